@@ -1,0 +1,216 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/Recordset.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+struct Stmt {
+    sqlite3_stmt* s = nullptr;
+    ~Stmt() { sqlite3_finalize(s); }
+};
+
+QString dbError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+bool prepare(sqlite3* db, const QString& sql, Stmt& st, QString* error) {
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st.s, nullptr) != SQLITE_OK) {
+        if (error) *error = dbError(db);
+        return false;
+    }
+    if (!st.s) {
+        if (error) *error = QStringLiteral("空语句");
+        return false;
+    }
+    return true;
+}
+
+bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* error) {
+    const int expected = sqlite3_bind_parameter_count(s);
+    if (expected != params.size()) {
+        if (error)
+            *error = QStringLiteral("参数个数不符：需要 %1 个，给出 %2 个").arg(expected).arg(params.size());
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc;
+        if (!v.isValid() || v.isNull()) {
+            rc = sqlite3_bind_null(s, i + 1);
+        } else {
+            switch (v.typeId()) {
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+            case QMetaType::Long:
+                rc = sqlite3_bind_int64(s, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(s, i + 1, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(s, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QByteArray t = v.toString().toUtf8();
+                rc = sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+        if (rc != SQLITE_OK) {
+            if (error) *error = dbError(db);
+            return false;
+        }
+    }
+    return true;
+}
+
+QVariant columnValue(sqlite3_stmt* s, int i) {
+    switch (sqlite3_column_type(s, i)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(s, i)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(s, i));
+    case SQLITE_TEXT:
+        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
+                                          sqlite3_column_bytes(s, i)));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+    default:
+        return QVariant();
+    }
+}
+
+// The one table every result column comes from, or empty when the result is not a plain table read.
+QString sourceTable(sqlite3_stmt* s) {
+    const int n = sqlite3_column_count(s);
+    if (n == 0) return {};
+    QString table;
+    for (int i = 0; i < n; ++i) {
+        const char* t = sqlite3_column_table_name(s, i);
+        if (!t) return {};
+        const QString name = QString::fromUtf8(t);
+        if (table.isEmpty()) table = name;
+        else if (table.compare(name, Qt::CaseInsensitive) != 0) return {};
+    }
+    return table;
+}
+
+} // namespace
+
+Connection::~Connection() { close(); }
+
+bool Connection::open(const QString& path, QString* error) {
+    close();
+    if (!QFileInfo(path).isFile()) {
+        if (error) *error = QStringLiteral("找不到数据库文件：%1").arg(path);
+        return false;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        if (error) *error = db ? dbError(db) : QStringLiteral("无法打开数据库");
+        sqlite3_close(db);
+        return false;
+    }
+    // A file that is not a database only shows itself at the first read.
+    char* msg = nullptr;
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
+        if (error) *error = QString::fromUtf8(msg ? msg : "无法读取数据库");
+        sqlite3_free(msg);
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    m_db = db;
+    m_path = path;
+    return true;
+}
+
+void Connection::close() {
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantList& params, QString* error) {
+    if (!m_db) {
+        if (error) *error = QStringLiteral("数据库没有打开");
+        return nullptr;
+    }
+    Stmt plain;
+    if (!prepare(m_db, sql, plain, error)) return nullptr;
+
+    // A read of one table is editable: read it again with the row ids in front, in row-id order
+    // unless the query names its own.
+    Stmt withIds;
+    QString table = sourceTable(plain.s);
+    const QString lower = sql.toLower();
+    if (!table.isEmpty() && !lower.contains(QLatin1String("distinct")) && !lower.contains(QLatin1String("union"))) {
+        QString head = sql.trimmed();
+        if (head.left(6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0) {
+            QString aug = QStringLiteral("SELECT rowid AS \"__rowid__\", ") + head.mid(6);
+            const bool ordered = lower.contains(QLatin1String("order by")) ||
+                                 lower.contains(QLatin1String("limit")) || lower.contains(QLatin1String("group by"));
+            if (!ordered) aug += QStringLiteral(" ORDER BY rowid");
+            QString ignored;
+            if (!prepare(m_db, aug, withIds, &ignored) ||
+                QString::fromUtf8(sqlite3_column_table_name(withIds.s, 0) ? sqlite3_column_table_name(withIds.s, 0)
+                                                                          : "")
+                        .compare(table, Qt::CaseInsensitive) != 0) {
+                sqlite3_finalize(withIds.s);
+                withIds.s = nullptr;
+            }
+        }
+    }
+    if (!withIds.s) table.clear();
+
+    sqlite3_stmt* s = withIds.s ? withIds.s : plain.s;
+    const int first = withIds.s ? 1 : 0;
+    if (!bindAll(m_db, s, params, error)) return nullptr;
+    QStringList fields;
+    const int n = sqlite3_column_count(s);
+    for (int i = first; i < n; ++i) fields << QString::fromUtf8(sqlite3_column_name(s, i));
+    auto rs = std::make_unique<Recordset>(this, table, fields);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        QVector<QVariant> values;
+        values.reserve(n - first);
+        for (int i = first; i < n; ++i) values << columnValue(s, i);
+        rs->appendRow(first ? sqlite3_column_int64(s, 0) : -1, std::move(values));
+    }
+    if (rc != SQLITE_DONE) {
+        if (error) *error = dbError(m_db);
+        return nullptr;
+    }
+    rs->moveFirst();
+    return rs;
+}
+
+bool Connection::execute(const QString& sql, const QVariantList& params, QString* error) {
+    if (!m_db) {
+        if (error) *error = QStringLiteral("数据库没有打开");
+        return false;
+    }
+    Stmt st;
+    if (!prepare(m_db, sql, st, error)) return false;
+    if (!bindAll(m_db, st.s, params, error)) return false;
+    int rc;
+    while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        if (error) *error = dbError(m_db);
+        return false;
+    }
+    return true;
+}
+
+} // namespace db

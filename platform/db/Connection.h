@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+
+namespace db {
+
+class Recordset;
+
+// One open SQLite database file. Every value reaches SQL as a bound parameter.
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file; never creates one.
+    bool open(const QString& path, QString* error = nullptr);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+
+    // Runs a query and returns all its rows as an editable recordset, or null with *error set.
+    std::unique_ptr<Recordset> query(const QString& sql, const QVariantList& params, QString* error);
+    // Runs any other statement; false with *error set on failure.
+    bool execute(const QString& sql, const QVariantList& params, QString* error);
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+} // namespace db

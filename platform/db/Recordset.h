@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace db {
+
+class Connection;
+
+// The rows of one query, read at once, with a current row. When the query reads from a single table
+// the rows carry their row ids and can be changed in place: set fields, update, addNew + update, remove.
+// A field value is null (invalid QVariant), text (QString), a whole number (qint64) or a number (double).
+class Recordset {
+public:
+    Recordset(Connection* conn, QString table, QStringList fields);
+
+    bool isEOF() const { return m_pos < 0 || m_pos >= m_rows.size(); }
+    bool isBOF() const { return m_pos < 0; }
+    void moveFirst() { m_pos = 0; }
+    void moveNext() {
+        if (m_pos < m_rows.size()) ++m_pos;
+    }
+    void moveTo(int index) { m_pos = index; }
+    int position() const { return m_pos; }
+    int recordCount() const { return m_rows.size(); }
+
+    const QStringList& fields() const { return m_fields; }
+    int fieldIndex(const QString& name) const; // -1 when the recordset has no such field (ignores ASCII case)
+    bool hasField(const QString& name) const { return fieldIndex(name) >= 0; }
+
+    // Reads a field of the current row. Null for a missing field or when there is no current row.
+    QVariant value(const QString& name) const;
+    QVariant value(int index) const;
+    QString text(const QString& name) const; // null as the empty text
+    double number(const QString& name) const; // null or non-numeric text as 0
+    bool isNull(const QString& name) const { return !value(name).isValid() || value(name).isNull(); }
+
+    // Assigns a field of the current row; written by update().
+    bool setValue(const QString& name, const QVariant& v);
+    // Starts a new row at the end; update() inserts it.
+    void addNew();
+    // Writes the changed fields of the current row (or inserts the new row). False with lastError().
+    bool update();
+    // Deletes the current row from the table and from the recordset; the current row becomes the next one.
+    bool remove();
+    void close();
+    bool isOpen() const { return m_open; }
+    bool isUpdatable() const { return !m_table.isEmpty(); }
+    QString table() const { return m_table; }
+    QString lastError() const { return m_error; }
+    qint64 rowId() const;
+
+    // Used by Connection when it reads the rows.
+    void appendRow(qint64 rowid, QVector<QVariant> values);
+
+private:
+    struct Row {
+        qint64 rowid = -1;
+        QVector<QVariant> values;
+        QVector<bool> dirty;
+        bool isNew = false;
+    };
+    Connection* m_conn;
+    QString m_table;
+    QStringList m_fields;
+    QVector<Row> m_rows;
+    int m_pos = 0;
+    bool m_open = true;
+    QString m_error;
+};
+
+} // namespace db

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace print {
+
+// A logical font as the voucher print asks for it: height in device pixels (negative: the character
+// height without internal leading), weight 400 normal / 700 bold, escapement in tenths of a degree.
+struct LogFont {
+    int height = 0;
+    int weight = 400;
+    int escapement = 0;
+    QString face;
+    int charset = 134;
+    bool operator==(const LogFont&) const = default;
+};
+
+enum : int { PaperA4 = 9 };
+enum : int { Portrait = 1, Landscape = 2 };
+
+// One print job on the current printer. Page set-up comes first, then fonts and text; the job ends
+// with endDoc (the page goes to the printer) or abortDoc (nothing is sent).
+class PrintJob {
+public:
+    virtual ~PrintJob() = default;
+    virtual int logPixelsX() const = 0;
+    virtual int logPixelsY() const = 0;
+    virtual void setPaperSize(int paper) = 0;
+    virtual void setOrientation(int orientation) = 0;
+    virtual int createFont(const LogFont& font) = 0; // a handle > 0
+    virtual void selectFont(int handle) = 0;
+    virtual void deleteFont(int handle) = 0;
+    // Draws the text with the top-left corner of its cell at the device point (turned about that
+    // point by the selected font's escapement). False when the device refused it.
+    virtual bool textOut(int x, int y, const QString& text) = 0;
+    virtual bool endDoc(QString* error) = 0;
+    virtual void abortDoc() = 0;
+};
+
+// The installed printers and the current one.
+class PrinterSystem {
+public:
+    virtual ~PrinterSystem() = default;
+    virtual QStringList printerNames() = 0; // device names, in the system's order
+    virtual QString defaultPrinterName() = 0; // empty when no printer is installed
+    virtual QString currentPrinterName() = 0;
+    virtual void setCurrentPrinter(const QString& deviceName) = 0;
+    // Starts a job on the current printer; null with *error when it cannot start.
+    virtual std::unique_ptr<PrintJob> startJob(QString* error) = 0;
+};
+
+PrinterSystem& printers();
+void setPrinters(PrinterSystem* p); // null restores the Qt backend
+
+// Maps the faces the layouts name onto the installed CJK faces.
+QString mapFace(const QString& face);
+
+} // namespace print

@@ -1,0 +1,154 @@
+#include "platform/print/QtPrinterSystem.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace print {
+
+namespace {
+
+QtPrinterSystem g_qt;
+PrinterSystem* g_current = nullptr;
+
+QFont toQFont(const LogFont& lf) {
+    QFont f(mapFace(lf.face));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    const int h = lf.height == 0 ? 16 : lf.height;
+    if (h < 0) {
+        f.setPixelSize(-h);
+    } else {
+        // A positive height is the whole cell; scale the em so ascent + descent fills it.
+        f.setPixelSize(100);
+        const QFontMetricsF m(f);
+        const double cell = m.ascent() + m.descent();
+        f.setPixelSize(qMax(1, int(h * 100.0 / (cell > 0 ? cell : 100.0))));
+    }
+    f.setWeight(QFont::Weight(qBound(1, lf.weight == 0 ? 400 : lf.weight, 1000)));
+    return f;
+}
+
+class QtPrintJob : public PrintJob {
+public:
+    QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi) : m_printer(QPrinter::HighResolution) {
+        if (!pdf.isEmpty()) {
+            m_printer.setOutputFormat(QPrinter::PdfFormat);
+            m_printer.setOutputFileName(pdf);
+            m_printer.setResolution(pdfDpi);
+        } else {
+            m_printer.setPrinterName(printer);
+        }
+        m_printer.setFullPage(true);
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        m_printer.setDocName(QStringLiteral("Kestrova"));
+    }
+    ~QtPrintJob() override {
+        if (m_painter.isActive()) abortDoc();
+    }
+    bool valid() const { return m_printer.isValid(); }
+
+    int logPixelsX() const override { return m_printer.resolution(); }
+    int logPixelsY() const override { return m_printer.resolution(); }
+    void setPaperSize(int paper) override {
+        if (paper == PaperA4) m_printer.setPageSize(QPageSize(QPageSize::A4));
+    }
+    void setOrientation(int o) override {
+        m_printer.setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    int createFont(const LogFont& font) override {
+        m_fonts.insert(++m_next, font);
+        return m_next;
+    }
+    void selectFont(int handle) override { m_selected = handle; }
+    void deleteFont(int handle) override {
+        m_fonts.remove(handle);
+        if (m_selected == handle) m_selected = 0;
+    }
+    bool textOut(int x, int y, const QString& text) override {
+        if (!m_painter.isActive() && !m_painter.begin(&m_printer)) return false;
+        const LogFont lf = m_fonts.value(m_selected, LogFont{});
+        const QFont f = toQFont(lf);
+        m_painter.setFont(f);
+        m_painter.setPen(Qt::black);
+        const double ascent = QFontMetricsF(f, &m_printer).ascent();
+        m_painter.save();
+        m_painter.translate(x, y);
+        if (lf.escapement != 0) m_painter.rotate(-lf.escapement / 10.0);
+        m_painter.drawText(QPointF(0, ascent), text);
+        m_painter.restore();
+        return true;
+    }
+    bool endDoc(QString* error) override {
+        if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
+            if (error) *error = QStringLiteral("打印机不能使用");
+            return false;
+        }
+        if (!m_painter.end()) {
+            if (error) *error = QStringLiteral("打印作业没有完成");
+            return false;
+        }
+        return true;
+    }
+    void abortDoc() override {
+        if (m_painter.isActive()) {
+            m_printer.abort();
+            m_painter.end();
+        }
+    }
+
+private:
+    QPrinter m_printer;
+    QPainter m_painter;
+    QHash<int, LogFont> m_fonts;
+    int m_next = 0;
+    int m_selected = 0;
+};
+
+} // namespace
+
+PrinterSystem& printers() { return g_current ? *g_current : g_qt; }
+void setPrinters(PrinterSystem* p) { g_current = p; }
+
+QString mapFace(const QString& face) {
+    if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Noto Sans CJK SC");
+    if (face == QStringLiteral("宋体") || face.compare(QLatin1String("SimSun"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Noto Serif CJK SC");
+    return face;
+}
+
+QStringList QtPrinterSystem::printerNames() { return QPrinterInfo::availablePrinterNames(); }
+
+QString QtPrinterSystem::defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+
+QString QtPrinterSystem::currentPrinterName() {
+    if (!m_currentSet) return defaultPrinterName();
+    return m_current;
+}
+
+void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
+    m_current = deviceName;
+    m_currentSet = true;
+}
+
+std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
+    const QString name = currentPrinterName();
+    if (m_pdf.isEmpty() && name.isEmpty()) {
+        if (error) *error = QStringLiteral("系统没有打印机");
+        return nullptr;
+    }
+    auto job = std::make_unique<QtPrintJob>(name, m_pdf, m_pdfDpi);
+    if (!job->valid()) {
+        if (error) *error = QStringLiteral("打印机“%1”不能使用").arg(name);
+        return nullptr;
+    }
+    return job;
+}
+
+} // namespace print

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/print/PrinterSystem.h"
+
+namespace print {
+
+// Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
+// Device coordinates start at the paper's top-left corner.
+class QtPrinterSystem : public PrinterSystem {
+public:
+    QStringList printerNames() override;
+    QString defaultPrinterName() override;
+    QString currentPrinterName() override;
+    void setCurrentPrinter(const QString& deviceName) override;
+    std::unique_ptr<PrintJob> startJob(QString* error) override;
+
+    // Sends the following jobs to this PDF file instead of a printer (empty: back to the printer).
+    void setPdfOutput(const QString& path, int dpi = 600) {
+        m_pdf = path;
+        m_pdfDpi = dpi;
+    }
+
+private:
+    QString m_current;
+    bool m_currentSet = false;
+    QString m_pdf;
+    int m_pdfDpi = 600;
+};
+
+} // namespace print

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class Icon { None, Information, Question, Warning, Critical };
+enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+// Every message box of the program goes through this service, so tests can answer and read them.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
+    // Asks for a line of text (masked when secret); false when cancelled.
+    virtual bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) = 0;
+};
+
+Messages& messages();
+void setMessages(Messages* m); // null restores the Qt implementation
+
+// Convenience: the usual OK box and the OK/Cancel question.
+void inform(const QString& text, const QString& caption, Icon icon = Icon::None);
+bool confirm(const QString& text, const QString& caption); // OK/Cancel with the question icon; true on OK
+
+class QtMessages : public Messages {
+public:
+    Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+};
+
+// Records every message and answers from a script; with the script empty it gives the default answer.
+class ScriptedMessages : public Messages {
+public:
+    struct Shown {
+        QString text;
+        QString caption;
+        Buttons buttons;
+        Icon icon;
+    };
+    QList<Shown> shown;
+    QList<Answer> answers;
+    Answer defaultAnswer = Answer::Ok;
+    QList<QString> textAnswers; // for askText; an empty list means "cancelled"
+    QList<QString> prompts;
+
+    Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+
+    QStringList texts() const;
+    QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
+    void clear() { shown.clear(); }
+};
+
+// Installs a scripted service for the lifetime of the object.
+class ScopedScriptedMessages : public ScriptedMessages {
+public:
+    ScopedScriptedMessages() { setMessages(this); }
+    ~ScopedScriptedMessages() override { setMessages(nullptr); }
+};
+
+} // namespace ui

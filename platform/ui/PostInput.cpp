@@ -1,0 +1,49 @@
+#include "platform/ui/PostInput.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace ui {
+
+PostInput::PostInput(QWidget* parent) : QWidget(parent) { setMinimumHeight(16); }
+
+void PostInput::setSymbol(const QString& s) {
+    m_symbol = s;
+    update();
+}
+
+void PostInput::setValue(double v) {
+    if (v == m_value) return;
+    m_value = v;
+    update();
+    Q_EMIT valueChanged(v);
+}
+
+QString PostInput::boxedText() const {
+    const int boxes = m_digits + 2;
+    if (m_value == 0.0) return QString(boxes, QLatin1Char(' '));
+    const qint64 cents = qint64(std::llround(std::fabs(m_value) * 100.0));
+    QString digits = QString::number(cents);
+    if (digits.size() < 3) digits = digits.rightJustified(3, QLatin1Char('0'));
+    return digits.rightJustified(boxes, QLatin1Char(' ')).right(boxes);
+}
+
+void PostInput::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    const QString digits = boxedText();
+    const int symbolWidth = m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4;
+    const int boxes = digits.size();
+    const double w = double(width() - symbolWidth - 1) / boxes;
+    p.setPen(Qt::black);
+    if (symbolWidth) p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
+    for (int i = 0; i < boxes; ++i) {
+        const QRectF cell(symbolWidth + i * w, 0, w, height() - 1);
+        p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));
+        p.drawRect(cell);
+        p.setPen(Qt::black);
+        p.drawText(cell, Qt::AlignCenter, digits.mid(i, 1));
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// The amount-entry control: shows an amount in boxed digits behind a currency symbol.
+// `valueChanged` fires whenever the value changes, also when it is set from code.
+class PostInput : public QWidget {
+    Q_OBJECT
+public:
+    explicit PostInput(QWidget* parent = nullptr);
+
+    void setSymbol(const QString& s);
+    QString symbol() const { return m_symbol; }
+    void setValue(double v);
+    double value() const { return m_value; }
+    // Number of integer digit boxes drawn (yuan part); two more are drawn for jiao and fen.
+    void setIntegerDigits(int n) {
+        m_digits = n;
+        update();
+    }
+    // The digits as drawn, left to right, integer boxes then the two decimals; blanks for empty boxes.
+    QString boxedText() const;
+
+Q_SIGNALS:
+    void valueChanged(double value);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_symbol;
+    double m_value = 0.0;
+    int m_digits = 10;
+};
+
+} // namespace ui

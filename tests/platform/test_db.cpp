@@ -1,0 +1,92 @@
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Rounding.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+QString makeDb(QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("t.db"));
+    sqlite3* h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    sqlite3_exec(h,
+                 "CREATE TABLE t (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 名 TEXT COLLATE NOCASE, 值 REAL);"
+                 "INSERT INTO t (名, 值) VALUES ('甲', 1.5), ('乙', NULL), ('丙', 3);",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return path;
+}
+} // namespace
+
+TEST(Recordset, ReadsMovesAndWritesBackByRowId) {
+    QTemporaryDir dir;
+    db::Connection c;
+    ASSERT_TRUE(c.open(makeDb(dir)));
+    QString error;
+    auto rs = c.query(QStringLiteral("select * from t where 值 is null or 值 > ?"), {1}, &error);
+    ASSERT_TRUE(rs) << error.toStdString();
+    EXPECT_TRUE(rs->isUpdatable());
+    ASSERT_EQ(rs->recordCount(), 3);
+    EXPECT_EQ(rs->text(QStringLiteral("名")), QStringLiteral("甲"));
+    EXPECT_DOUBLE_EQ(rs->number(QStringLiteral("值")), 1.5);
+    rs->moveNext();
+    EXPECT_TRUE(rs->isNull(QStringLiteral("值")));
+    ASSERT_TRUE(rs->setValue(QStringLiteral("值"), 27.8));
+    ASSERT_TRUE(rs->update()) << rs->lastError().toStdString();
+    rs->addNew();
+    rs->setValue(QStringLiteral("名"), QStringLiteral("丁"));
+    ASSERT_TRUE(rs->update());
+    EXPECT_EQ(rs->value(QStringLiteral("编号")).toLongLong(), 4);
+    rs->moveFirst();
+    ASSERT_TRUE(rs->remove());
+    EXPECT_EQ(rs->text(QStringLiteral("名")), QStringLiteral("乙"));
+
+    auto again = c.query(QStringLiteral("select 名, 值 from t"), {}, &error);
+    ASSERT_EQ(again->recordCount(), 3);
+    EXPECT_DOUBLE_EQ(again->number(QStringLiteral("值")), 27.8);
+    again->moveTo(2);
+    EXPECT_EQ(again->text(QStringLiteral("名")), QStringLiteral("丁"));
+}
+
+TEST(Recordset, AggregatesAndDistinctAreReadOnlyAndBadSqlFails) {
+    QTemporaryDir dir;
+    db::Connection c;
+    ASSERT_TRUE(c.open(makeDb(dir)));
+    QString error;
+    auto d = c.query(QStringLiteral("select distinct 名 from t"), {}, &error);
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(d->isUpdatable());
+    EXPECT_EQ(d->recordCount(), 3);
+    auto n = c.query(QStringLiteral("select count(*) from t"), {}, &error);
+    ASSERT_TRUE(n);
+    EXPECT_EQ(n->value(0).toLongLong(), 3);
+    EXPECT_FALSE(c.query(QStringLiteral("select * from nothere"), {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+    // A value is always bound, so quotes in it change nothing.
+    auto q = c.query(QStringLiteral("select * from t where 名 = ?"), {QStringLiteral("x' or '1'='1")}, &error);
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->recordCount(), 0);
+}
+
+TEST(Connection, RefusesMissingFileAndNonDatabase) {
+    QTemporaryDir dir;
+    db::Connection c;
+    QString error;
+    EXPECT_FALSE(c.open(dir.filePath(QStringLiteral("none.db")), &error));
+    QFile f(dir.filePath(QStringLiteral("junk.db")));
+    f.open(QIODevice::WriteOnly);
+    f.write("this is not a database at all, just text............................................");
+    f.close();
+    EXPECT_FALSE(c.open(f.fileName(), &error));
+    EXPECT_FALSE(c.isOpen());
+}
+
+TEST(Rounding, HalfToEven) {
+    const struct {
+        double in;
+        long long out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {1310.5, 1310}, {1311.5, 1312}, {2.4999, 2}, {2.5001, 3}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+}

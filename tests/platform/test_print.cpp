@@ -1,0 +1,113 @@
+#include "platform/print/QtPrinterSystem.h"
+#include "platform/print/RecordingPrinter.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Box {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// Words of a PDF with their boxes in points, read back with pdftotext -bbox.
+QList<Box> pdfWords(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QList<Box> words;
+    static const QRegularExpression re(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    auto it = re.globalMatch(out);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                      m.captured(4).toDouble()});
+    }
+    return words;
+}
+
+const double kLayoutUnitPt = 72.0 / 30.0; // one layout unit (1/30 inch) in points
+
+} // namespace
+
+TEST(QtPrint, TextLandsAtItsDevicePointInThePdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+    print::QtPrinterSystem sys;
+    sys.setPdfOutput(pdf, 300);
+    QString error;
+    auto job = sys.startJob(&error);
+    ASSERT_TRUE(job) << error.toStdString();
+    ASSERT_EQ(job->logPixelsX(), 300);
+    job->setPaperSize(print::PaperA4);
+    job->setOrientation(print::Portrait);
+    const int upright = job->createFont({-50, 400, 0, QStringLiteral("MS Sans Serif")});
+    const int turned = job->createFont({-50, 400, 1800, QStringLiteral("MS Sans Serif")});
+    job->selectFont(upright);
+    ASSERT_TRUE(job->textOut(600, 900, QStringLiteral("壹仟元整")));
+    job->selectFont(turned);
+    ASSERT_TRUE(job->textOut(1800, 2400, QStringLiteral("收款人")));
+    job->deleteFont(upright);
+    job->deleteFont(turned);
+    ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
+
+    const QList<Box> words = pdfWords(pdf);
+    const auto find = [&](const QString& t) -> const Box* {
+        for (const Box& b : words)
+            if (b.text == t) return &b;
+        return nullptr;
+    };
+    const Box* a = find(QStringLiteral("壹仟元整"));
+    ASSERT_TRUE(a) << "upright text not found";
+    EXPECT_NEAR(a->xMin, 600 / 300.0 * 72, kLayoutUnitPt);
+    EXPECT_NEAR(a->yMin, 900 / 300.0 * 72, kLayoutUnitPt);
+
+    // Turned 180 degrees about its anchor: the text stands to the left of and above the point.
+    const Box* b = nullptr;
+    for (const Box& w : words)
+        if (w.text.contains(QStringLiteral("收")) || w.text.contains(QStringLiteral("人"))) b = &w;
+    ASSERT_TRUE(b) << "turned text not found";
+    const double ax = 1800 / 300.0 * 72, ay = 2400 / 300.0 * 72;
+    EXPECT_NEAR(b->xMax, ax, kLayoutUnitPt);
+    EXPECT_NEAR(b->yMax, ay, kLayoutUnitPt);
+    EXPECT_LT(b->xMin, ax - 20);
+    EXPECT_LT(b->yMin, ay - 5);
+}
+
+TEST(RecordingPrint, RecordsCallsAndFailures) {
+    print::RecordingPrinterSystem sys;
+    sys.dpiX = 600;
+    QString error;
+    {
+        auto job = sys.startJob(&error);
+        ASSERT_TRUE(job);
+        EXPECT_EQ(job->logPixelsX(), 600);
+        const int f = job->createFont({-42, 700, 1800, QStringLiteral("MS Sans Serif")});
+        job->selectFont(f);
+        job->textOut(10, 20, QStringLiteral("甲"));
+        job->deleteFont(f);
+        EXPECT_TRUE(job->endDoc(&error));
+    }
+    ASSERT_EQ(sys.jobs.size(), 1);
+    const auto* t = sys.find(QStringLiteral("甲"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->x, 10);
+    EXPECT_EQ(t->font.escapement, 1800);
+    EXPECT_EQ(sys.lastJob().fontsCreated, sys.lastJob().fontsDeleted);
+
+    // A job dropped without endDoc is aborted, never sent.
+    sys.failAtText = 0;
+    {
+        auto job = sys.startJob(&error);
+        EXPECT_FALSE(job->textOut(1, 1, QStringLiteral("乙")));
+    }
+    EXPECT_TRUE(sys.lastJob().aborted);
+    EXPECT_FALSE(sys.lastJob().ended);
+}

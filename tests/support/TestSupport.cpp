@@ -1,0 +1,64 @@
+#include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+QString builtProgramDir() { return QStringLiteral(KESTROVA_PROGRAM_DIR); }
+QString sourceDir() { return QStringLiteral(KESTROVA_SOURCE_DIR); }
+
+namespace {
+void copyTree(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString rel = QDir(from).relativeFilePath(f);
+        QDir().mkpath(QFileInfo(QDir(to).filePath(rel)).absolutePath());
+        QFile::copy(f, QDir(to).filePath(rel));
+    }
+}
+} // namespace
+
+TempProgram::TempProgram() {
+    resetSharedValues();
+    QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
+    const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
+    if (!QFile::copy(src, dbPath())) ADD_FAILURE() << "cannot copy " << src.toStdString();
+    for (const char* sub : {"images", "help"}) {
+        const QString s = QDir(builtProgramDir()).filePath(QString::fromLatin1(sub));
+        if (QDir(s).exists()) copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
+    }
+    setProgramDir(m_dir.path());
+    QString error;
+    pub().Conn = openConnection(&error);
+    if (!pub().Conn) ADD_FAILURE() << "cannot open database: " << error.toStdString();
+}
+
+TempProgram::~TempProgram() {
+    resetSharedValues();
+    setProgramDir(QString());
+}
+
+QString TempProgram::dbPath() const { return m_dir.filePath(QStringLiteral("lib/zw2006.db")); }
+
+void TempProgram::exec(const QString& sql, const QVariantList& params) {
+    QString error;
+    if (!pub().Conn->execute(sql, params, &error)) ADD_FAILURE() << error.toStdString() << " in " << sql.toStdString();
+}
+
+QString TempProgram::scalar(const QString& sql, const QVariantList& params) {
+    QString error;
+    auto rs = pub().Conn->query(sql, params, &error);
+    if (!rs) {
+        ADD_FAILURE() << error.toStdString();
+        return {};
+    }
+    return rs->isEOF() ? QString() : rs->value(0).toString();
+}
+
+int TempProgram::count(const QString& table, const QString& where, const QVariantList& params) {
+    return scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where), params)
+        .toInt();
+}

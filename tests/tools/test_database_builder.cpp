@@ -1,0 +1,119 @@
+#include "app/Passwords.h"
+#include "tests/support/TestSupport.h"
+#include "tools/DatabaseBuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+BuildInputs inputs(const QStringList& extraSchema = {}) {
+    BuildInputs in;
+    const QDir schemaDir(sourceDir() + QStringLiteral("/resources/lib/schema"));
+    for (const QString& f : schemaDir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        in.schemaFiles << schemaDir.filePath(f);
+    in.schemaFiles << extraSchema;
+    in.seedDir = sourceDir() + QStringLiteral("/resources/lib/seed");
+    return in;
+}
+} // namespace
+
+TEST(ShippedDatabase, HoldsTheBanksTheTreeAndAdmin) {
+    TempProgram prog;
+    EXPECT_EQ(prog.count(QStringLiteral("bank"), QStringLiteral("bank <> '社保资金审批单'")), 34);
+    EXPECT_EQ(prog.count(QStringLiteral("tree")), 337);
+    EXPECT_EQ(prog.scalar(QStringLiteral("select count(distinct ccode) from tree")), QStringLiteral("337"));
+    // Every node hangs under a shown bank; wz301 under a root of its own.
+    EXPECT_EQ(prog.count(QStringLiteral("tree"), QStringLiteral("pname not in (select bank from bank)")), 0);
+    EXPECT_EQ(prog.scalar(QStringLiteral("select pname from tree where ccode = 'wz301'")), QStringLiteral("社保资金审批单"));
+    EXPECT_EQ(prog.count(QStringLiteral("tree"), QStringLiteral("pname = '重庆农村商业银行' and ccode in ('wz316','wz3121','wz3122','wz316')")), 1);
+    const QString stored = prog.scalar(QStringLiteral("select 密码 from userMin where 用户名 = 'admin'"));
+    EXPECT_NE(stored, QString());
+    EXPECT_TRUE(verifyPassword(QString(), stored));
+    EXPECT_FALSE(verifyPassword(QStringLiteral("admin"), stored));
+    BuildInputs in = inputs();
+    EXPECT_TRUE(verifyDatabase(prog.dbPath(), in).ok);
+}
+
+TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lib/zw2006.db"));
+    BuildResult r = buildDatabase(path, inputs());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.created);
+
+    // A user's own row, then a newer schema with a new column and a new layout table.
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path));
+        QString e;
+        ASSERT_TRUE(c.execute(QStringLiteral("insert into purpose (用途) values ('差旅费')"), {}, &e));
+        ASSERT_TRUE(c.execute(QStringLiteral("update bank set orderid = 99 where bank = '中国银行'"), {}, &e));
+    }
+    const QString extra = dir.filePath(QStringLiteral("50-extra.sql"));
+    QFile f(extra);
+    f.open(QIODevice::WriteOnly);
+    f.write("CREATE TABLE purpose (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 用途 TEXT, 备注 TEXT);\n"
+            "CREATE TABLE demoformat (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 开户银行 TEXT, 打印机类型 TEXT, 状态 TEXT,"
+            " 整体与左 REAL, 整体与上 REAL, 甲与左 REAL);\n");
+    f.close();
+    const QString defaults = dir.filePath(QStringLiteral("demoformat.defaults.tsv"));
+    QFile d(defaults);
+    d.open(QIODevice::WriteOnly);
+    d.write("#table\tdemoformat\n#key\t开户银行\n#keys\t@banks\n"
+            "column\t针式打印机_横向靠左进纸\t针式打印机_纵向靠左进纸\t针式打印机_横向靠左进纸@中国银行\n"
+            "整体与左\t0\t1\t\n整体与上\t0\t2\t\n甲与左\t10\t20\t15\n");
+    d.close();
+    // Build the upgrade from a schema that holds the new purpose definition in place of the old one.
+    QFile core(sourceDir() + QStringLiteral("/resources/lib/schema/00-core.sql"));
+    core.open(QIODevice::ReadOnly);
+    QString coreSql = QString::fromUtf8(core.readAll());
+    coreSql.replace(QStringLiteral("CREATE TABLE purpose (\n  编号 INTEGER PRIMARY KEY AUTOINCREMENT,\n  用途 TEXT COLLATE NOCASE\n);"),
+                    QString());
+    const QString coreCopy = dir.filePath(QStringLiteral("00-core.sql"));
+    QFile cc(coreCopy);
+    cc.open(QIODevice::WriteOnly);
+    cc.write(coreSql.toUtf8());
+    cc.close();
+    BuildInputs in = inputs();
+    in.schemaFiles = {coreCopy, extra};
+    in.defaultsFiles = {defaults};
+    r = buildDatabase(path, in);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_FALSE(r.created);
+    EXPECT_TRUE(r.added.contains(QStringLiteral("column purpose.备注")));
+    EXPECT_TRUE(r.added.contains(QStringLiteral("table demoformat")));
+
+    db::Connection c;
+    ASSERT_TRUE(c.open(path));
+    QString e;
+    auto p = c.query(QStringLiteral("select * from purpose"), {}, &e);
+    ASSERT_EQ(p->recordCount(), 1);
+    EXPECT_EQ(p->text(QStringLiteral("用途")), QStringLiteral("差旅费"));
+    EXPECT_TRUE(p->hasField(QStringLiteral("备注")));
+    auto b = c.query(QStringLiteral("select orderid from bank where bank = '中国银行'"), {}, &e);
+    EXPECT_EQ(b->value(0).toLongLong(), 99);
+
+    auto rows = c.query(QStringLiteral("select * from demoformat"), {}, &e);
+    EXPECT_EQ(rows->recordCount(), 34 * 6);
+    auto marked = c.query(QStringLiteral("select 打印机类型 from demoformat where 状态 = '1' and 开户银行 = '招商银行'"), {}, &e);
+    ASSERT_EQ(marked->recordCount(), 1);
+    EXPECT_EQ(marked->text(QStringLiteral("打印机类型")), QStringLiteral("针式打印机_横向靠左进纸"));
+    const auto value = [&](const QString& bank, const QString& type, const QString& col) {
+        auto v = c.query(QStringLiteral("select * from demoformat where 开户银行 = ? and 打印机类型 = ?"), {bank, type}, &e);
+        return v->number(col);
+    };
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("甲与左")), 15);
+    // An unwritten cell of a bank's own set falls back to the type's set.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("整体与左")), 0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("针式打印机_纵向靠左进纸"), QStringLiteral("甲与左")), 20);
+    // A type without a set takes the nearest set of its feed group.
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("喷墨打印机_纵向靠右进纸"), QStringLiteral("整体与上")), 2);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("甲与左")), 10);
+
+    // Building again adds nothing.
+    r = buildDatabase(path, in);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.added.isEmpty());
+}

@@ -7,7 +7,7 @@ pkgs=(
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
-  cups cups-client poppler-utils unzip
+  libcups2-dev cups cups-client poppler-utils unzip
   xvfb xauth
 )
 missing=()

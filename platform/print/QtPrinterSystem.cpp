@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cups/cups.h>
 
 namespace print {
 
@@ -35,7 +36,8 @@ QFont toQFont(const LogFont& lf) {
 
 class QtPrintJob : public PrintJob {
 public:
-    QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi) : m_printer(QPrinter::HighResolution) {
+    QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi)
+        : m_printer(QPrinter::HighResolution), m_toPrinter(pdf.isEmpty()) {
         if (!pdf.isEmpty()) {
             m_printer.setOutputFormat(QPrinter::PdfFormat);
             m_printer.setOutputFileName(pdf);
@@ -93,6 +95,12 @@ public:
             if (error) *error = QStringLiteral("打印作业没有完成");
             return false;
         }
+        // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
+        if (m_toPrinter && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            if (error)
+                *error = QStringLiteral("打印机拒绝了打印作业（%1）").arg(QString::fromUtf8(cupsLastErrorString()));
+            return false;
+        }
         return true;
     }
     void abortDoc() override {
@@ -104,6 +112,7 @@ public:
 
 private:
     QPrinter m_printer;
+    bool m_toPrinter;
     QPainter m_painter;
     QHash<int, LogFont> m_fonts;
     int m_next = 0;
@@ -142,6 +151,20 @@ std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
     if (m_pdf.isEmpty() && name.isEmpty()) {
         if (error) *error = QStringLiteral("系统没有打印机");
         return nullptr;
+    }
+    if (m_pdf.isEmpty()) {
+        // A queue that is stopped or refuses jobs would take the page and never print it.
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
+        if (dest) {
+            const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+            const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+            const bool refuses = (accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5");
+            cupsFreeDests(1, dest);
+            if (refuses) {
+                if (error) *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
+                return nullptr;
+            }
+        }
     }
     auto job = std::make_unique<QtPrintJob>(name, m_pdf, m_pdfDpi);
     if (!job->valid()) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts CUPS on this machine and adds the raw queue "KestrovaKeep", whose backend keeps every job's
+# file in /var/spool/kestrova-jobs. Tests that need the queue skip themselves when it is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+QUEUE=KestrovaKeep
+JOBS=/var/spool/kestrova-jobs
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+
+$SUDO install -m 0700 scripts/cups/kestrova-keep /usr/lib/cups/backend/kestrova-keep
+$SUDO mkdir -p "$JOBS"
+$SUDO chmod 0777 "$JOBS"
+
+if ! lpstat -r >/dev/null 2>&1; then
+  $SUDO mkdir -p /run/cups
+  $SUDO /usr/sbin/cupsd
+  for _ in $(seq 1 50); do
+    lpstat -r >/dev/null 2>&1 && break
+    sleep 0.2
+  done
+fi
+lpstat -r >/dev/null
+if ! lpstat -p "$QUEUE" >/dev/null 2>&1; then
+  $SUDO lpadmin -p "$QUEUE" -E -v "kestrova-keep:$JOBS" 2>/dev/null
+fi
+$SUDO cupsenable "$QUEUE"
+$SUDO cupsaccept "$QUEUE"
+echo "print queue $QUEUE ready, jobs kept in $JOBS"

@@ -1,0 +1,38 @@
+-- Layouts of the back of a cash cheque: one row per bank and printer type, the bank's row in use
+-- marked '1'. Positions and the spacing in 1/30 inch, the font size in points, line length in characters.
+
+CREATE TABLE CheckBook (
+  编号 INTEGER PRIMARY KEY AUTOINCREMENT,
+  开户银行和支票类型 TEXT COLLATE NOCASE,
+  打印机类型 TEXT COLLATE NOCASE,
+  状态 TEXT COLLATE NOCASE,
+  整体与上 REAL,
+  整体与左 REAL,
+  附加信息1与上 REAL,
+  附加信息1与左 REAL,
+  附加信息2与上 REAL,
+  附加信息2与左 REAL,
+  附加信息3与上 REAL,
+  附加信息3与左 REAL,
+  附加信息4与上 REAL,
+  附加信息4与左 REAL,
+  右信息1与上 REAL,
+  右信息1与左 REAL,
+  右信息2与上 REAL,
+  右信息2与左 REAL,
+  右信息3与上 REAL,
+  右信息3与左 REAL,
+  日期与上 REAL,
+  年与左 REAL,
+  月与左 REAL,
+  日与左 REAL,
+  证件名称与上 REAL,
+  证件名称与左 REAL,
+  发证机关与上 REAL,
+  发证机关与左 REAL,
+  发证机关字体大小 REAL,
+  发证机关每行字数 REAL,
+  号码与上 REAL,
+  号码与左 REAL,
+  号码间距 REAL
+);

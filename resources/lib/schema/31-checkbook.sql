@@ -2,7 +2,6 @@
 -- marked '1'. Positions and the spacing in 1/30 inch, the font size in points, line length in characters.
 
 CREATE TABLE CheckBook (
-  编号 INTEGER PRIMARY KEY AUTOINCREMENT,
   开户银行和支票类型 TEXT COLLATE NOCASE,
   打印机类型 TEXT COLLATE NOCASE,
   状态 TEXT COLLATE NOCASE,

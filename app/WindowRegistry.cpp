@@ -13,6 +13,10 @@ void registerWindow(const QString& name, WindowFactory factory) { table().insert
 
 bool hasWindow(const QString& name) { return table().contains(name); }
 
+WindowFactory windowFactory(const QString& name) { return table().value(name); }
+
+void unregisterWindow(const QString& name) { table().remove(name); }
+
 QDialog* createWindow(const QString& name, QWidget* parent) {
     const auto it = table().constFind(name);
     return it == table().constEnd() ? nullptr : (*it)(parent);

@@ -13,6 +13,9 @@ using WindowFactory = std::function<QDialog*(QWidget* parent)>;
 
 void registerWindow(const QString& name, WindowFactory factory);
 bool hasWindow(const QString& name);
+// The registered factory (empty when none), and its removal; tests put fakes in and take them out.
+WindowFactory windowFactory(const QString& name);
+void unregisterWindow(const QString& name);
 // A new, loaded instance of the window, or null when no module registered it.
 QDialog* createWindow(const QString& name, QWidget* parent = nullptr);
 

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// Pieces shared by the reference-data windows: the grid that stands in for the flex grid (header row
+// as the table's header, so grid row r >= 1 is table row r - 1), the fixed dialog frame and controls
+// placed in twips.
+namespace refgrid {
+
+struct Column {
+    QString title;
+    int widthTw = 0;
+    bool centred = true;
+};
+
+// A read-only grid with one fixed header row; `fixedFirstColumn` draws column 0 like the header.
+QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn = false);
+// Writes the header titles, widths and alignments (the windows' showTopic).
+void showTopic(QTableWidget* grid, const QVector<Column>& columns);
+// Removes every data row (the header stays).
+void clearRows(QTableWidget* grid);
+// Sets the number of grid rows including the header row; never fewer than 1.
+void setRows(QTableWidget* grid, int rowsWithHeader);
+// Writes a cell of grid row r >= 1.
+void setCell(QTableWidget* grid, int r, int c, const QString& text);
+QString cellText(const QTableWidget* grid, int r, int c);
+// The grid row the user is on (>= 1), or 0 when no data row is current.
+int currentRow(const QTableWidget* grid);
+// Runs `onClick` on every mouse click inside the grid's data area, as the flex grid's click did,
+// also where the click hits no row.
+void onGridClick(QTableWidget* grid, std::function<void()> onClick);
+
+// A fixed single-border dialog without minimise and maximise buttons, with its client area in twips.
+void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw);
+QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, bool masked = false);
+QPushButton* button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
+// A small decorative picture drawn in place of the windows' image boxes.
+QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h);
+
+// A text with its leading and trailing blanks removed (other white space is kept).
+QString trimBlanks(const QString& text);
+// Not empty and wholly accepted by the conversion of text to a number.
+bool isNumber(const QString& text);
+// The text as a whole number, false when it is not a number or has a fraction.
+bool toWholeNumber(const QString& text, qint64* value);
+
+} // namespace refgrid

@@ -1,0 +1,105 @@
+#include "reference/FrmAddUser.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Passwords.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "reference/EditorGrid.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+
+const QString FrmAddUser::PasswordMask = QStringLiteral("******");
+
+std::unique_ptr<db::Recordset> currentUserRows() {
+    return runSql(QStringLiteral("select * from userMin where 用户名 = ? order by 编号"), {pub().CurrentUser});
+}
+
+FrmAddUser::FrmAddUser(QWidget* parent)
+    : RecordEditor(parent, QStringLiteral("userMin"), QStringLiteral("MSFlexGrid_User"), 3, true) {
+    refgrid::setupDialog(this, QStringLiteral("FrmAddUser"), QStringLiteral("用户信息管理"), 7575, 4845);
+    QTableWidget* g = grid();
+    placeTw(g, 120, 120, 4455, 4575);
+    refgrid::label(this, QStringLiteral("Label1"), QStringLiteral("用户名："), 4800, 600, 1335, 255);
+    QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4800, 960, 2535, 375);
+    refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("密码："), 4800, 1440, 855, 255);
+    psw = refgrid::textBox(this, QStringLiteral("psw"), 4800, 1800, 2535, 375, true);
+    refgrid::picture(this, QStringLiteral("Picture1"), 6480, 120, 855, 735);
+    auto* add = refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
+    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
+    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840, 1095, 375);
+    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
+    wireButtons(add, save, del, exit);
+
+    const QList<QWidget*> order{g, username, psw, add, save, del, exit};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    g->setFocus();
+
+    // Centred on the screen it opens on.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+
+    load({{QStringLiteral("用户名"), QStringLiteral("用户名"), 3000, username, {}},
+          {{}, QStringLiteral("密码"), 1500, nullptr, PasswordMask},
+          {QStringLiteral("编号"), QStringLiteral("编号"), 1000, nullptr, {}}},
+         username);
+}
+
+bool FrmAddUser::writeBoxes(db::Recordset& rs, bool adding) {
+    if (!RecordEditor::writeBoxes(rs, adding)) return false;
+    const QString typed = psw->text();
+    // A picked user's stored password is never loaded, so an empty box keeps it.
+    if (!adding && typed.isEmpty()) return true;
+    const QString hash = hashPassword(typed);
+    if (hash.isEmpty()) {
+        ui::inform(QStringLiteral("密码保存失败！"), MessageTitle);
+        return false;
+    }
+    rs.setValue(QStringLiteral("密码"), hash);
+    return true;
+}
+
+void FrmAddUser::afterPick() { psw->clear(); }
+void FrmAddUser::afterClear() { psw->clear(); }
+
+QString FrmAddUser::deleteRefusal() const {
+    // Counted in the table itself as well, so the last user stays whatever the row set holds.
+    auto count = runSql(QStringLiteral("select count(*) as n from userMin"));
+    const double inTable = count ? count->number(QStringLiteral("n")) : 0;
+    if (!rowSet() || rowSet()->recordCount() <= 1 || inTable <= 1)
+        return QStringLiteral("至少要有一个用户，不能删！");
+    return {};
+}
+
+FrmAddUser* FrmAddUser::openConfirmed(QWidget* parent, const std::optional<QString>& typed) {
+    auto rows = currentUserRows();
+    if (!rows) return nullptr;
+    if (rows->isEOF()) {
+        ui::inform(QStringLiteral("没有这个用户"), MessageTitle);
+        return nullptr;
+    }
+    const QString stored = rows->text(QStringLiteral("密码"));
+    rows->close();
+    if (!typed || !verifyPassword(refgrid::trimBlanks(*typed), stored)) {
+        QString entered;
+        if (!ui::messages().askText(QStringLiteral("请输入当前用户的密码："), MessageTitle, true, &entered))
+            return nullptr;
+        if (!verifyPassword(refgrid::trimBlanks(entered), stored)) {
+            ui::inform(QStringLiteral("密码错误，不能管理用户！"), MessageTitle);
+            return nullptr;
+        }
+    }
+    return new FrmAddUser(parent);
+}
+
+namespace {
+const WindowRegistration addUserWindow("FrmAddUser", [](QWidget* parent) -> QDialog* {
+    return FrmAddUser::openConfirmed(parent, std::nullopt);
+});
+} // namespace

@@ -1,0 +1,150 @@
+#include "reference/FrmCheckManage.h"
+
+#include "app/BankTree.h"
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "reference/EditorGrid.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+const QString kId = QStringLiteral("编号");
+void say(const QString& text) { ui::inform(text, MessageTitle); }
+} // namespace
+
+FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
+    refgrid::setupDialog(this, QStringLiteral("FrmCheckManage"), QStringLiteral("票据排序"), 7185, 6660);
+    MSFlexGrid_CheckManage = refgrid::makeGrid(this, QStringLiteral("MSFlexGrid_CheckManage"), 3);
+    placeTw(MSFlexGrid_CheckManage, 120, 120, 4215, 6375);
+    refgrid::label(this, QStringLiteral("Label1"), QStringLiteral("支票所在银行："), 4440, 120, 1335, 255);
+    username = refgrid::textBox(this, QStringLiteral("username"), 4440, 480, 2655, 375);
+    username->setEnabled(false);
+    refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
+    Txt_Order = refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375);
+    Txt_Order->setText(QStringLiteral("0"));
+    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);
+    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6000, 6120, 1095, 375);
+
+    refgrid::onGridClick(MSFlexGrid_CheckManage, [this] { gridClick(); });
+    connect(Txt_Order, &QLineEdit::textChanged, this, [this] { checkOrder(); });
+    connect(save, &QPushButton::clicked, this, [this] { this->save(); });
+    connect(exit, &QPushButton::clicked, this, [this] { close(); });
+
+    const QList<QWidget*> order{exit, username, save, MSFlexGrid_CheckManage, Txt_Order};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    exit->setFocus();
+
+    SelectedId = 0;
+    showTopic();
+    m_rs = runSql(QStringLiteral("select * from bank where ening='1' order by orderid, 编号"));
+    fillGrid();
+}
+
+FrmCheckManage::~FrmCheckManage() { unload(); }
+
+void FrmCheckManage::showTopic() {
+    refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 3000, true},
+                                                {QStringLiteral("排列顺序"), 1200, true},
+                                                {QStringLiteral("编号"), 900, false}});
+}
+
+void FrmCheckManage::fillGrid() {
+    refgrid::clearRows(MSFlexGrid_CheckManage);
+    showTopic();
+    if (!m_rs) return;
+    int i = 1;
+    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
+        refgrid::setRows(MSFlexGrid_CheckManage, i + 1);
+        writeGridRow(i);
+    }
+}
+
+void FrmCheckManage::writeGridRow(int r) {
+    refgrid::setCell(MSFlexGrid_CheckManage, r, 0, m_rs->text(QStringLiteral("bank")));
+    refgrid::setCell(MSFlexGrid_CheckManage, r, 1, m_rs->text(QStringLiteral("orderid")));
+    refgrid::setCell(MSFlexGrid_CheckManage, r, 2, m_rs->text(kId));
+}
+
+void FrmCheckManage::gridClick() {
+    SelectedId = 0;
+    const int r = refgrid::currentRow(MSFlexGrid_CheckManage);
+    if (r <= 0) {
+        say(QStringLiteral("没有选择记录！"));
+        return;
+    }
+    username->setText(refgrid::trimBlanks(refgrid::cellText(MSFlexGrid_CheckManage, r, 0)));
+    Txt_Order->setText(refgrid::cellText(MSFlexGrid_CheckManage, r, 1));
+    bool ok = false;
+    const qint32 id = refgrid::cellText(MSFlexGrid_CheckManage, r, 2).toInt(&ok);
+    if (!ok) {
+        say(QStringLiteral("没有选择记录！"));
+        return;
+    }
+    SelectedId = id;
+}
+
+void FrmCheckManage::checkOrder() {
+    if (refgrid::isNumber(Txt_Order->text())) return;
+    say(QStringLiteral("顺序应是数据型数据且不能为空，请重输!"));
+    Txt_Order->setFocus();
+    Txt_Order->setText(QStringLiteral("0"));
+}
+
+void FrmCheckManage::save() {
+    if (SelectedId <= 0 || !m_rs) return;
+    if (username->text().isEmpty() || Txt_Order->text().isEmpty()) {
+        say(QStringLiteral("银行名称和序号不能为空！"));
+        return;
+    }
+    // orderid holds whole numbers: a fraction would be stored as text and sort apart from the rest.
+    qint64 order = 0;
+    if (!refgrid::toWholeNumber(Txt_Order->text(), &order)) {
+        say(QStringLiteral("排列顺序应是整数，请重输!"));
+        Txt_Order->setFocus();
+        return;
+    }
+    if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"), MessageTitle))
+        return;
+    refgrid::clearRows(MSFlexGrid_CheckManage);
+    showTopic();
+    bool written = false;
+    int i = 1;
+    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
+        if (!written && m_rs->value(kId).toLongLong() == SelectedId) {
+            written = true;
+            const QVariant before = m_rs->value(QStringLiteral("orderid"));
+            m_rs->setValue(QStringLiteral("orderid"), order);
+            if (m_rs->update()) {
+                say(QStringLiteral("数据保存成功！"));
+            } else {
+                const QString why = m_rs->lastError();
+                m_rs->setValue(QStringLiteral("orderid"), before);
+                say(QStringLiteral("数据保存失败：") + why);
+            }
+        }
+        refgrid::setRows(MSFlexGrid_CheckManage, i + 1);
+        writeGridRow(i);
+    }
+}
+
+void FrmCheckManage::unload() {
+    if (m_unloaded) return;
+    m_unloaded = true;
+    if (m_rs) m_rs->close();
+    m_rs.reset();
+    if (QTreeWidget* tree = mainBankTree()) buildBankTree(tree);
+}
+
+void FrmCheckManage::done(int r) {
+    unload();
+    QDialog::done(r);
+}
+
+namespace {
+const WindowRegistration checkManageWindow("FrmCheckManage",
+                                           [](QWidget* parent) -> QDialog* { return new FrmCheckManage(parent); });
+} // namespace

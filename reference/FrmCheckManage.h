@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QTableWidget;
+
+// Sets the order (orderid) of the shown banks in the main window's tree; the tree is rebuilt
+// whenever the window closes.
+class FrmCheckManage : public QDialog {
+public:
+    explicit FrmCheckManage(QWidget* parent = nullptr);
+    ~FrmCheckManage() override;
+
+    void showTopic();
+    qint32 selectedId() const { return SelectedId; }
+
+protected:
+    void done(int r) override;
+
+private:
+    void fillGrid();
+    void writeGridRow(int r);
+    void gridClick();
+    void checkOrder();
+    void save();
+    void unload();
+
+    QTableWidget* MSFlexGrid_CheckManage;
+    QLineEdit* username;
+    QLineEdit* Txt_Order;
+    std::unique_ptr<db::Recordset> m_rs;
+    qint32 SelectedId = 0;
+    bool m_unloaded = false;
+};

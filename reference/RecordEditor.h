@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDialog>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The grid editor of one table shared by the purpose, bill-class, payee and user windows: the grid
+// shows the row set opened at load, a grid click picks a row into the boxes, 增加记录 clears them,
+// 保存记录 adds or changes a row and 删除记录 deletes the picked one, each after a question.
+class RecordEditor : public QDialog {
+public:
+    // One grid column: a column of the table shown as text (and edited in `box` when there is one),
+    // or, with `field` empty, a fixed text in every row.
+    struct GridColumn {
+        QString field;
+        QString title;
+        int widthTw = 0;
+        QLineEdit* box = nullptr;
+        QString fixedText;
+    };
+
+    ~RecordEditor() override;
+
+    // Header titles, column widths and alignment of the grid.
+    void showTopic();
+    qint32 selectedId() const { return SelectedId; }
+
+protected:
+    RecordEditor(QWidget* parent, const QString& table, const QString& gridName, int columns,
+                 bool fixedFirstColumn = false);
+
+    // Opens the row set and fills the grid; the window calls it once its controls exist.
+    void load(const QVector<GridColumn>& columns, QLineEdit* subjectBox);
+    void wireButtons(QPushButton* add, QPushButton* save, QPushButton* del, QPushButton* exit);
+
+    // The box values are written into the current row; false (with the reason shown) stops the save.
+    virtual bool writeBoxes(db::Recordset& rs, bool adding);
+    // Called after a grid click filled the boxes from the grid.
+    virtual void afterPick() {}
+    // A refusal shown before anything else when 删除记录 must not delete; empty when it may.
+    virtual QString deleteRefusal() const;
+    // Called when 增加记录 has emptied the boxes.
+    virtual void afterClear() {}
+
+    void done(int r) override;
+
+    QTableWidget* grid() const { return m_grid; }
+    db::Recordset* rowSet() const { return m_rs.get(); }
+
+private:
+    void fillGrid();
+    void writeGridRow(int r);
+    void gridClick();
+    void addRecord();
+    void saveRecord();
+    void deleteRecord();
+    bool writeCurrentRow(bool adding);
+    void unload();
+
+    QString m_table;
+    QTableWidget* m_grid;
+    QVector<GridColumn> m_columns;
+    int m_idColumn = -1;
+    QLineEdit* m_subject = nullptr;
+    std::unique_ptr<db::Recordset> m_rs;
+    qint32 SelectedId = 0;
+};

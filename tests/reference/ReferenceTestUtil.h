@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/WindowRegistry.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A window opened by name as the main window opens it, shown (not modal) so clicks land on its cells.
+inline std::unique_ptr<QDialog> openWindow(const char* name) {
+    std::unique_ptr<QDialog> w(createWindow(QString::fromUtf8(name)));
+    if (w) {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    return w;
+}
+
+template <typename T = QWidget> T* child(QWidget* w, const char* name) {
+    T* c = w->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+inline void press(QWidget* w, const char* button) { child<QPushButton>(w, button)->click(); }
+
+// Clicks the first cell of grid row r (r >= 1 as the windows number their rows).
+inline void clickRow(QTableWidget* grid, int r) {
+    const QRect cell = grid->visualRect(grid->model()->index(r - 1, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// Clicks the grid below its last row.
+inline void clickBelowRows(QTableWidget* grid) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 3));
+}
+
+// The data rows of a grid, each as its cells' texts.
+inline QList<QStringList> gridRows(const QTableWidget* grid) {
+    QList<QStringList> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < grid->columnCount(); ++c) row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        rows << row;
+    }
+    return rows;
+}
+
+inline QStringList headerTitles(const QTableWidget* grid) {
+    QStringList t;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        t << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+    return t;
+}
+
+inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }

@@ -1,5 +1,6 @@
 #include "reference/EditorGrid.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/ui/Twips.h"
 
 #include <QDialog>
@@ -75,6 +76,19 @@ void showTopic(QTableWidget* grid, const QVector<Column>& columns) {
 void clearRows(QTableWidget* grid) {
     grid->clearContents();
     grid->setRowCount(0);
+}
+
+void fillFromRows(QTableWidget* grid, db::Recordset* rs, const std::function<void()>& showTopic,
+                  const std::function<void(int)>& writeRow, const std::function<void()>& beforeRow) {
+    clearRows(grid);
+    showTopic();
+    if (!rs) return;
+    int i = 1;
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext(), ++i) {
+        if (beforeRow) beforeRow();
+        setRows(grid, i + 1);
+        writeRow(i);
+    }
 }
 
 void setRows(QTableWidget* grid, int rowsWithHeader) { grid->setRowCount(qMax(0, rowsWithHeader - 1)); }

@@ -11,6 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+namespace db {
+class Recordset;
+}
 
 // Pieces shared by the reference-data windows: the grid that stands in for the flex grid (header row
 // as the table's header, so grid row r >= 1 is table row r - 1), the fixed dialog frame and controls
@@ -29,6 +32,10 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool f
 void showTopic(QTableWidget* grid, const QVector<Column>& columns);
 // Removes every data row (the header stays).
 void clearRows(QTableWidget* grid);
+// Clears the grid, writes its header (`showTopic`) and then one grid row per row of the row set, from its
+// first row: `beforeRow` (when given) runs on each row first, then `writeRow(r)` writes it into grid row r.
+void fillFromRows(QTableWidget* grid, db::Recordset* rs, const std::function<void()>& showTopic,
+                  const std::function<void(int)>& writeRow, const std::function<void()>& beforeRow = {});
 // Sets the number of grid rows including the header row; never fewer than 1.
 void setRows(QTableWidget* grid, int rowsWithHeader);
 // Writes a cell of grid row r >= 1.

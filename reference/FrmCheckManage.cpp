@@ -52,15 +52,10 @@ void FrmCheckManage::showTopic() {
                                                 {QStringLiteral("编号"), 900, false}});
 }
 
-void FrmCheckManage::fillGrid() {
-    refgrid::clearRows(MSFlexGrid_CheckManage);
-    showTopic();
-    if (!m_rs) return;
-    int i = 1;
-    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
-        refgrid::setRows(MSFlexGrid_CheckManage, i + 1);
-        writeGridRow(i);
-    }
+void FrmCheckManage::fillGrid(const std::function<void()>& beforeRow) {
+    refgrid::fillFromRows(
+        MSFlexGrid_CheckManage, m_rs.get(), [this] { showTopic(); }, [this](int r) { writeGridRow(r); },
+        beforeRow);
 }
 
 void FrmCheckManage::writeGridRow(int r) {
@@ -109,26 +104,20 @@ void FrmCheckManage::save() {
     }
     if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"), MessageTitle))
         return;
-    refgrid::clearRows(MSFlexGrid_CheckManage);
-    showTopic();
     bool written = false;
-    int i = 1;
-    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
-        if (!written && m_rs->value(kId).toLongLong() == SelectedId) {
-            written = true;
-            const QVariant before = m_rs->value(QStringLiteral("orderid"));
-            m_rs->setValue(QStringLiteral("orderid"), order);
-            if (m_rs->update()) {
-                say(QStringLiteral("数据保存成功！"));
-            } else {
-                const QString why = m_rs->lastError();
-                m_rs->setValue(QStringLiteral("orderid"), before);
-                say(QStringLiteral("数据保存失败：") + why);
-            }
+    fillGrid([&] {
+        if (written || m_rs->value(kId).toLongLong() != SelectedId) return;
+        written = true;
+        const QVariant before = m_rs->value(QStringLiteral("orderid"));
+        m_rs->setValue(QStringLiteral("orderid"), order);
+        if (m_rs->update()) {
+            say(QStringLiteral("数据保存成功！"));
+        } else {
+            const QString why = m_rs->lastError();
+            m_rs->setValue(QStringLiteral("orderid"), before);
+            say(QStringLiteral("数据保存失败：") + why);
         }
-        refgrid::setRows(MSFlexGrid_CheckManage, i + 1);
-        writeGridRow(i);
-    }
+    });
 }
 
 void FrmCheckManage::unload() {

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -22,7 +23,7 @@ protected:
     void done(int r) override;
 
 private:
-    void fillGrid();
+    void fillGrid(const std::function<void()>& beforeRow = {});
     void writeGridRow(int r);
     void gridClick();
     void checkOrder();

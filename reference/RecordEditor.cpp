@@ -49,15 +49,9 @@ void RecordEditor::showTopic() {
     refgrid::showTopic(m_grid, cols);
 }
 
-void RecordEditor::fillGrid() {
-    refgrid::clearRows(m_grid);
-    showTopic();
-    if (!m_rs) return;
-    int i = 1;
-    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
-        refgrid::setRows(m_grid, i + 1);
-        writeGridRow(i);
-    }
+void RecordEditor::fillGrid(const std::function<void()>& beforeRow) {
+    refgrid::fillFromRows(
+        m_grid, m_rs.get(), [this] { showTopic(); }, [this](int r) { writeGridRow(r); }, beforeRow);
 }
 
 void RecordEditor::writeGridRow(int r) {
@@ -131,18 +125,12 @@ void RecordEditor::saveRecord() {
         return;
     }
     if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？"))) return;
-    refgrid::clearRows(m_grid);
-    showTopic();
     bool written = false;
-    int i = 1;
-    for (m_rs->moveFirst(); !m_rs->isEOF(); m_rs->moveNext(), ++i) {
-        if (!written && m_rs->value(kId).toLongLong() == SelectedId) {
-            written = true;
-            writeCurrentRow(false);
-        }
-        refgrid::setRows(m_grid, i + 1);
-        writeGridRow(i);
-    }
+    fillGrid([&] {
+        if (written || m_rs->value(kId).toLongLong() != SelectedId) return;
+        written = true;
+        writeCurrentRow(false);
+    });
 }
 
 QString RecordEditor::deleteRefusal() const { return {}; }

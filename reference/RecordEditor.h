@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -55,7 +56,7 @@ protected:
     db::Recordset* rowSet() const { return m_rs.get(); }
 
 private:
-    void fillGrid();
+    void fillGrid(const std::function<void()>& beforeRow = {});
     void writeGridRow(int r);
     void gridClick();
     void addRecord();

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // A window opened by name as the main window opens it, shown (not modal) so clicks land on its cells.
 inline std::unique_ptr<QDialog> openWindow(const char* name) {

@@ -1,0 +1,305 @@
+// Users and passwords: the user editor and the change of the own password.
+#include "ReferenceTestUtil.h"
+
+#include "app/Passwords.h"
+#include "reference/FrmAddUser.h"
+#include "reference/FrmUser.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+class Users : public ::testing::Test {
+protected:
+    void SetUp() override { prog.exec(S("delete from userMin")); }
+    void addUser(const QString& name, const QVariant& password) {
+        prog.exec(S("insert into userMin (用户名, 密码) values (?, ?)"),
+                  {name, password.isNull() ? QVariant() : QVariant(hashPassword(password.toString()))});
+    }
+    QString storedOf(const QString& name) {
+        return prog.scalar(S("select 密码 from userMin where 用户名 = ? order by 编号"), {name});
+    }
+    bool passwordIs(const QString& name, const QString& password) {
+        return verifyPassword(password, storedOf(name));
+    }
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+};
+
+// Runs `body` on the modal window that `trigger` opens, then closes it; the window's objectName, or
+// empty when none opened.
+QString onModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& body = {}) {
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            opened = m->objectName();
+            if (body) body(m);
+            m->close();
+        }
+    });
+    trigger();
+    QCoreApplication::processEvents();
+    return opened;
+}
+
+TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
+    addUser(S("admin"), QString());
+    addUser(S("张三"), S("secret"));
+    FrmAddUser w;
+    w.show();
+    EXPECT_EQ(w.windowTitle(), S("用户信息管理"));
+    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    EXPECT_EQ(headerTitles(grid), (QStringList{S("用户名"), S("密码"), S("编号")}));
+    const QList<QStringList> rows = gridRows(grid);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].mid(0, 2), (QStringList{S("admin"), FrmAddUser::PasswordMask}));
+    EXPECT_EQ(rows[1].mid(0, 2), (QStringList{S("张三"), FrmAddUser::PasswordMask}));
+    EXPECT_EQ(FrmAddUser::PasswordMask, S("******"));
+
+    auto* name = child<QLineEdit>(&w, "username");
+    auto* psw = child<QLineEdit>(&w, "psw");
+    EXPECT_EQ(psw->echoMode(), QLineEdit::Password);
+    psw->setText(S("left over"));
+    clickRow(grid, 2);
+    EXPECT_EQ(name->text(), S("张三"));
+    EXPECT_EQ(psw->text(), QString());
+
+    // A new name with the password box left empty keeps the password.
+    name->setText(S("张三丰"));
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改张三丰这条记录？"), S("数据保存成功！")}));
+    EXPECT_TRUE(passwordIs(S("张三丰"), S("secret")));
+    EXPECT_EQ(grid->item(1, 0)->text(), S("张三丰"));
+    // A typed one replaces it, stored only as a hash.
+    psw->setText(S("New Pass"));
+    press(&w, "Command1");
+    EXPECT_TRUE(passwordIs(S("张三丰"), S("New Pass")));
+    EXPECT_FALSE(passwordIs(S("张三丰"), S("new pass")));
+    EXPECT_FALSE(storedOf(S("张三丰")).contains(S("New Pass")));
+    EXPECT_EQ(grid->item(1, 1)->text(), FrmAddUser::PasswordMask);
+}
+
+TEST_F(Users, AddedUsersGetHashedPasswordsEvenEmptyOnes) {
+    addUser(S("admin"), QString());
+    FrmAddUser w;
+    w.show();
+    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    clickRow(grid, 1);
+    press(&w, "Btn_Add");
+    EXPECT_EQ(child<QLineEdit>(&w, "username")->text(), QString());
+    child<QLineEdit>(&w, "username")->setText(S("李四"));
+    child<QLineEdit>(&w, "psw")->setText(S(" Ab1 "));
+    press(&w, "Command1");
+    child<QLineEdit>(&w, "username")->setText(S("王五"));
+    child<QLineEdit>(&w, "psw")->clear();
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加李四记录？"), S("数据保存成功！"), S("是否增加王五记录？"),
+                                         S("数据保存成功！")}));
+    EXPECT_TRUE(passwordIs(S("李四"), S(" Ab1 ")));
+    EXPECT_FALSE(passwordIs(S("李四"), S("Ab1")));
+    EXPECT_TRUE(passwordIs(S("王五"), QString()));
+    EXPECT_FALSE(storedOf(S("王五")).isEmpty());
+    EXPECT_EQ(gridRows(grid).size(), 3);
+}
+
+TEST_F(Users, TheLastUserCanNeverBeDeleted) {
+    addUser(S("admin"), QString());
+    FrmAddUser w;
+    w.show();
+    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    press(&w, "Btn_Delete");
+    clickRow(grid, 1);
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("至少要有一个用户，不能删！"), S("至少要有一个用户，不能删！")}));
+    EXPECT_EQ(prog.count(S("userMin")), 1);
+
+    // One loaded and one added: the loaded one may go, then the other is the last.
+    child<QLineEdit>(&w, "username")->setText(S("新用户"));
+    press(&w, "Btn_Add");
+    child<QLineEdit>(&w, "username")->setText(S("新用户"));
+    press(&w, "Command1");
+    clickRow(grid, 1);
+    msgs.clear();
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.texts(), QStringList{S("是否删除 admin 记录？")});
+    EXPECT_EQ(prog.scalar(S("select group_concat(用户名) from userMin")), S("新用户"));
+    clickRow(grid, 1);
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.last(), S("至少要有一个用户，不能删！"));
+    EXPECT_EQ(prog.count(S("userMin")), 1);
+    EXPECT_EQ(gridRows(grid).size(), 1);
+}
+
+TEST_F(Users, CancelledDeleteClearsTheSelection) {
+    addUser(S("admin"), QString());
+    addUser(S("b"), QString());
+    FrmAddUser w;
+    w.show();
+    clickRow(child<QTableWidget>(&w, "MSFlexGrid_User"), 2);
+    msgs.answers = {ui::Answer::Cancel};
+    press(&w, "Btn_Delete");
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否删除 b 记录？"), S("没有选择记录！")}));
+    EXPECT_EQ(prog.count(S("userMin")), 2);
+}
+
+TEST_F(Users, ChangePasswordWindowShowsTheStoredName) {
+    addUser(S("Admin"), QString());
+    pub().CurrentUser = S("ADMIN");
+    auto w = openWindow("FrmUser");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), S("登录用户管理"));
+    EXPECT_EQ(child<QLabel>(w.get(), "Lbl_User")->text(), S("Admin"));
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(w.get(), "Txt_Oldcode"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+
+    pub().CurrentUser = S("nobody");
+    auto none = openWindow("FrmUser");
+    EXPECT_EQ(child<QLabel>(none.get(), "Lbl_User")->text(), QString());
+    child<QLineEdit>(none.get(), "Txt_Newcode")->setText(S("x"));
+    child<QLineEdit>(none.get(), "TxtNewcode")->setText(S("x"));
+    press(none.get(), "Btn_Change");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("没有这个用户"), S("没有这个用户")}));
+    EXPECT_TRUE(passwordIs(S("Admin"), QString()));
+}
+
+struct ChangeCase {
+    const char* stored;
+    const char* old;
+    const char* new1;
+    const char* new2;
+    const char* message;
+    const char* nowValid; // the password that opens the account afterwards
+};
+
+TEST_F(Users, ChangeOfTheOwnPassword) {
+    const ChangeCase cases[] = {
+        {"", "", "x", "x", "密码修改成功", "x"},
+        {"", "   ", "x", "x", "密码修改成功", "x"},
+        {"Secret", "Secret", "", "", "密码修改成功", ""},
+        {"Secret", "  Secret ", " n ", " n ", "密码修改成功", " n "},
+        {"Secret", "secret", "n", "n", "旧密码错误，请重输！", "Secret"},
+        {" pad", " pad", "n", "n", "旧密码错误，请重输！", " pad"},
+        {"a", "a", "b", "B", "两次输入的新密码不一致！", "a"},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.old);
+        prog.exec(S("delete from userMin"));
+        addUser(S("admin"), S(c.stored));
+        pub().CurrentUser = S("admin");
+        msgs.clear();
+        auto w = openWindow("FrmUser");
+        child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S(c.old));
+        child<QLineEdit>(w.get(), "Txt_Newcode")->setText(S(c.new1));
+        child<QLineEdit>(w.get(), "TxtNewcode")->setText(S(c.new2));
+        press(w.get(), "Btn_Change");
+        EXPECT_EQ(msgs.texts(), QStringList{S(c.message)});
+        EXPECT_TRUE(passwordIs(S("admin"), S(c.nowValid)));
+        if (QString(S(c.message)) == S("旧密码错误，请重输！")) {
+            EXPECT_EQ(w->focusWidget(), child<QWidget>(w.get(), "Txt_Oldcode"));
+        }
+    }
+}
+
+TEST_F(Users, SecondChangeNeedsTheNewPasswordAndNullMatchesNothing) {
+    addUser(S("admin"), S("old"));
+    pub().CurrentUser = S("admin");
+    auto w = openWindow("FrmUser");
+    child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S("old"));
+    child<QLineEdit>(w.get(), "Txt_Newcode")->setText(S("new"));
+    child<QLineEdit>(w.get(), "TxtNewcode")->setText(S("new"));
+    press(w.get(), "Btn_Change");
+    press(w.get(), "Btn_Change");
+    child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S("new"));
+    press(w.get(), "Btn_Change");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("密码修改成功"), S("旧密码错误，请重输！"), S("密码修改成功")}));
+
+    prog.exec(S("update userMin set 密码 = NULL"));
+    msgs.clear();
+    auto again = openWindow("FrmUser");
+    press(again.get(), "Btn_Change");
+    EXPECT_EQ(msgs.texts(), QStringList{S("旧密码错误，请重输！")});
+}
+
+TEST_F(Users, AFailedWriteIsNotReportedAsSuccess) {
+    addUser(S("admin"), QString());
+    pub().CurrentUser = S("admin");
+    prog.exec(S("create trigger noChange before update on userMin begin select raise(abort, 'locked'); end"));
+    auto w = openWindow("FrmUser");
+    child<QLineEdit>(w.get(), "Txt_Newcode")->setText(S("n"));
+    child<QLineEdit>(w.get(), "TxtNewcode")->setText(S("n"));
+    press(w.get(), "Btn_Change");
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.last().startsWith(S("密码修改失败！")));
+    // Nothing changed, so the empty password still confirms.
+    prog.exec(S("drop trigger noChange"));
+    press(w.get(), "Btn_Change");
+    EXPECT_EQ(msgs.last(), S("密码修改成功"));
+}
+
+TEST_F(Users, UserEditorOpensOnlyForTheOwnPassword) {
+    addUser(S("admin"), S("pw"));
+    addUser(S("other"), S("x"));
+    pub().CurrentUser = S("admin");
+    auto w = openWindow("FrmUser");
+    auto* old = child<QLineEdit>(w.get(), "Txt_Oldcode");
+    const auto addUserOpens = [&] { return onModal([&] { press(w.get(), "Btn_Adduser"); }); };
+
+    old->setText(S(" pw "));
+    EXPECT_EQ(addUserOpens(), S("FrmAddUser"));
+    EXPECT_TRUE(msgs.prompts.isEmpty());
+
+    old->setText(S("PW"));
+    msgs.textAnswers.clear(); // the question is cancelled
+    EXPECT_EQ(addUserOpens(), QString());
+    msgs.textAnswers = {S("wrong")};
+    EXPECT_EQ(addUserOpens(), QString());
+    EXPECT_EQ(msgs.last(), S("密码错误，不能管理用户！"));
+    msgs.textAnswers = {S("pw")};
+    EXPECT_EQ(addUserOpens(), S("FrmAddUser"));
+    EXPECT_EQ(msgs.prompts.size(), 3);
+    EXPECT_EQ(msgs.prompts[0], S("请输入当前用户的密码：|") + MessageTitle);
+
+    // Opened by name elsewhere, the editor asks as well.
+    msgs.textAnswers = {S("x")};
+    EXPECT_EQ(createWindow(S("FrmAddUser")), nullptr);
+    msgs.textAnswers = {S("pw")};
+    std::unique_ptr<QDialog> byName(createWindow(S("FrmAddUser")));
+    EXPECT_TRUE(byName);
+}
+
+TEST_F(Users, ChangesMadeInTheEditorReachTheNextChange) {
+    addUser(S("admin"), QString());
+    addUser(S("other"), QString());
+    pub().CurrentUser = S("admin");
+    auto w = openWindow("FrmUser");
+    // The own password changed in the editor...
+    onModal([&] { press(w.get(), "Btn_Adduser"); },
+            [](QWidget* editor) {
+                clickRow(child<QTableWidget>(editor, "MSFlexGrid_User"), 1);
+                child<QLineEdit>(editor, "psw")->setText(S("fromEditor"));
+                press(editor, "Command1");
+            });
+    // ...is the old password of the next change.
+    child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(QString());
+    press(w.get(), "Btn_Change");
+    EXPECT_EQ(msgs.last(), S("旧密码错误，请重输！"));
+    child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S("fromEditor"));
+    press(w.get(), "Btn_Change");
+    EXPECT_EQ(msgs.last(), S("密码修改成功"));
+
+    // The own user renamed in the editor: the label keeps the old name, a change finds no user.
+    child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(QString()); // the password is empty again
+    onModal([&] { press(w.get(), "Btn_Adduser"); },
+            [](QWidget* editor) {
+                clickRow(child<QTableWidget>(editor, "MSFlexGrid_User"), 1);
+                child<QLineEdit>(editor, "username")->setText(S("renamed"));
+                press(editor, "Command1");
+            });
+    press(w.get(), "Btn_Change");
+    EXPECT_EQ(msgs.last(), S("没有这个用户"));
+    EXPECT_EQ(child<QLabel>(w.get(), "Lbl_User")->text(), S("admin"));
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+// Amounts: the plain decimal text of an amount, the capitals (one core converter, fed by the value
+// family and by the typed-text family), the stub figures and the digit cells of the print.
+
+#include "engine/VoucherDesign.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+// A text counts as a number when it is not empty and converts whole (blanks around it allowed).
+bool isNumber(const QString& text, double* value = nullptr);
+
+// The value written as plain decimal text: no grouping, no trailing zeros, no point for a whole
+// amount (12, 12.5, 0.05).
+QString amountText(double value);
+
+// Why a typed amount is refused; None for an amount that can be written in capitals.
+enum class AmountRefusal { None, Empty, NotNumber, Negative, TooManyDigits, TooManyDecimals };
+AmountRefusal checkTypedAmount(const QString& typed);
+constexpr int MaxIntegerDigits = 9;
+
+// The core converter: the capitals of a plain amount text (digits, at most one point, no sign, at
+// most nine integer digits and two decimals; trailing decimal zeros are allowed). Empty when the text
+// is not such an amount.
+QString capitalsOf(const QString& plainAmount, const CapitalsStyle& style = {});
+// Value family: the capitals of the control's value.
+QString amountToCapitals(double value, const CapitalsStyle& style = {});
+// Typed-text family: the capitals of the text as the user typed it (blanks around it ignored).
+QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style = {});
+
+// The stub figures without the mark: 12 -> 12.00, 12.5 -> 12.50, 12.05 -> 12.05.
+QString figuresOf(const QString& plainAmount);
+
+// The digit cells of an amount text: cells[1] holds its first digit, cells[count] the 分 digit;
+// count = integer digits + 2. count 0 when the text fills no cell; -1 when it needs more than 20 cells.
+struct MoneyCells {
+    QStringList cells = QStringList(21, QString()); // indices 0 to 20
+    int count = 0;
+};
+MoneyCells moneyDigits(const QString& amountText);
+// The number of cells the text needs (integer digits + 2), as the print finds it again; 0 for none.
+int moneyCellCount(const QString& amountText);
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+// The cheque hand-over: what a cheque window passes to the deposit slip it opens. The cheque window
+// fills it just before it opens the slip and ends it when it closes, so a slip never reads a window
+// that is no longer there.
+
+#include <QString>
+#include <optional>
+
+namespace engine {
+
+struct ChequeHandover {
+    int source = 0; // CheckSource: 1 cash cheque, 2 transfer cheque, 3 real-time payment voucher
+    QString year, month, day; // the cheque's date boxes as typed
+    QString drawerAccount;    // 出票人帐号
+    QString payingBank;       // 付款行名称
+    QString payee;            // 收款人
+    double amount = 0;        // the amount control's value
+    bool hasAmount = false;   // false when the cheque's amount box was empty
+    // The amount as the slip's amount box takes it: plain decimal text (12, 12.5); empty for none.
+    QString amountText() const;
+};
+
+// Called by the cheque window right before it opens a slip.
+void offerHandover(const ChequeHandover& h);
+// Called by the cheque window when it closes.
+void endHandover();
+// What the cheque window beneath offers, if anything.
+std::optional<ChequeHandover> pendingHandover();
+
+// For a slip's load, after it found its own layout row: when `flag` (ReckoningFromCheck or
+// ReckonFromCheck) is set, clears it and returns the hand-over of the open cheque window, if any.
+std::optional<ChequeHandover> takeHandover(int& flag);
+
+} // namespace engine

@@ -1,0 +1,286 @@
+#pragma once
+
+// A voucher window as plain data: its controls, layout table, adjuster items, print items, history
+// columns and reference saves. The engine (VoucherForm) does everything else once; a voucher module
+// fills one VoucherDesign and adds only what its window really does differently.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+// ---------------------------------------------------------------------------------------------
+// Printer types
+
+struct PrinterTypeInfo {
+    QString text;        // "针式打印机_横向靠左进纸"
+    QString pictureCode; // "HL", "ZL", "ZM", "ZR"; empty for the two extra inkjet types
+    bool rotated = false; // printed turned by 180 degrees
+};
+
+// The six types of every list, in list order, then the two extra inkjet types that no list offers.
+const QList<PrinterTypeInfo>& allPrinterTypes();
+QStringList printerTypeTexts(); // the six, in list order
+const PrinterTypeInfo* findPrinterType(const QString& text); // exact comparison; null when unknown
+bool isUprightFeed(const QString& text); // the four upright texts, exact comparison
+
+inline const QString DotHorizontalLeft = QStringLiteral("针式打印机_横向靠左进纸");
+inline const QString DotVerticalLeft = QStringLiteral("针式打印机_纵向靠左进纸");
+inline const QString LaserVerticalCentre = QStringLiteral("激光打印机_纵向居中进纸");
+inline const QString LaserVerticalLeft = QStringLiteral("激光打印机_纵向靠左进纸");
+inline const QString LaserVerticalRight = QStringLiteral("激光打印机_纵向靠右进纸");
+inline const QString InkjetVerticalRight = QStringLiteral("喷墨打印机_纵向靠右进纸");
+inline const QString InkjetVerticalCentre = QStringLiteral("喷墨打印机_纵向居中进纸");
+inline const QString InkjetVerticalLeft = QStringLiteral("喷墨打印机_纵向靠左进纸");
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+enum class ControlKind {
+    Label,     // QLabel: a caption the program sets
+    TextBox,   // QLineEdit
+    TextArea,  // QPlainTextEdit: a text box of several lines
+    ComboBox,  // ui::ComboBox, editable
+    CheckBox,  // ui::CheckBox
+    Button,    // QPushButton
+    ImageButton, // a picture button (print)
+    PostInput, // ui::PostInput, the amount control
+    Frame,     // QGroupBox
+};
+
+struct ControlSpec {
+    ControlKind kind = ControlKind::TextBox;
+    QString name;   // objectName
+    QString parent; // a Frame's name, the preview's name, or empty for the window itself
+    int left = 0, top = 0, width = 0, height = 0; // twips inside the parent; width/height 0: a default size
+    QString caption; // label/button/check/frame text, or the design text of a box
+    double fontSize = 0; // points; 0: the window's font
+    bool visible = true;
+    bool checked = false; // CheckBox at design
+    QString toolTip;
+};
+
+// What the preview draws to look like the paper form: lines and captions in twips of the preview.
+struct FormLine {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+struct FormCaption {
+    int left = 0, top = 0;
+    QString text;
+    double fontSize = 9;
+};
+struct FormPicture {
+    QList<FormLine> lines;
+    QList<FormCaption> captions;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Layout row
+
+enum class KeyRule { CurrentBank, FixedBank };
+
+struct LayoutDesign {
+    QString table;     // "checkformat"
+    QString keyColumn; // "开户银行和支票类型" or "开户银行"
+    KeyRule keyRule = KeyRule::CurrentBank;
+    QString fixedKey;  // the bank name for KeyRule::FixedBank
+    QString noLayoutMessage; // "上次没有使用支票"
+    QString picturePrefix;   // "Checkprint"
+    QStringList printerTypes = printerTypeTexts(); // the list of Com_Printer (six, or eight)
+    QString designPrinterType = QStringLiteral("针式打印机_横向靠左进纸"); // Com_Printer's text at design
+    QList<QPair<QString, QString>> previewFonts; // (preview control, 字体大小 column)
+    QStringList valueColumns; // every value column, in the order the layout export copies them
+    QString defaultsResource; // ":/defaults/<table>.defaults.tsv"; empty: "<table>.defaults.tsv"
+};
+
+// ---------------------------------------------------------------------------------------------
+// Position adjuster
+
+enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock };
+
+struct AdjusterItem {
+    QString text;    // the list text
+    QString prefix;  // ItemPrefix, the value PositionItem takes
+    ItemKind kind = ItemKind::Plain;
+    QString preview; // the control the guide lines start from (the preview itself for Overall)
+    // Columns of the four rows; empty: the row stores nothing for this item.
+    QString upColumn, leftColumn, betweenColumn, zsColumn;
+    bool showBetween = false, showZs = false;
+    QString betweenCaption, zsCaption;
+    QString betweenFontPreview; // a font-size column: this preview control takes the size at once
+};
+
+// Builders for the usual kinds: the columns follow from the prefix.
+AdjusterItem lockItem(const QString& text = QStringLiteral("锁定位置调整器"));
+AdjusterItem overallItem(const QString& preview, const QString& text = QStringLiteral("整体位置调整"));
+AdjusterItem plainItem(const QString& text, const QString& preview, const QString& prefix = {});
+AdjusterItem tickItem(const QString& text, const QString& preview, const QString& prefix = {});
+AdjusterItem datePartItem(const QString& text, const QString& preview, const QString& sharedTopColumn,
+                          const QString& prefix = {});
+AdjusterItem textItem(const QString& text, const QString& preview, const QString& fontCaption,
+                      const QString& prefix = {});
+AdjusterItem digitsItem(const QString& text, const QString& preview, const QString& spacingColumn,
+                        const QString& prefix = {});
+AdjusterItem passwordItem(const QString& text, const QString& preview, const QString& prefix);
+
+struct AdjusterDesign {
+    QString frame = QStringLiteral("Frame_loc");
+    int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
+    QList<AdjusterItem> items; // the first entry is the lock item
+    // Messages of the edit boxes (caption MessageTitle).
+    QString positionNotNumber = QStringLiteral("输入的位置必须是数据型数据，请重输!");
+    QString positionTooLarge = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
+    QString betweenNotNumber = QStringLiteral("必须是数据型数据，请重输!");
+    QString betweenTooLarge = QStringLiteral("必须小于400毫米，请重输!");
+    QString zsNotNumber = QStringLiteral("输入的每行字数必须是数据型数据，请重输!");
+    QString zsNegative = QStringLiteral("每行字数必须大于0，请重输!");
+    // Values the spinners cannot hold (−4000 to 4000 tenths, 4000 characters) are refused too.
+    QString positionTooSmall = QStringLiteral("输入的位置值必须大于-400毫米，请重输!");
+    QString zsTooLarge = QStringLiteral("每行字数必须小于4000，请重输!");
+    double maxPosition = 400;
+    QString zsResetNotNumber = QStringLiteral("10"); // what a refused row-4 text becomes
+    QString zsResetNegative = QStringLiteral("0");
+};
+
+// ---------------------------------------------------------------------------------------------
+// Amount and date
+
+struct CurrencyTick {
+    QString tick;        // "Check_usd"
+    QString mark;        // "$"
+    bool halfStepLeft = false; // "USD" stands half a digit step further out
+    QString capitalsPrefix = QStringLiteral("美元");
+};
+
+// How the capitals are written; every variant uses the one core converter.
+struct CapitalsStyle {
+    bool zhengAfterJiao = true;      // 壹元伍角整 (false: 壹元伍角)
+    bool zeroBeforeJiaoBelowOne = true; // 零伍角整 for 0.5 (false: 伍角整)
+};
+
+enum class AmountFamily { Value, TypedText };
+
+struct AmountDesign {
+    QString typedBox;   // "Txt_Money"; empty: the window has no amount
+    QString control;    // "PostInput_Money"
+    QString capitalsTarget; // "Lbl_Money"
+    QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
+    QList<CurrencyTick> currencyTicks; // the first ticked one wins
+    QString defaultMark = QStringLiteral("￥");
+    QString closeTick; // "Check_FK": while ticked the amount texts stay empty and the cells blank
+    QString messageTitle = QStringLiteral("Kestrova支票打印");
+    QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
+    QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
+    AmountFamily family = AmountFamily::Value;
+    CapitalsStyle style;
+};
+
+enum class DateStyle { Capitals, DigitsOnly };
+
+struct DateDesign {
+    QString yearBox, monthBox, dayBox;    // digits as typed
+    QString yearCaps, monthCaps, dayCaps; // capitals (DateStyle::Capitals)
+    DateStyle style = DateStyle::Capitals;
+    QString yearNotNumber = QStringLiteral("输入的年份必须是数据型数据，请重输!");
+    QString monthNotNumber = QStringLiteral("输入的月份必须是数据型数据，请重输!");
+    QString dayNotNumber = QStringLiteral("输入的日必须是数据型数据，请重输!");
+};
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+enum class PrintKind { Text, Tick, Amount };
+
+struct PrintItem {
+    PrintKind kind = PrintKind::Text;
+    QStringList gates;  // ticks that must all be ticked; empty: always printed
+    QString source;     // the control whose text prints (Tick: the tick box)
+    QString leftColumn, topColumn;
+    QString fontSizeColumn; // an item font from this column ...
+    double fontSize = 0;    // ... or of this fixed size; neither: the base font
+    int weight = 0;         // 700 for bold
+    QString perLineColumn;  // 每行字数: the text is split in two lines
+    double secondDx = 0, secondDy = 0; // second line, in layout units
+    double secondDyPerPoint = 0;       // ... plus this factor times the font size
+    int shortBelow = 0;     // a text shorter than this many characters ...
+    double shortDx = 0;     // ... moves this far (face month and day: 3)
+    bool mirrorWhenRotated = true; // the constant offsets change sign on a rotated feed
+    QString spacingColumn;  // Amount: the step from one digit cell to the next
+    QString tickMark = QStringLiteral("√");
+};
+
+struct PrintDesign {
+    QList<PrintItem> items; // in print order
+    double baseFontSize = 10;
+    QString fontFace = QStringLiteral("MS Sans Serif");
+    QString printButton = QStringLiteral("Img_Print");
+    bool rotatedTypesTurn = true; // false: every type prints upright (endorsements)
+    // Orientation per printer type; a type not listed prints nothing.
+    QList<QPair<QString, int>> orientation{{QStringLiteral("针式打印机_横向靠左进纸"), 1},
+                                           {QStringLiteral("激光打印机_纵向居中进纸"), 2},
+                                           {QStringLiteral("激光打印机_纵向靠左进纸"), 2},
+                                           {QStringLiteral("激光打印机_纵向靠右进纸"), 2},
+                                           {QStringLiteral("针式打印机_纵向靠左进纸"), 2},
+                                           {QStringLiteral("喷墨打印机_纵向靠右进纸"), 2}};
+};
+
+// ---------------------------------------------------------------------------------------------
+// History record and reference saves
+
+enum class ValueSource {
+    Controls,    // the texts of the controls joined without separator
+    Constant,    // the fixed text
+    CurrentBank,
+    CurrentUser,
+    AmountText,  // the amount control's value as plain decimal text (12, 12.5)
+    Date8,       // year, month and day boxes (controls), month and day padded to two digits
+};
+
+struct RecordColumn {
+    QString column;
+    ValueSource source = ValueSource::Controls;
+    QStringList controls;
+    QString constant;
+};
+
+struct HistoryDesign {
+    QString table; // empty: the window keeps no history
+    QList<RecordColumn> columns; // in the order they are set
+    QString question = QStringLiteral("是否保存记录");
+};
+
+struct ReferenceSave {
+    QString button;    // "Cmd_Payee"
+    QString source;    // the control whose text is saved
+    QString label;     // "收款人": "<label>不能为空，请重输！"
+    QString table;     // "payee"
+    QString nameColumn; // "收款人全称"
+    QList<RecordColumn> further; // further columns (Constant "" writes the empty text)
+    QStringList lists; // lists that offer the saved text at once
+};
+
+// ---------------------------------------------------------------------------------------------
+
+struct VoucherDesign {
+    QString name;    // "FrmCheck"
+    QString caption; // "编辑和打印支票"
+    int clientWidth = 0, clientHeight = 0; // twips
+    QString preview = QStringLiteral("Pic_Check");
+    int previewLeft = 0, previewTop = 0, previewWidth = 0, previewHeight = 0;
+    FormPicture form;
+    QList<ControlSpec> controls; // frames before the controls inside them
+    QString printerFrame = QStringLiteral("Frame1");
+    int printerFrameLeft = 0, printerFrameTop = 0, printerFrameWidth = 3255, printerFrameHeight = 3495;
+    LayoutDesign layout;
+    AdjusterDesign adjuster;
+    QStringList needsLayoutRow; // buttons that stay disabled while no layout row is open
+    AmountDesign amount;
+    DateDesign date;
+    PrintDesign print;
+    HistoryDesign history;
+    QList<ReferenceSave> saves;
+};
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/Amount.h"
+#include "engine/PrintMath.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct CapitalsCase {
+    double value;
+    const char* capitals;
+    const char* figures;
+};
+
+// The written-amount rules, including 0, 亿 without a stray 万 and amounts ending in 元整.
+const CapitalsCase kCases[] = {
+    {12, "壹拾贰元整", "12.00"},
+    {12.5, "壹拾贰元伍角整", "12.50"},
+    {20, "贰拾元整", "20.00"},
+    {100, "壹佰元整", "100.00"},
+    {105, "壹佰零伍元整", "105.00"},
+    {1010, "壹仟零壹拾元整", "1010.00"},
+    {10005, "壹万零伍元整", "10005.00"},
+    {100000, "壹拾万元整", "100000.00"},
+    {102000, "壹拾万零贰仟元整", "102000.00"},
+    {1000000, "壹佰万元整", "1000000.00"},
+    {10020000, "壹仟零贰万元整", "10020000.00"},
+    {100000000, "壹亿元整", "100000000.00"},
+    {100001000, "壹亿零壹仟元整", "100001000.00"},
+    {100010000, "壹亿零壹万元整", "100010000.00"},
+    {123456789, "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整", "123456789.00"},
+    {999999999, "玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元整", "999999999.00"},
+    {1.5, "壹元伍角整", "1.50"},
+    {10.5, "壹拾元零伍角整", "10.50"},
+    {1.05, "壹元零伍分", "1.05"},
+    {10.25, "壹拾元零贰角伍分", "10.25"},
+    {123.45, "壹佰贰拾叁元肆角伍分", "123.45"},
+    {0.5, "零伍角整", "0.50"},
+    {0.15, "零壹角伍分", "0.15"},
+    {0.05, "零伍分", "0.05"},
+    {0, "零元整", "0.00"},
+};
+
+} // namespace
+
+TEST(AmountCapitals, ValueFamilyFollowsTheWrittenAmountRules) {
+    for (const CapitalsCase& c : kCases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(amountToCapitals(c.value), QString::fromUtf8(c.capitals));
+        EXPECT_EQ(figuresOf(amountText(c.value)), QString::fromUtf8(c.figures));
+    }
+}
+
+TEST(AmountCapitals, TypedFamilyUsesTheSameCoreAndTheTypedText) {
+    EXPECT_EQ(typedAmountToCapitals(QStringLiteral("12.00")), QStringLiteral("壹拾贰元整"));
+    EXPECT_EQ(typedAmountToCapitals(QStringLiteral(" 0012.50 ")), QStringLiteral("壹拾贰元伍角整"));
+    EXPECT_EQ(typedAmountToCapitals(QStringLiteral("12.")), QStringLiteral("壹拾贰元整"));
+    EXPECT_EQ(typedAmountToCapitals(QStringLiteral("1e3")), QStringLiteral("壹仟元整"));
+    for (const char* refused : {"", "abc", "-5", "1.234", "1234567890"})
+        EXPECT_TRUE(typedAmountToCapitals(QString::fromUtf8(refused)).isEmpty()) << refused;
+    CapitalsStyle plain;
+    plain.zhengAfterJiao = false;
+    plain.zeroBeforeJiaoBelowOne = false;
+    EXPECT_EQ(capitalsOf(QStringLiteral("0.5"), plain), QStringLiteral("伍角"));
+}
+
+TEST(AmountCapitals, TypedAmountRefusals) {
+    EXPECT_EQ(checkTypedAmount(QString()), AmountRefusal::Empty);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("12a")), AmountRefusal::NotNumber);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral(".")), AmountRefusal::NotNumber);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("-5")), AmountRefusal::Negative);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("-0")), AmountRefusal::Negative);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("1.234")), AmountRefusal::TooManyDecimals);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("1000000000")), AmountRefusal::TooManyDigits);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("999999999.99")), AmountRefusal::None);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("12.")), AmountRefusal::None);
+}
+
+TEST(AmountText, ShortestPlainDecimal) {
+    EXPECT_EQ(amountText(12.0), QStringLiteral("12"));
+    EXPECT_EQ(amountText(12.5), QStringLiteral("12.5"));
+    EXPECT_EQ(amountText(0.05), QStringLiteral("0.05"));
+    EXPECT_EQ(amountText(123456789.12), QStringLiteral("123456789.12"));
+    EXPECT_EQ(amountText(-0.5), QStringLiteral("-0.5"));
+}
+
+TEST(MoneyDigits, CellsEndWithTheFenDigit) {
+    struct {
+        const char* text;
+        int count;
+        const char* cells; // cells 1..count
+    } cases[] = {{"12", 4, "1200"}, {"12.5", 4, "1250"}, {"12.05", 4, "1205"}, {"0.05", 3, "005"},
+                 {"123456789", 11, "12345678900"}, {"", 0, ""}, {"1.234", 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const MoneyCells m = moneyDigits(QString::fromUtf8(c.text));
+        EXPECT_EQ(m.count, c.count);
+        QString joined;
+        for (int i = 1; i <= m.count; ++i) joined += m.cells[i];
+        EXPECT_EQ(joined, QString::fromUtf8(c.cells));
+        EXPECT_TRUE(m.cells[0].isEmpty());
+    }
+    EXPECT_EQ(moneyDigits(QStringLiteral("123456789012345678901")).count, -1);
+}
+
+TEST(PrintMath, LayoutUnitsToDevicePixelsRoundHalfToEven) {
+    EXPECT_EQ(layoutToDevice(300, 152), 1520);
+    EXPECT_EQ(layoutToDevice(600, 10.125), 202);
+    EXPECT_EQ(layoutToDevice(600, 10.375), 208);
+    EXPECT_EQ(layoutToDevice(300, 152 - 0.9 - 5 * 4), 1311);
+    EXPECT_EQ(layoutToDevice(300, -12.25), -122);
+}
+
+TEST(PrintMath, FontHeightsAsThePrinterComputesThem) {
+    EXPECT_EQ(printFontHeight(10, 300), -42);
+    EXPECT_EQ(printFontHeight(9, 300), -37);
+    EXPECT_EQ(printFontHeight(12, 300), -50);
+    EXPECT_EQ(printFontHeight(10, 600), -83);
+}
+
+TEST(PrintMath, WrapInTwoKeepsTheWholeRestOnTheSecondLine) {
+    const QString twelve = QStringLiteral("一二三四五六七八九十甲乙");
+    EXPECT_EQ(wrapInTwo(twelve, 8), qMakePair(twelve.left(8), twelve.mid(8)));
+    EXPECT_EQ(wrapInTwo(twelve, 12), qMakePair(twelve, QString()));
+    EXPECT_EQ(wrapInTwo(twelve, 0), qMakePair(QString(), twelve));
+    EXPECT_EQ(wrapInTwo(QString(), 5), qMakePair(QString(), QString()));
+}

@@ -1,0 +1,168 @@
+// The bank order: orderid of the shown banks, and the main window's tree rebuilt on close.
+#include "ReferenceTestUtil.h"
+
+#include "app/BankTree.h"
+#include "platform/ui/Twips.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+class BankOrder : public ::testing::Test {
+protected:
+    void TearDown() override { setMainBankTree(nullptr); }
+    // The grid rows the window should show: the shown banks in ascending orderid.
+    QList<QStringList> expectedRows() {
+        QList<QStringList> rows;
+        auto rs = pub().Conn->query(S("select * from bank where ening='1' order by orderid, 编号"), {}, nullptr);
+        for (; !rs->isEOF(); rs->moveNext())
+            rows << QStringList{rs->text(S("bank")), rs->text(S("orderid")), rs->text(S("编号"))};
+        return rows;
+    }
+    int rowOf(QTableWidget* grid, const QString& bank) {
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (grid->item(r, 0)->text() == bank) return r + 1;
+        ADD_FAILURE() << bank.toStdString();
+        return 0;
+    }
+    QString orderOf(const QString& bank) {
+        return prog.scalar(S("select orderid || '/' || typeof(orderid) from bank where bank = ?"), {bank});
+    }
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+};
+
+TEST_F(BankOrder, ListsTheShownBanksByOrder) {
+    prog.exec(S("update bank set ening = '0' where bank = '中国农业银行'"));
+    prog.exec(S("update bank set bank = '  中国银行 ', orderid = 0 where bank = '中国银行'"));
+    auto w = openWindow("FrmCheckManage");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->windowTitle(), S("票据排序"));
+    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    EXPECT_EQ(headerTitles(grid), (QStringList{S("所在银行"), S("排列顺序"), S("编号")}));
+    EXPECT_EQ(grid->columnWidth(0), tw(3000));
+    EXPECT_EQ(grid->columnWidth(1), tw(1200));
+    EXPECT_EQ(grid->columnWidth(2), tw(900));
+    const QList<QStringList> rows = gridRows(grid);
+    EXPECT_EQ(rows, expectedRows());
+    EXPECT_EQ(rows.first().first(), S("  中国银行 "));
+    for (const QStringList& r : rows) EXPECT_NE(r[0], S("中国农业银行"));
+    EXPECT_FALSE(child<QLineEdit>(w.get(), "username")->isEnabled());
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
+    EXPECT_EQ(w->focusWidget(), child<QWidget>(w.get(), "Btn_exit"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
+    auto w = openWindow("FrmCheckManage");
+    auto* order = child<QLineEdit>(w.get(), "Txt_Order");
+    for (const char* bad : {"", "abc", "1a", " "}) {
+        SCOPED_TRACE(bad);
+        msgs.clear();
+        order->setText(S("7"));
+        order->setText(S(bad));
+        EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
+        EXPECT_EQ(order->text(), S("0"));
+    }
+    msgs.clear();
+    for (const char* good : {"05", "-3", "1.5", "1e2"}) order->setText(S(good));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(w->focusWidget(), order);
+}
+
+TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
+    prog.exec(S("update bank set bank = ' 中国银行 ' where bank = '中国银行'"));
+    auto w = openWindow("FrmCheckManage");
+    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    auto* order = child<QLineEdit>(w.get(), "Txt_Order");
+    press(w.get(), "Command1"); // nothing picked: nothing at all happens
+    EXPECT_TRUE(msgs.shown.isEmpty());
+
+    const int r = rowOf(grid, S(" 中国银行 "));
+    clickRow(grid, r);
+    EXPECT_EQ(child<QLineEdit>(w.get(), "username")->text(), S("中国银行"));
+    EXPECT_EQ(order->text(), grid->item(r - 1, 1)->text());
+    order->setText(S("05"));
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改中国银行这条记录的顺序？"), S("数据保存成功！")}));
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("5/integer"));
+    // Same place in the grid, new value.
+    EXPECT_EQ(grid->item(r - 1, 0)->text(), S(" 中国银行 "));
+    EXPECT_EQ(grid->item(r - 1, 1)->text(), S("5"));
+
+    msgs.clear();
+    order->setText(S("-3"));
+    msgs.answers = {ui::Answer::Cancel};
+    press(w.get(), "Command1");
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("5/integer"));
+    press(w.get(), "Command1"); // the selection stays after a cancel
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("-3/integer"));
+
+    // A fraction would be stored as text: refused.
+    msgs.clear();
+    order->setText(S("2.5"));
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), QStringList{S("排列顺序应是整数，请重输!")});
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("-3/integer"));
+    EXPECT_EQ(w->focusWidget(), order);
+}
+
+TEST_F(BankOrder, PickingABankWithoutANumberPutsZero) {
+    prog.exec(S("update bank set orderid = NULL where bank = '中国银行'"));
+    auto w = openWindow("FrmCheckManage");
+    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    clickRow(grid, rowOf(grid, S("中国银行")));
+    EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
+    EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
+    press(w.get(), "Command1");
+    EXPECT_EQ(orderOf(S("中国银行")), S("0/integer"));
+}
+
+TEST_F(BankOrder, AFailedWriteKeepsTheOldOrder) {
+    prog.exec(S("create trigger noChange before update on bank begin select raise(abort, 'locked'); end"));
+    auto w = openWindow("FrmCheckManage");
+    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    clickRow(grid, 1);
+    const QString before = grid->item(0, 1)->text();
+    child<QLineEdit>(w.get(), "Txt_Order")->setText(S("99"));
+    press(w.get(), "Command1");
+    ASSERT_EQ(msgs.shown.size(), 2);
+    EXPECT_TRUE(msgs.last().startsWith(S("数据保存失败："))) << msgs.last().toStdString();
+    EXPECT_EQ(grid->item(0, 1)->text(), before);
+}
+
+TEST_F(BankOrder, ClosingWithoutAMainTreeIsHarmless) {
+    setMainBankTree(nullptr);
+    auto w = openWindow("FrmCheckManage");
+    press(w.get(), "Btn_exit");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
+    QTreeWidget probe;
+    if (!buildBankTree(&probe)) GTEST_SKIP() << "the bank tree build is not available";
+    QTreeWidget tree;
+    setMainBankTree(&tree);
+    const auto topTexts = [&] {
+        QStringList t;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) t << tree.topLevelItem(i)->text(0);
+        return t;
+    };
+    // Closed without a change (by the close box): rebuilt all the same.
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{S("旧节点")}));
+    auto w = openWindow("FrmCheckManage");
+    w->close();
+    EXPECT_FALSE(topTexts().contains(S("旧节点")));
+    EXPECT_NE(topTexts().first(), S("中国银行"));
+
+    auto again = openWindow("FrmCheckManage");
+    auto* grid = child<QTableWidget>(again.get(), "MSFlexGrid_CheckManage");
+    clickRow(grid, rowOf(grid, S("中国银行")));
+    child<QLineEdit>(again.get(), "Txt_Order")->setText(S("-1"));
+    press(again.get(), "Command1");
+    press(again.get(), "Btn_exit");
+    EXPECT_EQ(topTexts().first(), S("中国银行"));
+}
+
+} // namespace

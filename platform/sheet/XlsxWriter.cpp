@@ -1,0 +1,124 @@
+#include "platform/sheet/XlsxWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <xlsxwriter.h>
+
+namespace sheet {
+
+namespace {
+QString lxwText(lxw_error e) {
+    return QString::fromUtf8(lxw_strerror(e));
+}
+} // namespace
+
+XlsxWriter::XlsxWriter(QString path, QString sheetName)
+    : m_path(std::move(path)), m_sheetName(std::move(sheetName)) {}
+
+XlsxWriter::~XlsxWriter() {
+    abandon();
+}
+
+void XlsxWriter::abandon() {
+    if (m_book) {
+        // Closing is the only way to release the workbook; what it wrote is removed below.
+        workbook_close(m_book);
+        m_book = nullptr;
+        m_sheet = nullptr;
+    }
+    if (!m_partPath.isEmpty()) {
+        QFile::remove(m_partPath);
+        m_partPath.clear();
+    }
+}
+
+bool XlsxWriter::open() {
+    abandon();
+    m_error.clear();
+    const QFileInfo target(m_path);
+    if (!target.absoluteDir().exists()) {
+        m_error = QStringLiteral("文件夹不存在：%1").arg(QDir::toNativeSeparators(target.absolutePath()));
+        return false;
+    }
+    // Reserve a unique name beside the target, so the final rename stays on one file system.
+    QTemporaryFile part(
+        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(target.fileName())));
+    part.setAutoRemove(false);
+    if (!part.open()) {
+        m_error = part.errorString();
+        return false;
+    }
+    m_partPath = part.fileName();
+    part.close();
+    // Only the name is kept: the workbook creates the file itself, with the permissions of any new file.
+    QFile::remove(m_partPath);
+
+    lxw_workbook_options options{};
+    options.constant_memory =
+        LXW_TRUE; // rows go to disk as they are finished: large results stay small in memory
+    options.use_zip64 = LXW_TRUE;
+    const QByteArray file = QFile::encodeName(m_partPath);
+    m_book = workbook_new_opt(file.constData(), &options);
+    if (!m_book) {
+        m_error = QStringLiteral("无法创建工作簿");
+        abandon();
+        return false;
+    }
+    m_sheet = workbook_add_worksheet(m_book, m_sheetName.toUtf8().constData());
+    if (!m_sheet) {
+        m_error = QStringLiteral("无法创建工作表");
+        abandon();
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWriter::writeText(int row, int column, const QString& text) {
+    if (!m_sheet) {
+        m_error = QStringLiteral("工作簿没有打开");
+        return false;
+    }
+    if (text.isEmpty())
+        return true;
+    const lxw_error e = worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
+                                               text.toUtf8().constData(), nullptr);
+    if (e != LXW_NO_ERROR) {
+        m_error = lxwText(e);
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWriter::close() {
+    if (!m_book) {
+        m_error = QStringLiteral("工作簿没有打开");
+        return false;
+    }
+    const lxw_error e = workbook_close(m_book);
+    m_book = nullptr;
+    m_sheet = nullptr;
+    if (e != LXW_NO_ERROR) {
+        m_error = lxwText(e);
+        abandon();
+        return false;
+    }
+    // rename() replaces an existing target in one step where the system allows it; elsewhere the
+    // old file goes first.
+    const QByteArray from = QFile::encodeName(m_partPath);
+    const QByteArray to = QFile::encodeName(m_path);
+    bool moved = std::rename(from.constData(), to.constData()) == 0;
+    if (!moved && QFile::exists(m_path) && QFile::remove(m_path))
+        moved = std::rename(from.constData(), to.constData()) == 0;
+    if (!moved) {
+        m_error = QStringLiteral("无法写入文件：%1").arg(QDir::toNativeSeparators(m_path));
+        abandon();
+        return false;
+    }
+    m_partPath.clear();
+    return true;
+}
+
+} // namespace sheet

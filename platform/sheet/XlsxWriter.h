@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+
+namespace sheet {
+
+// Writes texts into one worksheet of a new .xlsx file, row by row from the top (rows and columns
+// counted from 0). The workbook is built in a file beside the target and takes the target's name only
+// when close() succeeds, so a failed export never leaves a half-written file nor harms an existing one.
+class XlsxWriter {
+  public:
+    explicit XlsxWriter(QString path, QString sheetName = QStringLiteral("sheet1"));
+    ~XlsxWriter(); // an unfinished workbook is abandoned and its file removed
+    XlsxWriter(const XlsxWriter&) = delete;
+    XlsxWriter& operator=(const XlsxWriter&) = delete;
+
+    bool open();
+    // Writes a cell as text. An empty text leaves the cell empty. Rows must not go back up.
+    bool writeText(int row, int column, const QString& text);
+    // Finishes the file and puts it in place of the target.
+    bool close();
+    QString error() const { return m_error; }
+
+  private:
+    void abandon();
+
+    QString m_path;
+    QString m_sheetName;
+    QString m_partPath;
+    lxw_workbook* m_book = nullptr;
+    lxw_worksheet* m_sheet = nullptr;
+    QString m_error;
+};
+
+} // namespace sheet

@@ -1,0 +1,523 @@
+#include "query/FrmQuery.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "platform/sheet/XlsxWriter.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "query/QueryGrid.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTableView>
+
+namespace {
+
+const WindowRegistration registration("FrmQuery",
+                                      [](QWidget* parent) -> QDialog* { return new FrmQuery(parent); });
+
+const QString Serial = QStringLiteral("序号");
+const QString Amount = QStringLiteral("金额");
+// Payment codes are printed, never shown: the column stays in the list with empty cells.
+const QString PaymentCode = QStringLiteral("支付密码");
+
+QString quotedName(const QString& name) {
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+QString cellText(const QVariant& v) {
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+// A number as an amount box may hold it: a sign, digits with at most one point, an exponent, blanks
+// around it. The empty text is not a number.
+bool isNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return number.match(text).hasMatch();
+}
+
+QString dateBound(const QDate& d) {
+    return QString::number(d.year()) + padTwoDigits(QString::number(d.month())) +
+           padTwoDigits(QString::number(d.day()));
+}
+
+} // namespace
+
+const QVector<BillKind>& billKinds() {
+    static const QVector<BillKind> kinds = {
+        {QStringLiteral("支票"), QStringLiteral("checkinfo"),
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("支票类型"), QStringLiteral("出票人帐号"),
+                     QStringLiteral("号码"), QStringLiteral("附加信息"), QStringLiteral("日期"),
+                     QStringLiteral("票面收款人"), QStringLiteral("存根收款人"), QStringLiteral("金额"),
+                     QStringLiteral("用途"), QStringLiteral("备注"), QStringLiteral("操作员"),
+                     QStringLiteral("序号")},
+         true},
+        {QStringLiteral("进帐单"), QStringLiteral("ReckoningInfo"),
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("类型"), QStringLiteral("日期"),
+                     QStringLiteral("出票人全称"), QStringLiteral("出票人帐号"),
+                     QStringLiteral("出票人开户银行"), QStringLiteral("收款人全称"),
+                     QStringLiteral("收款人帐号"), QStringLiteral("收款人开户银行"), QStringLiteral("金额"),
+                     QStringLiteral("票据种类"), QStringLiteral("票据张数"), QStringLiteral("号码"),
+                     QStringLiteral("备注"), QStringLiteral("操作员"), QStringLiteral("序号")},
+         true},
+        {QStringLiteral("电汇凭证"), QStringLiteral("TelCredenceInfo"),
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("号码"), QStringLiteral("类型"),
+                     QStringLiteral("日期"), QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"),
+                     QStringLiteral("汇出地点"), QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"),
+                     QStringLiteral("收款人帐号"), QStringLiteral("汇入地点"), QStringLiteral("汇入行名称"),
+                     QStringLiteral("金额"), QStringLiteral("支付密码"), QStringLiteral("用途"),
+                     QStringLiteral("操作员"), QStringLiteral("序号")},
+         true},
+        {QStringLiteral("业务委托书"), QStringLiteral("ProxyInfo"),
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("类型"), QStringLiteral("日期"),
+                     QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"), QStringLiteral("汇出地点"),
+                     QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"), QStringLiteral("收款人帐号"),
+                     QStringLiteral("汇入地点"), QStringLiteral("汇入行名称"), QStringLiteral("金额"),
+                     QStringLiteral("支付密码"), QStringLiteral("用途"), QStringLiteral("操作员"),
+                     QStringLiteral("序号")},
+         true},
+        {QStringLiteral("支票背书"), QStringLiteral("CheckBookInfo"),
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("支票类型"), QStringLiteral("左被背书人"),
+                     QStringLiteral("左身份证"), QStringLiteral("左备注"), QStringLiteral("日期"),
+                     QStringLiteral("右背书人"), QStringLiteral("右身份证"), QStringLiteral("右备注"),
+                     QStringLiteral("右日期"), QStringLiteral("操作员"), QStringLiteral("序号")},
+         false},
+    };
+    return kinds;
+}
+
+int billKindIndex(const QString& billName) {
+    const auto& kinds = billKinds();
+    for (int i = 0; i < kinds.size(); ++i)
+        if (kinds[i].name == billName)
+            return i;
+    return -1;
+}
+
+FrmQuery::FrmQuery(QWidget* parent) : QDialog(parent) {
+    build();
+    load();
+}
+
+FrmQuery::~FrmQuery() = default;
+
+void FrmQuery::done(int result) {
+    rsResult.reset();
+    QDialog::done(result);
+}
+
+void FrmQuery::build() {
+    setObjectName(QStringLiteral("FrmQuery"));
+    setWindowTitle(QStringLiteral("查询统计"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(tw(12090), tw(8610));
+
+    Frame_Operation = new QGroupBox(QStringLiteral("统计查询操作"), this);
+    Frame_Operation->setObjectName(QStringLiteral("Frame_Operation"));
+    placeTw(Frame_Operation, 120, 120, 11775, 2175);
+    QWidget* f = Frame_Operation;
+
+    auto label = [f](const char* name, const QString& caption, double l, double t, double w, double h) {
+        auto* lb = new QLabel(caption, f);
+        lb->setObjectName(QString::fromLatin1(name));
+        placeTw(lb, l, t, w, h);
+        return lb;
+    };
+    auto check = [f](const char* name, const QString& caption, double l, double t, double w, double h) {
+        auto* c = new ui::CheckBox(caption, f);
+        c->setObjectName(QString::fromLatin1(name));
+        placeTw(c, l, t, w, h);
+        return c;
+    };
+    auto combo = [f](const char* name, double l, double t, double w, double h) {
+        auto* c = new ui::ComboBox(f);
+        c->setObjectName(QString::fromLatin1(name));
+        placeTw(c, l, t, w, h);
+        return c;
+    };
+    auto edit = [f](const char* name, double l, double t, double w, double h) {
+        auto* e = new QLineEdit(f);
+        e->setObjectName(QString::fromLatin1(name));
+        placeTw(e, l, t, w, h);
+        return e;
+    };
+    auto date = [f](const char* name, double l, double t, double w, double h) {
+        auto* d = new QDateEdit(f);
+        d->setObjectName(QString::fromLatin1(name));
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        placeTw(d, l, t, w, h);
+        return d;
+    };
+    auto button = [f](const char* name, const QString& caption, double l, double t, double w, double h) {
+        auto* b = new QPushButton(caption, f);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        placeTw(b, l, t, w, h);
+        return b;
+    };
+
+    label("Lbl_BillName", QStringLiteral("票据名称"), 120, 360, 855, 255);
+    Cmb_BillName = combo("Cmb_BillName", 960, 360, 2535, 315);
+    for (int i = 0; i < 4; ++i)
+        Cmb_BillName->addItem(billKinds()[i].name);
+    Cmb_BillName->setEditText(billKinds()[0].name);
+    Chk_Bank = check("Chk_Bank", QStringLiteral("开户银行"), 3720, 360, 1095, 255);
+    Cmb_Bank = combo("Cmb_Bank", 4800, 360, 2175, 315);
+    Chk_Date = check("Chk_Date", QStringLiteral("日期"), 7200, 360, 975, 255);
+    DTPicker1 = date("DTPicker1", 8280, 360, 1455, 375);
+    label("Label2", QStringLiteral("到"), 9840, 360, 375, 255);
+    DTPicker2 = date("DTPicker2", 10200, 360, 1455, 375);
+
+    Chk_Money = check("Chk_Money", QStringLiteral("金额"), 120, 960, 735, 255);
+    txt_money1 = edit("txt_money1", 960, 960, 1095, 375);
+    label("Label4", QStringLiteral("到"), 2160, 960, 375, 255);
+    Txt_Money2 = edit("Txt_Money2", 2400, 960, 1095, 375);
+    Chk_Operator = check("Chk_Operator", QStringLiteral("操作员"), 3720, 960, 855, 255);
+    Cmb_Operator = combo("Cmb_Operator", 4800, 960, 2175, 315);
+    Chk_Code = check("Chk_Code", QStringLiteral("票据号码"), 7200, 960, 1095, 255);
+    Txt_Code1 = edit("Txt_Code1", 8280, 960, 1455, 375);
+    Label8 = label("Label8", QStringLiteral("到"), 9960, 960, 375, 255);
+    Txt_Code2 = edit("Txt_Code2", 10200, 960, 1455, 375);
+
+    QFont captionFont(QStringLiteral("Noto Serif CJK SC"));
+    captionFont.setPointSizeF(9.75);
+    captionFont.setBold(true);
+    QFont boxFont(QStringLiteral("Noto Serif CJK SC"));
+    boxFont.setPointSizeF(12);
+    for (auto [name, caption, left] : {std::tuple{"Label1_13", QStringLiteral("记录数："), 120.0},
+                                       std::tuple{"Label1_14", QStringLiteral("金额数："), 2160.0}}) {
+        QLabel* lb = label(name, caption, left, 1800, 855, 255);
+        lb->setFont(captionFont);
+        lb->setStyleSheet(QStringLiteral("color: red;"));
+    }
+    Txt_Records = edit("Txt_Records", 960, 1800, 1095, 320);
+    Txt_Records->setFont(boxFont);
+    Txt_Records->setMaxLength(10);
+    Txt_Sum = edit("Txt_Sum", 2880, 1800, 2295, 306);
+    Txt_Sum->setFont(boxFont);
+
+    CmdQuery = button("CmdQuery", QStringLiteral("开始查询"), 5520, 1680, 1335, 375);
+    Cmd_DeleteSingle = button("Cmd_DeleteSingle", QStringLiteral("删除单个记录"), 6960, 1680, 1335, 375);
+    Cmd_Excel = button("Cmd_Excel", QStringLiteral("导出到Excel"), 8400, 1680, 1575, 375);
+    CmdQuit = button("CmdQuit", QStringLiteral("退出"), 10080, 1680, 1215, 375);
+
+    m_grid = new QueryGrid(this);
+    MSFlexGrid_Result = new QTableView(this);
+    MSFlexGrid_Result->setObjectName(QStringLiteral("MSFlexGrid_Result"));
+    placeTw(MSFlexGrid_Result, 120, 2520, 11775, 6015);
+    MSFlexGrid_Result->setModel(m_grid);
+    MSFlexGrid_Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid_Result->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MSFlexGrid_Result->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid_Result->horizontalHeader()->setDefaultSectionSize(tw(1200));
+    MSFlexGrid_Result->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Fixed row heights keep a list of many thousand rows quick.
+    MSFlexGrid_Result->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MSFlexGrid_Result->verticalHeader()->hide();
+
+    connect(Cmb_BillName, &ui::ComboBox::chosen, this, &FrmQuery::billNameChosen);
+    connect(Cmb_BillName, &ui::ComboBox::changed, this, &FrmQuery::billNameChanged);
+    connect(txt_money1, &QLineEdit::textChanged, this, &FrmQuery::moneyEdited);
+    connect(Txt_Money2, &QLineEdit::textChanged, this, &FrmQuery::moneyEdited);
+    connect(CmdQuery, &QPushButton::clicked, this, &FrmQuery::runQuery);
+    connect(Cmd_DeleteSingle, &QPushButton::clicked, this, &FrmQuery::deleteSingle);
+    connect(Cmd_Excel, &QPushButton::clicked, this, &FrmQuery::exportToExcel);
+    connect(CmdQuit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(MSFlexGrid_Result, &QTableView::clicked, this, &FrmQuery::chooseRecord);
+}
+
+void FrmQuery::load() {
+    Cmb_Operator->clear();
+    if (auto rs = runSql(QStringLiteral("select 用户名 from userMin"))) {
+        if (!rs->isEOF())
+            Cmb_Operator->setEditText(rs->text(QStringLiteral("用户名")));
+        for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
+            Cmb_Operator->addItem(rs->text(QStringLiteral("用户名")));
+    }
+
+    // The banks the stored records actually name, in the user's bank order, so every entry finds rows.
+    Cmb_Bank->clear();
+    QStringList parts;
+    for (const BillKind& k : billKinds())
+        parts << QStringLiteral("select 开户银行 as b from %1").arg(quotedName(k.table));
+    const QString banks =
+        QStringLiteral(
+            "select b from (%1) order by (select min(orderid) from bank where bank.bank = b) is null, "
+            "(select min(orderid) from bank where bank.bank = b), b")
+            .arg(parts.join(QStringLiteral(" union ")));
+    if (auto rs = runSql(banks)) {
+        if (!rs->isEOF())
+            Cmb_Bank->setEditText(rs->text(QStringLiteral("b")));
+        for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
+            Cmb_Bank->addItem(rs->text(QStringLiteral("b")));
+    }
+
+    DTPicker1->setDate(QDate::currentDate());
+    DTPicker2->setDate(QDate::currentDate());
+}
+
+void FrmQuery::billNameChosen(int index) {
+    const QString name = Cmb_BillName->itemText(index);
+    bool visible;
+    if (name == billKinds()[0].name || name == billKinds()[2].name)
+        visible = true;
+    else if (name == billKinds()[1].name || name == billKinds()[3].name)
+        visible = false;
+    else
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{Chk_Code, Txt_Code1, Label8, Txt_Code2})
+        w->setVisible(visible);
+}
+
+void FrmQuery::billNameChanged(const QString& text) {
+    const bool enabled = text != billKinds()[4].name;
+    for (QWidget* w : std::initializer_list<QWidget*>{Txt_Code1, Txt_Code2, txt_money1, Txt_Money2})
+        w->setEnabled(enabled);
+}
+
+void FrmQuery::moneyEdited(const QString& text) {
+    if (!isNumber(text))
+        ui::messages().show(QStringLiteral("金额应是数据，请重输！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+}
+
+void FrmQuery::runQuery() {
+    // An amount bound that is not a number would filter by a value the user never meant.
+    if (Chk_Money->isSet()) {
+        for (QLineEdit* box : {txt_money1, Txt_Money2}) {
+            if (!box->text().isEmpty() && !isNumber(box->text())) {
+                ui::messages().show(QStringLiteral("金额应是数据，请重输！"), MessageTitle, ui::Buttons::Ok,
+                                    ui::Icon::None);
+                if (box->isEnabled())
+                    box->setFocus();
+                return;
+            }
+        }
+    }
+
+    SelectedSerial = 0;
+    Txt_Records->clear();
+    Txt_Sum->clear();
+    WhereItems.clear();
+    m_grid->clearTexts();
+    m_gridKind = -1;
+    ResultCount = 0;
+    AmountSum.clear();
+
+    const QString lower = dateBound(DTPicker1->date());
+    const QString upper = dateBound(DTPicker2->date());
+
+    if (Chk_Bank->isSet())
+        WhereItems.append({QStringLiteral("开户银行"), QStringLiteral("= ?"), Cmb_Bank->text()});
+    if (Chk_Date->isSet()) {
+        WhereItems.append({QStringLiteral("日期"), QStringLiteral(">= ?"), lower});
+        WhereItems.append({QStringLiteral("日期"), QStringLiteral("<= ?"), upper});
+    }
+    if (Chk_Money->isSet()) {
+        // Both sides are read as numbers by the database, the stored text by the number it begins with.
+        if (!txt_money1->text().isEmpty())
+            WhereItems.append({Amount, QStringLiteral(">= cast(? as real)"), txt_money1->text().trimmed()});
+        if (!Txt_Money2->text().isEmpty())
+            WhereItems.append({Amount, QStringLiteral("<= cast(? as real)"), Txt_Money2->text().trimmed()});
+    }
+    if (Chk_Operator->isSet())
+        WhereItems.append({QStringLiteral("操作员"), QStringLiteral("= ?"), Cmb_Operator->text()});
+    if (Chk_Code->isSet()) {
+        if (!Txt_Code1->text().isEmpty())
+            WhereItems.append({QStringLiteral("号码"), QStringLiteral(">= ?"), Txt_Code1->text()});
+        if (!Txt_Code2->text().isEmpty())
+            WhereItems.append({QStringLiteral("号码"), QStringLiteral("<= ?"), Txt_Code2->text()});
+    }
+
+    const QString billName = Cmb_BillName->text();
+    if (billName.isEmpty()) {
+        ui::messages().show(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+        Cmb_BillName->setFocus();
+        return;
+    }
+    const int kind = billKindIndex(billName);
+    if (kind < 0) {
+        Txt_Records->setText(QStringLiteral("0"));
+        Txt_Sum->setText(QStringLiteral("0.00"));
+        return;
+    }
+
+    const BillKind& k = billKinds()[kind];
+    QStringList columns;
+    for (const QString& c : k.columns)
+        if (c != PaymentCode)
+            columns << quotedName(c);
+    QStringList conditions;
+    QVariantList params;
+    for (const WhereItem& w : WhereItems) {
+        const QString column = w.column == Amount
+                                   ? QStringLiteral("cast(ifnull(%1, '') as real)").arg(quotedName(Amount))
+                                   : quotedName(w.column);
+        conditions << column + QLatin1Char(' ') + w.comparison;
+        params << w.value;
+    }
+    QString sql =
+        QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), quotedName(k.table));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+
+    auto rs = runSql(sql, params);
+    // A failed statement has shown its message; the window keeps no result to delete from.
+    rsResult = std::move(rs);
+    m_resultKind = rsResult ? kind : -1;
+    if (!rsResult)
+        return;
+    listResult(kind, false);
+}
+
+void FrmQuery::listResult(int kind, bool refill) {
+    const BillKind& k = billKinds()[kind];
+    QStringList header = k.columns;
+    if (refill) {
+        // The relisting after a delete heads two columns with the names the users know from it.
+        if (kind == 0)
+            header.last() = QStringLiteral("ID");
+        if (kind == 4)
+            header[5] = QStringLiteral("左日期");
+    }
+    QVector<int> index;
+    for (const QString& c : k.columns)
+        index << (c == PaymentCode ? -1 : rsResult->fieldIndex(c));
+    const int amountIndex = k.summed ? rsResult->fieldIndex(Amount) : -1;
+
+    QVector<QStringList> rows;
+    rows.reserve(rsResult->recordCount());
+    AmountSum.clear();
+    for (rsResult->moveFirst(); !rsResult->isEOF(); rsResult->moveNext()) {
+        QStringList r;
+        r.reserve(index.size());
+        for (int i : index)
+            r << (i < 0 ? QString() : cellText(rsResult->value(i)));
+        if (amountIndex >= 0) {
+            const QVariant a = rsResult->value(amountIndex);
+            if (a.isValid() && !a.isNull())
+                AmountSum.add(cellText(a));
+        }
+        rows << std::move(r);
+    }
+    ResultCount = rows.size();
+    m_grid->fill(header, std::move(rows));
+    m_gridKind = kind;
+    Txt_Records->setText(QString::number(ResultCount));
+    Txt_Sum->setText(AmountSum.toText());
+}
+
+void FrmQuery::chooseRecord(const QModelIndex& index) {
+    if (!index.isValid())
+        return;
+    const int row = index.row() + 1;
+    if (m_grid->cols() == 2)
+        return;
+    bool ok = false;
+    const qint64 serial = m_grid->text(row, m_grid->cols() - 1).toLongLong(&ok);
+    if (!ok)
+        return;
+    SelectedSerial = serial;
+    SelectedBank = m_grid->text(row, 0);
+}
+
+void FrmQuery::deleteSingle() {
+    if (SelectedSerial == 0) {
+        ui::inform(QStringLiteral("请单击统计信息表，选择要删除的记录！"), MessageTitle);
+        return;
+    }
+    if (!rsResult || rsResult->recordCount() == 0) {
+        ui::inform(QStringLiteral("数据库中没有记录，不能删！"), MessageTitle);
+        return;
+    }
+    if (!ui::confirm(QStringLiteral("是否删除  ") + SelectedBank + QStringLiteral("  这条记录？"),
+                     MessageTitle))
+        return;
+    rsResult->moveFirst();
+    while (!rsResult->isEOF()) {
+        if (rsResult->value(Serial).toLongLong() == SelectedSerial) {
+            if (!rsResult->remove()) {
+                ui::messages().show(QStringLiteral("删除失败：") + rsResult->lastError(), MessageTitle,
+                                    ui::Buttons::Ok, ui::Icon::Warning);
+                return;
+            }
+        } else {
+            rsResult->moveNext();
+        }
+    }
+    // The rest of the same result, under the columns of the table it was read from.
+    listResult(m_resultKind, true);
+}
+
+void FrmQuery::exportToExcel() {
+    const QString billName = Cmb_BillName->text();
+    if (billName.isEmpty()) {
+        ui::messages().show(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+        Cmb_BillName->setFocus();
+        return;
+    }
+    if (m_gridKind < 0 || m_grid->rows() < 2) {
+        ui::messages().show(QStringLiteral("无相关输出记录！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+        return;
+    }
+    if (billKindIndex(billName) < 0)
+        return;
+
+    // The sheet is headed by the columns the grid's rows were read under, so no text lands under
+    // another column's name; 序号 stays out.
+    const BillKind& k = billKinds()[m_gridKind];
+    const int n = int(k.columns.size()) - 1;
+
+    ui::FileDialogRequest request;
+    request.save = true;
+    request.title = QStringLiteral("导出到Excel");
+    request.filter = QStringLiteral("Excel 工作簿 (*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.initialName = QDir(documents).filePath(
+        QStringLiteral("%1_%2.xlsx").arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    const QString path = ui::fileDialogs().choose(request);
+    if (path.isEmpty())
+        return;
+
+    sheet::XlsxWriter book(path);
+    bool ok = book.open();
+    for (int c = 0; ok && c < n; ++c)
+        ok = book.writeText(0, c, k.columns[c]);
+    for (int r = 1; ok && r < m_grid->rows(); ++r)
+        for (int c = 0; ok && c < n; ++c)
+            ok = book.writeText(r, c, m_grid->text(r, c));
+    if (ok)
+        ok = book.close();
+    if (!ok) {
+        ui::messages().show(QStringLiteral("导出失败：") + book.error(), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::Warning);
+        return;
+    }
+    if (!shell::shell().openUrl(path))
+        ui::messages().show(QStringLiteral("已导出到：%1\n没有找到可以打开它的表格程序。")
+                                .arg(QDir::toNativeSeparators(path)),
+                            MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
+}

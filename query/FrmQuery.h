@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "query/DecimalSum.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QVariantList>
+#include <memory>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QTableView;
+class QueryGrid;
+namespace ui {
+class CheckBox;
+class ComboBox;
+} // namespace ui
+
+// One kind of printed voucher the query offers: its bill name, history table and grid columns
+// (开户银行 first, 序号 last).
+struct BillKind {
+    QString name;
+    QString table;
+    QStringList columns;
+    bool summed; // the 金额 of its rows is added up
+};
+
+// The five kinds, in the order of the bill-name list ("支票背书" last, taken only when typed).
+const QVector<BillKind>& billKinds();
+// The index of the kind whose name is exactly the text, or -1.
+int billKindIndex(const QString& billName);
+
+// 查询统计: lists, counts and sums the stored history of printed vouchers, deletes one record and
+// exports the list to a spreadsheet file.
+class FrmQuery : public QDialog {
+    Q_OBJECT
+  public:
+    explicit FrmQuery(QWidget* parent = nullptr);
+    ~FrmQuery() override;
+
+    void done(int result) override;
+
+  private:
+    void build();
+    void load();
+    void billNameChosen(int index);
+    void billNameChanged(const QString& text);
+    void moneyEdited(const QString& text);
+    void runQuery();
+    void chooseRecord(const QModelIndex& index);
+    void deleteSingle();
+    void exportToExcel();
+    // Lists rsResult in the grid under the kind's columns and shows its count and sum.
+    void listResult(int kind, bool refill);
+
+    struct WhereItem {
+        QString column;
+        QString comparison; // the SQL text of the comparison, with one ? for the value
+        QVariant value;
+    };
+
+    QGroupBox* Frame_Operation = nullptr;
+    ui::ComboBox* Cmb_BillName = nullptr;
+    ui::CheckBox* Chk_Bank = nullptr;
+    ui::ComboBox* Cmb_Bank = nullptr;
+    ui::CheckBox* Chk_Date = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QDateEdit* DTPicker2 = nullptr;
+    ui::CheckBox* Chk_Money = nullptr;
+    QLineEdit* txt_money1 = nullptr;
+    QLineEdit* Txt_Money2 = nullptr;
+    ui::CheckBox* Chk_Operator = nullptr;
+    ui::ComboBox* Cmb_Operator = nullptr;
+    ui::CheckBox* Chk_Code = nullptr;
+    QLineEdit* Txt_Code1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* Txt_Code2 = nullptr;
+    QLineEdit* Txt_Records = nullptr;
+    QLineEdit* Txt_Sum = nullptr;
+    QPushButton* CmdQuery = nullptr;
+    QPushButton* Cmd_DeleteSingle = nullptr;
+    QPushButton* Cmd_Excel = nullptr;
+    QPushButton* CmdQuit = nullptr;
+    QTableView* MSFlexGrid_Result = nullptr;
+    QueryGrid* m_grid = nullptr;
+
+    QList<WhereItem> WhereItems;
+    std::unique_ptr<db::Recordset> rsResult;
+    int m_resultKind = -1; // the kind whose table rsResult reads
+    int m_gridKind = -1;   // the kind whose rows the grid shows; -1 when it shows none
+    qint64 ResultCount = 0;
+    DecimalSum AmountSum;
+    qint64 SelectedSerial = 0;
+    QString SelectedBank;
+};

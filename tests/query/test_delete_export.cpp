@@ -1,0 +1,319 @@
+#include "platform/shell/Shell.h"
+#include "platform/ui/FileDialogs.h"
+#include "tests/query/QueryFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+namespace {
+const QString ICBC = QStringLiteral("中国工商银行");
+const QString CCB = QStringLiteral("中国建设银行");
+
+// The cells of sheet1 of an .xlsx, by reference ("A1"), read from its XML.
+struct Sheet {
+    QString name;
+    QMap<QString, QString> cells;
+    int rows = 0;
+};
+
+QByteArray unzip(const QString& file, const QString& member) {
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, member});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+Sheet readSheet(const QString& file) {
+    Sheet s;
+    QStringList shared;
+    QXmlStreamReader ss(unzip(file, QStringLiteral("xl/sharedStrings.xml")));
+    while (!ss.atEnd())
+        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
+            shared << ss.readElementText();
+    QXmlStreamReader wb(unzip(file, QStringLiteral("xl/workbook.xml")));
+    while (!wb.atEnd())
+        if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet")
+            s.name = wb.attributes().value(QStringLiteral("name")).toString();
+    QXmlStreamReader x(unzip(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+    QString ref, type;
+    while (!x.atEnd()) {
+        if (x.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (x.name() == u"row")
+            ++s.rows;
+        if (x.name() == u"c") {
+            ref = x.attributes().value(QStringLiteral("r")).toString();
+            type = x.attributes().value(QStringLiteral("t")).toString();
+        } else if (x.name() == u"t") {
+            s.cells[ref] = x.readElementText();
+        } else if (x.name() == u"v") {
+            const QString v = x.readElementText();
+            s.cells[ref] = type == u"s" ? shared.value(v.toInt()) : v;
+        }
+    }
+    return s;
+}
+
+QString ref(int row, int col) {
+    return QString(QChar(u'A' + col)) + QString::number(row);
+}
+} // namespace
+
+class Deleting : public QueryFixture {
+  protected:
+    QList<int> id;
+    void SetUp() override {
+        id << 0;
+        for (const char* a : {"10", "20.5", "30", "40", "50.25"})
+            id << addCheque(ICBC, "1", "20120101", a, "admin");
+        prog.exec(QStringLiteral("update checkinfo set 开户银行 = '' where 序号 = ?"), {id[5]});
+        open();
+    }
+};
+
+TEST_F(Deleting, NeedsAChosenRecordOfTheCurrentResult) {
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"请单击统计信息表，选择要删除的记录！"});
+    EXPECT_EQ(msgs.shown[0].icon, ui::Icon::None);
+    EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
+
+    // A click before any query chooses nothing.
+    clickRow(1);
+    msgs.clear();
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"请单击统计信息表，选择要删除的记录！"});
+
+    // A new query voids the choice.
+    query();
+    clickRow(2);
+    query();
+    msgs.clear();
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"请单击统计信息表，选择要删除的记录！"});
+    EXPECT_EQ(prog.count("checkinfo"), 5);
+}
+
+TEST_F(Deleting, OneRecordGoesAndTheRestIsListedAgain) {
+    query();
+    clickRow(2);
+    msgs.answers = {ui::Answer::Cancel};
+    click("Cmd_DeleteSingle");
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(msgs.shown[0].text, "是否删除  中国工商银行  这条记录？");
+    EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(msgs.shown[0].icon, ui::Icon::Question);
+    EXPECT_EQ(prog.count("checkinfo"), 5);
+    EXPECT_EQ(records(), "5");
+
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(prog.count("checkinfo", "序号 = ?", {id[2]}), 0);
+    EXPECT_EQ(serials(), (QList<int>{id[1], id[3], id[4], id[5]}));
+    EXPECT_EQ(records(), "4");
+    EXPECT_EQ(sum(), "130.25");
+    EXPECT_EQ(header().last(), "ID");
+
+    // The choice still names the deleted record: nothing more goes.
+    msgs.clear();
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国工商银行  这条记录？"});
+    EXPECT_EQ(prog.count("checkinfo"), 4);
+    EXPECT_EQ(records(), "4");
+
+    // An empty row keeps the earlier choice; an empty bank reads with four blanks.
+    clickRow(4);
+    msgs.clear();
+    msgs.answers = {ui::Answer::Cancel};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"是否删除    这条记录？"});
+
+    query();
+    EXPECT_EQ(header().last(), "序号");
+}
+
+TEST_F(Deleting, TheLastRowAndAChangedBillName) {
+    check("Chk_Money")->setSet(true);
+    edit("txt_money1")->setText("50");
+    query();
+    ASSERT_EQ(records(), "1");
+    clickRow(1);
+    // The bill name changed since the query: the record still goes from the table the grid shows,
+    // and the grid lists that table's rows.
+    combo("Cmb_BillName")->pick("电汇凭证");
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(prog.count("checkinfo"), 4);
+    EXPECT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(grid()->cols(), 13);
+    EXPECT_EQ(records(), "0");
+    EXPECT_EQ(sum(), "0.00");
+    msgs.clear();
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"数据库中没有记录，不能删！"});
+
+    combo("Cmb_BillName")->pick("支票");
+    edit("txt_money1")->setText("20");
+    query();
+    ASSERT_EQ(records(), "3");
+    clickRow(1);
+    combo("Cmb_BillName")->pick("进帐单");
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(serials(), (QList<int>{id[3], id[4]}));
+    EXPECT_EQ(grid()->text(1, 8), "30");
+    EXPECT_EQ(sum(), "70.00");
+}
+
+TEST_F(QueryFixture, DeletingAnEndorsementRelistsWithoutASum) {
+    for (int i = 0; i < 2; ++i)
+        prog.exec(QStringLiteral("insert into CheckBookInfo (开户银行, 日期) values (?, '20120105')"), {CCB});
+    open();
+    combo("Cmb_BillName")->setText("支票背书");
+    query();
+    clickRow(1);
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(prog.count("CheckBookInfo"), 1);
+    EXPECT_EQ(header()[5], "左日期");
+    EXPECT_EQ(grid()->text(1, 5), "20120105");
+    EXPECT_EQ(sum(), "0.00");
+}
+
+class Exporting : public QueryFixture {
+  protected:
+    ui::ScopedScriptedFileDialogs dialogs;
+    shell::ScopedRecordingShell desktop;
+    QString file;
+    void SetUp() override { file = QDir(prog.dir()).filePath("out.xlsx"); }
+    void exportTo(const QString& path) {
+        dialogs.answers = {path};
+        click("Cmd_Excel");
+    }
+};
+
+TEST_F(Exporting, RefusesWithoutABillNameOrRows) {
+    open();
+    click("Cmd_Excel");
+    EXPECT_EQ(msgs.texts(), QStringList{"无相关输出记录！"});
+    query(); // no record stored
+    click("Cmd_Excel");
+    EXPECT_EQ(msgs.texts(), (QStringList{"无相关输出记录！", "无相关输出记录！"}));
+    msgs.clear();
+    combo("Cmb_BillName")->setText("");
+    click("Cmd_Excel");
+    EXPECT_EQ(msgs.texts(), QStringList{"支票名称不能为空，请重输！"});
+    EXPECT_TRUE(dialogs.requests.isEmpty());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(Exporting, WritesTheListedTextsAndOpensTheFile) {
+    const int a = addCheque(ICBC, "00123", "20120203", "100.00", "admin", "甲公司");
+    addCheque(CCB, "", "20120204", "7", "admin");
+    open();
+    query();
+    exportTo(file);
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(dialogs.requests[0].initialName,
+              QDir(documents).filePath("支票_" + QDate::currentDate().toString("yyyyMMdd") + ".xlsx"));
+    EXPECT_TRUE(dialogs.requests[0].save);
+    EXPECT_EQ(desktop.opened, QStringList{file});
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+
+    const Sheet s = readSheet(file);
+    EXPECT_EQ(s.name, "sheet1");
+    EXPECT_EQ(s.rows, 3);
+    const QStringList heads{"开户银行",   "支票类型",   "出票人帐号", "号码", "附加信息", "日期",
+                            "票面收款人", "存根收款人", "金额",       "用途", "备注",     "操作员"};
+    for (int c = 0; c < heads.size(); ++c)
+        EXPECT_EQ(s.cells.value(ref(1, c)), heads[c]);
+    EXPECT_FALSE(s.cells.contains(ref(1, 12))); // 序号 stays out
+    EXPECT_EQ(s.cells.value("A2"), ICBC);
+    EXPECT_EQ(s.cells.value("D2"), "00123"); // as the grid shows it, text
+    EXPECT_EQ(s.cells.value("I2"), "100.00");
+    EXPECT_EQ(s.cells.value("G2"), "甲公司");
+    EXPECT_FALSE(s.cells.contains("D3")); // an empty cell stays empty
+    EXPECT_FALSE(s.cells.contains("M2"));
+    for (const QString& v : s.cells)
+        EXPECT_NE(v, QString::number(a));
+
+    // A typed name that is none of the five does nothing at all.
+    combo("Cmb_BillName")->setText("支票 ");
+    click("Cmd_Excel");
+    EXPECT_EQ(dialogs.requests.size(), 1);
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST_F(Exporting, EndorsementsKeepTheirHeadersAfterADelete) {
+    for (int i = 0; i < 2; ++i)
+        prog.exec(QStringLiteral("insert into CheckBookInfo (开户银行, 左被背书人, 日期, 操作员) values (?, "
+                                 "'乙', '20120105', 'admin')"),
+                  {CCB});
+    open();
+    combo("Cmb_BillName")->setText("支票背书");
+    query();
+    clickRow(1);
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    exportTo(file);
+    const Sheet s = readSheet(file);
+    const QStringList heads{"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期",
+                            "右背书人", "右身份证", "右备注",     "右日期",   "操作员"};
+    for (int c = 0; c < heads.size(); ++c)
+        EXPECT_EQ(s.cells.value(ref(1, c)), heads[c]);
+    EXPECT_FALSE(s.cells.contains("L1"));
+    EXPECT_EQ(s.rows, 2);
+    EXPECT_EQ(s.cells.value("C2"), "乙");
+    EXPECT_EQ(s.cells.value("K2"), "admin");
+}
+
+TEST_F(Exporting, PaymentCodesStayOutOfTheSheet) {
+    prog.exec(QStringLiteral("insert into TelCredenceInfo (开户银行, 金额, 支付密码, 用途, 操作员) values "
+                             "(?, '5', '778899', '货款', 'admin')"),
+              {ICBC});
+    open();
+    combo("Cmb_BillName")->pick("电汇凭证");
+    query();
+    exportTo(file);
+    const Sheet s = readSheet(file);
+    EXPECT_EQ(s.cells.value("N1"), "支付密码");
+    EXPECT_FALSE(s.cells.contains("N2"));
+    EXPECT_EQ(s.cells.value("O2"), "货款");
+    EXPECT_EQ(s.cells.value("P1"), "操作员");
+    EXPECT_FALSE(s.cells.contains("Q1"));
+    EXPECT_FALSE(unzip(file, "xl/worksheets/sheet1.xml").contains("778899"));
+}
+
+TEST_F(Exporting, CancelFailureAndADesktopWithoutASpreadsheetProgram) {
+    addCheque(ICBC, "1", "20120101", "1", "admin");
+    open();
+    query();
+    // Cancelled: nothing written, nothing opened.
+    click("Cmd_Excel");
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_TRUE(msgs.shown.isEmpty());
+
+    // A folder that does not exist: the failure is told, nothing is left behind.
+    exportTo(QDir(prog.dir()).filePath("missing/out.xlsx"));
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("导出失败：")) << msgs.last().toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+
+    // An existing file is replaced whole; without a program to open it the user learns where it is.
+    msgs.clear();
+    QFile old(file);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("not a workbook");
+    old.close();
+    desktop.openResult = false;
+    exportTo(file);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(readSheet(file).cells.value("A2"), ICBC);
+    EXPECT_EQ(QDir(prog.dir()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+}

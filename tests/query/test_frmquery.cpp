@@ -1,0 +1,305 @@
+#include "tests/query/QueryFixture.h"
+
+#include <QDate>
+
+namespace {
+const QString ICBC = QStringLiteral("中国工商银行");
+const QString CCB = QStringLiteral("中国建设银行");
+const QString ABC = QStringLiteral("中国农业银行");
+} // namespace
+
+TEST_F(QueryFixture, LoadFillsOperatorsBanksOfTheHistoryAndToday) {
+    prog.exec(QStringLiteral("insert into userMin (用户名, 密码) values ('张三', '')"));
+    // A payee bank that no record names is not offered; record banks come in the bank order.
+    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人开户银行) values ('甲', '某某信用社')"));
+    prog.exec(QStringLiteral("insert into ProxyInfo (开户银行) values (?)"), {ABC});
+    prog.exec(QStringLiteral("insert into ReckoningInfo (开户银行) values (?)"), {CCB});
+    addCheque(ABC, "1", "20120101", "1", "admin");
+    addCheque(ICBC, "1", "20120101", "1", "admin");
+    open();
+
+    auto* op = combo("Cmb_Operator");
+    EXPECT_EQ(op->text(), "admin");
+    ASSERT_EQ(op->count(), 2);
+    EXPECT_EQ(op->itemText(1), "张三");
+    auto* bank = combo("Cmb_Bank");
+    EXPECT_EQ(bank->text(), ICBC);
+    ASSERT_EQ(bank->count(), 3);
+    EXPECT_EQ(bank->itemText(1), CCB);
+    EXPECT_EQ(bank->itemText(2), ABC);
+    EXPECT_EQ(get<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
+    EXPECT_EQ(get<QDateEdit>("DTPicker2")->date(), QDate::currentDate());
+    EXPECT_EQ(combo("Cmb_BillName")->text(), "支票");
+    EXPECT_EQ(combo("Cmb_BillName")->count(), 4);
+    EXPECT_EQ(grid()->rows(), 2);
+    EXPECT_EQ(grid()->cols(), 2);
+    EXPECT_EQ(win->windowTitle(), "查询统计");
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+class ChequeFilters : public QueryFixture {
+  protected:
+    QList<int> id;
+    void SetUp() override {
+        prog.exec(QStringLiteral("insert into userMin (用户名, 密码) values ('张三', '')"));
+        id << 0; // rows counted from 1
+        id << addCheque(ICBC, "10", "20120201", "100", "admin");
+        id << addCheque(ICBC, "90", "20120202", "100.00", "张三");
+        id << addCheque(CCB, "9", "20120203", "250.5", "admin");
+        id << addCheque(CCB, "5", "20120215", "99.99", "张三");
+        id << addCheque(ABC, "", "20120301", "", "admin");
+        id << addCheque(ABC, "11", "20120202", "abc", "admin");
+        open();
+    }
+    QList<int> rows(std::initializer_list<int> n) const {
+        QList<int> r;
+        for (int i : n)
+            r << id[i];
+        return r;
+    }
+};
+
+TEST_F(ChequeFilters, EachFilterAndTheirCombination) {
+    struct Case {
+        const char* what;
+        std::function<void(ChequeFilters&)> set;
+        std::initializer_list<int> expected;
+        const char* sum;
+    };
+    auto dates = [](QDate a, QDate b) {
+        return [a, b](ChequeFilters& f) {
+            f.check("Chk_Date")->setSet(true);
+            f.get<QDateEdit>("DTPicker1")->setDate(a);
+            f.get<QDateEdit>("DTPicker2")->setDate(b);
+        };
+    };
+    auto money = [](const char* lo, const char* hi) {
+        return [lo, hi](ChequeFilters& f) {
+            f.check("Chk_Money")->setSet(true);
+            f.edit("txt_money1")->setText(QString::fromUtf8(lo));
+            f.edit("Txt_Money2")->setText(QString::fromUtf8(hi));
+        };
+    };
+    auto code = [](const char* lo, const char* hi) {
+        return [lo, hi](ChequeFilters& f) {
+            f.check("Chk_Code")->setSet(true);
+            f.edit("Txt_Code1")->setText(QString::fromUtf8(lo));
+            f.edit("Txt_Code2")->setText(QString::fromUtf8(hi));
+        };
+    };
+    const Case cases[] = {
+        {"no filter", [](ChequeFilters&) {}, {1, 2, 3, 4, 5, 6}, "550.49"},
+        {"bank as loaded", [](ChequeFilters& f) { f.check("Chk_Bank")->setSet(true); }, {1, 2}, "200.00"},
+        {"bank",
+         [](ChequeFilters& f) {
+             f.check("Chk_Bank")->setSet(true);
+             f.combo("Cmb_Bank")->pick(CCB);
+         },
+         {3, 4},
+         "350.49"},
+        {"one day", dates({2012, 2, 2}, {2012, 2, 2}), {2, 6}, "100.00"},
+        {"February", dates({2012, 2, 1}, {2012, 2, 29}), {1, 2, 3, 4, 6}, "550.49"},
+        {"dates reversed", dates({2012, 3, 1}, {2012, 2, 1}), {}, "0.00"},
+        {"from 100", money("100", ""), {1, 2, 3}, "450.50"},
+        {"up to 100", money("", "100"), {1, 2, 4, 5, 6}, "299.99"},
+        {"no amount bound", money("", ""), {1, 2, 3, 4, 5, 6}, "550.49"},
+        {"operator",
+         [](ChequeFilters& f) {
+             f.check("Chk_Operator")->setSet(true);
+             f.combo("Cmb_Operator")->pick("张三");
+         },
+         {2, 4},
+         "199.99"},
+        {"number from 9 (as text)", code("9", ""), {2, 3}, "350.50"},
+        {"number up to 10 (as text)", code("", "10"), {1, 5}, "100.00"},
+        {"no number bound", code("", ""), {1, 2, 3, 4, 5, 6}, "550.49"},
+        {"all five",
+         [&](ChequeFilters& f) {
+             f.check("Chk_Bank")->setSet(true);
+             f.combo("Cmb_Bank")->pick(ICBC);
+             dates({2012, 2, 1}, {2012, 2, 29})(f);
+             money("50", "150")(f);
+             f.check("Chk_Operator")->setSet(true);
+             f.combo("Cmb_Operator")->pick("admin");
+             code("1", "5")(f);
+         },
+         {1},
+         "100.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* box : {"Chk_Bank", "Chk_Date", "Chk_Money", "Chk_Operator", "Chk_Code"})
+            check(box)->setSet(false);
+        c.set(*this);
+        msgs.clear();
+        query();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+        EXPECT_EQ(serials(), rows(c.expected));
+        EXPECT_EQ(grid()->rows(), 1 + int(c.expected.size()));
+        EXPECT_EQ(records(), QString::number(c.expected.size()));
+        EXPECT_EQ(sum(), QString::fromUtf8(c.sum));
+    }
+}
+
+TEST_F(ChequeFilters, GridShowsTheColumnSetAndEveryStoredText) {
+    query();
+    EXPECT_EQ(header(), (QStringList{"开户银行", "支票类型", "出票人帐号", "号码", "附加信息", "日期",
+                                     "票面收款人", "存根收款人", "金额", "用途", "备注", "操作员", "序号"}));
+    EXPECT_EQ(grid()->text(2, 0), ICBC);
+    EXPECT_EQ(grid()->text(2, 1), "现金支票");
+    EXPECT_EQ(grid()->text(2, 8), "100.00");
+    EXPECT_EQ(grid()->text(5, 3), ""); // stored empty
+    EXPECT_EQ(grid()->text(2, 2), ""); // never written (null)
+    EXPECT_EQ(grid()->text(6, 8), "abc");
+
+    // A smaller result after a larger one leaves exactly its rows.
+    check("Chk_Operator")->setSet(true);
+    combo("Cmb_Operator")->pick("张三");
+    query();
+    EXPECT_EQ(grid()->rows(), 3);
+}
+
+TEST_F(QueryFixture, CountsAndSumsHaveNoSmallLimits) {
+    // 40,000 records: beyond 16-bit counts; amounts a single-precision sum would get wrong.
+    prog.exec(
+        QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 40000) "
+                       "insert into checkinfo (开户银行, 金额) select '中国银行', '1234567.89' from n"));
+    open();
+    query();
+    EXPECT_EQ(records(), "40000");
+    EXPECT_EQ(sum(), "49382715600.00");
+    EXPECT_EQ(grid()->rows(), 40001);
+
+    // A record numbered above 32767 can be chosen and deleted.
+    clickRow(39000, 3);
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(prog.count("checkinfo", "序号 = 39000"), 0);
+    EXPECT_EQ(records(), "39999");
+    EXPECT_EQ(sum(), "49381481032.11");
+}
+
+TEST_F(QueryFixture, BillNamesSelectTablesAndTheNumberAndAmountBoxes) {
+    prog.exec(QStringLiteral("insert into ReckoningInfo (开户银行, 日期, 金额, 号码, 操作员) values (?, "
+                             "'20120101', '35.5', '7', 'admin')"),
+              {ICBC});
+    prog.exec(QStringLiteral("insert into ReckoningInfo (开户银行, 日期, 金额, 号码, 操作员) values (?, "
+                             "'20120101', '10', '3', 'admin')"),
+              {ICBC});
+    prog.exec(
+        QStringLiteral("insert into CheckBookInfo (开户银行, 支票类型, 左被背书人, 日期, 右日期, 操作员) "
+                       "values (?, '转账支票', '乙公司', '20120105', '20120106', 'admin')"),
+        {CCB});
+    open();
+    auto* bill = combo("Cmb_BillName");
+    const QList<QWidget*> codeFilter = {check("Chk_Code"), edit("Txt_Code1"), get<QWidget>("Label8"),
+                                        edit("Txt_Code2")};
+
+    // A ticked number filter hidden by choosing 进帐单 still applies.
+    check("Chk_Code")->setSet(true);
+    edit("Txt_Code1")->setText("5");
+    bill->pick("进帐单");
+    for (QWidget* w : codeFilter)
+        EXPECT_TRUE(w->isHidden());
+    query();
+    EXPECT_EQ(grid()->cols(), 16);
+    EXPECT_EQ(records(), "1");
+    EXPECT_EQ(sum(), "35.50");
+    bill->pick("电汇凭证");
+    for (QWidget* w : codeFilter)
+        EXPECT_FALSE(w->isHidden());
+    check("Chk_Code")->setSet(false);
+
+    // Typed 支票背书: the number and amount boxes are disabled and the endorsements are listed.
+    bill->setText("支票背书");
+    for (const char* box : {"Txt_Code1", "Txt_Code2", "txt_money1", "Txt_Money2"})
+        EXPECT_FALSE(edit(box)->isEnabled());
+    query();
+    EXPECT_EQ(header(), (QStringList{"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期",
+                                     "右背书人", "右身份证", "右备注", "右日期", "操作员", "序号"}));
+    EXPECT_EQ(grid()->text(1, 2), "乙公司");
+    EXPECT_EQ(records(), "1");
+    EXPECT_EQ(sum(), "0.00");
+    bill->setText("支票背");
+    for (const char* box : {"Txt_Code1", "Txt_Code2", "txt_money1", "Txt_Money2"})
+        EXPECT_TRUE(edit(box)->isEnabled());
+
+    // A name that is none of the five runs nothing: empty cells, "0" and "0.00", no message.
+    msgs.clear();
+    bill->setText("支票 ");
+    query();
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(records(), "0");
+    EXPECT_EQ(sum(), "0.00");
+    EXPECT_EQ(grid()->rows(), 2);
+    for (int c = 0; c < grid()->cols(); ++c)
+        EXPECT_EQ(grid()->text(1, c), "");
+}
+
+TEST_F(QueryFixture, PaymentCodesAreNeverShown) {
+    // A row kept by an older version still holding a payment code.
+    prog.exec(QStringLiteral("insert into TelCredenceInfo (开户银行, 号码, 金额, 支付密码, 用途) values (?, "
+                             "'1', '8', '123456', '货款')"),
+              {ICBC});
+    prog.exec(QStringLiteral("insert into ProxyInfo (开户银行, 金额, 支付密码) values (?, '9', '654321')"),
+              {ICBC});
+    open();
+    for (const char* name : {"电汇凭证", "业务委托书"}) {
+        SCOPED_TRACE(name);
+        combo("Cmb_BillName")->pick(QString::fromUtf8(name));
+        query();
+        const int col = header().indexOf("支付密码");
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(grid()->text(1, col), "");
+        EXPECT_EQ(grid()->text(1, col + 1), name == QByteArray("电汇凭证") ? "货款" : "");
+    }
+}
+
+TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNumber) {
+    addCheque(ICBC, "1", "20120101", "5", "admin");
+    open();
+    query();
+    ASSERT_EQ(records(), "1");
+
+    // Empty bill name: the grid and both boxes are emptied.
+    combo("Cmb_BillName")->setText("");
+    query();
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(msgs.shown[0].text, "支票名称不能为空，请重输！");
+    EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
+    EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::Ok);
+    EXPECT_EQ(records(), "");
+    EXPECT_EQ(sum(), "");
+    for (int c = 0; c < grid()->cols(); ++c)
+        EXPECT_EQ(grid()->text(0, c), "");
+
+    // An empty result: the header row alone.
+    msgs.clear();
+    combo("Cmb_BillName")->setText("支票");
+    check("Chk_Operator")->setSet(true);
+    combo("Cmb_Operator")->setText("nobody");
+    query();
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(grid()->rows(), 1);
+    EXPECT_EQ(grid()->cols(), 13);
+    EXPECT_EQ(records(), "0");
+    EXPECT_EQ(sum(), "0.00");
+
+    // Each edit of an amount box that leaves no number warns, emptying included.
+    auto* lo = edit("txt_money1");
+    for (const char* t : {"1", "1a", "", "12.5", "-"}) {
+        msgs.clear();
+        lo->setText(QString::fromUtf8(t));
+        const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5";
+        EXPECT_EQ(msgs.texts(), number ? QStringList() : QStringList{"金额应是数据，请重输！"}) << t;
+    }
+    // A query with such a box ticked warns and keeps the result shown.
+    check("Chk_Operator")->setSet(false);
+    query();
+    check("Chk_Money")->setSet(true);
+    lo->setText("1a");
+    msgs.clear();
+    query();
+    EXPECT_EQ(msgs.texts(), QStringList{"金额应是数据，请重输！"});
+    EXPECT_EQ(records(), "1");
+}

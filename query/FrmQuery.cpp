@@ -61,6 +61,13 @@ QString dateBound(const QDate& d) {
 } // namespace
 
 const QVector<BillKind>& billKinds() {
+    // Wire transfers and entrustment letters keep the same remittance columns.
+    static const QStringList remittance{
+        QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"), QStringLiteral("汇出地点"),
+        QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"), QStringLiteral("收款人帐号"),
+        QStringLiteral("汇入地点"),   QStringLiteral("汇入行名称"), QStringLiteral("金额"),
+        QStringLiteral("支付密码"),   QStringLiteral("用途"),       QStringLiteral("操作员"),
+        QStringLiteral("序号")};
     static const QVector<BillKind> kinds = {
         {QStringLiteral("支票"), QStringLiteral("checkinfo"),
          QStringList{QStringLiteral("开户银行"), QStringLiteral("支票类型"), QStringLiteral("出票人帐号"),
@@ -79,19 +86,11 @@ const QVector<BillKind>& billKinds() {
          true},
         {QStringLiteral("电汇凭证"), QStringLiteral("TelCredenceInfo"),
          QStringList{QStringLiteral("开户银行"), QStringLiteral("号码"), QStringLiteral("类型"),
-                     QStringLiteral("日期"), QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"),
-                     QStringLiteral("汇出地点"), QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"),
-                     QStringLiteral("收款人帐号"), QStringLiteral("汇入地点"), QStringLiteral("汇入行名称"),
-                     QStringLiteral("金额"), QStringLiteral("支付密码"), QStringLiteral("用途"),
-                     QStringLiteral("操作员"), QStringLiteral("序号")},
+                     QStringLiteral("日期")} +
+             remittance,
          true},
         {QStringLiteral("业务委托书"), QStringLiteral("ProxyInfo"),
-         QStringList{QStringLiteral("开户银行"), QStringLiteral("类型"), QStringLiteral("日期"),
-                     QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"), QStringLiteral("汇出地点"),
-                     QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"), QStringLiteral("收款人帐号"),
-                     QStringLiteral("汇入地点"), QStringLiteral("汇入行名称"), QStringLiteral("金额"),
-                     QStringLiteral("支付密码"), QStringLiteral("用途"), QStringLiteral("操作员"),
-                     QStringLiteral("序号")},
+         QStringList{QStringLiteral("开户银行"), QStringLiteral("类型"), QStringLiteral("日期")} + remittance,
          true},
         {QStringLiteral("支票背书"), QStringLiteral("CheckBookInfo"),
          QStringList{QStringLiteral("开户银行"), QStringLiteral("支票类型"), QStringLiteral("左被背书人"),
@@ -296,8 +295,15 @@ void FrmQuery::billNameChanged(const QString& text) {
 
 void FrmQuery::moneyEdited(const QString& text) {
     if (!isNumber(text))
-        ui::messages().show(QStringLiteral("金额应是数据，请重输！"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
+        ui::inform(QStringLiteral("金额应是数据，请重输！"), MessageTitle);
+}
+
+bool FrmQuery::billNameGiven() {
+    if (!Cmb_BillName->text().isEmpty())
+        return true;
+    ui::inform(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle);
+    Cmb_BillName->setFocus();
+    return false;
 }
 
 void FrmQuery::runQuery() {
@@ -305,8 +311,7 @@ void FrmQuery::runQuery() {
     if (Chk_Money->isSet()) {
         for (QLineEdit* box : {txt_money1, Txt_Money2}) {
             if (!box->text().isEmpty() && !isNumber(box->text())) {
-                ui::messages().show(QStringLiteral("金额应是数据，请重输！"), MessageTitle, ui::Buttons::Ok,
-                                    ui::Icon::None);
+                ui::inform(QStringLiteral("金额应是数据，请重输！"), MessageTitle);
                 if (box->isEnabled())
                     box->setFocus();
                 return;
@@ -349,12 +354,8 @@ void FrmQuery::runQuery() {
     }
 
     const QString billName = Cmb_BillName->text();
-    if (billName.isEmpty()) {
-        ui::messages().show(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
-        Cmb_BillName->setFocus();
+    if (!billNameGiven())
         return;
-    }
     const int kind = billKindIndex(billName);
     if (kind < 0) {
         Txt_Records->setText(QStringLiteral("0"));
@@ -471,15 +472,10 @@ void FrmQuery::deleteSingle() {
 
 void FrmQuery::exportToExcel() {
     const QString billName = Cmb_BillName->text();
-    if (billName.isEmpty()) {
-        ui::messages().show(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
-        Cmb_BillName->setFocus();
+    if (!billNameGiven())
         return;
-    }
     if (m_gridKind < 0 || m_grid->rows() < 2) {
-        ui::messages().show(QStringLiteral("无相关输出记录！"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
+        ui::inform(QStringLiteral("无相关输出记录！"), MessageTitle);
         return;
     }
     if (billKindIndex(billName) < 0)

@@ -51,6 +51,8 @@ class FrmQuery : public QDialog {
     void billNameChosen(int index);
     void billNameChanged(const QString& text);
     void moneyEdited(const QString& text);
+    // False, after telling the user, when the bill name is empty.
+    bool billNameGiven();
     void runQuery();
     void chooseRecord(const QModelIndex& index);
     void deleteSingle();

@@ -47,6 +47,11 @@ class QueryFixture : public ::testing::Test {
     }
     void click(const char* button) { get<QPushButton>(button)->click(); }
     void query() { click("CmdQuery"); }
+    // Presses 删除单个记录 and answers the question with OK.
+    void deleteConfirmed() {
+        msgs.answers = {ui::Answer::Ok};
+        click("Cmd_DeleteSingle");
+    }
 
     // Clicks the cell of a result row (rows counted from 1, as the window counts them).
     void clickRow(int row, int col = 0) {

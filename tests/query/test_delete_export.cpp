@@ -109,8 +109,7 @@ TEST_F(Deleting, OneRecordGoesAndTheRestIsListedAgain) {
     EXPECT_EQ(prog.count("checkinfo"), 5);
     EXPECT_EQ(records(), "5");
 
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(prog.count("checkinfo", "序号 = ?", {id[2]}), 0);
     EXPECT_EQ(serials(), (QList<int>{id[1], id[3], id[4], id[5]}));
     EXPECT_EQ(records(), "4");
@@ -119,8 +118,7 @@ TEST_F(Deleting, OneRecordGoesAndTheRestIsListedAgain) {
 
     // The choice still names the deleted record: nothing more goes.
     msgs.clear();
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国工商银行  这条记录？"});
     EXPECT_EQ(prog.count("checkinfo"), 4);
     EXPECT_EQ(records(), "4");
@@ -145,8 +143,7 @@ TEST_F(Deleting, TheLastRowAndAChangedBillName) {
     // The bill name changed since the query: the record still goes from the table the grid shows,
     // and the grid lists that table's rows.
     combo("Cmb_BillName")->pick("电汇凭证");
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(prog.count("checkinfo"), 4);
     EXPECT_EQ(grid()->rows(), 1);
     EXPECT_EQ(grid()->cols(), 13);
@@ -162,8 +159,7 @@ TEST_F(Deleting, TheLastRowAndAChangedBillName) {
     ASSERT_EQ(records(), "3");
     clickRow(1);
     combo("Cmb_BillName")->pick("进帐单");
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(serials(), (QList<int>{id[3], id[4]}));
     EXPECT_EQ(grid()->text(1, 8), "30");
     EXPECT_EQ(sum(), "70.00");
@@ -176,8 +172,7 @@ TEST_F(QueryFixture, DeletingAnEndorsementRelistsWithoutASum) {
     combo("Cmb_BillName")->setText("支票背书");
     query();
     clickRow(1);
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(prog.count("CheckBookInfo"), 1);
     EXPECT_EQ(header()[5], "左日期");
     EXPECT_EQ(grid()->text(1, 5), "20120105");
@@ -258,8 +253,7 @@ TEST_F(Exporting, EndorsementsKeepTheirHeadersAfterADelete) {
     combo("Cmb_BillName")->setText("支票背书");
     query();
     clickRow(1);
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     exportTo(file);
     const Sheet s = readSheet(file);
     const QStringList heads{"开户银行", "支票类型", "左被背书人", "左身份证", "左备注", "日期",

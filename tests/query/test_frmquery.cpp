@@ -172,8 +172,7 @@ TEST_F(QueryFixture, CountsAndSumsHaveNoSmallLimits) {
 
     // A record numbered above 32767 can be chosen and deleted.
     clickRow(39000, 3);
-    msgs.answers = {ui::Answer::Ok};
-    click("Cmd_DeleteSingle");
+    deleteConfirmed();
     EXPECT_EQ(prog.count("checkinfo", "序号 = 39000"), 0);
     EXPECT_EQ(records(), "39999");
     EXPECT_EQ(sum(), "49381481032.11");

@@ -30,7 +30,7 @@ const int LunarYearCodes[100] = {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-QString outOfRange() { return QStringLiteral("所选日期超出农历转换范围（1921-02-08至2021-02-11）"); }
+QString outOfRange() { return QStringLiteral("日期超出范围(1921-02-08至2021-02-11)"); }
 
 } // namespace
 

@@ -1,13 +1,14 @@
 #include "app/Startup.h"
 
-#include "app/ModulePubvar.h"
-#include "platform/ui/Messages.h"
+#include "app/FrmEnter.h"
 
 #include <QApplication>
 
 int runProgram(QApplication& app) {
-    QString error;
-    pub().Conn = openConnection(&error);
-    if (!pub().Conn) ui::inform(QStringLiteral("初始化数据失败！"), MessageTitle);
+    app.setApplicationName(QStringLiteral("Kestrova票据打印软件"));
+    // The login window is the first window; the run ends when the last window closes.
+    auto* login = new FrmEnter;
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    login->show();
     return app.exec();
 }

@@ -1,0 +1,47 @@
+#include "app/FrmContact.h"
+
+#include "app/ClickLabel.h"
+#include "app/ContactInfo.h"
+#include "platform/print/PrinterSystem.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Twips.h"
+
+FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmContact"));
+    setWindowTitle(QStringLiteral("联系我们"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(5880), tw(4680));
+
+    const ContactInfo& c = contactInfo();
+    const struct {
+        const char* name;
+        QString text;
+        const char* face;
+        double size;
+        int left, top, width, height;
+    } labels[] = {
+        {"Label2", c.company, "MS Sans Serif", 18, 360, 480, 5055, 495},
+        {"Label3", QStringLiteral("网址：") + c.web, "宋体", 12, 480, 1320, 5295, 375},
+        {"Label1", QStringLiteral("服务邮箱：") + c.email, "MS Sans Serif", 12, 480, 1920, 4335, 375},
+        {"Label4", QStringLiteral("服务QQ：") + c.qq, "MS Sans Serif", 12, 480, 2520, 4335, 375},
+        {"Label5", QStringLiteral("服务电话：") + c.telephone, "MS Sans Serif", 12, 480, 3120, 4335, 375},
+        {"Label6", QStringLiteral("服务手机：") + c.mobiles.join(QLatin1Char(' ')), "MS Sans Serif", 12, 480, 3840, 4335, 375},
+    };
+    for (const auto& l : labels) {
+        auto* label = new ClickLabel(l.text, this);
+        label->setObjectName(QString::fromLatin1(l.name));
+        placeTw(label, l.left, l.top, l.width, l.height);
+        QFont f(print::mapFace(QString::fromUtf8(l.face)));
+        f.setPointSizeF(l.size);
+        // Every contact value must be read whole: the font gives way before the text is cut.
+        while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(l.text) > label->width())
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        label->setFont(f);
+        if (QLatin1String(l.name) == QLatin1String("Label2") || QLatin1String(l.name) == QLatin1String("Label3")) {
+            label->setCursor(Qt::PointingHandCursor);
+            connect(label, &ClickLabel::clicked, this, &FrmContact::openWebPage);
+        }
+    }
+}
+
+void FrmContact::openWebPage() { shell::shell().openUrl(contactInfo().web); }

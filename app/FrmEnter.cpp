@@ -1,0 +1,133 @@
+#include "app/FrmEnter.h"
+
+#include "app/ClickLabel.h"
+#include "app/FrmMain.h"
+#include "app/ModulePubvar.h"
+#include "app/Passwords.h"
+#include "app/Pictures.h"
+#include "platform/print/PrinterSystem.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+int wholeTwips(double pixels) { return int(roundHalfEven(toTwips(1) * pixels)); }
+} // namespace
+
+FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("frmEnter"));
+    setWindowTitle(ProgramTitle);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(6060), tw(3135));
+
+    Txt_User = new QLineEdit(QStringLiteral("admin"), this);
+    Txt_User->setObjectName(QStringLiteral("Txt_User"));
+    placeTw(Txt_User, 1680, 1450, 1695, 285);
+    Txt_Password = new QLineEdit(this);
+    Txt_Password->setObjectName(QStringLiteral("Txt_Password"));
+    Txt_Password->setEchoMode(QLineEdit::Password);
+    Txt_Password->setStyleSheet(QStringLiteral("lineedit-password-character: 36;")); // "$"
+    placeTw(Txt_Password, 1680, 1920, 1695, 285);
+
+    Label1 = new ClickLabel(QStringLiteral("默认帐号 admin    初始密码为空"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    placeTw(Label1, 3480, 2520, 2535, 255);
+    // The hint must be read whole: the font shrinks until the text fits its place.
+    QFont hintFont = Label1->font();
+    while (hintFont.pointSizeF() > 6 && QFontMetrics(hintFont).horizontalAdvance(Label1->text()) > Label1->width())
+        hintFont.setPointSizeF(hintFont.pointSizeF() - 0.5);
+    Label1->setFont(hintFont);
+
+    Lbl_Login = new ClickLabel(this);
+    Lbl_Login->setObjectName(QStringLiteral("Lbl_Login"));
+    placeTw(Lbl_Login, 3720, 1440, 1455, 375);
+    Lbl_Login->setCursor(Qt::PointingHandCursor);
+    Lbl_Cancel = new ClickLabel(this);
+    Lbl_Cancel->setObjectName(QStringLiteral("Lbl_Cancel"));
+    placeTw(Lbl_Cancel, 3720, 1920, 1455, 375);
+    Lbl_Cancel->setCursor(Qt::PointingHandCursor);
+    connect(Lbl_Login, &ClickLabel::clicked, this, &FrmEnter::login);
+    connect(Lbl_Cancel, &ClickLabel::clicked, this, &FrmEnter::cancel);
+
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    load();
+}
+
+void FrmEnter::load() {
+    m_loginUntried = true;
+    QString error;
+    pub().Conn = openConnection(&error);
+    if (!pub().Conn) {
+        // Without the database nothing further is taken; the window still opens.
+        ui::messages().show(QStringLiteral("初始化数据失败！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        return;
+    }
+    pub().PrinterName = print::printers().defaultPrinterName();
+    if (pub().PrinterName.isEmpty())
+        ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+}
+
+void FrmEnter::login() {
+    m_loginUntried = false;
+    const QString name = Txt_User->text();
+    const QString password = Txt_Password->text();
+    // The name is matched as the database compares text; the password against its stored hash, exactly.
+    auto rs = runSql(QStringLiteral("select * from userMin where 用户名 = ?"), {name});
+    if (!rs) {
+        const QString why = pub().Conn && pub().Conn->isOpen() ? QStringLiteral("无法读取用户数据。")
+                                                               : QStringLiteral("数据库没有打开，无法登录。");
+        ui::messages().show(why, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        return;
+    }
+    bool matched = false;
+    for (; !rs->isEOF() && !matched; rs->moveNext())
+        if (!rs->isNull(QStringLiteral("密码"))) matched = verifyPassword(password, rs->text(QStringLiteral("密码")));
+    rs->close();
+    if (!matched) {
+        ui::messages().show(QStringLiteral("用户名或密码不正确!请重新输入。默认帐号为admin 初始密码为空"),
+                            LoginMessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        Txt_User->setFocus();
+        return;
+    }
+    pub().CurrentUser = name;
+    auto* main = new FrmMain;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    m_main = main;
+    main->showMaximized();
+    close();
+}
+
+void FrmEnter::cancel() { close(); }
+
+void FrmEnter::closeEvent(QCloseEvent* e) {
+    // Before any login attempt the connection goes with the window; after one it stays for the run.
+    if (m_loginUntried && pub().Conn && pub().Conn->isOpen()) pub().Conn->close();
+    e->accept();
+}
+
+void FrmEnter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintLoginBackground(p, rect(), Txt_User->geometry(), Txt_Password->geometry(), Lbl_Login->geometry(),
+                         Lbl_Cancel->geometry());
+}
+
+void FrmEnter::mousePressEvent(QMouseEvent* e) {
+    m_dragging = true;
+    m_x0 = wholeTwips(e->position().x());
+    m_y0 = wholeTwips(e->position().y());
+}
+
+void FrmEnter::mouseMoveEvent(QMouseEvent* e) {
+    if (!m_dragging) return;
+    const float left = float(toTwips(x())) - float(m_x0) + float(e->position().x() * toTwips(1));
+    const float top = float(toTwips(y())) - float(m_y0) + float(e->position().y() * toTwips(1));
+    moveTw(this, roundHalfEven(left), roundHalfEven(top));
+}
+
+void FrmEnter::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }

@@ -1,0 +1,59 @@
+#include "app/FrmPrint.h"
+
+#include "app/ModulePubvar.h"
+#include "platform/print/PrinterSystem.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Frm_print"));
+    setWindowTitle(QStringLiteral("选择打印机"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(tw(7005), tw(4005));
+
+    Label1 = new QLabel(QStringLiteral("当前打印机名称："), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    placeTw(Label1, 360, 480, 1455, 255);
+    Lbl_print = new QLabel(this);
+    Lbl_print->setObjectName(QStringLiteral("Lbl_print"));
+    placeTw(Lbl_print, 1800, 360, 4815, 375);
+    Label2 = new QLabel(QStringLiteral("选择打印机："), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    placeTw(Label2, 360, 1320, 1455, 255);
+    Combo1 = new ui::ComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    placeTw(Combo1, 1800, 1320, 4935, 315);
+    Command1 = new QPushButton(QStringLiteral("确定"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    placeTw(Command1, 5520, 3480, 1215, 375);
+
+    connect(Combo1, &ui::ComboBox::changed, this, &FrmPrint::comboChange);
+    connect(Combo1, &ui::ComboBox::chosen, this, &FrmPrint::comboClick);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    load();
+}
+
+void FrmPrint::load() {
+    Combo1->clear();
+    Combo1->setText(pub().PrinterName);
+    Combo1->addItem(pub().PrinterName);
+    for (const QString& name : print::printers().printerNames())
+        if (name != pub().PrinterName) Combo1->addItem(name);
+    // Adding the first entry selects it; the box shows the name in use, as set above.
+    Combo1->setEditText(pub().PrinterName);
+    Lbl_print->setText(pub().PrinterName);
+}
+
+void FrmPrint::comboChange(const QString& text) {
+    pub().PrinterName = text;
+    Lbl_print->setText(text);
+}
+
+void FrmPrint::comboClick(int) {
+    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) return;
+    comboChange(Combo1->text());
+}

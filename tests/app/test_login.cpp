@@ -1,0 +1,209 @@
+#include "app/FrmEnter.h"
+#include "app/FrmMain.h"
+#include "app/Passwords.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFailedLogin = QStringLiteral("用户名或密码不正确!请重新输入。默认帐号为admin 初始密码为空");
+
+struct Login {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+
+    void addUser(const QVariant& name, const QVariant& storedPassword) {
+        prog.exec(QStringLiteral("insert into userMin (用户名, 密码) values (?, ?)"), {name, storedPassword});
+    }
+    // Types into the boxes and clicks the login area; true when the main window opened.
+    static bool attempt(FrmEnter& w, const QString& name, const QString& password) {
+        w.findChild<QLineEdit*>(QStringLiteral("Txt_User"))->setText(name);
+        w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"))->setText(password);
+        QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Lbl_Login")), Qt::LeftButton);
+        return w.mainWindow() != nullptr;
+    }
+};
+
+void closeMain(FrmEnter& w) { delete w.mainWindow(); }
+
+} // namespace
+
+TEST(Login, WindowAsDesigned) {
+    Login t;
+    FrmEnter w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Kestrova票据打印软件"));
+    EXPECT_EQ(w.size(), QSize(tw(6060), tw(3135)));
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    auto* user = w.findChild<QLineEdit*>(QStringLiteral("Txt_User"));
+    auto* pass = w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"));
+    EXPECT_EQ(user->text(), QStringLiteral("admin"));
+    EXPECT_EQ(user->geometry(), QRect(tw(1680), tw(1450), tw(1695), tw(285)));
+    EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(pass->geometry(), QRect(tw(1680), tw(1920), tw(1695), tw(285)));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("默认帐号 admin    初始密码为空"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Login"))->geometry(), QRect(tw(3720), tw(1440), tw(1455), tw(375)));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel"))->geometry(), QRect(tw(3720), tw(1920), tw(1455), tw(375)));
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
+    EXPECT_EQ(pub().PrinterName, QStringLiteral("Recording Printer"));
+}
+
+TEST(Login, ShippedAdminWithTheInitialTextsOpensTheMainWindowMaximised) {
+    Login t;
+    FrmEnter w;
+    w.show();
+    QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Lbl_Login")), Qt::LeftButton);
+    ASSERT_TRUE(w.mainWindow());
+    EXPECT_EQ(w.mainWindow()->objectName(), QStringLiteral("frmMain"));
+    EXPECT_TRUE(w.mainWindow()->isVisible());
+    EXPECT_TRUE(w.mainWindow()->windowState() & Qt::WindowMaximized);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(pub().CurrentUser, QStringLiteral("admin"));
+    ASSERT_TRUE(pub().Conn);
+    EXPECT_TRUE(pub().Conn->isOpen()); // the login's close leaves it open
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
+    closeMain(w);
+}
+
+TEST(Login, NamesAsTheDatabaseComparesPasswordsExactly) {
+    Login t;
+    t.addUser(QStringLiteral("Kassa"), hashPassword(QStringLiteral("Secret")));
+    t.addUser(QStringLiteral("o'neil"), hashPassword(QStringLiteral("it's")));
+    t.addUser(QStringLiteral("nopass"), QVariant());
+    t.addUser(QStringLiteral("legacy"), QStringLiteral("plain")); // never a hash: never matches
+    const struct {
+        const char* name;
+        const char* password;
+        bool ok;
+    } cases[] = {
+        {"ADMIN", "", true},         {"kassa", "Secret", true}, {"KASSA", "secret", false},
+        {"Kassa", "SECRET", false},  {"Kassa", "Secret ", false}, {" Kassa", "Secret", false},
+        {"o'neil", "it's", true},    {"o'neil", "its", false},  {"x' or '1'='1", "x' or '1'='1", false},
+        {"nopass", "", false},       {"legacy", "plain", false}, {"nobody", "", false},
+        {"admin", " ", false},
+    };
+    for (const auto& c : cases) {
+        t.msgs.clear();
+        FrmEnter w;
+        const bool opened = Login::attempt(w, QString::fromUtf8(c.name), QString::fromUtf8(c.password));
+        EXPECT_EQ(opened, c.ok) << c.name << " / " << c.password;
+        if (opened) {
+            EXPECT_EQ(pub().CurrentUser, QString::fromUtf8(c.name)); // as typed
+            EXPECT_EQ(w.mainWindow()->findChild<QLabel*>(QStringLiteral("Panel2"))->text(), QString::fromUtf8(c.name));
+            EXPECT_TRUE(t.msgs.shown.isEmpty());
+            closeMain(w);
+            pub().Conn = openConnection();
+        } else {
+            ASSERT_EQ(t.msgs.shown.size(), 1) << c.name;
+            EXPECT_EQ(t.msgs.shown[0].text, kFailedLogin);
+            EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("登录"));
+            EXPECT_EQ(t.msgs.shown[0].buttons, ui::Buttons::Ok);
+            // Both boxes keep their texts; the name box has the focus.
+            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Txt_User"))->text(), QString::fromUtf8(c.name));
+            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"))->text(), QString::fromUtf8(c.password));
+            EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>(QStringLiteral("Txt_User")));
+        }
+    }
+}
+
+TEST(Login, WrongPasswordCanBeRetried) {
+    Login t;
+    FrmEnter w;
+    EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QStringLiteral("x")));
+    EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QStringLiteral("y")));
+    EXPECT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
+    EXPECT_EQ(t.msgs.shown.size(), 2);
+    closeMain(w);
+}
+
+TEST(Login, NoPrinterIsSaidAndTheWindowStillOpens) {
+    Login t;
+    t.printers.installed.clear();
+    FrmEnter w;
+    w.show();
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("系统没有打印机，请安装！"));
+    EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova支票打印"));
+    EXPECT_TRUE(pub().PrinterName.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
+    closeMain(w);
+}
+
+TEST(Login, WithoutTheDatabaseEveryAttemptFailsAndSaysWhy) {
+    Login t;
+    QTemporaryDir empty;
+    setProgramDir(empty.path());
+    FrmEnter w;
+    w.show();
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("初始化数据失败！"));
+    EXPECT_EQ(t.msgs.shown[0].caption, MessageTitle);
+    EXPECT_TRUE(w.isVisible());
+    t.msgs.clear();
+    EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QString()));
+    ASSERT_EQ(t.msgs.shown.size(), 2);
+    EXPECT_TRUE(t.msgs.shown[0].text.startsWith(QStringLiteral("查询错误：")));
+    EXPECT_EQ(t.msgs.shown[1].caption, MessageTitle);
+    EXPECT_FALSE(t.msgs.shown[1].text.isEmpty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST(Login, CancelClosesTheConnectionOnlyBeforeAnyAttempt) {
+    Login t;
+    {
+        FrmEnter w;
+        w.show();
+        QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel")), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(pub().Conn && pub().Conn->isOpen());
+    }
+    {
+        FrmEnter w;
+        w.show();
+        EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QStringLiteral("wrong")));
+        QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel")), Qt::LeftButton);
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_TRUE(pub().Conn);
+        EXPECT_TRUE(pub().Conn->isOpen());
+    }
+    {
+        FrmEnter w; // the close box acts as cancel
+        w.show();
+        w.close();
+        EXPECT_FALSE(pub().Conn && pub().Conn->isOpen());
+    }
+}
+
+TEST(Login, DraggingTheSurfaceMovesTheWindow) {
+    Login t;
+    FrmEnter w;
+    w.move(100, 80);
+    w.show();
+    const QPoint start = w.pos();
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton button) {
+        QMouseEvent e(type, QPointF(local), QPointF(w.mapToGlobal(local)), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+        QApplication::sendEvent(&w, &e);
+    };
+    send(QEvent::MouseButtonPress, QPoint(50, 40), Qt::LeftButton);
+    // 300 twips to the right and 150 down are 20 and 10 pixels.
+    send(QEvent::MouseMove, QPoint(50 + tw(300), 40 + tw(150)), Qt::NoButton);
+    EXPECT_EQ(w.pos(), start + QPoint(tw(300), tw(150)));
+    EXPECT_EQ(w.size(), QSize(tw(6060), tw(3135)));
+    send(QEvent::MouseButtonRelease, QPoint(70, 50), Qt::LeftButton);
+    const QPoint after = w.pos();
+    send(QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);
+    EXPECT_EQ(w.pos(), after);
+}

@@ -19,10 +19,10 @@ namespace refgrid {
 namespace {
 
 class ClickFilter : public QObject {
-public:
+  public:
     ClickFilter(QObject* parent, std::function<void()> f) : QObject(parent), m_f(std::move(f)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
@@ -30,7 +30,7 @@ protected:
         return QObject::eventFilter(watched, e);
     }
 
-private:
+  private:
     std::function<void()> m_f;
 };
 
@@ -41,7 +41,8 @@ QTableWidgetItem* itemAt(QTableWidget* grid, int r, int c) {
     if (!it) {
         it = new QTableWidgetItem;
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (c == 0 && grid->property(kFixedColumn).toBool()) it->setBackground(grid->palette().button());
+        if (c == 0 && grid->property(kFixedColumn).toBool())
+            it->setBackground(grid->palette().button());
         grid->setItem(r - 1, c, it);
     }
     return it;
@@ -54,6 +55,8 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool f
     grid->setObjectName(name);
     grid->setProperty(kFixedColumn, fixedFirstColumn);
     grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(tw(240));
+    grid->verticalHeader()->setDefaultSectionSize(tw(285));
     grid->horizontalHeader()->setSectionsClickable(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,7 +69,8 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool f
 void showTopic(QTableWidget* grid, const QVector<Column>& columns) {
     for (int c = 0; c < columns.size() && c < grid->columnCount(); ++c) {
         auto* h = new QTableWidgetItem(columns[c].title);
-        h->setTextAlignment(columns[c].centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignLeft | Qt::AlignVCenter));
+        h->setTextAlignment(columns[c].centred ? Qt::Alignment(Qt::AlignCenter)
+                                               : (Qt::AlignLeft | Qt::AlignVCenter));
         grid->setHorizontalHeaderItem(c, h);
         grid->setColumnWidth(c, tw(columns[c].widthTw));
         grid->setProperty(("centred" + QByteArray::number(c)).constData(), columns[c].centred);
@@ -82,19 +86,24 @@ void fillFromRows(QTableWidget* grid, db::Recordset* rs, const std::function<voi
                   const std::function<void(int)>& writeRow, const std::function<void()>& beforeRow) {
     clearRows(grid);
     showTopic();
-    if (!rs) return;
+    if (!rs)
+        return;
     int i = 1;
     for (rs->moveFirst(); !rs->isEOF(); rs->moveNext(), ++i) {
-        if (beforeRow) beforeRow();
+        if (beforeRow)
+            beforeRow();
         setRows(grid, i + 1);
         writeRow(i);
     }
 }
 
-void setRows(QTableWidget* grid, int rowsWithHeader) { grid->setRowCount(qMax(0, rowsWithHeader - 1)); }
+void setRows(QTableWidget* grid, int rowsWithHeader) {
+    grid->setRowCount(qMax(0, rowsWithHeader - 1));
+}
 
 void setCell(QTableWidget* grid, int r, int c, const QString& text) {
-    if (r < 1 || r > grid->rowCount() || c < 0 || c >= grid->columnCount()) return;
+    if (r < 1 || r > grid->rowCount() || c < 0 || c >= grid->columnCount())
+        return;
     QTableWidgetItem* it = itemAt(grid, r, c);
     it->setText(text);
     const bool centred = grid->property(("centred" + QByteArray::number(c)).constData()).toBool();
@@ -118,8 +127,9 @@ void onGridClick(QTableWidget* grid, std::function<void()> onClick) {
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw) {
     dlg->setObjectName(name);
     dlg->setWindowTitle(caption);
-    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                        Qt::MSWindowsFixedSizeDialogHint);
     dlg->setFixedSize(tw(widthTw), tw(heightTw));
 }
 
@@ -174,24 +184,30 @@ QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h
 
 QString trimBlanks(const QString& text) {
     qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == QLatin1Char(' ')) ++b;
-    while (e > b && text[e - 1] == QLatin1Char(' ')) --e;
+    while (b < e && text[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && text[e - 1] == QLatin1Char(' '))
+        --e;
     return text.mid(b, e - b);
 }
 
 bool isNumber(const QString& text) {
-    if (text.trimmed().isEmpty()) return false;
+    if (text.trimmed().isEmpty())
+        return false;
     bool ok = false;
     const double d = text.toDouble(&ok);
     return ok && std::isfinite(d);
 }
 
 bool toWholeNumber(const QString& text, qint64* value) {
-    if (!isNumber(text)) return false;
+    if (!isNumber(text))
+        return false;
     const double d = text.toDouble();
     // Beyond 2^53 a double no longer holds every whole number.
-    if (std::floor(d) != d || std::fabs(d) > 9007199254740992.0) return false;
-    if (value) *value = qint64(d);
+    if (std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
+        return false;
+    if (value)
+        *value = qint64(d);
     return true;
 }
 

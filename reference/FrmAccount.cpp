@@ -21,7 +21,8 @@ struct BoxSpec {
 // In grid column order; the labels stand left of their boxes at the box's top.
 const BoxSpec kBoxes[] = {
     {"Txt_PayeeAccount", "Label1", "收款人帐号：", "收款人帐号", "收/付款人帐号", 3720, 5400, 3135, 2640},
-    {"Txt_PayeeBank", "Label2", "收款人开户银行：", "收款人开户银行", "收款人开户银行", 8520, 5400, 3015, 7080},
+    {"Txt_PayeeBank", "Label2", "收款人开户银行：", "收款人开户银行", "收款人开户银行", 8520, 5400, 3015,
+     7080},
     {"Txt_PayeeFullName", "Label3", "收款人全称：", "收款人全称", "收款人全称", 3720, 5880, 3135, 2640},
     {"Txt_SimpleName", "Label4", "收款人简称：", "收款人简称", "收款人简称", 8520, 5880, 3015, 7080},
     {"Txt_ID", "Label7", "身份证：", "身份证", "身份证", 3720, 6360, 2415, 2640},
@@ -48,23 +49,29 @@ FrmAccount::FrmAccount(QWidget* parent)
                        labelWidth, 255);
         QLineEdit* box = refgrid::textBox(this, QString::fromUtf8(b.box), b.l, b.t, b.w, 375);
         boxes.insert(QString::fromUtf8(b.box), box);
-        columns.append({QString::fromUtf8(b.column), QString::fromUtf8(b.title), c < 8 ? 1800 : 1500, box, {}});
+        columns.append(
+            {QString::fromUtf8(b.column), QString::fromUtf8(b.title), c < 8 ? 1800 : 1500, box, {}});
         ++c;
     }
     columns.append({QStringLiteral("编号"), QStringLiteral("编号"), 800, nullptr, {}});
 
-    auto* add = refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6360, 7920, 1215, 375);
-    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 7680, 7920, 1215, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 9000, 7920, 1215, 375);
-    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 10320, 7920, 1215, 375);
+    auto* add =
+        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6360, 7920, 1215, 375);
+    auto* save =
+        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 7680, 7920, 1215, 375);
+    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 9000, 7920,
+                                1215, 375);
+    auto* exit =
+        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 10320, 7920, 1215, 375);
     wireButtons(add, save, del, exit);
 
     QList<QWidget*> order{g};
-    for (const char* name : {"Txt_PayeeAccount", "Txt_PayeeBank", "Txt_PayeeFullName", "Txt_SimpleName", "Txt_ID",
-                             "Txt_Province", "Txt_backup", "Txt_City", "Txt_PayeeAddress"})
+    for (const char* name : {"Txt_PayeeAccount", "Txt_PayeeBank", "Txt_PayeeFullName", "Txt_SimpleName",
+                             "Txt_ID", "Txt_Province", "Txt_backup", "Txt_City", "Txt_PayeeAddress"})
         order.append(boxes.value(QString::fromUtf8(name)));
     order << add << save << del << exit;
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     g->setFocus();
 
     load(columns, boxes.value(QStringLiteral("Txt_PayeeAccount")));

@@ -4,6 +4,6 @@
 
 // The editor of the parties (payees and payers alike) in table payee.
 class FrmAccount : public RecordEditor {
-public:
+  public:
     explicit FrmAccount(QWidget* parent = nullptr);
 };

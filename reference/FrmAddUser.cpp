@@ -16,7 +16,8 @@
 const QString FrmAddUser::PasswordMask = QStringLiteral("******");
 
 std::unique_ptr<db::Recordset> currentUserRows() {
-    return runSql(QStringLiteral("select * from userMin where 用户名 = ? order by 编号"), {pub().CurrentUser});
+    return runSql(QStringLiteral("select * from userMin where 用户名 = ? order by 编号"),
+                  {pub().CurrentUser});
 }
 
 FrmAddUser::FrmAddUser(QWidget* parent)
@@ -29,14 +30,19 @@ FrmAddUser::FrmAddUser(QWidget* parent)
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("密码："), 4800, 1440, 855, 255);
     psw = refgrid::textBox(this, QStringLiteral("psw"), 4800, 1800, 2535, 375, true);
     refgrid::picture(this, QStringLiteral("Picture1"), 6480, 120, 855, 735);
-    auto* add = refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
-    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840, 1095, 375);
-    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
+    auto* add =
+        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
+    auto* save =
+        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
+    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840,
+                                1095, 375);
+    auto* exit =
+        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
     wireButtons(add, save, del, exit);
 
     const QList<QWidget*> order{g, username, psw, add, save, del, exit};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     g->setFocus();
 
     // Centred on the screen it opens on.
@@ -52,10 +58,12 @@ FrmAddUser::FrmAddUser(QWidget* parent)
 }
 
 bool FrmAddUser::writeBoxes(db::Recordset& rs, bool adding) {
-    if (!RecordEditor::writeBoxes(rs, adding)) return false;
+    if (!RecordEditor::writeBoxes(rs, adding))
+        return false;
     const QString typed = psw->text();
     // A picked user's stored password is never loaded, so an empty box keeps it.
-    if (!adding && typed.isEmpty()) return true;
+    if (!adding && typed.isEmpty())
+        return true;
     const QString hash = hashPassword(typed);
     if (hash.isEmpty()) {
         ui::inform(QStringLiteral("密码保存失败！"), MessageTitle);
@@ -65,8 +73,12 @@ bool FrmAddUser::writeBoxes(db::Recordset& rs, bool adding) {
     return true;
 }
 
-void FrmAddUser::afterPick() { psw->clear(); }
-void FrmAddUser::afterClear() { psw->clear(); }
+void FrmAddUser::afterPick() {
+    psw->clear();
+}
+void FrmAddUser::afterClear() {
+    psw->clear();
+}
 
 QString FrmAddUser::deleteRefusal() const {
     // Counted in the table itself as well, so the last user stays whatever the row set holds.
@@ -79,7 +91,8 @@ QString FrmAddUser::deleteRefusal() const {
 
 FrmAddUser* FrmAddUser::openConfirmed(QWidget* parent, const std::optional<QString>& typed) {
     auto rows = currentUserRows();
-    if (!rows) return nullptr;
+    if (!rows)
+        return nullptr;
     if (rows->isEOF()) {
         ui::inform(QStringLiteral("没有这个用户"), MessageTitle);
         return nullptr;

@@ -14,7 +14,7 @@ std::unique_ptr<db::Recordset> currentUserRows();
 // never shown: the grid shows a fixed mask, a picked user's password box stays empty, and saving a
 // picked user with that box empty keeps the stored password.
 class FrmAddUser : public RecordEditor {
-public:
+  public:
     static const QString PasswordMask;
 
     explicit FrmAddUser(QWidget* parent = nullptr);
@@ -23,12 +23,12 @@ public:
     // confirmed: by `typed` when given and it matches, else by asking for it. Null when refused.
     static FrmAddUser* openConfirmed(QWidget* parent, const std::optional<QString>& typed);
 
-protected:
+  protected:
     bool writeBoxes(db::Recordset& rs, bool adding) override;
     void afterPick() override;
     void afterClear() override;
     QString deleteRefusal() const override;
 
-private:
+  private:
     QLineEdit* psw = nullptr;
 };

@@ -13,7 +13,9 @@
 
 namespace {
 const QString kId = QStringLiteral("编号");
-void say(const QString& text) { ui::inform(text, MessageTitle); }
+void say(const QString& text) {
+    ui::inform(text, MessageTitle);
+}
 } // namespace
 
 FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
@@ -26,8 +28,10 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
     Txt_Order = refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375);
     Txt_Order->setText(QStringLiteral("0"));
-    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);
-    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6000, 6120, 1095, 375);
+    auto* save =
+        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);
+    auto* exit =
+        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6000, 6120, 1095, 375);
 
     refgrid::onGridClick(MSFlexGrid_CheckManage, [this] { gridClick(); });
     connect(Txt_Order, &QLineEdit::textChanged, this, [this] { checkOrder(); });
@@ -35,7 +39,8 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
 
     const QList<QWidget*> order{exit, username, save, MSFlexGrid_CheckManage, Txt_Order};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     exit->setFocus();
 
     SelectedId = 0;
@@ -44,7 +49,9 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     fillGrid();
 }
 
-FrmCheckManage::~FrmCheckManage() { unload(); }
+FrmCheckManage::~FrmCheckManage() {
+    unload();
+}
 
 void FrmCheckManage::showTopic() {
     refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 3000, true},
@@ -83,14 +90,16 @@ void FrmCheckManage::gridClick() {
 }
 
 void FrmCheckManage::checkOrder() {
-    if (refgrid::isNumber(Txt_Order->text())) return;
+    if (refgrid::isNumber(Txt_Order->text()))
+        return;
     say(QStringLiteral("顺序应是数据型数据且不能为空，请重输!"));
     Txt_Order->setFocus();
     Txt_Order->setText(QStringLiteral("0"));
 }
 
 void FrmCheckManage::save() {
-    if (SelectedId <= 0 || !m_rs) return;
+    if (SelectedId <= 0 || !m_rs)
+        return;
     if (username->text().isEmpty() || Txt_Order->text().isEmpty()) {
         say(QStringLiteral("银行名称和序号不能为空！"));
         return;
@@ -102,11 +111,13 @@ void FrmCheckManage::save() {
         Txt_Order->setFocus();
         return;
     }
-    if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"), MessageTitle))
+    if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"),
+                     MessageTitle))
         return;
     bool written = false;
     fillGrid([&] {
-        if (written || m_rs->value(kId).toLongLong() != SelectedId) return;
+        if (written || m_rs->value(kId).toLongLong() != SelectedId)
+            return;
         written = true;
         const QVariant before = m_rs->value(QStringLiteral("orderid"));
         m_rs->setValue(QStringLiteral("orderid"), order);
@@ -121,11 +132,14 @@ void FrmCheckManage::save() {
 }
 
 void FrmCheckManage::unload() {
-    if (m_unloaded) return;
+    if (m_unloaded)
+        return;
     m_unloaded = true;
-    if (m_rs) m_rs->close();
+    if (m_rs)
+        m_rs->close();
     m_rs.reset();
-    if (QTreeWidget* tree = mainBankTree()) buildBankTree(tree);
+    if (QTreeWidget* tree = mainBankTree())
+        buildBankTree(tree);
 }
 
 void FrmCheckManage::done(int r) {
@@ -134,6 +148,7 @@ void FrmCheckManage::done(int r) {
 }
 
 namespace {
-const WindowRegistration checkManageWindow("FrmCheckManage",
-                                           [](QWidget* parent) -> QDialog* { return new FrmCheckManage(parent); });
+const WindowRegistration checkManageWindow("FrmCheckManage", [](QWidget* parent) -> QDialog* {
+    return new FrmCheckManage(parent);
+});
 } // namespace

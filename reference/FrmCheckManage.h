@@ -12,17 +12,17 @@ class QTableWidget;
 // Sets the order (orderid) of the shown banks in the main window's tree; the tree is rebuilt
 // whenever the window closes.
 class FrmCheckManage : public QDialog {
-public:
+  public:
     explicit FrmCheckManage(QWidget* parent = nullptr);
     ~FrmCheckManage() override;
 
     void showTopic();
     qint32 selectedId() const { return SelectedId; }
 
-protected:
+  protected:
     void done(int r) override;
 
-private:
+  private:
     void fillGrid(const std::function<void()>& beforeRow = {});
     void writeGridRow(int r);
     void gridClick();

@@ -8,31 +8,41 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-const FrmPurpose::Table FrmPurpose::Purposes{"FrmPurpose", "用途管理", "purpose", "用途", "用途：", 735, false};
+const FrmPurpose::Table FrmPurpose::Purposes{"FrmPurpose", "用途管理", "purpose", "用途",
+                                             "用途：",     735,        false};
 const FrmPurpose::Table FrmPurpose::BillClasses{"FrmBillClass", "票据种类管理", "BillClass", "票据种类",
-                                                "票据种类：", 1335, true};
+                                                "票据种类：",   1335,           true};
 
 FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     : RecordEditor(parent, QString::fromUtf8(t.table), QStringLiteral("MSFlexGrid_Purpose"), 2) {
     refgrid::setupDialog(this, QString::fromUtf8(t.window), QString::fromUtf8(t.caption), 7575, 4845);
     QTableWidget* g = grid();
     placeTw(g, 120, 120, 4455, 4575);
-    refgrid::label(this, QStringLiteral("Label1"), QString::fromUtf8(t.label), 4680, 120, t.labelWidthTw, 255);
+    refgrid::label(this, QStringLiteral("Label1"), QString::fromUtf8(t.label), 4680, 120, t.labelWidthTw,
+                   255);
     QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4680, 480, 2655, 375);
-    auto* add = refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
-    auto* save = refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840, 1095, 375);
-    auto* exit = refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
+    auto* add =
+        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
+    auto* save =
+        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
+    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840,
+                                1095, 375);
+    auto* exit =
+        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
     wireButtons(add, save, del, exit);
 
     QList<QWidget*> order{username, save, add, del, exit};
-    if (t.gridFirst) order.prepend(g);
-    else order.append(g);
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    if (t.gridFirst)
+        order.prepend(g);
+    else
+        order.append(g);
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     order.first()->setFocus();
 
     const QString column = QString::fromUtf8(t.column);
-    load({{column, column, 3000, username, {}}, {QStringLiteral("编号"), QStringLiteral("编号"), 1500, nullptr, {}}},
+    load({{column, column, 3000, username, {}},
+          {QStringLiteral("编号"), QStringLiteral("编号"), 1500, nullptr, {}}},
          username);
 }
 

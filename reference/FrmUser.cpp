@@ -14,7 +14,9 @@
 #include <QPushButton>
 
 namespace {
-void say(const QString& text) { ui::inform(text, MessageTitle); }
+void say(const QString& text) {
+    ui::inform(text, MessageTitle);
+}
 
 QLabel* framedLabel(QWidget* frame, const char* name, const char* text, int l, int t, int w, int h,
                     QColor colour = Qt::black) {
@@ -36,8 +38,8 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     auto* frame2 = new QGroupBox(QStringLiteral("添加用户"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     placeTw(frame2, 120, 1920, 2175, 1455);
-    auto* adduser =
-        refgrid::button(frame2, QStringLiteral("Btn_Adduser"), QStringLiteral("增加用户"), 240, 600, 1575, 375);
+    auto* adduser = refgrid::button(frame2, QStringLiteral("Btn_Adduser"), QStringLiteral("增加用户"), 240,
+                                    600, 1575, 375);
 
     auto* frame1 = new QGroupBox(QStringLiteral("修改当前用户密码："), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -45,7 +47,8 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     framedLabel(frame1, "Label2_1", "用  户  名：", 360, 360, 1095, 375);
     Lbl_User = refgrid::label(frame1, QStringLiteral("Lbl_User"), {}, 1440, 360, 2415, 375);
     QFont nameFont = Lbl_User->font();
-    nameFont.setFamilies({QStringLiteral("隶书"), QStringLiteral("LiSu"), QStringLiteral("Noto Serif CJK SC")});
+    nameFont.setFamilies(
+        {QStringLiteral("隶书"), QStringLiteral("LiSu"), QStringLiteral("Noto Serif CJK SC")});
     nameFont.setPointSizeF(15.75);
     nameFont.setBold(true);
     Lbl_User->setFont(nameFont);
@@ -55,32 +58,42 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     Txt_Newcode = refgrid::textBox(frame1, QStringLiteral("Txt_Newcode"), 1440, 1560, 2775, 340, true);
     framedLabel(frame1, "Label4", "确定新密码：", 240, 2040, 1215, 375, QColor(0, 0, 192));
     TxtNewcode = refgrid::textBox(frame1, QStringLiteral("TxtNewcode"), 1440, 2040, 2775, 340, true);
-    auto* change = refgrid::button(frame1, QStringLiteral("Btn_Change"), QStringLiteral("修改"), 960, 2640, 1095, 375);
-    auto* exit = refgrid::button(frame1, QStringLiteral("Command2"), QStringLiteral("退出"), 3240, 2640, 975, 375);
+    auto* change =
+        refgrid::button(frame1, QStringLiteral("Btn_Change"), QStringLiteral("修改"), 960, 2640, 1095, 375);
+    auto* exit =
+        refgrid::button(frame1, QStringLiteral("Command2"), QStringLiteral("退出"), 3240, 2640, 975, 375);
 
     connect(change, &QPushButton::clicked, this, [this] { this->change(); });
     connect(adduser, &QPushButton::clicked, this, [this] { addUser(); });
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
 
     const QList<QWidget*> order{Txt_Oldcode, Txt_Newcode, TxtNewcode, adduser, change, exit};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    for (int i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     Txt_Oldcode->setFocus();
 
     m_rs = currentUserRows();
-    if (m_rs && m_rs->isEOF()) say(QStringLiteral("没有这个用户"));
-    else if (m_rs) Lbl_User->setText(m_rs->text(QStringLiteral("用户名")));
+    if (m_rs && m_rs->isEOF())
+        say(QStringLiteral("没有这个用户"));
+    else if (m_rs)
+        Lbl_User->setText(m_rs->text(QStringLiteral("用户名")));
 }
 
-FrmUser::~FrmUser() { closeRows(); }
+FrmUser::~FrmUser() {
+    closeRows();
+}
 
 void FrmUser::closeRows() {
-    if (m_rs) m_rs->close();
+    if (m_rs)
+        m_rs->close();
     m_rs.reset();
 }
 
 void FrmUser::change() {
-    if (!m_rs) m_rs = currentUserRows();
-    if (!m_rs) return;
+    if (!m_rs)
+        m_rs = currentUserRows();
+    if (!m_rs)
+        return;
     m_rs->moveFirst();
     if (m_rs->isEOF()) {
         say(QStringLiteral("没有这个用户"));
@@ -110,7 +123,8 @@ void FrmUser::change() {
 void FrmUser::addUser() {
     closeRows();
     std::unique_ptr<FrmAddUser> editor(FrmAddUser::openConfirmed(this, Txt_Oldcode->text()));
-    if (editor) editor->exec();
+    if (editor)
+        editor->exec();
 }
 
 void FrmUser::done(int r) {
@@ -119,5 +133,6 @@ void FrmUser::done(int r) {
 }
 
 namespace {
-const WindowRegistration userWindow("FrmUser", [](QWidget* parent) -> QDialog* { return new FrmUser(parent); });
+const WindowRegistration userWindow("FrmUser",
+                                    [](QWidget* parent) -> QDialog* { return new FrmUser(parent); });
 } // namespace

@@ -10,14 +10,14 @@ class QLineEdit;
 
 // The logged-in user changes the own password here, and opens the user editor.
 class FrmUser : public QDialog {
-public:
+  public:
     explicit FrmUser(QWidget* parent = nullptr);
     ~FrmUser() override;
 
-protected:
+  protected:
     void done(int r) override;
 
-private:
+  private:
     void change();
     void addUser();
     void closeRows();

@@ -10,8 +10,12 @@
 
 namespace {
 const QString kId = QStringLiteral("编号");
-void say(const QString& text) { ui::inform(text, MessageTitle); }
-bool ask(const QString& text) { return ui::confirm(text, MessageTitle); }
+void say(const QString& text) {
+    ui::inform(text, MessageTitle);
+}
+bool ask(const QString& text) {
+    return ui::confirm(text, MessageTitle);
+}
 } // namespace
 
 RecordEditor::RecordEditor(QWidget* parent, const QString& table, const QString& gridName, int columns,
@@ -20,14 +24,17 @@ RecordEditor::RecordEditor(QWidget* parent, const QString& table, const QString&
     refgrid::onGridClick(m_grid, [this] { gridClick(); });
 }
 
-RecordEditor::~RecordEditor() { unload(); }
+RecordEditor::~RecordEditor() {
+    unload();
+}
 
 void RecordEditor::load(const QVector<GridColumn>& columns, QLineEdit* subjectBox) {
     m_columns = columns;
     m_subject = subjectBox;
     m_idColumn = -1;
     for (int c = 0; c < m_columns.size(); ++c)
-        if (m_columns[c].field == kId) m_idColumn = c;
+        if (m_columns[c].field == kId)
+            m_idColumn = c;
     SelectedId = 0;
     unload();
     showTopic();
@@ -45,7 +52,8 @@ void RecordEditor::wireButtons(QPushButton* add, QPushButton* save, QPushButton*
 
 void RecordEditor::showTopic() {
     QVector<refgrid::Column> cols;
-    for (const GridColumn& c : m_columns) cols.append({c.title, c.widthTw, true});
+    for (const GridColumn& c : m_columns)
+        cols.append({c.title, c.widthTw, true});
     refgrid::showTopic(m_grid, cols);
 }
 
@@ -68,7 +76,8 @@ void RecordEditor::gridClick() {
         return;
     }
     for (int c = 0; c < m_columns.size(); ++c)
-        if (m_columns[c].box) m_columns[c].box->setText(refgrid::cellText(m_grid, r, c));
+        if (m_columns[c].box)
+            m_columns[c].box->setText(refgrid::cellText(m_grid, r, c));
     bool ok = false;
     const qint32 id = refgrid::cellText(m_grid, r, m_idColumn).toInt(&ok);
     if (!ok) {
@@ -81,14 +90,16 @@ void RecordEditor::gridClick() {
 
 void RecordEditor::addRecord() {
     for (const GridColumn& c : m_columns)
-        if (c.box) c.box->clear();
+        if (c.box)
+            c.box->clear();
     SelectedId = 0;
     afterClear();
 }
 
 bool RecordEditor::writeBoxes(db::Recordset& rs, bool) {
     for (const GridColumn& c : m_columns)
-        if (c.box && !c.field.isEmpty()) rs.setValue(c.field, c.box->text());
+        if (c.box && !c.field.isEmpty())
+            rs.setValue(c.field, c.box->text());
     return true;
 }
 
@@ -96,9 +107,11 @@ bool RecordEditor::writeCurrentRow(bool adding) {
     // Kept so that a refused or failed write leaves the row set as the table is.
     const QStringList& fields = m_rs->fields();
     QVector<QVariant> before;
-    for (const QString& f : fields) before.append(m_rs->value(f));
+    for (const QString& f : fields)
+        before.append(m_rs->value(f));
     const auto restore = [&] {
-        for (int i = 0; i < fields.size(); ++i) m_rs->setValue(fields[i], before[i]);
+        for (int i = 0; i < fields.size(); ++i)
+            m_rs->setValue(fields[i], before[i]);
     };
     if (!writeBoxes(*m_rs, adding)) {
         restore();
@@ -115,25 +128,32 @@ bool RecordEditor::writeCurrentRow(bool adding) {
 }
 
 void RecordEditor::saveRecord() {
-    if (!m_rs) return;
+    if (!m_rs)
+        return;
     const QString subject = m_subject->text();
     if (SelectedId <= 0) {
-        if (!ask(QStringLiteral("是否增加") + subject + QStringLiteral("记录？"))) return;
+        if (!ask(QStringLiteral("是否增加") + subject + QStringLiteral("记录？")))
+            return;
         m_rs->addNew();
-        if (!writeCurrentRow(true)) m_rs->remove(); // the new row never reached the table
+        if (!writeCurrentRow(true))
+            m_rs->remove(); // the new row never reached the table
         fillGrid();
         return;
     }
-    if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？"))) return;
+    if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？")))
+        return;
     bool written = false;
     fillGrid([&] {
-        if (written || m_rs->value(kId).toLongLong() != SelectedId) return;
+        if (written || m_rs->value(kId).toLongLong() != SelectedId)
+            return;
         written = true;
         writeCurrentRow(false);
     });
 }
 
-QString RecordEditor::deleteRefusal() const { return {}; }
+QString RecordEditor::deleteRefusal() const {
+    return {};
+}
 
 void RecordEditor::deleteRecord() {
     const QString refusal = deleteRefusal();
@@ -159,7 +179,8 @@ void RecordEditor::deleteRecord() {
 }
 
 void RecordEditor::unload() {
-    if (m_rs) m_rs->close();
+    if (m_rs)
+        m_rs->close();
     m_rs.reset();
 }
 

@@ -16,7 +16,7 @@ class QTableWidget;
 // shows the row set opened at load, a grid click picks a row into the boxes, 增加记录 clears them,
 // 保存记录 adds or changes a row and 删除记录 deletes the picked one, each after a question.
 class RecordEditor : public QDialog {
-public:
+  public:
     // One grid column: a column of the table shown as text (and edited in `box` when there is one),
     // or, with `field` empty, a fixed text in every row.
     struct GridColumn {
@@ -33,7 +33,7 @@ public:
     void showTopic();
     qint32 selectedId() const { return SelectedId; }
 
-protected:
+  protected:
     RecordEditor(QWidget* parent, const QString& table, const QString& gridName, int columns,
                  bool fixedFirstColumn = false);
 
@@ -55,7 +55,7 @@ protected:
     QTableWidget* grid() const { return m_grid; }
     db::Recordset* rowSet() const { return m_rs.get(); }
 
-private:
+  private:
     void fillGrid(const std::function<void()>& beforeRow = {});
     void writeGridRow(int r);
     void gridClick();

@@ -15,7 +15,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // A window opened by name as the main window opens it, shown (not modal) so clicks land on its cells.
 inline std::unique_ptr<QDialog> openWindow(const char* name) {
@@ -33,7 +35,9 @@ template <typename T = QWidget> T* child(QWidget* w, const char* name) {
     return c;
 }
 
-inline void press(QWidget* w, const char* button) { child<QPushButton>(w, button)->click(); }
+inline void press(QWidget* w, const char* button) {
+    child<QPushButton>(w, button)->click();
+}
 
 // Clicks the first cell of grid row r (r >= 1 as the windows number their rows).
 inline void clickRow(QTableWidget* grid, int r) {
@@ -51,7 +55,8 @@ inline QList<QStringList> gridRows(const QTableWidget* grid) {
     QList<QStringList> rows;
     for (int r = 0; r < grid->rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < grid->columnCount(); ++c) row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = 0; c < grid->columnCount(); ++c)
+            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
         rows << row;
     }
     return rows;
@@ -64,4 +69,6 @@ inline QStringList headerTitles(const QTableWidget* grid) {
     return t;
 }
 
-inline QString S(const char* utf8) { return QString::fromUtf8(utf8); }
+inline QString S(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}

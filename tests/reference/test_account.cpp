@@ -5,13 +5,14 @@
 
 namespace {
 
-const char* const kBoxes[] = {"Txt_PayeeAccount", "Txt_PayeeBank", "Txt_PayeeFullName", "Txt_SimpleName", "Txt_ID",
-                              "Txt_Province",     "Txt_City",      "Txt_PayeeAddress",  "Txt_backup"};
-const char* const kColumns[] = {"收款人帐号", "收款人开户银行", "收款人全称", "收款人简称", "身份证",
-                                "省",         "市",             "地址",       "备注"};
+const char* const kBoxes[] = {"Txt_PayeeAccount", "Txt_PayeeBank",    "Txt_PayeeFullName",
+                              "Txt_SimpleName",   "Txt_ID",           "Txt_Province",
+                              "Txt_City",         "Txt_PayeeAddress", "Txt_backup"};
+const char* const kColumns[] = {"收款人帐号", "收款人开户银行", "收款人全称", "收款人简称", "身份证", "省",
+                                "市",         "地址",           "备注"};
 
 class AccountEditor : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { prog.exec(S("delete from payee")); }
     // The nine text columns of every row in 编号 order, null as "<null>".
     QList<QStringList> stored() {
@@ -19,14 +20,16 @@ protected:
         auto rs = pub().Conn->query(S("select * from payee order by 编号"), {}, nullptr);
         for (; !rs->isEOF(); rs->moveNext()) {
             QStringList row;
-            for (const char* c : kColumns) row << (rs->isNull(S(c)) ? S("<null>") : rs->text(S(c)));
+            for (const char* c : kColumns)
+                row << (rs->isNull(S(c)) ? S("<null>") : rs->text(S(c)));
             out << row;
         }
         return out;
     }
     QStringList boxTexts(QWidget* w) {
         QStringList t;
-        for (const char* b : kBoxes) t << child<QLineEdit>(w, b)->text();
+        for (const char* b : kBoxes)
+            t << child<QLineEdit>(w, b)->text();
         return t;
     }
     TempProgram prog;
@@ -34,16 +37,17 @@ protected:
 };
 
 TEST_F(AccountEditor, GridAndBoxesPairEveryColumn) {
-    prog.exec(S("insert into payee (收款人帐号, 收款人开户银行, 收款人全称, 收款人简称, 身份证, 省, 市, 地址, 备注) "
-                "values ('A1', 'B1', 'F1', 'S1', NULL, 'P1', 'C1', 'D1', 'R1')"));
+    prog.exec(S(
+        "insert into payee (收款人帐号, 收款人开户银行, 收款人全称, 收款人简称, 身份证, 省, 市, 地址, 备注) "
+        "values ('A1', 'B1', 'F1', 'S1', NULL, 'P1', 'C1', 'D1', 'R1')"));
     const QString id = prog.scalar(S("select 编号 from payee"));
     auto w = openWindow("FrmAccount");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), S("帐号管理"));
     auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
-    EXPECT_EQ(headerTitles(grid), (QStringList{S("收/付款人帐号"), S("收款人开户银行"), S("收款人全称"),
-                                               S("收款人简称"), S("身份证"), S("省"), S("市"), S("地址"),
-                                               S("备注"), S("编号")}));
+    EXPECT_EQ(headerTitles(grid),
+              (QStringList{S("收/付款人帐号"), S("收款人开户银行"), S("收款人全称"), S("收款人简称"),
+                           S("身份证"), S("省"), S("市"), S("地址"), S("备注"), S("编号")}));
     EXPECT_EQ(grid->columnWidth(0), tw(1800));
     EXPECT_EQ(grid->columnWidth(8), tw(1500));
     EXPECT_EQ(grid->columnWidth(9), tw(800));
@@ -58,8 +62,8 @@ TEST_F(AccountEditor, GridAndBoxesPairEveryColumn) {
     child<QLineEdit>(w.get(), "Txt_PayeeFullName")->setText(S("新全称"));
     press(w.get(), "Command1");
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改A1这条记录？"), S("数据保存成功！")}));
-    EXPECT_EQ(stored(), (QList<QStringList>{{S("A1"), S("B1"), S("新全称"), S("S1"), QString(), S("P1"), S("C1"),
-                                             S("D1"), S("R1")}}));
+    EXPECT_EQ(stored(), (QList<QStringList>{{S("A1"), S("B1"), S("新全称"), S("S1"), QString(), S("P1"),
+                                             S("C1"), S("D1"), S("R1")}}));
     EXPECT_EQ(grid->item(0, 2)->text(), S("新全称"));
 }
 
@@ -69,8 +73,8 @@ TEST_F(AccountEditor, EmptyBoxesAddARowOfEmptyTexts) {
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
     press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"), S("是否增加记录？"),
-                                         S("数据保存成功！")}));
+    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"),
+                                         S("是否增加记录？"), S("数据保存成功！")}));
     EXPECT_EQ(stored(), QList<QStringList>{QStringList(9, QString())});
     EXPECT_EQ(grid->rowCount(), 1);
 }

@@ -9,19 +9,21 @@
 namespace {
 
 class BankOrder : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { setMainBankTree(nullptr); }
     // The grid rows the window should show: the shown banks in ascending orderid.
     QList<QStringList> expectedRows() {
         QList<QStringList> rows;
-        auto rs = pub().Conn->query(S("select * from bank where ening='1' order by orderid, 编号"), {}, nullptr);
+        auto rs =
+            pub().Conn->query(S("select * from bank where ening='1' order by orderid, 编号"), {}, nullptr);
         for (; !rs->isEOF(); rs->moveNext())
             rows << QStringList{rs->text(S("bank")), rs->text(S("orderid")), rs->text(S("编号"))};
         return rows;
     }
     int rowOf(QTableWidget* grid, const QString& bank) {
         for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0)->text() == bank) return r + 1;
+            if (grid->item(r, 0)->text() == bank)
+                return r + 1;
         ADD_FAILURE() << bank.toStdString();
         return 0;
     }
@@ -46,7 +48,8 @@ TEST_F(BankOrder, ListsTheShownBanksByOrder) {
     const QList<QStringList> rows = gridRows(grid);
     EXPECT_EQ(rows, expectedRows());
     EXPECT_EQ(rows.first().first(), S("  中国银行 "));
-    for (const QStringList& r : rows) EXPECT_NE(r[0], S("中国农业银行"));
+    for (const QStringList& r : rows)
+        EXPECT_NE(r[0], S("中国农业银行"));
     EXPECT_FALSE(child<QLineEdit>(w.get(), "username")->isEnabled());
     EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
     EXPECT_EQ(w->focusWidget(), child<QWidget>(w.get(), "Btn_exit"));
@@ -65,7 +68,8 @@ TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
         EXPECT_EQ(order->text(), S("0"));
     }
     msgs.clear();
-    for (const char* good : {"05", "-3", "1.5", "1e2"}) order->setText(S(good));
+    for (const char* good : {"05", "-3", "1.5", "1e2"})
+        order->setText(S(good));
     EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(w->focusWidget(), order);
 }
@@ -141,12 +145,14 @@ TEST_F(BankOrder, ClosingWithoutAMainTreeIsHarmless) {
 
 TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
     QTreeWidget probe;
-    if (!buildBankTree(&probe)) GTEST_SKIP() << "the bank tree build is not available";
+    if (!buildBankTree(&probe))
+        GTEST_SKIP() << "the bank tree build is not available";
     QTreeWidget tree;
     setMainBankTree(&tree);
     const auto topTexts = [&] {
         QStringList t;
-        for (int i = 0; i < tree.topLevelItemCount(); ++i) t << tree.topLevelItem(i)->text(0);
+        for (int i = 0; i < tree.topLevelItemCount(); ++i)
+            t << tree.topLevelItem(i)->text(0);
         return t;
     };
     // Closed without a change (by the close box): rebuilt all the same.
@@ -163,6 +169,14 @@ TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
     press(again.get(), "Command1");
     press(again.get(), "Btn_exit");
     EXPECT_EQ(topTexts().first(), S("中国银行"));
+
+    // No bank shown any more: the tree stays as it was.
+    prog.exec(S("update bank set ening = '0'"));
+    const QStringList before = topTexts();
+    auto empty = openWindow("FrmCheckManage");
+    EXPECT_EQ(child<QTableWidget>(empty.get(), "MSFlexGrid_CheckManage")->rowCount(), 0);
+    press(empty.get(), "Btn_exit");
+    EXPECT_EQ(topTexts(), before);
 }
 
 } // namespace

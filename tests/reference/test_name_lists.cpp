@@ -15,7 +15,7 @@ struct ListCase {
 };
 
 class NameListEditor : public ::testing::TestWithParam<ListCase> {
-protected:
+  protected:
     void SetUp() override { prog.exec(QStringLiteral("delete from %1").arg(table())); }
     QString table() const { return S(GetParam().table); }
     QString column() const { return S(GetParam().column); }
@@ -24,7 +24,8 @@ protected:
     }
     QStringList stored() {
         QStringList out;
-        auto rs = pub().Conn->query(QStringLiteral("select * from %1 order by 编号").arg(table()), {}, nullptr);
+        auto rs =
+            pub().Conn->query(QStringLiteral("select * from %1 order by 编号").arg(table()), {}, nullptr);
         for (; !rs->isEOF(); rs->moveNext())
             out << (rs->isNull(column()) ? QStringLiteral("<null>") : rs->text(column()));
         return out;
@@ -45,7 +46,8 @@ TEST_P(NameListEditor, LoadShowsEveryRowUnderItsHeader) {
     EXPECT_EQ(headerTitles(grid), (QStringList{column(), S("编号")}));
     EXPECT_EQ(grid->columnWidth(0), tw(3000));
     EXPECT_EQ(grid->columnWidth(1), tw(1500));
-    const auto ids = pub().Conn->query(QStringLiteral("select 编号 from %1 order by 编号").arg(table()), {}, nullptr);
+    const auto ids =
+        pub().Conn->query(QStringLiteral("select 编号 from %1 order by 编号").arg(table()), {}, nullptr);
     QList<QStringList> expected;
     for (const QString& t : {S("工资"), QString(), QString()}) {
         expected << QStringList{t, ids->value(0).toString()};
@@ -64,9 +66,10 @@ TEST_P(NameListEditor, EmptyTableRefusesClickAndDeleteButAddsEmptyText) {
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
     press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"), S("是否增加记录？"),
-                                         S("数据保存成功！")}));
-    for (const auto& m : msgs.shown) EXPECT_EQ(m.caption, MessageTitle);
+    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"),
+                                         S("是否增加记录？"), S("数据保存成功！")}));
+    for (const auto& m : msgs.shown)
+        EXPECT_EQ(m.caption, MessageTitle);
     EXPECT_EQ(msgs.shown[2].buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(msgs.shown[2].icon, ui::Icon::Question);
     EXPECT_EQ(msgs.shown[3].icon, ui::Icon::None);
@@ -154,7 +157,8 @@ TEST_P(NameListEditor, DeleteAlwaysClearsTheSelection) {
     EXPECT_EQ(box->text(), S("别名"));
     // Nothing is selected any more: saving adds the box's text as a new row.
     press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("是否删除 别名 记录？"), S("是否增加别名记录？"), S("数据保存成功！")}));
+    EXPECT_EQ(msgs.texts(),
+              (QStringList{S("是否删除 别名 记录？"), S("是否增加别名记录？"), S("数据保存成功！")}));
     EXPECT_EQ(stored(), (QStringList{S("乙"), S("别名")}));
     EXPECT_EQ(gridRows(grid).last().first(), S("别名"));
 }
@@ -175,10 +179,12 @@ TEST_P(NameListEditor, DeletingTheLastRowLeavesTheHeaderAlone) {
 
 TEST_P(NameListEditor, FailedWritesAreReportedAndLeaveNoTrace) {
     insert(S("甲"));
-    prog.exec(QStringLiteral("create trigger noAdd before insert on %1 begin select raise(abort, 'locked'); end")
-                  .arg(table()));
-    prog.exec(QStringLiteral("create trigger noChange before update on %1 begin select raise(abort, 'locked'); end")
-                  .arg(table()));
+    prog.exec(
+        QStringLiteral("create trigger noAdd before insert on %1 begin select raise(abort, 'locked'); end")
+            .arg(table()));
+    prog.exec(
+        QStringLiteral("create trigger noChange before update on %1 begin select raise(abort, 'locked'); end")
+            .arg(table()));
     auto w = openWindow(GetParam().window);
     auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
@@ -207,7 +213,8 @@ TEST(BillClassEditor, ShowsTheSeededClasses) {
     ui::ScopedScriptedMessages msgs;
     auto w = openWindow("FrmBillClass");
     QStringList names;
-    for (const QStringList& row : gridRows(child<QTableWidget>(w.get(), "MSFlexGrid_Purpose"))) names << row[0];
+    for (const QStringList& row : gridRows(child<QTableWidget>(w.get(), "MSFlexGrid_Purpose")))
+        names << row[0];
     for (const char* n : {"转账支票", "现金支票", "银行汇票", "商业承兑汇票", "银行承兑汇票"})
         EXPECT_TRUE(names.contains(S(n))) << n;
 }

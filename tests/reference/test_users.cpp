@@ -11,7 +11,7 @@
 namespace {
 
 class Users : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { prog.exec(S("delete from userMin")); }
     void addUser(const QString& name, const QVariant& password) {
         prog.exec(S("insert into userMin (用户名, 密码) values (?, ?)"),
@@ -34,7 +34,8 @@ QString onModal(const std::function<void()>& trigger, const std::function<void(Q
     QTimer::singleShot(0, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
             opened = m->objectName();
-            if (body) body(m);
+            if (body)
+                body(m);
             m->close();
         }
     });
@@ -94,8 +95,8 @@ TEST_F(Users, AddedUsersGetHashedPasswordsEvenEmptyOnes) {
     child<QLineEdit>(&w, "username")->setText(S("王五"));
     child<QLineEdit>(&w, "psw")->clear();
     press(&w, "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加李四记录？"), S("数据保存成功！"), S("是否增加王五记录？"),
-                                         S("数据保存成功！")}));
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加李四记录？"), S("数据保存成功！"),
+                                         S("是否增加王五记录？"), S("数据保存成功！")}));
     EXPECT_TRUE(passwordIs(S("李四"), S(" Ab1 ")));
     EXPECT_FALSE(passwordIs(S("李四"), S("Ab1")));
     EXPECT_TRUE(passwordIs(S("王五"), QString()));

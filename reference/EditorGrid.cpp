@@ -160,6 +160,11 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& text, i
     return b;
 }
 
+void chainTabOrder(const QList<QWidget*>& order) {
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h) {
     auto* pic = new QLabel(parent);
     pic->setObjectName(name);

@@ -52,6 +52,8 @@ void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, bool masked = false);
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
+// Tab order in the order given.
+void chainTabOrder(const QList<QWidget*>& order);
 // A small decorative picture drawn in place of the windows' image boxes.
 QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h);
 

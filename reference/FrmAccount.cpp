@@ -55,23 +55,14 @@ FrmAccount::FrmAccount(QWidget* parent)
     }
     columns.append({QStringLiteral("编号"), QStringLiteral("编号"), 800, nullptr, {}});
 
-    auto* add =
-        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6360, 7920, 1215, 375);
-    auto* save =
-        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 7680, 7920, 1215, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 9000, 7920,
-                                1215, 375);
-    auto* exit =
-        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 10320, 7920, 1215, 375);
-    wireButtons(add, save, del, exit);
+    const auto [add, save, del, exit] = makeButtons(6360, 7920, 1215, 1320, true);
 
     QList<QWidget*> order{g};
     for (const char* name : {"Txt_PayeeAccount", "Txt_PayeeBank", "Txt_PayeeFullName", "Txt_SimpleName",
                              "Txt_ID", "Txt_Province", "Txt_backup", "Txt_City", "Txt_PayeeAddress"})
         order.append(boxes.value(QString::fromUtf8(name)));
     order << add << save << del << exit;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    refgrid::chainTabOrder(order);
     g->setFocus();
 
     load(columns, boxes.value(QStringLiteral("Txt_PayeeAccount")));

@@ -30,19 +30,10 @@ FrmAddUser::FrmAddUser(QWidget* parent)
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("密码："), 4800, 1440, 855, 255);
     psw = refgrid::textBox(this, QStringLiteral("psw"), 4800, 1800, 2535, 375, true);
     refgrid::picture(this, QStringLiteral("Picture1"), 6480, 120, 855, 735);
-    auto* add =
-        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
-    auto* save =
-        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840,
-                                1095, 375);
-    auto* exit =
-        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
-    wireButtons(add, save, del, exit);
+    const auto [add, save, del, exit] = makeButtons(6240, 2880, 1095, 480, false);
 
     const QList<QWidget*> order{g, username, psw, add, save, del, exit};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    refgrid::chainTabOrder(order);
     g->setFocus();
 
     // Centred on the screen it opens on.

@@ -39,8 +39,7 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
 
     const QList<QWidget*> order{exit, username, save, MSFlexGrid_CheckManage, Txt_Order};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    refgrid::chainTabOrder(order);
     exit->setFocus();
 
     SelectedId = 0;

@@ -21,23 +21,14 @@ FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     refgrid::label(this, QStringLiteral("Label1"), QString::fromUtf8(t.label), 4680, 120, t.labelWidthTw,
                    255);
     QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4680, 480, 2655, 375);
-    auto* add =
-        refgrid::button(this, QStringLiteral("Btn_Add"), QStringLiteral("增加记录"), 6240, 2880, 1095, 375);
-    auto* save =
-        refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6240, 3360, 1095, 375);
-    auto* del = refgrid::button(this, QStringLiteral("Btn_Delete"), QStringLiteral("删除记录"), 6240, 3840,
-                                1095, 375);
-    auto* exit =
-        refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6240, 4320, 1095, 375);
-    wireButtons(add, save, del, exit);
+    const auto [add, save, del, exit] = makeButtons(6240, 2880, 1095, 480, false);
 
     QList<QWidget*> order{username, save, add, del, exit};
     if (t.gridFirst)
         order.prepend(g);
     else
         order.append(g);
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    refgrid::chainTabOrder(order);
     order.first()->setFocus();
 
     const QString column = QString::fromUtf8(t.column);

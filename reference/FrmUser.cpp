@@ -68,8 +68,7 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
 
     const QList<QWidget*> order{Txt_Oldcode, Txt_Newcode, TxtNewcode, adduser, change, exit};
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    refgrid::chainTabOrder(order);
     Txt_Oldcode->setFocus();
 
     m_rs = currentUserRows();

@@ -43,11 +43,21 @@ void RecordEditor::load(const QVector<GridColumn>& columns, QLineEdit* subjectBo
     fillGrid();
 }
 
-void RecordEditor::wireButtons(QPushButton* add, QPushButton* save, QPushButton* del, QPushButton* exit) {
-    connect(add, &QPushButton::clicked, this, [this] { addRecord(); });
-    connect(save, &QPushButton::clicked, this, [this] { saveRecord(); });
-    connect(del, &QPushButton::clicked, this, [this] { deleteRecord(); });
-    connect(exit, &QPushButton::clicked, this, [this] { close(); });
+RecordEditor::Buttons RecordEditor::makeButtons(int leftTw, int topTw, int widthTw, int stepTw, bool across) {
+    int i = 0;
+    const auto next = [&](const char* name, const char* text) {
+        const int l = across ? leftTw + i * stepTw : leftTw;
+        const int t = across ? topTw : topTw + i * stepTw;
+        ++i;
+        return refgrid::button(this, QString::fromUtf8(name), QString::fromUtf8(text), l, t, widthTw, 375);
+    };
+    const Buttons b{next("Btn_Add", "增加记录"), next("Command1", "保存记录"), next("Btn_Delete", "删除记录"),
+                    next("Btn_exit", "退出")};
+    connect(b.add, &QPushButton::clicked, this, [this] { addRecord(); });
+    connect(b.save, &QPushButton::clicked, this, [this] { saveRecord(); });
+    connect(b.del, &QPushButton::clicked, this, [this] { deleteRecord(); });
+    connect(b.exit, &QPushButton::clicked, this, [this] { close(); });
+    return b;
 }
 
 void RecordEditor::showTopic() {

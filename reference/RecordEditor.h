@@ -39,7 +39,15 @@ class RecordEditor : public QDialog {
 
     // Opens the row set and fills the grid; the window calls it once its controls exist.
     void load(const QVector<GridColumn>& columns, QLineEdit* subjectBox);
-    void wireButtons(QPushButton* add, QPushButton* save, QPushButton* del, QPushButton* exit);
+    struct Buttons {
+        QPushButton* add;
+        QPushButton* save;
+        QPushButton* del;
+        QPushButton* exit;
+    };
+    // The buttons 增加记录, 保存记录, 删除记录 and 退出, 375 twips high, each `stepTw` below the one
+    // before (or beside it when `across`), wired to the editor.
+    Buttons makeButtons(int leftTw, int topTw, int widthTw, int stepTw, bool across);
 
     // The box values are written into the current row; false (with the reason shown) stops the save.
     virtual bool writeBoxes(db::Recordset& rs, bool adding);

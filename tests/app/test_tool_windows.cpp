@@ -1,0 +1,165 @@
+#include "app/ContactInfo.h"
+#include "app/FrmCalender.h"
+#include "app/FrmContact.h"
+#include "app/FrmPrint.h"
+#include "app/LunarCalendar.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PrintChoice {
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+    PrintChoice() {
+        resetSharedValues();
+        printers.installed = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("hp"), QStringLiteral("B")};
+    }
+    ~PrintChoice() { resetSharedValues(); }
+};
+
+QStringList entries(ui::ComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+}
+
+} // namespace
+
+TEST(PrintChoice, TheListBeginsWithTheNameInUse) {
+    PrintChoice t;
+    const struct {
+        QString inUse;
+        QStringList installed;
+        QStringList list;
+    } cases[] = {
+        {QStringLiteral("HP"), t.printers.installed, {"HP", "A", "hp", "B"}},
+        {QStringLiteral("Ghost"), t.printers.installed, {"Ghost", "A", "HP", "hp", "B"}},
+        {QString(), t.printers.installed, {"", "A", "HP", "hp", "B"}},
+        {QStringLiteral("X"), {}, {"X"}},
+    };
+    for (const auto& c : cases) {
+        pub().PrinterName = c.inUse;
+        t.printers.installed = c.installed;
+        FrmPrint w;
+        auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+        EXPECT_EQ(entries(combo), c.list) << c.inUse.toStdString();
+        EXPECT_EQ(combo->text(), c.inUse);
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_print"))->text(), c.inUse);
+        EXPECT_EQ(pub().PrinterName, c.inUse);
+    }
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
+    FrmPrint w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("选择打印机"));
+    EXPECT_EQ(w.size(), QSize(tw(7005), tw(4005)));
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Combo1"))->geometry(), QRect(tw(1800), tw(1320), tw(4935), tw(315)));
+}
+
+TEST(PrintChoice, TypingTakesEffectAtEveryKeystroke) {
+    PrintChoice t;
+    pub().PrinterName = QStringLiteral("A");
+    FrmPrint w;
+    auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+    auto* label = w.findChild<QLabel*>(QStringLiteral("Lbl_print"));
+    combo->lineEdit()->selectAll();
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Backspace);
+    EXPECT_EQ(pub().PrinterName, QString());
+    EXPECT_EQ(label->text(), QString());
+    QString typed;
+    for (const QChar c : QStringLiteral("Lab")) {
+        QTest::keyClicks(combo->lineEdit(), QString(c));
+        typed += c;
+        EXPECT_EQ(pub().PrinterName, typed);
+        EXPECT_EQ(label->text(), typed);
+    }
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
+}
+
+TEST(PrintChoice, APickAsksFirst) {
+    PrintChoice t;
+    pub().PrinterName = QStringLiteral("A");
+    FrmPrint w;
+    auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+    auto* label = w.findChild<QLabel*>(QStringLiteral("Lbl_print"));
+    t.msgs.answers = {ui::Answer::Cancel};
+    combo->pick(QStringLiteral("hp"));
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("是否改变打印机类型和进纸方向?"));
+    EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova票据打印"));
+    EXPECT_EQ(t.msgs.shown[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(t.msgs.shown[0].icon, ui::Icon::Question);
+    EXPECT_EQ(combo->text(), QStringLiteral("hp"));
+    EXPECT_EQ(pub().PrinterName, QStringLiteral("A"));
+    EXPECT_EQ(label->text(), QStringLiteral("A"));
+
+    t.msgs.answers = {ui::Answer::Ok};
+    combo->pick(QStringLiteral("B"));
+    EXPECT_EQ(pub().PrinterName, QStringLiteral("B"));
+    EXPECT_EQ(label->text(), QStringLiteral("B"));
+
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(pub().PrinterName, QStringLiteral("B"));
+    FrmPrint again; // the next opening lists the choice first
+    EXPECT_EQ(entries(again.findChild<ui::ComboBox*>(QStringLiteral("Combo1"))).first(), QStringLiteral("B"));
+}
+
+TEST(CalenderWindow, ShowsTheLunarDateOfTheClickedDate) {
+    FrmCalender w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("农历工具"));
+    EXPECT_EQ(w.size(), QSize(tw(4995), tw(4725)));
+    auto* cal = w.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
+    auto* text = w.findChild<QLineEdit*>(QStringLiteral("Txt_Calender"));
+    EXPECT_EQ(cal->minimumDate(), QDate(1753, 1, 1));
+    EXPECT_EQ(cal->maximumDate(), QDate(2020, 12, 31));
+    EXPECT_FALSE(text->isEnabled());
+    // The load shows the calendar's date, today or the calendar's last date.
+    EXPECT_EQ(text->text(), lunarDateText(qMin(QDate::currentDate(), QDate(2020, 12, 31))));
+
+    cal->setSelectedDate(QDate(2012, 1, 23));
+    Q_EMIT cal->clicked(QDate(2012, 1, 23));
+    EXPECT_EQ(text->text(), QStringLiteral("农历壬辰年(龙)正月初一"));
+    cal->setCurrentPage(1949, 10); // paging without a click keeps the text
+    EXPECT_EQ(text->text(), QStringLiteral("农历壬辰年(龙)正月初一"));
+    cal->setSelectedDate(QDate(1900, 1, 1));
+    Q_EMIT cal->clicked(QDate(1900, 1, 1));
+    EXPECT_TRUE(text->text().contains(QStringLiteral("1921-02-08")));
+
+    w.show();
+    QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Label1")), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(ContactWindow, ShowsTheContactsAndOpensTheWebPage) {
+    shell::ScopedRecordingShell shell;
+    FrmContact w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("联系我们"));
+    const ContactInfo& c = contactInfo();
+    ASSERT_FALSE(c.web.isEmpty());
+    auto label = [&](const char* n) { return w.findChild<QLabel*>(QString::fromLatin1(n)); };
+    EXPECT_EQ(label("Label2")->text(), c.company);
+    EXPECT_EQ(label("Label3")->text(), QStringLiteral("网址：") + c.web);
+    EXPECT_EQ(label("Label1")->text(), QStringLiteral("服务邮箱：") + c.email);
+    EXPECT_EQ(label("Label4")->text(), QStringLiteral("服务QQ：") + c.qq);
+    EXPECT_EQ(label("Label5")->text(), QStringLiteral("服务电话：") + c.telephone);
+    EXPECT_EQ(label("Label6")->text(), QStringLiteral("服务手机：") + c.mobiles.join(QLatin1Char(' ')));
+    EXPECT_EQ(label("Label6")->geometry(), QRect(tw(480), tw(3840), tw(4335), tw(375)));
+    w.show();
+    QTest::mouseClick(label("Label1"), Qt::LeftButton);
+    EXPECT_TRUE(shell.opened.isEmpty());
+    QTest::mouseClick(label("Label2"), Qt::LeftButton);
+    QTest::mouseClick(label("Label3"), Qt::LeftButton);
+    EXPECT_EQ(shell.opened, (QStringList{c.web, c.web}));
+    EXPECT_TRUE(w.isVisible());
+}

@@ -4,6 +4,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -71,4 +74,21 @@ inline QStringList headerTitles(const QTableWidget* grid) {
 
 inline QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// Runs `body` on the modal window that `trigger` opens, then closes it; the window's objectName, or
+// empty when none opened.
+inline QString onModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& body = {}) {
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            opened = m->objectName();
+            if (body)
+                body(m);
+            m->close();
+        }
+    });
+    trigger();
+    QCoreApplication::processEvents();
+    return opened;
 }

@@ -1,6 +1,7 @@
 // Places of the reference windows' controls and their client areas, in twips.
 #include "ReferenceTestUtil.h"
 
+#include "app/WindowPlacement.h"
 #include "platform/ui/Twips.h"
 
 namespace {
@@ -58,6 +59,20 @@ TEST(ReferenceLayout, ControlsStandWhereTheyBelong) {
             EXPECT_EQ(c->size(), QSize(tw(p.w), tw(p.h)));
         }
     }
+}
+
+TEST(ReferenceLayout, MainWindowOpensThemBesideItsPane) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = S("admin");
+    for (const char* name : {"FrmPurpose", "FrmBillClass", "FrmAccount", "FrmUser", "FrmCheckManage"}) {
+        QPoint at;
+        const QString opened = onModal([&] { EXPECT_TRUE(openToolWindow(S(name), 3000, nullptr)); },
+                                       [&](QWidget* w) { at = w->pos(); });
+        EXPECT_EQ(opened, S(name));
+        EXPECT_EQ(at, QPoint(tw(3040), tw(720))) << name;
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
 } // namespace

@@ -5,9 +5,6 @@
 #include "reference/FrmAddUser.h"
 #include "reference/FrmUser.h"
 
-#include <QApplication>
-#include <QTimer>
-
 namespace {
 
 class Users : public ::testing::Test {
@@ -26,23 +23,6 @@ class Users : public ::testing::Test {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
 };
-
-// Runs `body` on the modal window that `trigger` opens, then closes it; the window's objectName, or
-// empty when none opened.
-QString onModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& body = {}) {
-    QString opened;
-    QTimer::singleShot(0, [&] {
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            opened = m->objectName();
-            if (body)
-                body(m);
-            m->close();
-        }
-    });
-    trigger();
-    QCoreApplication::processEvents();
-    return opened;
-}
 
 TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
     addUser(S("admin"), QString());

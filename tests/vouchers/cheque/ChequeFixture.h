@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/ModulePubvar.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/TestSupport.h"
+#include "vouchers/cheque/FrmCheck.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A cash cheque window over a temporary database, with scripted messages and a recording printer.
+class ChequeTest : public ::testing::Test {
+protected:
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    std::unique_ptr<FrmCheck> w;
+    const QString bank = QStringLiteral("中国工商银行");
+
+    void SetUp() override {
+        pub().CurrentBank = bank;
+        pub().CurrentUser = QStringLiteral("admin");
+        pub().PrinterName = QStringLiteral("Recording Printer");
+        fillUnitWords();
+    }
+    void open() { w = std::make_unique<FrmCheck>(); }
+
+    template <class T> T* find(const char* name) const {
+        T* x = w->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_TRUE(x) << name;
+        return x;
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QString text(const char* name) const { return w->textOf(QString::fromUtf8(name)); }
+    ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
+    ui::CheckBox* tick(const char* name) const { return find<ui::CheckBox>(name); }
+    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
+
+    // A value of the layout row of this bank and printer type.
+    QString column(const QString& col, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
+        return tp.scalar(QStringLiteral("SELECT \"%1\" FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
+                         {bank, type});
+    }
+    double number(const QString& col, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
+        return column(col, type).toDouble();
+    }
+    QString markedType() {
+        return tp.scalar(QStringLiteral("SELECT 打印机类型 FROM checkformat WHERE 开户银行和支票类型 = ? AND 状态 = '1'"), {bank});
+    }
+    void setColumn(const QString& col, const QVariant& v, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
+        tp.exec(QStringLiteral("UPDATE checkformat SET \"%1\" = ? WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
+                {v, bank, type});
+    }
+    void markOnly(const QString& type) {
+        tp.exec(QStringLiteral("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END "
+                               "WHERE 开户银行和支票类型 = ?"),
+                {type, bank});
+    }
+};

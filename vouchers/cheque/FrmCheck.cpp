@@ -1,0 +1,423 @@
+#include "vouchers/cheque/FrmCheck.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/Handover.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QLabel>
+
+using namespace engine;
+
+namespace {
+
+const WindowRegistration registration("FrmCheck", [](QWidget* parent) { return new FrmCheck(parent); });
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+ControlSpec c(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
+              const char* caption = "") {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = u(name);
+    s.parent = u(parent);
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    s.caption = u(caption);
+    return s;
+}
+
+ControlSpec tick(const char* name, int left, int top, int width, const char* caption, bool checked) {
+    ControlSpec s = c(ControlKind::CheckBox, name, "Frame2", left, top, width, 240, caption);
+    s.checked = checked;
+    return s;
+}
+
+PrintItem text(QStringList gates, const char* source, const QString& left, const QString& top) {
+    PrintItem p;
+    p.gates = std::move(gates);
+    p.source = u(source);
+    p.leftColumn = left;
+    p.topColumn = top;
+    return p;
+}
+
+PrintItem split(QStringList gates, const char* source, const QString& prefix, double secondDx, double secondDy,
+                double perPoint) {
+    PrintItem p = text(std::move(gates), source, prefix + u("与左"), prefix + u("与上"));
+    p.fontSizeColumn = prefix + u("字体大小");
+    p.perLineColumn = prefix + u("每行字数");
+    p.secondDx = secondDx;
+    p.secondDy = secondDy;
+    p.secondDyPerPoint = perPoint;
+    return p;
+}
+
+RecordColumn record(const char* column, ValueSource source, QStringList controls = {}, const char* constant = "") {
+    return {u(column), source, std::move(controls), u(constant)};
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("FrmCheck");
+    d.caption = u("编辑和打印支票");
+    d.clientWidth = 12855;
+    d.clientHeight = 8430;
+    d.preview = u("Pic_Check");
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 12615;
+    d.previewHeight = 4575;
+
+    // The cash cheque form: the stub on the left, the face on the right.
+    d.form.lines = {{60, 60, 12555, 60},     {60, 4515, 12555, 4515},  {60, 60, 60, 4515},
+                    {12555, 60, 12555, 4515}, {3060, 60, 3060, 4515},   {3240, 1120, 12360, 1120},
+                    {3240, 1500, 12360, 1500}, {3240, 2160, 12360, 2160}, {3240, 2700, 12360, 2700},
+                    {9360, 1500, 9360, 2160},  {120, 2280, 3000, 2280},  {120, 3180, 3000, 3180},
+                    {120, 3540, 3000, 3540},   {120, 3900, 3000, 3900}};
+    d.form.captions = {{900, 240, u("现金支票存根"), 10},  {120, 620, u("附加信息"), 9},
+                       {120, 1880, u("出票日期"), 9},      {1590, 1880, u("年"), 9},
+                       {2190, 1880, u("月"), 9},           {2790, 1880, u("日"), 9},
+                       {120, 2420, u("收款人:"), 9},       {120, 3250, u("金 额:"), 9},
+                       {120, 3600, u("用 途:"), 9},        {120, 4080, u("单位主管      会计"), 9},
+                       {3240, 780, u("出票日期（大写）"), 9}, {6030, 780, u("年"), 9},
+                       {6990, 780, u("月"), 9},            {7830, 780, u("日"), 9},
+                       {8280, 840, u("付款行名称："), 9},  {3240, 1180, u("收款人："), 9},
+                       {8280, 1170, u("出票人账号："), 9}, {3240, 1600, u("人民币（大写）"), 9},
+                       {3240, 2420, u("用途"), 9},         {8760, 2420, u("密码"), 9},
+                       {3240, 2880, u("上列款项请从我账户内支付"), 9}, {3240, 3600, u("出票人签章"), 9},
+                       {9480, 3600, u("复核          记账"), 9}};
+
+    using K = ControlKind;
+    d.controls = {
+        // The preview.
+        c(K::Label, "Lbl_bank", "Pic_Check", 3840, 240, 4815, 375, "工商银行"),
+        c(K::Label, "CmbType", "Pic_Check", 7920, 240, 1455, 375, "现金支票"),
+        c(K::TextBox, "Txt_CheckCode", "Pic_Check", 10560, 240, 1575, 285),
+        c(K::Label, "Lbl_Counterfoil", "Pic_Check", 120, 0, 2895, 615, "X 不打印存根"),
+        c(K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 600, 1815, 285),
+        c(K::TextBox, "Txt_AppendInfo1", "Pic_Check", 120, 1080, 2775, 275),
+        c(K::TextBox, "Txt_AppendInfo2", "Pic_Check", 120, 1440, 2775, 275),
+        c(K::TextBox, "Txt_Year", "Pic_Check", 1080, 1880, 495, 255),
+        c(K::TextBox, "Txt_Month", "Pic_Check", 1800, 1880, 375, 255),
+        c(K::TextBox, "Txt_Day", "Pic_Check", 2400, 1880, 375, 255),
+        c(K::TextArea, "Txt_Payee", "Pic_Check", 960, 2400, 1890, 735),
+        c(K::TextBox, "LblMoney", "Pic_Check", 960, 3250, 1890, 250),
+        c(K::TextBox, "Txt_Purpose", "Pic_Check", 960, 3600, 1890, 250),
+        c(K::TextBox, "Lbl_Year", "Pic_Check", 5040, 780, 975, 255),
+        c(K::TextBox, "Lbl_Month", "Pic_Check", 6360, 780, 615, 255),
+        c(K::TextBox, "Lbl_Day", "Pic_Check", 7200, 780, 615, 255),
+        c(K::TextBox, "Lbl_BankName", "Pic_Check", 9480, 820, 2535, 285),
+        c(K::TextBox, "Lbl_Payee", "Pic_Check", 4440, 1160, 3735, 285),
+        c(K::TextBox, "Lbl_Remitter", "Pic_Check", 9480, 1150, 2535, 285),
+        c(K::TextArea, "Lbl_Money", "Pic_Check", 4560, 1560, 4900, 540),
+        c(K::PostInput, "PostInput_Money", "Pic_Check", 9600, 1800, 2685, 405),
+        c(K::TextBox, "Lbl_Purpose", "Pic_Check", 4200, 2400, 3135, 285),
+        c(K::TextBox, "Txt_Psd", "Pic_Check", 9360, 2400, 2895, 285),
+        // The entry area.
+        c(K::Frame, "Frame_Operateion", "", 120, 4680, 6375, 3735),
+        c(K::Label, "Label2", "Frame_Operateion", 120, 280, 700, 255, "收款人"),
+        c(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 840, 240, 3240, 315),
+        c(K::Label, "Lal_Purpose", "Frame_Operateion", 120, 760, 700, 255, "用途"),
+        c(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 840, 720, 3240, 315),
+        c(K::Label, "Label10", "Frame_Operateion", 120, 1240, 700, 255, "金额"),
+        c(K::TextBox, "Txt_Money", "Frame_Operateion", 840, 1200, 3240, 315),
+        c(K::Label, "Label3", "Frame_Operateion", 120, 1720, 1080, 255, "付款行名称"),
+        c(K::ComboBox, "Cmb_BankName", "Frame_Operateion", 1200, 1680, 2880, 315),
+        c(K::Label, "Label4", "Frame_Operateion", 120, 2200, 1080, 255, "出票人帐号"),
+        c(K::ComboBox, "Cmb_Remitter", "Frame_Operateion", 1200, 2160, 2880, 315),
+        c(K::Frame, "Frame2", "Frame_Operateion", 4200, 1080, 1935, 2415),
+        tick("ChK_Counterfoil", 120, 240, 1695, "打印存根", true),
+        tick("ChK_CounterfoilDate", 120, 480, 1695, "打印存根日期", true),
+        tick("Chk_Date", 120, 720, 1695, "打印出票日期", true),
+        tick("Chk_CapticalMoney", 120, 960, 1695, "打印大写金额", true),
+        tick("Chk_LowerMoney", 120, 1200, 1695, "打印小写金额", true),
+        tick("Chk_BankName", 120, 1440, 1695, "付款行名称", false),
+        tick("Chk_Account", 120, 1680, 1695, "出票人帐号", false),
+        tick("Check_FK", 120, 1920, 1695, "打印封口", false),
+        tick("Check_usd", 120, 2160, 720, "$", false),
+        tick("Check_usd1", 900, 2160, 900, "USD", false),
+        c(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2520, 1260, 330, "恢复默认位置"),
+        c(K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2520, 1260, 330, "保存收款人"),
+        c(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2520, 1260, 330, "保存用途"),
+        c(K::Button, "Cmd_Backbook", "Frame_Operateion", 120, 2880, 900, 330, "支票背书"),
+        c(K::Button, "Cmd_Reckoning", "Frame_Operateion", 1080, 2880, 900, 330, "进帐单1"),
+        c(K::Button, "Cmd_Reckon", "Frame_Operateion", 2040, 2880, 900, 330, "进帐单2"),
+        c(K::Button, "Cmd_Quit", "Frame_Operateion", 3000, 2880, 900, 330, "退出"),
+        c(K::Button, "Cmd_zhuanzhang", "Frame_Operateion", 120, 3240, 3000, 330, "导出位置数据至转账支票"),
+        c(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
+    };
+    for (ControlSpec& s : d.controls)
+        if (s.name == u("Lbl_Counterfoil")) s.visible = false;
+
+    d.printerFrame = u("Frame1");
+    d.printerFrameLeft = 9480;
+    d.printerFrameTop = 4800;
+    d.printerFrameWidth = 3255;
+    d.printerFrameHeight = 3495;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("checkformat");
+    l.keyColumn = u("开户银行和支票类型");
+    l.noLayoutMessage = u("上次没有使用支票");
+    l.picturePrefix = u("Checkprint");
+    l.previewFonts = {{u("Txt_Payee"), u("存根收款人字体大小")},
+                      {u("Lbl_Money"), u("票面大写金额字体大小")},
+                      {u("Lbl_Payee"), u("票面收款人字体大小")},
+                      {u("Lbl_BankName"), u("票面付款行名称字体大小")}};
+    l.valueColumns = u("整体与上 整体与左 附加信息与上 附加信息与左 附加信息第二行与上 附加信息第二行与左 "
+                       "附加信息第三行与上 附加信息第三行与左 存根日期与上 存根年与左 存根月与左 存根日与左 "
+                       "存根收款人与上 存根收款人与左 存根收款人字体大小 存根收款人每行字数 存根金额与上 "
+                       "存根金额与左 存根用途与上 存根用途与左 票面日期与上 票面年与左 票面月与左 票面日与左 "
+                       "票面收款人与上 票面收款人与左 票面收款人字体大小 票面收款人每行字数 票面付款行名称与上 "
+                       "票面付款行名称与左 票面付款行名称字体大小 票面付款行名称每行字数 票面出票人帐号与上 "
+                       "票面出票人帐号与左 票面大写金额与上 票面大写金额与左 票面大写金额字体大小 "
+                       "票面大写金额每行字数 票面小写金额与上 票面小写金额与左 小写金额字符间距 票面用途与上 "
+                       "票面用途与左 支票密码与上 支票密码与左 支票密码间距 支票密码字体大小")
+                        .split(QLatin1Char(' '));
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 6600;
+    a.top = 4800;
+    const QString stubTop = u("存根日期与上"), faceTop = u("票面日期与上");
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               plainItem(u("附加信息第一行"), u("Txt_AppendInfo"), u("附加信息")),
+               plainItem(u("附加信息第二行"), u("Txt_AppendInfo1")),
+               plainItem(u("附加信息第三行"), u("Txt_AppendInfo2")),
+               datePartItem(u("存根年"), u("Txt_Year"), stubTop),
+               datePartItem(u("存根月"), u("Txt_Month"), stubTop),
+               datePartItem(u("存根日"), u("Txt_Day"), stubTop),
+               textItem(u("存根收款人"), u("Txt_Payee"), u("字体大小")),
+               plainItem(u("存根金额"), u("LblMoney")),
+               plainItem(u("存根用途"), u("Txt_Purpose")),
+               datePartItem(u("票面年"), u("Lbl_Year"), faceTop),
+               datePartItem(u("票面月"), u("Lbl_Month"), faceTop),
+               datePartItem(u("票面日"), u("Lbl_Day"), faceTop),
+               textItem(u("票面收款人"), u("Lbl_Payee"), u("字体大小")),
+               textItem(u("票面大写金额"), u("Lbl_Money"), u("字体大小:")),
+               digitsItem(u("票面小写金额"), u("PostInput_Money"), u("小写金额字符间距")),
+               plainItem(u("票面用途"), u("Lbl_Purpose")),
+               passwordItem(u("票面密码"), u("Txt_Psd"), u("支票密码")),
+               textItem(u("付款行名称"), u("Lbl_BankName"), u("字体大小:"), u("票面付款行名称")),
+               plainItem(u("出票人帐号"), u("Lbl_Remitter"), u("票面出票人帐号"))};
+    d.needsLayoutRow = {u("Cmd_Hui"), u("Cmd_zhuanzhang")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.figuresTarget = u("LblMoney");
+    m.currencyTicks = {{u("Check_usd"), u("$"), false}, {u("Check_usd1"), u("USD"), true}};
+    m.closeTick = u("Check_FK");
+
+    DateDesign& dt = d.date;
+    dt.yearBox = u("Txt_Year");
+    dt.monthBox = u("Txt_Month");
+    dt.dayBox = u("Txt_Day");
+    dt.yearCaps = u("Lbl_Year");
+    dt.monthCaps = u("Lbl_Month");
+    dt.dayCaps = u("Lbl_Day");
+
+    const QStringList stub{u("ChK_Counterfoil")};
+    const QStringList stubDate{u("ChK_Counterfoil"), u("ChK_CounterfoilDate")};
+    const QStringList faceDate{u("Chk_Date")};
+    PrintItem faceMonth = text(faceDate, "Lbl_Month", u("票面月与左"), faceTop);
+    PrintItem faceDay = text(faceDate, "Lbl_Day", u("票面日与左"), faceTop);
+    for (PrintItem* p : {&faceMonth, &faceDay}) {
+        p->shortBelow = 3;
+        p->shortDx = 3;
+    }
+    PrintItem capitals = split({u("Chk_CapticalMoney")}, "Lbl_Money", u("票面大写金额"), 0, 9, 0);
+    capitals.weight = 700;
+    PrintItem lower = text({u("Chk_LowerMoney")}, "", u("票面小写金额与左"), u("票面小写金额与上"));
+    lower.kind = PrintKind::Amount;
+    lower.spacingColumn = u("小写金额字符间距");
+    PrintItem password = text({}, "Txt_Psd", u("支票密码与左"), u("支票密码与上"));
+    password.fontSizeColumn = u("支票密码字体大小");
+    d.print.items = {
+        text(stub, "Txt_AppendInfo", u("附加信息与左"), u("附加信息与上")),
+        text(stub, "Txt_AppendInfo1", u("附加信息第二行与左"), u("附加信息第二行与上")),
+        text(stub, "Txt_AppendInfo2", u("附加信息第三行与左"), u("附加信息第三行与上")),
+        text(stubDate, "Txt_Year", u("存根年与左"), stubTop),
+        text(stubDate, "Txt_Month", u("存根月与左"), stubTop),
+        text(stubDate, "Txt_Day", u("存根日与左"), stubTop),
+        split(stub, "Txt_Payee", u("存根收款人"), -6, 0, 0.6),
+        text(stub, "LblMoney", u("存根金额与左"), u("存根金额与上")),
+        text(stub, "Txt_Purpose", u("存根用途与左"), u("存根用途与上")),
+        text(faceDate, "Lbl_Year", u("票面年与左"), faceTop),
+        faceMonth,
+        faceDay,
+        split({}, "Lbl_Payee", u("票面收款人"), 0, 0, 0.4),
+        split({u("Chk_BankName")}, "Lbl_BankName", u("票面付款行名称"), 0, 0, 0.4),
+        text({u("Chk_Account")}, "Lbl_Remitter", u("票面出票人帐号与左"), u("票面出票人帐号与上")),
+        capitals,
+        lower,
+        text({}, "Lbl_Purpose", u("票面用途与左"), u("票面用途与上")),
+        password,
+    };
+
+    d.history.table = u("checkinfo");
+    d.history.columns = {
+        record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
+        record("支票类型", ValueSource::Controls, {u("CmbType")}),
+        record("出票人帐号", ValueSource::Controls, {u("Lbl_Remitter")}),
+        record("附加信息", ValueSource::Controls, {u("Txt_AppendInfo"), u("Txt_AppendInfo1"), u("Txt_AppendInfo2")}),
+        record("开户银行", ValueSource::CurrentBank),
+        record("日期", ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_Day")}),
+        record("票面收款人", ValueSource::Controls, {u("Lbl_Payee")}),
+        record("存根收款人", ValueSource::Controls, {u("Txt_Payee")}),
+        record("金额", ValueSource::AmountText),
+        record("用途", ValueSource::Controls, {u("Lbl_Purpose")}),
+        record("操作员", ValueSource::CurrentUser),
+        record("是否费票", ValueSource::Constant, {}, "正常"),
+    };
+
+    ReferenceSave payee;
+    payee.button = u("Cmd_Payee");
+    payee.source = u("Lbl_Payee");
+    payee.label = u("收款人");
+    payee.table = u("payee");
+    payee.nameColumn = u("收款人全称");
+    for (const char* col : {"收款人帐号", "收款人开户银行", "收款人简称", "地址", "身份证", "备注"})
+        payee.further << record(col, ValueSource::Constant);
+    payee.lists = {u("Cmb_Payee")};
+    ReferenceSave purpose;
+    purpose.button = u("Cmd_Purpose");
+    purpose.source = u("Lbl_Purpose");
+    purpose.label = u("用途");
+    purpose.table = u("purpose");
+    purpose.nameColumn = u("用途");
+    purpose.lists = {u("Cmb_Purpose")};
+    d.saves = {payee, purpose};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmCheck::checkDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+FrmCheck::FrmCheck(QWidget* parent) : VoucherForm(checkDesign(), parent) {
+    // Each entry list copies its text into the preview, typed or picked.
+    const auto copy = [this](const char* list, QStringList targets) {
+        auto* combo = ctl<ui::ComboBox>(u(list));
+        const auto run = [this, combo, targets] {
+            for (const QString& t : targets) setTextOf(t, combo->text());
+        };
+        connect(combo, &ui::ComboBox::changed, this, run);
+        connect(combo, &ui::ComboBox::chosen, this, run);
+    };
+    copy("Cmb_Payee", {u("Txt_Payee"), u("Lbl_Payee")});
+    copy("Cmb_Purpose", {u("Lbl_Purpose"), u("Txt_Purpose")});
+    copy("Cmb_Remitter", {u("Lbl_Remitter")});
+    auto* bank = ctl<ui::ComboBox>(u("Cmb_BankName"));
+    connect(bank, &ui::ComboBox::changed, this, [this](const QString& t) { setTextOf(u("Lbl_BankName"), t); });
+    connect(bank, &ui::ComboBox::chosen, this, [this](int) { chooseBank(); });
+
+    connect(ctl<ui::CheckBox>(u("ChK_Counterfoil")), &ui::CheckBox::toggledByAnyone, this,
+            [this](bool set) { control(u("Lbl_Counterfoil"))->setVisible(!set); });
+    const auto onClick = [this](const char* button, auto handler) {
+        connect(ctl<QAbstractButton>(u(button)), &QAbstractButton::clicked, this, handler);
+    };
+    onClick("Cmd_Quit", [this] { close(); });
+    onClick("Cmd_Hui", [this] { restoreDefaults(); });
+    onClick("Cmd_zhuanzhang", [this] { exportLayoutRow(u("checkformat_zhuanzhang")); });
+    onClick("Cmd_Reckoning", [this] { openReckoning(); });
+    onClick("Cmd_Reckon", [this] { openReckon(); });
+    onClick("Cmd_Backbook", [this] { openCheckBook(); });
+    load();
+}
+
+FrmCheck::~FrmCheck() { endHandover(); }
+
+void FrmCheck::closeEvent(QCloseEvent* e) {
+    endHandover();
+    VoucherForm::closeEvent(e);
+}
+
+void FrmCheck::fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params) {
+    auto* combo = ctl<ui::ComboBox>(list);
+    const QString text = combo->text();
+    combo->clear();
+    combo->setEditText(text);
+    auto rs = runSql(sql, params);
+    if (!rs) return;
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
+        if (!rs->text(column).isEmpty()) combo->addItem(rs->text(column));
+    rs->close();
+    combo->setEditText(text);
+}
+
+void FrmCheck::loadEntries() {
+    // Distinct values in the order they were first saved.
+    fillList(u("Cmb_Payee"), u("收款人全称"),
+             u("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)"));
+    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+    fillList(u("Cmb_BankName"), u("收款人开户银行"),
+             u("SELECT 收款人开户银行 FROM payee GROUP BY 收款人开户银行 ORDER BY min(rowid)"));
+    fillList(u("Cmb_Remitter"), u("收款人帐号"), u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),
+             {textOf(u("Cmb_BankName"))});
+}
+
+void FrmCheck::chooseBank() {
+    auto* remitter = ctl<ui::ComboBox>(u("Cmb_Remitter"));
+    remitter->clear();
+    const QString chosen = textOf(u("Cmb_BankName"));
+    auto rs = runSql(u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"), {chosen});
+    // A bank without payees leaves no account of another bank on the cheque.
+    if (!rs || rs->isEOF()) remitter->setText(QString());
+    if (rs && !rs->isEOF()) {
+        remitter->setText(rs->text(u("收款人帐号")));
+        for (; !rs->isEOF(); rs->moveNext()) remitter->addItem(rs->text(u("收款人帐号")));
+        remitter->setEditText(textOf(u("Lbl_Remitter")));
+    }
+    setTextOf(u("Lbl_BankName"), chosen);
+}
+
+void FrmCheck::offerToSlip() {
+    ChequeHandover h;
+    h.source = 1;
+    h.year = textOf(u("Txt_Year"));
+    h.month = textOf(u("Txt_Month"));
+    h.day = textOf(u("Txt_Day"));
+    h.drawerAccount = textOf(u("Lbl_Remitter"));
+    h.payingBank = textOf(u("Lbl_BankName"));
+    h.payee = textOf(u("Lbl_Payee"));
+    h.amount = ctl<ui::PostInput>(u("PostInput_Money"))->value();
+    h.hasAmount = !textOf(u("Txt_Money")).isEmpty();
+    offerHandover(h);
+}
+
+void FrmCheck::openOver(const QString& window) {
+    QDialog* w = createWindow(window, this);
+    if (!w) return;
+    w->move(tw(10), tw(720));
+    w->exec();
+    delete w;
+}
+
+void FrmCheck::openReckoning() {
+    pub().ReckoningFromCheck = 1;
+    pub().CheckSource = 1;
+    offerToSlip();
+    openOver(u("FrmReckoning"));
+}
+
+void FrmCheck::openReckon() {
+    pub().ReckonFromCheck = 1;
+    pub().CheckSource = 1;
+    offerToSlip();
+    openOver(pub().CurrentBank == u("重庆农村商业银行") ? u("frmcq_agri_reckon") : u("FrmReckon"));
+}
+
+void FrmCheck::openCheckBook() { openOver(u("FrmCheckBook")); }

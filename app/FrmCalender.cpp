@@ -1,6 +1,7 @@
 #include "app/FrmCalender.h"
 
 #include "app/ClickLabel.h"
+#include "app/FontFit.h"
 #include "app/LunarCalendar.h"
 #include "platform/ui/Twips.h"
 
@@ -54,12 +55,9 @@ FrmCalender::FrmCalender(QWidget* parent) : QDialog(parent) {
 
 void FrmCalender::showLunarDate() {
     const QString text = lunarDateText(MonthView1->selectedDate());
-    // The text is read whole: the font gives way before the text is cut.
     QFont f = Txt_Calender->font();
     f.setPointSizeF(9.75);
-    const int room = Txt_Calender->width() - 12;
-    while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.25);
-    Txt_Calender->setFont(f);
+    Txt_Calender->setFont(fontToFit(f, text, Txt_Calender->width() - 12));
     Txt_Calender->setText(text);
     Txt_Calender->setCursorPosition(0);
 }

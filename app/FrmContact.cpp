@@ -2,6 +2,7 @@
 
 #include "app/ClickLabel.h"
 #include "app/ContactInfo.h"
+#include "app/FontFit.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Twips.h"
@@ -33,10 +34,7 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
         placeTw(label, l.left, l.top, l.width, l.height);
         QFont f(print::mapFace(QString::fromUtf8(l.face)));
         f.setPointSizeF(l.size);
-        // Every contact value must be read whole: the font gives way before the text is cut.
-        while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(l.text) > label->width())
-            f.setPointSizeF(f.pointSizeF() - 0.5);
-        label->setFont(f);
+        label->setFont(fontToFit(f, l.text, label->width()));
         if (QLatin1String(l.name) == QLatin1String("Label2") || QLatin1String(l.name) == QLatin1String("Label3")) {
             label->setCursor(Qt::PointingHandCursor);
             connect(label, &ClickLabel::clicked, this, &FrmContact::openWebPage);

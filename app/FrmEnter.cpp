@@ -1,6 +1,7 @@
 #include "app/FrmEnter.h"
 
 #include "app/ClickLabel.h"
+#include "app/FontFit.h"
 #include "app/FrmMain.h"
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
@@ -37,11 +38,7 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     Label1 = new ClickLabel(QStringLiteral("默认帐号 admin    初始密码为空"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     placeTw(Label1, 3480, 2520, 2535, 255);
-    // The hint must be read whole: the font shrinks until the text fits its place.
-    QFont hintFont = Label1->font();
-    while (hintFont.pointSizeF() > 6 && QFontMetrics(hintFont).horizontalAdvance(Label1->text()) > Label1->width())
-        hintFont.setPointSizeF(hintFont.pointSizeF() - 0.5);
-    Label1->setFont(hintFont);
+    Label1->setFont(fontToFit(Label1->font(), Label1->text(), Label1->width()));
 
     Lbl_Login = new ClickLabel(this);
     Lbl_Login->setObjectName(QStringLiteral("Lbl_Login"));

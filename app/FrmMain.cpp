@@ -269,28 +269,26 @@ void FrmMain::toolbarButtonClick(const QString& key) {
         }
 }
 
-void FrmMain::backup() {
+QString FrmMain::chooseDataFile(bool save) {
+    // One dialog serves both commands, so it offers the file chosen last in either.
     ui::FileDialogRequest r;
-    r.save = true;
+    r.save = save;
     r.filter = kDataFilter;
     r.defaultSuffix = QStringLiteral("db");
     r.initialName = m_lastFile;
     const QString file = ui::fileDialogs().choose(r);
-    if (file.isEmpty()) return;
-    m_lastFile = file;
-    backupDatabase(file);
+    if (!file.isEmpty()) m_lastFile = file;
+    return file;
+}
+
+void FrmMain::backup() {
+    const QString file = chooseDataFile(true);
+    if (!file.isEmpty()) backupDatabase(file);
 }
 
 void FrmMain::restore() {
-    ui::FileDialogRequest r;
-    r.save = false;
-    r.filter = kDataFilter;
-    r.defaultSuffix = QStringLiteral("db");
-    r.initialName = m_lastFile;
-    const QString file = ui::fileDialogs().choose(r);
-    if (file.isEmpty()) return;
-    m_lastFile = file;
-    restoreDatabase(file);
+    const QString file = chooseDataFile(false);
+    if (!file.isEmpty()) restoreDatabase(file);
 }
 
 void FrmMain::startCalculator() {

@@ -42,6 +42,7 @@ private:
     void buildStatusBar();
     void load();
     void updateClock();
+    QString chooseDataFile(bool save);
 
     QToolBar* Toolbar1;
     QPushButton* Cmd_Add;

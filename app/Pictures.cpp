@@ -1,5 +1,6 @@
 #include "app/Pictures.h"
 
+#include "app/FontFit.h"
 #include "app/ModulePubvar.h"
 
 #include <QFont>
@@ -23,9 +24,7 @@ QFont sans(double pointSize, bool bold = false) {
 
 // The largest font up to pointSize whose rendering of text fits the width.
 QFont fitted(const QString& text, double pointSize, int width, bool bold) {
-    QFont f = sans(pointSize, bold);
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > width) f.setPointSizeF(f.pointSizeF() - 0.5);
-    return f;
+    return fontToFit(sans(pointSize, bold), text, width);
 }
 
 void paintButton(QPainter& p, const QRect& r, const QString& caption) {

@@ -141,7 +141,7 @@ struct AdjusterDesign {
     QString zsTooLarge = QStringLiteral("每行字数必须小于4000，请重输!");
     double maxPosition = 400;
     QString zsResetNotNumber = QStringLiteral("10"); // what a refused row-4 text becomes
-    QString zsResetNegative = QStringLiteral("0");
+    QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -177,7 +177,9 @@ struct AmountDesign {
     CapitalsStyle style;
 };
 
-enum class DateStyle { Capitals, DigitsOnly };
+// Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;
+// Free: the load fills today's date and the boxes take any text.
+enum class DateStyle { Capitals, DigitsOnly, Free };
 
 struct DateDesign {
     QString yearBox, monthBox, dayBox;    // digits as typed
@@ -191,7 +193,8 @@ struct DateDesign {
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-enum class PrintKind { Text, Tick, Amount };
+// Characters: the text drawn one character at a time, `spacingColumn` apart.
+enum class PrintKind { Text, Tick, Amount, Characters };
 
 struct PrintItem {
     PrintKind kind = PrintKind::Text;
@@ -204,10 +207,14 @@ struct PrintItem {
     QString perLineColumn;  // 每行字数: the text is split in two lines
     double secondDx = 0, secondDy = 0; // second line, in layout units
     double secondDyPerPoint = 0;       // ... plus this factor times the font size
+    double secondDyPerLineCount = 0;   // ... plus this factor times the 每行字数 value
     int shortBelow = 0;     // a text shorter than this many characters ...
     double shortDx = 0;     // ... moves this far (face month and day: 3)
     bool mirrorWhenRotated = true; // the constant offsets change sign on a rotated feed
-    QString spacingColumn;  // Amount: the step from one digit cell to the next
+    QString spacingColumn;  // Amount, Characters: the step from one cell to the next
+    // Characters: the first character stands at the item's place and the others follow rightwards,
+    // except on these printer types, where the last one stands there and the others precede it.
+    QStringList anchorLastOn;
     QString tickMark = QStringLiteral("√");
 };
 

@@ -343,6 +343,7 @@ void VoucherForm::wireAmount() {
 void VoucherForm::wireDate() {
     const DateDesign& d = m_design.date;
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
+    if (d.style == DateStyle::Free) return;
     for (int part = 0; part < 3; ++part)
         if (auto* box = ctl<QLineEdit>(boxes[part]))
             connect(box, &QLineEdit::textChanged, this, [this, part](const QString&) { dateBoxChanged(part); });
@@ -674,6 +675,8 @@ void VoucherForm::positionBoxChanged(int r) {
         if (v < -a.maxPosition) return refuse(a.positionTooSmall);
         m_spinners[r]->setValue(int(roundHalfEven(v * 10)));
     } else {
+        if (!number && a.zsResetNotNumber.isNull()) return refuse(a.zsNotNumber);
+        if (v < 0 && a.zsResetNegative.isNull()) return refuse(a.zsNegative);
         if (!number) {
             ui::messages().show(a.zsNotNumber, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
             box->setText(a.zsResetNotNumber);
@@ -902,6 +905,7 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
     const double overallLeft = layoutValue(kOverallLeft);
     const double overallTop = layoutValue(kOverallTop);
     const double sign = rotated ? -1.0 : 1.0;
+    const QString type = openPrinterType();
 
     const auto column = [&](const QString& c, double* out) {
         if (m_rsFormat->isNull(c)) {
@@ -966,6 +970,17 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
         bool ok = true;
         if (item.kind == PrintKind::Tick) {
             if (isTicked(item.source)) ok = out(X, Y, item.tickMark);
+        } else if (item.kind == PrintKind::Characters) {
+            const QString text = printText(item);
+            double s = 0;
+            if (!text.isEmpty() && !column(item.spacingColumn, &s)) return false;
+            // Counted from the anchor: the first character, or the last on the listed types.
+            const qsizetype n = text.size();
+            const bool fromLast = item.anchorLastOn.contains(type);
+            for (qsizetype k = 0; ok && k < n; ++k) {
+                const double steps = fromLast ? -double(n - 1 - k) : double(k);
+                ok = out(X + m * s * steps, Y, text.mid(k, 1));
+            }
         } else {
             const QString text = printText(item);
             if (item.shortBelow > 0 && text.size() < item.shortBelow) X += m * item.shortDx;
@@ -975,7 +990,9 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
                 const auto [first, second] = wrapInTwo(text, perLine);
                 ok = out(X, Y, first);
                 if (ok && !second.isEmpty())
-                    ok = out(X + m * item.secondDx, Y + m * (item.secondDy + item.secondDyPerPoint * size), second);
+                    ok = out(X + m * item.secondDx,
+                             Y + m * (item.secondDy + item.secondDyPerPoint * size + item.secondDyPerLineCount * perLine),
+                             second);
             } else {
                 ok = out(X, Y, text);
             }

@@ -1,0 +1,135 @@
+// Options of the engine that some windows need and the others leave at their defaults: text printed
+// character by character from an anchor, a second line placed by the characters-per-line value,
+// a row-4 refusal that keeps the refused text, and date boxes that take any text.
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
+#include <tuple>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class DemoForm : public VoucherForm {
+public:
+    explicit DemoForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
+};
+
+VoucherDesign demoDesign() {
+    VoucherDesign d;
+    d.name = QStringLiteral("FrmDemo");
+    d.previewWidth = 6000;
+    d.previewHeight = 3000;
+    for (const auto& [name, left, top] : {std::tuple{"Txt_No", 100, 100}, std::tuple{"Txt_Name", 100, 500},
+                                          std::tuple{"Txt_Year", 100, 900}, std::tuple{"Txt_Month", 800, 900},
+                                          std::tuple{"Txt_Day", 1300, 900}}) {
+        ControlSpec c;
+        c.name = QString::fromUtf8(name);
+        c.parent = QStringLiteral("Pic_Check");
+        c.left = left;
+        c.top = top;
+        d.controls << c;
+    }
+    d.layout.table = QStringLiteral("demoformat");
+    d.layout.keyColumn = QStringLiteral("开户银行");
+    d.layout.noLayoutMessage = QStringLiteral("没有");
+    d.adjuster.items = {lockItem(), textItem(QStringLiteral("名称"), QStringLiteral("Txt_Name"), QStringLiteral("字体大小:"))};
+    d.adjuster.zsResetNotNumber = QString();
+    d.adjuster.zsResetNegative = QString();
+    d.date.yearBox = QStringLiteral("Txt_Year");
+    d.date.monthBox = QStringLiteral("Txt_Month");
+    d.date.dayBox = QStringLiteral("Txt_Day");
+    d.date.style = DateStyle::Free;
+    PrintItem number;
+    number.kind = PrintKind::Characters;
+    number.source = QStringLiteral("Txt_No");
+    number.leftColumn = QStringLiteral("号码与左");
+    number.topColumn = QStringLiteral("号码与上");
+    number.spacingColumn = QStringLiteral("号码间距");
+    number.anchorLastOn = {DotHorizontalLeft};
+    PrintItem name;
+    name.source = QStringLiteral("Txt_Name");
+    name.leftColumn = QStringLiteral("名称与左");
+    name.topColumn = QStringLiteral("名称与上");
+    name.fontSizeColumn = QStringLiteral("名称字体大小");
+    name.perLineColumn = QStringLiteral("名称每行字数");
+    name.secondDyPerLineCount = 0.5;
+    d.print.items = {number, name};
+    return d;
+}
+
+void makeTable(TempProgram& prog) {
+    prog.exec(QStringLiteral("CREATE TABLE demoformat (开户银行 TEXT, 打印机类型 TEXT, 状态 TEXT, 整体与左 REAL, 整体与上 REAL,"
+                             " 号码与左 REAL, 号码与上 REAL, 号码间距 REAL, 名称与左 REAL, 名称与上 REAL, 名称字体大小 REAL,"
+                             " 名称每行字数 REAL)"));
+    for (const QString& type : {DotHorizontalLeft, LaserVerticalLeft})
+        prog.exec(QStringLiteral("INSERT INTO demoformat VALUES ('甲银行', ?, ?, 1, 2, 100, 50, 4.5, 20, 30, 12, 4)"),
+                  {type, type == DotHorizontalLeft ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+QList<int> xsOf(const print::RecordingPrinterSystem& p, const QStringList& texts) {
+    QList<int> xs;
+    for (const QString& t : texts) xs << (p.find(t) ? p.find(t)->x : -1);
+    return xs;
+}
+
+} // namespace
+
+TEST(VoucherFormOptions, CharactersStandFromTheirAnchorAndSecondLineFollowsTheLineLength) {
+    TempProgram prog;
+    makeTable(prog);
+    pub().CurrentBank = QStringLiteral("甲银行");
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer; // 300 dpi: 10 pixels a layout unit
+    DemoForm form(demoDesign());
+    form.setTextOf(QStringLiteral("Txt_No"), QStringLiteral("1234"));
+    form.setTextOf(QStringLiteral("Txt_Name"), QStringLiteral("甲乙丙丁戊己"));
+
+    // Anchored by the last character: 4 at (1 + 100) units, each earlier one 4.5 units further left.
+    ASSERT_TRUE(form.printVoucher());
+    EXPECT_EQ(xsOf(printer, {"1", "2", "3", "4"}), (QList<int>{875, 920, 965, 1010}));
+    EXPECT_EQ(printer.find(QStringLiteral("4"))->y, 520);
+    // The second line stands 0.5 × 4 characters below the first, whatever the font size.
+    EXPECT_EQ(printer.find(QStringLiteral("甲乙丙丁"))->y, 320);
+    EXPECT_EQ(printer.find(QStringLiteral("戊己"))->y, 340);
+    EXPECT_EQ(printer.find(QStringLiteral("戊己"))->x, 210);
+
+    // Anchored by the first character on any other type.
+    ui::ScopedScriptedMessages confirm;
+    auto* types = form.findChild<ui::ComboBox*>(QStringLiteral("Com_Printer"));
+    types->pick(types->findText(LaserVerticalLeft));
+    ASSERT_EQ(form.openPrinterType(), LaserVerticalLeft);
+    ASSERT_TRUE(form.printVoucher());
+    EXPECT_EQ(xsOf(printer, {"1", "2", "3", "4"}), (QList<int>{1010, 1055, 1100, 1145}));
+}
+
+TEST(VoucherFormOptions, RowFourRefusalKeepsTheTextAndFreeDatesTakeAnyText) {
+    TempProgram prog;
+    makeTable(prog);
+    pub().CurrentBank = QStringLiteral("甲银行");
+    ui::ScopedScriptedMessages msgs;
+    DemoForm form(demoDesign());
+    auto* list = form.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Position"));
+    list->pick(list->findText(QStringLiteral("名称")));
+    auto* zs = form.findChild<QLineEdit*>(QStringLiteral("Txt_Zs"));
+    for (const QString& refused : {QStringLiteral("x"), QStringLiteral("-1")}) {
+        msgs.clear();
+        zs->setText(refused);
+        EXPECT_EQ(zs->text(), refused);
+        EXPECT_EQ(msgs.shown.size(), 1);
+        EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")), QStringLiteral("4"));
+    }
+    zs->setText(QStringLiteral("6"));
+    EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")), QStringLiteral("6"));
+
+    msgs.clear();
+    form.setTextOf(QStringLiteral("Txt_Month"), QStringLiteral("三月"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(form.textOf(QStringLiteral("Txt_Year")).size(), 4);
+}

@@ -178,6 +178,7 @@ void VoucherForm::buildControls() {
             auto* e = new QPlainTextEdit(parent);
             e->setPlainText(c.caption);
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             w = e;
             break;
         }

@@ -257,7 +257,8 @@ void FrmQuery::load() {
     Cmb_Bank->clear();
     QStringList parts;
     for (const BillKind& k : billKinds())
-        parts << QStringLiteral("select 开户银行 as b from %1").arg(quotedName(k.table));
+        parts << QStringLiteral("select ifnull(开户银行, '') collate nocase as b from %1")
+                     .arg(quotedName(k.table));
     const QString banks =
         QStringLiteral(
             "select b from (%1) order by (select min(orderid) from bank where bank.bank = b) is null, "

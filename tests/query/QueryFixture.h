@@ -7,6 +7,7 @@
 #include "query/QueryGrid.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -32,6 +33,8 @@ class QueryFixture : public ::testing::Test {
         win.reset(createWindow(QStringLiteral("FrmQuery")));
         ASSERT_TRUE(win);
         win->show();
+        win->activateWindow();
+        QApplication::setActiveWindow(win.get());
     }
 
     template <class T> T* get(const char* name) const {

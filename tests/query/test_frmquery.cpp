@@ -1,5 +1,7 @@
 #include "tests/query/QueryFixture.h"
 
+#include "platform/ui/Twips.h"
+
 #include <QDate>
 
 namespace {
@@ -16,6 +18,8 @@ TEST_F(QueryFixture, LoadFillsOperatorsBanksOfTheHistoryAndToday) {
     prog.exec(QStringLiteral("insert into ReckoningInfo (开户银行) values (?)"), {CCB});
     addCheque(ABC, "1", "20120101", "1", "admin");
     addCheque(ICBC, "1", "20120101", "1", "admin");
+    // Banks a record leaves empty give one empty entry, after the known banks.
+    prog.exec(QStringLiteral("insert into checkinfo (开户银行) values (null), ('')"));
     open();
 
     auto* op = combo("Cmb_Operator");
@@ -24,9 +28,10 @@ TEST_F(QueryFixture, LoadFillsOperatorsBanksOfTheHistoryAndToday) {
     EXPECT_EQ(op->itemText(1), "张三");
     auto* bank = combo("Cmb_Bank");
     EXPECT_EQ(bank->text(), ICBC);
-    ASSERT_EQ(bank->count(), 3);
+    ASSERT_EQ(bank->count(), 4);
     EXPECT_EQ(bank->itemText(1), CCB);
     EXPECT_EQ(bank->itemText(2), ABC);
+    EXPECT_EQ(bank->itemText(3), "");
     EXPECT_EQ(get<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
     EXPECT_EQ(get<QDateEdit>("DTPicker2")->date(), QDate::currentDate());
     EXPECT_EQ(combo("Cmb_BillName")->text(), "支票");
@@ -151,6 +156,10 @@ TEST_F(ChequeFilters, GridShowsTheColumnSetAndEveryStoredText) {
     EXPECT_EQ(grid()->text(5, 3), ""); // stored empty
     EXPECT_EQ(grid()->text(2, 2), ""); // never written (null)
     EXPECT_EQ(grid()->text(6, 8), "abc");
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    for (int c = 0; c < grid()->cols(); ++c)
+        EXPECT_EQ(view->columnWidth(c), tw(1200));
+    EXPECT_EQ(grid()->data(grid()->index(0, 3), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
     // A smaller result after a larger one leaves exactly its rows.
     check("Chk_Operator")->setSet(true);
@@ -262,11 +271,14 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
 
     // Empty bill name: the grid and both boxes are emptied.
     combo("Cmb_BillName")->setText("");
+    edit("Txt_Code1")->setFocus();
+    ASSERT_TRUE(edit("Txt_Code1")->hasFocus());
     query();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, "支票名称不能为空，请重输！");
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
     EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(combo("Cmb_BillName")->hasFocus());
     EXPECT_EQ(records(), "");
     EXPECT_EQ(sum(), "");
     for (int c = 0; c < grid()->cols(); ++c)

@@ -123,7 +123,7 @@ TEST_F(Deleting, OneRecordGoesAndTheRestIsListedAgain) {
     EXPECT_EQ(prog.count("checkinfo"), 4);
     EXPECT_EQ(records(), "4");
 
-    // An empty row keeps the earlier choice; an empty bank reads with four blanks.
+    // A record with an empty bank is asked about with four blanks.
     clickRow(4);
     msgs.clear();
     msgs.answers = {ui::Answer::Cancel};

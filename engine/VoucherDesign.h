@@ -110,6 +110,7 @@ struct AdjusterItem {
     bool showBetween = false, showZs = false;
     QString betweenCaption, zsCaption;
     QString betweenFontPreview; // a font-size column: this preview control takes the size at once
+    bool keepsLowerRows = false; // rows 3 and 4 stay as the previous choice left them
 };
 
 // Builders for the usual kinds: the columns follow from the prefix.
@@ -142,6 +143,8 @@ struct AdjusterDesign {
     double maxPosition = 400;
     QString zsResetNotNumber = QStringLiteral("10"); // what a refused row-4 text becomes
     QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
+    // Not empty: a field item's choice captions the frame with its list text and this suffix.
+    QString frameCaptionSuffix;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -266,6 +269,14 @@ struct ReferenceSave {
     QString nameColumn; // "收款人全称"
     QList<RecordColumn> further; // further columns (Constant "" writes the empty text)
     QStringList lists; // lists that offer the saved text at once
+    QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
+    bool trimmed = false; // the name and the further texts are stored without surrounding blanks
+};
+
+// A box that must hold a number when it is not empty (a count typed on the voucher).
+struct NumberBox {
+    QString box;
+    QString message; // shown when the text is neither empty nor a number
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -288,6 +299,7 @@ struct VoucherDesign {
     PrintDesign print;
     HistoryDesign history;
     QList<ReferenceSave> saves;
+    QList<NumberBox> numberBoxes;
 };
 
 } // namespace engine

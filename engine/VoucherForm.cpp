@@ -143,6 +143,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
     buildPrinterFrame();
     wireAmount();
     wireDate();
+    wireNumberBoxes();
     wireSaves();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton))
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
@@ -348,6 +349,16 @@ void VoucherForm::wireDate() {
     for (int part = 0; part < 3; ++part)
         if (auto* box = ctl<QLineEdit>(boxes[part]))
             connect(box, &QLineEdit::textChanged, this, [this, part](const QString&) { dateBoxChanged(part); });
+}
+
+void VoucherForm::wireNumberBoxes() {
+    for (const NumberBox& n : m_design.numberBoxes)
+        if (auto* box = ctl<QLineEdit>(n.box))
+            connect(box, &QLineEdit::textChanged, this, [this, n, box](const QString& text) {
+                if (text.isEmpty() || isNumber(text)) return;
+                ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+                if (box->isVisible()) box->setFocus();
+            });
 }
 
 void VoucherForm::wireSaves() {
@@ -615,10 +626,13 @@ void VoucherForm::selectAdjusterItem() {
         m_boxes[r]->setEnabled(true);
         m_spinners[r]->setEnabled(true);
     }
+    if (item->kind != ItemKind::Overall && !m_design.adjuster.frameCaptionSuffix.isEmpty())
+        if (auto* frame = ctl<QGroupBox>(m_design.adjuster.frame))
+            frame->setTitle(item->text + m_design.adjuster.frameCaptionSuffix);
     const bool show[2] = {item->showBetween, item->showZs};
     const QString captions[2] = {item->betweenCaption, item->zsCaption};
     const QString labels[2] = {QStringLiteral("Lbl_DownMoney"), QStringLiteral("Lbl_Zs")};
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < 2 && !item->keepsLowerRows; ++k) {
         QLabel* l = ctl<QLabel>(labels[k]);
         if (show[k] && !captions[k].isEmpty()) l->setText(captions[k]);
         l->setVisible(show[k]);
@@ -1053,7 +1067,7 @@ bool VoucherForm::saveRecordRow() {
 }
 
 void VoucherForm::saveReference(const ReferenceSave& s) {
-    const QString text = textOf(s.source);
+    const QString text = s.trimmed ? textOf(s.source).trimmed() : textOf(s.source);
     if (text.isEmpty()) {
         ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
         return;
@@ -1067,11 +1081,15 @@ void VoucherForm::saveReference(const ReferenceSave& s) {
     }
     QStringList columns{quoted(s.nameColumn)}, marks{QStringLiteral("?")};
     QVariantList values{text};
+    QHash<QString, QString> stored{{s.nameColumn, text}};
     for (const RecordColumn& f : s.further) {
         columns << quoted(f.column);
         marks << QStringLiteral("?");
-        const QString v = recordValue(f);
-        values << (v.isNull() ? QString(QLatin1String("")) : v);
+        QString v = recordValue(f);
+        if (s.trimmed) v = v.trimmed();
+        if (v.isNull()) v = QString(QLatin1String(""));
+        values << v;
+        stored.insert(f.column, v);
     }
     QString error;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -1083,6 +1101,8 @@ void VoucherForm::saveReference(const ReferenceSave& s) {
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     for (const QString& l : s.lists)
         if (auto* c = ctl<QComboBox>(l)) c->addItem(text);
+    for (const auto& [list, column] : s.furtherLists)
+        if (auto* c = ctl<QComboBox>(list)) c->addItem(stored.value(column));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -147,6 +147,7 @@ private:
     void buildPrinterFrame();
     void wireAmount();
     void wireDate();
+    void wireNumberBoxes();
     void wireSaves();
     void enableRowOperations(bool on);
     void showLayoutRow(); // printer type text, feed picture, preview fonts

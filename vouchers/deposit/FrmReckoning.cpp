@@ -1,0 +1,444 @@
+#include "vouchers/deposit/FrmReckoning.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/Handover.h"
+#include "platform/ui/ComboBox.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace engine;
+
+namespace {
+
+const QString P = QStringLiteral("右联");
+
+ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
+                const char* caption = "") {
+    ControlSpec c;
+    c.kind = kind;
+    c.name = QString::fromUtf8(name);
+    c.parent = QString::fromUtf8(parent);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = QString::fromUtf8(caption);
+    return c;
+}
+
+// The slip's right part as printed by the banks: a heading, the date, the drawer and payee blocks,
+// the amount in capitals beside the digit cells, and the bill rows.
+FormPicture slipPicture() {
+    FormPicture f;
+    const auto line = [&](int x1, int y1, int x2, int y2) { f.lines << FormLine{x1, y1, x2, y2}; };
+    const auto text = [&](int x, int y, const char* t, double size = 9) {
+        f.captions << FormCaption{x, y, QString::fromUtf8(t), size};
+    };
+    text(6720, 150, "进 帐 单", 14);
+    text(5430, 630, "年");
+    text(6170, 630, "月");
+    text(6890, 630, "日");
+    // Outer frame and the rows.
+    line(240, 960, 11655, 960);
+    line(240, 4320, 11655, 4320);
+    line(240, 960, 240, 4320);
+    line(11655, 960, 11655, 4320);
+    for (int y : {1380, 1800}) {
+        line(600, y, 5880, y);
+        line(6240, y, 11655, y);
+    }
+    line(240, 2220, 11655, 2220);
+    line(240, 2880, 11655, 2880);
+    line(240, 3300, 5880, 3300);
+    line(240, 3720, 5880, 3720);
+    // Columns: party labels, values, the middle, the digit cells.
+    line(600, 960, 600, 2220);
+    line(1560, 960, 1560, 4320);
+    line(5880, 960, 5880, 2220);
+    line(5880, 2880, 5880, 4320);
+    line(6240, 960, 6240, 2220);
+    line(7200, 960, 7200, 2220);
+    line(6840, 2220, 6840, 2880);
+    for (int k = 1; k < 11; ++k) line(7000 + 423 * k, 2460, 7000 + 423 * k, 2880);
+    const char* party[2][3] = {{"出", "票", "人"}, {"收", "款", "人"}};
+    for (int i = 0; i < 3; ++i) {
+        text(330, 1040 + 400 * i, party[0][i]);
+        text(5970, 1040 + 400 * i, party[1][i]);
+    }
+    for (int x : {720, 6360}) {
+        text(x, 1050, "全　称");
+        text(x, 1470, "账　号");
+    }
+    text(640, 1890, "开户银行");
+    text(6280, 1890, "开户银行");
+    text(330, 2300, "人民币");
+    text(330, 2560, "（大写）");
+    const char* units[11] = {"亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
+    for (int k = 0; k < 11; ++k) text(7130 + 423 * k, 2250, units[k], 8);
+    text(330, 2960, "票据种类");
+    text(4140, 2960, "票据张数");
+    text(330, 3380, "票据号码");
+    text(330, 3800, "备　注");
+    text(7800, 3900, "收款人开户银行签章");
+    return f;
+}
+
+} // namespace
+
+VoucherDesign FrmReckoning::reckoningDesign() {
+    VoucherDesign d;
+    d.name = QStringLiteral("FrmReckoning");
+    d.caption = QStringLiteral("编辑打印进帐单一");
+    d.clientWidth = 12135;
+    d.clientHeight = 8520;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11895;
+    d.previewHeight = 4455;
+    d.form = slipPicture();
+
+    using K = ControlKind;
+    const char* pic = "Pic_Check";
+    d.controls = {
+        spec(K::Label, "Lbl_bank", pic, 2400, 120, 4215, 375, "工商银行"),
+        spec(K::TextBox, "Txt_Year", pic, 4800, 600, 615, 285),
+        spec(K::TextBox, "Txt_Month", pic, 5760, 600, 375, 285),
+        spec(K::TextBox, "Txt_day", pic, 6480, 600, 375, 285),
+        spec(K::TextBox, "Txt_RemitterFullName", pic, 1620, 1000, 4200, 345),
+        spec(K::TextBox, "Lbl_RemitterAccount", pic, 1620, 1420, 4200, 345),
+        spec(K::TextBox, "Txt_RemitterBank", pic, 1620, 1840, 4200, 345),
+        spec(K::TextBox, "Txt_CheckTakerFullName", pic, 7260, 1000, 4335, 345),
+        spec(K::TextBox, "Lbl_CheckTakerAccount", pic, 7260, 1420, 4335, 345),
+        spec(K::TextBox, "Txt_CheckTakerBank", pic, 7260, 1840, 4335, 345),
+        spec(K::TextArea, "Lbl_Money", pic, 1620, 2260, 5160, 580),
+        spec(K::PostInput, "PostInput_Money", pic, 7000, 2480, 4655, 380),
+        spec(K::TextBox, "Lbl_BillClass", pic, 1620, 2920, 2400, 345),
+        spec(K::TextBox, "Txt_Sheet", pic, 5040, 2920, 780, 345),
+        spec(K::TextBox, "Txt_CheckCode", pic, 1620, 3340, 4200, 345),
+        spec(K::TextBox, "Txt_backup", pic, 1620, 3760, 4200, 345),
+
+        spec(K::Frame, "Frame_Operateion", "", 120, 4680, 5775, 3735),
+        spec(K::Label, "Label1", "Frame_Operateion", 120, 300, 1095, 255, "出票人全称"),
+        spec(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1260, 240, 2700, 315),
+        spec(K::Label, "Label2", "Frame_Operateion", 120, 720, 1095, 255, "出票人帐号"),
+        spec(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1260, 660, 2700, 315),
+        spec(K::Label, "Label3", "Frame_Operateion", 120, 1140, 1095, 255, "收款人全称"),
+        spec(K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1260, 1080, 2700, 315),
+        spec(K::Label, "Label4", "Frame_Operateion", 120, 1560, 1095, 255, "收款人帐号"),
+        spec(K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1260, 1500, 2700, 315),
+        spec(K::Label, "Label5", "Frame_Operateion", 120, 1980, 1095, 255, "票据种类"),
+        spec(K::ComboBox, "Cmb_BillClass", "Frame_Operateion", 1260, 1920, 2700, 315),
+        spec(K::Label, "Label6", "Frame_Operateion", 120, 2400, 1095, 255, "金额"),
+        spec(K::TextBox, "Txt_Money", "Frame_Operateion", 1260, 2340, 2700, 315),
+        spec(K::Frame, "Frame2", "Frame_Operateion", 4020, 180, 1635, 1095),
+        spec(K::ImageButton, "Img_Print", "Frame_Operateion", 4260, 1440, 1200, 1200),
+        spec(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存出票人"),
+        spec(K::Button, "Cmd_Taker", "Frame_Operateion", 1500, 2880, 1335, 375, "保存收款人"),
+        spec(K::Button, "Cmd_Hui", "Frame_Operateion", 2880, 2880, 1335, 375, "恢复默认位置"),
+        spec(K::Button, "Cmd_Quit", "Frame_Operateion", 4260, 2880, 1335, 375, "退出"),
+        spec(K::CheckBox, "Chk_Date", "Frame2", 120, 300, 1455, 255, "打印日期"),
+        spec(K::CheckBox, "Chk_BillClass", "Frame2", 120, 660, 1455, 255, "打印票据种类"),
+    };
+    for (ControlSpec& c : d.controls)
+        if (c.kind == K::CheckBox) c.checked = true;
+
+    d.printerFrame = QStringLiteral("Frame_Print");
+    d.printerFrameLeft = 8880;
+    d.printerFrameTop = 4680;
+    d.printerFrameWidth = 3135;
+    d.printerFrameHeight = 3735;
+
+    LayoutDesign& l = d.layout;
+    l.table = QStringLiteral("Reckoning");
+    l.keyColumn = QStringLiteral("开户银行");
+    l.noLayoutMessage = QStringLiteral("上次没有使用过进帐单");
+    l.picturePrefix = QStringLiteral("Zovazivozazado");
+    l.previewFonts = {{QStringLiteral("Txt_RemitterFullName"), P + QStringLiteral("出票人全称字体大小")},
+                      {QStringLiteral("Txt_CheckTakerFullName"), P + QStringLiteral("收款人全称字体大小")},
+                      {QStringLiteral("Lbl_Money"), P + QStringLiteral("人民币大写字体大小")},
+                      {QStringLiteral("Txt_RemitterBank"), P + QStringLiteral("出票人开户银行字体大小")},
+                      {QStringLiteral("Txt_CheckTakerBank"), P + QStringLiteral("收款人开户银行字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 6000;
+    a.top = 4680;
+    a.height = 3735;
+    a.frameCaptionSuffix = QStringLiteral("位置");
+    a.zsResetNotNumber = QString(); // a refused line length stays in the box for correcting
+    a.zsResetNegative = QString();
+    const QString dateTop = P + QStringLiteral("日期与上");
+    const QString colon = QStringLiteral("字体大小:");
+    // Choosing a field without lower boxes leaves them as the previous choice left them.
+    const auto kept = [](AdjusterItem i) {
+        i.keepsLowerRows = true;
+        return i;
+    };
+    a.items = {
+        lockItem(),
+        overallItem(QStringLiteral("Pic_Check")),
+        kept(datePartItem(QStringLiteral("年"), QStringLiteral("Txt_Year"), dateTop, P + QStringLiteral("年"))),
+        kept(datePartItem(QStringLiteral("月"), QStringLiteral("Txt_Month"), dateTop, P + QStringLiteral("月"))),
+        kept(datePartItem(QStringLiteral("日"), QStringLiteral("Txt_day"), dateTop, P + QStringLiteral("日"))),
+        textItem(QStringLiteral("出票人全称"), QStringLiteral("Txt_RemitterFullName"), colon, P + QStringLiteral("出票人全称")),
+        kept(plainItem(QStringLiteral("出票人帐号"), QStringLiteral("Lbl_RemitterAccount"), P + QStringLiteral("出票人帐号"))),
+        textItem(QStringLiteral("出票人开户银行"), QStringLiteral("Txt_RemitterBank"), colon, P + QStringLiteral("出票人开户银行")),
+        textItem(QStringLiteral("收款人全称"), QStringLiteral("Txt_CheckTakerFullName"), colon, P + QStringLiteral("收款人全称")),
+        kept(plainItem(QStringLiteral("收款人帐号"), QStringLiteral("Lbl_CheckTakerAccount"), P + QStringLiteral("收款人帐号"))),
+        textItem(QStringLiteral("收款人开户银行"), QStringLiteral("Txt_CheckTakerBank"), colon, P + QStringLiteral("收款人开户银行")),
+        textItem(QStringLiteral("人民币大写"), QStringLiteral("Lbl_Money"), QStringLiteral("字体大小"), P + QStringLiteral("人民币大写")),
+        digitsItem(QStringLiteral("人民币小写"), QStringLiteral("PostInput_Money"), P + QStringLiteral("人民币小写间距"),
+                   P + QStringLiteral("人民币小写")),
+        kept(plainItem(QStringLiteral("票据种类"), QStringLiteral("Lbl_BillClass"), P + QStringLiteral("票据种类"))),
+        kept(plainItem(QStringLiteral("票据张数"), QStringLiteral("Txt_Sheet"), P + QStringLiteral("票据张数"))),
+        kept(plainItem(QStringLiteral("票据号码"), QStringLiteral("Txt_CheckCode"), P + QStringLiteral("票据号码"))),
+        kept(plainItem(QStringLiteral("备注"), QStringLiteral("Txt_backup"), P + QStringLiteral("备注"))),
+    };
+    d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = QStringLiteral("Txt_Money");
+    m.control = QStringLiteral("PostInput_Money");
+    m.capitalsTarget = QStringLiteral("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+
+    d.date.yearBox = QStringLiteral("Txt_Year");
+    d.date.monthBox = QStringLiteral("Txt_Month");
+    d.date.dayBox = QStringLiteral("Txt_day");
+    d.date.style = DateStyle::DigitsOnly;
+    d.numberBoxes = {{QStringLiteral("Txt_Sheet"), QStringLiteral("输入的票据张数必须是数据型数据，请重输!")}};
+
+    // Print items in print order; an item without a size column prints in the base size 10.
+    const auto item = [&](const char* name, const char* source, const QString& left, const QString& top) {
+        PrintItem i;
+        i.source = QString::fromUtf8(source);
+        i.leftColumn = left.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与左") : left;
+        i.topColumn = top.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与上") : top;
+        return i;
+    };
+    const auto split = [&](const char* name, const char* source, int weight = 0) {
+        PrintItem i = item(name, source, {}, {});
+        i.fontSizeColumn = P + QString::fromUtf8(name) + QStringLiteral("字体大小");
+        i.perLineColumn = P + QString::fromUtf8(name) + QStringLiteral("每行字数");
+        i.secondDyPerPoint = 0.4;
+        i.weight = weight;
+        return i;
+    };
+    const auto dated = [&](PrintItem i) {
+        i.gates = {QStringLiteral("Chk_Date")};
+        return i;
+    };
+    PrintItem money = item("人民币小写", "Txt_Money", {}, {});
+    money.kind = PrintKind::Amount;
+    money.spacingColumn = P + QStringLiteral("人民币小写间距");
+    // The tick decides whether the bill class is printed, as its caption says.
+    PrintItem billClass = item("票据种类", "Lbl_BillClass", {}, {});
+    billClass.gates = {QStringLiteral("Chk_BillClass")};
+    d.print.items = {
+        dated(item("年", "Txt_Year", P + QStringLiteral("年与左"), dateTop)),
+        dated(item("月", "Txt_Month", P + QStringLiteral("月与左"), dateTop)),
+        dated(item("日", "Txt_day", P + QStringLiteral("日与左"), dateTop)),
+        split("出票人全称", "Txt_RemitterFullName"),
+        item("出票人帐号", "Lbl_RemitterAccount", {}, {}),
+        split("出票人开户银行", "Txt_RemitterBank"),
+        split("收款人全称", "Txt_CheckTakerFullName"),
+        item("收款人帐号", "Lbl_CheckTakerAccount", {}, {}),
+        split("收款人开户银行", "Txt_CheckTakerBank"),
+        split("人民币大写", "Lbl_Money", 700),
+        money,
+        billClass,
+        item("票据张数", "Txt_Sheet", {}, {}),
+        item("票据号码", "Txt_CheckCode", {}, {}),
+        item("备注", "Txt_backup", {}, {}),
+    };
+
+    const auto col = [](const char* column, const char* control) {
+        return RecordColumn{QString::fromUtf8(column), ValueSource::Controls, {QString::fromUtf8(control)}, {}};
+    };
+    d.history.table = QStringLiteral("ReckoningInfo");
+    d.history.columns = {
+        {QStringLiteral("开户银行"), ValueSource::CurrentBank, {}, {}},
+        {QStringLiteral("日期"), ValueSource::Date8, {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")}, {}},
+        col("出票人全称", "Txt_RemitterFullName"),
+        col("出票人帐号", "Lbl_RemitterAccount"),
+        col("出票人开户银行", "Txt_RemitterBank"),
+        col("收款人全称", "Txt_CheckTakerFullName"),
+        col("收款人帐号", "Lbl_CheckTakerAccount"),
+        col("收款人开户银行", "Txt_CheckTakerBank"),
+        {QStringLiteral("金额"), ValueSource::AmountText, {}, {}},
+        col("票据种类", "Lbl_BillClass"),
+        col("票据张数", "Txt_Sheet"),
+        col("号码", "Txt_CheckCode"),
+        col("备注", "Txt_backup"),
+        {QStringLiteral("操作员"), ValueSource::CurrentUser, {}, {}},
+    };
+
+    // Drawers and payees are both parties of the one table `payee`.
+    const auto save = [&](const char* button, const char* label, const Side& side) {
+        ReferenceSave s;
+        s.button = QString::fromUtf8(button);
+        s.source = side.nameBox;
+        s.label = QString::fromUtf8(label);
+        s.table = QStringLiteral("payee");
+        s.nameColumn = QStringLiteral("收款人全称");
+        const auto empty = [](const char* c) { return RecordColumn{QString::fromUtf8(c), ValueSource::Constant, {}, QStringLiteral("")}; };
+        s.further = {RecordColumn{QStringLiteral("收款人帐号"), ValueSource::Controls, {side.accountBox}, {}},
+                     RecordColumn{QStringLiteral("收款人开户银行"), ValueSource::Controls, {side.bankBox}, {}},
+                     empty("收款人简称"), empty("地址"), empty("身份证"), empty("备注")};
+        s.lists = {side.nameCombo};
+        s.furtherLists = {{side.accountCombo, QStringLiteral("收款人帐号")}};
+        s.trimmed = true;
+        return s;
+    };
+    d.saves = {save("Cmd_Payee", "出票人全称", drawer()), save("Cmd_Taker", "收款人全称", payee())};
+    return d;
+}
+
+const FrmReckoning::Side& FrmReckoning::drawer() {
+    static const Side s{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
+                        QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
+                        QStringLiteral("Txt_RemitterBank")};
+    return s;
+}
+
+const FrmReckoning::Side& FrmReckoning::payee() {
+    static const Side s{QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
+                        QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
+                        QStringLiteral("Txt_CheckTakerBank")};
+    return s;
+}
+
+FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), parent) {
+    // Boxes on the slip picture show their text on the paper form, without frames.
+    for (QLineEdit* e : control(design().preview)->findChildren<QLineEdit*>()) {
+        e->setFrame(false);
+        e->setStyleSheet(QStringLiteral("background: transparent"));
+    }
+    if (auto* bank = ctl<QLabel>(QStringLiteral("Lbl_bank"))) {
+        bank->setAlignment(Qt::AlignCenter);
+        bank->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
+    }
+    if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money"))) {
+        caps->setFrameShape(QFrame::NoFrame);
+        QFont f = caps->font();
+        f.setFamily(QStringLiteral("Noto Serif CJK SC"));
+        f.setBold(true);
+        caps->setFont(f);
+    }
+
+    // Each entry combo shows its text in its box on the slip; only a pick looks the party up.
+    const QList<QPair<QString, QString>> mirrors{{drawer().nameCombo, drawer().nameBox},
+                                                 {drawer().accountCombo, drawer().accountBox},
+                                                 {payee().nameCombo, payee().nameBox},
+                                                 {payee().accountCombo, payee().accountBox},
+                                                 {QStringLiteral("Cmb_BillClass"), QStringLiteral("Lbl_BillClass")}};
+    for (const auto& [combo, box] : mirrors)
+        if (auto* c = ctl<ui::ComboBox>(combo))
+            connect(c, &ui::ComboBox::changed, this, [this, box](const QString& text) { setTextOf(box, text); });
+    if (auto* c = ctl<ui::ComboBox>(QStringLiteral("Cmb_BillClass")))
+        connect(c, &ui::ComboBox::chosen, this, [this, c](int) { setTextOf(QStringLiteral("Lbl_BillClass"), c->text()); });
+    for (const Side* side : {&drawer(), &payee()}) {
+        if (auto* c = ctl<ui::ComboBox>(side->nameCombo))
+            connect(c, &ui::ComboBox::chosen, this, [this, side](int) { namePicked(*side); });
+        if (auto* c = ctl<ui::ComboBox>(side->accountCombo))
+            connect(c, &ui::ComboBox::chosen, this, [this, side](int) { accountPicked(*side); });
+    }
+    if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Hui")))
+        connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
+    if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Quit")))
+        connect(b, &QAbstractButton::clicked, this, &QDialog::close);
+
+    load();
+}
+
+namespace {
+
+// The non-empty texts of the first column of a query, in the order returned.
+QStringList texts(std::unique_ptr<db::Recordset> rs) {
+    QStringList out;
+    if (!rs) return out;
+    for (; !rs->isEOF(); rs->moveNext())
+        if (const QString t = rs->value(0).toString(); !t.isEmpty()) out << t;
+    return out;
+}
+
+// Replaces a list's entries; what the combo shows stays as it was.
+void refill(ui::ComboBox* combo, const QStringList& entries) {
+    if (!combo) return;
+    const QString shown = combo->currentText();
+    combo->clear();
+    combo->addItems(entries);
+    combo->setEditText(shown);
+}
+
+} // namespace
+
+void FrmReckoning::loadEntries() {
+    // Drawers and payees share one list of parties.
+    const QStringList names = texts(runSql(QStringLiteral(
+        "select 收款人全称 from payee where 收款人全称 <> '' group by 收款人全称 order by min(编号)")));
+    refill(ctl<ui::ComboBox>(drawer().nameCombo), names);
+    refill(ctl<ui::ComboBox>(payee().nameCombo), names);
+    fillAccounts(drawer());
+    fillAccounts(payee());
+    refill(ctl<ui::ComboBox>(QStringLiteral("Cmb_BillClass")),
+           texts(runSql(QStringLiteral("select 票据种类 from BillClass order by 编号"))));
+}
+
+void FrmReckoning::fillAccounts(const Side& side) {
+    refill(ctl<ui::ComboBox>(side.accountCombo),
+           texts(runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"),
+                        {textOf(side.nameCombo)})));
+}
+
+void FrmReckoning::namePicked(const Side& side) {
+    auto rs = runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"), {textOf(side.nameCombo)});
+    if (rs && !rs->isEOF()) {
+        setTextOf(side.accountCombo, rs->text(QStringLiteral("收款人帐号")));
+        fillAccounts(side);
+        takeBank(side);
+    } else {
+        refill(ctl<ui::ComboBox>(side.accountCombo), {});
+    }
+    setTextOf(side.nameBox, textOf(side.nameCombo));
+}
+
+void FrmReckoning::accountPicked(const Side& side) {
+    takeBank(side);
+    setTextOf(side.accountBox, textOf(side.accountCombo));
+}
+
+void FrmReckoning::takeBank(const Side& side) {
+    auto rs = runSql(QStringLiteral("select 收款人开户银行 from payee where 收款人全称 = ? and 收款人帐号 = ? order by 编号"),
+                     {textOf(side.nameCombo), textOf(side.accountCombo)});
+    if (rs && !rs->isEOF()) setTextOf(side.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+}
+
+void FrmReckoning::afterLayoutRow() {
+    if (hasLayoutRow()) takeHandover();
+}
+
+void FrmReckoning::takeHandover() {
+    const std::optional<ChequeHandover> h = engine::takeHandover(pub().ReckoningFromCheck);
+    if (!h || h->source < 1 || h->source > 3) return;
+    const bool payment = h->source == 3;
+    setTextOf(QStringLiteral("Txt_Year"), h->year);
+    setTextOf(QStringLiteral("Txt_Month"), h->month);
+    setTextOf(QStringLiteral("Txt_day"), h->day);
+    if (payment) setTextOf(drawer().nameCombo, h->drawerName);
+    setTextOf(drawer().accountCombo, h->drawerAccount);
+    setTextOf(drawer().bankBox, h->payingBank);
+    setTextOf(payee().nameCombo, h->payee);
+    if (payment) {
+        setTextOf(payee().accountCombo, h->payeeAccount);
+        setTextOf(payee().bankBox, h->payeeBank);
+    }
+    setTextOf(QStringLiteral("Txt_Money"), h->amountText());
+}
+
+static WindowRegistration registration("FrmReckoning", [](QWidget* parent) { return new FrmReckoning(parent); });

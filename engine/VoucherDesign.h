@@ -126,6 +126,12 @@ AdjusterItem digitsItem(const QString& text, const QString& preview, const QStri
                         const QString& prefix = {});
 AdjusterItem passwordItem(const QString& text, const QString& preview, const QString& prefix);
 
+// How the guide lines of a chosen item are drawn. ByFeed: green for an upright row, red for a turned
+// one, the horizontal line to the left edge. LeftGuideTypes: always red; the horizontal line runs to
+// the left edge only for DotHorizontalLeft and LaserVerticalCentre, to the right edge for any other
+// type of the open row (the whole-voucher lines then start from the preview's top-right corner).
+enum class GuideRule { ByFeed, LeftGuideTypes };
+
 struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
@@ -141,6 +147,7 @@ struct AdjusterDesign {
     QString positionTooSmall = QStringLiteral("输入的位置值必须大于-400毫米，请重输!");
     QString zsTooLarge = QStringLiteral("每行字数必须小于4000，请重输!");
     double maxPosition = 400;
+    GuideRule guideRule = GuideRule::ByFeed;
     QString zsResetNotNumber = QStringLiteral("10"); // what a refused row-4 text becomes
     QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
     // Not empty: a field item's choice captions the frame with its list text and this suffix.

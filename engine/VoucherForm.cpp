@@ -125,7 +125,7 @@ void VoucherPreview::paintEvent(QPaintEvent*) {
         QPen g(m_guide.color);
         g.setStyle(m_guide.dotted ? Qt::DotLine : Qt::SolidLine);
         p.setPen(g);
-        p.drawLine(m_guide.corner, QPoint(0, m_guide.corner.y()));
+        p.drawLine(m_guide.corner, QPoint(m_guide.toRight ? width() : 0, m_guide.corner.y()));
         p.drawLine(m_guide.corner, QPoint(m_guide.corner.x(), 0));
     }
 }
@@ -639,12 +639,16 @@ void VoucherForm::selectAdjusterItem() {
         m_boxes[k + 2]->setVisible(show[k]);
         m_spinners[k + 2]->setVisible(show[k]);
     }
-    const QColor colour = isUprightFeed(openPrinterType()) ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    const QString type = openPrinterType();
+    const bool byFeed = m_design.adjuster.guideRule == GuideRule::ByFeed;
+    const QColor colour = byFeed && isUprightFeed(type) ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    const bool toRight = !byFeed && type != DotHorizontalLeft && type != LaserVerticalCentre;
     if (item->kind == ItemKind::Overall) {
-        m_windowGuide = {true, m_preview->pos(), colour, false};
+        const QPoint corner = toRight ? m_preview->geometry().topRight() + QPoint(1, 0) : m_preview->pos();
+        m_windowGuide = {true, corner, colour, false, toRight};
         update();
     } else if (QWidget* w = control(item->preview)) {
-        m_preview->setGuideLines({true, w->mapTo(m_preview, QPoint(0, 0)), colour, true});
+        m_preview->setGuideLines({true, w->mapTo(m_preview, QPoint(0, 0)), colour, true, toRight});
     }
     loadAdjusterBoxes(*item);
 }
@@ -1114,7 +1118,7 @@ void VoucherForm::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setPen(QPen(m_windowGuide.color, 1, Qt::SolidLine));
     p.drawLine(m_windowGuide.corner, QPoint(m_windowGuide.corner.x(), 0));
-    p.drawLine(m_windowGuide.corner, QPoint(0, m_windowGuide.corner.y()));
+    p.drawLine(m_windowGuide.corner, QPoint(m_windowGuide.toRight ? width() : 0, m_windowGuide.corner.y()));
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {

@@ -51,13 +51,14 @@ struct DefaultSets {
 };
 DefaultSets readDefaultSets(const QString& pathOrResource);
 
-// Guide lines as drawn: from `corner` to the left and the top edge of the preview (or, for the
-// whole-voucher item, of the window).
+// Guide lines as drawn: from `corner` to the left (toRight: the right) and the top edge of the preview
+// (or, for the whole-voucher item, of the window).
 struct GuideLines {
     bool drawn = false;
     QPoint corner; // pixels in the preview (onWindow: in the window)
     QColor color;
     bool dotted = true;
+    bool toRight = false;
 };
 
 // The preview: draws the voucher form from its description, and the guide lines over it.

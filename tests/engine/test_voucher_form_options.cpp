@@ -1,6 +1,7 @@
 // Options of the engine that some windows need and the others leave at their defaults: text printed
 // character by character from an anchor, a second line placed by the characters-per-line value,
-// a row-4 refusal that keeps the refused text, and date boxes that take any text.
+// a row-4 refusal that keeps the refused text, date boxes that take any text, and guide lines that are
+// always red and run to the right edge except on the two left-fed types.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
@@ -132,4 +133,38 @@ TEST(VoucherFormOptions, RowFourRefusalKeepsTheTextAndFreeDatesTakeAnyText) {
     form.setTextOf(QStringLiteral("Txt_Month"), QStringLiteral("三月"));
     EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(form.textOf(QStringLiteral("Txt_Year")).size(), 4);
+}
+
+TEST(VoucherFormOptions, LeftGuideTypesRuleDrawsRedLinesToTheSideOfTheOpenRow) {
+    TempProgram prog;
+    makeTable(prog);
+    pub().CurrentBank = QStringLiteral("甲银行");
+    ui::ScopedScriptedMessages msgs;
+    VoucherDesign d = demoDesign();
+    d.adjuster.items.insert(1, overallItem(QStringLiteral("Pic_Check")));
+    d.adjuster.guideRule = GuideRule::LeftGuideTypes;
+    DemoForm form(d);
+    auto* list = form.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Position"));
+    auto* preview = form.findChild<QWidget*>(QStringLiteral("Pic_Check"));
+    const auto choose = [&](const char* text) { list->pick(list->findText(QString::fromUtf8(text))); };
+
+    // An upright left-fed row: red, to the left edge, the whole-voucher lines from the top-left corner.
+    choose("名称");
+    EXPECT_EQ(form.previewGuideLines().color, QColor(255, 0, 0));
+    EXPECT_FALSE(form.previewGuideLines().toRight);
+    choose("整体位置调整");
+    EXPECT_FALSE(form.windowGuideLines().toRight);
+    EXPECT_EQ(form.windowGuideLines().corner, preview->pos());
+
+    // Any other type of the open row (an upright laser row here): red still, to the right edge.
+    auto* types = form.findChild<ui::ComboBox*>(QStringLiteral("Com_Printer"));
+    types->pick(types->findText(LaserVerticalLeft));
+    ASSERT_EQ(form.openPrinterType(), LaserVerticalLeft);
+    choose("名称");
+    EXPECT_EQ(form.previewGuideLines().color, QColor(255, 0, 0));
+    EXPECT_TRUE(form.previewGuideLines().toRight);
+    choose("整体位置调整");
+    EXPECT_TRUE(form.windowGuideLines().toRight);
+    EXPECT_EQ(form.windowGuideLines().corner, QPoint(preview->x() + preview->width(), preview->y()));
+    EXPECT_EQ(form.windowGuideLines().color, QColor(255, 0, 0));
 }

@@ -26,4 +26,9 @@ if ! lpstat -p "$QUEUE" >/dev/null 2>&1; then
 fi
 $SUDO cupsenable "$QUEUE"
 $SUDO cupsaccept "$QUEUE"
-echo "print queue $QUEUE ready, jobs kept in $JOBS"
+# A second queue that always refuses jobs, for the tests of a refused print.
+if ! lpstat -p KestrovaRefuse >/dev/null 2>&1; then
+  $SUDO lpadmin -p KestrovaRefuse -E -v "kestrova-keep:$JOBS" 2>/dev/null
+fi
+$SUDO cupsreject KestrovaRefuse
+echo "print queue $QUEUE ready, jobs kept in $JOBS; KestrovaRefuse refuses every job"

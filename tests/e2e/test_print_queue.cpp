@@ -1,7 +1,6 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "tests/support/PrintQueue.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
@@ -29,7 +28,7 @@ TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
     job->deleteFont(turned);
     ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
 
-    const QString pdf = KeptQueue::waitForNewJob(before);
+    const QString pdf = KeptQueue::waitForNewJob(before, QStringLiteral("贰零贰陆"));
     ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no file";
     double w = 0, h = 0;
     ASSERT_TRUE(pdfPageSize(pdf, &w, &h));
@@ -53,20 +52,12 @@ TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
     EXPECT_TRUE(turnedFound);
 }
 
-namespace {
-// Stops the queue from taking jobs for the lifetime of the object.
-struct RefusingQueue {
-    RefusingQueue() { QProcess::execute(QStringLiteral("cupsreject"), {KeptQueue::name()}); }
-    ~RefusingQueue() { QProcess::execute(QStringLiteral("cupsaccept"), {KeptQueue::name()}); }
-};
-} // namespace
-
 TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
     QString why;
     if (!KeptQueue::available(&why)) GTEST_SKIP() << why.toStdString();
-    RefusingQueue refusing;
     print::QtPrinterSystem sys;
-    sys.setCurrentPrinter(KeptQueue::name());
+    if (!sys.printerNames().contains(KeptQueue::refusingName())) GTEST_SKIP() << "no refusing queue";
+    sys.setCurrentPrinter(KeptQueue::refusingName());
     const QStringList before = KeptQueue::jobFiles();
     QString error;
     auto job = sys.startJob(&error);
@@ -77,5 +68,5 @@ TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
     }
     EXPECT_FALSE(printed);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(KeptQueue::waitForNewJob(before, 1500).isEmpty());
+    EXPECT_TRUE(KeptQueue::waitForNewJob(before, QStringLiteral("作废"), 1500).isEmpty());
 }

@@ -29,12 +29,18 @@ QStringList KeptQueue::jobFiles() {
     return QDir(jobsDir()).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
-QString KeptQueue::waitForNewJob(const QStringList& before, int timeoutMs) {
+QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
     QElapsedTimer t;
     t.start();
+    QStringList seen = before;
     while (t.elapsed() < timeoutMs) {
-        for (const QString& f : jobFiles())
-            if (!before.contains(f)) return QDir(jobsDir()).filePath(f);
+        for (const QString& f : jobFiles()) {
+            if (seen.contains(f)) continue;
+            const QString path = QDir(jobsDir()).filePath(f);
+            for (const PdfWord& w : pdfWords(path))
+                if (w.text.contains(marker)) return path;
+            seen << f;
+        }
         QThread::msleep(100);
     }
     return {};

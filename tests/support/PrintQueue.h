@@ -6,13 +6,15 @@
 // The CUPS queue whose backend keeps each job's file (set up by scripts/printqueue.sh).
 struct KeptQueue {
     static QString name() { return QStringLiteral("KestrovaKeep"); }
+    static QString refusingName() { return QStringLiteral("KestrovaRefuse"); } // rejects every job
     static QString jobsDir() { return QStringLiteral("/var/spool/kestrova-jobs"); }
     // True when the queue is installed and accepting jobs.
     static bool available(QString* why);
     // The job files present now.
     static QStringList jobFiles();
-    // Waits for a job file not in `before`; empty when none came within the time.
-    static QString waitForNewJob(const QStringList& before, int timeoutMs = 30000);
+    // Waits for a job file not in `before` whose text holds `marker` (other runs may share the queue);
+    // empty when none came within the time.
+    static QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000);
 };
 
 struct PdfWord {

@@ -4,6 +4,7 @@
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -63,7 +64,6 @@ FormPicture slipPicture() {
     line(6240, 960, 6240, 2220);
     line(7200, 960, 7200, 2220);
     line(6840, 2220, 6840, 2880);
-    for (int k = 1; k < 11; ++k) line(7000 + 423 * k, 2460, 7000 + 423 * k, 2880);
     const char* party[2][3] = {{"出", "票", "人"}, {"收", "款", "人"}};
     for (int i = 0; i < 3; ++i) {
         text(330, 1040 + 400 * i, party[0][i]);
@@ -78,7 +78,7 @@ FormPicture slipPicture() {
     text(330, 2300, "人民币");
     text(330, 2560, "（大写）");
     const char* units[11] = {"亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
-    for (int k = 0; k < 11; ++k) text(7130 + 423 * k, 2250, units[k], 8);
+    for (int k = 0; k < 11; ++k) text(7250 + 409 * k, 2250, units[k], 8);
     text(330, 2960, "票据种类");
     text(4140, 2960, "票据张数");
     text(330, 3380, "票据号码");
@@ -115,7 +115,7 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         spec(K::TextBox, "Lbl_CheckTakerAccount", pic, 7260, 1420, 4335, 345),
         spec(K::TextBox, "Txt_CheckTakerBank", pic, 7260, 1840, 4335, 345),
         spec(K::TextArea, "Lbl_Money", pic, 1620, 2260, 5160, 580),
-        spec(K::PostInput, "PostInput_Money", pic, 7000, 2480, 4655, 380),
+        spec(K::PostInput, "PostInput_Money", pic, 6900, 2480, 4755, 380),
         spec(K::TextBox, "Lbl_BillClass", pic, 1620, 2920, 2400, 345),
         spec(K::TextBox, "Txt_Sheet", pic, 5040, 2920, 780, 345),
         spec(K::TextBox, "Txt_CheckCode", pic, 1620, 3340, 4200, 345),
@@ -323,6 +323,8 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         bank->setAlignment(Qt::AlignCenter);
         bank->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     }
+    // The slip's cells run from 亿 to 分.
+    if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money"))) cells->setIntegerDigits(9);
     if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money"))) {
         caps->setFrameShape(QFrame::NoFrame);
         QFont f = caps->font();

@@ -9,6 +9,7 @@
 #include "platform/ui/PostInput.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -98,6 +100,7 @@ TEST_F(Slip, OpensFromTheTreeWithTodayTheBankItsListsAndItsRow) {
     EXPECT_EQ(entries("Cmb_BillClass").size(), prog.count(QStringLiteral("BillClass")));
     EXPECT_EQ(entries("Cmb_BillClass").value(0), QStringLiteral("转账支票"));
     EXPECT_EQ(text("Com_Printer"), DHL);
+    EXPECT_TRUE(c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Zovazivozazado_HL.jpg")));
     EXPECT_EQ(c<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 12);
     EXPECT_TRUE(c<ui::CheckBox>("Chk_Date")->isSet());
     EXPECT_TRUE(c<ui::CheckBox>("Chk_BillClass")->isSet());
@@ -340,6 +343,7 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     combo("Com_Printer")->pick(DVL);
     EXPECT_EQ(prog.scalar(QStringLiteral("select 打印机类型 from Reckoning where 开户银行 = ? and 状态 = '1'"), {ICBC}), DVL);
     EXPECT_EQ(prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {ICBC}), 1);
+    EXPECT_TRUE(c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Zovazivozazado_ZL.jpg")));
     msgs.answers = {ui::Answer::Cancel};
     c<QToolButton>("Img_Print")->click();
     ASSERT_EQ(printer.jobs.size(), 2);
@@ -503,4 +507,42 @@ TEST_F(Slip, PartiesArePickedAndSaved) {
     combo("Cmb_RemitterFullName")->setText(QStringLiteral("  "));
     c<QPushButton>("Cmd_Payee")->click();
     EXPECT_EQ(msgs.last(), QStringLiteral("出票人全称不能为空，请重输！"));
+}
+
+TEST_F(Slip, OpensFilledFromTheCashChequesButton) {
+    pub().CurrentBank = ICBC;
+    std::unique_ptr<QDialog> cheque(createWindow(QStringLiteral("FrmCheck")));
+    ASSERT_TRUE(cheque);
+    const auto find = [&](QWidget* in, const char* name) { return in->findChild<QWidget*>(QString::fromUtf8(name)); };
+    qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Year"))->setText(QStringLiteral("2024"));
+    qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Month"))->setText(QStringLiteral("03"));
+    qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Day"))->setText(QStringLiteral("05"));
+    qobject_cast<ui::ComboBox*>(find(cheque.get(), "Cmb_Payee"))->setText(QStringLiteral("某某贸易公司"));
+    qobject_cast<ui::ComboBox*>(find(cheque.get(), "Cmb_BankName"))->setText(QStringLiteral("工行北京分行"));
+    qobject_cast<ui::ComboBox*>(find(cheque.get(), "Cmb_Remitter"))->setText(QStringLiteral("6222"));
+    qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Money"))->setText(QStringLiteral("1234.50"));
+
+    // The slip runs modally above the cheque; it is read and closed from inside its event loop.
+    QMap<QString, QString> seen;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        auto* slip = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!slip || slip->objectName() != QStringLiteral("FrmReckoning")) return;
+        opened = true;
+        for (const char* n : {"Txt_Year", "Txt_Month", "Txt_day", "Lbl_RemitterAccount", "Txt_RemitterBank",
+                              "Txt_CheckTakerFullName", "Txt_Money", "Txt_RemitterFullName"})
+            seen[QString::fromUtf8(n)] = qobject_cast<QLineEdit*>(find(slip, n))->text();
+        seen[QStringLiteral("Lbl_Money")] = qobject_cast<QPlainTextEdit*>(find(slip, "Lbl_Money"))->toPlainText();
+        slip->close();
+    });
+    qobject_cast<QAbstractButton*>(find(cheque.get(), "Cmd_Reckoning"))->click();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(seen["Txt_Year"] + seen["Txt_Month"] + seen["Txt_day"], QStringLiteral("20240305"));
+    EXPECT_EQ(seen["Lbl_RemitterAccount"], QStringLiteral("6222"));
+    EXPECT_EQ(seen["Txt_RemitterBank"], QStringLiteral("工行北京分行"));
+    EXPECT_EQ(seen["Txt_CheckTakerFullName"], QStringLiteral("某某贸易公司"));
+    EXPECT_EQ(seen["Txt_Money"], QStringLiteral("1234.5"));
+    EXPECT_EQ(seen["Lbl_Money"], QStringLiteral("壹仟贰佰叁拾肆元伍角整"));
+    EXPECT_TRUE(seen["Txt_RemitterFullName"].isEmpty());
+    EXPECT_EQ(pub().ReckoningFromCheck, 0);
 }

@@ -2,6 +2,7 @@
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "engine/PrintMath.h"
+#include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -413,6 +414,10 @@ TEST_F(Slip, AdjusterItemsOfTheSlip) {
     choose("出票人全称");
     auto* frame = c<QGroupBox>("Frame_loc");
     EXPECT_EQ(frame->title(), QStringLiteral("出票人全称位置"));
+    const auto& guide = static_cast<engine::VoucherForm*>(w.get())->previewGuideLines();
+    EXPECT_TRUE(guide.drawn);
+    EXPECT_EQ(guide.color, QColor(0, 255, 0));
+    EXPECT_EQ(guide.corner, c<QWidget>("Txt_RemitterFullName")->pos());
     EXPECT_EQ(text("Lbl_DownMoney"), QStringLiteral("字体大小:"));
     EXPECT_EQ(text("Txt_Between"), QStringLiteral("10"));
     EXPECT_EQ(text("Txt_Zs"), QStringLiteral("18"));

@@ -11,8 +11,10 @@ QTreeWidget* g_tree = nullptr;
 // keys are compared exactly).
 QString trimBlanks(const QString& s) {
     int b = 0, e = int(s.size());
-    while (b < e && s.at(b) == QLatin1Char(' ')) ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' ')) --e;
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -23,13 +25,19 @@ QTreeWidgetItem* makeNode(const QString& key, const QString& text) {
 }
 } // namespace
 
-QTreeWidget* mainBankTree() { return g_tree; }
-void setMainBankTree(QTreeWidget* tree) { g_tree = tree; }
+QTreeWidget* mainBankTree() {
+    return g_tree;
+}
+void setMainBankTree(QTreeWidget* tree) {
+    g_tree = tree;
+}
 
 bool buildBankTree(QTreeWidget* tree) {
-    if (!tree) return false;
+    if (!tree)
+        return false;
     auto banks = runSql(QStringLiteral("select * from bank where ening = '1' order by orderid, 编号"));
-    if (!banks || banks->isEOF()) return false;
+    if (!banks || banks->isEOF())
+        return false;
     tree->clear();
     for (; !banks->isEOF(); banks->moveNext()) {
         QTreeWidgetItem* root = makeNode(trimBlanks(banks->text(QStringLiteral("code"))),
@@ -38,8 +46,10 @@ bool buildBankTree(QTreeWidget* tree) {
         // A bank without a name has no voucher types: a null pname matches nothing.
         const QVariant name = banks->value(QStringLiteral("bank"));
         auto types = runSql(
-            QStringLiteral("select * from tree where pname = ? and ening = '1' order by orderid, 编号"), {name});
-        if (!types) continue;
+            QStringLiteral("select * from tree where pname = ? and ening = '1' order by orderid, 编号"),
+            {name});
+        if (!types)
+            continue;
         for (; !types->isEOF(); types->moveNext())
             root->addChild(makeNode(trimBlanks(types->text(QStringLiteral("ccode"))),
                                     trimBlanks(types->text(QStringLiteral("cname")))));

@@ -7,16 +7,17 @@
 // It takes the mouse for itself, so a press on it never drags or reaches the window beneath.
 class ClickLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         e->accept();
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Q_EMIT clicked();
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            Q_EMIT clicked();
     }
 };

@@ -19,13 +19,15 @@ using Schema = QMap<QString, QSet<QString>>; // table -> columns, both lower-cas
 bool readSchema(const QString& path, Schema* schema, QString* why) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        if (why) *why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("无法打开文件");
+        if (why)
+            *why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("无法打开文件");
         sqlite3_close(db);
         return false;
     }
     bool ok = true;
     auto fail = [&] {
-        if (why) *why = QString::fromUtf8(sqlite3_errmsg(db));
+        if (why)
+            *why = QString::fromUtf8(sqlite3_errmsg(db));
         ok = false;
     };
     sqlite3_stmt* st = nullptr;
@@ -33,9 +35,11 @@ bool readSchema(const QString& path, Schema* schema, QString* why) {
         fail();
     } else {
         const int rc = sqlite3_step(st);
-        if (rc != SQLITE_ROW) fail();
+        if (rc != SQLITE_ROW)
+            fail();
         else if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "ok") != 0) {
-            if (why) *why = QStringLiteral("文件已损坏");
+            if (why)
+                *why = QStringLiteral("文件已损坏");
             ok = false;
         }
     }
@@ -48,13 +52,16 @@ bool readSchema(const QString& path, Schema* schema, QString* why) {
         fail();
     while (ok && st) {
         const int rc = sqlite3_step(st);
-        if (rc == SQLITE_DONE) break;
+        if (rc == SQLITE_DONE)
+            break;
         if (rc != SQLITE_ROW) {
             fail();
             break;
         }
-        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower();
-        (*schema)[table].insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toLower());
+        const QString table =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower();
+        (*schema)[table].insert(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))).toLower());
     }
     sqlite3_finalize(st);
     sqlite3_close(db);
@@ -63,8 +70,12 @@ bool readSchema(const QString& path, Schema* schema, QString* why) {
 
 Schema coreSchema() {
     return {
-        {QStringLiteral("bank"), {QStringLiteral("code"), QStringLiteral("bank"), QStringLiteral("ening"), QStringLiteral("orderid")}},
-        {QStringLiteral("tree"), {QStringLiteral("pname"), QStringLiteral("ccode"), QStringLiteral("cname"), QStringLiteral("ening"), QStringLiteral("orderid")}},
+        {QStringLiteral("bank"),
+         {QStringLiteral("code"), QStringLiteral("bank"), QStringLiteral("ening"),
+          QStringLiteral("orderid")}},
+        {QStringLiteral("tree"),
+         {QStringLiteral("pname"), QStringLiteral("ccode"), QStringLiteral("cname"), QStringLiteral("ening"),
+          QStringLiteral("orderid")}},
         {QStringLiteral("usermin"), {QStringLiteral("用户名"), QStringLiteral("密码")}},
     };
 }
@@ -102,38 +113,46 @@ bool copyAtomically(const QString& from, const QString& to, QString* why) {
 }
 
 void closeConnection() {
-    if (pub().Conn && pub().Conn->isOpen()) pub().Conn->close();
+    if (pub().Conn && pub().Conn->isOpen())
+        pub().Conn->close();
     pub().Conn.reset();
 }
 
 bool reopenConnection() {
-    if (pub().Conn && pub().Conn->isOpen()) return true;
+    if (pub().Conn && pub().Conn->isOpen())
+        return true;
     pub().Conn = openConnection();
     return pub().Conn != nullptr;
 }
 
-void say(const QString& text) { ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None); }
+void say(const QString& text) {
+    ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+}
 
 } // namespace
 
 bool isProgramDatabase(const QString& path, QString* why) {
     Schema have;
     if (!QFileInfo(path).isFile()) {
-        if (why) *why = QStringLiteral("文件不存在");
+        if (why)
+            *why = QStringLiteral("文件不存在");
         return false;
     }
-    if (!readSchema(path, &have, why)) return false;
+    if (!readSchema(path, &have, why))
+        return false;
     Schema need = coreSchema();
     Schema inUse;
     if (QFileInfo(path).canonicalFilePath() != QFileInfo(databasePath()).canonicalFilePath() &&
         readSchema(databasePath(), &inUse, nullptr)) {
         for (auto it = inUse.cbegin(); it != inUse.cend(); ++it)
-            if (!it.key().startsWith(QLatin1String("sqlite_"))) need[it.key()].unite(it.value());
+            if (!it.key().startsWith(QLatin1String("sqlite_")))
+                need[it.key()].unite(it.value());
     }
     for (auto it = need.cbegin(); it != need.cend(); ++it) {
         const auto t = have.constFind(it.key());
         if (t == have.cend() || !t->contains(it.value())) {
-            if (why) *why = QStringLiteral("缺少数据表 %1").arg(it.key());
+            if (why)
+                *why = QStringLiteral("缺少数据表 %1").arg(it.key());
             return false;
         }
     }
@@ -150,7 +169,8 @@ bool backupDatabase(const QString& target) {
         return false;
     }
     say(QStringLiteral("备份成功！"));
-    if (!reopened) say(QStringLiteral("初始化数据失败！"));
+    if (!reopened)
+        say(QStringLiteral("初始化数据失败！"));
     return true;
 }
 
@@ -181,7 +201,8 @@ bool restoreDatabase(const QString& source) {
         return false;
     }
     if (!reopenConnection()) {
-        if (hadOld) copyAtomically(saved, db, &why);
+        if (hadOld)
+            copyAtomically(saved, db, &why);
         QFile::remove(saved);
         reopenConnection();
         say(QStringLiteral("没有恢复数据！"));

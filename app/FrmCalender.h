@@ -10,12 +10,12 @@ class QLineEdit;
 // frmCalender: the lunar date of a date picked on the month calendar.
 class FrmCalender : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FrmCalender(QWidget* parent = nullptr);
     // Converts the calendar's date into Txt_Calender.
     void showLunarDate();
 
-private:
+  private:
     QCalendarWidget* MonthView1;
     QLabel* Lbl_Calender;
     QLineEdit* Txt_Calender;

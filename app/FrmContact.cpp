@@ -26,7 +26,8 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
         {"Label1", QStringLiteral("服务邮箱：") + c.email, "MS Sans Serif", 12, 480, 1920, 4335, 375},
         {"Label4", QStringLiteral("服务QQ：") + c.qq, "MS Sans Serif", 12, 480, 2520, 4335, 375},
         {"Label5", QStringLiteral("服务电话：") + c.telephone, "MS Sans Serif", 12, 480, 3120, 4335, 375},
-        {"Label6", QStringLiteral("服务手机：") + c.mobiles.join(QLatin1Char(' ')), "MS Sans Serif", 12, 480, 3840, 4335, 375},
+        {"Label6", QStringLiteral("服务手机：") + c.mobiles.join(QLatin1Char(' ')), "MS Sans Serif", 12, 480,
+         3840, 4335, 375},
     };
     for (const auto& l : labels) {
         auto* label = new ClickLabel(l.text, this);
@@ -35,11 +36,14 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
         QFont f(print::mapFace(QString::fromUtf8(l.face)));
         f.setPointSizeF(l.size);
         label->setFont(fontToFit(f, l.text, label->width()));
-        if (QLatin1String(l.name) == QLatin1String("Label2") || QLatin1String(l.name) == QLatin1String("Label3")) {
+        if (QLatin1String(l.name) == QLatin1String("Label2") ||
+            QLatin1String(l.name) == QLatin1String("Label3")) {
             label->setCursor(Qt::PointingHandCursor);
             connect(label, &ClickLabel::clicked, this, &FrmContact::openWebPage);
         }
     }
 }
 
-void FrmContact::openWebPage() { shell::shell().openUrl(contactInfo().web); }
+void FrmContact::openWebPage() {
+    shell::shell().openUrl(contactInfo().web);
+}

@@ -8,9 +8,9 @@ class QLabel;
 // FrmContact: the maker's service contacts; the company name and the web address open the web page.
 class FrmContact : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FrmContact(QWidget* parent = nullptr);
 
-private:
+  private:
     void openWebPage();
 };

@@ -17,7 +17,9 @@
 #include <QScreen>
 
 namespace {
-int wholeTwips(double pixels) { return int(roundHalfEven(toTwips(1) * pixels)); }
+int wholeTwips(double pixels) {
+    return int(roundHalfEven(toTwips(1) * pixels));
+}
 } // namespace
 
 FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -51,7 +53,8 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(Lbl_Login, &ClickLabel::clicked, this, &FrmEnter::login);
     connect(Lbl_Cancel, &ClickLabel::clicked, this, &FrmEnter::cancel);
 
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        move(s->availableGeometry().center() - rect().center());
     load();
 }
 
@@ -61,7 +64,8 @@ void FrmEnter::load() {
     pub().Conn = openConnection(&error);
     if (!pub().Conn) {
         // Without the database nothing further is taken; the window still opens.
-        ui::messages().show(QStringLiteral("初始化数据失败！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(QStringLiteral("初始化数据失败！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
         return;
     }
     pub().PrinterName = print::printers().defaultPrinterName();
@@ -84,7 +88,8 @@ void FrmEnter::login() {
     }
     bool matched = false;
     for (; !rs->isEOF() && !matched; rs->moveNext())
-        if (!rs->isNull(QStringLiteral("密码"))) matched = verifyPassword(password, rs->text(QStringLiteral("密码")));
+        if (!rs->isNull(QStringLiteral("密码")))
+            matched = verifyPassword(password, rs->text(QStringLiteral("密码")));
     rs->close();
     if (!matched) {
         ui::messages().show(QStringLiteral("用户名或密码不正确!请重新输入。默认帐号为admin 初始密码为空"),
@@ -100,11 +105,14 @@ void FrmEnter::login() {
     close();
 }
 
-void FrmEnter::cancel() { close(); }
+void FrmEnter::cancel() {
+    close();
+}
 
 void FrmEnter::closeEvent(QCloseEvent* e) {
     // Before any login attempt the connection goes with the window; after one it stays for the run.
-    if (m_loginUntried && pub().Conn && pub().Conn->isOpen()) pub().Conn->close();
+    if (m_loginUntried && pub().Conn && pub().Conn->isOpen())
+        pub().Conn->close();
     e->accept();
 }
 
@@ -121,10 +129,13 @@ void FrmEnter::mousePressEvent(QMouseEvent* e) {
 }
 
 void FrmEnter::mouseMoveEvent(QMouseEvent* e) {
-    if (!m_dragging) return;
+    if (!m_dragging)
+        return;
     const float left = float(toTwips(x())) - float(m_x0) + float(e->position().x() * toTwips(1));
     const float top = float(toTwips(y())) - float(m_y0) + float(e->position().y() * toTwips(1));
     moveTw(this, roundHalfEven(left), roundHalfEven(top));
 }
 
-void FrmEnter::mouseReleaseEvent(QMouseEvent*) { m_dragging = false; }
+void FrmEnter::mouseReleaseEvent(QMouseEvent*) {
+    m_dragging = false;
+}

@@ -7,12 +7,11 @@
 class ClickLabel;
 class QLineEdit;
 
-
 // The login window, the first window of the program. Its load opens the connection and takes the
 // default printer; a successful login opens the main window and closes this one.
 class FrmEnter : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmEnter(QWidget* parent = nullptr);
 
     // Click of Lbl_Login and Lbl_Cancel.
@@ -23,14 +22,14 @@ public:
     // The main window the login opened, while it exists.
     QMainWindow* mainWindow() const { return m_main; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     void load();
 
     QLineEdit* Txt_User;

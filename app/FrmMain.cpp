@@ -35,11 +35,11 @@ namespace {
 
 // The client area: the toolbar runs along its top edge, as wide as the window.
 class ClientArea : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
     QToolBar* toolbar = nullptr;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (toolbar) {
@@ -50,10 +50,10 @@ protected:
 };
 
 class PanePicture : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         paintPanePicture(p, rect());
@@ -97,13 +97,15 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     buildToolbar();
     buildStatusBar();
     connect(Cmd_Add, &QPushButton::clicked, this, [this] { openTool(QStringLiteral("FrmCheckManage")); });
-    connect(ctList_Manage, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { nodeClick(item); });
+    connect(ctList_Manage, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { nodeClick(item); });
     setMainBankTree(ctList_Manage);
     load();
 }
 
 FrmMain::~FrmMain() {
-    if (mainBankTree() == ctList_Manage) setMainBankTree(nullptr);
+    if (mainBankTree() == ctList_Manage)
+        setMainBankTree(nullptr);
 }
 
 void FrmMain::buildMenus() {
@@ -127,7 +129,9 @@ void FrmMain::buildMenus() {
             connect(a, &QAction::triggered, this, e.action);
         }
     };
-    auto tool = [this](const char* window) { return [this, window] { openTool(QString::fromLatin1(window)); }; };
+    auto tool = [this](const char* window) {
+        return [this, window] { openTool(QString::fromLatin1(window)); };
+    };
     addMenu("信息设置", "Menu_InfoSet",
             {{"登录用户管理", "Menu_User", QKeySequence(Qt::CTRL | Qt::Key_U), tool("FrmUser")},
              {"帐号管理", "Menu_Account", QKeySequence(Qt::CTRL | Qt::Key_A), tool("FrmAccount")},
@@ -162,9 +166,9 @@ void FrmMain::buildToolbar() {
         const char* tip;
     } buttons[] = {
         {"用户管理", "User", "登录用户管理"}, {"帐号管理", "Account", "帐号管理"},
-        {"用途管理", "Purpose", "用途管理"},   {"种类管理", "Class", "种类管理"},
-        {"统计查询", "Query", "统计查询"},     {"农历工具", "Calender", "农历公历转换"},
-        {"联系我们", "Contact", "联系我们"},   {"选择打印机", "set_print", "选择打印机"},
+        {"用途管理", "Purpose", "用途管理"},  {"种类管理", "Class", "种类管理"},
+        {"统计查询", "Query", "统计查询"},    {"农历工具", "Calender", "农历公历转换"},
+        {"联系我们", "Contact", "联系我们"},  {"选择打印机", "set_print", "选择打印机"},
         {"帮助信息", "Help", "帮助信息"},
     };
     for (const auto& b : buttons) {
@@ -212,7 +216,8 @@ void FrmMain::updateClock() {
 void FrmMain::load() {
     // Pane sizes from the screen, in twips.
     QRect screen(0, 0, 800, 600);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->availableGeometry();
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->availableGeometry();
     const double screenW = toTwips(screen.width()), screenH = toTwips(screen.height());
     const double toolbarH = toTwips(Toolbar1->sizeHint().height());
     const double statusH = toTwips(statusBar()->sizeHint().height());
@@ -231,19 +236,25 @@ void FrmMain::load() {
 }
 
 void FrmMain::closeEvent(QCloseEvent* e) {
-    if (pub().Conn && pub().Conn->isOpen()) pub().Conn->close();
-    if (mainBankTree() == ctList_Manage) setMainBankTree(nullptr);
+    if (pub().Conn && pub().Conn->isOpen())
+        pub().Conn->close();
+    if (mainBankTree() == ctList_Manage)
+        setMainBankTree(nullptr);
     e->accept();
 }
 
 void FrmMain::quit() {
-    if (ui::confirm(QStringLiteral("是否退出系统？"), MessageTitle)) close();
+    if (ui::confirm(QStringLiteral("是否退出系统？"), MessageTitle))
+        close();
 }
 
-void FrmMain::openTool(const QString& window) { openToolWindow(window, PaneLeft, this); }
+void FrmMain::openTool(const QString& window) {
+    openToolWindow(window, PaneLeft, this);
+}
 
 void FrmMain::nodeClick(QTreeWidgetItem* node) {
-    if (!node) return;
+    if (!node)
+        return;
     openNodeWindow(node->data(0, BankTreeKeyRole).toString(), PaneLeft, PaneTop, this);
 }
 
@@ -277,28 +288,33 @@ QString FrmMain::chooseDataFile(bool save) {
     r.defaultSuffix = QStringLiteral("db");
     r.initialName = m_lastFile;
     const QString file = ui::fileDialogs().choose(r);
-    if (!file.isEmpty()) m_lastFile = file;
+    if (!file.isEmpty())
+        m_lastFile = file;
     return file;
 }
 
 void FrmMain::backup() {
     const QString file = chooseDataFile(true);
-    if (!file.isEmpty()) backupDatabase(file);
+    if (!file.isEmpty())
+        backupDatabase(file);
 }
 
 void FrmMain::restore() {
     const QString file = chooseDataFile(false);
-    if (!file.isEmpty()) restoreDatabase(file);
+    if (!file.isEmpty())
+        restoreDatabase(file);
 }
 
 void FrmMain::startCalculator() {
     // The desktop's calculator, whichever is installed; nothing happens when there is none.
     shell::shell().startFirst({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                                QStringLiteral("mate-calc"), QStringLiteral("galculator"),
-                               QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"), QStringLiteral("calc.exe")});
+                               QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
+                               QStringLiteral("calc.exe")});
 }
 
 void FrmMain::openManual() {
     const QString path = userManualPath();
-    if (QFileInfo(path).isFile()) shell::shell().openUrl(path);
+    if (QFileInfo(path).isFile())
+        shell::shell().openUrl(path);
 }

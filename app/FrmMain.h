@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 // opens, the menus, the toolbar and the status bar.
 class FrmMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit FrmMain(QWidget* parent = nullptr);
     ~FrmMain() override;
 
@@ -33,10 +33,10 @@ public:
     // The file the backup and restore dialog offers: the one chosen last in either.
     QString lastDialogFile() const { return m_lastFile; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();

@@ -42,7 +42,8 @@ void FrmPrint::load() {
     Combo1->setText(pub().PrinterName);
     Combo1->addItem(pub().PrinterName);
     for (const QString& name : print::printers().printerNames())
-        if (name != pub().PrinterName) Combo1->addItem(name);
+        if (name != pub().PrinterName)
+            Combo1->addItem(name);
     // Adding the first entry selects it; the box shows the name in use, as set above.
     Combo1->setEditText(pub().PrinterName);
     Lbl_print->setText(pub().PrinterName);
@@ -54,6 +55,7 @@ void FrmPrint::comboChange(const QString& text) {
 }
 
 void FrmPrint::comboClick(int) {
-    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) return;
+    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle))
+        return;
     comboChange(Combo1->text());
 }

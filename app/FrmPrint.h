@@ -12,10 +12,10 @@ class ComboBox;
 // once; a pick from the list takes effect after a confirmation.
 class FrmPrint : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit FrmPrint(QWidget* parent = nullptr);
 
-private:
+  private:
     void load();
     void comboChange(const QString& text);
     void comboClick(int index);

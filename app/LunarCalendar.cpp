@@ -5,12 +5,15 @@
 namespace {
 
 const char* const CelestialStems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-const char* const EarthlyBranches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+const char* const EarthlyBranches[] = {"子", "丑", "寅", "卯", "辰", "巳",
+                                       "午", "未", "申", "酉", "戌", "亥"};
 const char* const ZodiacAnimals[] = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
-const char* const LunarMonthNames[] = {"正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "腊"};
-const char* const LunarDayNames[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-                                     "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-                                     "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+const char* const LunarMonthNames[] = {"正", "二", "三", "四", "五",   "六",
+                                       "七", "八", "九", "十", "十一", "腊"};
+const char* const LunarDayNames[] = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
+                                     "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
+                                     "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
+                                     "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 const int MonthStartDays[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
 // One code per lunar year from 1921: below 4095 twelve months (bit 11 the first month), otherwise
@@ -28,20 +31,26 @@ const int LunarYearCodes[100] = {
     2890,   267946, 2773,   592565, 1210,   2651,   395863, 1323,   2707,   265877, //
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
-QString outOfRange() { return QStringLiteral("日期超出范围(1921-02-08至2021-02-11)"); }
+QString outOfRange() {
+    return QStringLiteral("日期超出范围(1921-02-08至2021-02-11)");
+}
 
 } // namespace
 
 QString lunarDateText(const QDate& date, bool* inRange) {
-    if (inRange) *inRange = false;
+    if (inRange)
+        *inRange = false;
     if (!date.isValid() || date < LunarFirstDay || date > LunarLastDay)
         return outOfRange();
     const int y = date.year(), m = date.month(), d = date.day();
     // Day 1 is 1921-02-08; every year divisible by 4 is a leap year inside the range.
     int n = 365 * (y - 1921) + (y - 1921) / 4 + MonthStartDays[m - 1] + d - 38;
-    if (y % 4 == 0 && m > 2) ++n;
+    if (y % 4 == 0 && m > 2)
+        ++n;
     for (int i = 0; i < 100; ++i) {
         const int c = LunarYearCodes[i];
         const int k = c < 4095 ? 11 : 12;
@@ -65,7 +74,8 @@ QString lunarDateText(const QDate& date, bool* inRange) {
                 }
             }
             const int cycle = (lunarYear - 4) % 60;
-            if (inRange) *inRange = true;
+            if (inRange)
+                *inRange = true;
             return QStringLiteral("农历") + u(CelestialStems[cycle % 10]) + u(EarthlyBranches[cycle % 12]) +
                    QStringLiteral("年(") + u(ZodiacAnimals[cycle % 12]) + QStringLiteral(")") +
                    (leap ? QStringLiteral("闰") : QString()) + u(LunarMonthNames[month - 1]) +

@@ -11,15 +11,15 @@ struct Bank {
 
 // Bank numbers of the keys: "zw" before 1 to 9, "wz" from 10 on; 30 has no bank.
 const Bank kBanks[] = {
-    {1, "中国工商银行"},     {2, "中国建设银行"},       {3, "中国农业银行"},     {4, "中国银行"},
-    {5, "北京农商银行"},     {6, "招商银行"},           {7, "华夏银行"},         {8, "中国光大银行"},
-    {9, "交通银行"},         {10, "深圳发展银行"},      {11, "上海浦东发展银行"}, {12, "广东发展银行"},
-    {13, "中国民生银行"},    {14, "中兴银行"},          {15, "兴业银行"},        {16, "北京银行"},
-    {17, "西安市商业银行"},  {18, "各地商业银行"},      {19, "农村信用合作社"},  {20, "江苏兴化农村合作银行"},
-    {21, "天津银行"},        {22, "邮政银行"},          {23, "中國信托銀行"},    {24, "广州银行"},
-    {25, "兰州银行"},        {26, "阜新银行"},          {27, "中信银行"},        {28, "中国农业发展银行"},
-    {29, "锦州银行"},        {31, "重庆农村商业银行"},  {32, "六盘水市商业银行"}, {33, "东莞银行"},
-    {34, "齐鲁银行"},        {35, "临商银行"},
+    {1, "中国工商银行"},    {2, "中国建设银行"},      {3, "中国农业银行"},      {4, "中国银行"},
+    {5, "北京农商银行"},    {6, "招商银行"},          {7, "华夏银行"},          {8, "中国光大银行"},
+    {9, "交通银行"},        {10, "深圳发展银行"},     {11, "上海浦东发展银行"}, {12, "广东发展银行"},
+    {13, "中国民生银行"},   {14, "中兴银行"},         {15, "兴业银行"},         {16, "北京银行"},
+    {17, "西安市商业银行"}, {18, "各地商业银行"},     {19, "农村信用合作社"},   {20, "江苏兴化农村合作银行"},
+    {21, "天津银行"},       {22, "邮政银行"},         {23, "中國信托銀行"},     {24, "广州银行"},
+    {25, "兰州银行"},       {26, "阜新银行"},         {27, "中信银行"},         {28, "中国农业发展银行"},
+    {29, "锦州银行"},       {31, "重庆农村商业银行"}, {32, "六盘水市商业银行"}, {33, "东莞银行"},
+    {34, "齐鲁银行"},       {35, "临商银行"},
 };
 
 const char* const kForeignBank = "中國信托銀行";
@@ -33,14 +33,10 @@ struct Group {
 };
 
 const Group kGroups[] = {
-    {1, "FrmCheck", "现金支票", false},
-    {2, "FrmCheck_zhuanzhang", "转账支票", false},
-    {3, "FrmCheckBook", "", false},
-    {4, "FrmCheckBook_zhuanzhang", "", false},
-    {5, "FrmReckoning", "", false},
-    {6, "FrmReckon", "", true},
-    {7, "FrmTeleCredence", "", false},
-    {21, "FrmReckon_wuhan", "", true},
+    {1, "FrmCheck", "现金支票", false}, {2, "FrmCheck_zhuanzhang", "转账支票", false},
+    {3, "FrmCheckBook", "", false},     {4, "FrmCheckBook_zhuanzhang", "", false},
+    {5, "FrmReckoning", "", false},     {6, "FrmReckon", "", true},
+    {7, "FrmTeleCredence", "", false},  {21, "FrmReckon_wuhan", "", true},
     {22, "FrmReckon_gd_xy", "", true},
 };
 
@@ -94,13 +90,15 @@ QList<NodeKeyEntry> makeTable() {
     QList<NodeKeyEntry> t;
     for (const Group& g : kGroups) {
         for (const Bank& b : kBanks) {
-            if (g.skipsChongqing && b.number == kChongqing) continue;
+            if (g.skipsChongqing && b.number == kChongqing)
+                continue;
             NodeKeyEntry e;
             e.key = QString::fromLatin1(b.number < 10 ? "zw" : "wz") + QString::number(b.number) +
                     QString::number(g.suffix);
             e.bank = QString::fromUtf8(b.name);
             e.window = QString::fromLatin1(g.window);
-            if (g.suffix == 1 && e.bank == QString::fromUtf8(kForeignBank)) e.window = QStringLiteral("FrmForeign");
+            if (g.suffix == 1 && e.bank == QString::fromUtf8(kForeignBank))
+                e.window = QStringLiteral("FrmForeign");
             e.top = 720;
             e.cmbType = QString::fromUtf8(g.cmbType);
             t.append(e);
@@ -129,7 +127,8 @@ const NodeKeyEntry* findNodeKey(const QString& key) {
     static const QHash<QString, int> index = [] {
         QHash<QString, int> h;
         const auto& t = nodeKeyTable();
-        for (int i = 0; i < t.size(); ++i) h.insert(t[i].key, i);
+        for (int i = 0; i < t.size(); ++i)
+            h.insert(t[i].key, i);
         return h;
     }();
     const auto it = index.constFind(key);

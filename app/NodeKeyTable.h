@@ -7,8 +7,8 @@
 // Top rule and, for the cheque windows, the caption of their CmbType label.
 struct NodeKeyEntry {
     QString key;
-    QString bank;    // written into CurrentBank
-    QString window;  // the registered window name
+    QString bank;             // written into CurrentBank
+    QString window;           // the registered window name
     bool topFromPane = false; // Top = PaneTop - 600 when set, else `top`
     double top = 720;
     QString cmbType; // caption of the CmbType label; empty for windows without one

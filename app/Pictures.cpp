@@ -45,9 +45,12 @@ void paintVoucherOutline(QPainter& p, const QRectF& r, const QColor& line) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
     const double h = r.height();
-    for (double f : {0.25, 0.5, 0.75}) p.drawLine(QPointF(r.left(), r.top() + h * f), QPointF(r.right(), r.top() + h * f));
-    p.drawLine(QPointF(r.left() + r.width() * 0.3, r.top() + h * 0.25), QPointF(r.left() + r.width() * 0.3, r.bottom()));
-    p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + h * 0.5), QPointF(r.left() + r.width() * 0.62, r.bottom()));
+    for (double f : {0.25, 0.5, 0.75})
+        p.drawLine(QPointF(r.left(), r.top() + h * f), QPointF(r.right(), r.top() + h * f));
+    p.drawLine(QPointF(r.left() + r.width() * 0.3, r.top() + h * 0.25),
+               QPointF(r.left() + r.width() * 0.3, r.bottom()));
+    p.drawLine(QPointF(r.left() + r.width() * 0.62, r.top() + h * 0.5),
+               QPointF(r.left() + r.width() * 0.62, r.bottom()));
 }
 
 } // namespace
@@ -60,8 +63,10 @@ void paintLoginBackground(QPainter& p, const QRect& window, const QRect& userBox
     g.setColorAt(0, QColor(0xe8, 0xf0, 0xfa));
     g.setColorAt(1, QColor(0xc9, 0xda, 0xee));
     p.fillRect(window, g);
-    paintVoucherOutline(p, QRectF(window.width() * 0.7, window.height() * 0.07, window.width() * 0.26, window.height() * 0.22),
-                        QColor(0x9d, 0xb7, 0xd6));
+    paintVoucherOutline(
+        p,
+        QRectF(window.width() * 0.7, window.height() * 0.07, window.width() * 0.26, window.height() * 0.22),
+        QColor(0x9d, 0xb7, 0xd6));
 
     // Product name across the top.
     const QRect title(window.left() + 16, window.top() + 10, window.width() - 32, userBox.top() - 22);
@@ -94,7 +99,8 @@ void paintPanePicture(QPainter& p, const QRect& pane) {
     g.setColorAt(1, QColor(0xd6, 0xe4, 0xf3));
     p.fillRect(pane, g);
     const double w = pane.width(), h = pane.height();
-    paintVoucherOutline(p, QRectF(pane.left() + w * 0.2, pane.top() + h * 0.45, w * 0.6, h * 0.3), QColor(0xb4, 0xc9, 0xe2));
+    paintVoucherOutline(p, QRectF(pane.left() + w * 0.2, pane.top() + h * 0.45, w * 0.6, h * 0.3),
+                        QColor(0xb4, 0xc9, 0xe2));
 
     const QRect title(pane.left() + int(w * 0.1), pane.top() + int(h * 0.18), int(w * 0.8), int(h * 0.14));
     p.setPen(kInk);
@@ -170,10 +176,12 @@ void drawToolbarPicture(QPainter& p, const QString& key) {
 } // namespace
 
 QIcon toolbarIcon(const QString& key) {
-    static const QStringList keys{QStringLiteral("User"),     QStringLiteral("Account"), QStringLiteral("Purpose"),
-                                  QStringLiteral("Class"),    QStringLiteral("Query"),   QStringLiteral("Calender"),
-                                  QStringLiteral("Contact"),  QStringLiteral("set_print"), QStringLiteral("Help")};
-    if (!keys.contains(key)) return {};
+    static const QStringList keys{
+        QStringLiteral("User"),    QStringLiteral("Account"),   QStringLiteral("Purpose"),
+        QStringLiteral("Class"),   QStringLiteral("Query"),     QStringLiteral("Calender"),
+        QStringLiteral("Contact"), QStringLiteral("set_print"), QStringLiteral("Help")};
+    if (!keys.contains(key))
+        return {};
     QIcon icon;
     for (int side : {32, 64}) {
         QPixmap pm(side, side);

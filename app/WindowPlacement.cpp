@@ -10,7 +10,8 @@
 #include <QPointer>
 
 void showPlacedModal(QDialog* window, double leftTwips, double topTwips) {
-    if (!window) return;
+    if (!window)
+        return;
     QPointer<QDialog> guard(window);
     try {
         window->move(tw(leftTwips), tw(topTwips));
@@ -24,7 +25,8 @@ void showPlacedModal(QDialog* window, double leftTwips, double topTwips) {
 
 bool openNodeWindow(const QString& key, double paneLeft, double paneTop, QWidget* parent) {
     const NodeKeyEntry* e = findNodeKey(key);
-    if (!e || !hasWindow(e->window)) return false;
+    if (!e || !hasWindow(e->window))
+        return false;
     pub().CurrentBank = e->bank;
     QDialog* w = nullptr;
     try {
@@ -32,10 +34,12 @@ bool openNodeWindow(const QString& key, double paneLeft, double paneTop, QWidget
     } catch (...) {
         w = nullptr;
     }
-    if (!w) return false;
+    if (!w)
+        return false;
     // The caption is set after the load, so the load itself sees the design caption.
     if (!e->cmbType.isEmpty())
-        if (auto* label = w->findChild<QLabel*>(QStringLiteral("CmbType"))) label->setText(e->cmbType);
+        if (auto* label = w->findChild<QLabel*>(QStringLiteral("CmbType")))
+            label->setText(e->cmbType);
     showPlacedModal(w, paneLeft + 10, e->topFor(paneTop));
     return true;
 }
@@ -47,7 +51,8 @@ bool openToolWindow(const QString& name, double paneLeft, QWidget* parent) {
     } catch (...) {
         w = nullptr;
     }
-    if (!w) return false;
+    if (!w)
+        return false;
     showPlacedModal(w, paneLeft + 40, 720);
     return true;
 }

@@ -9,13 +9,21 @@ QHash<QString, WindowFactory>& table() {
 }
 } // namespace
 
-void registerWindow(const QString& name, WindowFactory factory) { table().insert(name, std::move(factory)); }
+void registerWindow(const QString& name, WindowFactory factory) {
+    table().insert(name, std::move(factory));
+}
 
-bool hasWindow(const QString& name) { return table().contains(name); }
+bool hasWindow(const QString& name) {
+    return table().contains(name);
+}
 
-WindowFactory windowFactory(const QString& name) { return table().value(name); }
+WindowFactory windowFactory(const QString& name) {
+    return table().value(name);
+}
 
-void unregisterWindow(const QString& name) { table().remove(name); }
+void unregisterWindow(const QString& name) {
+    table().remove(name);
+}
 
 QDialog* createWindow(const QString& name, QWidget* parent) {
     const auto it = table().constFind(name);

@@ -39,7 +39,8 @@ void BM_LoginToMainShown(benchmark::State& state) {
         login->login();
         QApplication::processEvents();
         QMainWindow* main = login->mainWindow();
-        if (!main || main->findChild<QTreeWidget*>(QStringLiteral("ctList_Manage"))->topLevelItemCount() == 0) {
+        if (!main ||
+            main->findChild<QTreeWidget*>(QStringLiteral("ctList_Manage"))->topLevelItemCount() == 0) {
             state.SkipWithError("the login did not open the main window with its tree");
             break;
         }

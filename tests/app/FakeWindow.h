@@ -21,7 +21,7 @@ struct FakeShow {
 };
 
 class FakeWindow : public QDialog {
-public:
+  public:
     FakeWindow(const QString& name, bool withCmbType, QList<FakeShow>* log, QWidget* parent)
         : QDialog(parent), m_log(log) {
         setObjectName(name);
@@ -34,17 +34,18 @@ public:
         }
     }
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override {
         QDialog::showEvent(e);
-        if (auto* l = findChild<QLabel*>(QStringLiteral("CmbType"))) m_show.cmbTypeAtShow = l->text();
+        if (auto* l = findChild<QLabel*>(QStringLiteral("CmbType")))
+            m_show.cmbTypeAtShow = l->text();
         m_show.pos = pos();
         m_show.modal = isModal();
         m_log->append(m_show);
         QTimer::singleShot(0, this, &QDialog::reject);
     }
 
-private:
+  private:
     QList<FakeShow>* m_log;
     FakeShow m_show;
 };
@@ -52,7 +53,7 @@ private:
 // Registers fake windows under the given names for the lifetime of the object; the modules' own
 // factories come back afterwards.
 class ScopedFakeWindows {
-public:
+  public:
     QList<FakeShow> shown;
 
     explicit ScopedFakeWindows(const QStringList& names, bool withCmbType = false) {
@@ -65,8 +66,10 @@ public:
     }
     ~ScopedFakeWindows() {
         for (const auto& s : m_saved) {
-            if (s.second) registerWindow(s.first, s.second);
-            else unregisterWindow(s.first);
+            if (s.second)
+                registerWindow(s.first, s.second);
+            else
+                unregisterWindow(s.first);
         }
     }
     // Takes a name out of the registry for the lifetime of the object, as if no module built it.
@@ -75,6 +78,6 @@ public:
         unregisterWindow(name);
     }
 
-private:
+  private:
     QList<QPair<QString, WindowFactory>> m_saved;
 };

@@ -24,14 +24,19 @@ struct Backup {
     FrmMain main;
 
     void trigger(const char* action) { main.findChild<QAction*>(QString::fromLatin1(action))->trigger(); }
-    void addPurpose(const QString& p) { prog.exec(QStringLiteral("insert into purpose (用途) values (?)"), {p}); }
-    int purposes(const QString& p) { return prog.count(QStringLiteral("purpose"), QStringLiteral("用途 = ?"), {p}); }
+    void addPurpose(const QString& p) {
+        prog.exec(QStringLiteral("insert into purpose (用途) values (?)"), {p});
+    }
+    int purposes(const QString& p) {
+        return prog.count(QStringLiteral("purpose"), QStringLiteral("用途 = ?"), {p});
+    }
     QString file(const QString& name) const { return QDir(out.path()).filePath(name); }
 };
 
 QByteArray digest(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
@@ -116,7 +121,8 @@ TEST(Restore, BringsBackTheBackedUpData) {
     EXPECT_EQ(t.purposes(QStringLiteral("备份后")), 0);
     EXPECT_EQ(digest(t.prog.dbPath()), digest(saved));
     EXPECT_FALSE(QFile::exists(t.prog.dbPath() + QStringLiteral(".restore-old")));
-    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files), QStringList{QStringLiteral("zw2006.db")});
+    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files),
+              QStringList{QStringLiteral("zw2006.db")});
 }
 
 TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
@@ -131,7 +137,8 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
     {
         sqlite3* db = nullptr;
         sqlite3_open(other.toUtf8().constData(), &db);
-        sqlite3_exec(db, "CREATE TABLE bank (x TEXT); CREATE TABLE notes (y TEXT);", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "CREATE TABLE bank (x TEXT); CREATE TABLE notes (y TEXT);", nullptr, nullptr,
+                     nullptr);
         sqlite3_close(db);
     }
     const QString damaged = t.file(QStringLiteral("damaged.db"));
@@ -156,7 +163,8 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
         EXPECT_FALSE(isProgramDatabase(f)) << f.toStdString();
         t.dialogs.answers = {f};
         t.trigger("MENU_Redata");
-        EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！")}) << f.toStdString();
+        EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！")})
+            << f.toStdString();
         EXPECT_EQ(digest(t.prog.dbPath()), before) << f.toStdString();
         ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
         EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);

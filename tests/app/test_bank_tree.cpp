@@ -13,8 +13,8 @@ QStringList dump(QTreeWidget& t) {
         const QTreeWidgetItem* r = t.topLevelItem(i);
         out << r->data(0, BankTreeKeyRole).toString() + QLatin1Char('=') + r->text(0);
         for (int j = 0; j < r->childCount(); ++j)
-            out << QStringLiteral("  ") + r->child(j)->data(0, BankTreeKeyRole).toString() + QLatin1Char('=') +
-                       r->child(j)->text(0);
+            out << QStringLiteral("  ") + r->child(j)->data(0, BankTreeKeyRole).toString() +
+                       QLatin1Char('=') + r->child(j)->text(0);
     }
     return out;
 }
@@ -51,7 +51,8 @@ TEST(BankTree, ShownRowsOrderAndTrimming) {
     for (const auto& b : banks)
         prog.exec(QStringLiteral("insert into bank (code, bank, ening, orderid) values (?,?,?,?)"), b);
     const QVariantList types[] = {
-        {QStringLiteral(" 银行甲 "), QStringLiteral(" k2 "), QStringLiteral(" 类型二 "), QStringLiteral("1"), 2},
+        {QStringLiteral(" 银行甲 "), QStringLiteral(" k2 "), QStringLiteral(" 类型二 "), QStringLiteral("1"),
+         2},
         {QStringLiteral(" 银行甲 "), QStringLiteral("k1"), QStringLiteral("类型一"), QStringLiteral("1"), 1},
         {QStringLiteral("银行甲"), QStringLiteral("k9"), QStringLiteral("名称不同"), QStringLiteral("1"), 0},
         {QStringLiteral(" 银行甲 "), QStringLiteral("k3"), QStringLiteral("不显示"), QStringLiteral("0"), 0},
@@ -59,7 +60,8 @@ TEST(BankTree, ShownRowsOrderAndTrimming) {
         {QStringLiteral("无此银行"), QStringLiteral("k5"), QStringLiteral("无主"), QStringLiteral("1"), 0},
     };
     for (const auto& r : types)
-        prog.exec(QStringLiteral("insert into tree (pname, ccode, cname, ening, orderid) values (?,?,?,?,?)"), r);
+        prog.exec(QStringLiteral("insert into tree (pname, ccode, cname, ening, orderid) values (?,?,?,?,?)"),
+                  r);
 
     QTreeWidget t;
     ASSERT_TRUE(buildBankTree(&t));

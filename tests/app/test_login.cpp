@@ -35,7 +35,9 @@ struct Login {
     }
 };
 
-void closeMain(FrmEnter& w) { delete w.mainWindow(); }
+void closeMain(FrmEnter& w) {
+    delete w.mainWindow();
+}
 
 } // namespace
 
@@ -51,10 +53,17 @@ TEST(Login, WindowAsDesigned) {
     EXPECT_EQ(user->text(), QStringLiteral("admin"));
     EXPECT_EQ(user->geometry(), QRect(tw(1680), tw(1450), tw(1695), tw(285)));
     EXPECT_EQ(pass->echoMode(), QLineEdit::Password);
+    w.show();
+    QTest::keyClicks(pass, QStringLiteral("ab'c"));
+    EXPECT_EQ(pass->displayText(), QStringLiteral("$$$$"));
+    pass->clear();
     EXPECT_EQ(pass->geometry(), QRect(tw(1680), tw(1920), tw(1695), tw(285)));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("默认帐号 admin    初始密码为空"));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Login"))->geometry(), QRect(tw(3720), tw(1440), tw(1455), tw(375)));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel"))->geometry(), QRect(tw(3720), tw(1920), tw(1455), tw(375)));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("默认帐号 admin    初始密码为空"));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Login"))->geometry(),
+              QRect(tw(3720), tw(1440), tw(1455), tw(375)));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel"))->geometry(),
+              QRect(tw(3720), tw(1920), tw(1455), tw(375)));
     EXPECT_TRUE(t.msgs.shown.isEmpty());
     EXPECT_EQ(pub().PrinterName, QStringLiteral("Recording Printer"));
 }
@@ -87,10 +96,10 @@ TEST(Login, NamesAsTheDatabaseComparesPasswordsExactly) {
         const char* password;
         bool ok;
     } cases[] = {
-        {"ADMIN", "", true},         {"kassa", "Secret", true}, {"KASSA", "secret", false},
-        {"Kassa", "SECRET", false},  {"Kassa", "Secret ", false}, {" Kassa", "Secret", false},
-        {"o'neil", "it's", true},    {"o'neil", "its", false},  {"x' or '1'='1", "x' or '1'='1", false},
-        {"nopass", "", false},       {"legacy", "plain", false}, {"nobody", "", false},
+        {"ADMIN", "", true},        {"kassa", "Secret", true},   {"KASSA", "secret", false},
+        {"Kassa", "SECRET", false}, {"Kassa", "Secret ", false}, {" Kassa", "Secret", false},
+        {"o'neil", "it's", true},   {"o'neil", "its", false},    {"x' or '1'='1", "x' or '1'='1", false},
+        {"nopass", "", false},      {"legacy", "plain", false},  {"nobody", "", false},
         {"admin", " ", false},
     };
     for (const auto& c : cases) {
@@ -100,7 +109,8 @@ TEST(Login, NamesAsTheDatabaseComparesPasswordsExactly) {
         EXPECT_EQ(opened, c.ok) << c.name << " / " << c.password;
         if (opened) {
             EXPECT_EQ(pub().CurrentUser, QString::fromUtf8(c.name)); // as typed
-            EXPECT_EQ(w.mainWindow()->findChild<QLabel*>(QStringLiteral("Panel2"))->text(), QString::fromUtf8(c.name));
+            EXPECT_EQ(w.mainWindow()->findChild<QLabel*>(QStringLiteral("Panel2"))->text(),
+                      QString::fromUtf8(c.name));
             EXPECT_TRUE(t.msgs.shown.isEmpty());
             closeMain(w);
             pub().Conn = openConnection();
@@ -111,7 +121,8 @@ TEST(Login, NamesAsTheDatabaseComparesPasswordsExactly) {
             EXPECT_EQ(t.msgs.shown[0].buttons, ui::Buttons::Ok);
             // Both boxes keep their texts; the name box has the focus.
             EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Txt_User"))->text(), QString::fromUtf8(c.name));
-            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"))->text(), QString::fromUtf8(c.password));
+            EXPECT_EQ(w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"))->text(),
+                      QString::fromUtf8(c.password));
             EXPECT_EQ(w.focusWidget(), w.findChild<QLineEdit*>(QStringLiteral("Txt_User")));
         }
     }
@@ -194,7 +205,8 @@ TEST(Login, DraggingTheSurfaceMovesTheWindow) {
     const QPoint start = w.pos();
     auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButton button) {
         QMouseEvent e(type, QPointF(local), QPointF(w.mapToGlobal(local)), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton), Qt::NoModifier);
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton),
+                      Qt::NoModifier);
         QApplication::sendEvent(&w, &e);
     };
     send(QEvent::MouseButtonPress, QPoint(50, 40), Qt::LeftButton);

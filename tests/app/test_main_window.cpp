@@ -18,10 +18,10 @@
 
 namespace {
 
-const QStringList kToolWindows{QStringLiteral("FrmUser"),     QStringLiteral("FrmAccount"), QStringLiteral("FrmPurpose"),
-                               QStringLiteral("FrmBillClass"), QStringLiteral("Frm_print"), QStringLiteral("FrmQuery"),
-                               QStringLiteral("frmCalender"),  QStringLiteral("FrmContact"),
-                               QStringLiteral("FrmCheckManage")};
+const QStringList kToolWindows{
+    QStringLiteral("FrmUser"),      QStringLiteral("FrmAccount"), QStringLiteral("FrmPurpose"),
+    QStringLiteral("FrmBillClass"), QStringLiteral("Frm_print"),  QStringLiteral("FrmQuery"),
+    QStringLiteral("frmCalender"),  QStringLiteral("FrmContact"), QStringLiteral("FrmCheckManage")};
 
 struct Main {
     TempProgram prog;
@@ -33,7 +33,8 @@ struct Main {
 
 QTreeWidgetItem* node(QTreeWidget* tree, const QString& key) {
     for (QTreeWidgetItemIterator it(tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == key) return *it;
+        if ((*it)->data(0, Qt::UserRole).toString() == key)
+            return *it;
     return nullptr;
 }
 
@@ -49,7 +50,8 @@ TEST(MainWindow, LoadKeepsThePanePlaceAndFillsTreeAndStatusBar) {
     auto* pane = m.findChild<QWidget*>(QStringLiteral("Pic_Main"));
     EXPECT_EQ(pane->pos(), QPoint(tw(2520), tw(840)));
     EXPECT_GT(pane->width(), 0);
-    EXPECT_EQ(m.findChild<QPushButton*>(QStringLiteral("Cmd_Add"))->geometry(), QRect(tw(120), tw(840), tw(2295), tw(375)));
+    EXPECT_EQ(m.findChild<QPushButton*>(QStringLiteral("Cmd_Add"))->geometry(),
+              QRect(tw(120), tw(840), tw(2295), tw(375)));
     auto* tree = m.findChild<QTreeWidget*>(QStringLiteral("ctList_Manage"));
     EXPECT_EQ(tree->pos(), QPoint(0, tw(1200)));
     EXPECT_EQ(tree->topLevelItemCount(), 35);
@@ -59,7 +61,8 @@ TEST(MainWindow, LoadKeepsThePanePlaceAndFillsTreeAndStatusBar) {
     EXPECT_EQ(pub().ReckonFromCheck, 0);
     const QStringList panels = [&] {
         QStringList l;
-        for (int i = 1; i <= 7; ++i) l << m.findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
+        for (int i = 1; i <= 7; ++i)
+            l << m.findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
         return l;
     }();
     EXPECT_EQ(panels[0], QStringLiteral("操作员:"));
@@ -117,14 +120,16 @@ TEST(MainWindow, ToolbarKeysAreComparedExactly) {
         captions << a->text();
         EXPECT_FALSE(a->icon().isNull());
     }
-    EXPECT_EQ(keys, (QStringList{"User", "Account", "Purpose", "Class", "Query", "Calender", "Contact", "set_print", "Help"}));
-    EXPECT_EQ(captions.join(QLatin1Char(',')),
-              QStringLiteral("用户管理,帐号管理,用途管理,种类管理,统计查询,农历工具,联系我们,选择打印机,帮助信息"));
+    EXPECT_EQ(keys, (QStringList{"User", "Account", "Purpose", "Class", "Query", "Calender", "Contact",
+                                 "set_print", "Help"}));
+    EXPECT_EQ(
+        captions.join(QLatin1Char(',')),
+        QStringLiteral("用户管理,帐号管理,用途管理,种类管理,统计查询,农历工具,联系我们,选择打印机,帮助信息"));
     const struct {
         const char* key;
         const char* window;
-    } cases[] = {{"User", "FrmUser"},       {"Account", "FrmAccount"},  {"Purpose", "FrmPurpose"},
-                 {"Class", "FrmBillClass"}, {"Query", "FrmQuery"},      {"Calender", "frmCalender"},
+    } cases[] = {{"User", "FrmUser"},       {"Account", "FrmAccount"}, {"Purpose", "FrmPurpose"},
+                 {"Class", "FrmBillClass"}, {"Query", "FrmQuery"},     {"Calender", "frmCalender"},
                  {"Contact", "FrmContact"}, {"set_print", "Frm_print"}};
     for (const auto& c : cases) {
         fakes.shown.clear();
@@ -134,7 +139,8 @@ TEST(MainWindow, ToolbarKeysAreComparedExactly) {
         EXPECT_EQ(fakes.shown[0].pos, QPoint(tw(2560), tw(720)));
     }
     fakes.shown.clear();
-    for (const char* k : {"purpose", "Purpose ", "", "Calendar"}) m.toolbarButtonClick(QString::fromLatin1(k));
+    for (const char* k : {"purpose", "Purpose ", "", "Calendar"})
+        m.toolbarButtonClick(QString::fromLatin1(k));
     EXPECT_TRUE(fakes.shown.isEmpty());
     EXPECT_TRUE(t.shell.opened.isEmpty());
 }

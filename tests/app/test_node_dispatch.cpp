@@ -13,7 +13,8 @@
 namespace {
 QStringList allWindowNames() {
     QSet<QString> s;
-    for (const auto& e : nodeKeyTable()) s.insert(e.window);
+    for (const auto& e : nodeKeyTable())
+        s.insert(e.window);
     return s.values();
 }
 } // namespace
@@ -22,7 +23,8 @@ TEST(NodeKeyTable, HoldsExactlyTheKeysOfTheShippedTree) {
     const auto& t = nodeKeyTable();
     EXPECT_EQ(t.size(), 337);
     QSet<QString> keys;
-    for (const auto& e : t) keys.insert(e.key);
+    for (const auto& e : t)
+        keys.insert(e.key);
     EXPECT_EQ(keys.size(), 337);
 
     // Every voucher node of the shipped tree opens a window, and every key has its node.
@@ -33,7 +35,8 @@ TEST(NodeKeyTable, HoldsExactlyTheKeysOfTheShippedTree) {
     QSet<QString> treeKeys;
     while (!in.atEnd()) {
         const QStringList cols = in.readLine().split(QLatin1Char('\t'));
-        if (cols.size() < 2) continue;
+        if (cols.size() < 2)
+            continue;
         treeKeys.insert(cols[1].trimmed());
         const NodeKeyEntry* e = findNodeKey(cols[1].trimmed());
         ASSERT_TRUE(e) << cols[1].toStdString();

@@ -24,14 +24,16 @@ struct PrintChoice {
     print::ScopedRecordingPrinter printers;
     PrintChoice() {
         resetSharedValues();
-        printers.installed = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("hp"), QStringLiteral("B")};
+        printers.installed = {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("hp"),
+                              QStringLiteral("B")};
     }
     ~PrintChoice() { resetSharedValues(); }
 };
 
 QStringList entries(ui::ComboBox* c) {
     QStringList l;
-    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        l << c->itemText(i);
     return l;
 }
 
@@ -63,7 +65,8 @@ TEST(PrintChoice, TheListBeginsWithTheNameInUse) {
     FrmPrint w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("选择打印机"));
     EXPECT_EQ(w.size(), QSize(tw(7005), tw(4005)));
-    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Combo1"))->geometry(), QRect(tw(1800), tw(1320), tw(4935), tw(315)));
+    EXPECT_EQ(w.findChild<QWidget*>(QStringLiteral("Combo1"))->geometry(),
+              QRect(tw(1800), tw(1320), tw(4935), tw(315)));
 }
 
 TEST(PrintChoice, TypingTakesEffectAtEveryKeystroke) {

@@ -58,7 +58,8 @@ QList<PdfWord> pdfWords(const QString& pdf) {
     auto it = re.globalMatch(out);
     while (it.hasNext()) {
         const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+        // Some CJK fonts map glyphs to Kangxi radicals (⽅ for 方); compatibility normalisation undoes it.
+        words.append({m.captured(5).normalized(QString::NormalizationForm_KC), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                       m.captured(4).toDouble()});
     }
     return words;

@@ -17,8 +17,8 @@ namespace {
 
 const QString P = QStringLiteral("右联");
 
-ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
-                const char* caption = "") {
+ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
+                 int height, const char* caption = "") {
     ControlSpec c;
     c.kind = kind;
     c.name = QString::fromUtf8(name);
@@ -78,7 +78,8 @@ FormPicture slipPicture() {
     text(330, 2300, "人民币");
     text(330, 2560, "（大写）");
     const char* units[11] = {"亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
-    for (int k = 0; k < 11; ++k) text(7250 + 409 * k, 2250, units[k], 8);
+    for (int k = 0; k < 11; ++k)
+        text(7250 + 409 * k, 2250, units[k], 8);
     text(330, 2960, "票据种类");
     text(4140, 2960, "票据张数");
     text(330, 3380, "票据号码");
@@ -144,7 +145,8 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         spec(K::CheckBox, "Chk_BillClass", "Frame2", 120, 660, 1455, 255, "打印票据种类"),
     };
     for (ControlSpec& c : d.controls)
-        if (c.kind == K::CheckBox) c.checked = true;
+        if (c.kind == K::CheckBox)
+            c.checked = true;
 
     d.printerFrame = QStringLiteral("Frame_Print");
     d.printerFrameLeft = 8880;
@@ -180,21 +182,34 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     a.items = {
         lockItem(),
         overallItem(QStringLiteral("Pic_Check")),
-        kept(datePartItem(QStringLiteral("年"), QStringLiteral("Txt_Year"), dateTop, P + QStringLiteral("年"))),
-        kept(datePartItem(QStringLiteral("月"), QStringLiteral("Txt_Month"), dateTop, P + QStringLiteral("月"))),
-        kept(datePartItem(QStringLiteral("日"), QStringLiteral("Txt_day"), dateTop, P + QStringLiteral("日"))),
-        textItem(QStringLiteral("出票人全称"), QStringLiteral("Txt_RemitterFullName"), colon, P + QStringLiteral("出票人全称")),
-        kept(plainItem(QStringLiteral("出票人帐号"), QStringLiteral("Lbl_RemitterAccount"), P + QStringLiteral("出票人帐号"))),
-        textItem(QStringLiteral("出票人开户银行"), QStringLiteral("Txt_RemitterBank"), colon, P + QStringLiteral("出票人开户银行")),
-        textItem(QStringLiteral("收款人全称"), QStringLiteral("Txt_CheckTakerFullName"), colon, P + QStringLiteral("收款人全称")),
-        kept(plainItem(QStringLiteral("收款人帐号"), QStringLiteral("Lbl_CheckTakerAccount"), P + QStringLiteral("收款人帐号"))),
-        textItem(QStringLiteral("收款人开户银行"), QStringLiteral("Txt_CheckTakerBank"), colon, P + QStringLiteral("收款人开户银行")),
-        textItem(QStringLiteral("人民币大写"), QStringLiteral("Lbl_Money"), QStringLiteral("字体大小"), P + QStringLiteral("人民币大写")),
-        digitsItem(QStringLiteral("人民币小写"), QStringLiteral("PostInput_Money"), P + QStringLiteral("人民币小写间距"),
-                   P + QStringLiteral("人民币小写")),
-        kept(plainItem(QStringLiteral("票据种类"), QStringLiteral("Lbl_BillClass"), P + QStringLiteral("票据种类"))),
-        kept(plainItem(QStringLiteral("票据张数"), QStringLiteral("Txt_Sheet"), P + QStringLiteral("票据张数"))),
-        kept(plainItem(QStringLiteral("票据号码"), QStringLiteral("Txt_CheckCode"), P + QStringLiteral("票据号码"))),
+        kept(datePartItem(QStringLiteral("年"), QStringLiteral("Txt_Year"), dateTop,
+                          P + QStringLiteral("年"))),
+        kept(datePartItem(QStringLiteral("月"), QStringLiteral("Txt_Month"), dateTop,
+                          P + QStringLiteral("月"))),
+        kept(
+            datePartItem(QStringLiteral("日"), QStringLiteral("Txt_day"), dateTop, P + QStringLiteral("日"))),
+        textItem(QStringLiteral("出票人全称"), QStringLiteral("Txt_RemitterFullName"), colon,
+                 P + QStringLiteral("出票人全称")),
+        kept(plainItem(QStringLiteral("出票人帐号"), QStringLiteral("Lbl_RemitterAccount"),
+                       P + QStringLiteral("出票人帐号"))),
+        textItem(QStringLiteral("出票人开户银行"), QStringLiteral("Txt_RemitterBank"), colon,
+                 P + QStringLiteral("出票人开户银行")),
+        textItem(QStringLiteral("收款人全称"), QStringLiteral("Txt_CheckTakerFullName"), colon,
+                 P + QStringLiteral("收款人全称")),
+        kept(plainItem(QStringLiteral("收款人帐号"), QStringLiteral("Lbl_CheckTakerAccount"),
+                       P + QStringLiteral("收款人帐号"))),
+        textItem(QStringLiteral("收款人开户银行"), QStringLiteral("Txt_CheckTakerBank"), colon,
+                 P + QStringLiteral("收款人开户银行")),
+        textItem(QStringLiteral("人民币大写"), QStringLiteral("Lbl_Money"), QStringLiteral("字体大小"),
+                 P + QStringLiteral("人民币大写")),
+        digitsItem(QStringLiteral("人民币小写"), QStringLiteral("PostInput_Money"),
+                   P + QStringLiteral("人民币小写间距"), P + QStringLiteral("人民币小写")),
+        kept(plainItem(QStringLiteral("票据种类"), QStringLiteral("Lbl_BillClass"),
+                       P + QStringLiteral("票据种类"))),
+        kept(plainItem(QStringLiteral("票据张数"), QStringLiteral("Txt_Sheet"),
+                       P + QStringLiteral("票据张数"))),
+        kept(plainItem(QStringLiteral("票据号码"), QStringLiteral("Txt_CheckCode"),
+                       P + QStringLiteral("票据号码"))),
         kept(plainItem(QStringLiteral("备注"), QStringLiteral("Txt_backup"), P + QStringLiteral("备注"))),
     };
     d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
@@ -211,7 +226,8 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     d.date.monthBox = QStringLiteral("Txt_Month");
     d.date.dayBox = QStringLiteral("Txt_day");
     d.date.style = DateStyle::DigitsOnly;
-    d.numberBoxes = {{QStringLiteral("Txt_Sheet"), QStringLiteral("输入的票据张数必须是数据型数据，请重输!")}};
+    d.numberBoxes = {
+        {QStringLiteral("Txt_Sheet"), QStringLiteral("输入的票据张数必须是数据型数据，请重输!")}};
 
     // Print items in print order; an item without a size column prints in the base size 10.
     const auto item = [&](const char* name, const char* source, const QString& left, const QString& top) {
@@ -258,12 +274,16 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     };
 
     const auto col = [](const char* column, const char* control) {
-        return RecordColumn{QString::fromUtf8(column), ValueSource::Controls, {QString::fromUtf8(control)}, {}};
+        return RecordColumn{
+            QString::fromUtf8(column), ValueSource::Controls, {QString::fromUtf8(control)}, {}};
     };
     d.history.table = QStringLiteral("ReckoningInfo");
     d.history.columns = {
         {QStringLiteral("开户银行"), ValueSource::CurrentBank, {}, {}},
-        {QStringLiteral("日期"), ValueSource::Date8, {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")}, {}},
+        {QStringLiteral("日期"),
+         ValueSource::Date8,
+         {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")},
+         {}},
         col("出票人全称", "Txt_RemitterFullName"),
         col("出票人帐号", "Lbl_RemitterAccount"),
         col("出票人开户银行", "Txt_RemitterBank"),
@@ -286,10 +306,16 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         s.label = QString::fromUtf8(label);
         s.table = QStringLiteral("payee");
         s.nameColumn = QStringLiteral("收款人全称");
-        const auto empty = [](const char* c) { return RecordColumn{QString::fromUtf8(c), ValueSource::Constant, {}, QStringLiteral("")}; };
-        s.further = {RecordColumn{QStringLiteral("收款人帐号"), ValueSource::Controls, {side.accountBox}, {}},
-                     RecordColumn{QStringLiteral("收款人开户银行"), ValueSource::Controls, {side.bankBox}, {}},
-                     empty("收款人简称"), empty("地址"), empty("身份证"), empty("备注")};
+        const auto empty = [](const char* c) {
+            return RecordColumn{QString::fromUtf8(c), ValueSource::Constant, {}, QStringLiteral("")};
+        };
+        s.further = {
+            RecordColumn{QStringLiteral("收款人帐号"), ValueSource::Controls, {side.accountBox}, {}},
+            RecordColumn{QStringLiteral("收款人开户银行"), ValueSource::Controls, {side.bankBox}, {}},
+            empty("收款人简称"),
+            empty("地址"),
+            empty("身份证"),
+            empty("备注")};
         s.lists = {side.nameCombo};
         s.furtherLists = {{side.accountCombo, QStringLiteral("收款人帐号")}};
         s.trimmed = true;
@@ -324,7 +350,8 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         bank->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     }
     // The slip's cells run from 亿 to 分.
-    if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money"))) cells->setIntegerDigits(9);
+    if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money")))
+        cells->setIntegerDigits(9);
     if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money"))) {
         caps->setFrameShape(QFrame::NoFrame);
         QFont f = caps->font();
@@ -334,16 +361,19 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
     }
 
     // Each entry combo shows its text in its box on the slip; only a pick looks the party up.
-    const QList<QPair<QString, QString>> mirrors{{drawer().nameCombo, drawer().nameBox},
-                                                 {drawer().accountCombo, drawer().accountBox},
-                                                 {payee().nameCombo, payee().nameBox},
-                                                 {payee().accountCombo, payee().accountBox},
-                                                 {QStringLiteral("Cmb_BillClass"), QStringLiteral("Lbl_BillClass")}};
+    const QList<QPair<QString, QString>> mirrors{
+        {drawer().nameCombo, drawer().nameBox},
+        {drawer().accountCombo, drawer().accountBox},
+        {payee().nameCombo, payee().nameBox},
+        {payee().accountCombo, payee().accountBox},
+        {QStringLiteral("Cmb_BillClass"), QStringLiteral("Lbl_BillClass")}};
     for (const auto& [combo, box] : mirrors)
         if (auto* c = ctl<ui::ComboBox>(combo))
-            connect(c, &ui::ComboBox::changed, this, [this, box](const QString& text) { setTextOf(box, text); });
+            connect(c, &ui::ComboBox::changed, this,
+                    [this, box](const QString& text) { setTextOf(box, text); });
     if (auto* c = ctl<ui::ComboBox>(QStringLiteral("Cmb_BillClass")))
-        connect(c, &ui::ComboBox::chosen, this, [this, c](int) { setTextOf(QStringLiteral("Lbl_BillClass"), c->text()); });
+        connect(c, &ui::ComboBox::chosen, this,
+                [this, c](int) { setTextOf(QStringLiteral("Lbl_BillClass"), c->text()); });
     for (const Side* side : {&drawer(), &payee()}) {
         if (auto* c = ctl<ui::ComboBox>(side->nameCombo))
             connect(c, &ui::ComboBox::chosen, this, [this, side](int) { namePicked(*side); });
@@ -363,15 +393,18 @@ namespace {
 // The non-empty texts of the first column of a query, in the order returned.
 QStringList texts(std::unique_ptr<db::Recordset> rs) {
     QStringList out;
-    if (!rs) return out;
+    if (!rs)
+        return out;
     for (; !rs->isEOF(); rs->moveNext())
-        if (const QString t = rs->value(0).toString(); !t.isEmpty()) out << t;
+        if (const QString t = rs->value(0).toString(); !t.isEmpty())
+            out << t;
     return out;
 }
 
 // Replaces a list's entries; what the combo shows stays as it was.
 void refill(ui::ComboBox* combo, const QStringList& entries) {
-    if (!combo) return;
+    if (!combo)
+        return;
     const QString shown = combo->currentText();
     combo->clear();
     combo->addItems(entries);
@@ -399,7 +432,8 @@ void FrmReckoning::fillAccounts(const Side& side) {
 }
 
 void FrmReckoning::namePicked(const Side& side) {
-    auto rs = runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"), {textOf(side.nameCombo)});
+    auto rs = runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"),
+                     {textOf(side.nameCombo)});
     if (rs && !rs->isEOF()) {
         setTextOf(side.accountCombo, rs->text(QStringLiteral("收款人帐号")));
         fillAccounts(side);
@@ -416,23 +450,29 @@ void FrmReckoning::accountPicked(const Side& side) {
 }
 
 void FrmReckoning::takeBank(const Side& side) {
-    auto rs = runSql(QStringLiteral("select 收款人开户银行 from payee where 收款人全称 = ? and 收款人帐号 = ? order by 编号"),
-                     {textOf(side.nameCombo), textOf(side.accountCombo)});
-    if (rs && !rs->isEOF()) setTextOf(side.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+    auto rs =
+        runSql(QStringLiteral(
+                   "select 收款人开户银行 from payee where 收款人全称 = ? and 收款人帐号 = ? order by 编号"),
+               {textOf(side.nameCombo), textOf(side.accountCombo)});
+    if (rs && !rs->isEOF())
+        setTextOf(side.bankBox, rs->text(QStringLiteral("收款人开户银行")));
 }
 
 void FrmReckoning::afterLayoutRow() {
-    if (hasLayoutRow()) takeHandover();
+    if (hasLayoutRow())
+        takeHandover();
 }
 
 void FrmReckoning::takeHandover() {
     const std::optional<ChequeHandover> h = engine::takeHandover(pub().ReckoningFromCheck);
-    if (!h || h->source < 1 || h->source > 3) return;
+    if (!h || h->source < 1 || h->source > 3)
+        return;
     const bool payment = h->source == 3;
     setTextOf(QStringLiteral("Txt_Year"), h->year);
     setTextOf(QStringLiteral("Txt_Month"), h->month);
     setTextOf(QStringLiteral("Txt_day"), h->day);
-    if (payment) setTextOf(drawer().nameCombo, h->drawerName);
+    if (payment)
+        setTextOf(drawer().nameCombo, h->drawerName);
     setTextOf(drawer().accountCombo, h->drawerAccount);
     setTextOf(drawer().bankBox, h->payingBank);
     setTextOf(payee().nameCombo, h->payee);
@@ -443,4 +483,5 @@ void FrmReckoning::takeHandover() {
     setTextOf(QStringLiteral("Txt_Money"), h->amountText());
 }
 
-static WindowRegistration registration("FrmReckoning", [](QWidget* parent) { return new FrmReckoning(parent); });
+static WindowRegistration registration("FrmReckoning",
+                                       [](QWidget* parent) { return new FrmReckoning(parent); });

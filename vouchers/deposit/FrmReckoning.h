@@ -6,16 +6,16 @@
 // may open it above itself; the slip then arrives filled with the cheque's date, parties and amount.
 class FrmReckoning : public engine::VoucherForm {
     Q_OBJECT
-public:
+  public:
     explicit FrmReckoning(QWidget* parent = nullptr);
 
     static engine::VoucherDesign reckoningDesign();
 
-protected:
+  protected:
     void loadEntries() override;
     void afterLayoutRow() override;
 
-private:
+  private:
     // The drawer side and the payee side run the same lookups on their own controls.
     struct Side {
         QString nameCombo, accountCombo, nameBox, accountBox, bankBox;

@@ -32,7 +32,7 @@ const QString DVL = QStringLiteral("针式打印机_纵向靠左进纸");
 const QString ICBC = QStringLiteral("中国工商银行");
 
 class Slip : public ::testing::Test {
-protected:
+  protected:
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
@@ -57,10 +57,14 @@ protected:
     }
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
     QString text(const char* name) const {
-        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(name))) return e->text();
-        if (auto* e = w->findChild<QPlainTextEdit*>(QString::fromUtf8(name))) return e->toPlainText();
-        if (auto* cb = w->findChild<QComboBox*>(QString::fromUtf8(name))) return cb->currentText();
-        if (auto* l = w->findChild<QLabel*>(QString::fromUtf8(name))) return l->text();
+        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(name)))
+            return e->text();
+        if (auto* e = w->findChild<QPlainTextEdit*>(QString::fromUtf8(name)))
+            return e->toPlainText();
+        if (auto* cb = w->findChild<QComboBox*>(QString::fromUtf8(name)))
+            return cb->currentText();
+        if (auto* l = w->findChild<QLabel*>(QString::fromUtf8(name)))
+            return l->text();
         ADD_FAILURE() << name;
         return {};
     }
@@ -69,11 +73,15 @@ protected:
     QStringList entries(const char* name) const {
         QStringList out;
         auto* cb = combo(name);
-        for (int i = 0; i < cb->count(); ++i) out << cb->itemText(i);
+        for (int i = 0; i < cb->count(); ++i)
+            out << cb->itemText(i);
         return out;
     }
     double rowValue(const QString& column, const QString& type = DHL, const QString& bank = ICBC) {
-        return prog.scalar(QStringLiteral("select \"%1\" from Reckoning where 开户银行 = ? and 打印机类型 = ?").arg(column), {bank, type})
+        return prog
+            .scalar(QStringLiteral("select \"%1\" from Reckoning where 开户银行 = ? and 打印机类型 = ?")
+                        .arg(column),
+                    {bank, type})
             .toDouble();
     }
     void choose(const char* entry) { combo("Cmb_Position")->pick(QString::fromUtf8(entry)); }
@@ -82,8 +90,9 @@ protected:
 } // namespace
 
 TEST_F(Slip, OpensFromTheTreeWithTodayTheBankItsListsAndItsRow) {
-    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲公司', '111'), ('甲公司', '222'), "
-                             "('乙公司', null), ('', '999'), (null, '888')"));
+    prog.exec(QStringLiteral(
+        "insert into payee (收款人全称, 收款人帐号) values ('甲公司', '111'), ('甲公司', '222'), "
+        "('乙公司', null), ('', '999'), (null, '888')"));
     open(QStringLiteral("中国建设银行"));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("编辑打印进帐单一"));
     const QDate today = QDate::currentDate();
@@ -101,7 +110,10 @@ TEST_F(Slip, OpensFromTheTreeWithTodayTheBankItsListsAndItsRow) {
     EXPECT_EQ(entries("Cmb_BillClass").size(), prog.count(QStringLiteral("BillClass")));
     EXPECT_EQ(entries("Cmb_BillClass").value(0), QStringLiteral("转账支票"));
     EXPECT_EQ(text("Com_Printer"), DHL);
-    EXPECT_TRUE(c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Zovazivozazado_HL.jpg")));
+    EXPECT_TRUE(c<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Zovazivozazado_HL.jpg")));
     EXPECT_EQ(c<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 12);
     EXPECT_TRUE(c<ui::CheckBox>("Chk_Date")->isSet());
     EXPECT_TRUE(c<ui::CheckBox>("Chk_BillClass")->isSet());
@@ -112,15 +124,26 @@ TEST_F(Slip, OpensFromTheTreeWithTodayTheBankItsListsAndItsRow) {
 TEST_F(Slip, WithoutALayoutRowItSaysSoKeepsTheHandOverAndWritesNothing) {
     prog.exec(QStringLiteral("update Reckoning set 状态 = '0' where 开户银行 = ?"), {ICBC});
     pub().ReckoningFromCheck = 1;
-    engine::offerHandover({1, QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("6222"),
-                           QStringLiteral("付款行"), QStringLiteral("收款单位"), {}, {}, {}, 12.5, true});
+    engine::offerHandover({1,
+                           QStringLiteral("2024"),
+                           QStringLiteral("03"),
+                           QStringLiteral("05"),
+                           QStringLiteral("6222"),
+                           QStringLiteral("付款行"),
+                           QStringLiteral("收款单位"),
+                           {},
+                           {},
+                           {},
+                           12.5,
+                           true});
     open();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, QStringLiteral("上次没有使用过进帐单"));
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
     EXPECT_EQ(pub().ReckoningFromCheck, 1);
     EXPECT_TRUE(text("Txt_CheckTakerFullName").isEmpty());
-    for (const char* n : {"Cmd_Hui", "Img_Print", "Com_Printer", "Cmb_Position"}) EXPECT_FALSE(c<QWidget>(n)->isEnabled()) << n;
+    for (const char* n : {"Cmd_Hui", "Img_Print", "Com_Printer", "Cmb_Position"})
+        EXPECT_FALSE(c<QWidget>(n)->isEnabled()) << n;
     w->close();
     EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo")), 0);
 }
@@ -128,8 +151,18 @@ TEST_F(Slip, WithoutALayoutRowItSaysSoKeepsTheHandOverAndWritesNothing) {
 TEST_F(Slip, TakesOverAFilledCashCheque) {
     pub().ReckoningFromCheck = 1;
     pub().CheckSource = 1;
-    engine::offerHandover({1, QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("05"), QStringLiteral("6222 0001"),
-                           QStringLiteral("工行北京分行"), QStringLiteral("某某贸易公司"), {}, {}, {}, 12.50, true});
+    engine::offerHandover({1,
+                           QStringLiteral("2024"),
+                           QStringLiteral("03"),
+                           QStringLiteral("05"),
+                           QStringLiteral("6222 0001"),
+                           QStringLiteral("工行北京分行"),
+                           QStringLiteral("某某贸易公司"),
+                           {},
+                           {},
+                           {},
+                           12.50,
+                           true});
     open();
     EXPECT_EQ(pub().ReckoningFromCheck, 0);
     EXPECT_EQ(text("Txt_Year"), QStringLiteral("2024"));
@@ -143,16 +176,26 @@ TEST_F(Slip, TakesOverAFilledCashCheque) {
     EXPECT_EQ(text("Txt_Money"), QStringLiteral("12.5"));
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹拾贰元伍角整"));
     EXPECT_EQ(amountValue(), 12.5);
-    for (const char* n : {"Cmb_RemitterFullName", "Txt_RemitterFullName", "Cmb_CheckTakerAccount", "Txt_CheckTakerBank"})
+    for (const char* n :
+         {"Cmb_RemitterFullName", "Txt_RemitterFullName", "Cmb_CheckTakerAccount", "Txt_CheckTakerBank"})
         EXPECT_TRUE(text(n).isEmpty()) << n;
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Slip, TakesOverAllTenBoxesOfARealTimePaymentVoucher) {
     pub().ReckoningFromCheck = 1;
-    engine::ChequeHandover h{3, QStringLiteral("2025"), QStringLiteral("11"), QStringLiteral("30"), QStringLiteral("acc-1"),
-                             QStringLiteral("付款行"), QStringLiteral("收款人"), QStringLiteral("付款人"), QStringLiteral("acc-2"),
-                             QStringLiteral("收款行"), 100, true};
+    engine::ChequeHandover h{3,
+                             QStringLiteral("2025"),
+                             QStringLiteral("11"),
+                             QStringLiteral("30"),
+                             QStringLiteral("acc-1"),
+                             QStringLiteral("付款行"),
+                             QStringLiteral("收款人"),
+                             QStringLiteral("付款人"),
+                             QStringLiteral("acc-2"),
+                             QStringLiteral("收款行"),
+                             100,
+                             true};
     engine::offerHandover(h);
     open();
     EXPECT_EQ(text("Txt_RemitterFullName"), QStringLiteral("付款人"));
@@ -167,8 +210,18 @@ TEST_F(Slip, TakesOverAllTenBoxesOfARealTimePaymentVoucher) {
 
 TEST_F(Slip, AFlagLeftFromAClosedChequeCopiesNothing) {
     pub().ReckoningFromCheck = 1;
-    engine::offerHandover({1, QStringLiteral("2024"), QStringLiteral("03"), QStringLiteral("05"), {}, {},
-                           QStringLiteral("收款单位"), {}, {}, {}, 5, true});
+    engine::offerHandover({1,
+                           QStringLiteral("2024"),
+                           QStringLiteral("03"),
+                           QStringLiteral("05"),
+                           {},
+                           {},
+                           QStringLiteral("收款单位"),
+                           {},
+                           {},
+                           {},
+                           5,
+                           true});
     engine::endHandover();
     open();
     EXPECT_EQ(pub().ReckoningFromCheck, 0);
@@ -184,18 +237,36 @@ TEST_F(Slip, TypedAmountInCapitals) {
         double value;
     };
     const Row rows[] = {
-        {"1", "壹元整", 1}, {"105", "壹佰零伍元整", 105}, {"1010", "壹仟零壹拾元整", 1010}, {"10005", "壹万零伍元整", 10005},
-        {"100000", "壹拾万元整", 100000}, {"100100", "壹拾万零壹佰元整", 100100}, {"1000001", "壹佰万零壹元整", 1000001},
+        {"1", "壹元整", 1},
+        {"105", "壹佰零伍元整", 105},
+        {"1010", "壹仟零壹拾元整", 1010},
+        {"10005", "壹万零伍元整", 10005},
+        {"100000", "壹拾万元整", 100000},
+        {"100100", "壹拾万零壹佰元整", 100100},
+        {"1000001", "壹佰万零壹元整", 1000001},
         {"100010000", "壹亿零壹万元整", 100010000},
-        {"123456789", "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整", 123456789}, {"12.5", "壹拾贰元伍角整", 12.5},
-        {"10.5", "壹拾元零伍角整", 10.5}, {"0.5", "零伍角整", 0.5}, {"1234.5", "壹仟贰佰叁拾肆元伍角整", 1234.5},
-        {"10.25", "壹拾元零贰角伍分", 10.25}, {"12.05", "壹拾贰元零伍分", 12.05}, {"10.05", "壹拾元零伍分", 10.05},
-        {"0.05", "零伍分", 0.05}, {"0.15", "零壹角伍分", 0.15}, {"12.0", "壹拾贰元整", 12}, {"12.00", "壹拾贰元整", 12},
-        {"12345678.12", "壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元壹角贰分", 12345678.12}, {" 10.5", "壹拾元零伍角整", 10.5},
+        {"123456789", "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整", 123456789},
+        {"12.5", "壹拾贰元伍角整", 12.5},
+        {"10.5", "壹拾元零伍角整", 10.5},
+        {"0.5", "零伍角整", 0.5},
+        {"1234.5", "壹仟贰佰叁拾肆元伍角整", 1234.5},
+        {"10.25", "壹拾元零贰角伍分", 10.25},
+        {"12.05", "壹拾贰元零伍分", 12.05},
+        {"10.05", "壹拾元零伍分", 10.05},
+        {"0.05", "零伍分", 0.05},
+        {"0.15", "零壹角伍分", 0.15},
+        {"12.0", "壹拾贰元整", 12},
+        {"12.00", "壹拾贰元整", 12},
+        {"12345678.12", "壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元壹角贰分", 12345678.12},
+        {" 10.5", "壹拾元零伍角整", 10.5},
         // Written-amount rules: no 零分 after a 角, zero is 零元整, no stray 万 after 亿, a dangling
         // point or leading zeros change nothing.
-        {"12.50", "壹拾贰元伍角整", 12.5}, {"0", "零元整", 0}, {"100000000", "壹亿元整", 100000000},
-        {"100001000", "壹亿零壹仟元整", 100001000}, {"12.", "壹拾贰元整", 12}, {"012", "壹拾贰元整", 12},
+        {"12.50", "壹拾贰元伍角整", 12.5},
+        {"0", "零元整", 0},
+        {"100000000", "壹亿元整", 100000000},
+        {"100001000", "壹亿零壹仟元整", 100001000},
+        {"12.", "壹拾贰元整", 12},
+        {"012", "壹拾贰元整", 12},
     };
     QLineEdit* money = box("Txt_Money");
     for (const Row& r : rows) {
@@ -258,8 +329,8 @@ struct Expected {
 } // namespace
 
 // Fills every box, prints, and compares each drawn text with the place the open row gives it.
-static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, const QString& type, bool rotated,
-                       const std::function<double(const QString&)>& row) {
+static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, const QString& type,
+                       bool rotated, const std::function<double(const QString&)>& row) {
     const auto& job = printer.lastJob();
     EXPECT_TRUE(job.ended);
     EXPECT_EQ(job.paperSize, 9);
@@ -276,26 +347,33 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
         {QStringLiteral("2024"), P + QStringLiteral("年与左"), P + QStringLiteral("日期与上")},
         {QStringLiteral("03"), P + QStringLiteral("月与左"), P + QStringLiteral("日期与上")},
         {QStringLiteral("05"), P + QStringLiteral("日与左"), P + QStringLiteral("日期与上")},
-        {name.left(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"), 0, 0, nameSize},
-        {name.mid(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"), 0, m * 0.4 * nameSize, nameSize},
-        {QStringLiteral("6222-1"), P + QStringLiteral("出票人帐号与左"), P + QStringLiteral("出票人帐号与上")},
-        {QStringLiteral("收款单位"), P + QStringLiteral("收款人全称与左"), P + QStringLiteral("收款人全称与上"), 0, 0,
-         row(P + QStringLiteral("收款人全称字体大小"))},
-        {QStringLiteral("6222-2"), P + QStringLiteral("收款人帐号与左"), P + QStringLiteral("收款人帐号与上")},
-        {QStringLiteral("收款银行"), P + QStringLiteral("收款人开户银行与左"), P + QStringLiteral("收款人开户银行与上"), 0, 0,
-         row(P + QStringLiteral("收款人开户银行字体大小"))},
-        {QStringLiteral("壹仟贰佰叁拾肆元整"), P + QStringLiteral("人民币大写与左"), P + QStringLiteral("人民币大写与上"), 0, 0, capsSize, 700},
+        {name.left(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
+         0, 0, nameSize},
+        {name.mid(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
+         0, m * 0.4 * nameSize, nameSize},
+        {QStringLiteral("6222-1"), P + QStringLiteral("出票人帐号与左"),
+         P + QStringLiteral("出票人帐号与上")},
+        {QStringLiteral("收款单位"), P + QStringLiteral("收款人全称与左"),
+         P + QStringLiteral("收款人全称与上"), 0, 0, row(P + QStringLiteral("收款人全称字体大小"))},
+        {QStringLiteral("6222-2"), P + QStringLiteral("收款人帐号与左"),
+         P + QStringLiteral("收款人帐号与上")},
+        {QStringLiteral("收款银行"), P + QStringLiteral("收款人开户银行与左"),
+         P + QStringLiteral("收款人开户银行与上"), 0, 0, row(P + QStringLiteral("收款人开户银行字体大小"))},
+        {QStringLiteral("壹仟贰佰叁拾肆元整"), P + QStringLiteral("人民币大写与左"),
+         P + QStringLiteral("人民币大写与上"), 0, 0, capsSize, 700},
         {QStringLiteral("转账支票"), P + QStringLiteral("票据种类与左"), P + QStringLiteral("票据种类与上")},
         {QStringLiteral("3"), P + QStringLiteral("票据张数与左"), P + QStringLiteral("票据张数与上")},
         {QStringLiteral("No.77"), P + QStringLiteral("票据号码与左"), P + QStringLiteral("票据号码与上")},
         {QStringLiteral("备注文字"), P + QStringLiteral("备注与左"), P + QStringLiteral("备注与上")},
     };
     // 1234 fills six cells; the 分 digit stands at the item's place, the mark beyond the first digit.
-    const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                            QStringLiteral("0"), QStringLiteral("0")};
+    const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                            QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0")};
     for (int k = 1; k <= 6; ++k)
-        want << Expected{cells[k - 1], P + QStringLiteral("人民币小写与左"), P + QStringLiteral("人民币小写与上"), -m * s * (6 - k)};
-    want << Expected{QStringLiteral("￥"), P + QStringLiteral("人民币小写与左"), P + QStringLiteral("人民币小写与上"), -m * (0.9 + s * 6)};
+        want << Expected{cells[k - 1], P + QStringLiteral("人民币小写与左"),
+                         P + QStringLiteral("人民币小写与上"), -m * s * (6 - k)};
+    want << Expected{QStringLiteral("￥"), P + QStringLiteral("人民币小写与左"),
+                     P + QStringLiteral("人民币小写与上"), -m * (0.9 + s * 6)};
 
     const double ox = row(QStringLiteral("整体与左")), oy = row(QStringLiteral("整体与上"));
     for (const Expected& e : want) {
@@ -303,13 +381,15 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
         const int y = engine::layoutToDevice(printer.dpiY, oy + row(e.top) + e.dy);
         bool found = false;
         for (const auto& r : job.texts) {
-            if (r.text != e.text || r.x != x || r.y != y) continue;
+            if (r.text != e.text || r.x != x || r.y != y)
+                continue;
             found = true;
             EXPECT_EQ(r.font.height, engine::printFontHeight(e.size, printer.dpiY)) << e.text.toStdString();
             EXPECT_EQ(r.font.weight, e.weight) << e.text.toStdString();
             EXPECT_EQ(r.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
         }
-        EXPECT_TRUE(found) << e.text.toStdString() << " at " << x << "," << y << " (" << e.left.toStdString() << ")";
+        EXPECT_TRUE(found) << e.text.toStdString() << " at " << x << "," << y << " (" << e.left.toStdString()
+                           << ")";
     }
     (void)t;
 }
@@ -342,9 +422,16 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     // Rotated feed: switch the row in use, then print turned by 180° with the offsets mirrored.
     msgs.answers = {ui::Answer::Ok};
     combo("Com_Printer")->pick(DVL);
-    EXPECT_EQ(prog.scalar(QStringLiteral("select 打印机类型 from Reckoning where 开户银行 = ? and 状态 = '1'"), {ICBC}), DVL);
-    EXPECT_EQ(prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {ICBC}), 1);
-    EXPECT_TRUE(c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Zovazivozazado_ZL.jpg")));
+    EXPECT_EQ(
+        prog.scalar(QStringLiteral("select 打印机类型 from Reckoning where 开户银行 = ? and 状态 = '1'"),
+                    {ICBC}),
+        DVL);
+    EXPECT_EQ(prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {ICBC}),
+              1);
+    EXPECT_TRUE(c<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Zovazivozazado_ZL.jpg")));
     msgs.answers = {ui::Answer::Cancel};
     c<QToolButton>("Img_Print")->click();
     ASSERT_EQ(printer.jobs.size(), 2);
@@ -383,7 +470,9 @@ TEST_F(Slip, RecordsThePrintedSlip) {
     EXPECT_EQ(col("金额"), QStringLiteral("35.5"));
     EXPECT_EQ(col("票据张数"), QStringLiteral("2"));
     EXPECT_EQ(col("操作员"), QStringLiteral("admin"));
-    EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo"), QStringLiteral("类型 is null and 号码 = '' and 备注 = ''")), 1);
+    EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo"),
+                         QStringLiteral("类型 is null and 号码 = '' and 备注 = ''")),
+              1);
 
     // A print that fails keeps no record.
     printer.failEnd = true;
@@ -395,7 +484,8 @@ TEST_F(Slip, RecordsThePrintedSlip) {
 
 TEST_F(Slip, RestoresTheBanksOwnDefaults) {
     const QString perLine = QStringLiteral("右联出票人全称每行字数");
-    prog.exec(QStringLiteral("update Reckoning set 右联出票人全称每行字数 = 30, 整体与左 = 7 where 开户银行 = '北京农商银行'"));
+    prog.exec(QStringLiteral(
+        "update Reckoning set 右联出票人全称每行字数 = 30, 整体与左 = 7 where 开户银行 = '北京农商银行'"));
     open(QStringLiteral("北京农商银行"));
     msgs.answers = {ui::Answer::Cancel};
     c<QPushButton>("Cmd_Hui")->click();
@@ -405,8 +495,11 @@ TEST_F(Slip, RestoresTheBanksOwnDefaults) {
     c<QPushButton>("Cmd_Hui")->click();
     EXPECT_EQ(rowValue(perLine, DHL, QStringLiteral("北京农商银行")), 12);
     EXPECT_EQ(rowValue(QStringLiteral("整体与左"), DHL, QStringLiteral("北京农商银行")), 0);
-    EXPECT_EQ(prog.scalar(QStringLiteral("select 状态 from Reckoning where 开户银行 = '北京农商银行' and 打印机类型 = ?"), {DHL}),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        prog.scalar(
+            QStringLiteral("select 状态 from Reckoning where 开户银行 = '北京农商银行' and 打印机类型 = ?"),
+            {DHL}),
+        QStringLiteral("1"));
 }
 
 TEST_F(Slip, AdjusterItemsOfTheSlip) {
@@ -464,8 +557,10 @@ TEST_F(Slip, TypedChecksOfDateAndBillCount) {
         const char* box;
         const char* message;
     };
-    for (const Case& k : {Case{"Txt_Year", "输入的年份必须是数据型数据，请重输!"}, Case{"Txt_Month", "输入的月份必须是数据型数据，请重输!"},
-                          Case{"Txt_day", "输入的日必须是数据型数据，请重输!"}, Case{"Txt_Sheet", "输入的票据张数必须是数据型数据，请重输!"}}) {
+    for (const Case& k : {Case{"Txt_Year", "输入的年份必须是数据型数据，请重输!"},
+                          Case{"Txt_Month", "输入的月份必须是数据型数据，请重输!"},
+                          Case{"Txt_day", "输入的日必须是数据型数据，请重输!"},
+                          Case{"Txt_Sheet", "输入的票据张数必须是数据型数据，请重输!"}}) {
         msgs.clear();
         box(k.box)->setText(QStringLiteral("1a"));
         ASSERT_EQ(msgs.shown.size(), 1) << k.box;
@@ -478,8 +573,9 @@ TEST_F(Slip, TypedChecksOfDateAndBillCount) {
 }
 
 TEST_F(Slip, PartiesArePickedAndSaved) {
-    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行) values "
-                             "('甲公司', 'A', 'X'), ('甲公司', 'B', 'Y'), ('甲公司', null, 'Z'), ('乙公司', '', 'W')"));
+    prog.exec(QStringLiteral(
+        "insert into payee (收款人全称, 收款人帐号, 收款人开户银行) values "
+        "('甲公司', 'A', 'X'), ('甲公司', 'B', 'Y'), ('甲公司', null, 'Z'), ('乙公司', '', 'W')"));
     open();
     combo("Cmb_RemitterFullName")->pick(QStringLiteral("甲公司"));
     EXPECT_EQ(text("Cmb_RemitterAccount"), QStringLiteral("A"));
@@ -503,9 +599,12 @@ TEST_F(Slip, PartiesArePickedAndSaved) {
     box("Txt_CheckTakerBank")->setText(QStringLiteral("丙银行 "));
     c<QPushButton>("Cmd_Taker")->click();
     EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
-    EXPECT_EQ(prog.count(QStringLiteral("payee"), QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 = '丙银行' "
-                                                             "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' and 省 is null")),
-              1);
+    EXPECT_EQ(
+        prog.count(
+            QStringLiteral("payee"),
+            QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 = '丙银行' "
+                           "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' and 省 is null")),
+        1);
     EXPECT_TRUE(entries("Cmb_CheckTakerFullName").contains(QStringLiteral("丙公司")));
     EXPECT_TRUE(entries("Cmb_CheckTakerAccount").contains(QStringLiteral("9988")));
     EXPECT_FALSE(entries("Cmb_RemitterFullName").contains(QStringLiteral("丙公司")));
@@ -518,7 +617,9 @@ TEST_F(Slip, OpensFilledFromTheCashChequesButton) {
     pub().CurrentBank = ICBC;
     std::unique_ptr<QDialog> cheque(createWindow(QStringLiteral("FrmCheck")));
     ASSERT_TRUE(cheque);
-    const auto find = [&](QWidget* in, const char* name) { return in->findChild<QWidget*>(QString::fromUtf8(name)); };
+    const auto find = [&](QWidget* in, const char* name) {
+        return in->findChild<QWidget*>(QString::fromUtf8(name));
+    };
     qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Year"))->setText(QStringLiteral("2024"));
     qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Month"))->setText(QStringLiteral("03"));
     qobject_cast<QLineEdit*>(find(cheque.get(), "Txt_Day"))->setText(QStringLiteral("05"));
@@ -532,12 +633,14 @@ TEST_F(Slip, OpensFilledFromTheCashChequesButton) {
     bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* slip = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!slip || slip->objectName() != QStringLiteral("FrmReckoning")) return;
+        if (!slip || slip->objectName() != QStringLiteral("FrmReckoning"))
+            return;
         opened = true;
         for (const char* n : {"Txt_Year", "Txt_Month", "Txt_day", "Lbl_RemitterAccount", "Txt_RemitterBank",
                               "Txt_CheckTakerFullName", "Txt_Money", "Txt_RemitterFullName"})
             seen[QString::fromUtf8(n)] = qobject_cast<QLineEdit*>(find(slip, n))->text();
-        seen[QStringLiteral("Lbl_Money")] = qobject_cast<QPlainTextEdit*>(find(slip, "Lbl_Money"))->toPlainText();
+        seen[QStringLiteral("Lbl_Money")] =
+            qobject_cast<QPlainTextEdit*>(find(slip, "Lbl_Money"))->toPlainText();
         slip->close();
     });
     qobject_cast<QAbstractButton*>(find(cheque.get(), "Cmd_Reckoning"))->click();

@@ -16,16 +16,20 @@ QStringList valueColumns() {
     QStringList cols;
     auto rs = runSql(QStringLiteral("select * from Reckoning limit 1"), {});
     for (const QString& f : rs->fields())
-        if (f != QStringLiteral("开户银行") && f != QStringLiteral("打印机类型") && f != QStringLiteral("状态")) cols << f;
+        if (f != QStringLiteral("开户银行") && f != QStringLiteral("打印机类型") &&
+            f != QStringLiteral("状态"))
+            cols << f;
     return cols;
 }
 
 // Every value column of the row of one bank and printer type.
 QMap<QString, double> row(const QString& bank, const QString& type) {
     QMap<QString, double> out;
-    auto rs = runSql(QStringLiteral("select * from Reckoning where 开户银行 = ? and 打印机类型 = ?"), {bank, type});
+    auto rs =
+        runSql(QStringLiteral("select * from Reckoning where 开户银行 = ? and 打印机类型 = ?"), {bank, type});
     EXPECT_TRUE(rs && !rs->isEOF()) << bank.toStdString() << " " << type.toStdString();
-    if (!rs || rs->isEOF()) return out;
+    if (!rs || rs->isEOF())
+        return out;
     for (const QString& c : valueColumns()) {
         EXPECT_FALSE(rs->isNull(c)) << c.toStdString();
         out[c] = rs->number(c);
@@ -40,19 +44,28 @@ TEST(ReckoningLayoutRows, SixRowsPerBankWithTheDotMatrixRowInUse) {
     EXPECT_EQ(valueColumns().size(), 41);
     const QStringList banks = [] {
         QStringList b;
-        auto rs = runSql(QStringLiteral("select bank from bank where bank <> '社保资金审批单' order by orderid"), {});
-        for (; !rs->isEOF(); rs->moveNext()) b << rs->text(QStringLiteral("bank"));
+        auto rs = runSql(
+            QStringLiteral("select bank from bank where bank <> '社保资金审批单' order by orderid"), {});
+        for (; !rs->isEOF(); rs->moveNext())
+            b << rs->text(QStringLiteral("bank"));
         return b;
     }();
     ASSERT_EQ(banks.size(), 34);
     EXPECT_EQ(prog.count(QStringLiteral("Reckoning")), 34 * 6);
     for (const QString& bank : banks) {
         for (const QString& type : {DHL, DVL, LC, LL, LR, IVR}) {
-            EXPECT_EQ(prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 打印机类型 = ?"), {bank, type}), 1)
+            EXPECT_EQ(prog.count(QStringLiteral("Reckoning"),
+                                 QStringLiteral("开户银行 = ? and 打印机类型 = ?"), {bank, type}),
+                      1)
                 << bank.toStdString() << " " << type.toStdString();
         }
-        EXPECT_EQ(prog.scalar(QStringLiteral("select 打印机类型 from Reckoning where 开户银行 = ? and 状态 = '1'"), {bank}), DHL);
-        EXPECT_EQ(prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 状态 = '0'"), {bank}), 5);
+        EXPECT_EQ(
+            prog.scalar(QStringLiteral("select 打印机类型 from Reckoning where 开户银行 = ? and 状态 = '1'"),
+                        {bank}),
+            DHL);
+        EXPECT_EQ(
+            prog.count(QStringLiteral("Reckoning"), QStringLiteral("开户银行 = ? and 状态 = '0'"), {bank}),
+            5);
     }
 }
 
@@ -65,10 +78,10 @@ TEST(ReckoningLayoutRows, DotMatrixLandscapeRowsFollowTheBank) {
     };
     const Case cases[] = {
         {"北京农商银行", 12.9, 121.5, 183.5, 4.9, 18, 12}, {"中国建设银行", 10, 130, 186, 5.2, 18, 12},
-        {"中国农业银行", 14, 128, 186, 4.9, 18, 12},      {"北京银行", 9, 126, 183.5, 5.3, 18, 12},
-        {"华夏银行", 11.4, 133, 191, 3.9, 32, 18},        {"中国民生银行", 12, 121.5, 184.5, 4.9, 18, 18},
-        {"兴业银行", 12, 130, 183.6, 4.7, 18, 18},        {"中国工商银行", 12.9, 121.5, 183.5, 4.9, 18, 18},
-        {"中国银行", 12.9, 121.5, 183.5, 4.9, 18, 18},    {"临商银行", 12.9, 121.5, 183.5, 4.9, 18, 18},
+        {"中国农业银行", 14, 128, 186, 4.9, 18, 12},       {"北京银行", 9, 126, 183.5, 5.3, 18, 12},
+        {"华夏银行", 11.4, 133, 191, 3.9, 32, 18},         {"中国民生银行", 12, 121.5, 184.5, 4.9, 18, 18},
+        {"兴业银行", 12, 130, 183.6, 4.7, 18, 18},         {"中国工商银行", 12.9, 121.5, 183.5, 4.9, 18, 18},
+        {"中国银行", 12.9, 121.5, 183.5, 4.9, 18, 18},     {"临商银行", 12.9, 121.5, 183.5, 4.9, 18, 18},
     };
     for (const Case& c : cases) {
         const auto r = row(QString::fromUtf8(c.bank), DHL);
@@ -85,15 +98,18 @@ TEST(ReckoningLayoutRows, DotMatrixLandscapeRowsFollowTheBank) {
     const auto common = row(QStringLiteral("中国工商银行"), DHL);
     QStringList differing;
     for (auto it = rural.begin(); it != rural.end(); ++it)
-        if (it.value() != common[it.key()]) differing << it.key();
+        if (it.value() != common[it.key()])
+            differing << it.key();
     EXPECT_EQ(differing.size(), 4) << differing.join(QLatin1Char(' ')).toStdString();
-    for (const QString& c : differing) EXPECT_TRUE(c.endsWith(QStringLiteral("每行字数"))) << c.toStdString();
+    for (const QString& c : differing)
+        EXPECT_TRUE(c.endsWith(QStringLiteral("每行字数"))) << c.toStdString();
 }
 
 TEST(ReckoningLayoutRows, OtherPrinterTypesAreTheSameForEveryBank) {
     TempProgram prog;
     for (const QString& type : {DVL, LC, LL, LR, IVR})
-        EXPECT_EQ(row(QStringLiteral("北京农商银行"), type), row(QStringLiteral("中国工商银行"), type)) << type.toStdString();
+        EXPECT_EQ(row(QStringLiteral("北京农商银行"), type), row(QStringLiteral("中国工商银行"), type))
+            << type.toStdString();
     EXPECT_EQ(row(QStringLiteral("中国工商银行"), DVL), row(QStringLiteral("中国工商银行"), IVR));
 
     const auto dvl = row(QStringLiteral("中国工商银行"), DVL);

@@ -13,6 +13,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,8 +146,16 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
     wireDate();
     wireNumberBoxes();
     wireSaves();
-    if (auto* b = ctl<QAbstractButton>(m_design.print.printButton))
+    if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
+        b->installEventFilter(this); // the pointer over the print button gives it the focus
+    }
+}
+
+bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton))
+        static_cast<QWidget*>(watched)->setFocus();
+    return QDialog::eventFilter(watched, e);
 }
 
 VoucherForm::~VoucherForm() = default;
@@ -1049,25 +1058,39 @@ QString VoucherForm::recordValue(const RecordColumn& c) const {
     return {};
 }
 
-bool VoucherForm::saveRecordRow() {
-    const HistoryDesign& h = m_design.history;
-    if (h.table.isEmpty()) return false;
-    QStringList columns, marks;
+bool VoucherForm::insertRow(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
+                            const QString& firstColumn, const QString& firstValue, bool trim,
+                            QHash<QString, QString>* stored) {
+    QStringList names, marks;
     QVariantList values;
-    for (const RecordColumn& c : h.columns) {
-        columns << quoted(c.column);
+    if (!firstColumn.isEmpty()) {
+        names << quoted(firstColumn);
         marks << QStringLiteral("?");
-        const QString v = recordValue(c);
-        values << (v.isNull() ? QString(QLatin1String("")) : v);
+        values << firstValue;
+    }
+    for (const RecordColumn& c : columns) {
+        names << quoted(c.column);
+        marks << QStringLiteral("?");
+        QString v = recordValue(c);
+        if (trim) v = v.trimmed();
+        if (v.isNull()) v = QString(QLatin1String("")); // never null: an empty text
+        values << v;
+        if (stored) stored->insert(c.column, v);
     }
     QString error;
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(h.table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                            .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
-        reportDatabaseError(QStringLiteral("保存记录失败："), pub().Conn ? error : QStringLiteral("数据库没有打开"));
+        reportDatabaseError(failure, pub().Conn ? error : QStringLiteral("数据库没有打开"));
         return false;
     }
     return true;
+}
+
+bool VoucherForm::saveRecordRow() {
+    const HistoryDesign& h = m_design.history;
+    if (h.table.isEmpty()) return false;
+    return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："));
 }
 
 void VoucherForm::saveReference(const ReferenceSave& s) {
@@ -1083,25 +1106,8 @@ void VoucherForm::saveReference(const ReferenceSave& s) {
         ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
         return;
     }
-    QStringList columns{quoted(s.nameColumn)}, marks{QStringLiteral("?")};
-    QVariantList values{text};
     QHash<QString, QString> stored{{s.nameColumn, text}};
-    for (const RecordColumn& f : s.further) {
-        columns << quoted(f.column);
-        marks << QStringLiteral("?");
-        QString v = recordValue(f);
-        if (s.trimmed) v = v.trimmed();
-        if (v.isNull()) v = QString(QLatin1String(""));
-        values << v;
-        stored.insert(f.column, v);
-    }
-    QString error;
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(s.table), columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
-        reportDatabaseError(QStringLiteral("保存失败："), pub().Conn ? error : QStringLiteral("数据库没有打开"));
-        return;
-    }
+    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), s.nameColumn, text, s.trimmed, &stored)) return;
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     for (const QString& l : s.lists)
         if (auto* c = ctl<QComboBox>(l)) c->addItem(text);

@@ -141,6 +141,7 @@ protected:
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildControls();
@@ -165,6 +166,9 @@ private:
     void dateBoxChanged(int part);
     bool printItems(print::PrintJob& job, bool rotated, QString* error);
     QString layoutValueText(const QString& column) const;
+    bool insertRow(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
+                   const QString& firstColumn = {}, const QString& firstValue = {}, bool trim = false,
+                   QHash<QString, QString>* stored = nullptr);
 
     VoucherDesign m_design;
     QHash<QString, QWidget*> m_controls;

@@ -194,3 +194,28 @@ QIcon toolbarIcon(const QString& key) {
     }
     return icon;
 }
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int side : {16, 32, 64, 128}) {
+        QPixmap pm(side, side);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 32.0, side / 32.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 9, 22, 14));
+        p.setPen(QPen(kInk, 1.2));
+        p.drawLine(QPointF(7, 14), QPointF(18, 14));
+        p.drawLine(QPointF(7, 18), QPointF(15, 18));
+        p.setPen(QPen(kAccent, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(18.5, 14, 6.5, 6.5));
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}

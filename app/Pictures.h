@@ -16,3 +16,5 @@ void paintLoginBackground(QPainter& p, const QRect& window, const QRect& userBox
 void paintPanePicture(QPainter& p, const QRect& pane);
 // The picture of a toolbar button by its key; a null icon for an unknown key.
 QIcon toolbarIcon(const QString& key);
+// The program's window icon: a voucher with a seal.
+QIcon programIcon();

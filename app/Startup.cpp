@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/FrmEnter.h"
+#include "app/Pictures.h"
 
 #include <QApplication>
 
 int runProgram(QApplication& app) {
     app.setApplicationName(QStringLiteral("Kestrova票据打印软件"));
+    app.setWindowIcon(programIcon());
     // The login window is the first window; the run ends when the last window closes.
     auto* login = new FrmEnter;
     login->setAttribute(Qt::WA_DeleteOnClose);

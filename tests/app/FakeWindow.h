@@ -65,11 +65,12 @@ class ScopedFakeWindows {
         }
     }
     ~ScopedFakeWindows() {
-        for (const auto& s : m_saved) {
-            if (s.second)
-                registerWindow(s.first, s.second);
+        // Newest first, so a name saved twice ends as it was before the first.
+        for (auto it = m_saved.crbegin(); it != m_saved.crend(); ++it) {
+            if (it->second)
+                registerWindow(it->first, it->second);
             else
-                unregisterWindow(s.first);
+                unregisterWindow(it->first);
         }
     }
     // Takes a name out of the registry for the lifetime of the object, as if no module built it.

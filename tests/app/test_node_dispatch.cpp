@@ -1,13 +1,16 @@
 #include "FakeWindow.h"
 #include "app/NodeKeyTable.h"
 #include "app/WindowPlacement.h"
+#include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -155,4 +158,45 @@ TEST(NodeDispatch, EachClickLoadsTheWindowAfreshWithTheNewBank) {
     EXPECT_EQ(fakes.shown[2].bankAtLoad, QStringLiteral("中国工商银行"));
     EXPECT_EQ(pub().CurrentBank, QStringLiteral("中国工商银行"));
     resetSharedValues();
+}
+
+// The windows the modules have built so far, opened from their first key: each is shown modal at its
+// place, reads the bank just set, and the cheque windows carry their caption.
+TEST(NodeDispatch, BuiltWindowsOpenAtTheirPlace) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+    QSet<QString> seen;
+    for (const NodeKeyEntry& e : nodeKeyTable()) {
+        if (!hasWindow(e.window) || seen.contains(e.window))
+            continue;
+        seen.insert(e.window);
+        QPoint pos;
+        QString caption, bankLabel, shownName;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            shownName = w->objectName();
+            pos = w->pos();
+            modal = w->isModal();
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("CmbType")))
+                caption = l->text();
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Lbl_bank")))
+                bankLabel = l->text();
+            w->close();
+        });
+        EXPECT_TRUE(openNodeWindow(e.key, 2520, 840, nullptr)) << e.key.toStdString();
+        EXPECT_EQ(shownName, e.window) << e.key.toStdString();
+        EXPECT_TRUE(modal) << e.key.toStdString();
+        EXPECT_EQ(pos, QPoint(tw(2530), tw(e.topFor(840)))) << e.key.toStdString();
+        if (!e.cmbType.isEmpty()) {
+            EXPECT_EQ(caption, e.cmbType) << e.key.toStdString();
+        }
+        if (!bankLabel.isEmpty()) {
+            EXPECT_EQ(bankLabel, e.bank) << e.key.toStdString();
+        }
+        EXPECT_EQ(pub().CurrentBank, e.bank);
+    }
 }

@@ -174,10 +174,18 @@ TEST(NodeDispatch, BuiltWindowsOpenAtTheirPlace) {
         QPoint pos;
         QString caption, bankLabel, shownName;
         bool modal = false;
-        QTimer::singleShot(0, [&] {
+        // Polls, so a window whose load runs events of its own is still caught once it is shown modal.
+        QTimer closer;
+        closer.setInterval(5);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w)
+            if (!w || !w->isVisible())
                 return;
+            if (w->objectName() != e.window) {
+                w->close(); // something the window opened above itself
+                return;
+            }
+            closer.stop();
             shownName = w->objectName();
             pos = w->pos();
             modal = w->isModal();
@@ -187,6 +195,7 @@ TEST(NodeDispatch, BuiltWindowsOpenAtTheirPlace) {
                 bankLabel = l->text();
             w->close();
         });
+        closer.start();
         EXPECT_TRUE(openNodeWindow(e.key, 2520, 840, nullptr)) << e.key.toStdString();
         EXPECT_EQ(shownName, e.window) << e.key.toStdString();
         EXPECT_TRUE(modal) << e.key.toStdString();

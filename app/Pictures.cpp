@@ -53,16 +53,21 @@ void paintVoucherOutline(QPainter& p, const QRectF& r, const QColor& line) {
                QPointF(r.left() + r.width() * 0.62, r.bottom()));
 }
 
+// A soft gradient from the top-left corner towards `to`.
+void paintBackdrop(QPainter& p, const QRect& r, const QPoint& to, const QColor& from, const QColor& toColor) {
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(r.topLeft(), to);
+    g.setColorAt(0, from);
+    g.setColorAt(1, toColor);
+    p.fillRect(r, g);
+}
+
 } // namespace
 
 void paintLoginBackground(QPainter& p, const QRect& window, const QRect& userBox, const QRect& passwordBox,
                           const QRect& loginButton, const QRect& cancelButton) {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(window.topLeft(), window.bottomLeft());
-    g.setColorAt(0, QColor(0xe8, 0xf0, 0xfa));
-    g.setColorAt(1, QColor(0xc9, 0xda, 0xee));
-    p.fillRect(window, g);
+    paintBackdrop(p, window, window.bottomLeft(), QColor(0xe8, 0xf0, 0xfa), QColor(0xc9, 0xda, 0xee));
     paintVoucherOutline(
         p,
         QRectF(window.width() * 0.7, window.height() * 0.07, window.width() * 0.26, window.height() * 0.22),
@@ -93,11 +98,7 @@ void paintLoginBackground(QPainter& p, const QRect& window, const QRect& userBox
 
 void paintPanePicture(QPainter& p, const QRect& pane) {
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient g(pane.topLeft(), pane.bottomRight());
-    g.setColorAt(0, QColor(0xf4, 0xf8, 0xfc));
-    g.setColorAt(1, QColor(0xd6, 0xe4, 0xf3));
-    p.fillRect(pane, g);
+    paintBackdrop(p, pane, pane.bottomRight(), QColor(0xf4, 0xf8, 0xfc), QColor(0xd6, 0xe4, 0xf3));
     const double w = pane.width(), h = pane.height();
     paintVoucherOutline(p, QRectF(pane.left() + w * 0.2, pane.top() + h * 0.45, w * 0.6, h * 0.3),
                         QColor(0xb4, 0xc9, 0xe2));

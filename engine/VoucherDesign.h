@@ -185,6 +185,9 @@ struct AmountDesign {
     QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
     AmountFamily family = AmountFamily::Value;
     CapitalsStyle style;
+    // Before printing the typed box takes the control's value in its shortest form (12.50 -> 12.5);
+    // false: the text prints and is stored as typed.
+    bool shortestBeforePrint = true;
 };
 
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;

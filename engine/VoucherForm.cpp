@@ -882,7 +882,7 @@ bool VoucherForm::printVoucher() {
 
     if (!a.typedBox.isEmpty()) {
         const QString typed = textOf(a.typedBox);
-        if (!typed.isEmpty()) {
+        if (!typed.isEmpty() && a.shortestBeforePrint) {
             if (auto* c = ctl<ui::PostInput>(a.control)) {
                 const QString v = amountText(c->value());
                 if (v != typed) setTextOf(a.typedBox, v);

@@ -317,3 +317,21 @@ TEST_F(ChequeTest, ExportCopiesTheOpenRowIntoTheTransferCheque) {
     EXPECT_TRUE(msgs.last().startsWith(u("导出失败")));
     EXPECT_EQ(tp.count(u("checkformat_zhuanzhang"), u("开户银行和支票类型 = ?"), {bank}), 0);
 }
+
+TEST_F(ChequeTest, TwoMarkedRowsOpenTheFirstAndASwitchClearsOnlyThatOne) {
+    setColumn(u("状态"), u("1"), kLaserC); // after an export both rows may be marked
+    open();
+    EXPECT_EQ(w->openPrinterType(), kDotH);
+    combo("Com_Printer")->pick(kDotV);
+    EXPECT_EQ(column(u("状态"), kDotH), u("0"));
+    EXPECT_EQ(column(u("状态"), kLaserC), u("1"));
+    EXPECT_EQ(column(u("状态"), kDotV), u("1"));
+
+    // The next opening reloads everything, on the row marked first.
+    w.reset();
+    tp.exec(u("INSERT INTO purpose (用途) VALUES ('新用途')"));
+    open();
+    EXPECT_EQ(w->openPrinterType(), kDotV); // the first of the marked rows in table order
+    EXPECT_EQ(combo("Cmb_Purpose")->findText(u("新用途")), 0);
+    EXPECT_EQ(w->positionItem(), QString());
+}

@@ -48,6 +48,7 @@ enum class ControlKind {
     ImageButton, // a picture button (print)
     PostInput, // ui::PostInput, the amount control
     Frame,     // QGroupBox
+    DatePicker, // QDateEdit with a calendar: a date the user picks
 };
 
 struct ControlSpec {
@@ -179,6 +180,7 @@ struct AmountDesign {
     QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");
+    double markGap = 0.9; // the mark stands one cell step and this many layout units beyond the last cell
     QString closeTick; // "Check_FK": while ticked the amount texts stay empty and the cells blank
     QString messageTitle = QStringLiteral("Kestrova支票打印");
     QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
@@ -193,6 +195,8 @@ struct AmountDesign {
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;
 // Free: the load fills today's date and the boxes take any text.
 enum class DateStyle { Capitals, DigitsOnly, Free };
+// A date picker may hold the date instead (DateDesign::picker): the three boxes then show it, in digits
+// after the load and every change of the picker, in capitals after a click that clears `lowerTick`.
 
 struct DateDesign {
     QString yearBox, monthBox, dayBox;    // digits as typed
@@ -201,6 +205,8 @@ struct DateDesign {
     QString yearNotNumber = QStringLiteral("输入的年份必须是数据型数据，请重输!");
     QString monthNotNumber = QStringLiteral("输入的月份必须是数据型数据，请重输!");
     QString dayNotNumber = QStringLiteral("输入的日必须是数据型数据，请重输!");
+    QString picker;    // the date picker ("DTPicker1"); empty: the boxes are typed
+    QString lowerTick; // with a picker: the tick "日期小写" (ticked: digits, clear: capitals)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -255,7 +261,7 @@ enum class ValueSource {
     CurrentBank,
     CurrentUser,
     AmountText,  // the amount control's value as plain decimal text (12, 12.5)
-    Date8,       // year, month and day boxes (controls), month and day padded to two digits
+    Date8,       // year, month and day boxes (controls), month and day padded; or one date picker
 };
 
 struct RecordColumn {
@@ -291,6 +297,20 @@ struct NumberBox {
 
 // ---------------------------------------------------------------------------------------------
 
+// An entry list whose text, typed or picked, is copied into boxes on the voucher.
+struct ListCopy {
+    QString list;
+    QStringList targets;
+};
+
+// One side of a voucher's parties (remitter or payee). Both sides list the names of payee; a pick of a
+// name lists its accounts and fills account, bank, province and city from payee; a pick of an account
+// fills bank, province and city from the row of that name and account.
+struct PartySide {
+    QString nameList, accountList;
+    QString nameBox, accountBox, bankBox, provinceBox, cityBox;
+};
+
 struct VoucherDesign {
     QString name;    // "FrmCheck"
     QString caption; // "编辑和打印支票"
@@ -310,6 +330,8 @@ struct VoucherDesign {
     HistoryDesign history;
     QList<ReferenceSave> saves;
     QList<NumberBox> numberBoxes;
+    QList<ListCopy> listCopies;
+    QList<PartySide> parties; // filled at load before loadEntries()
 };
 
 } // namespace engine

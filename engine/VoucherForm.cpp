@@ -12,6 +12,7 @@
 #include "tools/DatabaseBuilder.h"
 
 #include <QDate>
+#include <QDateEdit>
 #include <QDir>
 #include <QEvent>
 #include <QGroupBox>
@@ -146,6 +147,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
     wireDate();
     wireNumberBoxes();
     wireSaves();
+    wireLists();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
         b->installEventFilter(this); // the pointer over the print button gives it the focus
@@ -234,6 +236,15 @@ void VoucherForm::buildControls() {
             w = new QGroupBox(c.caption, parent);
             dw = 2000;
             dh = 2000;
+            break;
+        }
+        case ControlKind::DatePicker: {
+            auto* p = new QDateEdit(parent);
+            p->setCalendarPopup(true);
+            p->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            w = p;
+            dw = 2175;
+            dh = 375;
             break;
         }
         }
@@ -353,6 +364,12 @@ void VoucherForm::wireAmount() {
 
 void VoucherForm::wireDate() {
     const DateDesign& d = m_design.date;
+    if (auto* picker = ctl<QDateEdit>(d.picker)) {
+        connect(picker, &QDateEdit::dateChanged, this, [this] { showPickerDate(false); });
+        if (auto* lower = ctl<ui::CheckBox>(d.lowerTick))
+            connect(lower, &ui::CheckBox::toggledByAnyone, this, [this](bool set) { showPickerDate(!set); });
+        return;
+    }
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
     if (d.style == DateStyle::Free) return;
     for (int part = 0; part < 3; ++part)
@@ -411,7 +428,10 @@ bool VoucherForm::isTicked(const QString& name) const {
 
 void VoucherForm::load() {
     const DateDesign& d = m_design.date;
-    if (!d.yearBox.isEmpty()) {
+    if (auto* picker = ctl<QDateEdit>(d.picker)) {
+        picker->setDate(QDate::currentDate());
+        showPickerDate(false);
+    } else if (!d.yearBox.isEmpty()) {
         const QDate today = QDate::currentDate();
         setTextOf(d.yearBox, QString::number(today.year()));
         setTextOf(d.monthBox, padTwoDigits(QString::number(today.month())));
@@ -423,6 +443,7 @@ void VoucherForm::load() {
         }
     }
     if (control(QStringLiteral("Lbl_bank"))) setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
+    loadParties();
     loadEntries();
     if (!m_design.layout.table.isEmpty()) {
         m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, layoutKey());
@@ -967,7 +988,7 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
             const bool closed = !m_design.amount.closeTick.isEmpty() && isTicked(m_design.amount.closeTick);
             for (int i = 1; i <= c; ++i)
                 if (!out(X - m * s * (i - 1), Y, closed ? QString() : m_money.cells.value(c + 1 - i))) return false;
-            const double M = X - m * (0.9 + s * c);
+            const double M = (X - m * m_design.amount.markGap) - m * s * c; // summed in the order written
             bool halfStep = false;
             QString mark = m_design.amount.defaultMark;
             for (const CurrencyTick& t : m_design.amount.currencyTicks)
@@ -1051,6 +1072,8 @@ QString VoucherForm::recordValue(const RecordColumn& c) const {
         return p ? amountText(p->value()) : textOf(a.typedBox).trimmed();
     }
     case ValueSource::Date8: {
+        if (auto* picker = ctl<QDateEdit>(c.controls.value(0)))
+            return picker->date().toString(QStringLiteral("yyyyMMdd"));
         const QString y = textOf(c.controls.value(0));
         return y + padTwoDigits(textOf(c.controls.value(1))) + padTwoDigits(textOf(c.controls.value(2)));
     }
@@ -1113,6 +1136,107 @@ void VoucherForm::saveReference(const ReferenceSave& s) {
         if (auto* c = ctl<QComboBox>(l)) c->addItem(text);
     for (const auto& [list, column] : s.furtherLists)
         if (auto* c = ctl<QComboBox>(list)) c->addItem(stored.value(column));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Date picker, entry lists and parties
+
+void VoucherForm::showPickerDate(bool capitals) {
+    const DateDesign& d = m_design.date;
+    auto* picker = ctl<QDateEdit>(d.picker);
+    if (!picker) return;
+    const QDate date = picker->date();
+    const QString y = QString::number(date.year()), m = QString::number(date.month()), day = QString::number(date.day());
+    setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
+    setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
+    setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
+}
+
+void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params) {
+    auto* combo = ctl<QComboBox>(list);
+    if (!combo) return;
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->setEditText(text);
+    auto rs = runSql(sql, params);
+    if (!rs) return;
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
+        if (!rs->text(column).isEmpty()) combo->addItem(rs->text(column));
+    rs->close();
+    combo->setEditText(text);
+}
+
+void VoucherForm::wireLists() {
+    for (const ListCopy& c : m_design.listCopies)
+        if (auto* combo = ctl<ui::ComboBox>(c.list)) {
+            const auto copy = [this, combo, targets = c.targets] {
+                for (const QString& t : targets) setTextOf(t, combo->text());
+            };
+            connect(combo, &ui::ComboBox::changed, this, copy);
+            connect(combo, &ui::ComboBox::chosen, this, copy);
+        }
+    for (int i = 0; i < m_design.parties.size(); ++i) {
+        const PartySide& p = m_design.parties[i];
+        auto* names = ctl<ui::ComboBox>(p.nameList);
+        auto* accounts = ctl<ui::ComboBox>(p.accountList);
+        if (!names || !accounts) continue;
+        connect(names, &ui::ComboBox::changed, this, [this, i](const QString& t) { setTextOf(m_design.parties[i].nameBox, t); });
+        connect(accounts, &ui::ComboBox::changed, this,
+                [this, i](const QString& t) { setTextOf(m_design.parties[i].accountBox, t); });
+        connect(names, &ui::ComboBox::chosen, this, [this, i](int) { lookUpPartyName(m_design.parties[i]); });
+        connect(accounts, &ui::ComboBox::chosen, this, [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
+    }
+}
+
+namespace {
+const QString kPartyNames = QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
+const QString kPartyAccounts = QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
+const QString kPartyRow = QStringLiteral("SELECT * FROM payee WHERE 收款人全称 = ? AND 收款人帐号 = ? ORDER BY rowid");
+} // namespace
+
+void VoucherForm::loadParties() {
+    if (m_design.parties.isEmpty()) return;
+    for (const PartySide& p : m_design.parties)
+        for (const QString& l : {p.nameList, p.accountList})
+            if (auto* c = ctl<ui::ComboBox>(l)) {
+                c->clear();
+                c->setText(QString());
+            }
+    // Both sides list the same names, each once, in the order they were first saved.
+    for (const PartySide& p : m_design.parties) fillList(p.nameList, QStringLiteral("收款人全称"), kPartyNames);
+    for (const PartySide& p : m_design.parties)
+        fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts, {textOf(p.nameList)});
+}
+
+void VoucherForm::fillPartyPlace(const PartySide& p, const QString& name, const QString& account) {
+    auto rs = runSql(kPartyRow, {name, account});
+    if (!rs || rs->isEOF()) return; // no such row: the boxes keep what they hold
+    setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+    setTextOf(p.provinceBox, rs->text(QStringLiteral("省")));
+    setTextOf(p.cityBox, rs->text(QStringLiteral("市")));
+}
+
+void VoucherForm::lookUpPartyName(const PartySide& p) {
+    auto* accounts = ctl<ui::ComboBox>(p.accountList);
+    const QString name = textOf(p.nameList);
+    accounts->clear();
+    accounts->setText(QString());
+    auto rs = runSql(kPartyAccounts, {name});
+    if (rs && !rs->isEOF()) {
+        const QString first = rs->text(QStringLiteral("收款人帐号"));
+        accounts->setText(first);
+        for (; !rs->isEOF(); rs->moveNext())
+            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty()) accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+        accounts->setEditText(first); // adding the first entry would show it instead
+    }
+    fillPartyPlace(p, name, accounts->text());
+    setTextOf(p.nameBox, name);
+}
+
+void VoucherForm::lookUpPartyAccount(const PartySide& p) {
+    const QString account = textOf(p.accountList);
+    fillPartyPlace(p, textOf(p.nameList), account);
+    setTextOf(p.accountBox, account);
 }
 
 // ---------------------------------------------------------------------------------------------

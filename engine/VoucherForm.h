@@ -133,6 +133,9 @@ protected:
     virtual QString recordValue(const RecordColumn& column) const; // a history or reference value
     virtual bool beforePrint() { return true; } // false stops the print before anything happens
 
+    // Fills an entry list with the non-empty values of a column, keeping the list's text.
+    void fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params = {});
+
     // The value of a layout column of the open row, 0 for null.
     double layoutValue(const QString& column) const;
     // Writes one column of the open row and updates it; reports a refused write.
@@ -151,6 +154,12 @@ private:
     void wireDate();
     void wireNumberBoxes();
     void wireSaves();
+    void wireLists();
+    void showPickerDate(bool capitals);
+    void loadParties();
+    void lookUpPartyName(const PartySide& p);
+    void lookUpPartyAccount(const PartySide& p);
+    void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);
     void enableRowOperations(bool on);
     void showLayoutRow(); // printer type text, feed picture, preview fonts
     void setFeedPicture(const QString& type);

@@ -1,0 +1,120 @@
+// Options of the engine for the windows whose date is picked and whose parties come from payee: the
+// date picker with its digits/capitals tick, the two party sides with their lookups, entry lists
+// copied into the voucher, and the history date taken from the picker.
+#include "engine/VoucherForm.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class PartyForm : public VoucherForm {
+public:
+    explicit PartyForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
+    using VoucherForm::recordValue;
+};
+
+VoucherDesign partyDesign() {
+    VoucherDesign d;
+    d.name = QStringLiteral("FrmParties");
+    d.previewWidth = 6000;
+    d.previewHeight = 3000;
+    const auto add = [&](ControlKind kind, const char* name, bool checked = false) {
+        ControlSpec c;
+        c.kind = kind;
+        c.name = QString::fromUtf8(name);
+        c.checked = checked;
+        d.controls << c;
+    };
+    add(ControlKind::DatePicker, "DTPicker1");
+    add(ControlKind::CheckBox, "ChK_Lower", true);
+    for (const char* list : {"Cmb_Name", "Cmb_Account", "Cmb_Name2", "Cmb_Account2", "Cmb_Purpose"})
+        add(ControlKind::ComboBox, list);
+    for (const char* box : {"Lbl_Year", "Lbl_Month", "Lbl_Day", "Txt_Name", "Txt_Account", "Txt_Bank", "Txt_Province",
+                            "Txt_City", "Txt_Name2", "Txt_Account2", "Txt_Bank2", "Txt_Province2", "Txt_City2",
+                            "Lbl_Purpose"})
+        add(ControlKind::TextBox, box);
+    d.date.picker = QStringLiteral("DTPicker1");
+    d.date.lowerTick = QStringLiteral("ChK_Lower");
+    d.date.yearBox = QStringLiteral("Lbl_Year");
+    d.date.monthBox = QStringLiteral("Lbl_Month");
+    d.date.dayBox = QStringLiteral("Lbl_Day");
+    d.parties = {{QStringLiteral("Cmb_Name"), QStringLiteral("Cmb_Account"), QStringLiteral("Txt_Name"),
+                  QStringLiteral("Txt_Account"), QStringLiteral("Txt_Bank"), QStringLiteral("Txt_Province"),
+                  QStringLiteral("Txt_City")},
+                 {QStringLiteral("Cmb_Name2"), QStringLiteral("Cmb_Account2"), QStringLiteral("Txt_Name2"),
+                  QStringLiteral("Txt_Account2"), QStringLiteral("Txt_Bank2"), QStringLiteral("Txt_Province2"),
+                  QStringLiteral("Txt_City2")}};
+    d.listCopies = {{QStringLiteral("Cmb_Purpose"), {QStringLiteral("Lbl_Purpose")}}};
+    return d;
+}
+
+QStringList entries(QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    return out;
+}
+
+} // namespace
+
+TEST(VoucherFormPicker, DigitsAfterEveryDateChangeCapitalsAfterClearingTheTick) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    PartyForm f(partyDesign());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Year")), QString::number(today.year()));
+    auto* picker = f.ctl<QDateEdit>(QStringLiteral("DTPicker1"));
+    picker->setDate(QDate(2012, 2, 5));
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Month")), QStringLiteral("02"));
+    auto* lower = f.ctl<ui::CheckBox>(QStringLiteral("ChK_Lower"));
+    lower->setSet(false);
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Year")), QStringLiteral("贰零壹贰"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Day")), QStringLiteral("零伍"));
+    picker->setDate(QDate(2012, 10, 20));
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Day")), QStringLiteral("20"));
+    RecordColumn date;
+    date.source = ValueSource::Date8;
+    date.controls = {QStringLiteral("DTPicker1")};
+    EXPECT_EQ(f.recordValue(date), QStringLiteral("20121020"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) values "
+                             "('甲', '1', 'X', '广东', '深圳'), ('甲', '2', 'Y', NULL, NULL), ('乙', NULL, 'Z', '', ''), "
+                             "(NULL, '3', 'W', '', ''), ('', '4', 'V', '', '')"));
+    PartyForm f(partyDesign());
+    auto* names = f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name"));
+    EXPECT_EQ(entries(names), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
+    EXPECT_EQ(entries(f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name2"))), entries(names));
+    EXPECT_EQ(entries(f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"))), QStringList{QStringLiteral("4")});
+
+    names->pick(QStringLiteral("甲"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Name")), QStringLiteral("甲"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Cmb_Account")), QStringLiteral("1"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Account")), QStringLiteral("1"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank")) + f.textOf(QStringLiteral("Txt_Province")) + f.textOf(QStringLiteral("Txt_City")),
+              QStringLiteral("X广东深圳"));
+    f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"))->pick(QStringLiteral("2"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank")), QStringLiteral("Y"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_City")), QString());
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank2")), QString());
+
+    // Typing copies, and looks nothing up.
+    f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name2"))->setText(QStringLiteral("乙"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Name2")), QStringLiteral("乙"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank2")), QString());
+    f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Purpose"))->setText(QStringLiteral("货款"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Purpose")), QStringLiteral("货款"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}

@@ -29,6 +29,30 @@ bool isUprightFeed(const QString& text) {
     return t && !t->rotated;
 }
 
+ControlSpec controlSpec(ControlKind kind, const QString& name, const QString& parent, int left, int top, int width,
+                        int height, const QString& caption, double fontSize) {
+    ControlSpec s;
+    s.kind = kind;
+    s.name = name;
+    s.parent = parent;
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    s.caption = caption;
+    s.fontSize = fontSize;
+    return s;
+}
+
+PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn, const QStringList& gates) {
+    PrintItem p;
+    p.source = source;
+    p.leftColumn = leftColumn;
+    p.topColumn = topColumn;
+    p.gates = gates;
+    return p;
+}
+
 namespace {
 AdjusterItem base(const QString& text, const QString& preview, const QString& prefix, ItemKind kind) {
     AdjusterItem i;

@@ -63,6 +63,11 @@ struct ControlSpec {
     QString toolTip;
 };
 
+// A control of a design's table: its place in twips inside its parent, its caption or design text and
+// its font size in points (0: the window's font).
+ControlSpec controlSpec(ControlKind kind, const QString& name, const QString& parent, int left, int top, int width,
+                        int height, const QString& caption = {}, double fontSize = 0);
+
 // What the preview draws to look like the paper form: lines and captions in twips of the preview.
 struct FormLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -236,6 +241,10 @@ struct PrintItem {
     QStringList anchorLastOn;
     QString tickMark = QStringLiteral("√");
 };
+
+// A text item: the source control's text at its two position columns, printed when every gate is ticked.
+PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
+                    const QStringList& gates = {});
 
 struct PrintDesign {
     QList<PrintItem> items; // in print order

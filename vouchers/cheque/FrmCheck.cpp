@@ -345,19 +345,6 @@ void FrmCheck::closeEvent(QCloseEvent* e) {
     VoucherForm::closeEvent(e);
 }
 
-void FrmCheck::fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params) {
-    auto* combo = ctl<ui::ComboBox>(list);
-    const QString text = combo->text();
-    combo->clear();
-    combo->setEditText(text);
-    auto rs = runSql(sql, params);
-    if (!rs) return;
-    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-        if (!rs->text(column).isEmpty()) combo->addItem(rs->text(column));
-    rs->close();
-    combo->setEditText(text);
-}
-
 void FrmCheck::loadEntries() {
     // Distinct values in the order they were first saved.
     fillList(u("Cmb_Payee"), u("收款人全称"),

@@ -23,7 +23,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params = {});
     void offerToSlip();
     void openOver(const QString& window);
 };

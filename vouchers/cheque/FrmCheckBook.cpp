@@ -1,0 +1,275 @@
+#include "vouchers/cheque/FrmCheckBook.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+using namespace engine;
+
+namespace {
+
+const WindowRegistration registration("FrmCheckBook", [](QWidget* parent) { return new FrmCheckBook(parent); });
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+// Text items 附加信息1-4 and 右信息1-3: the box and its two columns.
+PrintItem lineItem(const char* source, const QString& prefix) {
+    return printItem(u(source), prefix + u("与左"), prefix + u("与上"));
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("FrmCheckBook");
+    d.caption = u("编辑打印支票背书");
+    d.clientWidth = 13065;
+    d.clientHeight = 8415;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 12855;
+    d.previewHeight = 4815;
+
+    // The back of the cheque: the additional-information box on the left, the payee's box with the
+    // identity strip on the right, and the strip for pasted attachments beyond them.
+    d.form.lines = {{60, 480, 12795, 480},   {60, 4755, 12795, 4755}, {60, 480, 60, 4755},
+                    {12795, 480, 12795, 4755}, {4920, 480, 4920, 4755}, {8880, 480, 8880, 4755},
+                    {4920, 3360, 8880, 3360},  {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720},
+                    {5760, 3720, 5760, 4215},  {4920, 4215, 8880, 4215}};
+    for (int i = 0; i <= 28; ++i) d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
+    d.form.captions = {{240, 600, u("附加信息："), 9},      {5040, 1080, u("收款人签章"), 9},
+                       {7320, 3040, u("年"), 9},           {7920, 3040, u("月"), 9},
+                       {8520, 3040, u("日"), 9},           {4980, 3420, u("身份证件名称："), 8},
+                       {6900, 3420, u("发证机关："), 8},    {5040, 3900, u("号码"), 9},
+                       {9240, 2400, u("（贴粘单处）"), 10}};
+
+    using K = ControlKind;
+    const auto c = [](K kind, const char* name, const char* parent, int left, int top, int width, int height,
+                      const char* caption = "", double fontSize = 0) {
+        return controlSpec(kind, u(name), u(parent), left, top, width, height, u(caption), fontSize);
+    };
+    d.controls = {
+        // The preview: each box stands where its text prints.
+        c(K::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5),
+        c(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
+        c(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
+        c(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
+        c(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
+        c(K::TextBox, "Txt_left4", "Pic_Check", 1080, 3240, 3615, 315),
+        c(K::TextBox, "Txt_right1", "Pic_Check", 5040, 1440, 3615, 315),
+        c(K::TextBox, "Txt_right2", "Pic_Check", 5040, 1920, 3615, 315),
+        c(K::TextBox, "Txt_right3", "Pic_Check", 5040, 2400, 3615, 315),
+        c(K::TextBox, "Txt_Year", "Pic_Check", 6600, 3040, 735, 285),
+        c(K::TextBox, "Txt_Month", "Pic_Check", 7560, 3040, 360, 285),
+        c(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
+        c(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
+        c(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
+        c(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
+        // The entry area.
+        c(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
+        c(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
+        c(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
+        c(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
+        c(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
+        // The payee a saved number belongs to.
+        c(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
+        c(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
+        c(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
+        c(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
+        c(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
+        c(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
+        c(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
+    };
+    for (ControlSpec& s : d.controls)
+        if (s.name == u("Chk_Date")) s.checked = true;
+
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 9480;
+    d.printerFrameTop = 5040;
+    d.printerFrameWidth = 3495;
+    d.printerFrameHeight = 3255;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("CheckBook");
+    l.keyColumn = u("开户银行和支票类型");
+    l.noLayoutMessage = u("上次没有使用过支票背书");
+    l.picturePrefix = u("Backbookprint");
+    l.previewFonts = {{u("Txt_Auth"), u("发证机关字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 6600;
+    a.top = 5040;
+    a.width = 2655;
+    a.height = 3255;
+    const QString dateTop = u("日期与上");
+    AdjusterItem number = digitsItem(u("号码"), u("Lbl_ID"), u("号码间距"));
+    number.betweenCaption = u("号码间距");
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               plainItem(u("附加信息1"), u("Txt_left1")),
+               plainItem(u("附加信息2"), u("Txt_left2")),
+               plainItem(u("附加信息3"), u("Txt_left3")),
+               plainItem(u("附加信息4"), u("Txt_left4")),
+               plainItem(u("右信息1"), u("Txt_right1")),
+               plainItem(u("右信息2"), u("Txt_right2")),
+               plainItem(u("右信息3"), u("Txt_right3")),
+               datePartItem(u("年"), u("Txt_Year"), dateTop),
+               datePartItem(u("月"), u("Txt_Month"), dateTop),
+               datePartItem(u("日"), u("Txt_Day"), dateTop),
+               plainItem(u("证书名称"), u("Txt_IDName"), u("证件名称")),
+               textItem(u("发证机关"), u("Txt_Auth"), u("字体大小:")),
+               number};
+    a.betweenNotNumber = u("输入的间隔距必须是数据型数据，请重输!");
+    a.betweenTooLarge = u("输入的间隔距值必须小于400毫米，请重输!");
+    // A refused characters-per-line value stays in its box, as a refused position does.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    d.date.yearBox = u("Txt_Year");
+    d.date.monthBox = u("Txt_Month");
+    d.date.dayBox = u("Txt_Day");
+    d.date.style = DateStyle::Free;
+
+    const QStringList date{u("Chk_Date")};
+    PrintItem authority = printItem(u("Txt_Auth"), u("发证机关与左"), u("发证机关与上"));
+    authority.fontSizeColumn = u("发证机关字体大小");
+    authority.perLineColumn = u("发证机关每行字数");
+    authority.secondDyPerLineCount = 0.42;
+    PrintItem idNumber = printItem(u("Cmb_ID"), u("号码与左"), u("号码与上"));
+    idNumber.kind = PrintKind::Characters;
+    idNumber.spacingColumn = u("号码间距");
+    idNumber.anchorLastOn = {DotHorizontalLeft, DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre,
+                             InkjetVerticalLeft};
+    d.print.items = {
+        lineItem("Txt_left1", u("附加信息1")),
+        lineItem("Txt_left2", u("附加信息2")),
+        lineItem("Txt_left3", u("附加信息3")),
+        lineItem("Txt_left4", u("附加信息4")),
+        lineItem("Txt_right1", u("右信息1")),
+        lineItem("Txt_right2", u("右信息2")),
+        lineItem("Txt_right3", u("右信息3")),
+        printItem(u("Txt_Year"), u("年与左"), dateTop, date),
+        printItem(u("Txt_Month"), u("月与左"), dateTop, date),
+        printItem(u("Txt_Day"), u("日与左"), dateTop, date),
+        printItem(u("Txt_IDName"), u("证件名称与左"), u("证件名称与上")),
+        authority,
+        idNumber,
+    };
+    d.print.rotatedTypesTurn = false;
+    d.print.orientation = {{DotHorizontalLeft, 1},    {DotVerticalLeft, 2},    {LaserVerticalCentre, 2},
+                           {LaserVerticalLeft, 2},    {LaserVerticalRight, 2}, {InkjetVerticalRight, 2},
+                           {InkjetVerticalCentre, 2}, {InkjetVerticalLeft, 2}};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmCheckBook::checkBookDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
+    auto* bank = ctl<QLabel>(u("Lbl_bank"));
+    bank->setAlignment(Qt::AlignCenter);
+    bank->setStyleSheet(QStringLiteral("color: red;"));
+    for (QLabel* l : {bank, ctl<QLabel>(u("CmbType"))}) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* number = ctl<ui::ComboBox>(u("Cmb_ID"));
+    connect(number, &ui::ComboBox::changed, this, [this] { showNumber(); });
+    connect(number, &ui::ComboBox::chosen, this, [this] { showNumber(); });
+    auto* kind = ctl<ui::ComboBox>(u("CmbIDName"));
+    kind->addItems({u("身份证"), u("军官证"), u("护照")});
+    kind->setEditText(QString());
+    const auto copyKind = [this, kind] { setTextOf(u("Txt_IDName"), kind->text()); };
+    connect(kind, &ui::ComboBox::changed, this, copyKind);
+    connect(kind, &ui::ComboBox::chosen, this, copyKind);
+
+    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
+    connect(ctl<QAbstractButton>(u("Cmd_id")), &QAbstractButton::clicked, this, [this] { saveNumber(); });
+    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
+    load();
+}
+
+void FrmCheckBook::loadEntries() {
+    // Distinct values in the order they were first saved.
+    fillList(u("Cmb_ID"), u("身份证"), u("SELECT 身份证 FROM payee GROUP BY 身份证 ORDER BY min(rowid)"));
+    fillList(u("Cmb_Payee"), u("收款人全称"), u("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)"));
+}
+
+// The number spread over the preview's cells: every character followed by one blank.
+void FrmCheckBook::showNumber() {
+    QString spaced;
+    for (const QChar ch : textOf(u("Cmb_ID"))) spaced += ch + QLatin1Char(' ');
+    setTextOf(u("Lbl_ID"), spaced);
+}
+
+QString FrmCheckBook::numberToPrint() const {
+    return textOf(u("Lbl_ID")).isEmpty() ? QString() : textOf(u("Cmb_ID")).trimmed();
+}
+
+QString FrmCheckBook::printText(const PrintItem& item) const {
+    if (item.source == u("Cmb_ID")) return numberToPrint();
+    // The issuing authority is split only by its characters per line; a typed line break would print
+    // as a stray character.
+    if (item.source == u("Txt_Auth")) return textOf(item.source).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    return VoucherForm::printText(item);
+}
+
+bool FrmCheckBook::beforePrint() {
+    if (numberToPrint().size() <= MaxNumberLength) return true;
+    ui::messages().show(QStringLiteral("证件号码不能超过%1个字符，请重输！").arg(MaxNumberLength), MessageTitle,
+                        ui::Buttons::Ok, ui::Icon::None);
+    control(u("Cmb_ID"))->setFocus();
+    return false;
+}
+
+void FrmCheckBook::saveNumber() {
+    const auto say = [](const QString& text) { ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None); };
+    const QString number = textOf(u("Cmb_ID"));
+    if (number.isEmpty()) return say(u("号码不能为空，请重输！"));
+    auto holders = runSql(u("SELECT 身份证 FROM payee WHERE 身份证 = ?"), {number});
+    if (!holders) return;
+    if (valueExists(number, *holders, u("身份证"))) return say(u("数据已存在，不能再保存！"));
+
+    // The number is stored on the rows of the chosen payee, never as a row of its own.
+    const QString name = textOf(u("Cmb_Payee"));
+    auto rows = runSql(u("SELECT * FROM payee WHERE 收款人全称 = ? ORDER BY rowid"), {name});
+    if (!rows) return;
+    QList<int> own;
+    QStringList replaced;
+    for (int i = 0; i < rows->recordCount(); ++i) {
+        rows->moveTo(i);
+        if (name.isEmpty() || rows->text(u("收款人全称")) != name) continue;
+        own << i;
+        const QString old = rows->text(u("身份证"));
+        if (!old.isEmpty() && !replaced.contains(old)) replaced << old;
+    }
+    if (own.isEmpty()) {
+        say(u("请先选择号码所属的收款人！"));
+        control(u("Cmb_Payee"))->setFocus();
+        return;
+    }
+    if (!replaced.isEmpty() &&
+        !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？").arg(name, replaced.join(u("、")), number),
+                     MessageTitle))
+        return;
+    for (int i : own) {
+        rows->moveTo(i);
+        rows->setValue(u("身份证"), number);
+        if (!rows->update()) return reportDatabaseError(u("保存失败："), rows->lastError());
+    }
+    say(u("数据保存成功！"));
+    // Adding the first entry of a list would put it into the edit field; the typed number stays.
+    auto* list = ctl<ui::ComboBox>(u("Cmb_ID"));
+    list->addItem(number.trimmed());
+    if (list->text() != number) list->setEditText(number);
+}

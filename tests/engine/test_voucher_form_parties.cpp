@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class PartyForm : public VoucherForm {
-public:
+  public:
     explicit PartyForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
     using VoucherForm::recordValue;
 };
@@ -38,9 +38,9 @@ VoucherDesign partyDesign() {
     add(ControlKind::CheckBox, "ChK_Lower", true);
     for (const char* list : {"Cmb_Name", "Cmb_Account", "Cmb_Name2", "Cmb_Account2", "Cmb_Purpose"})
         add(ControlKind::ComboBox, list);
-    for (const char* box : {"Lbl_Year", "Lbl_Month", "Lbl_Day", "Txt_Name", "Txt_Account", "Txt_Bank", "Txt_Province",
-                            "Txt_City", "Txt_Name2", "Txt_Account2", "Txt_Bank2", "Txt_Province2", "Txt_City2",
-                            "Lbl_Purpose"})
+    for (const char* box :
+         {"Lbl_Year", "Lbl_Month", "Lbl_Day", "Txt_Name", "Txt_Account", "Txt_Bank", "Txt_Province",
+          "Txt_City", "Txt_Name2", "Txt_Account2", "Txt_Bank2", "Txt_Province2", "Txt_City2", "Lbl_Purpose"})
         add(ControlKind::TextBox, box);
     d.date.picker = QStringLiteral("DTPicker1");
     d.date.lowerTick = QStringLiteral("ChK_Lower");
@@ -51,15 +51,16 @@ VoucherDesign partyDesign() {
                   QStringLiteral("Txt_Account"), QStringLiteral("Txt_Bank"), QStringLiteral("Txt_Province"),
                   QStringLiteral("Txt_City")},
                  {QStringLiteral("Cmb_Name2"), QStringLiteral("Cmb_Account2"), QStringLiteral("Txt_Name2"),
-                  QStringLiteral("Txt_Account2"), QStringLiteral("Txt_Bank2"), QStringLiteral("Txt_Province2"),
-                  QStringLiteral("Txt_City2")}};
+                  QStringLiteral("Txt_Account2"), QStringLiteral("Txt_Bank2"),
+                  QStringLiteral("Txt_Province2"), QStringLiteral("Txt_City2")}};
     d.listCopies = {{QStringLiteral("Cmb_Purpose"), {QStringLiteral("Lbl_Purpose")}}};
     return d;
 }
 
 QStringList entries(QComboBox* c) {
     QStringList out;
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
     return out;
 }
 
@@ -90,9 +91,10 @@ TEST(VoucherFormPicker, DigitsAfterEveryDateChangeCapitalsAfterClearingTheTick) 
 TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
-    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) values "
-                             "('甲', '1', 'X', '广东', '深圳'), ('甲', '2', 'Y', NULL, NULL), ('乙', NULL, 'Z', '', ''), "
-                             "(NULL, '3', 'W', '', ''), ('', '4', 'V', '', '')"));
+    prog.exec(QStringLiteral(
+        "insert into payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) values "
+        "('甲', '1', 'X', '广东', '深圳'), ('甲', '2', 'Y', NULL, NULL), ('乙', NULL, 'Z', '', ''), "
+        "(NULL, '3', 'W', '', ''), ('', '4', 'V', '', '')"));
     PartyForm f(partyDesign());
     auto* names = f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name"));
     EXPECT_EQ(entries(names), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
@@ -103,7 +105,8 @@ TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     EXPECT_EQ(f.textOf(QStringLiteral("Txt_Name")), QStringLiteral("甲"));
     EXPECT_EQ(f.textOf(QStringLiteral("Cmb_Account")), QStringLiteral("1"));
     EXPECT_EQ(f.textOf(QStringLiteral("Txt_Account")), QStringLiteral("1"));
-    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank")) + f.textOf(QStringLiteral("Txt_Province")) + f.textOf(QStringLiteral("Txt_City")),
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank")) + f.textOf(QStringLiteral("Txt_Province")) +
+                  f.textOf(QStringLiteral("Txt_City")),
               QStringLiteral("X广东深圳"));
     f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"))->pick(QStringLiteral("2"));
     EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank")), QStringLiteral("Y"));

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/VoucherDesign.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The wire-transfer voucher window opened for a bank, as the tree opens it, with its controls by name.
+class WireWindow {
+  public:
+    explicit WireWindow(const QString& bank = QStringLiteral("中国工商银行")) {
+        pub().CurrentBank = bank;
+        pub().CurrentUser = QStringLiteral("admin");
+        fillUnitWords();
+        m_w.reset(createWindow(QStringLiteral("FrmTeleCredence")));
+        if (!m_w)
+            ADD_FAILURE() << "FrmTeleCredence is not registered";
+    }
+    ~WireWindow() {
+        if (m_w)
+            m_w->close();
+    }
+    QDialog* window() const { return m_w.get(); }
+
+    template <class T = QWidget> T* get(const char* name) const {
+        T* c = m_w ? m_w->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        if (!c)
+            ADD_FAILURE() << "no control " << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) const { return get<QLineEdit>(name); }
+    ui::ComboBox* combo(const char* name) const { return get<ui::ComboBox>(name); }
+    ui::CheckBox* tick(const char* name) const { return get<ui::CheckBox>(name); }
+    QSpinBox* spinner(const char* name) const { return get<QSpinBox>(name); }
+    void click(const char* name) const {
+        if (auto* b = get<QAbstractButton>(name))
+            b->click();
+    }
+
+    // The text any text control shows.
+    QString text(const char* name) const {
+        QWidget* w = get(name);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            return e->text();
+        if (auto* c = qobject_cast<QComboBox*>(w))
+            return c->currentText();
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            return p->toPlainText();
+        if (auto* t = qobject_cast<QTextEdit*>(w))
+            return t->toPlainText();
+        if (auto* l = qobject_cast<QLabel*>(w))
+            return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            return b->text();
+        return {};
+    }
+    // Sets the text of a box as the user's typing does (one change).
+    void type(const char* name, const QString& t) const {
+        QWidget* w = get(name);
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->setText(t);
+        else if (auto* c = qobject_cast<ui::ComboBox*>(w))
+            c->setText(t);
+        else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+            p->setPlainText(t);
+        else if (auto* x = qobject_cast<QTextEdit*>(w))
+            x->setPlainText(t);
+        else
+            ADD_FAILURE() << "cannot type into " << name;
+    }
+    double amountValue() const { return get<ui::PostInput>("PostInput_Money")->value(); }
+    double fontSize(const char* name) const { return get(name)->font().pointSizeF(); }
+
+  private:
+    std::unique_ptr<QDialog> m_w;
+};
+
+// The open layout row of a bank (the row marked '1'), one value column.
+inline double layoutValue(const QString& bank, const QString& column, const QString& type = {}) {
+    const QString sql =
+        type.isEmpty()
+            ? QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 状态 = '1'").arg(column)
+            : QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 打印机类型 = ?")
+                  .arg(column);
+    QString error;
+    auto rs = pub().Conn->query(sql, type.isEmpty() ? QVariantList{bank} : QVariantList{bank, type}, &error);
+    if (!rs || rs->isEOF()) {
+        ADD_FAILURE() << "no layout value " << column.toStdString() << " " << error.toStdString();
+        return 0;
+    }
+    return rs->number(column);
+}
+
+inline const QString kHL = engine::DotHorizontalLeft;
+inline const QString kDotVL = engine::DotVerticalLeft;
+inline const QString kLaserC = engine::LaserVerticalCentre;
+inline const QString kLaserL = engine::LaserVerticalLeft;
+inline const QString kLaserR = engine::LaserVerticalRight;
+inline const QString kInkVR = engine::InkjetVerticalRight;
+
+// Makes the bank's row of that printer type the one in use.
+inline void markInUse(TempProgram& prog, const QString& bank, const QString& type) {
+    prog.exec(QStringLiteral("update TelCredence set 状态 = case when 打印机类型 = ? then '1' else '0' end "
+                             "where 开户银行 = ?"),
+              {type, bank});
+}
+
+inline QStringList entries(const QComboBox* c) {
+    QStringList out;
+    for (int i = 0; i < c->count(); ++i)
+        out << c->itemText(i);
+    return out;
+}
+
+// Every value column of the bank's row of one printer type.
+inline QMap<QString, double> rowValues(const QString& bank, const QString& type) {
+    QString error;
+    auto rs =
+        pub().Conn->query(QStringLiteral("select * from TelCredence where 开户银行 = ? and 打印机类型 = ?"),
+                          {bank, type}, &error);
+    QMap<QString, double> out;
+    if (!rs || rs->isEOF()) {
+        ADD_FAILURE() << "no row for " << bank.toStdString() << " " << type.toStdString()
+                      << error.toStdString();
+        return out;
+    }
+    for (const QString& c : rs->fields())
+        if (c != QStringLiteral("开户银行") && c != QStringLiteral("打印机类型") &&
+            c != QStringLiteral("状态"))
+            out[c] = rs->number(c);
+    return out;
+}

@@ -1,0 +1,443 @@
+#include "vouchers/transfer/FrmTeleCredence.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+using namespace engine;
+
+namespace {
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
+                 int height, const char* caption = "") {
+    ControlSpec c;
+    c.kind = kind;
+    c.name = u(name);
+    c.parent = u(parent);
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = u(caption);
+    return c;
+}
+
+RecordColumn record(const char* column, ValueSource source, QStringList controls = {},
+                    const char* constant = "") {
+    RecordColumn c;
+    c.column = u(column);
+    c.source = source;
+    c.controls = std::move(controls);
+    c.constant = u(constant);
+    return c;
+}
+
+// The seven items printed in their own size, in one or two lines; their preview takes the size.
+const char* const kTextItems[][2] = {
+    {"汇款人全称", "Txt_RemitterFullName"},
+    {"汇出地点县", "Txt_City"},
+    {"汇出银行名称", "Txt_RemitterBank"},
+    {"收款人全称", "Txt_PayeeFullName"},
+    {"汇入地点县", "Txt_CityIn"},
+    {"汇入银行名称", "Txt_CheckTakerBank"},
+    {"人民币大写", "Lbl_Money"},
+};
+
+FormPicture formPicture() {
+    FormPicture f;
+    const int L = 240, R = 11655, T = 900, B = 4920, mid = 5880;
+    const int lines[][4] = {
+        {L, T, R, T},
+        {L, B, R, B},
+        {L, T, L, B},
+        {R, T, R, B},
+        {mid, T, mid, B},
+        {L, 1260, R, 1260},
+        {L, 1620, R, 1620},
+        {L, 2100, R, 2100},
+        {L, 2460, R, 2460},
+        {L, 3180, R, 3180},
+        {mid, 3600, R, 3600},
+        {600, T, 600, 2460},
+        {1920, T, 1920, 2460},
+        {6240, T, 6240, 2460},
+        {7200, T, 7200, 2460},
+        {1800, 2460, 1800, 3180},
+        {7920, 2460, 7920, 3180},
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    const struct {
+        int left, top;
+        const char* text;
+        double size;
+    } captions[] = {
+        {300, 150, "电 汇 凭 证", 14},
+        {4300, 600, "委托日期", 9},
+        {5800, 600, "年", 9},
+        {6880, 600, "月", 9},
+        {7840, 600, "日", 9},
+        {8600, 500, "No.", 9},
+        {330, 1150, "汇", 10},
+        {330, 1550, "款", 10},
+        {330, 1950, "人", 10},
+        {700, 990, "全  称", 9},
+        {700, 1320, "帐  号", 9},
+        {700, 1800, "汇出地点", 9},
+        {3150, 1800, "省", 9},
+        {4950, 1800, "市/县", 9},
+        {650, 2160, "汇出行名称", 9},
+        {5970, 1150, "收", 10},
+        {5970, 1550, "款", 10},
+        {5970, 1950, "人", 10},
+        {6400, 990, "全  称", 9},
+        {6400, 1320, "帐  号", 9},
+        {6300, 1800, "汇入地点", 9},
+        {8310, 1800, "省", 9},
+        {10110, 1800, "市/县", 9},
+        {6250, 2160, "汇入行名称", 9},
+        {650, 2560, "金 额", 9},
+        {650, 2850, "人民币(大写)", 9},
+        {7995, 2520, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {6000, 3270, "支付密码", 9},
+        {6000, 3700, "附加信息及用途：", 9},
+        {600, 4500, "汇出行签章", 9},
+    };
+    for (const auto& c : captions)
+        f.captions.append({c.left, c.top, u(c.text), c.size});
+    return f;
+}
+
+QList<ControlSpec> controls() {
+    using K = ControlKind;
+    QList<ControlSpec> c;
+    // Entry frame.
+    c << spec(K::Frame, "Frame_Operateion", "", 0, 5280, 5775, 3495);
+    const struct {
+        const char* label;
+        const char* caption;
+        K kind;
+        const char* name;
+        int top, width, height;
+    } entries[] = {
+        {"Label1", "汇款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 2655, 315},
+        {"Label2", "汇款人帐号", K::ComboBox, "Cmb_RemitterAccount", 600, 2655, 315},
+        {"Label3", "收款人全称", K::ComboBox, "Cmb_CheckTakerFullName", 960, 2655, 315},
+        {"Label4", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 1320, 2655, 315},
+        {"Label5", "金额", K::TextBox, "Txt_Money", 1680, 1215, 285},
+        {"Label6", "用途", K::ComboBox, "Cmb_Purpose", 2040, 2175, 315},
+        {"Label7", "日期", K::DatePicker, "DTPicker1", 2400, 2175, 375},
+    };
+    for (const auto& e : entries) {
+        c << spec(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
+        c << spec(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, e.height);
+    }
+    c << spec(K::Frame, "Frame2", "Frame_Operateion", 4080, 1440, 1335, 975);
+    ControlSpec date = spec(K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1095, 255, "打印日期");
+    ControlSpec lower = spec(K::CheckBox, "ChK_Lower", "Frame2", 120, 600, 1095, 255, "日期小写");
+    date.checked = lower.checked = true;
+    c << date << lower;
+    c << spec(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 600, 1095, 855);
+    c << spec(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人");
+    c << spec(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人");
+    c << spec(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1335, 375, "保存用途");
+    c << spec(K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2520, 1335, 375, "恢复默认位置");
+    c << spec(K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1335, 375, "退出");
+
+    // The boxes over the voucher picture: what they hold is what prints and is kept.
+    c << spec(K::CheckBox, "Chk_General", "Pic_Check", 600, 600, 735, 255, "普通");
+    c << spec(K::CheckBox, "Chk_Urgency", "Pic_Check", 1800, 600, 855, 255, "加急");
+    const struct {
+        K kind;
+        const char* name;
+        int left, top, width, height;
+    } boxes[] = {
+        {K::TextBox, "Lbl_Year", 5160, 600, 615, 255},
+        {K::TextBox, "Lbl_Month", 6240, 600, 615, 255},
+        {K::TextBox, "Lbl_Day", 7200, 600, 615, 255},
+        {K::TextBox, "Txt_CheckCode", 9120, 480, 2055, 285},
+        {K::TextBox, "Txt_RemitterFullName", 2040, 990, 3615, 300},
+        {K::TextBox, "Lbl_RemitterAccount", 2040, 1320, 3615, 300},
+        {K::TextBox, "Txt_Province", 2160, 1800, 975, 285},
+        {K::TextBox, "Txt_City", 3600, 1800, 1335, 285},
+        {K::TextBox, "Txt_RemitterBank", 2160, 2160, 3495, 285},
+        {K::TextBox, "Txt_PayeeFullName", 7320, 990, 3615, 300},
+        {K::TextBox, "Lbl_PayeeAccount", 7320, 1320, 3615, 300},
+        {K::TextBox, "Txt_ProvinceIn", 7320, 1800, 975, 285},
+        {K::TextBox, "Txt_CityIn", 8640, 1800, 1455, 285},
+        {K::TextBox, "Txt_CheckTakerBank", 7320, 2160, 3615, 285},
+        {K::TextArea, "Lbl_Money", 1920, 2520, 5895, 615},
+        {K::PostInput, "PostInput_Money", 7995, 2835, 3105, 420},
+        {K::TextBox, "Txt_Psd", 7080, 3270, 3855, 255},
+        {K::TextBox, "Lbl_Purpose", 6000, 4080, 4575, 285},
+    };
+    for (const auto& b : boxes)
+        c << spec(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    ControlSpec bank = spec(K::Label, "Lbl_bank", "Pic_Check", 2400, 75, 5415, 375, "工商银行");
+    bank.fontSize = 13.5;
+    c << bank;
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("FrmTeleCredence");
+    d.caption = u("编辑打印电汇凭证");
+    d.clientWidth = 12090;
+    d.clientHeight = 8835;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11895;
+    d.previewHeight = 5175;
+    d.form = formPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8640;
+    d.printerFrameTop = 5400;
+    d.printerFrameWidth = 3375;
+    d.printerFrameHeight = 3375;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("TelCredence");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过支票");
+    l.picturePrefix = u("Dodevedu");
+    l.designPrinterType = DotVerticalLeft;
+    for (const auto& t : kTextItems)
+        l.previewFonts.append({u(t[1]), u(t[0]) + u("字体大小")});
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 6000;
+    a.top = 5400;
+    a.width = 2415;
+    a.height = 3375;
+    const auto text = [](int i) {
+        return textItem(u(kTextItems[i][0]), u(kTextItems[i][1]), u("字体大小:"));
+    };
+    AdjusterItem code = passwordItem(u("支付密码"), u("Txt_Psd"), u("支付密码"));
+    code.showBetween = true; // the payment code's spacing is edited too
+    code.betweenCaption = u("密码间距");
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               tickItem(u("普通"), u("Chk_General")),
+               tickItem(u("加急"), u("Chk_Urgency")),
+               datePartItem(u("年"), u("Lbl_Year"), u("日期与上")),
+               datePartItem(u("月"), u("Lbl_Month"), u("日期与上")),
+               datePartItem(u("日"), u("Lbl_Day"), u("日期与上")),
+               text(0),
+               plainItem(u("汇款人帐号"), u("Lbl_RemitterAccount")),
+               plainItem(u("汇出地点省"), u("Txt_Province")),
+               text(1),
+               text(2),
+               text(3),
+               plainItem(u("收款人帐号"), u("Lbl_PayeeAccount")),
+               plainItem(u("汇入地点省"), u("Txt_ProvinceIn")),
+               text(4),
+               text(5),
+               text(6),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")),
+               code,
+               plainItem(u("附加信息及用途"), u("Lbl_Purpose"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.markGap = 0.6;
+
+    DateDesign& t = d.date;
+    t.picker = u("DTPicker1");
+    t.lowerTick = u("ChK_Lower");
+    t.yearBox = u("Lbl_Year");
+    t.monthBox = u("Lbl_Month");
+    t.dayBox = u("Lbl_Day");
+    t.style = DateStyle::DigitsOnly;
+
+    // Print order; the items without a size column print in 10 points.
+    const auto at = [](PrintKind kind, const char* source, const QString& prefix, QStringList gates = {}) {
+        PrintItem i;
+        i.kind = kind;
+        i.source = u(source);
+        i.leftColumn = prefix + u("与左");
+        i.topColumn = prefix + u("与上");
+        i.gates = std::move(gates);
+        return i;
+    };
+    const auto date = [&](const char* source, const char* part) {
+        PrintItem i = at(PrintKind::Text, source, u(part), {u("Chk_Date")});
+        i.topColumn = u("日期与上");
+        return i;
+    };
+    const auto twoLines = [&](int k, int weight = 0) {
+        const QString prefix = u(kTextItems[k][0]);
+        PrintItem i = at(PrintKind::Text, kTextItems[k][1], prefix);
+        i.fontSizeColumn = prefix + u("字体大小");
+        i.perLineColumn = prefix + u("每行字数");
+        i.secondDyPerPoint = 0.4;
+        i.weight = weight;
+        return i;
+    };
+    PrintItem amount = at(PrintKind::Amount, "Txt_Money", u("人民币小写"));
+    amount.spacingColumn = u("人民币小写间距");
+    PrintItem psd = at(PrintKind::Characters, "Txt_Psd", u("支付密码"));
+    psd.fontSizeColumn = u("支付密码字体大小");
+    psd.spacingColumn = u("支付密码间距");
+    d.print.items = {at(PrintKind::Tick, "Chk_General", u("普通")),
+                     at(PrintKind::Tick, "Chk_Urgency", u("加急")),
+                     date("Lbl_Year", "年"),
+                     date("Lbl_Month", "月"),
+                     date("Lbl_Day", "日"),
+                     twoLines(0),
+                     at(PrintKind::Text, "Lbl_RemitterAccount", u("汇款人帐号")),
+                     at(PrintKind::Text, "Txt_Province", u("汇出地点省")),
+                     twoLines(1),
+                     twoLines(2),
+                     twoLines(3),
+                     at(PrintKind::Text, "Lbl_PayeeAccount", u("收款人帐号")),
+                     at(PrintKind::Text, "Txt_ProvinceIn", u("汇入地点省")),
+                     twoLines(4),
+                     twoLines(5),
+                     twoLines(6, 700),
+                     amount,
+                     psd,
+                     at(PrintKind::Text, "Lbl_Purpose", u("附加信息及用途"))};
+
+    HistoryDesign& h = d.history;
+    h.table = u("TelCredenceInfo");
+    h.columns = {record("开户银行", ValueSource::CurrentBank),
+                 record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
+                 record("类型", ValueSource::Constant), // 普通 or 加急, by the ticks (recordValue)
+                 record("日期", ValueSource::Date8, {u("DTPicker1")}),
+                 record("汇款人全称", ValueSource::Controls, {u("Txt_RemitterFullName")}),
+                 record("汇款人帐号", ValueSource::Controls, {u("Lbl_RemitterAccount")}),
+                 record("汇出地点", ValueSource::Controls, {u("Txt_Province"), u("Txt_City")}),
+                 record("汇出行名称", ValueSource::Controls, {u("Txt_RemitterBank")}),
+                 record("收款人全称", ValueSource::Controls, {u("Txt_PayeeFullName")}),
+                 record("收款人帐号", ValueSource::Controls, {u("Lbl_PayeeAccount")}),
+                 record("汇入地点", ValueSource::Controls, {u("Txt_ProvinceIn"), u("Txt_CityIn")}),
+                 record("汇入行名称", ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+                 record("金额", ValueSource::AmountText),
+                 // The payment code is printed, never stored.
+                 record("支付密码", ValueSource::Constant),
+                 record("用途", ValueSource::Controls, {u("Lbl_Purpose")}),
+                 record("操作员", ValueSource::CurrentUser)};
+
+    // Remitters and payees are rows of payee alike; each side saves its own boxes.
+    const auto party = [](const char* button, const char* label, const char* name, const char* account,
+                          const char* bank, const char* province, const char* city, const char* nameList,
+                          const char* accountList) {
+        ReferenceSave s;
+        s.button = u(button);
+        s.source = u(name);
+        s.label = u(label);
+        s.table = u("payee");
+        s.nameColumn = u("收款人全称");
+        s.further = {record("收款人帐号", ValueSource::Controls, {u(account)}),
+                     record("收款人开户银行", ValueSource::Controls, {u(bank)}),
+                     record("收款人简称", ValueSource::Constant),
+                     record("地址", ValueSource::Constant),
+                     record("省", ValueSource::Controls, {u(province)}),
+                     record("市", ValueSource::Controls, {u(city)}),
+                     record("身份证", ValueSource::Constant),
+                     record("备注", ValueSource::Constant)};
+        s.lists = {u(nameList)};
+        s.furtherLists = {{u(accountList), u("收款人帐号")}};
+        s.trimmed = true;
+        return s;
+    };
+    ReferenceSave purpose;
+    purpose.button = u("Cmd_Purpose");
+    purpose.source = u("Cmb_Purpose");
+    purpose.label = u("用途");
+    purpose.table = u("purpose");
+    purpose.nameColumn = u("用途");
+    purpose.lists = {u("Cmb_Purpose")};
+    purpose.trimmed = true;
+    d.saves = {party("Cmd_Payee", "汇款人全称", "Txt_RemitterFullName", "Lbl_RemitterAccount",
+                     "Txt_RemitterBank", "Txt_Province", "Txt_City", "Cmb_RemitterFullName",
+                     "Cmb_RemitterAccount"),
+               party("Cmd_Taker", "收款人全称", "Txt_PayeeFullName", "Lbl_PayeeAccount", "Txt_CheckTakerBank",
+                     "Txt_ProvinceIn", "Txt_CityIn", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"),
+               purpose};
+
+    d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
+    d.parties = {{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
+                  u("Lbl_RemitterAccount"), u("Txt_RemitterBank"), u("Txt_Province"), u("Txt_City")},
+                 {u("Cmb_CheckTakerFullName"), u("Cmb_CheckTakerAccount"), u("Txt_PayeeFullName"),
+                  u("Lbl_PayeeAccount"), u("Txt_CheckTakerBank"), u("Txt_ProvinceIn"), u("Txt_CityIn")}};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmTeleCredence::teleDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), parent) {
+    // The boxes on the picture are borderless except the voucher number; the date parts are centred.
+    for (auto* box : control(u("Pic_Check"))->findChildren<QLineEdit*>())
+        if (box->objectName() != u("Txt_CheckCode"))
+            box->setFrame(false);
+    for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
+        ctl<QLineEdit>(u(part))->setAlignment(Qt::AlignCenter);
+    QFont money(u("宋体"));
+    money.setPointSizeF(12);
+    money.setBold(true);
+    control(u("Lbl_Money"))->setFont(money);
+    QWidget* bank = control(u("Lbl_bank"));
+    QFont bankFont = bank->font();
+    bankFont.setBold(true);
+    bank->setFont(bankFont);
+    bank->setStyleSheet(u("color: red; background: transparent;"));
+    if (auto* l = qobject_cast<QLabel*>(bank))
+        l->setAlignment(Qt::AlignCenter);
+
+    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
+    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this,
+            [this] { restoreDefaults(); });
+    load();
+}
+
+void FrmTeleCredence::loadEntries() {
+    auto* purposes = ctl<QComboBox>(u("Cmb_Purpose"));
+    purposes->clear();
+    purposes->setEditText(QString());
+    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+}
+
+QString FrmTeleCredence::recordValue(const RecordColumn& column) const {
+    if (column.column == u("类型"))
+        return isTicked(u("Chk_General")) || !isTicked(u("Chk_Urgency")) ? u("普通") : u("加急");
+    return VoucherForm::recordValue(column);
+}
+
+bool FrmTeleCredence::beforePrint() {
+    // The code prints without the blanks around it, and the box shows what printed.
+    const QString code = textOf(u("Txt_Psd"));
+    if (code.trimmed() != code)
+        setTextOf(u("Txt_Psd"), code.trimmed());
+    return true;
+}
+
+namespace {
+WindowRegistration registration("FrmTeleCredence",
+                                [](QWidget* parent) -> QDialog* { return new FrmTeleCredence(parent); });
+}

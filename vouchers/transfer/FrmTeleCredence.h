@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/VoucherForm.h"
+
+// The wire-transfer voucher (电汇凭证) of every bank: remitter and payee from the stored parties, the
+// amount in capitals from the typed text, the payment code printed character by character, and the
+// record kept in TelCredenceInfo.
+class FrmTeleCredence : public engine::VoucherForm {
+    Q_OBJECT
+  public:
+    explicit FrmTeleCredence(QWidget* parent = nullptr);
+    static const engine::VoucherDesign& teleDesign();
+
+  protected:
+    void loadEntries() override;
+    QString recordValue(const engine::RecordColumn& column) const override;
+    bool beforePrint() override;
+};

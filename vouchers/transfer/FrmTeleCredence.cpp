@@ -396,6 +396,30 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
     for (auto* box : control(u("Pic_Check"))->findChildren<QLineEdit*>())
         if (box->objectName() != u("Txt_CheckCode"))
             box->setFrame(false);
+    // Two background colours tell the boxes the entry fills from those typed on the picture.
+    const QPalette system = palette();
+    for (const ControlSpec& c : design().controls) {
+        static const QStringList mirrored{u("Chk_General"),
+                                          u("Chk_Urgency"),
+                                          u("Lbl_Year"),
+                                          u("Lbl_Month"),
+                                          u("Lbl_Day"),
+                                          u("Txt_RemitterFullName"),
+                                          u("Lbl_RemitterAccount"),
+                                          u("Txt_PayeeFullName"),
+                                          u("Lbl_PayeeAccount"),
+                                          u("Lbl_Money")};
+        if (c.parent != u("Pic_Check") || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput)
+            continue;
+        QWidget* box = control(c.name);
+        QPalette p = box->palette();
+        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
+                                                      : system.color(QPalette::Inactive, QPalette::Window);
+        p.setColor(QPalette::Base, back);
+        p.setColor(QPalette::Window, back);
+        box->setPalette(p);
+        box->setAutoFillBackground(true);
+    }
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         ctl<QLineEdit>(u(part))->setAlignment(Qt::AlignCenter);
     QFont money(u("宋体"));

@@ -1,3 +1,4 @@
+#include "app/NodeKeyTable.h"
 #include "platform/ui/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
@@ -337,4 +338,24 @@ TEST(FrmTeleCredenceAmount, TypingIsLimitedToNineDigitsOrElevenWithAPoint) {
     QTest::keyClicks(money, QStringLiteral("12345678.12"));
     EXPECT_EQ(money->text(), QStringLiteral("12345678.12"));
     EXPECT_EQ(w.text("Lbl_Money"), QStringLiteral("壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元壹角贰分"));
+}
+
+TEST(FrmTeleCredenceLoad, EveryBanksWireTransferNodeOpensItOnThatBanksRow) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    QStringList banks;
+    for (const NodeKeyEntry& e : nodeKeyTable())
+        if (e.window == QStringLiteral("FrmTeleCredence"))
+            banks << e.bank;
+    EXPECT_EQ(banks.size(), 34);
+    banks.removeDuplicates();
+    ASSERT_EQ(banks.size(), 34);
+    for (const QString& bank : banks) {
+        WireWindow w(bank);
+        ASSERT_TRUE(w.window());
+        EXPECT_EQ(w.text("Lbl_bank"), bank);
+        EXPECT_EQ(w.text("Com_Printer"), kHL) << bank.toStdString();
+        EXPECT_TRUE(w.get("Img_Print")->isEnabled()) << bank.toStdString();
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }

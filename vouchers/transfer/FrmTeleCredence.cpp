@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -426,6 +427,8 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
     money.setPointSizeF(12);
     money.setBold(true);
     control(u("Lbl_Money"))->setFont(money);
+    ctl<QPlainTextEdit>(u("Lbl_Money"))->setFrameShape(QFrame::NoFrame);
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     QWidget* bank = control(u("Lbl_bank"));
     QFont bankFont = bank->font();
     bankFont.setBold(true);

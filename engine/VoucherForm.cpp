@@ -9,6 +9,7 @@
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UpDown.h"
 #include "tools/DatabaseBuilder.h"
 
 #include <QDate>
@@ -293,7 +294,7 @@ void VoucherForm::buildAdjuster() {
         box->setObjectName(QString::fromUtf8(boxes[r]));
         box->setToolTip(r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米"));
         placeTw(box, 1080, y, panelWidth - 1080 - 420, 315);
-        auto* spin = new QSpinBox(panel);
+        auto* spin = new ui::UpDown(panel);
         spin->setObjectName(QString::fromUtf8(spinners[r]));
         spin->setRange(-4000, 4000);
         spin->setSingleStep(1);

@@ -594,7 +594,7 @@ void VoucherForm::restoreDefaults() {
     reloadAdjuster();
 }
 
-bool VoucherForm::exportLayoutRow(const QString& targetTable) {
+bool VoucherForm::exportLayoutRow(const QString& targetTable, const ExportOptions& options) {
     if (!hasLayoutRow()) return false;
     const QString type = openPrinterType();
     auto target = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
@@ -606,11 +606,26 @@ bool VoucherForm::exportLayoutRow(const QString& targetTable) {
                             ui::Buttons::Ok, ui::Icon::Warning);
         return false;
     }
+    if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle)) return false;
     for (const QString& column : m_design.layout.valueColumns) target->setValue(column, m_rsFormat->value(column));
     target->setValue(kState, QStringLiteral("1"));
     if (!target->update()) {
         reportDatabaseError(QStringLiteral("导出失败："), target->lastError());
         return false;
+    }
+    if (options.onlyTargetMarked) {
+        auto marked = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                                 .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kState)),
+                             {layoutKey(), QStringLiteral("1")});
+        if (!marked) return false;
+        for (; !marked->isEOF(); marked->moveNext()) {
+            if (marked->rowId() == target->rowId()) continue;
+            marked->setValue(kState, QStringLiteral("0"));
+            if (!marked->update()) {
+                reportDatabaseError(QStringLiteral("导出失败："), marked->lastError());
+                return false;
+            }
+        }
     }
     ui::messages().show(QStringLiteral("数据导出成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     return true;

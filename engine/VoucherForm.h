@@ -104,7 +104,14 @@ public:
     void restoreDefaults();          // the restore button's handler
     // Copies the open row's value columns into the row of `targetTable` with the same key and the
     // open row's printer type, marked '1'. "数据导出成功！" after the write.
-    bool exportLayoutRow(const QString& targetTable);
+    // With `question`, the user is asked first (OK and Cancel); with `onlyTargetMarked`, the key's other
+    // rows of the target table are set to '0', so the target is the one row in use.
+    struct ExportOptions {
+        QString question;
+        bool onlyTargetMarked = false;
+    };
+    bool exportLayoutRow(const QString& targetTable, const ExportOptions& options);
+    bool exportLayoutRow(const QString& targetTable) { return exportLayoutRow(targetTable, ExportOptions{}); }
 
     // Position adjuster.
     void selectAdjusterItem(); // the choice handler of Cmb_Position

@@ -307,7 +307,11 @@ const VoucherDesign& FrmCheck::checkDesign() {
     return d;
 }
 
-FrmCheck::FrmCheck(QWidget* parent) : VoucherForm(checkDesign(), parent) {
+FrmCheck::FrmCheck(QWidget* parent)
+    : FrmCheck(checkDesign(), {1, u("checkformat_zhuanzhang"), {}, false, u("FrmCheckBook")}, parent) {}
+
+FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent)
+    : VoucherForm(design, parent), m_role(std::move(role)) {
     // Each entry list copies its text into the preview, typed or picked.
     const auto copy = [this](const char* list, QStringList targets) {
         auto* combo = ctl<ui::ComboBox>(u(list));
@@ -331,10 +335,11 @@ FrmCheck::FrmCheck(QWidget* parent) : VoucherForm(checkDesign(), parent) {
     };
     onClick("Cmd_Quit", [this] { close(); });
     onClick("Cmd_Hui", [this] { restoreDefaults(); });
-    onClick("Cmd_zhuanzhang", [this] { exportLayoutRow(u("checkformat_zhuanzhang")); });
+    onClick("Cmd_zhuanzhang", [this] { exportToOtherCheque(); });
     onClick("Cmd_Reckoning", [this] { openReckoning(); });
     onClick("Cmd_Reckon", [this] { openReckon(); });
     onClick("Cmd_Backbook", [this] { openCheckBook(); });
+    control(u("Cmd_Backbook"))->setEnabled(hasWindow(m_role.endorsement));
     load();
 }
 
@@ -373,7 +378,7 @@ void FrmCheck::chooseBank() {
 
 void FrmCheck::offerToSlip() {
     ChequeHandover h;
-    h.source = 1;
+    h.source = m_role.source;
     h.year = textOf(u("Txt_Year"));
     h.month = textOf(u("Txt_Month"));
     h.day = textOf(u("Txt_Day"));
@@ -395,16 +400,23 @@ void FrmCheck::openOver(const QString& window) {
 
 void FrmCheck::openReckoning() {
     pub().ReckoningFromCheck = 1;
-    pub().CheckSource = 1;
+    pub().CheckSource = m_role.source;
     offerToSlip();
     openOver(u("FrmReckoning"));
 }
 
 void FrmCheck::openReckon() {
     pub().ReckonFromCheck = 1;
-    pub().CheckSource = 1;
+    pub().CheckSource = m_role.source;
     offerToSlip();
     openOver(pub().CurrentBank == u("重庆农村商业银行") ? u("frmcq_agri_reckon") : u("FrmReckon"));
 }
 
-void FrmCheck::openCheckBook() { openOver(u("FrmCheckBook")); }
+void FrmCheck::openCheckBook() { openOver(m_role.endorsement); }
+
+void FrmCheck::exportToOtherCheque() {
+    ExportOptions options;
+    if (!m_role.exportQuestion.isEmpty()) options.question = m_role.exportQuestion.arg(layoutKey(), openPrinterType());
+    options.onlyTargetMarked = m_role.exportOnlyTargetMarked;
+    exportLayoutRow(m_role.exportTable, options);
+}

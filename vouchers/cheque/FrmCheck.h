@@ -19,10 +19,24 @@ public:
     void openCheckBook();     // "支票背书"
 
 protected:
+    // What makes a cheque window the cash or the transfer cheque beyond its design: the source it
+    // hands to the deposit slips, the other cheque's layout table it exports to, and its endorsement.
+    struct ChequeRole {
+        int source = 1;
+        QString exportTable;
+        QString exportQuestion; // asked before the export, %1 the bank and %2 the printer type; empty: none
+        bool exportOnlyTargetMarked = false;
+        QString endorsement;
+    };
+    FrmCheck(const engine::VoucherDesign& design, ChequeRole role, QWidget* parent);
+
     void loadEntries() override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void offerToSlip();
     void openOver(const QString& window);
+    void exportToOtherCheque();
+
+    ChequeRole m_role;
 };

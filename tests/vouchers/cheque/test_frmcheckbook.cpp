@@ -5,14 +5,17 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/TestSupport.h"
+#include "vouchers/cheque/FrmCheck.h"
 #include "vouchers/cheque/FrmCheckBook.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -385,4 +388,21 @@ TEST_F(CheckBookTest, SavedNumberGoesOntoTheChosenPayee) {
     EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")), QStringLiteral("330"));
     save(QStringLiteral("440"), QStringLiteral("丙"));
     EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")), QStringLiteral("440"));
+}
+
+TEST_F(CheckBookTest, TheCashChequesButtonOpensItOnTheChequesBank) {
+    FrmCheck cheque;
+    QString seen;
+    QPoint place;
+    QTimer::singleShot(0, [&] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen = d->objectName() + QLatin1Char('|') + d->findChild<QLabel*>(QStringLiteral("Lbl_bank"))->text();
+            place = d->pos();
+            d->reject();
+        }
+    });
+    cheque.findChild<QAbstractButton*>(QStringLiteral("Cmd_Backbook"))->click();
+    EXPECT_EQ(seen, QStringLiteral("FrmCheckBook|") + bank);
+    EXPECT_EQ(place, QPoint(tw(10), tw(720)));
+    EXPECT_EQ(pub().CheckSource, 0);
 }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
@@ -45,6 +46,19 @@ void setFontSize(QWidget* w, double points) {
     QFont f = w->font();
     f.setPointSizeF(points);
     w->setFont(f);
+}
+
+// The box's font made smaller, half a point at a time, until `digits` digits fit inside its frame and
+// margins with room for the cursor. Stops at 6 points.
+void fitDigitsToBox(QLineEdit* box, int digits) {
+    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const QMargins m = box->textMargins();
+    const int room = box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
+    const QString text(digits, QLatin1Char('0'));
+    QFont f = box->font();
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    if (f != box->font()) box->setFont(f);
 }
 
 } // namespace
@@ -372,6 +386,9 @@ void VoucherForm::wireDate() {
         return;
     }
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
+    // A date box too narrow for its digits at its font would scroll the first digit out of sight.
+    for (int part = 0; part < 3; ++part)
+        if (auto* box = ctl<QLineEdit>(boxes[part])) fitDigitsToBox(box, part == 0 ? 4 : 2);
     if (d.style == DateStyle::Free) return;
     for (int part = 0; part < 3; ++part)
         if (auto* box = ctl<QLineEdit>(boxes[part]))

@@ -1,5 +1,6 @@
 #include "engine/VoucherForm.h"
 
+#include "app/FontFit.h"
 #include "app/ModulePubvar.h"
 #include "engine/PrintMath.h"
 #include "platform/print/PrinterSystem.h"
@@ -54,10 +55,7 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     const QMargins m = box->textMargins();
     const int room = box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
-    const QString text(digits, QLatin1Char('0'));
-    QFont f = box->font();
-    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), room);
     if (f != box->font()) box->setFont(f);
 }
 

@@ -244,12 +244,12 @@ void FrmCheckBook::saveNumber() {
     const QString name = textOf(u("Cmb_Payee"));
     auto rows = runSql(u("SELECT * FROM payee WHERE 收款人全称 = ? ORDER BY rowid"), {name});
     if (!rows) return;
-    QList<int> own;
-    QStringList replaced;
-    for (int i = 0; i < rows->recordCount(); ++i) {
-        rows->moveTo(i);
+    QVariantList own;
+    QStringList marks, replaced;
+    for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
         if (name.isEmpty() || rows->text(u("收款人全称")) != name) continue;
-        own << i;
+        own << rows->rowId();
+        marks << u("?");
         const QString old = rows->text(u("身份证"));
         if (!old.isEmpty() && !replaced.contains(old)) replaced << old;
     }
@@ -262,11 +262,11 @@ void FrmCheckBook::saveNumber() {
         !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？").arg(name, replaced.join(u("、")), number),
                      MessageTitle))
         return;
-    for (int i : own) {
-        rows->moveTo(i);
-        rows->setValue(u("身份证"), number);
-        if (!rows->update()) return reportDatabaseError(u("保存失败："), rows->lastError());
-    }
+    // One statement, so a payee never ends up with the number on some of its rows only.
+    QString error;
+    if (!pub().Conn || !pub().Conn->execute(u("UPDATE payee SET 身份证 = ? WHERE rowid IN (%1)").arg(marks.join(u(", "))),
+                                            QVariantList{number} + own, &error))
+        return reportDatabaseError(u("保存失败："), pub().Conn ? error : u("数据库没有打开"));
     say(u("数据保存成功！"));
     // Adding the first entry of a list would put it into the edit field; the typed number stays.
     auto* list = ctl<ui::ComboBox>(u("Cmb_ID"));

@@ -266,6 +266,9 @@ TEST_F(CheckBookTest, AdjusterItemsShowTheirBoxesAndStoreTheirColumns) {
     EXPECT_EQ(find<QLineEdit>("Txt_Left")->text(), QStringLiteral("117.2"));
     find<QLineEdit>("Txt_Left")->setText(QStringLiteral("120.5"));
     EXPECT_DOUBLE_EQ(value(QStringLiteral("证件名称与左")), 120.5);
+    // Another bank keeps its own row.
+    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 证件名称与左 FROM CheckBook WHERE 开户银行和支票类型 = '中国银行' AND 打印机类型 = ?"), {DHL}),
+              QStringLiteral("117.2"));
 
     choose("月");
     find<QLineEdit>("Txt_up")->setText(QStringLiteral("30"));

@@ -53,6 +53,11 @@ PrintItem printItem(const QString& source, const QString& leftColumn, const QStr
     return p;
 }
 
+RecordColumn recordColumn(const QString& column, ValueSource source, const QStringList& controls,
+                          const QString& constant) {
+    return RecordColumn{column, source, controls, constant};
+}
+
 namespace {
 AdjusterItem base(const QString& text, const QString& preview, const QString& prefix, ItemKind kind) {
     AdjusterItem i;

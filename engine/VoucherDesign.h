@@ -279,6 +279,8 @@ struct RecordColumn {
     QStringList controls;
     QString constant;
 };
+RecordColumn recordColumn(const QString& column, ValueSource source, const QStringList& controls = {},
+                          const QString& constant = {});
 
 struct HistoryDesign {
     QString table; // empty: the window keeps no history

@@ -20,26 +20,11 @@ QString u(const char* s) {
 
 ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
                  int height, const char* caption = "") {
-    ControlSpec c;
-    c.kind = kind;
-    c.name = u(name);
-    c.parent = u(parent);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = u(caption);
-    return c;
+    return controlSpec(kind, u(name), u(parent), left, top, width, height, u(caption));
 }
 
-RecordColumn record(const char* column, ValueSource source, QStringList controls = {},
-                    const char* constant = "") {
-    RecordColumn c;
-    c.column = u(column);
-    c.source = source;
-    c.controls = std::move(controls);
-    c.constant = u(constant);
-    return c;
+RecordColumn record(const char* column, ValueSource source, const QStringList& controls = {}) {
+    return recordColumn(u(column), source, controls);
 }
 
 // The seven items printed in their own size, in one or two lines; their preview takes the size.
@@ -271,13 +256,10 @@ VoucherDesign makeDesign() {
     t.style = DateStyle::DigitsOnly;
 
     // Print order; the items without a size column print in 10 points.
-    const auto at = [](PrintKind kind, const char* source, const QString& prefix, QStringList gates = {}) {
-        PrintItem i;
+    const auto at = [](PrintKind kind, const char* source, const QString& prefix,
+                       const QStringList& gates = {}) {
+        PrintItem i = printItem(u(source), prefix + u("与左"), prefix + u("与上"), gates);
         i.kind = kind;
-        i.source = u(source);
-        i.leftColumn = prefix + u("与左");
-        i.topColumn = prefix + u("与上");
-        i.gates = std::move(gates);
         return i;
     };
     const auto date = [&](const char* source, const char* part) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/ModulePubvar.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/TestSupport.h"
+#include "vouchers/entrustment/Frmproxy.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+inline QString u(const char* s) { return QString::fromUtf8(s); }
+
+// The entrustment letter over a temporary database, with scripted messages and a recording printer.
+// Its layout rows are always those of 中国工商银行, whichever bank opened it.
+class ProxyTest : public ::testing::Test {
+protected:
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    std::unique_ptr<Frmproxy> w;
+    const QString rowsBank = u("中国工商银行");
+
+    void SetUp() override {
+        pub().CurrentBank = rowsBank;
+        pub().CurrentUser = u("admin");
+        pub().PrinterName = u("Recording Printer");
+        fillUnitWords();
+    }
+    void open(const QString& bank = u("中国工商银行")) {
+        pub().CurrentBank = bank;
+        w = std::make_unique<Frmproxy>();
+    }
+
+    template <class T> T* find(const char* name) const {
+        T* x = w->findChild<T*>(u(name));
+        EXPECT_TRUE(x) << name;
+        return x;
+    }
+    QString text(const char* name) const { return w->textOf(u(name)); }
+    void setText(const char* name, const QString& t) { w->setTextOf(u(name), t); }
+    ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
+    ui::CheckBox* tick(const char* name) const { return find<ui::CheckBox>(name); }
+    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
+    void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
+
+    // A value of the 中国工商银行 row of a printer type.
+    double number(const QString& column, const QString& type) {
+        return tp.scalar(u("SELECT \"%1\" FROM Proxy WHERE 开户银行 = ? AND 打印机类型 = ?").arg(column), {rowsBank, type})
+            .toDouble();
+    }
+    void setColumn(const QString& column, const QVariant& v, const QString& type) {
+        tp.exec(u("UPDATE Proxy SET \"%1\" = ? WHERE 开户银行 = ? AND 打印机类型 = ?").arg(column), {v, rowsBank, type});
+    }
+    QString markedType() {
+        return tp.scalar(u("SELECT 打印机类型 FROM Proxy WHERE 开户银行 = ? AND 状态 = '1'"), {rowsBank});
+    }
+    void markOnly(const QString& type) {
+        tp.exec(u("UPDATE Proxy SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END WHERE 开户银行 = ?"),
+                {type, rowsBank});
+    }
+};

@@ -1,0 +1,419 @@
+#include "vouchers/entrustment/Frmproxy.h"
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace engine;
+
+namespace {
+
+const WindowRegistration registration("Frmproxy", [](QWidget* parent) { return new Frmproxy(parent); });
+
+QString u(const char* s) { return QString::fromUtf8(s); }
+
+struct Place {
+    ControlKind kind;
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+    const char* caption;
+};
+
+ControlSpec spec(const Place& p) {
+    ControlSpec s;
+    s.kind = p.kind;
+    s.name = u(p.name);
+    s.parent = u(p.parent);
+    s.left = p.left;
+    s.top = p.top;
+    s.width = p.width;
+    s.height = p.height;
+    s.caption = u(p.caption);
+    return s;
+}
+
+// The nine fields printed in their own size and wrapped after their characters per line:
+// (preview box, column prefix, adjuster list text).
+struct TextField {
+    const char* box;
+    const char* prefix;
+    const char* item;
+};
+constexpr TextField kTextFields[] = {
+    {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},  {"Txt_City", "汇出地点市", "委托人开户银行市"},
+    {"Txt_county1", "汇出地点县", "委托人开户银行县"},     {"Txt_RemitterBank", "汇出银行名称", "委托人开户行名称"},
+    {"Txt_PayeeFullName", "收款人全称", "收款人全称"},     {"Txt_CityIn", "汇入地点市", "收款人开户银行市"},
+    {"Txt_county2", "汇入地点县", "收款人开户银行县"},     {"Txt_CheckTakerBank", "汇入银行名称", "收款人开户行名称"},
+    {"Lbl_Money", "人民币大写", "人民币大写"},
+};
+
+// The seven ticks over the form: (tick box, column prefix).
+constexpr std::pair<const char*, const char*> kTicks[] = {
+    {"Check1", "电汇"}, {"Check2", "信汇"}, {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
+    {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
+};
+
+PrintItem printAt(const char* source, const QString& prefix) {
+    PrintItem p;
+    p.source = u(source);
+    p.leftColumn = prefix + u("与左");
+    p.topColumn = prefix + u("与上");
+    return p;
+}
+
+PrintItem printWrapped(const TextField& f) {
+    PrintItem p = printAt(f.box, u(f.prefix));
+    p.fontSizeColumn = u(f.prefix) + u("字体大小");
+    p.perLineColumn = u(f.prefix) + u("每行字数");
+    p.secondDyPerPoint = 0.4;
+    return p;
+}
+
+RecordColumn fromControls(const char* column, QStringList controls) {
+    return {u(column), ValueSource::Controls, std::move(controls), {}};
+}
+
+void describeForm(VoucherDesign& d) {
+    // The letter as the bank prints it: frame, the two party blocks and the amount rows.
+    d.form.lines = {{60, 60, 11835, 60},      {60, 6315, 11835, 6315},   {60, 60, 60, 6315},
+                    {11835, 60, 11835, 6315}, {60, 1920, 11835, 1920},   {60, 2460, 11835, 2460},
+                    {600, 2820, 6180, 2820},  {6840, 2820, 11835, 2820}, {600, 3140, 6180, 3140},
+                    {6840, 3140, 11835, 3140}, {600, 3450, 6180, 3450},  {6840, 3450, 11835, 3450},
+                    {60, 3780, 11835, 3780},  {60, 4360, 11835, 4360},   {60, 4680, 6180, 4680},
+                    {60, 4980, 6180, 4980},   {60, 5300, 11835, 5300},   {600, 2460, 600, 3780},
+                    {6180, 2460, 6180, 5300}, {6840, 2460, 6840, 3780},  {8520, 3780, 8520, 4360}};
+    d.form.captions = {{4200, 600, u("业 务 委 托 书"), 16},
+                       {3480, 240, u("委托日期"), 9},
+                       {5220, 240, u("年"), 9},
+                       {6060, 240, u("月"), 9},
+                       {6900, 240, u("日"), 9},
+                       {9120, 240, u("号码"), 9},
+                       {240, 2085, u("业务类型"), 9},
+                       {2060, 2085, u("电汇"), 9},
+                       {3240, 2085, u("信汇"), 9},
+                       {4560, 2085, u("汇票申请书"), 9},
+                       {6465, 2085, u("本票申请书"), 9},
+                       {2060, 2280, u("其它"), 9},
+                       {8400, 2160, u("汇款方式"), 9},
+                       {9840, 2160, u("普通"), 9},
+                       {10800, 2160, u("加急"), 9},
+                       {180, 2980, u("委托人"), 9},
+                       {720, 2540, u("全  称"), 9},
+                       {720, 2880, u("账号或地址"), 9},
+                       {720, 3190, u("开户行名称"), 9},
+                       {720, 3500, u("开户银行"), 9},
+                       {3560, 3480, u("省"), 9},
+                       {4220, 3480, u("市/县"), 9},
+                       {6240, 2980, u("收款人"), 9},
+                       {6960, 2540, u("全  称"), 9},
+                       {6960, 2880, u("账号或地址"), 9},
+                       {6960, 3190, u("开户行名称"), 9},
+                       {6960, 3500, u("开户银行"), 9},
+                       {9040, 3480, u("省"), 9},
+                       {9740, 3480, u("市/县"), 9},
+                       {240, 3900, u("金额"), 9},
+                       {900, 3900, u("人民币（大写）"), 9},
+                       {240, 4400, u("支付密码"), 9},
+                       {240, 4740, u("加急汇款签字"), 9},
+                       {240, 5020, u("用途"), 9},
+                       {240, 5380, u("附加信息及用途："), 9},
+                       {6600, 4600, u("委托人签章"), 9}};
+}
+
+void describeControls(VoucherDesign& d) {
+    using K = ControlKind;
+    const Place places[] = {
+        // Over the form.
+        {K::Label, "Lbl_bank", "Pic_Check", 0, 120, 3375, 375, ""},
+        {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 240, 615, 250, ""},
+        {K::TextBox, "Lbl_Month", "Pic_Check", 5520, 240, 495, 250, ""},
+        {K::TextBox, "Lbl_Day", "Pic_Check", 6360, 240, 495, 250, ""},
+        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
+        {K::CheckBox, "Check1", "Pic_Check", 1820, 2085, 200, 195, ""},
+        {K::CheckBox, "Check2", "Pic_Check", 3000, 2085, 200, 195, ""},
+        {K::CheckBox, "Check3", "Pic_Check", 4320, 2085, 200, 195, ""},
+        {K::CheckBox, "Check4", "Pic_Check", 6225, 2085, 200, 195, ""},
+        {K::CheckBox, "Check5", "Pic_Check", 1820, 2280, 200, 195, ""},
+        {K::CheckBox, "Chk_General", "Pic_Check", 9600, 2160, 200, 195, ""},
+        {K::CheckBox, "Chk_Urgency", "Pic_Check", 10560, 2160, 200, 195, ""},
+        {K::TextBox, "Txt_RemitterFullName", "Pic_Check", 2680, 2520, 3495, 255, ""},
+        {K::TextBox, "Lbl_RemitterAccount", "Pic_Check", 2680, 2880, 3495, 255, ""},
+        {K::TextBox, "Txt_RemitterBank", "Pic_Check", 2680, 3170, 3495, 255, ""},
+        {K::TextBox, "Txt_Province", "Pic_Check", 2680, 3480, 855, 255, ""},
+        {K::TextBox, "Txt_City", "Pic_Check", 3840, 3490, 375, 255, ""},
+        {K::TextBox, "Txt_county1", "Pic_Check", 4440, 3480, 1695, 255, ""},
+        {K::TextBox, "Txt_PayeeFullName", "Pic_Check", 8160, 2520, 3255, 255, ""},
+        {K::TextBox, "Lbl_PayeeAccount", "Pic_Check", 8160, 2850, 3255, 255, ""},
+        {K::TextBox, "Txt_CheckTakerBank", "Pic_Check", 8160, 3170, 3255, 255, ""},
+        {K::TextBox, "Txt_ProvinceIn", "Pic_Check", 8160, 3480, 855, 255, ""},
+        {K::TextBox, "Txt_CityIn", "Pic_Check", 9360, 3490, 375, 255, ""},
+        {K::TextBox, "Txt_county2", "Pic_Check", 9960, 3480, 1455, 255, ""},
+        {K::TextArea, "Lbl_Money", "Pic_Check", 2720, 3840, 5870, 495, ""},
+        {K::PostInput, "PostInput_Money", "Pic_Check", 8605, 4080, 2880, 405, ""},
+        {K::TextBox, "Txt_Psd", "Pic_Check", 2160, 4380, 3975, 255, ""},
+        {K::TextBox, "Txt_Sign", "Pic_Check", 3000, 4720, 3135, 255, ""},
+        {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 5000, 3975, 255, ""},
+        {K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 5640, 4995, 285, ""},
+        // The entry area: seven rows 360 twips apart.
+        {K::Frame, "Frame_Operateion", "", 120, 6480, 5655, 3375, ""},
+        {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255, "委托人全称"},
+        {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2895, 315, ""},
+        {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, "委托人帐号"},
+        {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2895, 315, ""},
+        {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
+        {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2895, 315, ""},
+        {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
+        {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2895, 315, ""},
+        {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
+        {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 2895, 315, ""},
+        {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, "用途"},
+        {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2895, 315, ""},
+        {K::Label, "Label4", "Frame_Operateion", 120, 2430, 960, 255, "日期"},
+        {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2895, 315, ""},
+        {K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1455, 855, ""},
+        {K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1215, 255, "打印日期"},
+        {K::CheckBox, "ChK_Lower", "Frame2", 120, 480, 1215, 255, "日期小写"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印"},
+        {K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2160, 1455, 330, "恢复默认值"},
+        {K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1455, 330, "退出"},
+        {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1260, 330, "保存汇款人"},
+        {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1260, 330, "保存收款人"},
+        {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 330, "保存用途"},
+    };
+    for (const Place& p : places) d.controls << spec(p);
+    for (ControlSpec& s : d.controls)
+        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower")) s.checked = true;
+        else if (s.name == u("Lbl_Money")) s.fontSize = 12;
+        else if (s.name == u("Lbl_bank")) s.fontSize = 13.5;
+}
+
+void describeAdjuster(VoucherDesign& d) {
+    AdjusterDesign& a = d.adjuster;
+    a.left = 6000;
+    a.top = 6600;
+    a.width = 2415;
+    a.height = 3255;
+    a.guideRule = GuideRule::LeftGuideTypes;
+    const QString dateTop = u("日期与上");
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    const char* tickItems[] = {"电汇", "信汇", "汇票申请书", "本票申请书", "其它", "普通", "加急"};
+    for (int i = 0; i < 7; ++i) a.items << tickItem(u(tickItems[i]), u(kTicks[i].first));
+    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
+            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
+    const auto text = [](const TextField& f) { return textItem(u(f.item), u(f.box), u("字体大小"), u(f.prefix)); };
+    a.items << text(kTextFields[0]) << plainItem(u("委托人账号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
+            << text(kTextFields[3]) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省"))
+            << text(kTextFields[1]) << text(kTextFields[2]) << text(kTextFields[4])
+            << plainItem(u("收款人账号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号")) << text(kTextFields[7])
+            << plainItem(u("收款人开户银行省"), u("Txt_ProvinceIn"), u("汇入地点省")) << text(kTextFields[5])
+            << text(kTextFields[6]) << text(kTextFields[8])
+            << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
+            << plainItem(u("支付密码"), u("Txt_Psd")) << plainItem(u("加急汇款签字"), u("Txt_Sign"), u("加急签字"))
+            << plainItem(u("用途"), u("Lbl_Purpose")) << plainItem(u("附加信息及用途"), u("Txt_AppendInfo"));
+}
+
+void describePrint(VoucherDesign& d) {
+    QList<PrintItem>& items = d.print.items;
+    const QStringList date{u("Chk_Date")};
+    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}}) {
+        PrintItem p = printAt(box, {});
+        p.gates = date;
+        p.leftColumn = u(part) + u("与左");
+        p.topColumn = u("日期与上");
+        items << p;
+    }
+    for (const auto& [box, prefix] : kTicks) {
+        PrintItem p = printAt(box, u(prefix));
+        p.kind = PrintKind::Tick;
+        items << p;
+    }
+    const auto plain = [&](const char* box, const char* prefix) { items << printAt(box, u(prefix)); };
+    const auto wrapped = [&](int field) { items << printWrapped(kTextFields[field]); };
+    wrapped(0);
+    plain("Lbl_RemitterAccount", "汇款人帐号");
+    plain("Txt_Province", "汇出地点省");
+    wrapped(1);
+    wrapped(2);
+    wrapped(3);
+    wrapped(4);
+    plain("Lbl_PayeeAccount", "收款人帐号");
+    plain("Txt_ProvinceIn", "汇入地点省");
+    wrapped(5);
+    wrapped(6);
+    wrapped(7);
+    wrapped(8);
+    items.last().weight = 700;
+    PrintItem lower = printAt("", u("人民币小写"));
+    lower.kind = PrintKind::Amount;
+    lower.spacingColumn = u("人民币小写间距");
+    items << lower;
+    plain("Txt_Psd", "支付密码");
+    plain("Txt_Sign", "加急签字");
+    plain("Lbl_Purpose", "用途");
+    plain("Txt_AppendInfo", "附加信息及用途");
+}
+
+void describeRecords(VoucherDesign& d) {
+    d.history.table = u("ProxyInfo");
+    d.history.columns = {
+        fromControls("开户银行", {u("Lbl_bank")}),
+        fromControls("号码", {u("Txt_CheckCode")}),
+        {u("类型"), ValueSource::Constant, {}, {}}, // from the two kind ticks (recordValue)
+        {u("日期"), ValueSource::Date8, {u("DTPicker1")}, {}},
+        fromControls("汇款人全称", {u("Txt_RemitterFullName")}),
+        fromControls("汇款人帐号", {u("Lbl_RemitterAccount")}),
+        fromControls("汇出地点", {u("Txt_Province"), u("Txt_City")}),
+        fromControls("汇出行名称", {u("Txt_RemitterBank")}),
+        fromControls("收款人全称", {u("Txt_PayeeFullName")}),
+        fromControls("收款人帐号", {u("Lbl_PayeeAccount")}),
+        fromControls("汇入地点", {u("Txt_ProvinceIn"), u("Txt_CityIn")}),
+        fromControls("汇入行名称", {u("Txt_CheckTakerBank")}),
+        {u("金额"), ValueSource::Constant, {}, {}}, // the amount as typed (recordValue)
+        // The payment password is printed, never stored.
+        {u("支付密码"), ValueSource::Constant, {}, {}},
+        fromControls("用途", {u("Lbl_Purpose")}),
+        {u("操作员"), ValueSource::CurrentUser, {}, {}},
+    };
+
+    // The two sides store a party from the boxes on the form.
+    const auto party = [](const char* button, const char* label, const char* name, const char* account,
+                          const char* bank, const char* county, const char* province, const char* city,
+                          const char* nameList, const char* accountList) {
+        ReferenceSave s;
+        s.button = u(button);
+        s.source = u(name);
+        s.label = u(label);
+        s.table = u("payee");
+        s.nameColumn = u("收款人全称");
+        s.further = {fromControls("收款人帐号", {u(account)}), fromControls("收款人开户银行", {u(bank)}),
+                     fromControls("地址", {u(county)}),        fromControls("省", {u(province)}),
+                     fromControls("市", {u(city)})};
+        for (const char* empty : {"收款人简称", "身份证", "备注"})
+            s.further << RecordColumn{u(empty), ValueSource::Constant, {}, {}};
+        s.lists = {u(nameList)};
+        s.furtherLists = {{u(accountList), u("收款人帐号")}};
+        s.trimmed = true;
+        return s;
+    };
+    ReferenceSave purpose;
+    purpose.button = u("Cmd_Purpose");
+    purpose.source = u("Cmb_Purpose");
+    purpose.label = u("用途");
+    purpose.table = u("purpose");
+    purpose.nameColumn = u("用途");
+    purpose.lists = {u("Cmb_Purpose")};
+    purpose.trimmed = true;
+    d.saves = {party("Cmd_Payee", "汇款人全称", "Txt_RemitterFullName", "Lbl_RemitterAccount", "Txt_RemitterBank",
+                     "Txt_county1", "Txt_Province", "Txt_City", "Cmb_RemitterFullName", "Cmb_RemitterAccount"),
+               party("Cmd_Taker", "收款人全称", "Txt_PayeeFullName", "Lbl_PayeeAccount", "Txt_CheckTakerBank",
+                     "Txt_county2", "Txt_ProvinceIn", "Txt_CityIn", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"),
+               purpose};
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("Frmproxy");
+    d.caption = u("中国工商银行业务委托书");
+    d.clientWidth = 12180;
+    d.clientHeight = 9975;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11895;
+    d.previewHeight = 6375;
+    describeForm(d);
+    describeControls(d);
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8640;
+    d.printerFrameTop = 6600;
+    d.printerFrameWidth = 3630;
+    d.printerFrameHeight = 3255;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("Proxy");
+    l.keyColumn = u("开户银行");
+    l.keyRule = KeyRule::FixedBank;
+    l.fixedKey = u("中国工商银行");
+    l.noLayoutMessage = u("上次没有使用过业务委托书");
+    l.picturePrefix = u("Dodevedu");
+    l.designPrinterType = DotVerticalLeft;
+    for (const TextField& f : kTextFields) l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+    describeAdjuster(d);
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.markGap = 0.6;
+    m.shortestBeforePrint = false;
+
+    DateDesign& dt = d.date;
+    dt.picker = u("DTPicker1");
+    dt.lowerTick = u("ChK_Lower");
+    dt.yearBox = u("Lbl_Year");
+    dt.monthBox = u("Lbl_Month");
+    dt.dayBox = u("Lbl_Day");
+
+    d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
+    d.parties = {{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
+                  u("Lbl_RemitterAccount"), u("Txt_RemitterBank"), u("Txt_Province"), u("Txt_City")},
+                 {u("Cmb_CheckTakerFullName"), u("Cmb_CheckTakerAccount"), u("Txt_PayeeFullName"),
+                  u("Lbl_PayeeAccount"), u("Txt_CheckTakerBank"), u("Txt_ProvinceIn"), u("Txt_CityIn")}};
+
+    describePrint(d);
+    describeRecords(d);
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& Frmproxy::proxyDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
+    // The bank's name stands red and bold over the form's top left corner.
+    if (auto* bank = ctl<QLabel>(u("Lbl_bank"))) {
+        bank->setAlignment(Qt::AlignCenter);
+        bank->setStyleSheet(u("color: rgb(255, 0, 0); font-weight: bold; background: transparent;"));
+    }
+    // Boxes over the form carry no border, as the fields of the paper form have none.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box->parentWidget() == control(design().preview) && box->objectName() != u("Txt_CheckCode"))
+            box->setFrame(false);
+    for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
+        if (auto* box = ctl<QLineEdit>(u(part))) box->setAlignment(Qt::AlignCenter);
+    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
+    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
+    if (QWidget* print = control(u("Img_Print"))) print->installEventFilter(this);
+    load();
+}
+
+void Frmproxy::loadEntries() {
+    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+}
+
+QString Frmproxy::recordValue(const RecordColumn& column) const {
+    if (column.column == u("类型"))
+        return !isTicked(u("Chk_General")) && isTicked(u("Chk_Urgency")) ? u("加急") : u("普通");
+    if (column.column == u("金额")) {
+        const QString typed = textOf(u("Txt_Money"));
+        return typed.isEmpty() ? u("0") : typed;
+    }
+    return VoucherForm::recordValue(column);
+}
+
+bool Frmproxy::eventFilter(QObject* watched, QEvent* event) {
+    // Pointing at the print button makes it the default for the Enter key.
+    if (event->type() == QEvent::Enter && watched == control(u("Img_Print"))) static_cast<QWidget*>(watched)->setFocus();
+    return VoucherForm::eventFilter(watched, event);
+}

@@ -390,6 +390,11 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
     for (QLineEdit* box : findChildren<QLineEdit*>())
         if (box->parentWidget() == control(design().preview) && box->objectName() != u("Txt_CheckCode"))
             box->setFrame(false);
+    if (QWidget* capitals = control(u("Lbl_Money"))) {
+        QFont f(u("宋体"), 12);
+        f.setBold(true);
+        capitals->setFont(f);
+    }
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         if (auto* box = ctl<QLineEdit>(u(part))) box->setAlignment(Qt::AlignCenter);
     connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });

@@ -1,22 +1,11 @@
 #include "ProxyFixture.h"
 
-#include "engine/PrintMath.h"
+#include "tests/support/ExpectedPage.h"
 
-namespace {
-
-const QString kDotH = u("针式打印机_横向靠左进纸");
-const QString kDotV = u("针式打印机_纵向靠左进纸");
-const QString kInkR = u("喷墨打印机_纵向靠右进纸");
-const QString kLaserM = u("激光打印机_纵向居中进纸");
-
-struct Expected {
-    QString text;
-    double x, y; // layout units
-    double size;
-    int weight;
-};
-
-} // namespace
+using engine::DotHorizontalLeft;
+using engine::DotVerticalLeft;
+using engine::InkjetVerticalRight;
+using engine::LaserVerticalCentre;
 
 class ProxyPrintTest : public ProxyTest {
 protected:
@@ -45,10 +34,10 @@ protected:
     // Every text of the filled letter, in print order, at the places the row of `type` gives. Turned,
     // only what an item adds to its own place changes direction; the places and the whole-letter
     // offset stay as upright.
-    QList<Expected> expected(const QString& type, bool rotated) {
+    QList<ExpectedText> expected(const QString& type, bool rotated) {
         const double m = rotated ? -1 : 1;
         const double ol = number(u("整体与左"), type), ot = number(u("整体与上"), type);
-        QList<Expected> e;
+        QList<ExpectedText> e;
         const auto at = [&](const QString& left, const QString& top) {
             return std::pair{number(left, type) + ol, number(top, type) + ot};
         };
@@ -92,28 +81,10 @@ protected:
         add(u("合同号123"), item("附加信息及用途"));
         return e;
     }
-
-    void expectPage(const QList<Expected>& e, bool rotated) {
-        ASSERT_EQ(printer.jobs.size(), 1);
-        const auto& job = printer.lastJob();
-        EXPECT_TRUE(job.ended);
-        EXPECT_EQ(job.paperSize, 9);
-        ASSERT_EQ(job.texts.size(), e.size());
-        for (int i = 0; i < e.size(); ++i) {
-            SCOPED_TRACE(std::to_string(i) + " " + e[i].text.toStdString());
-            EXPECT_EQ(job.texts[i].text, e[i].text);
-            EXPECT_EQ(job.texts[i].x, engine::layoutToDevice(300, e[i].x));
-            EXPECT_EQ(job.texts[i].y, engine::layoutToDevice(300, e[i].y));
-            EXPECT_EQ(job.texts[i].font.height, engine::printFontHeight(e[i].size, 300));
-            EXPECT_EQ(job.texts[i].font.weight, e[i].weight);
-            EXPECT_EQ(job.texts[i].font.escapement, rotated ? 1800 : 0);
-        }
-        EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-    }
 };
 
 TEST_F(ProxyPrintTest, UprightTypesPrintEveryFieldAtTheSeededRow) {
-    for (const QString& type : {kDotH, kLaserM}) {
+    for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre}) {
         SCOPED_TRACE(type.toStdString());
         markOnly(type);
         printer.jobs.clear();
@@ -121,15 +92,15 @@ TEST_F(ProxyPrintTest, UprightTypesPrintEveryFieldAtTheSeededRow) {
         fill();
         msgs.answers = {ui::Answer::Cancel};
         ASSERT_TRUE(w->printVoucher());
-        expectPage(expected(type, false), false);
-        EXPECT_EQ(printer.lastJob().orientation, type == kDotH ? 1 : 2);
+        expectPage(printer, expected(type, false), false);
+        EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         EXPECT_EQ(tp.count(u("ProxyInfo")), 0);
         w.reset();
     }
 }
 
 TEST_F(ProxyPrintTest, RotatedTypesTurnOnlyWhatAnItemAddsToItsPlace) {
-    for (const QString& type : {kDotV, kInkR}) {
+    for (const QString& type : {DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         markOnly(type);
         setColumn(u("整体与左"), 5, type);
@@ -139,7 +110,7 @@ TEST_F(ProxyPrintTest, RotatedTypesTurnOnlyWhatAnItemAddsToItsPlace) {
         fill();
         msgs.answers = {ui::Answer::Cancel};
         ASSERT_TRUE(w->printVoucher());
-        expectPage(expected(type, true), true);
+        expectPage(printer, expected(type, true), true);
         EXPECT_EQ(printer.lastJob().orientation, 2);
         w.reset();
     }
@@ -152,7 +123,7 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
         QString type;
         int cells[4];
         int mark;
-    } cases[] = {{kDotH, {3000, 2900, 2800, 2700}, 2588}, {kDotV, {3000, 3100, 3200, 3300}, 3412}};
+    } cases[] = {{DotHorizontalLeft, {3000, 2900, 2800, 2700}, 2588}, {DotVerticalLeft, {3000, 3100, 3200, 3300}, 3412}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         markOnly(c.type);
@@ -205,8 +176,8 @@ TEST_F(ProxyPrintTest, TickItemsPrintTheMarkOnlyWhenTicked) {
         EXPECT_EQ(marks, 1);
         const auto* mark = printer.find(u("√"));
         ASSERT_TRUE(mark);
-        EXPECT_EQ(mark->x, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与左"), kDotH)));
-        EXPECT_EQ(mark->y, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与上"), kDotH)));
+        EXPECT_EQ(mark->x, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与左"), DotHorizontalLeft)));
+        EXPECT_EQ(mark->y, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与上"), DotHorizontalLeft)));
     }
     // The grey state is no tick; without the date tick the date is left out.
     for (const char* t : ticks) tick(t)->setCheckState(Qt::PartiallyChecked);

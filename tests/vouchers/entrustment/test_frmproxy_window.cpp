@@ -4,19 +4,12 @@
 
 #include <QSpinBox>
 
-namespace {
-const QString kDotH = u("针式打印机_横向靠左进纸");
-const QString kDotV = u("针式打印机_纵向靠左进纸");
-const QString kLaserM = u("激光打印机_纵向居中进纸");
-const QString kLaserL = u("激光打印机_纵向靠左进纸");
-const QString kLaserR = u("激光打印机_纵向靠右进纸");
-const QString kInkR = u("喷墨打印机_纵向靠右进纸");
-} // namespace
+using namespace engine;
 
 TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
-    markOnly(kLaserM);
-    setColumn(u("汇出地点县字体大小"), 9, kLaserM);
-    setColumn(u("汇入地点县字体大小"), 14, kLaserM);
+    markOnly(LaserVerticalCentre);
+    setColumn(u("汇出地点县字体大小"), 9, LaserVerticalCentre);
+    setColumn(u("汇入地点县字体大小"), 14, LaserVerticalCentre);
     for (const QString& bank : {u("中国工商银行"), u("六盘水市商业银行")}) {
         SCOPED_TRACE(bank.toStdString());
         pub().CurrentBank = bank;
@@ -25,7 +18,7 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
         w.reset(static_cast<Frmproxy*>(d.release()));
         EXPECT_EQ(w->windowTitle(), u("中国工商银行业务委托书"));
         EXPECT_EQ(text("Lbl_bank"), bank);
-        EXPECT_EQ(combo("Com_Printer")->text(), kLaserM);
+        EXPECT_EQ(combo("Com_Printer")->text(), LaserVerticalCentre);
         EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZM.jpg")));
         EXPECT_EQ(find<QWidget>("Txt_county1")->font().pointSizeF(), 9);
         EXPECT_EQ(find<QWidget>("Txt_county2")->font().pointSizeF(), 14);
@@ -37,7 +30,7 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
     // Moving a field from the 六盘水 window moves it for the industrial bank's window too.
     choose("Cmb_Position", "收款人全称");
     find<QLineEdit>("Txt_Left")->setText(u("150.5"));
-    EXPECT_DOUBLE_EQ(number(u("收款人全称与左"), kLaserM), 150.5);
+    EXPECT_DOUBLE_EQ(number(u("收款人全称与左"), LaserVerticalCentre), 150.5);
     EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '六盘水市商业银行'")), 0);
 }
 
@@ -46,18 +39,18 @@ TEST_F(ProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
     open(u("六盘水市商业银行"));
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("上次没有使用过业务委托书"));
-    EXPECT_EQ(combo("Com_Printer")->text(), kDotV);
+    EXPECT_EQ(combo("Com_Printer")->text(), DotVerticalLeft);
     for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"}) EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
     EXPECT_EQ(tp.count(u("Proxy"), u("状态 = '1' AND 开户银行 = '中国工商银行'")), 0);
 }
 
 TEST_F(ProxyTest, GuideLinesAreRedAndRunLeftOnlyForTheTwoLeftFedTypes) {
-    for (const QString& type : {kDotH, kDotV, kLaserM, kLaserL, kLaserR, kInkR}) {
+    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         markOnly(type);
         open();
         choose("Cmb_Position", "收款人全称");
-        const bool left = type == kDotH || type == kLaserM;
+        const bool left = type == DotHorizontalLeft || type == LaserVerticalCentre;
         EXPECT_EQ(w->previewGuideLines().color, QColor(255, 0, 0));
         EXPECT_EQ(w->previewGuideLines().toRight, !left);
         EXPECT_EQ(w->previewGuideLines().corner, find<QWidget>("Txt_PayeeFullName")->pos());
@@ -75,13 +68,13 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
     find<QLineEdit>("Txt_up")->setText(u("12.5"));
     choose("Cmb_Position", "年");
     EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("12.5"));
-    EXPECT_DOUBLE_EQ(number(u("日期与上"), kDotH), 12.5);
+    EXPECT_DOUBLE_EQ(number(u("日期与上"), DotHorizontalLeft), 12.5);
     // A tick edits like a plain item; the urgent signature goes by its own prefix.
     choose("Cmb_Position", "其它");
     EXPECT_TRUE(find<QWidget>("Txt_Between")->isHidden());
     find<QLineEdit>("Txt_Left")->setText(u("33"));
-    EXPECT_DOUBLE_EQ(number(u("其它与左"), kDotH), 33);
-    EXPECT_DOUBLE_EQ(number(u("其他与左"), kDotH), 0);
+    EXPECT_DOUBLE_EQ(number(u("其它与左"), DotHorizontalLeft), 33);
+    EXPECT_DOUBLE_EQ(number(u("其他与左"), DotHorizontalLeft), 0);
     choose("Cmb_Position", "加急汇款签字");
     EXPECT_EQ(w->positionItem(), u("加急签字"));
     EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("122"));
@@ -94,14 +87,14 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
     EXPECT_EQ(find<QWidget>("Txt_county2")->font().pointSizeF(), 10);
     choose("Cmb_Position", "收款人开户银行县");
     EXPECT_EQ(find<QLineEdit>("Txt_Zs")->text(), u("20"));
-    EXPECT_DOUBLE_EQ(number(u("汇出地点县每行字数"), kDotH), 6);
+    EXPECT_DOUBLE_EQ(number(u("汇出地点县每行字数"), DotHorizontalLeft), 6);
     // The figures amount edits its spacing and hides the characters per line.
     choose("Cmb_Position", "人民币小写");
     EXPECT_EQ(find<QLabel>("Lbl_DownMoney")->text(), u("金额间距"));
     EXPECT_TRUE(find<QWidget>("Txt_Zs")->isHidden());
     EXPECT_FALSE(find<QWidget>("Txt_Between")->isHidden());
     find<QLineEdit>("Txt_Between")->setText(u("5.5"));
-    EXPECT_DOUBLE_EQ(number(u("人民币小写间距"), kDotH), 5.5);
+    EXPECT_DOUBLE_EQ(number(u("人民币小写间距"), DotHorizontalLeft), 5.5);
     EXPECT_EQ(combo("Cmb_Position")->count(), 30);
 }
 
@@ -112,10 +105,10 @@ TEST_F(ProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         QString type;
         const char* column;
         double value;
-    } cases[] = {{kLaserL, "日期与上", 147},      {kLaserL, "附加信息及用途与上", 14}, {kLaserL, "附加信息及用途与左", 300},
-                 {kLaserL, "汇出地点市与上", 104}, {kLaserL, "整体与上", 0},           {kLaserR, "日期与上", 227},
-                 {kLaserR, "附加信息及用途与上", 94}, {kDotV, "汇入地点市与上", 104},   {kDotV, "电汇与上", 179},
-                 {kDotV, "日与左", 224.7},        {kDotH, "汇出地点市与上", 93},      {kInkR, "人民币小写间距", 5.16}};
+    } cases[] = {{LaserVerticalLeft, "日期与上", 147},      {LaserVerticalLeft, "附加信息及用途与上", 14}, {LaserVerticalLeft, "附加信息及用途与左", 300},
+                 {LaserVerticalLeft, "汇出地点市与上", 104}, {LaserVerticalLeft, "整体与上", 0},           {LaserVerticalRight, "日期与上", 227},
+                 {LaserVerticalRight, "附加信息及用途与上", 94}, {DotVerticalLeft, "汇入地点市与上", 104},   {DotVerticalLeft, "电汇与上", 179},
+                 {DotVerticalLeft, "日与左", 224.7},        {DotHorizontalLeft, "汇出地点市与上", 93},      {InkjetVerticalRight, "人民币小写间距", 5.16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString() + " " + c.column);
         markOnly(c.type);
@@ -128,7 +121,7 @@ TEST_F(ProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         EXPECT_EQ(msgs.shown[0].text, u("是否恢复") + c.type + u("默认数据？"));
         EXPECT_DOUBLE_EQ(number(u(c.column), c.type), c.value);
         // The inkjet set leaves the remittance-kind ticks where they are.
-        EXPECT_DOUBLE_EQ(number(u("电汇与左"), c.type), c.type == kInkR ? 1 : c.type == kDotH ? 32 : 289);
+        EXPECT_DOUBLE_EQ(number(u("电汇与左"), c.type), c.type == InkjetVerticalRight ? 1 : c.type == DotHorizontalLeft ? 32 : 289);
         EXPECT_EQ(markedType(), c.type);
         EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '中国工商银行' AND 打印机类型 = ?"), {c.type}), 1);
         w.reset();
@@ -137,14 +130,14 @@ TEST_F(ProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
 
 TEST_F(ProxyTest, SwitchingTypesKeepsOneRowInUse) {
     open();
-    combo("Com_Printer")->pick(kLaserL);
-    EXPECT_EQ(markedType(), kLaserL);
+    combo("Com_Printer")->pick(LaserVerticalLeft);
+    EXPECT_EQ(markedType(), LaserVerticalLeft);
     EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZL.jpg")));
-    combo("Com_Printer")->pick(kDotH);
-    EXPECT_EQ(markedType(), kDotH);
+    combo("Com_Printer")->pick(DotHorizontalLeft);
+    EXPECT_EQ(markedType(), DotHorizontalLeft);
     EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '中国工商银行' AND 状态 = '1'")), 1);
     // The other banks' rows are never touched.
-    EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 <> '中国工商银行' AND 状态 = '1' AND 打印机类型 = ?"), {kDotH}), 2);
+    EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 <> '中国工商银行' AND 状态 = '1' AND 打印机类型 = ?"), {DotHorizontalLeft}), 2);
 }
 
 TEST_F(ProxyTest, DateBoxesFollowThePickerAndTheLowerTick) {

@@ -1,8 +1,10 @@
 #include "ProxyFixture.h"
 
-#include "app/WindowRegistry.h"
+#include "app/WindowPlacement.h"
+#include "platform/ui/Twips.h"
 
-#include <QSpinBox>
+#include <QApplication>
+#include <QTimer>
 
 using namespace engine;
 
@@ -12,10 +14,7 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
     setColumn(u("汇入地点县字体大小"), 14, LaserVerticalCentre);
     for (const QString& bank : {u("中国工商银行"), u("六盘水市商业银行")}) {
         SCOPED_TRACE(bank.toStdString());
-        pub().CurrentBank = bank;
-        std::unique_ptr<QDialog> d(createWindow(u("Frmproxy")));
-        ASSERT_TRUE(d);
-        w.reset(static_cast<Frmproxy*>(d.release()));
+        open(bank);
         EXPECT_EQ(w->windowTitle(), u("中国工商银行业务委托书"));
         EXPECT_EQ(text("Lbl_bank"), bank);
         EXPECT_EQ(combo("Com_Printer")->text(), LaserVerticalCentre);
@@ -32,6 +31,27 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
     find<QLineEdit>("Txt_Left")->setText(u("150.5"));
     EXPECT_DOUBLE_EQ(number(u("收款人全称与左"), LaserVerticalCentre), 150.5);
     EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '六盘水市商业银行'")), 0);
+}
+
+// The tree's two nodes open the letter modal beside the picture pane, each with its own bank.
+TEST_F(ProxyTest, TreeNodesOpenTheLetterForTheirBanks) {
+    for (const auto& [key, bank] : {std::pair{"zw18", "中国工商银行"}, std::pair{"wz328", "六盘水市商业银行"}}) {
+        SCOPED_TRACE(key);
+        QString seenBank, seenType;
+        QPoint seenPos;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<Frmproxy*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            seenBank = d->textOf(u("Lbl_bank"));
+            seenType = d->textOf(u("Com_Printer"));
+            seenPos = d->pos();
+            d->close();
+        });
+        EXPECT_TRUE(openNodeWindow(u(key), 2520, 840, nullptr));
+        EXPECT_EQ(seenBank, u(bank));
+        EXPECT_EQ(seenType, DotHorizontalLeft);
+        EXPECT_EQ(seenPos, QPoint(tw(2530), tw(240)));
+    }
 }
 
 TEST_F(ProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {

@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 
 #include <QAbstractButton>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -399,7 +398,6 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
         if (auto* box = ctl<QLineEdit>(u(part))) box->setAlignment(Qt::AlignCenter);
     connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
     connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
-    if (QWidget* print = control(u("Img_Print"))) print->installEventFilter(this);
     load();
 }
 
@@ -415,10 +413,4 @@ QString Frmproxy::recordValue(const RecordColumn& column) const {
         return typed.isEmpty() ? u("0") : typed;
     }
     return VoucherForm::recordValue(column);
-}
-
-bool Frmproxy::eventFilter(QObject* watched, QEvent* event) {
-    // Pointing at the print button makes it the default for the Enter key.
-    if (event->type() == QEvent::Enter && watched == control(u("Img_Print"))) static_cast<QWidget*>(watched)->setFocus();
-    return VoucherForm::eventFilter(watched, event);
 }

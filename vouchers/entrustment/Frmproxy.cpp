@@ -198,6 +198,9 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3255;
     a.guideRule = GuideRule::LeftGuideTypes;
+    // A refused characters-per-line value stays in its box, as in the other three boxes.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
     const QString dateTop = u("日期与上");
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     const char* tickItems[] = {"电汇", "信汇", "汇票申请书", "本票申请书", "其它", "普通", "加急"};

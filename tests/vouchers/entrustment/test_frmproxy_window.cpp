@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <tuple>
 
 using namespace engine;
 
@@ -105,6 +106,17 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
     find<QLineEdit>("Txt_Zs")->setText(u("6"));
     EXPECT_EQ(find<QWidget>("Txt_county1")->font().pointSizeF(), 11);
     EXPECT_EQ(find<QWidget>("Txt_county2")->font().pointSizeF(), 10);
+    // Refused values stay in their boxes and store nothing.
+    for (const auto& [box, value, message] :
+         {std::tuple{"Txt_Zs", "-1", "每行字数必须大于0，请重输!"}, std::tuple{"Txt_Zs", "x", "输入的每行字数必须是数据型数据，请重输!"},
+          std::tuple{"Txt_Between", "500", "必须小于400毫米，请重输!"}, std::tuple{"Txt_up", "400.5", "输入的位置值必须小于400毫米，请重输!"}}) {
+        msgs.clear();
+        find<QLineEdit>(box)->setText(u(value));
+        EXPECT_EQ(msgs.last(), u(message));
+        EXPECT_EQ(find<QLineEdit>(box)->text(), u(value));
+    }
+    EXPECT_DOUBLE_EQ(number(u("汇出地点县每行字数"), DotHorizontalLeft), 6);
+    EXPECT_DOUBLE_EQ(number(u("汇出地点县字体大小"), DotHorizontalLeft), 11);
     choose("Cmb_Position", "收款人开户银行县");
     EXPECT_EQ(find<QLineEdit>("Txt_Zs")->text(), u("20"));
     EXPECT_DOUBLE_EQ(number(u("汇出地点县每行字数"), DotHorizontalLeft), 6);

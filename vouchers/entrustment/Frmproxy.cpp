@@ -23,19 +23,6 @@ struct Place {
     const char* caption;
 };
 
-ControlSpec spec(const Place& p) {
-    ControlSpec s;
-    s.kind = p.kind;
-    s.name = u(p.name);
-    s.parent = u(p.parent);
-    s.left = p.left;
-    s.top = p.top;
-    s.width = p.width;
-    s.height = p.height;
-    s.caption = u(p.caption);
-    return s;
-}
-
 // The nine fields printed in their own size and wrapped after their characters per line:
 // (preview box, column prefix, adjuster list text).
 struct TextField {
@@ -58,11 +45,7 @@ constexpr std::pair<const char*, const char*> kTicks[] = {
 };
 
 PrintItem printAt(const char* source, const QString& prefix) {
-    PrintItem p;
-    p.source = u(source);
-    p.leftColumn = prefix + u("与左");
-    p.topColumn = prefix + u("与上");
-    return p;
+    return printItem(u(source), prefix + u("与左"), prefix + u("与上"));
 }
 
 PrintItem printWrapped(const TextField& f) {
@@ -184,7 +167,8 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1260, 330, "保存收款人"},
         {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 330, "保存用途"},
     };
-    for (const Place& p : places) d.controls << spec(p);
+    for (const Place& p : places)
+        d.controls << controlSpec(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height, u(p.caption));
     for (ControlSpec& s : d.controls)
         if (s.name == u("Chk_Date") || s.name == u("ChK_Lower")) s.checked = true;
         else if (s.name == u("Lbl_Money")) s.fontSize = 12;
@@ -223,11 +207,7 @@ void describePrint(VoucherDesign& d) {
     QList<PrintItem>& items = d.print.items;
     const QStringList date{u("Chk_Date")};
     for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}}) {
-        PrintItem p = printAt(box, {});
-        p.gates = date;
-        p.leftColumn = u(part) + u("与左");
-        p.topColumn = u("日期与上");
-        items << p;
+        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
     }
     for (const auto& [box, prefix] : kTicks) {
         PrintItem p = printAt(box, u(prefix));

@@ -58,6 +58,47 @@ RecordColumn recordColumn(const QString& column, ValueSource source, const QStri
     return RecordColumn{column, source, controls, constant};
 }
 
+QList<PartySide> remittanceParties() {
+    return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
+             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
+             QStringLiteral("Txt_RemitterBank"), QStringLiteral("Txt_Province"), QStringLiteral("Txt_City")},
+            {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
+             QStringLiteral("Txt_PayeeFullName"), QStringLiteral("Lbl_PayeeAccount"),
+             QStringLiteral("Txt_CheckTakerBank"), QStringLiteral("Txt_ProvinceIn"), QStringLiteral("Txt_CityIn")}};
+}
+
+ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side, const QString& addressBox) {
+    const auto from = [](const char* column, const QString& box) {
+        return box.isEmpty() ? recordColumn(QString::fromUtf8(column), ValueSource::Constant)
+                             : recordColumn(QString::fromUtf8(column), ValueSource::Controls, {box});
+    };
+    ReferenceSave s;
+    s.button = button;
+    s.source = side.nameBox;
+    s.label = label;
+    s.table = QStringLiteral("payee");
+    s.nameColumn = QStringLiteral("收款人全称");
+    s.further = {from("收款人帐号", side.accountBox), from("收款人开户银行", side.bankBox), from("省", side.provinceBox),
+                 from("市", side.cityBox),           from("地址", addressBox),          from("收款人简称", {}),
+                 from("身份证", {}),                from("备注", {})};
+    s.lists = {side.nameList};
+    s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
+    s.trimmed = true;
+    return s;
+}
+
+ReferenceSave purposeSave(const QString& button, const QString& list) {
+    ReferenceSave s;
+    s.button = button;
+    s.source = list;
+    s.label = QStringLiteral("用途");
+    s.table = QStringLiteral("purpose");
+    s.nameColumn = QStringLiteral("用途");
+    s.lists = {list};
+    s.trimmed = true;
+    return s;
+}
+
 namespace {
 AdjusterItem base(const QString& text, const QString& preview, const QString& prefix, ItemKind kind) {
     AdjusterItem i;

@@ -322,6 +322,18 @@ struct PartySide {
     QString nameBox, accountBox, bankBox, provinceBox, cityBox;
 };
 
+// The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same
+// names in every such window (Cmb_RemitterFullName ... Txt_City; Cmb_CheckTakerFullName ... Txt_CityIn).
+QList<PartySide> remittanceParties();
+
+// A side's save into payee: the name box with its account, bank, province and city boxes (and
+// `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; the new
+// name and account are offered in the side's two lists at once.
+ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
+                        const QString& addressBox = {});
+// The save of a purpose list's text (trimmed) into purpose, offered in the list at once.
+ReferenceSave purposeSave(const QString& button, const QString& list);
+
 struct VoucherDesign {
     QString name;    // "FrmCheck"
     QString caption; // "编辑和打印支票"

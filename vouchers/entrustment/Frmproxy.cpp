@@ -57,7 +57,7 @@ PrintItem printWrapped(const TextField& f) {
 }
 
 RecordColumn fromControls(const char* column, QStringList controls) {
-    return {u(column), ValueSource::Controls, std::move(controls), {}};
+    return recordColumn(u(column), ValueSource::Controls, controls);
 }
 
 void describeForm(VoucherDesign& d) {
@@ -245,8 +245,8 @@ void describeRecords(VoucherDesign& d) {
     d.history.columns = {
         fromControls("开户银行", {u("Lbl_bank")}),
         fromControls("号码", {u("Txt_CheckCode")}),
-        {u("类型"), ValueSource::Constant, {}, {}}, // from the two kind ticks (recordValue)
-        {u("日期"), ValueSource::Date8, {u("DTPicker1")}, {}},
+        recordColumn(u("类型"), ValueSource::Constant), // from the two kind ticks (recordValue)
+        recordColumn(u("日期"), ValueSource::Date8, {u("DTPicker1")}),
         fromControls("汇款人全称", {u("Txt_RemitterFullName")}),
         fromControls("汇款人帐号", {u("Lbl_RemitterAccount")}),
         fromControls("汇出地点", {u("Txt_Province"), u("Txt_City")}),
@@ -255,46 +255,19 @@ void describeRecords(VoucherDesign& d) {
         fromControls("收款人帐号", {u("Lbl_PayeeAccount")}),
         fromControls("汇入地点", {u("Txt_ProvinceIn"), u("Txt_CityIn")}),
         fromControls("汇入行名称", {u("Txt_CheckTakerBank")}),
-        {u("金额"), ValueSource::Constant, {}, {}}, // the amount as typed (recordValue)
+        recordColumn(u("金额"), ValueSource::Constant), // the amount as typed (recordValue)
         // The payment password is printed, never stored.
-        {u("支付密码"), ValueSource::Constant, {}, {}},
+        recordColumn(u("支付密码"), ValueSource::Constant),
         fromControls("用途", {u("Lbl_Purpose")}),
-        {u("操作员"), ValueSource::CurrentUser, {}, {}},
+        recordColumn(u("操作员"), ValueSource::CurrentUser),
     };
 
-    // The two sides store a party from the boxes on the form.
-    const auto party = [](const char* button, const char* label, const char* name, const char* account,
-                          const char* bank, const char* county, const char* province, const char* city,
-                          const char* nameList, const char* accountList) {
-        ReferenceSave s;
-        s.button = u(button);
-        s.source = u(name);
-        s.label = u(label);
-        s.table = u("payee");
-        s.nameColumn = u("收款人全称");
-        s.further = {fromControls("收款人帐号", {u(account)}), fromControls("收款人开户银行", {u(bank)}),
-                     fromControls("地址", {u(county)}),        fromControls("省", {u(province)}),
-                     fromControls("市", {u(city)})};
-        for (const char* empty : {"收款人简称", "身份证", "备注"})
-            s.further << RecordColumn{u(empty), ValueSource::Constant, {}, {}};
-        s.lists = {u(nameList)};
-        s.furtherLists = {{u(accountList), u("收款人帐号")}};
-        s.trimmed = true;
-        return s;
-    };
-    ReferenceSave purpose;
-    purpose.button = u("Cmd_Purpose");
-    purpose.source = u("Cmb_Purpose");
-    purpose.label = u("用途");
-    purpose.table = u("purpose");
-    purpose.nameColumn = u("用途");
-    purpose.lists = {u("Cmb_Purpose")};
-    purpose.trimmed = true;
-    d.saves = {party("Cmd_Payee", "汇款人全称", "Txt_RemitterFullName", "Lbl_RemitterAccount", "Txt_RemitterBank",
-                     "Txt_county1", "Txt_Province", "Txt_City", "Cmb_RemitterFullName", "Cmb_RemitterAccount"),
-               party("Cmd_Taker", "收款人全称", "Txt_PayeeFullName", "Lbl_PayeeAccount", "Txt_CheckTakerBank",
-                     "Txt_county2", "Txt_ProvinceIn", "Txt_CityIn", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"),
-               purpose};
+    // Each side stores its party from the boxes on the form, the county box as the address.
+    const PartySide& remitter = d.parties[0];
+    const PartySide& payee = d.parties[1];
+    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), remitter, u("Txt_county1")),
+               partySave(u("Cmd_Taker"), u("收款人全称"), payee, u("Txt_county2")),
+               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
 }
 
 VoucherDesign makeDesign() {
@@ -345,10 +318,7 @@ VoucherDesign makeDesign() {
     dt.dayBox = u("Lbl_Day");
 
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
-    d.parties = {{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
-                  u("Lbl_RemitterAccount"), u("Txt_RemitterBank"), u("Txt_Province"), u("Txt_City")},
-                 {u("Cmb_CheckTakerFullName"), u("Cmb_CheckTakerAccount"), u("Txt_PayeeFullName"),
-                  u("Lbl_PayeeAccount"), u("Txt_CheckTakerBank"), u("Txt_ProvinceIn"), u("Txt_CityIn")}};
+    d.parties = remittanceParties();
 
     describePrint(d);
     describeRecords(d);

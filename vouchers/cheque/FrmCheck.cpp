@@ -308,7 +308,10 @@ const VoucherDesign& FrmCheck::checkDesign() {
 }
 
 FrmCheck::FrmCheck(QWidget* parent)
-    : FrmCheck(checkDesign(), {1, u("checkformat_zhuanzhang"), {}, false, u("FrmCheckBook")}, parent) {}
+    : FrmCheck(checkDesign(),
+               {1, u("checkformat_zhuanzhang"), u("是否将%1“%2”的位置数据导出至转账支票？转账支票原有的位置数据将被覆盖。"),
+                true, u("FrmCheckBook")},
+               parent) {}
 
 FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent)
     : VoucherForm(design, parent), m_role(std::move(role)) {

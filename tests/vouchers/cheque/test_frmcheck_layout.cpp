@@ -298,8 +298,22 @@ TEST_F(ChequeTest, ExportCopiesTheOpenRowIntoTheTransferCheque) {
     open();
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(kLaserC); // cancelled: the export still follows the open row's type
+    // It overwrites the transfer cheque's layout, so it asks first, naming bank and type; Cancel writes nothing.
+    const QString before = tp.scalar(
+        u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kDotH});
+    msgs.clear();
+    msgs.answers = {ui::Answer::Cancel};
+    click("Cmd_zhuanzhang");
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].text.contains(bank) && msgs.shown[0].text.contains(kDotH)) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(tp.scalar(u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+                        {bank, kDotH}),
+              before);
+    tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = '1' WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kLaserC});
     click("Cmd_zhuanzhang");
     EXPECT_EQ(msgs.last(), u("数据导出成功！"));
+    // The exported row is the one the transfer cheque opens next: no other row of the bank stays marked.
+    EXPECT_EQ(tp.count(u("checkformat_zhuanzhang"), u("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 1);
     const QStringList columns = FrmCheck::checkDesign().layout.valueColumns;
     ASSERT_EQ(columns.size(), 47);
     for (const QString& c : columns) {

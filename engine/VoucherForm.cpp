@@ -530,6 +530,23 @@ bool VoucherForm::storeLayoutValue(const QString& column, const QVariant& value)
     return true;
 }
 
+void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
+    const QPalette system = palette();
+    for (const ControlSpec& c : m_design.controls) {
+        if (c.parent != m_design.preview || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput) continue;
+        QWidget* box = control(c.name);
+        if (auto* e = qobject_cast<QLineEdit*>(box)) e->setFrame(framed.contains(c.name));
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name)) e->setFrameShape(QFrame::NoFrame);
+        QPalette p = box->palette();
+        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
+                                                      : system.color(QPalette::Inactive, QPalette::Window);
+        p.setColor(QPalette::Base, back);
+        p.setColor(QPalette::Window, back);
+        box->setPalette(p);
+        box->setAutoFillBackground(true);
+    }
+}
+
 void VoucherForm::reportDatabaseError(const QString& what, const QString& error) const {
     ui::messages().show(what + error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
 }

@@ -148,6 +148,10 @@ protected:
     // Writes one column of the open row and updates it; reports a refused write.
     bool storeLayoutValue(const QString& column, const QVariant& value);
     void reportDatabaseError(const QString& what, const QString& error) const;
+    // The boxes laid over the preview as the paper form shows them: without a border (except those in
+    // `framed`), the ones the entry fills (`mirrored`) on the highlighted-text colour and the typed ones
+    // on the inactive window colour.
+    void styleFormBoxes(const QStringList& mirrored, const QStringList& framed = {});
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -338,10 +338,9 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
         bank->setAlignment(Qt::AlignCenter);
         bank->setStyleSheet(u("color: rgb(255, 0, 0); font-weight: bold; background: transparent;"));
     }
-    // Boxes over the form carry no border, as the fields of the paper form have none.
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        if (box->parentWidget() == control(design().preview) && box->objectName() != u("Txt_CheckCode"))
-            box->setFrame(false);
+    styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
+                    u("Lbl_Purpose"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
+                   {u("Txt_CheckCode")});
     if (QWidget* capitals = control(u("Lbl_Money"))) {
         QFont f(u("宋体"), 12);
         f.setBold(true);

@@ -26,6 +26,11 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
         EXPECT_TRUE(tick("ChK_Lower")->isSet());
         EXPECT_EQ(text("Lbl_Year"), QString::number(QDate::currentDate().year()));
         EXPECT_TRUE(msgs.shown.isEmpty());
+        // Boxes the entry fills stand out from those typed on the form; only the number box has a border.
+        EXPECT_FALSE(find<QLineEdit>("Txt_RemitterFullName")->hasFrame());
+        EXPECT_TRUE(find<QLineEdit>("Txt_CheckCode")->hasFrame());
+        EXPECT_NE(find<QWidget>("Txt_PayeeFullName")->palette().color(QPalette::Base),
+                  find<QWidget>("Txt_CheckTakerBank")->palette().color(QPalette::Base));
     }
     // Moving a field from the 六盘水 window moves it for the industrial bank's window too.
     choose("Cmb_Position", "收款人全称");

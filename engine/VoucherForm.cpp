@@ -123,6 +123,21 @@ VoucherPreview::VoucherPreview(const FormPicture& form, QWidget* parent) : QWidg
     setPalette(p);
 }
 
+QFont VoucherPreview::captionFont(const FormCaption& c) const {
+    QFont f = font();
+    f.setPointSizeF(c.fontSize);
+    const int left = tw(c.left), top = tw(c.top);
+    // A caption never runs under the box that follows it on its line: its font is made smaller instead.
+    int room = width() - left;
+    const int bottom = top + QFontMetrics(f).height();
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || (qobject_cast<const QLabel*>(w) && !w->autoFillBackground())) continue; // see-through
+        const QRect g = w->geometry();
+        if (g.left() > left && g.top() < bottom && g.bottom() > top) room = std::min(room, g.left() - left - 1);
+    }
+    return fontToFit(f, c.text, room);
+}
+
 void VoucherPreview::paintEvent(QPaintEvent*) {
     QPainter p(this);
     QPen form(QColor(70, 110, 160));
@@ -131,8 +146,7 @@ void VoucherPreview::paintEvent(QPaintEvent*) {
     for (const FormLine& l : m_form.lines) p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
     p.setPen(QColor(70, 110, 160));
     for (const FormCaption& c : m_form.captions) {
-        QFont f = font();
-        f.setPointSizeF(c.fontSize);
+        const QFont f = captionFont(c);
         p.setFont(f);
         p.drawText(QPoint(tw(c.left), tw(c.top) + QFontMetrics(f).ascent()), c.text);
     }

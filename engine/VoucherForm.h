@@ -71,6 +71,9 @@ public:
         update();
     }
     const GuideLines& guideLines() const { return m_guide; }
+    // The font a form caption is drawn in: its own size, smaller where the box after it leaves less room.
+    QFont captionFont(const FormCaption& c) const;
+    const FormPicture& form() const { return m_form; }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -1,5 +1,9 @@
 #include "ChequeFixture.h"
 
+#include "app/WindowRegistry.h"
+#include "engine/VoucherForm.h"
+#include "platform/ui/Twips.h"
+
 #include <QTest>
 
 // The stub's date boxes are narrow: with the cursor after the last digit, the first digit must still be
@@ -14,5 +18,28 @@ TEST_F(ChequeTest, DateBoxesShowEveryDigit) {
         b->end(false);
         EXPECT_EQ(b->cursorPositionAt(QPoint(4, b->height() / 2)), 0) << name;
         EXPECT_GE(b->font().pointSizeF(), 6) << name;
+    }
+}
+
+// A form caption never runs under the box after it on its line (the endorsement's "身份证件名称：" has
+// less room than its size needs): it is drawn smaller, never below six points.
+TEST_F(ChequeTest, FormCaptionsEndBeforeTheBoxAfterThem) {
+    for (const char* name : {"FrmCheck", "FrmCheck_zhuanzhang", "FrmCheckBook"}) {
+        std::unique_ptr<QDialog> d(createWindow(QString::fromUtf8(name)));
+        ASSERT_TRUE(d) << name;
+        auto* preview = d->findChild<engine::VoucherPreview*>(QStringLiteral("Pic_Check"));
+        ASSERT_TRUE(preview) << name;
+        for (const engine::FormCaption& c : preview->form().captions) {
+            const QFont f = preview->captionFont(c);
+            const QRect text(tw(c.left), tw(c.top), QFontMetrics(f).horizontalAdvance(c.text),
+                             QFontMetrics(f).height());
+            EXPECT_GE(f.pointSizeF(), 6) << name << " " << c.text.toStdString();
+            for (const QWidget* box : preview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (box->isHidden() || qobject_cast<const QLabel*>(box) || box->x() <= text.left())
+                    continue;
+                EXPECT_FALSE(text.intersects(box->geometry()))
+                    << name << " " << c.text.toStdString() << " under " << box->objectName().toStdString();
+            }
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -14,6 +15,12 @@ bool isNumber(const QString& text, double* value) {
     if (!ok || !std::isfinite(v)) return false;
     if (value) *value = v;
     return true;
+}
+
+bool isPlainAmountText(const QString& text) {
+    QString t = text.trimmed();
+    if (t.count(QLatin1Char('.')) > 1 || t.remove(QLatin1Char('.')).isEmpty()) return false;
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 QString amountText(double value) {

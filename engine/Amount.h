@@ -13,6 +13,10 @@ namespace engine {
 // A text counts as a number when it is not empty and converts whole (blanks around it allowed).
 bool isNumber(const QString& text, double* value = nullptr);
 
+// Digits with at most one point and blanks around them only: a text whose characters can fill the
+// digit cells as typed (no sign, exponent or separators).
+bool isPlainAmountText(const QString& text);
+
 // The value written as plain decimal text: no grouping, no trailing zeros, no point for a whole
 // amount (12, 12.5, 0.05).
 QString amountText(double value);

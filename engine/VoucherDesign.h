@@ -193,7 +193,7 @@ struct AmountDesign {
     AmountFamily family = AmountFamily::Value;
     CapitalsStyle style;
     // Before printing the typed box takes the control's value in its shortest form (12.50 -> 12.5);
-    // false: the text prints and is stored as typed.
+    // false: a text of digits and a point prints and is stored as typed.
     bool shortestBeforePrint = true;
 };
 

@@ -965,7 +965,8 @@ bool VoucherForm::printVoucher() {
 
     if (!a.typedBox.isEmpty()) {
         const QString typed = textOf(a.typedBox);
-        if (!typed.isEmpty() && a.shortestBeforePrint) {
+        // A sign or an exponent can fill no digit cell, so such a text takes the shortest form anyway.
+        if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
             if (auto* c = ctl<ui::PostInput>(a.control)) {
                 const QString v = amountText(c->value());
                 if (v != typed) setTextOf(a.typedBox, v);

@@ -85,6 +85,12 @@ TEST(AmountText, ShortestPlainDecimal) {
     EXPECT_EQ(amountText(-0.5), QStringLiteral("-0.5"));
 }
 
+TEST(AmountText, PlainTypedTextIsDigitsAndOnePoint) {
+    for (const char* plain : {"12", " 12.50 ", ".5", "12."}) EXPECT_TRUE(isPlainAmountText(QString::fromUtf8(plain))) << plain;
+    for (const char* other : {"", " ", ".", "+12", "-1", "1e3", "1,000", "1 2", "1.2.3"})
+        EXPECT_FALSE(isPlainAmountText(QString::fromUtf8(other))) << other;
+}
+
 TEST(MoneyDigits, CellsEndWithTheFenDigit) {
     struct {
         const char* text;

@@ -151,6 +151,12 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
                 EXPECT_EQ(texts[i + n].x, c.mark) << amount;
             }
         }
+        // A sign fills no cell: the amount prints as its value.
+        printer.jobs.clear();
+        setText("Txt_Money", u("+12"));
+        ASSERT_TRUE(w->printVoucher());
+        EXPECT_FALSE(printer.find(u("+")));
+        EXPECT_EQ(text("Txt_Money"), u("12"));
         // No amount: neither cells nor mark.
         printer.jobs.clear();
         setText("Txt_Money", QString());

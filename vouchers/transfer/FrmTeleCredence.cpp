@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 using namespace engine;
 
@@ -322,48 +321,11 @@ VoucherDesign makeDesign() {
                  record("操作员", ValueSource::CurrentUser)};
 
     // Remitters and payees are rows of payee alike; each side saves its own boxes.
-    const auto party = [](const char* button, const char* label, const char* name, const char* account,
-                          const char* bank, const char* province, const char* city, const char* nameList,
-                          const char* accountList) {
-        ReferenceSave s;
-        s.button = u(button);
-        s.source = u(name);
-        s.label = u(label);
-        s.table = u("payee");
-        s.nameColumn = u("收款人全称");
-        s.further = {record("收款人帐号", ValueSource::Controls, {u(account)}),
-                     record("收款人开户银行", ValueSource::Controls, {u(bank)}),
-                     record("收款人简称", ValueSource::Constant),
-                     record("地址", ValueSource::Constant),
-                     record("省", ValueSource::Controls, {u(province)}),
-                     record("市", ValueSource::Controls, {u(city)}),
-                     record("身份证", ValueSource::Constant),
-                     record("备注", ValueSource::Constant)};
-        s.lists = {u(nameList)};
-        s.furtherLists = {{u(accountList), u("收款人帐号")}};
-        s.trimmed = true;
-        return s;
-    };
-    ReferenceSave purpose;
-    purpose.button = u("Cmd_Purpose");
-    purpose.source = u("Cmb_Purpose");
-    purpose.label = u("用途");
-    purpose.table = u("purpose");
-    purpose.nameColumn = u("用途");
-    purpose.lists = {u("Cmb_Purpose")};
-    purpose.trimmed = true;
-    d.saves = {party("Cmd_Payee", "汇款人全称", "Txt_RemitterFullName", "Lbl_RemitterAccount",
-                     "Txt_RemitterBank", "Txt_Province", "Txt_City", "Cmb_RemitterFullName",
-                     "Cmb_RemitterAccount"),
-               party("Cmd_Taker", "收款人全称", "Txt_PayeeFullName", "Lbl_PayeeAccount", "Txt_CheckTakerBank",
-                     "Txt_ProvinceIn", "Txt_CityIn", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"),
-               purpose};
-
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
-    d.parties = {{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
-                  u("Lbl_RemitterAccount"), u("Txt_RemitterBank"), u("Txt_Province"), u("Txt_City")},
-                 {u("Cmb_CheckTakerFullName"), u("Cmb_CheckTakerAccount"), u("Txt_PayeeFullName"),
-                  u("Lbl_PayeeAccount"), u("Txt_CheckTakerBank"), u("Txt_ProvinceIn"), u("Txt_CityIn")}};
+    d.parties = remittanceParties();
+    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
+               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
+               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
     return d;
 }
 
@@ -375,41 +337,19 @@ const VoucherDesign& FrmTeleCredence::teleDesign() {
 }
 
 FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), parent) {
-    // The boxes on the picture are borderless except the voucher number; the date parts are centred.
-    for (auto* box : control(u("Pic_Check"))->findChildren<QLineEdit*>())
-        if (box->objectName() != u("Txt_CheckCode"))
-            box->setFrame(false);
-    // Two background colours tell the boxes the entry fills from those typed on the picture.
-    const QPalette system = palette();
-    for (const ControlSpec& c : design().controls) {
-        static const QStringList mirrored{u("Chk_General"),
-                                          u("Chk_Urgency"),
-                                          u("Lbl_Year"),
-                                          u("Lbl_Month"),
-                                          u("Lbl_Day"),
-                                          u("Txt_RemitterFullName"),
-                                          u("Lbl_RemitterAccount"),
-                                          u("Txt_PayeeFullName"),
-                                          u("Lbl_PayeeAccount"),
-                                          u("Lbl_Money")};
-        if (c.parent != u("Pic_Check") || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput)
-            continue;
-        QWidget* box = control(c.name);
-        QPalette p = box->palette();
-        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
-                                                      : system.color(QPalette::Inactive, QPalette::Window);
-        p.setColor(QPalette::Base, back);
-        p.setColor(QPalette::Window, back);
-        box->setPalette(p);
-        box->setAutoFillBackground(true);
-    }
+    // Borderless boxes except the voucher number; two background colours tell the boxes the entry
+    // fills from those typed on the picture.
+    styleFormBoxes({u("Chk_General"), u("Chk_Urgency"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"),
+                    u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
+                    u("Lbl_PayeeAccount"), u("Lbl_Money")},
+                   {u("Txt_CheckCode")});
+    // The date parts are centred.
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         ctl<QLineEdit>(u(part))->setAlignment(Qt::AlignCenter);
     QFont money(u("宋体"));
     money.setPointSizeF(12);
     money.setBold(true);
     control(u("Lbl_Money"))->setFont(money);
-    ctl<QPlainTextEdit>(u("Lbl_Money"))->setFrameShape(QFrame::NoFrame);
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     QWidget* bank = control(u("Lbl_bank"));
     QFont bankFont = bank->font();

@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCalendarWidget>
@@ -29,13 +30,6 @@ struct PrintChoice {
     }
     ~PrintChoice() { resetSharedValues(); }
 };
-
-QStringList entries(ui::ComboBox* c) {
-    QStringList l;
-    for (int i = 0; i < c->count(); ++i)
-        l << c->itemText(i);
-    return l;
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
 #include "tests/support/PrintQueue.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/cheque/FrmCheck.h"
@@ -149,9 +150,8 @@ TEST_F(QueueFixture, ThePrinterChoiceListsTheQueueAndATypedNameTakesEffect) {
     FrmPrint w;
     auto* combo = w.findChild<ui::ComboBox*>(u("Combo1"));
     ASSERT_TRUE(combo);
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i) entries << combo->itemText(i);
-    EXPECT_TRUE(entries.contains(KeptQueue::name())) << entries.join(u(", ")).toStdString();
+    const QStringList listed = entries(combo);
+    EXPECT_TRUE(listed.contains(KeptQueue::name())) << listed.join(u(", ")).toStdString();
     combo->setText(KeptQueue::name());
     EXPECT_EQ(pub().PrinterName, KeptQueue::name());
 }

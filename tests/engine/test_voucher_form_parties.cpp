@@ -5,6 +5,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
@@ -55,13 +56,6 @@ VoucherDesign partyDesign() {
                   QStringLiteral("Txt_Province2"), QStringLiteral("Txt_City2")}};
     d.listCopies = {{QStringLiteral("Cmb_Purpose"), {QStringLiteral("Lbl_Purpose")}}};
     return d;
-}
-
-QStringList entries(QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
 }
 
 } // namespace

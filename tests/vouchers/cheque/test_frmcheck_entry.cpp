@@ -29,9 +29,7 @@ TEST_F(ChequeTest, LoadShowsTodayTheBankTheListsAndTheLayoutRow) {
     EXPECT_EQ(combo("Cmb_Payee")->itemText(0), QStringLiteral("甲公司"));
     EXPECT_EQ(combo("Cmb_Purpose")->count(), 3); // duplicates stay
     EXPECT_EQ(combo("Cmb_BankName")->count(), 1);
-    QStringList accounts;
-    for (int i = 0; i < combo("Cmb_Remitter")->count(); ++i) accounts << combo("Cmb_Remitter")->itemText(i);
-    EXPECT_EQ(accounts, (QStringList{QStringLiteral("111"), QStringLiteral("333")}));
+    EXPECT_EQ(entries(combo("Cmb_Remitter")), (QStringList{QStringLiteral("111"), QStringLiteral("333")}));
     for (const char* list : {"Cmb_Payee", "Cmb_Purpose", "Cmb_BankName", "Cmb_Remitter"}) EXPECT_EQ(text(list), QString());
 
     EXPECT_EQ(text("Com_Printer"), QStringLiteral("针式打印机_横向靠左进纸"));

@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -56,27 +57,10 @@ class Slip : public ::testing::Test {
         return x;
     }
     QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
-    QString text(const char* name) const {
-        if (auto* e = w->findChild<QLineEdit*>(QString::fromUtf8(name)))
-            return e->text();
-        if (auto* e = w->findChild<QPlainTextEdit*>(QString::fromUtf8(name)))
-            return e->toPlainText();
-        if (auto* cb = w->findChild<QComboBox*>(QString::fromUtf8(name)))
-            return cb->currentText();
-        if (auto* l = w->findChild<QLabel*>(QString::fromUtf8(name)))
-            return l->text();
-        ADD_FAILURE() << name;
-        return {};
-    }
+    QString text(const char* name) const { return shownText(c<QWidget>(name)); }
     ui::ComboBox* combo(const char* name) const { return c<ui::ComboBox>(name); }
     double amountValue() const { return c<ui::PostInput>("PostInput_Money")->value(); }
-    QStringList entries(const char* name) const {
-        QStringList out;
-        auto* cb = combo(name);
-        for (int i = 0; i < cb->count(); ++i)
-            out << cb->itemText(i);
-        return out;
-    }
+    QStringList entries(const char* name) const { return ::entries(combo(name)); }
     double rowValue(const QString& column, const QString& type = DHL, const QString& bank = ICBC) {
         return prog
             .scalar(QStringLiteral("select \"%1\" from Reckoning where 开户银行 = ? and 打印机类型 = ?")

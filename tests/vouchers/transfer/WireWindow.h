@@ -6,6 +6,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -53,22 +54,7 @@ class WireWindow {
     }
 
     // The text any text control shows.
-    QString text(const char* name) const {
-        QWidget* w = get(name);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            return e->text();
-        if (auto* c = qobject_cast<QComboBox*>(w))
-            return c->currentText();
-        if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-            return p->toPlainText();
-        if (auto* t = qobject_cast<QTextEdit*>(w))
-            return t->toPlainText();
-        if (auto* l = qobject_cast<QLabel*>(w))
-            return l->text();
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            return b->text();
-        return {};
-    }
+    QString text(const char* name) const { return shownText(get(name)); }
     // Sets the text of a box as the user's typing does (one change).
     void type(const char* name, const QString& t) const {
         QWidget* w = get(name);
@@ -118,13 +104,6 @@ inline void markInUse(TempProgram& prog, const QString& bank, const QString& typ
     prog.exec(QStringLiteral("update TelCredence set 状态 = case when 打印机类型 = ? then '1' else '0' end "
                              "where 开户银行 = ?"),
               {type, bank});
-}
-
-inline QStringList entries(const QComboBox* c) {
-    QStringList out;
-    for (int i = 0; i < c->count(); ++i)
-        out << c->itemText(i);
-    return out;
 }
 
 // Every value column of the bank's row of one printer type.

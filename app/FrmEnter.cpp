@@ -101,6 +101,8 @@ void FrmEnter::login() {
     auto* main = new FrmMain;
     main->setAttribute(Qt::WA_DeleteOnClose);
     m_main = main;
+    // Without a window manager "maximised" changes nothing, so the window takes the screen's size first.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     close();
 }

@@ -78,9 +78,11 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
     s.label = label;
     s.table = QStringLiteral("payee");
     s.nameColumn = QStringLiteral("收款人全称");
-    s.further = {from("收款人帐号", side.accountBox), from("收款人开户银行", side.bankBox), from("省", side.provinceBox),
-                 from("市", side.cityBox),           from("地址", addressBox),          from("收款人简称", {}),
-                 from("身份证", {}),                from("备注", {})};
+    s.further = {from("收款人帐号", side.accountBox), from("收款人开户银行", side.bankBox)};
+    // A side without place boxes leaves the place unwritten.
+    if (!side.provinceBox.isEmpty()) s.further << from("省", side.provinceBox);
+    if (!side.cityBox.isEmpty()) s.further << from("市", side.cityBox);
+    s.further << from("地址", addressBox) << from("收款人简称", {}) << from("身份证", {}) << from("备注", {});
     s.lists = {side.nameList};
     s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
     s.trimmed = true;

@@ -327,8 +327,9 @@ struct PartySide {
 QList<PartySide> remittanceParties();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
-// `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; the new
-// name and account are offered in the side's two lists at once.
+// `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side
+// without a province or city box leaves that column unwritten. The new name and account are offered
+// in the side's two lists at once.
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
                         const QString& addressBox = {});
 // The save of a purpose list's text (trimmed) into purpose, offered in the list at once.

@@ -19,16 +19,8 @@ const QString P = QStringLiteral("右联");
 
 ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
                  int height, const char* caption = "") {
-    ControlSpec c;
-    c.kind = kind;
-    c.name = QString::fromUtf8(name);
-    c.parent = QString::fromUtf8(parent);
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-    c.caption = QString::fromUtf8(caption);
-    return c;
+    return controlSpec(kind, QString::fromUtf8(name), QString::fromUtf8(parent), left, top, width, height,
+                       QString::fromUtf8(caption));
 }
 
 // The slip's right part as printed by the banks: a heading, the date, the drawer and payee blocks,
@@ -231,11 +223,9 @@ VoucherDesign FrmReckoning::reckoningDesign() {
 
     // Print items in print order; an item without a size column prints in the base size 10.
     const auto item = [&](const char* name, const char* source, const QString& left, const QString& top) {
-        PrintItem i;
-        i.source = QString::fromUtf8(source);
-        i.leftColumn = left.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与左") : left;
-        i.topColumn = top.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与上") : top;
-        return i;
+        return printItem(QString::fromUtf8(source),
+                         left.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与左") : left,
+                         top.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与上") : top);
     };
     const auto split = [&](const char* name, const char* source, int weight = 0) {
         PrintItem i = item(name, source, {}, {});
@@ -298,44 +288,25 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         {QStringLiteral("操作员"), ValueSource::CurrentUser, {}, {}},
     };
 
-    // Drawers and payees are both parties of the one table `payee`.
-    const auto save = [&](const char* button, const char* label, const Side& side) {
-        ReferenceSave s;
-        s.button = QString::fromUtf8(button);
-        s.source = side.nameBox;
-        s.label = QString::fromUtf8(label);
-        s.table = QStringLiteral("payee");
-        s.nameColumn = QStringLiteral("收款人全称");
-        const auto empty = [](const char* c) {
-            return RecordColumn{QString::fromUtf8(c), ValueSource::Constant, {}, QStringLiteral("")};
-        };
-        s.further = {
-            RecordColumn{QStringLiteral("收款人帐号"), ValueSource::Controls, {side.accountBox}, {}},
-            RecordColumn{QStringLiteral("收款人开户银行"), ValueSource::Controls, {side.bankBox}, {}},
-            empty("收款人简称"),
-            empty("地址"),
-            empty("身份证"),
-            empty("备注")};
-        s.lists = {side.nameCombo};
-        s.furtherLists = {{side.accountCombo, QStringLiteral("收款人帐号")}};
-        s.trimmed = true;
-        return s;
-    };
-    d.saves = {save("Cmd_Payee", "出票人全称", drawer()), save("Cmd_Taker", "收款人全称", payee())};
+    // Drawers and payees are both parties of the one table `payee`; the slip has no place boxes.
+    d.parties = {drawer(), payee()};
+    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("出票人全称"), drawer()),
+               partySave(QStringLiteral("Cmd_Taker"), QStringLiteral("收款人全称"), payee())};
+    d.listCopies = {{QStringLiteral("Cmb_BillClass"), {QStringLiteral("Lbl_BillClass")}}};
     return d;
 }
 
-const FrmReckoning::Side& FrmReckoning::drawer() {
-    static const Side s{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
-                        QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
-                        QStringLiteral("Txt_RemitterBank")};
+const PartySide& FrmReckoning::drawer() {
+    static const PartySide s{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
+                             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
+                             QStringLiteral("Txt_RemitterBank"), {}, {}};
     return s;
 }
 
-const FrmReckoning::Side& FrmReckoning::payee() {
-    static const Side s{QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
-                        QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
-                        QStringLiteral("Txt_CheckTakerBank")};
+const PartySide& FrmReckoning::payee() {
+    static const PartySide s{QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
+                             QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
+                             QStringLiteral("Txt_CheckTakerBank"), {}, {}};
     return s;
 }
 
@@ -360,26 +331,6 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         caps->setFont(f);
     }
 
-    // Each entry combo shows its text in its box on the slip; only a pick looks the party up.
-    const QList<QPair<QString, QString>> mirrors{
-        {drawer().nameCombo, drawer().nameBox},
-        {drawer().accountCombo, drawer().accountBox},
-        {payee().nameCombo, payee().nameBox},
-        {payee().accountCombo, payee().accountBox},
-        {QStringLiteral("Cmb_BillClass"), QStringLiteral("Lbl_BillClass")}};
-    for (const auto& [combo, box] : mirrors)
-        if (auto* c = ctl<ui::ComboBox>(combo))
-            connect(c, &ui::ComboBox::changed, this,
-                    [this, box](const QString& text) { setTextOf(box, text); });
-    if (auto* c = ctl<ui::ComboBox>(QStringLiteral("Cmb_BillClass")))
-        connect(c, &ui::ComboBox::chosen, this,
-                [this, c](int) { setTextOf(QStringLiteral("Lbl_BillClass"), c->text()); });
-    for (const Side* side : {&drawer(), &payee()}) {
-        if (auto* c = ctl<ui::ComboBox>(side->nameCombo))
-            connect(c, &ui::ComboBox::chosen, this, [this, side](int) { namePicked(*side); });
-        if (auto* c = ctl<ui::ComboBox>(side->accountCombo))
-            connect(c, &ui::ComboBox::chosen, this, [this, side](int) { accountPicked(*side); });
-    }
     if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Hui")))
         connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
     if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Quit")))
@@ -388,74 +339,9 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
     load();
 }
 
-namespace {
-
-// The non-empty texts of the first column of a query, in the order returned.
-QStringList texts(std::unique_ptr<db::Recordset> rs) {
-    QStringList out;
-    if (!rs)
-        return out;
-    for (; !rs->isEOF(); rs->moveNext())
-        if (const QString t = rs->value(0).toString(); !t.isEmpty())
-            out << t;
-    return out;
-}
-
-// Replaces a list's entries; what the combo shows stays as it was.
-void refill(ui::ComboBox* combo, const QStringList& entries) {
-    if (!combo)
-        return;
-    const QString shown = combo->currentText();
-    combo->clear();
-    combo->addItems(entries);
-    combo->setEditText(shown);
-}
-
-} // namespace
-
 void FrmReckoning::loadEntries() {
-    // Drawers and payees share one list of parties.
-    const QStringList names = texts(runSql(QStringLiteral(
-        "select 收款人全称 from payee where 收款人全称 <> '' group by 收款人全称 order by min(编号)")));
-    refill(ctl<ui::ComboBox>(drawer().nameCombo), names);
-    refill(ctl<ui::ComboBox>(payee().nameCombo), names);
-    fillAccounts(drawer());
-    fillAccounts(payee());
-    refill(ctl<ui::ComboBox>(QStringLiteral("Cmb_BillClass")),
-           texts(runSql(QStringLiteral("select 票据种类 from BillClass order by 编号"))));
-}
-
-void FrmReckoning::fillAccounts(const Side& side) {
-    refill(ctl<ui::ComboBox>(side.accountCombo),
-           texts(runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"),
-                        {textOf(side.nameCombo)})));
-}
-
-void FrmReckoning::namePicked(const Side& side) {
-    auto rs = runSql(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ? order by 编号"),
-                     {textOf(side.nameCombo)});
-    if (rs && !rs->isEOF()) {
-        setTextOf(side.accountCombo, rs->text(QStringLiteral("收款人帐号")));
-        fillAccounts(side);
-        takeBank(side);
-    } else {
-        refill(ctl<ui::ComboBox>(side.accountCombo), {});
-    }
-    setTextOf(side.nameBox, textOf(side.nameCombo));
-}
-
-void FrmReckoning::accountPicked(const Side& side) {
-    takeBank(side);
-    setTextOf(side.accountBox, textOf(side.accountCombo));
-}
-
-void FrmReckoning::takeBank(const Side& side) {
-    auto rs =
-        runSql(QStringLiteral(
-                   "select 收款人开户银行 from payee where 收款人全称 = ? and 收款人帐号 = ? order by 编号"),
-               {textOf(side.nameCombo), textOf(side.accountCombo)});
-    if (rs && !rs->isEOF())
-        setTextOf(side.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+    fillList(QStringLiteral("Cmb_BillClass"), QStringLiteral("票据种类"),
+             QStringLiteral("select 票据种类 from BillClass order by 编号"));
 }
 
 void FrmReckoning::afterLayoutRow() {
@@ -472,12 +358,12 @@ void FrmReckoning::takeHandover() {
     setTextOf(QStringLiteral("Txt_Month"), h->month);
     setTextOf(QStringLiteral("Txt_day"), h->day);
     if (payment)
-        setTextOf(drawer().nameCombo, h->drawerName);
-    setTextOf(drawer().accountCombo, h->drawerAccount);
+        setTextOf(drawer().nameList, h->drawerName);
+    setTextOf(drawer().accountList, h->drawerAccount);
     setTextOf(drawer().bankBox, h->payingBank);
-    setTextOf(payee().nameCombo, h->payee);
+    setTextOf(payee().nameList, h->payee);
     if (payment) {
-        setTextOf(payee().accountCombo, h->payeeAccount);
+        setTextOf(payee().accountList, h->payeeAccount);
         setTextOf(payee().bankBox, h->payeeBank);
     }
     setTextOf(QStringLiteral("Txt_Money"), h->amountText());

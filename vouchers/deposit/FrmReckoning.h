@@ -16,17 +16,8 @@ class FrmReckoning : public engine::VoucherForm {
     void afterLayoutRow() override;
 
   private:
-    // The drawer side and the payee side run the same lookups on their own controls.
-    struct Side {
-        QString nameCombo, accountCombo, nameBox, accountBox, bankBox;
-    };
-    static const Side& drawer();
-    static const Side& payee();
-    void fillAccounts(const Side& side);
-    void namePicked(const Side& side);
-    void accountPicked(const Side& side);
-    // The bank of the party whose name and account equal the side's combos; the bank box keeps its
-    // text when no party matches.
-    void takeBank(const Side& side);
+    // The drawer side and the payee side, looked up and saved by the engine.
+    static const engine::PartySide& drawer();
+    static const engine::PartySide& payee();
     void takeHandover();
 };

@@ -84,7 +84,7 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
     if (!side.cityBox.isEmpty()) s.further << from("市", side.cityBox);
     s.further << from("地址", addressBox) << from("收款人简称", {}) << from("身份证", {}) << from("备注", {});
     s.lists = {side.nameList};
-    s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
+    if (!side.accountList.isEmpty()) s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
     s.trimmed = true;
     return s;
 }

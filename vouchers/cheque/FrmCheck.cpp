@@ -280,22 +280,19 @@ VoucherDesign makeDesign() {
         record("是否费票", ValueSource::Constant, {}, "正常"),
     };
 
-    ReferenceSave payee;
-    payee.button = u("Cmd_Payee");
-    payee.source = u("Lbl_Payee");
-    payee.label = u("收款人");
-    payee.table = u("payee");
-    payee.nameColumn = u("收款人全称");
-    for (const char* col : {"收款人帐号", "收款人开户银行", "收款人简称", "地址", "身份证", "备注"})
-        payee.further << record(col, ValueSource::Constant);
-    payee.lists = {u("Cmb_Payee")};
-    ReferenceSave purpose;
-    purpose.button = u("Cmd_Purpose");
+    // Each entry list copies its text into the cheque, typed or picked.
+    d.listCopies = {{u("Cmb_Payee"), {u("Txt_Payee"), u("Lbl_Payee")}},
+                    {u("Cmb_Purpose"), {u("Lbl_Purpose"), u("Txt_Purpose")}},
+                    {u("Cmb_Remitter"), {u("Lbl_Remitter")}}};
+
+    // The payee is saved by its name alone; both saves keep the texts as they stand.
+    PartySide payeeName;
+    payeeName.nameList = u("Cmb_Payee");
+    payeeName.nameBox = u("Lbl_Payee");
+    ReferenceSave payee = partySave(u("Cmd_Payee"), u("收款人"), payeeName);
+    ReferenceSave purpose = purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"));
     purpose.source = u("Lbl_Purpose");
-    purpose.label = u("用途");
-    purpose.table = u("purpose");
-    purpose.nameColumn = u("用途");
-    purpose.lists = {u("Cmb_Purpose")};
+    payee.trimmed = purpose.trimmed = false;
     d.saves = {payee, purpose};
     return d;
 }
@@ -315,18 +312,6 @@ FrmCheck::FrmCheck(QWidget* parent)
 
 FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent)
     : VoucherForm(design, parent), m_role(std::move(role)) {
-    // Each entry list copies its text into the preview, typed or picked.
-    const auto copy = [this](const char* list, QStringList targets) {
-        auto* combo = ctl<ui::ComboBox>(u(list));
-        const auto run = [this, combo, targets] {
-            for (const QString& t : targets) setTextOf(t, combo->text());
-        };
-        connect(combo, &ui::ComboBox::changed, this, run);
-        connect(combo, &ui::ComboBox::chosen, this, run);
-    };
-    copy("Cmb_Payee", {u("Txt_Payee"), u("Lbl_Payee")});
-    copy("Cmb_Purpose", {u("Lbl_Purpose"), u("Txt_Purpose")});
-    copy("Cmb_Remitter", {u("Lbl_Remitter")});
     auto* bank = ctl<ui::ComboBox>(u("Cmb_BankName"));
     connect(bank, &ui::ComboBox::changed, this, [this](const QString& t) { setTextOf(u("Lbl_BankName"), t); });
     connect(bank, &ui::ComboBox::chosen, this, [this](int) { chooseBank(); });

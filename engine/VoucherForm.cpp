@@ -561,6 +561,16 @@ void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList&
     }
 }
 
+void VoucherForm::styleBankCaption() {
+    auto* bank = ctl<QLabel>(QStringLiteral("Lbl_bank"));
+    if (!bank) return;
+    bank->setAlignment(Qt::AlignCenter);
+    QFont f = bank->font();
+    f.setBold(true);
+    bank->setFont(f);
+    bank->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+}
+
 void VoucherForm::reportDatabaseError(const QString& what, const QString& error) const {
     ui::messages().show(what + error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
 }

@@ -155,6 +155,8 @@ protected:
     // `framed`), the ones the entry fills (`mirrored`) on the highlighted-text colour and the typed ones
     // on the inactive window colour.
     void styleFormBoxes(const QStringList& mirrored, const QStringList& framed = {});
+    // The bank's name over the form (`Lbl_bank`): red, bold and centred.
+    void styleBankCaption();
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

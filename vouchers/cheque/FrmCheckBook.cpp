@@ -173,14 +173,11 @@ const VoucherDesign& FrmCheckBook::checkBookDesign() {
 }
 
 FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
-    auto* bank = ctl<QLabel>(u("Lbl_bank"));
-    bank->setAlignment(Qt::AlignCenter);
-    bank->setStyleSheet(QStringLiteral("color: red;"));
-    for (QLabel* l : {bank, ctl<QLabel>(u("CmbType"))}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
+    styleBankCaption();
+    auto* type = ctl<QLabel>(u("CmbType"));
+    QFont f = type->font();
+    f.setBold(true);
+    type->setFont(f);
     ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* number = ctl<ui::ComboBox>(u("Cmb_ID"));

@@ -7,7 +7,6 @@
 #include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -316,10 +315,7 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         e->setFrame(false);
         e->setStyleSheet(QStringLiteral("background: transparent"));
     }
-    if (auto* bank = ctl<QLabel>(QStringLiteral("Lbl_bank"))) {
-        bank->setAlignment(Qt::AlignCenter);
-        bank->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
-    }
+    styleBankCaption();
     // The slip's cells run from 亿 to 分.
     if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money")))
         cells->setIntegerDigits(9);

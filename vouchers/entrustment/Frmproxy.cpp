@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 
 #include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace engine;
@@ -334,10 +333,7 @@ const VoucherDesign& Frmproxy::proxyDesign() {
 
 Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
     // The bank's name stands red and bold over the form's top left corner.
-    if (auto* bank = ctl<QLabel>(u("Lbl_bank"))) {
-        bank->setAlignment(Qt::AlignCenter);
-        bank->setStyleSheet(u("color: rgb(255, 0, 0); font-weight: bold; background: transparent;"));
-    }
+    styleBankCaption();
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
                     u("Lbl_Purpose"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
                    {u("Txt_CheckCode")});

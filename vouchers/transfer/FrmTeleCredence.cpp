@@ -6,7 +6,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace engine;
@@ -351,13 +350,7 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
     money.setBold(true);
     control(u("Lbl_Money"))->setFont(money);
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
-    QWidget* bank = control(u("Lbl_bank"));
-    QFont bankFont = bank->font();
-    bankFont.setBold(true);
-    bank->setFont(bankFont);
-    bank->setStyleSheet(u("color: red; background: transparent;"));
-    if (auto* l = qobject_cast<QLabel*>(bank))
-        l->setAlignment(Qt::AlignCenter);
+    styleBankCaption();
 
     connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
     connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this,

@@ -1276,9 +1276,20 @@ void VoucherForm::loadParties() {
                 c->setText(QString());
             }
     // Both sides list the same names, each once, in the order they were first saved.
-    for (const PartySide& p : m_design.parties) fillList(p.nameList, QStringLiteral("收款人全称"), kPartyNames);
+    for (const PartySide& p : m_design.parties) fillPayeeNames(p.nameList);
     for (const PartySide& p : m_design.parties)
         fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts, {textOf(p.nameList)});
+}
+
+void VoucherForm::fillPayeeNames(const QString& list) { fillList(list, QStringLiteral("收款人全称"), kPartyNames); }
+
+void VoucherForm::fillPurposes(const QString& list) {
+    fillList(list, QStringLiteral("用途"), QStringLiteral("SELECT 用途 FROM purpose ORDER BY rowid"));
+}
+
+QString VoucherForm::remittanceKind() const {
+    return !isTicked(QStringLiteral("Chk_General")) && isTicked(QStringLiteral("Chk_Urgency")) ? QStringLiteral("加急")
+                                                                                                  : QStringLiteral("普通");
 }
 
 void VoucherForm::fillPartyPlace(const PartySide& p, const QString& name, const QString& account) {

@@ -145,6 +145,12 @@ protected:
 
     // Fills an entry list with the non-empty values of a column, keeping the list's text.
     void fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params = {});
+    // The payee names, each once, in the order they were first saved; the purposes in saved order.
+    void fillPayeeNames(const QString& list);
+    void fillPurposes(const QString& list);
+    // The remittance kind of a form with the ticks Chk_General and Chk_Urgency: "普通" unless only
+    // 加急 is ticked.
+    QString remittanceKind() const;
 
     // The value of a layout column of the open row, 0 for null.
     double layoutValue(const QString& column) const;

@@ -340,9 +340,8 @@ void FrmCheck::closeEvent(QCloseEvent* e) {
 
 void FrmCheck::loadEntries() {
     // Distinct values in the order they were first saved.
-    fillList(u("Cmb_Payee"), u("收款人全称"),
-             u("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)"));
-    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+    fillPayeeNames(u("Cmb_Payee"));
+    fillPurposes(u("Cmb_Purpose"));
     fillList(u("Cmb_BankName"), u("收款人开户银行"),
              u("SELECT 收款人开户银行 FROM payee GROUP BY 收款人开户银行 ORDER BY min(rowid)"));
     fillList(u("Cmb_Remitter"), u("收款人帐号"), u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),

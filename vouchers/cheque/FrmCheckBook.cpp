@@ -199,7 +199,7 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), par
 void FrmCheckBook::loadEntries() {
     // Distinct values in the order they were first saved.
     fillList(u("Cmb_ID"), u("身份证"), u("SELECT 身份证 FROM payee GROUP BY 身份证 ORDER BY min(rowid)"));
-    fillList(u("Cmb_Payee"), u("收款人全称"), u("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)"));
+    fillPayeeNames(u("Cmb_Payee"));
 }
 
 // The number spread over the preview's cells: every character followed by one blank.

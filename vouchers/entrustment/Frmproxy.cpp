@@ -350,12 +350,11 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
 }
 
 void Frmproxy::loadEntries() {
-    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+    fillPurposes(u("Cmb_Purpose"));
 }
 
 QString Frmproxy::recordValue(const RecordColumn& column) const {
-    if (column.column == u("类型"))
-        return !isTicked(u("Chk_General")) && isTicked(u("Chk_Urgency")) ? u("加急") : u("普通");
+    if (column.column == u("类型")) return remittanceKind();
     if (column.column == u("金额")) {
         const QString typed = textOf(u("Txt_Money"));
         return typed.isEmpty() ? u("0") : typed;

@@ -5,7 +5,6 @@
 #include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLineEdit>
 
 using namespace engine;
@@ -359,15 +358,12 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
 }
 
 void FrmTeleCredence::loadEntries() {
-    auto* purposes = ctl<QComboBox>(u("Cmb_Purpose"));
-    purposes->clear();
-    purposes->setEditText(QString());
-    fillList(u("Cmb_Purpose"), u("用途"), u("SELECT 用途 FROM purpose ORDER BY rowid"));
+    fillPurposes(u("Cmb_Purpose"));
 }
 
 QString FrmTeleCredence::recordValue(const RecordColumn& column) const {
     if (column.column == u("类型"))
-        return isTicked(u("Chk_General")) || !isTicked(u("Chk_Urgency")) ? u("普通") : u("加急");
+        return remittanceKind();
     return VoucherForm::recordValue(column);
 }
 

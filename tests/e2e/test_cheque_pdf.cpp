@@ -4,6 +4,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/PrintQueue.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/cheque/FrmCheck.h"
@@ -86,8 +87,7 @@ TEST(ChequePdf, FilledChequeLandsAtItsLayoutPlaces) {
 
     // Turned: each text ends at its point and stands above it.
     const QString rotated = u("针式打印机_纵向靠左进纸");
-    tp.exec(u("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END WHERE 开户银行和支票类型 = ?"),
-            {rotated, pub().CurrentBank});
+    LayoutRows(tp, u("checkformat"), u("开户银行和支票类型"), pub().CurrentBank).markOnly(rotated);
     PrintedCheque r = printCheque(dir.filePath(u("rotated.pdf")), 300);
     const PdfWord* w = nullptr;
     for (const PdfWord& word : r.words)

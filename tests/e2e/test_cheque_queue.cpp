@@ -5,6 +5,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/PrintQueue.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/cheque/FrmCheck.h"
@@ -49,9 +50,7 @@ struct QueueFixture : ::testing::Test {
     void TearDown() override { print::setPrinters(nullptr); }
 
     void useType(const QString& type) {
-        tp.exec(u("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END "
-                  "WHERE 开户银行和支票类型 = ?"),
-                {type, pub().CurrentBank});
+        LayoutRows(tp, u("checkformat"), u("开户银行和支票类型"), pub().CurrentBank).markOnly(type);
     }
     double column(const QString& type, const char* col) {
         return tp.scalar(u("SELECT \"%1\" + 0 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(u(col)),

@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/cheque/FrmCheck.h"
 
@@ -47,23 +48,16 @@ protected:
     void click(const char* name) const { find<QAbstractButton>(name)->click(); }
 
     // A value of the layout row of this bank and printer type.
+    LayoutRows rows() { return {tp, QStringLiteral("checkformat"), QStringLiteral("开户银行和支票类型"), bank}; }
     QString column(const QString& col, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
-        return tp.scalar(QStringLiteral("SELECT \"%1\" FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
-                         {bank, type});
+        return rows().text(col, type);
     }
     double number(const QString& col, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
-        return column(col, type).toDouble();
+        return rows().number(col, type);
     }
-    QString markedType() {
-        return tp.scalar(QStringLiteral("SELECT 打印机类型 FROM checkformat WHERE 开户银行和支票类型 = ? AND 状态 = '1'"), {bank});
-    }
+    QString markedType() { return rows().markedType(); }
     void setColumn(const QString& col, const QVariant& v, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
-        tp.exec(QStringLiteral("UPDATE checkformat SET \"%1\" = ? WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
-                {v, bank, type});
+        rows().set(col, v, type);
     }
-    void markOnly(const QString& type) {
-        tp.exec(QStringLiteral("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END "
-                               "WHERE 开户银行和支票类型 = ?"),
-                {type, bank});
-    }
+    void markOnly(const QString& type) { rows().markOnly(type); }
 };

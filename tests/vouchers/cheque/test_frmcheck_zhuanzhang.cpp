@@ -27,15 +27,9 @@ protected:
         ASSERT_TRUE(w);
         find<QLabel>("CmbType")->setText(u("转账支票"));
     }
-    QString zz(const QString& col, const QString& type = kDotH) {
-        return tp.scalar(u("SELECT \"%1\" FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
-                         {bank, type});
-    }
-    void markTransfer(const QString& type) {
-        tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END "
-                  "WHERE 开户银行和支票类型 = ?"),
-                {type, bank});
-    }
+    LayoutRows transferRows() { return {tp, u("checkformat_zhuanzhang"), u("开户银行和支票类型"), bank}; }
+    QString zz(const QString& col, const QString& type = kDotH) { return transferRows().text(col, type); }
+    void markTransfer(const QString& type) { transferRows().markOnly(type); }
     // Device point of a layout pair of the transfer row, with an offset in layout units.
     QPoint at(const QString& type, const char* left, const char* top, double dx = 0, double dy = 0) {
         return {engine::layoutToDevice(300, zz(u("整体与左"), type).toDouble() + zz(u(left), type).toDouble() + dx),

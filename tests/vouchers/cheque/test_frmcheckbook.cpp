@@ -4,6 +4,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/cheque/FrmCheck.h"
 #include "vouchers/cheque/FrmCheckBook.h"
@@ -49,14 +50,9 @@ protected:
     void click(const char* name) const { find<QAbstractButton>(name)->click(); }
     void choose(const char* item) const { combo("Cmb_Position")->pick(QString::fromUtf8(item)); }
 
-    double value(const QString& col, const QString& type = DHL) {
-        return tp.scalar(QStringLiteral("SELECT \"%1\" FROM CheckBook WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(col),
-                         {bank, type})
-            .toDouble();
-    }
-    QString markedType() {
-        return tp.scalar(QStringLiteral("SELECT 打印机类型 FROM CheckBook WHERE 开户银行和支票类型 = ? AND 状态 = '1'"), {bank});
-    }
+    LayoutRows rows() { return {tp, QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型"), bank}; }
+    double value(const QString& col, const QString& type = DHL) { return rows().number(col, type); }
+    QString markedType() { return rows().markedType(); }
     // Device position of a layout column pair of the marked row, the overall offset included.
     QPoint at(const QString& left, const QString& top, double dx = 0, double dy = 0) {
         const QString t = markedType();
@@ -153,8 +149,7 @@ TEST_F(CheckBookTest, EveryPrinterTypePrintsUprightAtTheRowsPlaces) {
         SCOPED_TRACE(c.type.toStdString());
         // The two extra inkjet types have no rows of their own: the DotHorizontalLeft row takes the type.
         const bool extra = c.type.startsWith(QStringLiteral("喷墨打印机_纵向居中")) || c.type.startsWith(QStringLiteral("喷墨打印机_纵向靠左"));
-        tp.exec(QStringLiteral("UPDATE CheckBook SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END WHERE 开户银行和支票类型 = ?"),
-                {extra ? DHL : c.type, bank});
+        rows().markOnly(extra ? DHL : c.type);
         tp.exec(QStringLiteral("UPDATE CheckBook SET 打印机类型 = ?, 整体与左 = 1.5, 整体与上 = -2 WHERE 开户银行和支票类型 = ? AND 状态 = '1'"),
                 {c.type, bank});
         open();

@@ -6,6 +6,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "vouchers/entrustment/Frmproxy.h"
 
@@ -52,18 +53,9 @@ protected:
     void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
 
     // A value of the 中国工商银行 row of a printer type.
-    double number(const QString& column, const QString& type) {
-        return tp.scalar(u("SELECT \"%1\" FROM Proxy WHERE 开户银行 = ? AND 打印机类型 = ?").arg(column), {rowsBank, type})
-            .toDouble();
-    }
-    void setColumn(const QString& column, const QVariant& v, const QString& type) {
-        tp.exec(u("UPDATE Proxy SET \"%1\" = ? WHERE 开户银行 = ? AND 打印机类型 = ?").arg(column), {v, rowsBank, type});
-    }
-    QString markedType() {
-        return tp.scalar(u("SELECT 打印机类型 FROM Proxy WHERE 开户银行 = ? AND 状态 = '1'"), {rowsBank});
-    }
-    void markOnly(const QString& type) {
-        tp.exec(u("UPDATE Proxy SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END WHERE 开户银行 = ?"),
-                {type, rowsBank});
-    }
+    LayoutRows rows() { return {tp, u("Proxy"), u("开户银行"), rowsBank}; }
+    double number(const QString& column, const QString& type) { return rows().number(column, type); }
+    void setColumn(const QString& column, const QVariant& v, const QString& type) { rows().set(column, v, type); }
+    QString markedType() { return rows().markedType(); }
+    void markOnly(const QString& type) { rows().markOnly(type); }
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -101,9 +102,7 @@ inline const QString kInkVR = engine::InkjetVerticalRight;
 
 // Makes the bank's row of that printer type the one in use.
 inline void markInUse(TempProgram& prog, const QString& bank, const QString& type) {
-    prog.exec(QStringLiteral("update TelCredence set 状态 = case when 打印机类型 = ? then '1' else '0' end "
-                             "where 开户银行 = ?"),
-              {type, bank});
+    LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank).markOnly(type);
 }
 
 // Every value column of the bank's row of one printer type.

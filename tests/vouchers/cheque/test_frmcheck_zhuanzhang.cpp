@@ -152,9 +152,7 @@ TEST_F(TransferTest, RestoreWritesTheTransferChequesOwnSets) {
         click("Cmd_Hui");
         EXPECT_EQ(msgs.texts(), QStringList{u("是否恢复") + kDotV + u("默认数据？")});
         const auto value = [&](const char* col) {
-            return tp.scalar(u("SELECT \"%1\" FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(u(col)),
-                             {c.bank, kDotV})
-                .toDouble();
+            return LayoutRows(tp, u("checkformat_zhuanzhang"), u("开户银行和支票类型"), c.bank).number(u(col), kDotV);
         };
         EXPECT_DOUBLE_EQ(value("票面月与左"), c.month);
         EXPECT_DOUBLE_EQ(value("票面日与左"), c.day);

@@ -1,3 +1,4 @@
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +9,7 @@ const QStringList kTypes{QStringLiteral("针式打印机_横向靠左进纸"), Q
                          QStringLiteral("激光打印机_纵向靠右进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
 
 double layoutValue(TempProgram& prog, const QString& table, const QString& bank, const QString& type, const QString& column) {
-    return prog
-        .scalar(QStringLiteral("select \"%1\" from %2 where 开户银行和支票类型 = ? and 打印机类型 = ?").arg(column, table), {bank, type})
-        .toDouble();
+    return LayoutRows(prog, table, QStringLiteral("开户银行和支票类型"), bank).number(column, type);
 }
 } // namespace
 

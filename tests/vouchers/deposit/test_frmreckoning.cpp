@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -62,11 +63,7 @@ class Slip : public ::testing::Test {
     double amountValue() const { return c<ui::PostInput>("PostInput_Money")->value(); }
     QStringList entries(const char* name) const { return ::entries(combo(name)); }
     double rowValue(const QString& column, const QString& type = DHL, const QString& bank = ICBC) {
-        return prog
-            .scalar(QStringLiteral("select \"%1\" from Reckoning where 开户银行 = ? and 打印机类型 = ?")
-                        .arg(column),
-                    {bank, type})
-            .toDouble();
+        return LayoutRows(prog, QStringLiteral("Reckoning"), QStringLiteral("开户银行"), bank).number(column, type);
     }
     void choose(const char* entry) { combo("Cmb_Position")->pick(QString::fromUtf8(entry)); }
 };

@@ -1,11 +1,11 @@
+#include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 double cell(TempProgram& prog, const QString& bank, const QString& type, const QString& column) {
-    return prog.scalar(QStringLiteral("select \"%1\" from Proxy where 开户银行 = ? and 打印机类型 = ?").arg(column), {bank, type})
-        .toDouble();
+    return LayoutRows(prog, QStringLiteral("Proxy"), QStringLiteral("开户银行"), bank).number(column, type);
 }
 const QString Icbc = QStringLiteral("中国工商银行");
 } // namespace

@@ -16,8 +16,7 @@ void choose(const WireWindow& w, const QString& item) {
 }
 
 QString state(TempProgram& prog, const QString& bank, const QString& type) {
-    return prog.scalar(QStringLiteral("select 状态 from TelCredence where 开户银行 = ? and 打印机类型 = ?"),
-                       {bank, type});
+    return LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank).text(QStringLiteral("状态"), type);
 }
 
 } // namespace

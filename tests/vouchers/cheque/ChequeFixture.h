@@ -9,6 +9,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QLabel>
@@ -20,12 +21,8 @@
 #include <memory>
 
 // A cash cheque window over a temporary database, with scripted messages and a recording printer.
-class ChequeTest : public ::testing::Test {
+class ChequeTest : public VoucherWindowTest<FrmCheck> {
 protected:
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    std::unique_ptr<FrmCheck> w;
     const QString bank = QStringLiteral("中国工商银行");
 
     void SetUp() override {
@@ -36,16 +33,7 @@ protected:
     }
     void open() { w = std::make_unique<FrmCheck>(); }
 
-    template <class T> T* find(const char* name) const {
-        T* x = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_TRUE(x) << name;
-        return x;
-    }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
-    QString text(const char* name) const { return w->textOf(QString::fromUtf8(name)); }
-    ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
-    ui::CheckBox* tick(const char* name) const { return find<ui::CheckBox>(name); }
-    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
 
     // A value of the layout row of this bank and printer type.
     LayoutRows rows() { return {tp, QStringLiteral("checkformat"), QStringLiteral("开户银行和支票类型"), bank}; }

@@ -6,6 +6,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cheque/FrmCheck.h"
 #include "vouchers/cheque/FrmCheckBook.h"
 
@@ -25,12 +26,8 @@ namespace {
 const QString DHL = QStringLiteral("针式打印机_横向靠左进纸");
 
 // An endorsement window over a temporary database, with scripted messages and a recording printer.
-class CheckBookTest : public ::testing::Test {
+class CheckBookTest : public VoucherWindowTest<FrmCheckBook> {
 protected:
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    std::unique_ptr<FrmCheckBook> w;
     const QString bank = QStringLiteral("中国建设银行");
 
     void SetUp() override {
@@ -39,15 +36,7 @@ protected:
     }
     void open() { w = std::make_unique<FrmCheckBook>(); }
 
-    template <class T> T* find(const char* name) const {
-        T* x = w->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_TRUE(x) << name;
-        return x;
-    }
-    QString text(const char* name) const { return w->textOf(QString::fromUtf8(name)); }
     void set(const char* name, const QString& t) { w->setTextOf(QString::fromUtf8(name), t); }
-    ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
-    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
     void choose(const char* item) const { combo("Cmb_Position")->pick(QString::fromUtf8(item)); }
 
     LayoutRows rows() { return {tp, QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型"), bank}; }

@@ -8,6 +8,7 @@
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/Frmproxy.h"
 
 #include <QDateEdit>
@@ -21,12 +22,8 @@ inline QString u(const char* s) { return QString::fromUtf8(s); }
 
 // The entrustment letter over a temporary database, with scripted messages and a recording printer.
 // Its layout rows are always those of 中国工商银行, whichever bank opened it.
-class ProxyTest : public ::testing::Test {
+class ProxyTest : public VoucherWindowTest<Frmproxy> {
 protected:
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    std::unique_ptr<Frmproxy> w;
     const QString rowsBank = u("中国工商银行");
 
     void SetUp() override {
@@ -40,16 +37,7 @@ protected:
         w = std::make_unique<Frmproxy>();
     }
 
-    template <class T> T* find(const char* name) const {
-        T* x = w->findChild<T*>(u(name));
-        EXPECT_TRUE(x) << name;
-        return x;
-    }
-    QString text(const char* name) const { return w->textOf(u(name)); }
     void setText(const char* name, const QString& t) { w->setTextOf(u(name), t); }
-    ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
-    ui::CheckBox* tick(const char* name) const { return find<ui::CheckBox>(name); }
-    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
     void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
 
     // A value of the 中国工商银行 row of a printer type.

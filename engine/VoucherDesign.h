@@ -348,6 +348,9 @@ struct VoucherDesign {
     LayoutDesign layout;
     AdjusterDesign adjuster;
     QStringList needsLayoutRow; // buttons that stay disabled while no layout row is open
+    // The buttons that close the window and restore the open row's defaults, where the window has them.
+    QString closeButton = QStringLiteral("Cmd_Quit");
+    QString restoreButton = QStringLiteral("Cmd_Hui");
     AmountDesign amount;
     DateDesign date;
     PrintDesign print;

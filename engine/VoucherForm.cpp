@@ -179,6 +179,9 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
         b->installEventFilter(this); // the pointer over the print button gives it the focus
     }
+    if (auto* b = ctl<QAbstractButton>(m_design.closeButton)) connect(b, &QAbstractButton::clicked, this, &QDialog::close);
+    if (auto* b = ctl<QAbstractButton>(m_design.restoreButton))
+        connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
 }
 
 bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {

@@ -321,8 +321,6 @@ FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent
     const auto onClick = [this](const char* button, auto handler) {
         connect(ctl<QAbstractButton>(u(button)), &QAbstractButton::clicked, this, handler);
     };
-    onClick("Cmd_Quit", [this] { close(); });
-    onClick("Cmd_Hui", [this] { restoreDefaults(); });
     onClick("Cmd_zhuanzhang", [this] { exportToOtherCheque(); });
     onClick("Cmd_Reckoning", [this] { openReckoning(); });
     onClick("Cmd_Reckon", [this] { openReckon(); });

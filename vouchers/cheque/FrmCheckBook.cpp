@@ -190,9 +190,7 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), par
     connect(kind, &ui::ComboBox::changed, this, copyKind);
     connect(kind, &ui::ComboBox::chosen, this, copyKind);
 
-    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
     connect(ctl<QAbstractButton>(u("Cmd_id")), &QAbstractButton::clicked, this, [this] { saveNumber(); });
-    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
     load();
 }
 

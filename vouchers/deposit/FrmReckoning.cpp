@@ -6,7 +6,6 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PostInput.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -327,10 +326,6 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         caps->setFont(f);
     }
 
-    if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Hui")))
-        connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
-    if (auto* b = ctl<QAbstractButton>(QStringLiteral("Cmd_Quit")))
-        connect(b, &QAbstractButton::clicked, this, &QDialog::close);
 
     load();
 }

@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 
 using namespace engine;
@@ -344,8 +343,6 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
     }
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         if (auto* box = ctl<QLineEdit>(u(part))) box->setAlignment(Qt::AlignCenter);
-    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
-    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
     load();
 }
 

@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
-#include <QAbstractButton>
 #include <QLineEdit>
 
 using namespace engine;
@@ -351,9 +350,6 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
 
-    connect(ctl<QAbstractButton>(u("Cmd_Quit")), &QAbstractButton::clicked, this, [this] { close(); });
-    connect(ctl<QAbstractButton>(u("Cmd_Hui")), &QAbstractButton::clicked, this,
-            [this] { restoreDefaults(); });
     load();
 }
 

@@ -71,9 +71,12 @@ public:
         update();
     }
     const GuideLines& guideLines() const { return m_guide; }
-    // The font a form caption is drawn in: its own size, smaller where the box after it leaves less room.
+    // The font a form caption is drawn in: its own size, smaller where the box after it leaves less room
+    // (down to six points; a caption that would not fit even then keeps its own size).
     QFont captionFont(const FormCaption& c) const;
     const FormPicture& form() const { return m_form; }
+    // The amount control whose boxes a caption of units (亿 ... 分, one per box) stands over, if any.
+    const ui::PostInput* cellsUnder(const FormCaption& c) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

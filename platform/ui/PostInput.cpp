@@ -28,17 +28,24 @@ QString PostInput::boxedText() const {
     return digits.rightJustified(boxes, QLatin1Char(' ')).right(boxes);
 }
 
+int PostInput::symbolWidth() const { return m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4; }
+
+QRectF PostInput::cellRect(int index) const {
+    const int left = symbolWidth();
+    const double w = double(width() - left - 1) / cellCount();
+    return QRectF(left + index * w, 0, w, height() - 1);
+}
+
 void PostInput::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     const QString digits = boxedText();
-    const int symbolWidth = m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4;
+    const int symbolWidth = this->symbolWidth();
     const int boxes = digits.size();
-    const double w = double(width() - symbolWidth - 1) / boxes;
     p.setPen(Qt::black);
     if (symbolWidth) p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
     for (int i = 0; i < boxes; ++i) {
-        const QRectF cell(symbolWidth + i * w, 0, w, height() - 1);
+        const QRectF cell = cellRect(i);
         p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));
         p.drawRect(cell);
         p.setPen(Qt::black);

@@ -22,6 +22,9 @@ public:
     }
     // The digits as drawn, left to right, integer boxes then the two decimals; blanks for empty boxes.
     QString boxedText() const;
+    // The boxes left to right (integer boxes, then jiao and fen), in the control's own pixels.
+    int cellCount() const { return m_digits + 2; }
+    QRectF cellRect(int index) const;
 
 Q_SIGNALS:
     void valueChanged(double value);
@@ -30,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    int symbolWidth() const;
+
     QString m_symbol;
     double m_value = 0.0;
     int m_digits = 10;

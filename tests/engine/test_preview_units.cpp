@@ -1,0 +1,51 @@
+// The unit captions over an amount control's boxes (亿 ... 分) stand each over the middle of its own box,
+// however the screen font spaces the characters of the caption.
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/VoucherForm.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/TestSupport.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(PreviewUnits, TheUnitCaptionIsSpreadOverTheBoxesAndSingleCaptionsAreLeftAlone) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentBank = QStringLiteral("中国工商银行");
+    fillUnitWords();
+    struct {
+        const char* window;
+        int spread; // captions drawn over the boxes
+    } cases[] = {{"FrmTeleCredence", 1}, {"FrmReckoning", 0}, {"FrmCheck", 0}};
+    for (const auto& c : cases) {
+        std::unique_ptr<QDialog> d(createWindow(QString::fromUtf8(c.window)));
+        ASSERT_TRUE(d) << c.window;
+        const auto* preview = d->findChild<engine::VoucherPreview*>();
+        ASSERT_TRUE(preview) << c.window;
+        int spread = 0;
+        for (const engine::FormCaption& caption : preview->form().captions) {
+            const ui::PostInput* cells = preview->cellsUnder(caption);
+            if (!cells)
+                continue;
+            ++spread;
+            EXPECT_EQ(cells->objectName(), QStringLiteral("PostInput_Money")) << c.window;
+            EXPECT_EQ(QString(caption.text).remove(QLatin1Char(' ')).size(), cells->cellCount()) << c.window;
+        }
+        EXPECT_EQ(spread, c.spread) << c.window;
+    }
+}
+
+TEST(PreviewUnits, AmountBoxesRunFromBehindTheSymbolToTheRightEdge) {
+    ui::PostInput p;
+    p.resize(200, 24);
+    p.setIntegerDigits(9);
+    p.setSymbol(QStringLiteral("¥"));
+    ASSERT_EQ(p.cellCount(), 11);
+    EXPECT_GT(p.cellRect(0).left(), 0);
+    EXPECT_NEAR(p.cellRect(10).right(), 199, 0.01);
+    for (int i = 1; i < 11; ++i)
+        EXPECT_NEAR(p.cellRect(i).left(), p.cellRect(i - 1).right(), 0.01);
+}

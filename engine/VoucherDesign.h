@@ -58,6 +58,9 @@ struct ControlSpec {
     int left = 0, top = 0, width = 0, height = 0; // twips inside the parent; width/height 0: a default size
     QString caption; // label/button/check/frame text, or the design text of a box
     double fontSize = 0; // points; 0: the window's font
+    QString fontFace;    // empty: the window's
+    bool bold = false;
+    bool centred = false; // a box's or label's text centred
     bool visible = true;
     bool checked = false; // CheckBox at design
     QString toolTip;

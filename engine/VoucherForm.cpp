@@ -310,6 +310,16 @@ void VoucherForm::buildControls() {
         w->setObjectName(c.name);
         placeTw(w, c.left, c.top, c.width > 0 ? c.width : dw, c.height > 0 ? c.height : dh);
         if (c.fontSize > 0) setFontSize(w, c.fontSize);
+        if (!c.fontFace.isEmpty() || c.bold) {
+            QFont f = w->font();
+            if (!c.fontFace.isEmpty()) f.setFamily(c.fontFace);
+            if (c.bold) f.setBold(true);
+            w->setFont(f);
+        }
+        if (c.centred) {
+            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(Qt::AlignCenter);
+            else if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignCenter);
+        }
         if (!c.toolTip.isEmpty()) w->setToolTip(c.toolTip);
         w->setVisible(c.visible);
         m_controls.insert(c.name, w);

@@ -84,6 +84,7 @@ VoucherDesign makeDesign() {
     };
     for (ControlSpec& s : d.controls)
         if (s.name == u("Chk_Date")) s.checked = true;
+        else if (s.name == u("CmbType")) s.bold = true;
 
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 9480;
@@ -174,10 +175,6 @@ const VoucherDesign& FrmCheckBook::checkBookDesign() {
 
 FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
     styleBankCaption();
-    auto* type = ctl<QLabel>(u("CmbType"));
-    QFont f = type->font();
-    f.setBold(true);
-    type->setFont(f);
     ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* number = ctl<ui::ComboBox>(u("Cmb_ID"));

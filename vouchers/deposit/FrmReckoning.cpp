@@ -135,8 +135,12 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         spec(K::CheckBox, "Chk_BillClass", "Frame2", 120, 660, 1455, 255, "打印票据种类"),
     };
     for (ControlSpec& c : d.controls)
-        if (c.kind == K::CheckBox)
+        if (c.kind == K::CheckBox) {
             c.checked = true;
+        } else if (c.name == QStringLiteral("Lbl_Money")) {
+            c.fontFace = QStringLiteral("Noto Serif CJK SC");
+            c.bold = true;
+        }
 
     d.printerFrame = QStringLiteral("Frame_Print");
     d.printerFrameLeft = 8880;
@@ -318,13 +322,8 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
     // The slip's cells run from 亿 to 分.
     if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money")))
         cells->setIntegerDigits(9);
-    if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money"))) {
+    if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money")))
         caps->setFrameShape(QFrame::NoFrame);
-        QFont f = caps->font();
-        f.setFamily(QStringLiteral("Noto Serif CJK SC"));
-        f.setBold(true);
-        caps->setFont(f);
-    }
 
 
     load();

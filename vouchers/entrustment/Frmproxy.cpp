@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
-#include <QLineEdit>
 
 using namespace engine;
 
@@ -167,10 +166,17 @@ void describeControls(VoucherDesign& d) {
     };
     for (const Place& p : places)
         d.controls << controlSpec(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height, u(p.caption));
-    for (ControlSpec& s : d.controls)
+    // The capitals stand bold; the date parts are centred.
+    for (ControlSpec& s : d.controls) {
         if (s.name == u("Chk_Date") || s.name == u("ChK_Lower")) s.checked = true;
-        else if (s.name == u("Lbl_Money")) s.fontSize = 12;
         else if (s.name == u("Lbl_bank")) s.fontSize = 13.5;
+        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day")) s.centred = true;
+        else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+    }
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -336,13 +342,6 @@ Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
                     u("Lbl_Purpose"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
                    {u("Txt_CheckCode")});
-    if (QWidget* capitals = control(u("Lbl_Money"))) {
-        QFont f(u("宋体"), 12);
-        f.setBold(true);
-        capitals->setFont(f);
-    }
-    for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
-        if (auto* box = ctl<QLineEdit>(u(part))) box->setAlignment(Qt::AlignCenter);
     load();
 }
 

@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
-#include <QLineEdit>
 
 using namespace engine;
 
@@ -167,6 +166,15 @@ QList<ControlSpec> controls() {
     ControlSpec bank = spec(K::Label, "Lbl_bank", "Pic_Check", 2400, 75, 5415, 375, "工商银行");
     bank.fontSize = 13.5;
     c << bank;
+    // The date parts are centred; the capitals stand bold.
+    for (ControlSpec& s : c)
+        if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day")) {
+            s.centred = true;
+        } else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
     return c;
 }
 
@@ -340,13 +348,6 @@ FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), pa
                     u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
                     u("Lbl_PayeeAccount"), u("Lbl_Money")},
                    {u("Txt_CheckCode")});
-    // The date parts are centred.
-    for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
-        ctl<QLineEdit>(u(part))->setAlignment(Qt::AlignCenter);
-    QFont money(u("宋体"));
-    money.setPointSizeF(12);
-    money.setBold(true);
-    control(u("Lbl_Money"))->setFont(money);
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
 

@@ -2,6 +2,7 @@
 
 #include "app/FontFit.h"
 #include "app/ModulePubvar.h"
+#include "app/Pictures.h"
 #include "engine/PrintMath.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/CheckBox.h"
@@ -279,6 +280,8 @@ void VoucherForm::buildControls() {
             auto* b = new QToolButton(parent);
             b->setText(c.caption.isEmpty() ? QStringLiteral("打印") : c.caption);
             b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setIcon(toolbarIcon(QStringLiteral("set_print"))); // the picture button shows a printer
+            b->setIconSize(QSize(tw(300), tw(300)));
             w = b;
             dw = 1200;
             dh = 1200;

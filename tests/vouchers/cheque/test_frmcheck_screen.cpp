@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QTest>
+#include <QToolButton>
 
 // The stub's date boxes are narrow: with the cursor after the last digit, the first digit must still be
 // in sight (a box too narrow for its font scrolls it out and the stub reads "026").
@@ -42,4 +43,13 @@ TEST_F(ChequeTest, FormCaptionsEndBeforeTheBoxAfterThem) {
             }
         }
     }
+}
+
+// The picture print button shows a printer over its caption, and both fit the button.
+TEST_F(ChequeTest, PrintButtonShowsItsPicture) {
+    open();
+    auto* b = find<QToolButton>("Img_Print");
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_EQ(b->text(), QStringLiteral("打印"));
+    EXPECT_LE(b->sizeHint().height(), b->height());
 }

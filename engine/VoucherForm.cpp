@@ -28,6 +28,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QValidator>
 #include <algorithm>
@@ -59,6 +60,47 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
     const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), room);
     if (f != box->font()) box->setFont(f);
 }
+
+// A text area on the voucher shows all its text: where its lines would run past the bottom of the box
+// at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
+// as set, so what the layout says about it is unchanged.
+class FittingTextArea : public QPlainTextEdit {
+public:
+    explicit FittingTextArea(QWidget* parent) : QPlainTextEdit(parent) {
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QPlainTextEdit::changeEvent(e);
+        if (e->type() == QEvent::FontChange) fit();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QPlainTextEdit::resizeEvent(e);
+        fit();
+    }
+
+private:
+    void fit() {
+        if (m_fitting) return;
+        m_fitting = true;
+        QFont f = font();
+        const QString text = toPlainText();
+        const qreal room = viewport()->height();
+        QTextDocument probe;
+        probe.setDocumentMargin(document()->documentMargin());
+        probe.setPlainText(text);
+        probe.setTextWidth(viewport()->width());
+        const auto height = [&](const QFont& font) {
+            probe.setDefaultFont(font);
+            return probe.size().height();
+        };
+        while (f.pointSizeF() > 6 && height(f) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (document()->defaultFont() != f) document()->setDefaultFont(f);
+        m_fitting = false;
+    }
+    bool m_fitting = false;
+};
 
 } // namespace
 
@@ -247,7 +289,7 @@ void VoucherForm::buildControls() {
             break;
         }
         case ControlKind::TextArea: {
-            auto* e = new QPlainTextEdit(parent);
+            auto* e = new FittingTextArea(parent);
             e->setPlainText(c.caption);
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QTest>
+#include <QTextCursor>
 #include <QToolButton>
 
 // The stub's date boxes are narrow: with the cursor after the last digit, the first digit must still be
@@ -52,4 +53,25 @@ TEST_F(ChequeTest, PrintButtonShowsItsPicture) {
     EXPECT_FALSE(b->icon().isNull());
     EXPECT_EQ(b->text(), QStringLiteral("打印"));
     EXPECT_LE(b->sizeHint().height(), b->height());
+}
+
+// The amount in capitals shows in full in its box: a long amount is drawn smaller, a short one at the
+// layout's size, and the box's own font stays the layout's.
+TEST_F(ChequeTest, CapitalsShowInFullInTheirBox) {
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    auto* area = find<QPlainTextEdit>("Lbl_Money");
+    const auto lastLineBottom = [area] {
+        QTextCursor end(area->document());
+        end.movePosition(QTextCursor::End);
+        return area->cursorRect(end).bottom();
+    };
+    box("Txt_Money")->setText(QStringLiteral("987654321.99"));
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("玖亿捌仟柒佰陆拾伍万肆仟叁佰贰拾壹元玖角玖分"));
+    EXPECT_LE(lastLineBottom(), area->viewport()->height());
+    EXPECT_LT(area->document()->defaultFont().pointSizeF(), 12);
+    EXPECT_EQ(area->font().pointSizeF(), 12);
+    box("Txt_Money")->setText(QStringLiteral("12"));
+    EXPECT_EQ(area->document()->defaultFont().pointSizeF(), 12);
 }

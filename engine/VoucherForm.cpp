@@ -51,13 +51,16 @@ void setFontSize(QWidget* w, double points) {
     w->setFont(f);
 }
 
-// The box's font made smaller, half a point at a time, until `digits` digits fit inside its frame and
-// margins with room for the cursor. Stops at 6 points.
-void fitDigitsToBox(QLineEdit* box, int digits) {
+// The width a line box has for its text: inside its frame and margins, with room for the cursor.
+int textRoom(const QLineEdit* box) {
     const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     const QMargins m = box->textMargins();
-    const int room = box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
-    const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), room);
+    return box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
+}
+
+// The box's font made smaller, half a point at a time, until `digits` digits fit. Stops at 6 points.
+void fitDigitsToBox(QLineEdit* box, int digits) {
+    const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), textRoom(box));
     if (f != box->font()) box->setFont(f);
 }
 
@@ -99,6 +102,41 @@ private:
         if (document()->defaultFont() != f) document()->setDefaultFont(f);
         m_fitting = false;
     }
+    bool m_fitting = false;
+};
+
+// A box on the voucher shows its whole text: a text too long for the box at the font it was given is
+// drawn smaller (down to six points), and one too long even then shows from its first character.
+class FittingLineEdit : public QLineEdit {
+public:
+    explicit FittingLineEdit(QWidget* parent) : QLineEdit(parent), m_base(font()) {
+        connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
+    }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        QLineEdit::changeEvent(e);
+        if (e->type() == QEvent::FontChange && !m_fitting) {
+            m_base = font();
+            fit();
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QLineEdit::resizeEvent(e);
+        fit();
+    }
+
+private:
+    void fit() {
+        if (m_fitting) return;
+        m_fitting = true;
+        const int room = textRoom(this);
+        const QFont f = fontToFit(m_base, text(), room);
+        if (f != font()) setFont(f);
+        if (!hasFocus() && QFontMetrics(f).horizontalAdvance(text()) > room) setCursorPosition(0);
+        m_fitting = false;
+    }
+    QFont m_base;
     bool m_fitting = false;
 };
 
@@ -283,7 +321,7 @@ void VoucherForm::buildControls() {
             break;
         }
         case ControlKind::TextBox: {
-            auto* e = new QLineEdit(parent);
+            auto* e = c.parent == m_design.preview ? new FittingLineEdit(parent) : new QLineEdit(parent);
             e->setText(c.caption);
             w = e;
             break;

@@ -75,3 +75,21 @@ TEST_F(ChequeTest, CapitalsShowInFullInTheirBox) {
     box("Txt_Money")->setText(QStringLiteral("12"));
     EXPECT_EQ(area->document()->defaultFont().pointSizeF(), 12);
 }
+
+// A long payee name shows in full in the cheque's box, from its first character: it is drawn smaller;
+// a short one keeps the box's size.
+TEST_F(ChequeTest, LongPayeeShowsInFullOnTheCheque) {
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QLineEdit* b = box("Lbl_Payee");
+    const double size = b->font().pointSizeF();
+    const QString name = QStringLiteral("北京星河科技发展股份有限公司海淀第一分公司");
+    combo("Cmb_Payee")->setText(name);
+    ASSERT_EQ(b->text(), name);
+    EXPECT_EQ(b->cursorPositionAt(QPoint(4, b->height() / 2)), 0);
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(name), b->width() - 8);
+    EXPECT_LT(b->font().pointSizeF(), size);
+    combo("Cmb_Payee")->setText(QStringLiteral("甲公司"));
+    EXPECT_EQ(b->font().pointSizeF(), size);
+}

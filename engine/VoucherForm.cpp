@@ -64,35 +64,52 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
     if (f != box->font()) box->setFont(f);
 }
 
-// A text area on the voucher shows all its text: where its lines would run past the bottom of the box
-// at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
-// as set, so what the layout says about it is unchanged.
-class FittingTextArea : public QPlainTextEdit {
+// A box that fits its text again whenever the text, the font it is given or its size changes.
+template <class Box> class FitsItsText : public Box {
 public:
-    explicit FittingTextArea(QWidget* parent) : QPlainTextEdit(parent) {
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
+    explicit FitsItsText(QWidget* parent) : Box(parent) {
+        QObject::connect(this, &Box::textChanged, this, [this] { refit(); });
     }
 
 protected:
+    virtual void fit() = 0;
+    virtual void fontGiven() {}
     void changeEvent(QEvent* e) override {
-        QPlainTextEdit::changeEvent(e);
-        if (e->type() == QEvent::FontChange) fit();
+        Box::changeEvent(e);
+        if (e->type() == QEvent::FontChange && !m_fitting) {
+            fontGiven();
+            refit();
+        }
     }
     void resizeEvent(QResizeEvent* e) override {
-        QPlainTextEdit::resizeEvent(e);
+        Box::resizeEvent(e);
+        refit();
+    }
+    void refit() {
+        if (m_fitting) return;
+        m_fitting = true;
         fit();
+        m_fitting = false;
     }
 
 private:
-    void fit() {
-        if (m_fitting) return;
-        m_fitting = true;
+    bool m_fitting = false;
+};
+
+// A text area on the voucher shows all its text: where its lines would run past the bottom of the box
+// at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
+// as set, so what the layout says about it is unchanged.
+class FittingTextArea : public FitsItsText<QPlainTextEdit> {
+public:
+    using FitsItsText::FitsItsText;
+
+protected:
+    void fit() override {
         QFont f = font();
-        const QString text = toPlainText();
         const qreal room = viewport()->height();
         QTextDocument probe;
         probe.setDocumentMargin(document()->documentMargin());
-        probe.setPlainText(text);
+        probe.setPlainText(toPlainText());
         probe.setTextWidth(viewport()->width());
         const auto height = [&](const QFont& font) {
             probe.setDefaultFont(font);
@@ -100,44 +117,26 @@ private:
         };
         while (f.pointSizeF() > 6 && height(f) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
         if (document()->defaultFont() != f) document()->setDefaultFont(f);
-        m_fitting = false;
     }
-    bool m_fitting = false;
 };
 
 // A box on the voucher shows its whole text: a text too long for the box at the font it was given is
 // drawn smaller (down to six points), and one too long even then shows from its first character.
-class FittingLineEdit : public QLineEdit {
+class FittingLineEdit : public FitsItsText<QLineEdit> {
 public:
-    explicit FittingLineEdit(QWidget* parent) : QLineEdit(parent), m_base(font()) {
-        connect(this, &QLineEdit::textChanged, this, [this] { fit(); });
-    }
+    explicit FittingLineEdit(QWidget* parent) : FitsItsText(parent), m_base(font()) {}
 
 protected:
-    void changeEvent(QEvent* e) override {
-        QLineEdit::changeEvent(e);
-        if (e->type() == QEvent::FontChange && !m_fitting) {
-            m_base = font();
-            fit();
-        }
-    }
-    void resizeEvent(QResizeEvent* e) override {
-        QLineEdit::resizeEvent(e);
-        fit();
-    }
-
-private:
-    void fit() {
-        if (m_fitting) return;
-        m_fitting = true;
+    void fontGiven() override { m_base = font(); }
+    void fit() override {
         const int room = textRoom(this);
         const QFont f = fontToFit(m_base, text(), room);
         if (f != font()) setFont(f);
         if (!hasFocus() && QFontMetrics(f).horizontalAdvance(text()) > room) setCursorPosition(0);
-        m_fitting = false;
     }
+
+private:
     QFont m_base;
-    bool m_fitting = false;
 };
 
 } // namespace

@@ -198,6 +198,11 @@ void FrmMain::buildStatusBar() {
         l->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         l->setFrameShape(QFrame::StyledPanel);
         l->setContentsMargins(4, 0, 4, 0);
+        if (i == 5) {
+            // On a narrow screen the greeting gives way, so the panels after it stay whole.
+            l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            l->setToolTip(texts[i]);
+        }
         bar->addWidget(l, i == 5 ? 1 : 0);
         m_panels.append(l);
     }

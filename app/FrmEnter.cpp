@@ -102,7 +102,8 @@ void FrmEnter::login() {
     main->setAttribute(Qt::WA_DeleteOnClose);
     m_main = main;
     // Without a window manager "maximised" changes nothing, so the window takes the screen's size first.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) main->setGeometry(screen->availableGeometry());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        main->setGeometry(screen->availableGeometry());
     main->showMaximized();
     close();
 }

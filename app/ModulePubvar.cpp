@@ -10,7 +10,9 @@ SharedValues g_shared;
 QString g_programDir;
 } // namespace
 
-SharedValues& pub() { return g_shared; }
+SharedValues& pub() {
+    return g_shared;
+}
 
 void resetSharedValues() {
     g_shared.CurrentUser.clear();
@@ -24,30 +26,44 @@ void resetSharedValues() {
 }
 
 void fillUnitWords() {
-    g_shared.UnitWords = QStringList{QString(), QString(), QStringLiteral("拾"), QStringLiteral("佰"),
-                                     QStringLiteral("仟"), QStringLiteral("万"), QStringLiteral("拾"),
-                                     QStringLiteral("佰"), QStringLiteral("仟"), QStringLiteral("亿")};
+    g_shared.UnitWords = QStringList{QString(),
+                                     QString(),
+                                     QStringLiteral("拾"),
+                                     QStringLiteral("佰"),
+                                     QStringLiteral("仟"),
+                                     QStringLiteral("万"),
+                                     QStringLiteral("拾"),
+                                     QStringLiteral("佰"),
+                                     QStringLiteral("仟"),
+                                     QStringLiteral("亿")};
 }
 
 QString programDir() {
-    if (!g_programDir.isEmpty()) return g_programDir;
+    if (!g_programDir.isEmpty())
+        return g_programDir;
     return QCoreApplication::applicationDirPath();
 }
 
-void setProgramDir(const QString& dir) { g_programDir = dir; }
+void setProgramDir(const QString& dir) {
+    g_programDir = dir;
+}
 
-QString databasePath() { return QDir(programDir()).filePath(QStringLiteral("lib/zw2006.db")); }
+QString databasePath() {
+    return QDir(programDir()).filePath(QStringLiteral("lib/zw2006.db"));
+}
 
 std::unique_ptr<db::Connection> openConnection(QString* error) {
     auto c = std::make_unique<db::Connection>();
-    if (!c->open(databasePath(), error)) return nullptr;
+    if (!c->open(databasePath(), error))
+        return nullptr;
     return c;
 }
 
 std::unique_ptr<db::Recordset> runSql(const QString& statement, const QVariantList& params) {
     QString error;
     auto fail = [&]() -> std::unique_ptr<db::Recordset> {
-        ui::messages().show(QStringLiteral("查询错误：") + error, ProgramTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(QStringLiteral("查询错误：") + error, ProgramTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
         return nullptr;
     };
     if (statement.isEmpty()) {
@@ -63,13 +79,17 @@ std::unique_ptr<db::Recordset> runSql(const QString& statement, const QVariantLi
     const QString first = statement.section(QLatin1Char(' '), 0, 0);
     if (first.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0) {
         QString text = statement;
-        while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
-        while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
         auto rs = g_shared.Conn->query(text, params, &error);
-        if (!rs) return fail();
+        if (!rs)
+            return fail();
         return rs;
     }
-    if (!g_shared.Conn->execute(statement, params, &error)) return fail();
+    if (!g_shared.Conn->execute(statement, params, &error))
+        return fail();
     return nullptr;
 }
 
@@ -77,7 +97,8 @@ bool valueExists(const QString& value, db::Recordset& rs, const QString& field) 
     bool found = false;
     while (!rs.isEOF()) {
         const QVariant v = rs.value(field);
-        if (v.isValid() && !v.isNull() && v.toString() == value) found = true;
+        if (v.isValid() && !v.isNull() && v.toString() == value)
+            found = true;
         rs.moveNext();
     }
     return found;
@@ -85,30 +106,36 @@ bool valueExists(const QString& value, db::Recordset& rs, const QString& field) 
 
 QString digitToCapital(const QString& digit) {
     static const QString caps = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
-    if (digit.size() != 1) return {};
+    if (digit.size() != 1)
+        return {};
     const QChar c = digit.at(0);
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return {};
+    if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+        return {};
     return caps.mid(c.unicode() - '0', 1);
 }
 
 QString padTwoDigits(const QString& text) {
-    if (text.size() == 1) return QStringLiteral("0") + text;
+    if (text.size() == 1)
+        return QStringLiteral("0") + text;
     return text;
 }
 
 QString yearToCapital(const QString& year) {
     if (year.size() != 4) {
-        ui::messages().show(QStringLiteral("年长度必须等于4，请重输!"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(QStringLiteral("年长度必须等于4，请重输!"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
         return {};
     }
     QString r;
-    for (int i = 0; i < 4; ++i) r += digitToCapital(year.mid(i, 1));
+    for (int i = 0; i < 4; ++i)
+        r += digitToCapital(year.mid(i, 1));
     return r;
 }
 
 QString monthDayToCapital(const QString& monthOrDay) {
     // An emptied box shows nothing in capitals rather than a lone 拾.
-    if (monthOrDay.isEmpty()) return {};
+    if (monthOrDay.isEmpty())
+        return {};
     if (monthOrDay.size() > 2) {
         ui::messages().show(QStringLiteral("月日长度不能大于2，请重输!"), MessageTitle, ui::Buttons::Ok,
                             ui::Icon::None);
@@ -120,13 +147,20 @@ QString monthDayToCapital(const QString& monthOrDay) {
     } else {
         const QString a = digitToCapital(monthOrDay.mid(0, 1));
         const QString b = digitToCapital(monthOrDay.mid(1, 1));
-        if (monthOrDay == QLatin1String("10")) r = QStringLiteral("壹拾");
-        else if (monthOrDay.startsWith(QLatin1Char('0'))) r = a + b;
-        else if (monthOrDay.mid(1, 1) == QLatin1String("0")) r = a + QStringLiteral("拾");
-        else r = a + QStringLiteral("拾") + b;
+        if (monthOrDay == QLatin1String("10"))
+            r = QStringLiteral("壹拾");
+        else if (monthOrDay.startsWith(QLatin1Char('0')))
+            r = a + b;
+        else if (monthOrDay.mid(1, 1) == QLatin1String("0"))
+            r = a + QStringLiteral("拾");
+        else
+            r = a + QStringLiteral("拾") + b;
     }
-    if (r == QStringLiteral("壹拾")) return QStringLiteral("零壹拾");
-    if (r == QStringLiteral("贰拾")) return QStringLiteral("零贰拾");
-    if (r == QStringLiteral("叁拾")) return QStringLiteral("零叁拾");
+    if (r == QStringLiteral("壹拾"))
+        return QStringLiteral("零壹拾");
+    if (r == QStringLiteral("贰拾"))
+        return QStringLiteral("零贰拾");
+    if (r == QStringLiteral("叁拾"))
+        return QStringLiteral("零叁拾");
     return r;
 }

@@ -10,7 +10,8 @@
 
 // Captions of the message boxes.
 inline const QString MessageTitle = QStringLiteral("Kestrova票据打印");
-inline const QString ChequeMessageTitle = QStringLiteral("Kestrova支票打印"); // no-printer and cheque amount messages
+inline const QString ChequeMessageTitle =
+    QStringLiteral("Kestrova支票打印"); // no-printer and cheque amount messages
 inline const QString LoginMessageTitle = QStringLiteral("登录");
 inline const QString ProgramTitle = QStringLiteral("Kestrova票据打印软件"); // windows, and runSql's failure
 

@@ -21,7 +21,8 @@ void prepare() {
 }
 
 void fill(FrmCheck& w) {
-    w.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Payee"))->setText(QStringLiteral("北京某某科技有限公司甲乙"));
+    w.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Payee"))
+        ->setText(QStringLiteral("北京某某科技有限公司甲乙"));
     w.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Purpose"))->setText(QStringLiteral("货款"));
     w.findChild<QLineEdit*>(QStringLiteral("Txt_Money"))->setText(QStringLiteral("123456.78"));
     w.findChild<QLineEdit*>(QStringLiteral("Txt_Psd"))->setText(QStringLiteral("1234-5678"));
@@ -68,7 +69,8 @@ void BM_PrintFrmCheckPdf600(benchmark::State& state) {
     {
         FrmCheck w;
         fill(w);
-        for (auto _ : state) benchmark::DoNotOptimize(w.printVoucher());
+        for (auto _ : state)
+            benchmark::DoNotOptimize(w.printVoucher());
     }
     print::setPrinters(nullptr);
 }

@@ -9,28 +9,36 @@ namespace engine {
 
 bool isNumber(const QString& text, double* value) {
     const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
+    if (t.isEmpty())
+        return false;
     bool ok = false;
     const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return false;
-    if (value) *value = v;
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
     return true;
 }
 
 bool isPlainAmountText(const QString& text) {
     QString t = text.trimmed();
-    if (t.count(QLatin1Char('.')) > 1 || t.remove(QLatin1Char('.')).isEmpty()) return false;
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (t.count(QLatin1Char('.')) > 1 || t.remove(QLatin1Char('.')).isEmpty())
+        return false;
+    return std::all_of(t.begin(), t.end(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
 QString amountText(double value) {
-    if (value == 0.0 || !std::isfinite(value)) return QStringLiteral("0");
+    if (value == 0.0 || !std::isfinite(value))
+        return QStringLiteral("0");
     QString s = QString::number(value, 'g', 15);
     if (s.contains(QLatin1Char('e'))) {
         s = QString::number(value, 'f', 15);
         if (s.contains(QLatin1Char('.'))) {
-            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-            if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
         }
     }
     return s;
@@ -46,28 +54,43 @@ int decimalsOfTyped(const QString& trimmed) {
 // Splits a plain amount into its integer digits (no leading zeros; empty for 0) and decimals
 // (trailing zeros removed). False when the text is not a plain amount.
 bool splitPlain(const QString& text, QString* integer, QString* decimals) {
-    if (text.isEmpty()) return false;
+    if (text.isEmpty())
+        return false;
     const int p = text.indexOf(QLatin1Char('.'));
     QString i = p < 0 ? text : text.left(p);
     QString d = p < 0 ? QString() : text.mid(p + 1);
-    if (i.isEmpty() && d.isEmpty()) return false;
+    if (i.isEmpty() && d.isEmpty())
+        return false;
     for (const QString* part : {&i, &d})
         for (QChar c : *part)
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    while (i.startsWith(QLatin1Char('0'))) i.remove(0, 1);
-    while (d.endsWith(QLatin1Char('0'))) d.chop(1);
-    if (i.size() > MaxIntegerDigits || d.size() > 2) return false;
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return false;
+    while (i.startsWith(QLatin1Char('0')))
+        i.remove(0, 1);
+    while (d.endsWith(QLatin1Char('0')))
+        d.chop(1);
+    if (i.size() > MaxIntegerDigits || d.size() > 2)
+        return false;
     *integer = i;
     *decimals = d;
     return true;
 }
 
-QString cap(QChar digit) { return digitToCapital(QString(digit)); }
+QString cap(QChar digit) {
+    return digitToCapital(QString(digit));
+}
 
 QString unitAt(int placeFromRight) {
-    static const QStringList units{QString(), QString(), QStringLiteral("拾"), QStringLiteral("佰"),
-                                   QStringLiteral("仟"), QStringLiteral("万"), QStringLiteral("拾"),
-                                   QStringLiteral("佰"), QStringLiteral("仟"), QStringLiteral("亿")};
+    static const QStringList units{QString(),
+                                   QString(),
+                                   QStringLiteral("拾"),
+                                   QStringLiteral("佰"),
+                                   QStringLiteral("仟"),
+                                   QStringLiteral("万"),
+                                   QStringLiteral("拾"),
+                                   QStringLiteral("佰"),
+                                   QStringLiteral("仟"),
+                                   QStringLiteral("亿")};
     return placeFromRight < units.size() ? units[placeFromRight] : QString();
 }
 
@@ -81,7 +104,8 @@ QString integerCapitals(const QString& digits) {
         const int place = n - i;
         const QChar d = digits.at(i);
         if (d != QLatin1Char('0')) {
-            if (pendingZero) out += QStringLiteral("零");
+            if (pendingZero)
+                out += QStringLiteral("零");
             pendingZero = false;
             out += cap(d) + unitAt(place);
             continue;
@@ -89,10 +113,13 @@ QString integerCapitals(const QString& digits) {
         if (place == 5) {
             bool groupHasDigit = false;
             for (int k = qMax(0, n - 8); k < n - 4; ++k)
-                if (digits.at(k) != QLatin1Char('0')) groupHasDigit = true;
-            if (groupHasDigit) out += QStringLiteral("万");
+                if (digits.at(k) != QLatin1Char('0'))
+                    groupHasDigit = true;
+            if (groupHasDigit)
+                out += QStringLiteral("万");
         }
-        if (!out.isEmpty()) pendingZero = true;
+        if (!out.isEmpty())
+            pendingZero = true;
     }
     return out;
 }
@@ -100,52 +127,68 @@ QString integerCapitals(const QString& digits) {
 } // namespace
 
 AmountRefusal checkTypedAmount(const QString& typed) {
-    if (typed.isEmpty()) return AmountRefusal::Empty;
+    if (typed.isEmpty())
+        return AmountRefusal::Empty;
     double v = 0;
-    if (!isNumber(typed, &v)) return AmountRefusal::NotNumber;
-    if (v < 0 || typed.trimmed().startsWith(QLatin1Char('-'))) return AmountRefusal::Negative;
-    if (v >= 1e9) return AmountRefusal::TooManyDigits;
-    if (decimalsOfTyped(typed.trimmed()) > 2) return AmountRefusal::TooManyDecimals;
+    if (!isNumber(typed, &v))
+        return AmountRefusal::NotNumber;
+    if (v < 0 || typed.trimmed().startsWith(QLatin1Char('-')))
+        return AmountRefusal::Negative;
+    if (v >= 1e9)
+        return AmountRefusal::TooManyDigits;
+    if (decimalsOfTyped(typed.trimmed()) > 2)
+        return AmountRefusal::TooManyDecimals;
     return AmountRefusal::None;
 }
 
 QString capitalsOf(const QString& plainAmount, const CapitalsStyle& style) {
     QString integer, decimals;
-    if (!splitPlain(plainAmount, &integer, &decimals)) return {};
+    if (!splitPlain(plainAmount, &integer, &decimals))
+        return {};
     const QString intCaps = integerCapitals(integer);
     const bool belowOne = integer.isEmpty();
     const bool unitsZero = !belowOne && integer.endsWith(QLatin1Char('0'));
     const QString zheng = QStringLiteral("整");
-    if (decimals.isEmpty()) return (belowOne ? QStringLiteral("零") : intCaps) + QStringLiteral("元整");
+    if (decimals.isEmpty())
+        return (belowOne ? QStringLiteral("零") : intCaps) + QStringLiteral("元整");
     const QString jiao = cap(decimals.at(0));
     QString out;
     if (decimals.size() == 1) {
-        if (belowOne) out = (style.zeroBeforeJiaoBelowOne ? QStringLiteral("零") : QString()) + jiao;
-        else out = intCaps + QStringLiteral("元") + (unitsZero ? QStringLiteral("零") : QString()) + jiao;
+        if (belowOne)
+            out = (style.zeroBeforeJiaoBelowOne ? QStringLiteral("零") : QString()) + jiao;
+        else
+            out = intCaps + QStringLiteral("元") + (unitsZero ? QStringLiteral("零") : QString()) + jiao;
         return out + QStringLiteral("角") + (style.zhengAfterJiao ? zheng : QString());
     }
     const QString fen = cap(decimals.at(1)) + QStringLiteral("分");
     const bool jiaoZero = decimals.at(0) == QLatin1Char('0');
     if (belowOne) {
-        if (jiaoZero) return QStringLiteral("零") + fen;
-        return (style.zeroBeforeJiaoBelowOne ? QStringLiteral("零") : QString()) + jiao + QStringLiteral("角") + fen;
+        if (jiaoZero)
+            return QStringLiteral("零") + fen;
+        return (style.zeroBeforeJiaoBelowOne ? QStringLiteral("零") : QString()) + jiao +
+               QStringLiteral("角") + fen;
     }
     out = intCaps + QStringLiteral("元");
-    if (jiaoZero) return out + QStringLiteral("零") + fen;
+    if (jiaoZero)
+        return out + QStringLiteral("零") + fen;
     return out + (unitsZero ? QStringLiteral("零") : QString()) + jiao + QStringLiteral("角") + fen;
 }
 
 QString amountToCapitals(double value, const CapitalsStyle& style) {
-    if (!std::isfinite(value) || value < 0) return {};
+    if (!std::isfinite(value) || value < 0)
+        return {};
     return capitalsOf(amountText(value), style);
 }
 
 QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) {
-    if (checkTypedAmount(typed) != AmountRefusal::None) return {};
+    if (checkTypedAmount(typed) != AmountRefusal::None)
+        return {};
     QString t = typed.trimmed();
-    if (t.startsWith(QLatin1Char('+'))) t.remove(0, 1);
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
     QString integer, decimals;
-    if (splitPlain(t, &integer, &decimals)) return capitalsOf(t, style);
+    if (splitPlain(t, &integer, &decimals))
+        return capitalsOf(t, style);
     // Other written forms of a number (an exponent) go by their value.
     double v = 0;
     isNumber(t, &v);
@@ -154,21 +197,28 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
 
 QString figuresOf(const QString& plainAmount) {
     const int p = plainAmount.indexOf(QLatin1Char('.'));
-    if (p < 0) return plainAmount + QStringLiteral(".00");
+    if (p < 0)
+        return plainAmount + QStringLiteral(".00");
     const int decimals = int(plainAmount.size() - p - 1);
-    if (decimals == 1) return plainAmount + QStringLiteral("0");
-    if (decimals == 0) return plainAmount + QStringLiteral("00");
+    if (decimals == 1)
+        return plainAmount + QStringLiteral("0");
+    if (decimals == 0)
+        return plainAmount + QStringLiteral("00");
     return plainAmount;
 }
 
 int moneyCellCount(const QString& amountText) {
     const QString s = amountText.trimmed();
-    if (s.isEmpty()) return 0;
+    if (s.isEmpty())
+        return 0;
     const int L = int(s.size());
     const int p = int(s.indexOf(QLatin1Char('.'))) + 1;
-    if (p == 0) return L + 2;
-    if (L - p == 1) return L;
-    if (L - p == 2) return L - 1;
+    if (p == 0)
+        return L + 2;
+    if (L - p == 1)
+        return L;
+    if (L - p == 2)
+        return L - 1;
     return 0;
 }
 
@@ -176,7 +226,8 @@ MoneyCells moneyDigits(const QString& amountText) {
     MoneyCells m;
     const QString s = amountText.trimmed();
     const int c = moneyCellCount(s);
-    if (c == 0) return m;
+    if (c == 0)
+        return m;
     if (c > 20) {
         m.count = -1;
         return m;
@@ -184,8 +235,10 @@ MoneyCells moneyDigits(const QString& amountText) {
     const int p = int(s.indexOf(QLatin1Char('.')));
     const QString integer = p < 0 ? s : s.left(p);
     QString decimals = p < 0 ? QString() : s.mid(p + 1);
-    while (decimals.size() < 2) decimals += QLatin1Char('0');
-    for (int i = 0; i < integer.size(); ++i) m.cells[i + 1] = integer.mid(i, 1);
+    while (decimals.size() < 2)
+        decimals += QLatin1Char('0');
+    for (int i = 0; i < integer.size(); ++i)
+        m.cells[i + 1] = integer.mid(i, 1);
     m.cells[integer.size() + 1] = decimals.mid(0, 1);
     m.cells[integer.size() + 2] = decimals.mid(1, 1);
     m.count = c;

@@ -10,17 +10,17 @@
 namespace engine {
 
 struct ChequeHandover {
-    int source = 0; // CheckSource: 1 cash cheque, 2 transfer cheque, 3 real-time payment voucher
+    int source = 0;           // CheckSource: 1 cash cheque, 2 transfer cheque, 3 real-time payment voucher
     QString year, month, day; // the cheque's date boxes as typed
     QString drawerAccount;    // 出票人帐号
     QString payingBank;       // 付款行名称
     QString payee;            // 收款人
     // The real-time payment voucher also names the payer and the payee's account and bank.
-    QString drawerName;       // 付款人全称
-    QString payeeAccount;     // 收款人帐号
-    QString payeeBank;        // 收款人开户银行
-    double amount = 0;        // the amount control's value
-    bool hasAmount = false;   // false when the cheque's amount box was empty
+    QString drawerName;     // 付款人全称
+    QString payeeAccount;   // 收款人帐号
+    QString payeeBank;      // 收款人开户银行
+    double amount = 0;      // the amount control's value
+    bool hasAmount = false; // false when the cheque's amount box was empty
     // The amount as the slip's amount box takes it: plain decimal text (12, 12.5); empty for none.
     QString amountText() const;
 };

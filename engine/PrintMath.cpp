@@ -16,7 +16,8 @@ int printFontHeight(double size, int logPixelsY) {
 
 QPair<QString, QString> wrapInTwo(const QString& text, double perLine) {
     const qint64 n = qMax<qint64>(0, roundHalfEven(perLine));
-    if (text.size() > n) return {text.left(n), text.mid(n)};
+    if (text.size() > n)
+        return {text.left(n), text.mid(n)};
     return {text, QString()};
 }
 

@@ -4,23 +4,29 @@ namespace engine {
 
 const QList<PrinterTypeInfo>& allPrinterTypes() {
     static const QList<PrinterTypeInfo> types{
-        {DotHorizontalLeft, QStringLiteral("HL"), false},  {DotVerticalLeft, QStringLiteral("ZL"), true},
-        {LaserVerticalCentre, QStringLiteral("ZM"), false}, {LaserVerticalLeft, QStringLiteral("ZL"), false},
-        {LaserVerticalRight, QStringLiteral("ZR"), false}, {InkjetVerticalRight, QStringLiteral("ZR"), true},
-        {InkjetVerticalCentre, QString(), true},           {InkjetVerticalLeft, QString(), true},
+        {DotHorizontalLeft, QStringLiteral("HL"), false},
+        {DotVerticalLeft, QStringLiteral("ZL"), true},
+        {LaserVerticalCentre, QStringLiteral("ZM"), false},
+        {LaserVerticalLeft, QStringLiteral("ZL"), false},
+        {LaserVerticalRight, QStringLiteral("ZR"), false},
+        {InkjetVerticalRight, QStringLiteral("ZR"), true},
+        {InkjetVerticalCentre, QString(), true},
+        {InkjetVerticalLeft, QString(), true},
     };
     return types;
 }
 
 QStringList printerTypeTexts() {
     QStringList out;
-    for (int i = 0; i < 6; ++i) out << allPrinterTypes()[i].text;
+    for (int i = 0; i < 6; ++i)
+        out << allPrinterTypes()[i].text;
     return out;
 }
 
 const PrinterTypeInfo* findPrinterType(const QString& text) {
     for (const PrinterTypeInfo& t : allPrinterTypes())
-        if (t.text == text) return &t;
+        if (t.text == text)
+            return &t;
     return nullptr;
 }
 
@@ -29,9 +35,9 @@ bool isUprightFeed(const QString& text) {
     return t && !t->rotated;
 }
 
-ControlSpec controlSpec(ControlKind kind, const QString& name, const QString& parent, int left, int top, int width,
-                        int height, const QString& caption, double fontSize) {
-    ControlSpec s;
+ControlDef controlDef(ControlKind kind, const QString& name, const QString& parent, int left, int top,
+                      int width, int height, const QString& caption, double fontSize) {
+    ControlDef s;
     s.kind = kind;
     s.name = name;
     s.parent = parent;
@@ -44,7 +50,8 @@ ControlSpec controlSpec(ControlKind kind, const QString& name, const QString& pa
     return s;
 }
 
-PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn, const QStringList& gates) {
+PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
+                    const QStringList& gates) {
     PrintItem p;
     p.source = source;
     p.leftColumn = leftColumn;
@@ -64,10 +71,12 @@ QList<PartySide> remittanceParties() {
              QStringLiteral("Txt_RemitterBank"), QStringLiteral("Txt_Province"), QStringLiteral("Txt_City")},
             {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
              QStringLiteral("Txt_PayeeFullName"), QStringLiteral("Lbl_PayeeAccount"),
-             QStringLiteral("Txt_CheckTakerBank"), QStringLiteral("Txt_ProvinceIn"), QStringLiteral("Txt_CityIn")}};
+             QStringLiteral("Txt_CheckTakerBank"), QStringLiteral("Txt_ProvinceIn"),
+             QStringLiteral("Txt_CityIn")}};
 }
 
-ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side, const QString& addressBox) {
+ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
+                        const QString& addressBox) {
     const auto from = [](const char* column, const QString& box) {
         return box.isEmpty() ? recordColumn(QString::fromUtf8(column), ValueSource::Constant)
                              : recordColumn(QString::fromUtf8(column), ValueSource::Controls, {box});
@@ -80,11 +89,14 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
     s.nameColumn = QStringLiteral("收款人全称");
     s.further = {from("收款人帐号", side.accountBox), from("收款人开户银行", side.bankBox)};
     // A side without place boxes leaves the place unwritten.
-    if (!side.provinceBox.isEmpty()) s.further << from("省", side.provinceBox);
-    if (!side.cityBox.isEmpty()) s.further << from("市", side.cityBox);
+    if (!side.provinceBox.isEmpty())
+        s.further << from("省", side.provinceBox);
+    if (!side.cityBox.isEmpty())
+        s.further << from("市", side.cityBox);
     s.further << from("地址", addressBox) << from("收款人简称", {}) << from("身份证", {}) << from("备注", {});
     s.lists = {side.nameList};
-    if (!side.accountList.isEmpty()) s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
+    if (!side.accountList.isEmpty())
+        s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
     s.trimmed = true;
     return s;
 }

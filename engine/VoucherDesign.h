@@ -15,16 +15,16 @@ namespace engine {
 // Printer types
 
 struct PrinterTypeInfo {
-    QString text;        // "针式打印机_横向靠左进纸"
-    QString pictureCode; // "HL", "ZL", "ZM", "ZR"; empty for the two extra inkjet types
+    QString text;         // "针式打印机_横向靠左进纸"
+    QString pictureCode;  // "HL", "ZL", "ZM", "ZR"; empty for the two extra inkjet types
     bool rotated = false; // printed turned by 180 degrees
 };
 
 // The six types of every list, in list order, then the two extra inkjet types that no list offers.
 const QList<PrinterTypeInfo>& allPrinterTypes();
-QStringList printerTypeTexts(); // the six, in list order
+QStringList printerTypeTexts();                              // the six, in list order
 const PrinterTypeInfo* findPrinterType(const QString& text); // exact comparison; null when unknown
-bool isUprightFeed(const QString& text); // the four upright texts, exact comparison
+bool isUprightFeed(const QString& text);                     // the four upright texts, exact comparison
 
 inline const QString DotHorizontalLeft = QStringLiteral("针式打印机_横向靠左进纸");
 inline const QString DotVerticalLeft = QStringLiteral("针式打印机_纵向靠左进纸");
@@ -39,24 +39,24 @@ inline const QString InkjetVerticalLeft = QStringLiteral("喷墨打印机_纵向
 // Controls
 
 enum class ControlKind {
-    Label,     // QLabel: a caption the program sets
-    TextBox,   // QLineEdit
-    TextArea,  // QPlainTextEdit: a text box of several lines
-    ComboBox,  // ui::ComboBox, editable
-    CheckBox,  // ui::CheckBox
-    Button,    // QPushButton
+    Label,       // QLabel: a caption the program sets
+    TextBox,     // QLineEdit
+    TextArea,    // QPlainTextEdit: a text box of several lines
+    ComboBox,    // ui::ComboBox, editable
+    CheckBox,    // ui::CheckBox
+    Button,      // QPushButton
     ImageButton, // a picture button (print)
-    PostInput, // ui::PostInput, the amount control
-    Frame,     // QGroupBox
-    DatePicker, // QDateEdit with a calendar: a date the user picks
+    PostInput,   // ui::PostInput, the amount control
+    Frame,       // QGroupBox
+    DatePicker,  // QDateEdit with a calendar: a date the user picks
 };
 
-struct ControlSpec {
+struct ControlDef {
     ControlKind kind = ControlKind::TextBox;
     QString name;   // objectName
     QString parent; // a Frame's name, the preview's name, or empty for the window itself
     int left = 0, top = 0, width = 0, height = 0; // twips inside the parent; width/height 0: a default size
-    QString caption; // label/button/check/frame text, or the design text of a box
+    QString caption;     // label/button/check/frame text, or the design text of a box
     double fontSize = 0; // points; 0: the window's font
     QString fontFace;    // empty: the window's
     bool bold = false;
@@ -68,8 +68,8 @@ struct ControlSpec {
 
 // A control of a design's table: its place in twips inside its parent, its caption or design text and
 // its font size in points (0: the window's font).
-ControlSpec controlSpec(ControlKind kind, const QString& name, const QString& parent, int left, int top, int width,
-                        int height, const QString& caption = {}, double fontSize = 0);
+ControlDef controlDef(ControlKind kind, const QString& name, const QString& parent, int left, int top,
+                      int width, int height, const QString& caption = {}, double fontSize = 0);
 
 // What the preview draws to look like the paper form: lines and captions in twips of the preview.
 struct FormLine {
@@ -94,9 +94,9 @@ struct LayoutDesign {
     QString table;     // "checkformat"
     QString keyColumn; // "开户银行和支票类型" or "开户银行"
     KeyRule keyRule = KeyRule::CurrentBank;
-    QString fixedKey;  // the bank name for KeyRule::FixedBank
-    QString noLayoutMessage; // "上次没有使用支票"
-    QString picturePrefix;   // "Checkprint"
+    QString fixedKey;                              // the bank name for KeyRule::FixedBank
+    QString noLayoutMessage;                       // "上次没有使用支票"
+    QString picturePrefix;                         // "Checkprint"
     QStringList printerTypes = printerTypeTexts(); // the list of Com_Printer (six, or eight)
     QString designPrinterType = QStringLiteral("针式打印机_横向靠左进纸"); // Com_Printer's text at design
     QList<QPair<QString, QString>> previewFonts; // (preview control, 字体大小 column)
@@ -110,15 +110,15 @@ struct LayoutDesign {
 enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock };
 
 struct AdjusterItem {
-    QString text;    // the list text
-    QString prefix;  // ItemPrefix, the value PositionItem takes
+    QString text;   // the list text
+    QString prefix; // ItemPrefix, the value PositionItem takes
     ItemKind kind = ItemKind::Plain;
     QString preview; // the control the guide lines start from (the preview itself for Overall)
     // Columns of the four rows; empty: the row stores nothing for this item.
     QString upColumn, leftColumn, betweenColumn, zsColumn;
     bool showBetween = false, showZs = false;
     QString betweenCaption, zsCaption;
-    QString betweenFontPreview; // a font-size column: this preview control takes the size at once
+    QString betweenFontPreview;  // a font-size column: this preview control takes the size at once
     bool keepsLowerRows = false; // rows 3 and 4 stay as the previous choice left them
 };
 
@@ -144,7 +144,7 @@ enum class GuideRule { ByFeed, LeftGuideTypes };
 struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
-    QList<AdjusterItem> items; // the first entry is the lock item
+    QList<AdjusterItem> items;                          // the first entry is the lock item
     // Messages of the edit boxes (caption MessageTitle).
     QString positionNotNumber = QStringLiteral("输入的位置必须是数据型数据，请重输!");
     QString positionTooLarge = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
@@ -167,29 +167,29 @@ struct AdjusterDesign {
 // Amount and date
 
 struct CurrencyTick {
-    QString tick;        // "Check_usd"
-    QString mark;        // "$"
+    QString tick;              // "Check_usd"
+    QString mark;              // "$"
     bool halfStepLeft = false; // "USD" stands half a digit step further out
     QString capitalsPrefix = QStringLiteral("美元");
 };
 
 // How the capitals are written; every variant uses the one core converter.
 struct CapitalsStyle {
-    bool zhengAfterJiao = true;      // 壹元伍角整 (false: 壹元伍角)
+    bool zhengAfterJiao = true;         // 壹元伍角整 (false: 壹元伍角)
     bool zeroBeforeJiaoBelowOne = true; // 零伍角整 for 0.5 (false: 伍角整)
 };
 
 enum class AmountFamily { Value, TypedText };
 
 struct AmountDesign {
-    QString typedBox;   // "Txt_Money"; empty: the window has no amount
-    QString control;    // "PostInput_Money"
-    QString capitalsTarget; // "Lbl_Money"
-    QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
+    QString typedBox;                  // "Txt_Money"; empty: the window has no amount
+    QString control;                   // "PostInput_Money"
+    QString capitalsTarget;            // "Lbl_Money"
+    QString figuresTarget;             // "LblMoney": mark + amount + .00; empty when the window has none
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");
     double markGap = 0.9; // the mark stands one cell step and this many layout units beyond the last cell
-    QString closeTick; // "Check_FK": while ticked the amount texts stay empty and the cells blank
+    QString closeTick;    // "Check_FK": while ticked the amount texts stay empty and the cells blank
     QString messageTitle = QStringLiteral("Kestrova支票打印");
     QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
     QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
@@ -225,20 +225,20 @@ enum class PrintKind { Text, Tick, Amount, Characters };
 
 struct PrintItem {
     PrintKind kind = PrintKind::Text;
-    QStringList gates;  // ticks that must all be ticked; empty: always printed
-    QString source;     // the control whose text prints (Tick: the tick box)
+    QStringList gates; // ticks that must all be ticked; empty: always printed
+    QString source;    // the control whose text prints (Tick: the tick box)
     QString leftColumn, topColumn;
-    QString fontSizeColumn; // an item font from this column ...
-    double fontSize = 0;    // ... or of this fixed size; neither: the base font
-    int weight = 0;         // 700 for bold
-    QString perLineColumn;  // 每行字数: the text is split in two lines
+    QString fontSizeColumn;            // an item font from this column ...
+    double fontSize = 0;               // ... or of this fixed size; neither: the base font
+    int weight = 0;                    // 700 for bold
+    QString perLineColumn;             // 每行字数: the text is split in two lines
     double secondDx = 0, secondDy = 0; // second line, in layout units
     double secondDyPerPoint = 0;       // ... plus this factor times the font size
     double secondDyPerLineCount = 0;   // ... plus this factor times the 每行字数 value
-    int shortBelow = 0;     // a text shorter than this many characters ...
-    double shortDx = 0;     // ... moves this far (face month and day: 3)
-    bool mirrorWhenRotated = true; // the constant offsets change sign on a rotated feed
-    QString spacingColumn;  // Amount, Characters: the step from one cell to the next
+    int shortBelow = 0;                // a text shorter than this many characters ...
+    double shortDx = 0;                // ... moves this far (face month and day: 3)
+    bool mirrorWhenRotated = true;     // the constant offsets change sign on a rotated feed
+    QString spacingColumn;             // Amount, Characters: the step from one cell to the next
     // Characters: the first character stands at the item's place and the others follow rightwards,
     // except on these printer types, where the last one stands there and the others precede it.
     QStringList anchorLastOn;
@@ -256,24 +256,22 @@ struct PrintDesign {
     QString printButton = QStringLiteral("Img_Print");
     bool rotatedTypesTurn = true; // false: every type prints upright (endorsements)
     // Orientation per printer type; a type not listed prints nothing.
-    QList<QPair<QString, int>> orientation{{QStringLiteral("针式打印机_横向靠左进纸"), 1},
-                                           {QStringLiteral("激光打印机_纵向居中进纸"), 2},
-                                           {QStringLiteral("激光打印机_纵向靠左进纸"), 2},
-                                           {QStringLiteral("激光打印机_纵向靠右进纸"), 2},
-                                           {QStringLiteral("针式打印机_纵向靠左进纸"), 2},
-                                           {QStringLiteral("喷墨打印机_纵向靠右进纸"), 2}};
+    QList<QPair<QString, int>> orientation{
+        {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},
+        {QStringLiteral("激光打印机_纵向靠左进纸"), 2}, {QStringLiteral("激光打印机_纵向靠右进纸"), 2},
+        {QStringLiteral("针式打印机_纵向靠左进纸"), 2}, {QStringLiteral("喷墨打印机_纵向靠右进纸"), 2}};
 };
 
 // ---------------------------------------------------------------------------------------------
 // History record and reference saves
 
 enum class ValueSource {
-    Controls,    // the texts of the controls joined without separator
-    Constant,    // the fixed text
+    Controls, // the texts of the controls joined without separator
+    Constant, // the fixed text
     CurrentBank,
     CurrentUser,
-    AmountText,  // the amount control's value as plain decimal text (12, 12.5)
-    Date8,       // year, month and day boxes (controls), month and day padded; or one date picker
+    AmountText, // the amount control's value as plain decimal text (12, 12.5)
+    Date8,      // year, month and day boxes (controls), month and day padded; or one date picker
 };
 
 struct RecordColumn {
@@ -286,19 +284,19 @@ RecordColumn recordColumn(const QString& column, ValueSource source, const QStri
                           const QString& constant = {});
 
 struct HistoryDesign {
-    QString table; // empty: the window keeps no history
+    QString table;               // empty: the window keeps no history
     QList<RecordColumn> columns; // in the order they are set
     QString question = QStringLiteral("是否保存记录");
 };
 
 struct ReferenceSave {
-    QString button;    // "Cmd_Payee"
-    QString source;    // the control whose text is saved
-    QString label;     // "收款人": "<label>不能为空，请重输！"
-    QString table;     // "payee"
-    QString nameColumn; // "收款人全称"
-    QList<RecordColumn> further; // further columns (Constant "" writes the empty text)
-    QStringList lists; // lists that offer the saved text at once
+    QString button;                              // "Cmd_Payee"
+    QString source;                              // the control whose text is saved
+    QString label;                               // "收款人": "<label>不能为空，请重输！"
+    QString table;                               // "payee"
+    QString nameColumn;                          // "收款人全称"
+    QList<RecordColumn> further;                 // further columns (Constant "" writes the empty text)
+    QStringList lists;                           // lists that offer the saved text at once
     QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
     bool trimmed = false; // the name and the further texts are stored without surrounding blanks
 };
@@ -339,13 +337,13 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
 ReferenceSave purposeSave(const QString& button, const QString& list);
 
 struct VoucherDesign {
-    QString name;    // "FrmCheck"
-    QString caption; // "编辑和打印支票"
+    QString name;                          // "FrmCheck"
+    QString caption;                       // "编辑和打印支票"
     int clientWidth = 0, clientHeight = 0; // twips
     QString preview = QStringLiteral("Pic_Check");
     int previewLeft = 0, previewTop = 0, previewWidth = 0, previewHeight = 0;
     FormPicture form;
-    QList<ControlSpec> controls; // frames before the controls inside them
+    QList<ControlDef> controls; // frames before the controls inside them
     QString printerFrame = QStringLiteral("Frame1");
     int printerFrameLeft = 0, printerFrameTop = 0, printerFrameWidth = 3255, printerFrameHeight = 3495;
     LayoutDesign layout;

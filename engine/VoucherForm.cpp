@@ -42,10 +42,14 @@ const QString kType = QStringLiteral("打印机类型");
 const QString kOverallLeft = QStringLiteral("整体与左");
 const QString kOverallTop = QStringLiteral("整体与上");
 
-QString quoted(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
 
 void setFontSize(QWidget* w, double points) {
-    if (!w || points <= 0) return;
+    if (!w || points <= 0)
+        return;
     QFont f = w->font();
     f.setPointSizeF(points);
     w->setFont(f);
@@ -53,7 +57,8 @@ void setFontSize(QWidget* w, double points) {
 
 // The width a line box has for its text: inside its frame and margins, with room for the cursor.
 int textRoom(const QLineEdit* box) {
-    const int frame = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
+    const int frame =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     const QMargins m = box->textMargins();
     return box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
 }
@@ -61,17 +66,18 @@ int textRoom(const QLineEdit* box) {
 // The box's font made smaller, half a point at a time, until `digits` digits fit. Stops at 6 points.
 void fitDigitsToBox(QLineEdit* box, int digits) {
     const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), textRoom(box));
-    if (f != box->font()) box->setFont(f);
+    if (f != box->font())
+        box->setFont(f);
 }
 
 // A box that fits its text again whenever the text, the font it is given or its size changes.
 template <class Box> class FitsItsText : public Box {
-public:
+  public:
     explicit FitsItsText(QWidget* parent) : Box(parent) {
         QObject::connect(this, &Box::textChanged, this, [this] { refit(); });
     }
 
-protected:
+  protected:
     virtual void fit() = 0;
     virtual void fontGiven() {}
     void changeEvent(QEvent* e) override {
@@ -86,13 +92,14 @@ protected:
         refit();
     }
     void refit() {
-        if (m_fitting) return;
+        if (m_fitting)
+            return;
         m_fitting = true;
         fit();
         m_fitting = false;
     }
 
-private:
+  private:
     bool m_fitting = false;
 };
 
@@ -100,10 +107,10 @@ private:
 // at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
 // as set, so what the layout says about it is unchanged.
 class FittingTextArea : public FitsItsText<QPlainTextEdit> {
-public:
+  public:
     using FitsItsText::FitsItsText;
 
-protected:
+  protected:
     void fit() override {
         QFont f = font();
         const qreal room = viewport()->height();
@@ -115,27 +122,31 @@ protected:
             probe.setDefaultFont(font);
             return probe.size().height();
         };
-        while (f.pointSizeF() > 6 && height(f) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
-        if (document()->defaultFont() != f) document()->setDefaultFont(f);
+        while (f.pointSizeF() > 6 && height(f) > room)
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+        if (document()->defaultFont() != f)
+            document()->setDefaultFont(f);
     }
 };
 
 // A box on the voucher shows its whole text: a text too long for the box at the font it was given is
 // drawn smaller (down to six points), and one too long even then shows from its first character.
 class FittingLineEdit : public FitsItsText<QLineEdit> {
-public:
+  public:
     explicit FittingLineEdit(QWidget* parent) : FitsItsText(parent), m_base(font()) {}
 
-protected:
+  protected:
     void fontGiven() override { m_base = font(); }
     void fit() override {
         const int room = textRoom(this);
         const QFont f = fontToFit(m_base, text(), room);
-        if (f != font()) setFont(f);
-        if (!hasFocus() && QFontMetrics(f).horizontalAdvance(text()) > room) setCursorPosition(0);
+        if (f != font())
+            setFont(f);
+        if (!hasFocus() && QFontMetrics(f).horizontalAdvance(text()) > room)
+            setCursorPosition(0);
     }
 
-private:
+  private:
     QFont m_base;
 };
 
@@ -143,14 +154,14 @@ private:
 
 // Limits what can be typed into the amount box without shortening text already in it.
 class AmountLengthValidator : public QValidator {
-public:
+  public:
     AmountLengthValidator(VoucherForm* form, QObject* parent) : QValidator(parent), m_form(form) {}
     State validate(QString& input, int&) const override {
         const int max = m_form->m_amountMaxLength;
         return max > 0 && input.size() > max ? Invalid : Acceptable;
     }
 
-private:
+  private:
     VoucherForm* m_form;
 };
 
@@ -159,19 +170,23 @@ private:
 
 QString FeedPicture(const QString& prefix, const QString& printerType) {
     const PrinterTypeInfo* t = findPrinterType(printerType);
-    if (!t || t->pictureCode.isEmpty() || prefix.isEmpty()) return {};
+    if (!t || t->pictureCode.isEmpty() || prefix.isEmpty())
+        return {};
     const QString wanted = prefix + QLatin1Char('_') + t->pictureCode + QStringLiteral(".jpg");
     QDir root(programDir());
     for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (sub.compare(QLatin1String("images"), Qt::CaseInsensitive) != 0) continue;
+        if (sub.compare(QLatin1String("images"), Qt::CaseInsensitive) != 0)
+            continue;
         QDir images(root.filePath(sub));
         for (const QString& f : images.entryList(QDir::Files))
-            if (f.compare(wanted, Qt::CaseInsensitive) == 0) return images.filePath(f);
+            if (f.compare(wanted, Qt::CaseInsensitive) == 0)
+                return images.filePath(f);
     }
     return {};
 }
 
-std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn, const QString& key) {
+std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
+                                             const QString& key) {
     return runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
                       .arg(quoted(table), quoted(keyColumn), quoted(kState)),
                   {key, QStringLiteral("1")});
@@ -179,8 +194,10 @@ std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString
 
 QString DefaultSets::setFor(const QString& printerType, const QString& key) const {
     const QString own = printerType + QLatin1Char('@') + key;
-    if (values.contains(own)) return own;
-    if (values.contains(printerType)) return printerType;
+    if (values.contains(own))
+        return own;
+    if (values.contains(printerType))
+        return printerType;
     return {};
 }
 
@@ -208,8 +225,8 @@ const ui::PostInput* VoucherPreview::cellsUnder(const FormCaption& c) const {
     const int left = tw(c.left), top = tw(c.top);
     for (const ui::PostInput* cells : findChildren<ui::PostInput*>(Qt::FindDirectChildrenOnly)) {
         const QRect g = cells->geometry();
-        if (!cells->isHidden() && units == cells->cellCount() && left >= g.left() - tw(300) && left < g.right() &&
-            top < g.top() && top >= g.top() - tw(600))
+        if (!cells->isHidden() && units == cells->cellCount() && left >= g.left() - tw(300) &&
+            left < g.right() && top < g.top() && top >= g.top() - tw(600))
             return cells;
     }
     return nullptr;
@@ -223,9 +240,11 @@ QFont VoucherPreview::captionFont(const FormCaption& c) const {
     int room = width() - left;
     const int bottom = top + QFontMetrics(f).height();
     for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isHidden() || (qobject_cast<const QLabel*>(w) && !w->autoFillBackground())) continue; // see-through
+        if (w->isHidden() || (qobject_cast<const QLabel*>(w) && !w->autoFillBackground()))
+            continue; // see-through
         const QRect g = w->geometry();
-        if (g.left() > left && g.top() < bottom && g.bottom() > top) room = std::min(room, g.left() - left - 1);
+        if (g.left() > left && g.top() < bottom && g.bottom() > top)
+            room = std::min(room, g.left() - left - 1);
     }
     // Where even the smallest size would not fit, the caption keeps its own size.
     const QFont fitted = fontToFit(f, c.text, room);
@@ -237,7 +256,8 @@ void VoucherPreview::paintEvent(QPaintEvent*) {
     QPen form(QColor(70, 110, 160));
     form.setStyle(Qt::DotLine);
     p.setPen(form);
-    for (const FormLine& l : m_form.lines) p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
+    for (const FormLine& l : m_form.lines)
+        p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
     p.setPen(QColor(70, 110, 160));
     for (const FormCaption& c : m_form.captions) {
         if (const ui::PostInput* cells = cellsUnder(c)) {
@@ -275,7 +295,8 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
     setModal(true);
-    if (m_design.clientWidth > 0) setFixedSize(tw(m_design.clientWidth), tw(m_design.clientHeight));
+    if (m_design.clientWidth > 0)
+        setFixedSize(tw(m_design.clientWidth), tw(m_design.clientHeight));
     buildControls();
     buildAdjuster();
     buildPrinterFrame();
@@ -288,7 +309,8 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
         b->installEventFilter(this); // the pointer over the print button gives it the focus
     }
-    if (auto* b = ctl<QAbstractButton>(m_design.closeButton)) connect(b, &QAbstractButton::clicked, this, &QDialog::close);
+    if (auto* b = ctl<QAbstractButton>(m_design.closeButton))
+        connect(b, &QAbstractButton::clicked, this, &QDialog::close);
     if (auto* b = ctl<QAbstractButton>(m_design.restoreButton))
         connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
 }
@@ -304,10 +326,11 @@ VoucherForm::~VoucherForm() = default;
 void VoucherForm::buildControls() {
     m_preview = new VoucherPreview(m_design.form, this);
     m_preview->setObjectName(m_design.preview);
-    placeTw(m_preview, m_design.previewLeft, m_design.previewTop, m_design.previewWidth, m_design.previewHeight);
+    placeTw(m_preview, m_design.previewLeft, m_design.previewTop, m_design.previewWidth,
+            m_design.previewHeight);
     m_controls.insert(m_design.preview, m_preview);
 
-    for (const ControlSpec& c : m_design.controls) {
+    for (const ControlDef& c : m_design.controls) {
         QWidget* parent = c.parent.isEmpty() ? this : m_controls.value(c.parent, this);
         QWidget* w = nullptr;
         int dw = 1215, dh = 285;
@@ -391,18 +414,24 @@ void VoucherForm::buildControls() {
         }
         w->setObjectName(c.name);
         placeTw(w, c.left, c.top, c.width > 0 ? c.width : dw, c.height > 0 ? c.height : dh);
-        if (c.fontSize > 0) setFontSize(w, c.fontSize);
+        if (c.fontSize > 0)
+            setFontSize(w, c.fontSize);
         if (!c.fontFace.isEmpty() || c.bold) {
             QFont f = w->font();
-            if (!c.fontFace.isEmpty()) f.setFamily(c.fontFace);
-            if (c.bold) f.setBold(true);
+            if (!c.fontFace.isEmpty())
+                f.setFamily(c.fontFace);
+            if (c.bold)
+                f.setBold(true);
             w->setFont(f);
         }
         if (c.centred) {
-            if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(Qt::AlignCenter);
-            else if (auto* l = qobject_cast<QLabel*>(w)) l->setAlignment(Qt::AlignCenter);
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setAlignment(Qt::AlignCenter);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setAlignment(Qt::AlignCenter);
         }
-        if (!c.toolTip.isEmpty()) w->setToolTip(c.toolTip);
+        if (!c.toolTip.isEmpty())
+            w->setToolTip(c.toolTip);
         w->setVisible(c.visible);
         m_controls.insert(c.name, w);
     }
@@ -410,7 +439,8 @@ void VoucherForm::buildControls() {
 
 void VoucherForm::buildAdjuster() {
     const AdjusterDesign& a = m_design.adjuster;
-    if (a.items.isEmpty()) return;
+    if (a.items.isEmpty())
+        return;
     auto* frame = new QGroupBox(QStringLiteral("位置调整器"), this);
     frame->setObjectName(a.frame);
     placeTw(frame, a.left, a.top, a.width, a.height);
@@ -418,7 +448,8 @@ void VoucherForm::buildAdjuster() {
 
     auto* list = new ui::ComboBox(frame);
     list->setObjectName(QStringLiteral("Cmb_Position"));
-    for (const AdjusterItem& i : a.items) list->addItem(i.text);
+    for (const AdjusterItem& i : a.items)
+        list->addItem(i.text);
     list->setEditText(a.items.first().text);
     placeTw(list, 120, 300, a.width - 240, 315);
     m_controls.insert(list->objectName(), list);
@@ -452,7 +483,8 @@ void VoucherForm::buildAdjuster() {
         placeTw(spin, panelWidth - 420, y, 360, 315);
         m_boxes[r] = box;
         m_spinners[r] = spin;
-        for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin}) m_controls.insert(w->objectName(), w);
+        for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
+            m_controls.insert(w->objectName(), w);
         connect(box, &QLineEdit::textChanged, this, [this, r](const QString&) { positionBoxChanged(r); });
         connect(spin, &QSpinBox::valueChanged, this, [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
@@ -467,7 +499,8 @@ void VoucherForm::buildAdjuster() {
 }
 
 void VoucherForm::buildPrinterFrame() {
-    if (m_design.layout.table.isEmpty()) return;
+    if (m_design.layout.table.isEmpty())
+        return;
     auto* frame = new QGroupBox(QStringLiteral("打印机类型和进纸方向"), this);
     frame->setObjectName(m_design.printerFrame);
     placeTw(frame, m_design.printerFrameLeft, m_design.printerFrameTop, m_design.printerFrameWidth,
@@ -491,7 +524,8 @@ void VoucherForm::buildPrinterFrame() {
 void VoucherForm::wireAmount() {
     const AmountDesign& a = m_design.amount;
     auto* box = ctl<QLineEdit>(a.typedBox);
-    if (!box) return;
+    if (!box)
+        return;
     box->setValidator(new AmountLengthValidator(this, box));
     connect(box, &QLineEdit::textChanged, this, [this](const QString&) { typedAmountChanged(); });
     if (auto* c = ctl<ui::PostInput>(a.control)) {
@@ -500,15 +534,19 @@ void VoucherForm::wireAmount() {
     }
     for (int i = 0; i < a.currencyTicks.size(); ++i) {
         auto* tick = ctl<ui::CheckBox>(a.currencyTicks[i].tick);
-        if (!tick) continue;
+        if (!tick)
+            continue;
         connect(tick, &ui::CheckBox::toggledByAnyone, this, [this, i](bool set) {
             const AmountDesign& am = m_design.amount;
-            if (!textOf(am.typedBox).isEmpty()) amountToCapitals();
+            if (!textOf(am.typedBox).isEmpty())
+                amountToCapitals();
             if (set)
                 for (int j = 0; j < am.currencyTicks.size(); ++j)
                     if (j != i)
-                        if (auto* other = ctl<ui::CheckBox>(am.currencyTicks[j].tick)) other->setSet(false);
-            if (auto* c = ctl<ui::PostInput>(am.control)) c->setSymbol(currentMark());
+                        if (auto* other = ctl<ui::CheckBox>(am.currencyTicks[j].tick))
+                            other->setSet(false);
+            if (auto* c = ctl<ui::PostInput>(am.control))
+                c->setSymbol(currentMark());
         });
     }
 }
@@ -524,20 +562,25 @@ void VoucherForm::wireDate() {
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
     // A date box too narrow for its digits at its font would scroll the first digit out of sight.
     for (int part = 0; part < 3; ++part)
-        if (auto* box = ctl<QLineEdit>(boxes[part])) fitDigitsToBox(box, part == 0 ? 4 : 2);
-    if (d.style == DateStyle::Free) return;
+        if (auto* box = ctl<QLineEdit>(boxes[part]))
+            fitDigitsToBox(box, part == 0 ? 4 : 2);
+    if (d.style == DateStyle::Free)
+        return;
     for (int part = 0; part < 3; ++part)
         if (auto* box = ctl<QLineEdit>(boxes[part]))
-            connect(box, &QLineEdit::textChanged, this, [this, part](const QString&) { dateBoxChanged(part); });
+            connect(box, &QLineEdit::textChanged, this,
+                    [this, part](const QString&) { dateBoxChanged(part); });
 }
 
 void VoucherForm::wireNumberBoxes() {
     for (const NumberBox& n : m_design.numberBoxes)
         if (auto* box = ctl<QLineEdit>(n.box))
             connect(box, &QLineEdit::textChanged, this, [this, n, box](const QString& text) {
-                if (text.isEmpty() || isNumber(text)) return;
+                if (text.isEmpty() || isNumber(text))
+                    return;
                 ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-                if (box->isVisible()) box->setFocus();
+                if (box->isVisible())
+                    box->setFocus();
             });
 }
 
@@ -552,24 +595,36 @@ void VoucherForm::wireSaves() {
 
 QString VoucherForm::textOf(const QString& name) const {
     QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-    if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-    if (auto* p = qobject_cast<ui::PostInput*>(w)) return amountText(p->value());
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* p = qobject_cast<ui::PostInput*>(w))
+        return amountText(p->value());
     return {};
 }
 
 void VoucherForm::setTextOf(const QString& name, const QString& text) {
     QWidget* w = control(name);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(text);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
     else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-        if (e->toPlainText() != text) e->setPlainText(text);
-    } else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(text);
-    else if (auto* c = qobject_cast<ui::ComboBox*>(w)) c->setText(text);
-    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(text);
+        if (e->toPlainText() != text)
+            e->setPlainText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* c = qobject_cast<ui::ComboBox*>(w))
+        c->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
 }
 
 bool VoucherForm::isTicked(const QString& name) const {
@@ -596,14 +651,17 @@ void VoucherForm::load() {
             setTextOf(d.dayCaps, monthDayToCapital(textOf(d.dayBox)));
         }
     }
-    if (control(QStringLiteral("Lbl_bank"))) setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
+    if (control(QStringLiteral("Lbl_bank")))
+        setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
     loadParties();
     loadEntries();
     if (!m_design.layout.table.isEmpty()) {
         m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, layoutKey());
         if (m_rsFormat && m_rsFormat->isEOF())
-            ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (hasLayoutRow()) showLayoutRow();
+            ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok,
+                                ui::Icon::None);
+        if (hasLayoutRow())
+            showLayoutRow();
         enableRowOperations(hasLayoutRow());
     }
     afterLayoutRow();
@@ -613,37 +671,47 @@ QString VoucherForm::layoutKey() const {
     return m_design.layout.keyRule == KeyRule::FixedBank ? m_design.layout.fixedKey : pub().CurrentBank;
 }
 
-QString VoucherForm::openPrinterType() const { return hasLayoutRow() ? m_rsFormat->text(kType) : QString(); }
+QString VoucherForm::openPrinterType() const {
+    return hasLayoutRow() ? m_rsFormat->text(kType) : QString();
+}
 
 void VoucherForm::enableRowOperations(bool on) {
-    QStringList names{QStringLiteral("Cmb_Position"), QStringLiteral("Com_Printer"), m_design.print.printButton};
+    QStringList names{QStringLiteral("Cmb_Position"), QStringLiteral("Com_Printer"),
+                      m_design.print.printButton};
     names << m_design.needsLayoutRow;
     for (const QString& n : names)
-        if (QWidget* w = control(n)) w->setEnabled(on);
+        if (QWidget* w = control(n))
+            w->setEnabled(on);
 }
 
 void VoucherForm::showLayoutRow() {
     const QString type = openPrinterType();
-    if (auto* c = ctl<ui::ComboBox>(QStringLiteral("Com_Printer"))) c->setEditText(type);
+    if (auto* c = ctl<ui::ComboBox>(QStringLiteral("Com_Printer")))
+        c->setEditText(type);
     setFeedPicture(type);
     applyPreviewFonts();
 }
 
 void VoucherForm::setFeedPicture(const QString& type) {
     auto* img = ctl<QLabel>(QStringLiteral("Img_Format"));
-    if (!img) return;
+    if (!img)
+        return;
     const QString file = FeedPicture(m_design.layout.picturePrefix, type);
-    if (file.isEmpty()) return;
+    if (file.isEmpty())
+        return;
     QPixmap pm(file);
-    if (pm.isNull()) return;
+    if (pm.isNull())
+        return;
     img->setPixmap(pm.scaled(img->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     img->setProperty("pictureFile", file);
 }
 
 void VoucherForm::applyPreviewFonts() {
-    if (!hasLayoutRow()) return;
+    if (!hasLayoutRow())
+        return;
     for (const auto& [name, column] : m_design.layout.previewFonts)
-        if (!m_rsFormat->isNull(column)) setFontSize(control(name), m_rsFormat->number(column));
+        if (!m_rsFormat->isNull(column))
+            setFontSize(control(name), m_rsFormat->number(column));
 }
 
 double VoucherForm::layoutValue(const QString& column) const {
@@ -651,7 +719,8 @@ double VoucherForm::layoutValue(const QString& column) const {
 }
 
 QString VoucherForm::layoutValueText(const QString& column) const {
-    if (!hasLayoutRow() || m_rsFormat->isNull(column)) return {};
+    if (!hasLayoutRow() || m_rsFormat->isNull(column))
+        return {};
     const QVariant v = m_rsFormat->value(column);
     bool ok = false;
     const double d = v.toDouble(&ok);
@@ -659,8 +728,10 @@ QString VoucherForm::layoutValueText(const QString& column) const {
 }
 
 bool VoucherForm::storeLayoutValue(const QString& column, const QVariant& value) {
-    if (!hasLayoutRow()) return false;
-    if (!column.isEmpty()) m_rsFormat->setValue(column, value);
+    if (!hasLayoutRow())
+        return false;
+    if (!column.isEmpty())
+        m_rsFormat->setValue(column, value);
     if (!m_rsFormat->update()) {
         reportDatabaseError(QStringLiteral("位置数据保存失败："), m_rsFormat->lastError());
         return false;
@@ -670,11 +741,14 @@ bool VoucherForm::storeLayoutValue(const QString& column, const QVariant& value)
 
 void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     const QPalette system = palette();
-    for (const ControlSpec& c : m_design.controls) {
-        if (c.parent != m_design.preview || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput) continue;
+    for (const ControlDef& c : m_design.controls) {
+        if (c.parent != m_design.preview || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput)
+            continue;
         QWidget* box = control(c.name);
-        if (auto* e = qobject_cast<QLineEdit*>(box)) e->setFrame(framed.contains(c.name));
-        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name)) e->setFrameShape(QFrame::NoFrame);
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->setFrame(framed.contains(c.name));
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name))
+            e->setFrameShape(QFrame::NoFrame);
         QPalette p = box->palette();
         const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
                                                       : system.color(QPalette::Inactive, QPalette::Window);
@@ -687,7 +761,8 @@ void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList&
 
 void VoucherForm::styleBankCaption() {
     auto* bank = ctl<QLabel>(QStringLiteral("Lbl_bank"));
-    if (!bank) return;
+    if (!bank)
+        return;
     bank->setAlignment(Qt::AlignCenter);
     QFont f = bank->font();
     f.setBold(true);
@@ -701,7 +776,8 @@ void VoucherForm::reportDatabaseError(const QString& what, const QString& error)
 
 void VoucherForm::switchPrinterType() {
     auto* combo = ctl<ui::ComboBox>(QStringLiteral("Com_Printer"));
-    if (!combo || !hasLayoutRow()) return;
+    if (!combo || !hasLayoutRow())
+        return;
     const QString chosen = combo->text();
     const QString current = openPrinterType();
     const auto putBack = [&] { combo->setEditText(current); };
@@ -710,16 +786,17 @@ void VoucherForm::switchPrinterType() {
         return;
     }
     // The new row is found first, so a failed switch leaves the old row in use.
-    auto next = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                           .arg(quoted(m_design.layout.table), quoted(m_design.layout.keyColumn), quoted(kType)),
-                       {layoutKey(), chosen});
+    auto next =
+        runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                   .arg(quoted(m_design.layout.table), quoted(m_design.layout.keyColumn), quoted(kType)),
+               {layoutKey(), chosen});
     if (!next) {
         putBack();
         return;
     }
     if (next->isEOF()) {
-        ui::messages().show(QStringLiteral("没有“%1”的位置数据，仍使用“%2”。").arg(chosen, current), MessageTitle,
-                            ui::Buttons::Ok, ui::Icon::Warning);
+        ui::messages().show(QStringLiteral("没有“%1”的位置数据，仍使用“%2”。").arg(chosen, current),
+                            MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
         putBack();
         return;
     }
@@ -747,9 +824,11 @@ void VoucherForm::switchPrinterType() {
 }
 
 void VoucherForm::restoreDefaults() {
-    if (!hasLayoutRow()) return;
+    if (!hasLayoutRow())
+        return;
     const QString type = openPrinterType();
-    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle)) return;
+    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle))
+        return;
     if (!m_defaultsRead) {
         const QString path = m_design.layout.defaultsResource.isEmpty()
                                  ? QStringLiteral(":/defaults/%1.defaults.tsv").arg(m_design.layout.table)
@@ -765,7 +844,8 @@ void VoucherForm::restoreDefaults() {
     }
     const auto& values = m_defaults.values[set];
     for (const QString& column : m_defaults.columns)
-        if (values.contains(column)) m_rsFormat->setValue(column, values.value(column).toDouble());
+        if (values.contains(column))
+            m_rsFormat->setValue(column, values.value(column).toDouble());
     if (!m_rsFormat->update()) {
         reportDatabaseError(QStringLiteral("恢复默认数据失败："), m_rsFormat->lastError());
         return;
@@ -775,19 +855,23 @@ void VoucherForm::restoreDefaults() {
 }
 
 bool VoucherForm::exportLayoutRow(const QString& targetTable, const ExportOptions& options) {
-    if (!hasLayoutRow()) return false;
+    if (!hasLayoutRow())
+        return false;
     const QString type = openPrinterType();
     auto target = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
                              .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kType)),
                          {layoutKey(), type});
-    if (!target) return false;
+    if (!target)
+        return false;
     if (target->isEOF()) {
         ui::messages().show(QStringLiteral("导出失败：没有“%1”的目标位置数据。").arg(type), MessageTitle,
                             ui::Buttons::Ok, ui::Icon::Warning);
         return false;
     }
-    if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle)) return false;
-    for (const QString& column : m_design.layout.valueColumns) target->setValue(column, m_rsFormat->value(column));
+    if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle))
+        return false;
+    for (const QString& column : m_design.layout.valueColumns)
+        target->setValue(column, m_rsFormat->value(column));
     target->setValue(kState, QStringLiteral("1"));
     if (!target->update()) {
         reportDatabaseError(QStringLiteral("导出失败："), target->lastError());
@@ -797,9 +881,11 @@ bool VoucherForm::exportLayoutRow(const QString& targetTable, const ExportOption
         auto marked = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
                                  .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kState)),
                              {layoutKey(), QStringLiteral("1")});
-        if (!marked) return false;
+        if (!marked)
+            return false;
         for (; !marked->isEOF(); marked->moveNext()) {
-            if (marked->rowId() == target->rowId()) continue;
+            if (marked->rowId() == target->rowId())
+                continue;
             marked->setValue(kState, QStringLiteral("0"));
             if (!marked->update()) {
                 reportDatabaseError(QStringLiteral("导出失败："), marked->lastError());
@@ -816,7 +902,8 @@ bool VoucherForm::exportLayoutRow(const QString& targetTable, const ExportOption
 
 const AdjusterItem* VoucherForm::itemByText(const QString& text) const {
     for (const AdjusterItem& i : m_design.adjuster.items)
-        if (i.text == text) return &i;
+        if (i.text == text)
+            return &i;
     return nullptr;
 }
 
@@ -825,13 +912,17 @@ const AdjusterItem* VoucherForm::currentItem() const {
     return i && i->kind != ItemKind::Lock ? i : nullptr;
 }
 
-const GuideLines& VoucherForm::previewGuideLines() const { return m_preview->guideLines(); }
+const GuideLines& VoucherForm::previewGuideLines() const {
+    return m_preview->guideLines();
+}
 
 void VoucherForm::selectAdjusterItem() {
     auto* list = ctl<ui::ComboBox>(QStringLiteral("Cmb_Position"));
-    if (!list) return;
+    if (!list)
+        return;
     const AdjusterItem* item = itemByText(list->text());
-    if (!item) return;
+    if (!item)
+        return;
     m_preview->setGuideLines({});
     if (item->kind == ItemKind::Lock || !hasLayoutRow()) {
         for (int r = 0; r < 4; ++r) {
@@ -860,7 +951,8 @@ void VoucherForm::selectAdjusterItem() {
     const QString labels[2] = {QStringLiteral("Lbl_DownMoney"), QStringLiteral("Lbl_Zs")};
     for (int k = 0; k < 2 && !item->keepsLowerRows; ++k) {
         QLabel* l = ctl<QLabel>(labels[k]);
-        if (show[k] && !captions[k].isEmpty()) l->setText(captions[k]);
+        if (show[k] && !captions[k].isEmpty())
+            l->setText(captions[k]);
         l->setVisible(show[k]);
         m_boxes[k + 2]->setVisible(show[k]);
         m_spinners[k + 2]->setVisible(show[k]);
@@ -882,7 +974,8 @@ void VoucherForm::selectAdjusterItem() {
 void VoucherForm::reloadAdjuster() {
     const AdjusterItem* item = currentItem();
     auto* list = ctl<ui::ComboBox>(QStringLiteral("Cmb_Position"));
-    if (!item || !list || list->text() != item->text || !m_boxes[0]->isEnabled()) return;
+    if (!item || !list || list->text() != item->text || !m_boxes[0]->isEnabled())
+        return;
     selectAdjusterItem();
 }
 
@@ -891,63 +984,80 @@ void VoucherForm::loadAdjusterBoxes(const AdjusterItem& item) {
     m_loadingAdjuster = true;
     const QString columns[4] = {item.upColumn, item.leftColumn, item.betweenColumn, item.zsColumn};
     for (int r = 0; r < 4; ++r) {
-        if (columns[r].isEmpty()) continue;
+        if (columns[r].isEmpty())
+            continue;
         const QString text = layoutValueText(columns[r]);
         m_boxes[r]->setText(text);
         double v = 0;
         if (isNumber(text, &v)) {
             const QSignalBlocker block(m_spinners[r]);
-            m_spinners[r]->setValue(int(std::clamp<std::int64_t>(roundHalfEven(r < 3 ? v * 10 : v), -4000, 4000)));
+            m_spinners[r]->setValue(
+                int(std::clamp<std::int64_t>(roundHalfEven(r < 3 ? v * 10 : v), -4000, 4000)));
         }
     }
     m_loadingAdjuster = false;
 }
 
 void VoucherForm::positionBoxChanged(int r) {
-    if (m_loadingAdjuster) return;
+    if (m_loadingAdjuster)
+        return;
     const AdjusterDesign& a = m_design.adjuster;
     QLineEdit* box = m_boxes[r];
     const auto refuse = [&](const QString& message) {
         ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (box->isVisible()) box->setFocus();
+        if (box->isVisible())
+            box->setFocus();
     };
     double v = 0;
     const bool number = isNumber(box->text(), &v);
     if (r < 3) {
-        if (!number) return refuse(r < 2 ? a.positionNotNumber : a.betweenNotNumber);
-        if (v > a.maxPosition) return refuse(r < 2 ? a.positionTooLarge : a.betweenTooLarge);
+        if (!number)
+            return refuse(r < 2 ? a.positionNotNumber : a.betweenNotNumber);
+        if (v > a.maxPosition)
+            return refuse(r < 2 ? a.positionTooLarge : a.betweenTooLarge);
         // The spinner holds tenths from −4000 to 4000; a value it cannot hold is refused, not cut.
-        if (v < -a.maxPosition) return refuse(a.positionTooSmall);
+        if (v < -a.maxPosition)
+            return refuse(a.positionTooSmall);
         m_spinners[r]->setValue(int(roundHalfEven(v * 10)));
     } else {
-        if (!number && a.zsResetNotNumber.isNull()) return refuse(a.zsNotNumber);
-        if (v < 0 && a.zsResetNegative.isNull()) return refuse(a.zsNegative);
+        if (!number && a.zsResetNotNumber.isNull())
+            return refuse(a.zsNotNumber);
+        if (v < 0 && a.zsResetNegative.isNull())
+            return refuse(a.zsNegative);
         if (!number) {
             ui::messages().show(a.zsNotNumber, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
             box->setText(a.zsResetNotNumber);
-            if (box->isVisible()) box->setFocus();
+            if (box->isVisible())
+                box->setFocus();
             return;
         }
         if (v < 0) {
             ui::messages().show(a.zsNegative, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
             box->setText(a.zsResetNegative);
-            if (box->isVisible()) box->setFocus();
+            if (box->isVisible())
+                box->setFocus();
             return;
         }
-        if (v > 4000) return refuse(a.zsTooLarge);
+        if (v > 4000)
+            return refuse(a.zsTooLarge);
         m_spinners[r]->setValue(int(roundHalfEven(v)));
     }
     const AdjusterItem* item = currentItem();
-    if (!item || item->prefix != m_positionItem || !hasLayoutRow()) return;
+    if (!item || item->prefix != m_positionItem || !hasLayoutRow())
+        return;
     const QString columns[4] = {item->upColumn, item->leftColumn, item->betweenColumn, item->zsColumn};
     double stored = 0;
-    if (!isNumber(box->text(), &stored)) return;
-    if (!storeLayoutValue(columns[r], stored)) return;
-    if (r == 2 && !item->betweenFontPreview.isEmpty()) setFontSize(control(item->betweenFontPreview), stored);
+    if (!isNumber(box->text(), &stored))
+        return;
+    if (!storeLayoutValue(columns[r], stored))
+        return;
+    if (r == 2 && !item->betweenFontPreview.isEmpty())
+        setFontSize(control(item->betweenFontPreview), stored);
 }
 
 void VoucherForm::spinnerChanged(int r) {
-    if (m_loadingAdjuster) return;
+    if (m_loadingAdjuster)
+        return;
     const int v = m_spinners[r]->value();
     m_boxes[r]->setText(r < 3 ? amountText(v / 10.0) : QString::number(v));
 }
@@ -957,7 +1067,8 @@ void VoucherForm::spinnerChanged(int r) {
 
 QString VoucherForm::currentMark() const {
     for (const CurrencyTick& t : m_design.amount.currencyTicks)
-        if (isTicked(t.tick)) return t.mark;
+        if (isTicked(t.tick))
+            return t.mark;
     return m_design.amount.defaultMark;
 }
 
@@ -965,8 +1076,10 @@ void VoucherForm::clearAmountOutputs() {
     const AmountDesign& a = m_design.amount;
     m_money = MoneyCells{};
     setTextOf(a.capitalsTarget, QString());
-    if (!a.figuresTarget.isEmpty()) setTextOf(a.figuresTarget, QString());
-    if (auto* c = ctl<ui::PostInput>(a.control)) c->setValue(0);
+    if (!a.figuresTarget.isEmpty())
+        setTextOf(a.figuresTarget, QString());
+    if (auto* c = ctl<ui::PostInput>(a.control))
+        c->setValue(0);
 }
 
 void VoucherForm::typedAmountChanged() {
@@ -1002,8 +1115,10 @@ void VoucherForm::typedAmountChanged() {
         return;
     }
     c->setSymbol(currentMark());
-    if (c->value() == v) amountToCapitals(); // an unchanged value raises no event
-    else c->setValue(v);
+    if (c->value() == v)
+        amountToCapitals(); // an unchanged value raises no event
+    else
+        c->setValue(v);
 }
 
 void VoucherForm::amountToCapitals() {
@@ -1017,13 +1132,16 @@ void VoucherForm::amountToCapitals() {
             plain = amountText(c ? c->value() : typed.trimmed().toDouble());
         } else {
             plain = typed.trimmed();
-            if (plain.startsWith(QLatin1Char('+'))) plain.remove(0, 1);
+            if (plain.startsWith(QLatin1Char('+')))
+                plain.remove(0, 1);
         }
     }
-    QString capitals = a.family == AmountFamily::Value ? capitalsOf(plain, a.style) : typedAmountToCapitals(plain, a.style);
+    QString capitals =
+        a.family == AmountFamily::Value ? capitalsOf(plain, a.style) : typedAmountToCapitals(plain, a.style);
     if (capitals.isEmpty() || (!a.closeTick.isEmpty() && isTicked(a.closeTick))) {
         setTextOf(a.capitalsTarget, QString());
-        if (!a.figuresTarget.isEmpty()) setTextOf(a.figuresTarget, QString());
+        if (!a.figuresTarget.isEmpty())
+            setTextOf(a.figuresTarget, QString());
         return;
     }
     for (const CurrencyTick& t : a.currencyTicks)
@@ -1050,24 +1168,31 @@ void VoucherForm::dateBoxChanged(int part) {
     const QString text = textOf(boxes[part]);
     if (!text.isEmpty() && !isNumber(text)) {
         ui::messages().show(messages[part], MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (QWidget* w = control(boxes[part]); w && w->isVisible()) w->setFocus();
+        if (QWidget* w = control(boxes[part]); w && w->isVisible())
+            w->setFocus();
         return;
     }
-    if (d.style != DateStyle::Capitals) return;
+    if (d.style != DateStyle::Capitals)
+        return;
     setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
 }
 
 // ---------------------------------------------------------------------------------------------
 // Printing
 
-QString VoucherForm::printText(const PrintItem& item) const { return textOf(item.source); }
+QString VoucherForm::printText(const PrintItem& item) const {
+    return textOf(item.source);
+}
 
 bool VoucherForm::printVoucher() {
-    if (!hasLayoutRow()) return false;
-    if (!beforePrint()) return false;
+    if (!hasLayoutRow())
+        return false;
+    if (!beforePrint())
+        return false;
     const AmountDesign& a = m_design.amount;
     const auto fail = [](const QString& why) {
-        ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+        ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::Warning);
         return false;
     };
 
@@ -1077,7 +1202,8 @@ bool VoucherForm::printVoucher() {
         if (r != AmountRefusal::None && r != AmountRefusal::Empty) {
             ui::messages().show(r == AmountRefusal::TooManyDecimals ? a.decimalsMessage : a.notNumberMessage,
                                 a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-            if (QWidget* w = control(a.typedBox)) w->setFocus();
+            if (QWidget* w = control(a.typedBox))
+                w->setFocus();
             return false;
         }
     }
@@ -1085,7 +1211,8 @@ bool VoucherForm::printVoucher() {
     const QString type = openPrinterType();
     int orientation = 0;
     for (const auto& [t, o] : m_design.print.orientation)
-        if (t == type) orientation = o;
+        if (t == type)
+            orientation = o;
     if (orientation == 0)
         return fail(QStringLiteral("打印机类型“%1”不能打印，请选择其它打印机类型。").arg(type));
     const PrinterTypeInfo* info = findPrinterType(type);
@@ -1095,7 +1222,8 @@ bool VoucherForm::printVoucher() {
         !m_design.history.table.isEmpty() && ui::confirm(m_design.history.question, MessageTitle);
 
     print::PrinterSystem& sys = print::printers();
-    if (sys.printerNames().contains(pub().PrinterName)) sys.setCurrentPrinter(pub().PrinterName);
+    if (sys.printerNames().contains(pub().PrinterName))
+        sys.setCurrentPrinter(pub().PrinterName);
 
     if (!a.typedBox.isEmpty()) {
         const QString typed = textOf(a.typedBox);
@@ -1103,7 +1231,8 @@ bool VoucherForm::printVoucher() {
         if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
             if (auto* c = ctl<ui::PostInput>(a.control)) {
                 const QString v = amountText(c->value());
-                if (v != typed) setTextOf(a.typedBox, v);
+                if (v != typed)
+                    setTextOf(a.typedBox, v);
             }
         }
         m_money = moneyDigits(textOf(a.typedBox));
@@ -1115,15 +1244,18 @@ bool VoucherForm::printVoucher() {
 
     QString error;
     std::unique_ptr<print::PrintJob> job = sys.startJob(&error);
-    if (!job) return fail(error);
+    if (!job)
+        return fail(error);
     job->setPaperSize(print::PaperA4);
     job->setOrientation(orientation);
     if (!printItems(*job, rotated, &error)) {
         job->abortDoc();
         return fail(error);
     }
-    if (!job->endDoc(&error)) return fail(error);
-    if (keepRecord) saveRecordRow();
+    if (!job->endDoc(&error))
+        return fail(error);
+    if (keepRecord)
+        saveRecordRow();
     return true;
 }
 
@@ -1142,7 +1274,8 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
         print::PrintJob& job;
         QList<int>& fonts;
         ~Release() {
-            for (int f : fonts) job.deleteFont(f);
+            for (int f : fonts)
+                job.deleteFont(f);
         }
     } release{job, fonts};
 
@@ -1162,29 +1295,36 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
         return true;
     };
     const auto out = [&](double x, double y, const QString& text) {
-        if (job.textOut(layoutToDevice(dpiX, x), layoutToDevice(dpiY, y), text)) return true;
+        if (job.textOut(layoutToDevice(dpiX, x), layoutToDevice(dpiY, y), text))
+            return true;
         *error = QStringLiteral("打印机不能输出“%1”。").arg(text);
         return false;
     };
 
     for (const PrintItem& item : p.items) {
         bool open = true;
-        for (const QString& g : item.gates) open = open && isTicked(g);
-        if (!open) continue;
+        for (const QString& g : item.gates)
+            open = open && isTicked(g);
+        if (!open)
+            continue;
         double X = 0, Y = 0;
-        if (!column(item.leftColumn, &X) || !column(item.topColumn, &Y)) return false;
+        if (!column(item.leftColumn, &X) || !column(item.topColumn, &Y))
+            return false;
         X += overallLeft;
         Y += overallTop;
         const double m = item.mirrorWhenRotated ? sign : 1.0;
 
         if (item.kind == PrintKind::Amount) {
-            if (m_money.cells.value(1).isEmpty()) continue;
+            if (m_money.cells.value(1).isEmpty())
+                continue;
             double s = 0;
-            if (!column(item.spacingColumn, &s)) return false;
+            if (!column(item.spacingColumn, &s))
+                return false;
             const int c = moneyCellCount(textOf(m_design.amount.typedBox));
             const bool closed = !m_design.amount.closeTick.isEmpty() && isTicked(m_design.amount.closeTick);
             for (int i = 1; i <= c; ++i)
-                if (!out(X - m * s * (i - 1), Y, closed ? QString() : m_money.cells.value(c + 1 - i))) return false;
+                if (!out(X - m * s * (i - 1), Y, closed ? QString() : m_money.cells.value(c + 1 - i)))
+                    return false;
             const double M = (X - m * m_design.amount.markGap) - m * s * c; // summed in the order written
             bool halfStep = false;
             QString mark = m_design.amount.defaultMark;
@@ -1194,7 +1334,8 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
                     halfStep = t.halfStepLeft;
                     break;
                 }
-            const int x = halfStep ? int(roundHalfEven(dpiX / 30.0 * M - m * dpiX * s / 60.0)) : layoutToDevice(dpiX, M);
+            const int x = halfStep ? int(roundHalfEven(dpiX / 30.0 * M - m * dpiX * s / 60.0))
+                                   : layoutToDevice(dpiX, M);
             if (!job.textOut(x, layoutToDevice(dpiY, Y), mark)) {
                 *error = QStringLiteral("打印机不能输出“%1”。").arg(mark);
                 return false;
@@ -1205,21 +1346,25 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
         double size = p.baseFontSize;
         bool ownFont = false;
         if (!item.fontSizeColumn.isEmpty()) {
-            if (!column(item.fontSizeColumn, &size)) return false;
+            if (!column(item.fontSizeColumn, &size))
+                return false;
             ownFont = true;
         } else if (item.fontSize > 0) {
             size = item.fontSize;
             ownFont = true;
         }
-        if (ownFont || item.weight != 0) job.selectFont(makeFont(size, item.weight));
+        if (ownFont || item.weight != 0)
+            job.selectFont(makeFont(size, item.weight));
 
         bool ok = true;
         if (item.kind == PrintKind::Tick) {
-            if (isTicked(item.source)) ok = out(X, Y, item.tickMark);
+            if (isTicked(item.source))
+                ok = out(X, Y, item.tickMark);
         } else if (item.kind == PrintKind::Characters) {
             const QString text = printText(item);
             double s = 0;
-            if (!text.isEmpty() && !column(item.spacingColumn, &s)) return false;
+            if (!text.isEmpty() && !column(item.spacingColumn, &s))
+                return false;
             // Counted from the anchor: the first character, or the last on the listed types.
             const qsizetype n = text.size();
             const bool fromLast = item.anchorLastOn.contains(type);
@@ -1229,22 +1374,27 @@ bool VoucherForm::printItems(print::PrintJob& job, bool rotated, QString* error)
             }
         } else {
             const QString text = printText(item);
-            if (item.shortBelow > 0 && text.size() < item.shortBelow) X += m * item.shortDx;
+            if (item.shortBelow > 0 && text.size() < item.shortBelow)
+                X += m * item.shortDx;
             if (!item.perLineColumn.isEmpty()) {
                 double perLine = 0;
-                if (!column(item.perLineColumn, &perLine)) return false;
+                if (!column(item.perLineColumn, &perLine))
+                    return false;
                 const auto [first, second] = wrapInTwo(text, perLine);
                 ok = out(X, Y, first);
                 if (ok && !second.isEmpty())
                     ok = out(X + m * item.secondDx,
-                             Y + m * (item.secondDy + item.secondDyPerPoint * size + item.secondDyPerLineCount * perLine),
+                             Y + m * (item.secondDy + item.secondDyPerPoint * size +
+                                      item.secondDyPerLineCount * perLine),
                              second);
             } else {
                 ok = out(X, Y, text);
             }
         }
-        if (!ok) return false;
-        if (ownFont || item.weight != 0) job.selectFont(base);
+        if (!ok)
+            return false;
+        if (ownFont || item.weight != 0)
+            job.selectFont(base);
     }
     return true;
 }
@@ -1256,15 +1406,20 @@ QString VoucherForm::recordValue(const RecordColumn& c) const {
     switch (c.source) {
     case ValueSource::Controls: {
         QString s;
-        for (const QString& n : c.controls) s += textOf(n);
+        for (const QString& n : c.controls)
+            s += textOf(n);
         return s;
     }
-    case ValueSource::Constant: return c.constant;
-    case ValueSource::CurrentBank: return pub().CurrentBank;
-    case ValueSource::CurrentUser: return pub().CurrentUser;
+    case ValueSource::Constant:
+        return c.constant;
+    case ValueSource::CurrentBank:
+        return pub().CurrentBank;
+    case ValueSource::CurrentUser:
+        return pub().CurrentUser;
     case ValueSource::AmountText: {
         const AmountDesign& a = m_design.amount;
-        if (!a.typedBox.isEmpty() && textOf(a.typedBox).isEmpty()) return QString();
+        if (!a.typedBox.isEmpty() && textOf(a.typedBox).isEmpty())
+            return QString();
         auto* p = ctl<ui::PostInput>(a.control);
         return p ? amountText(p->value()) : textOf(a.typedBox).trimmed();
     }
@@ -1292,14 +1447,18 @@ bool VoucherForm::insertRow(const QString& table, const QList<RecordColumn>& col
         names << quoted(c.column);
         marks << QStringLiteral("?");
         QString v = recordValue(c);
-        if (trim) v = v.trimmed();
-        if (v.isNull()) v = QString(QLatin1String("")); // never null: an empty text
+        if (trim)
+            v = v.trimmed();
+        if (v.isNull())
+            v = QString(QLatin1String("")); // never null: an empty text
         values << v;
-        if (stored) stored->insert(c.column, v);
+        if (stored)
+            stored->insert(c.column, v);
     }
     QString error;
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
         reportDatabaseError(failure, pub().Conn ? error : QStringLiteral("数据库没有打开"));
         return false;
@@ -1309,30 +1468,38 @@ bool VoucherForm::insertRow(const QString& table, const QList<RecordColumn>& col
 
 bool VoucherForm::saveRecordRow() {
     const HistoryDesign& h = m_design.history;
-    if (h.table.isEmpty()) return false;
+    if (h.table.isEmpty())
+        return false;
     return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："));
 }
 
 void VoucherForm::saveReference(const ReferenceSave& s) {
     const QString text = s.trimmed ? textOf(s.source).trimmed() : textOf(s.source);
     if (text.isEmpty()) {
-        ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
         return;
     }
     // The database finds the candidates; the comparison itself is exact, on the text that is stored.
-    auto rs = runSql(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(quoted(s.nameColumn), quoted(s.table)), {text});
-    if (!rs) return;
+    auto rs = runSql(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(quoted(s.nameColumn), quoted(s.table)), {text});
+    if (!rs)
+        return;
     if (valueExists(text, *rs, s.nameColumn)) {
-        ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
         return;
     }
     QHash<QString, QString> stored{{s.nameColumn, text}};
-    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), s.nameColumn, text, s.trimmed, &stored)) return;
+    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), s.nameColumn, text, s.trimmed, &stored))
+        return;
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     for (const QString& l : s.lists)
-        if (auto* c = ctl<QComboBox>(l)) c->addItem(text);
+        if (auto* c = ctl<QComboBox>(l))
+            c->addItem(text);
     for (const auto& [list, column] : s.furtherLists)
-        if (auto* c = ctl<QComboBox>(list)) c->addItem(stored.value(column));
+        if (auto* c = ctl<QComboBox>(list))
+            c->addItem(stored.value(column));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1341,24 +1508,30 @@ void VoucherForm::saveReference(const ReferenceSave& s) {
 void VoucherForm::showPickerDate(bool capitals) {
     const DateDesign& d = m_design.date;
     auto* picker = ctl<QDateEdit>(d.picker);
-    if (!picker) return;
+    if (!picker)
+        return;
     const QDate date = picker->date();
-    const QString y = QString::number(date.year()), m = QString::number(date.month()), day = QString::number(date.day());
+    const QString y = QString::number(date.year()), m = QString::number(date.month()),
+                  day = QString::number(date.day());
     setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
     setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
     setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
 }
 
-void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params) {
+void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql,
+                           const QVariantList& params) {
     auto* combo = ctl<QComboBox>(list);
-    if (!combo) return;
+    if (!combo)
+        return;
     const QString text = combo->currentText();
     combo->clear();
     combo->setEditText(text);
     auto rs = runSql(sql, params);
-    if (!rs) return;
+    if (!rs)
+        return;
     for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-        if (!rs->text(column).isEmpty()) combo->addItem(rs->text(column));
+        if (!rs->text(column).isEmpty())
+            combo->addItem(rs->text(column));
     rs->close();
     combo->setEditText(text);
 }
@@ -1367,7 +1540,8 @@ void VoucherForm::wireLists() {
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = ctl<ui::ComboBox>(c.list)) {
             const auto copy = [this, combo, targets = c.targets] {
-                for (const QString& t : targets) setTextOf(t, combo->text());
+                for (const QString& t : targets)
+                    setTextOf(t, combo->text());
             };
             connect(combo, &ui::ComboBox::changed, this, copy);
             connect(combo, &ui::ComboBox::chosen, this, copy);
@@ -1376,23 +1550,30 @@ void VoucherForm::wireLists() {
         const PartySide& p = m_design.parties[i];
         auto* names = ctl<ui::ComboBox>(p.nameList);
         auto* accounts = ctl<ui::ComboBox>(p.accountList);
-        if (!names || !accounts) continue;
-        connect(names, &ui::ComboBox::changed, this, [this, i](const QString& t) { setTextOf(m_design.parties[i].nameBox, t); });
+        if (!names || !accounts)
+            continue;
+        connect(names, &ui::ComboBox::changed, this,
+                [this, i](const QString& t) { setTextOf(m_design.parties[i].nameBox, t); });
         connect(accounts, &ui::ComboBox::changed, this,
                 [this, i](const QString& t) { setTextOf(m_design.parties[i].accountBox, t); });
         connect(names, &ui::ComboBox::chosen, this, [this, i](int) { lookUpPartyName(m_design.parties[i]); });
-        connect(accounts, &ui::ComboBox::chosen, this, [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
+        connect(accounts, &ui::ComboBox::chosen, this,
+                [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
     }
 }
 
 namespace {
-const QString kPartyNames = QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
-const QString kPartyAccounts = QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
-const QString kPartyRow = QStringLiteral("SELECT * FROM payee WHERE 收款人全称 = ? AND 收款人帐号 = ? ORDER BY rowid");
+const QString kPartyNames =
+    QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
+const QString kPartyAccounts =
+    QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
+const QString kPartyRow =
+    QStringLiteral("SELECT * FROM payee WHERE 收款人全称 = ? AND 收款人帐号 = ? ORDER BY rowid");
 } // namespace
 
 void VoucherForm::loadParties() {
-    if (m_design.parties.isEmpty()) return;
+    if (m_design.parties.isEmpty())
+        return;
     for (const PartySide& p : m_design.parties)
         for (const QString& l : {p.nameList, p.accountList})
             if (auto* c = ctl<ui::ComboBox>(l)) {
@@ -1400,25 +1581,30 @@ void VoucherForm::loadParties() {
                 c->setText(QString());
             }
     // Both sides list the same names, each once, in the order they were first saved.
-    for (const PartySide& p : m_design.parties) fillPayeeNames(p.nameList);
+    for (const PartySide& p : m_design.parties)
+        fillPayeeNames(p.nameList);
     for (const PartySide& p : m_design.parties)
         fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts, {textOf(p.nameList)});
 }
 
-void VoucherForm::fillPayeeNames(const QString& list) { fillList(list, QStringLiteral("收款人全称"), kPartyNames); }
+void VoucherForm::fillPayeeNames(const QString& list) {
+    fillList(list, QStringLiteral("收款人全称"), kPartyNames);
+}
 
 void VoucherForm::fillPurposes(const QString& list) {
     fillList(list, QStringLiteral("用途"), QStringLiteral("SELECT 用途 FROM purpose ORDER BY rowid"));
 }
 
 QString VoucherForm::remittanceKind() const {
-    return !isTicked(QStringLiteral("Chk_General")) && isTicked(QStringLiteral("Chk_Urgency")) ? QStringLiteral("加急")
-                                                                                                  : QStringLiteral("普通");
+    return !isTicked(QStringLiteral("Chk_General")) && isTicked(QStringLiteral("Chk_Urgency"))
+               ? QStringLiteral("加急")
+               : QStringLiteral("普通");
 }
 
 void VoucherForm::fillPartyPlace(const PartySide& p, const QString& name, const QString& account) {
     auto rs = runSql(kPartyRow, {name, account});
-    if (!rs || rs->isEOF()) return; // no such row: the boxes keep what they hold
+    if (!rs || rs->isEOF())
+        return; // no such row: the boxes keep what they hold
     setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
     setTextOf(p.provinceBox, rs->text(QStringLiteral("省")));
     setTextOf(p.cityBox, rs->text(QStringLiteral("市")));
@@ -1434,7 +1620,8 @@ void VoucherForm::lookUpPartyName(const PartySide& p) {
         const QString first = rs->text(QStringLiteral("收款人帐号"));
         accounts->setText(first);
         for (; !rs->isEOF(); rs->moveNext())
-            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty()) accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty())
+                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
         accounts->setEditText(first); // adding the first entry would show it instead
     }
     fillPartyPlace(p, name, accounts->text());
@@ -1452,7 +1639,8 @@ void VoucherForm::lookUpPartyAccount(const PartySide& p) {
 
 void VoucherForm::paintEvent(QPaintEvent* e) {
     QDialog::paintEvent(e);
-    if (!m_windowGuide.drawn) return;
+    if (!m_windowGuide.drawn)
+        return;
     QPainter p(this);
     p.setPen(QPen(m_windowGuide.color, 1, Qt::SolidLine));
     p.drawLine(m_windowGuide.corner, QPoint(m_windowGuide.corner.x(), 0));
@@ -1460,7 +1648,8 @@ void VoucherForm::paintEvent(QPaintEvent* e) {
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {
-    if (m_rsFormat) m_rsFormat->close();
+    if (m_rsFormat)
+        m_rsFormat->close();
     QDialog::closeEvent(e);
 }
 

@@ -39,7 +39,8 @@ QString FeedPicture(const QString& prefix, const QString& printerType);
 
 // The rows of the layout table whose key column equals the key and whose 状态 is '1', positioned on
 // the first; an empty recordset when there is none; null when the database refused the query.
-std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn, const QString& key);
+std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
+                                             const QString& key);
 
 // The default sets of a layout table, as the database builder seeds them.
 struct DefaultSets {
@@ -64,7 +65,7 @@ struct GuideLines {
 // The preview: draws the voucher form from its description, and the guide lines over it.
 class VoucherPreview : public QWidget {
     Q_OBJECT
-public:
+  public:
     VoucherPreview(const FormPicture& form, QWidget* parent);
     void setGuideLines(const GuideLines& g) {
         m_guide = g;
@@ -78,17 +79,17 @@ public:
     // The amount control whose boxes a caption of units (亿 ... 分, one per box) stands over, if any.
     const ui::PostInput* cellsUnder(const FormCaption& c) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     FormPicture m_form;
     GuideLines m_guide;
 };
 
 class VoucherForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     VoucherForm(const VoucherDesign& design, QWidget* parent = nullptr);
     ~VoucherForm() override;
 
@@ -97,9 +98,9 @@ public:
     // Controls by name.
     QWidget* control(const QString& name) const { return m_controls.value(name); }
     template <class T> T* ctl(const QString& name) const { return qobject_cast<T*>(control(name)); }
-    QString textOf(const QString& name) const; // text box, label, combo, button, tick caption
+    QString textOf(const QString& name) const;                // text box, label, combo, button, tick caption
     void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
-    bool isTicked(const QString& name) const; // only the ticked state counts
+    bool isTicked(const QString& name) const;                 // only the ticked state counts
 
     // Layout row (rsFormat).
     db::Recordset* layoutRow() const { return m_rsFormat.get(); }
@@ -135,19 +136,20 @@ public:
     bool saveRecordRow();
     void saveReference(const ReferenceSave& save);
 
-protected:
+  protected:
     // Runs the load; a derived window calls it at the end of its constructor.
     void load();
     // Hooks, each defaulting to nothing.
-    virtual void loadEntries() {}   // the window's own load steps before the layout row (its lists)
+    virtual void loadEntries() {}    // the window's own load steps before the layout row (its lists)
     virtual void afterLayoutRow() {} // after the row is open (or the no-row message was shown)
     virtual void afterSwitch() {}    // after a confirmed switch to another row
-    virtual QString printText(const PrintItem& item) const; // the text an item prints
+    virtual QString printText(const PrintItem& item) const;        // the text an item prints
     virtual QString recordValue(const RecordColumn& column) const; // a history or reference value
     virtual bool beforePrint() { return true; } // false stops the print before anything happens
 
     // Fills an entry list with the non-empty values of a column, keeping the list's text.
-    void fillList(const QString& list, const QString& column, const QString& sql, const QVariantList& params = {});
+    void fillList(const QString& list, const QString& column, const QString& sql,
+                  const QVariantList& params = {});
     // The payee names, each once, in the order they were first saved; the purposes in saved order.
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
@@ -171,7 +173,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
-private:
+  private:
     void buildControls();
     void buildAdjuster();
     void buildPrinterFrame();

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 namespace {
-struct BoxSpec {
+struct BoxDef {
     const char* box;
     const char* labelName;
     const char* label;
@@ -19,7 +19,7 @@ struct BoxSpec {
     int labelLeft;
 };
 // In grid column order; the labels stand left of their boxes at the box's top.
-const BoxSpec kBoxes[] = {
+const BoxDef kBoxes[] = {
     {"Txt_PayeeAccount", "Label1", "收款人帐号：", "收款人帐号", "收/付款人帐号", 3720, 5400, 3135, 2640},
     {"Txt_PayeeBank", "Label2", "收款人开户银行：", "收款人开户银行", "收款人开户银行", 8520, 5400, 3015,
      7080},
@@ -43,7 +43,7 @@ FrmAccount::FrmAccount(QWidget* parent)
     QVector<GridColumn> columns;
     QHash<QString, QLineEdit*> boxes;
     int c = 0;
-    for (const BoxSpec& b : kBoxes) {
+    for (const BoxDef& b : kBoxes) {
         const int labelWidth = b.l - b.labelLeft - 60;
         refgrid::label(this, QString::fromUtf8(b.labelName), QString::fromUtf8(b.label), b.labelLeft, b.t,
                        labelWidth, 255);

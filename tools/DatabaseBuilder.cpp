@@ -15,13 +15,18 @@ namespace {
 struct Db {
     sqlite3* h = nullptr;
     ~Db() {
-        if (h) sqlite3_close(h);
+        if (h)
+            sqlite3_close(h);
     }
 };
 
-QString err(sqlite3* h) { return QString::fromUtf8(sqlite3_errmsg(h)); }
+QString err(sqlite3* h) {
+    return QString::fromUtf8(sqlite3_errmsg(h));
+}
 
-QString quoted(const QString& n) { return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+QString quoted(const QString& n) {
+    return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
 
 bool exec(sqlite3* h, const QString& sql, const QStringList& params, QString* error) {
     sqlite3_stmt* s = nullptr;
@@ -53,7 +58,8 @@ QList<QStringList> rows(sqlite3* h, const QString& sql, const QStringList& param
     QList<QStringList> out;
     sqlite3_stmt* s = nullptr;
     const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &s, nullptr) != SQLITE_OK) return out;
+    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &s, nullptr) != SQLITE_OK)
+        return out;
     for (int i = 0; i < params.size(); ++i) {
         const QByteArray p = params[i].toUtf8();
         sqlite3_bind_text(s, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
@@ -91,7 +97,8 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
     sqlite3_open(":memory:", &mem.h);
     for (const QString& f : files) {
         const QString sql = readText(f, error);
-        if (!error->isEmpty()) return false;
+        if (!error->isEmpty())
+            return false;
         char* msg = nullptr;
         if (sqlite3_exec(mem.h, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
             *error = QStringLiteral("%1: %2").arg(f, QString::fromUtf8(msg));
@@ -99,12 +106,13 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
             return false;
         }
     }
-    for (const QStringList& r :
-         rows(mem.h, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
-                                    "'sqlite_%' ORDER BY rowid"))) {
+    for (const QStringList& r : rows(
+             mem.h, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
+                                   "'sqlite_%' ORDER BY rowid"))) {
         schema->tables << r[0];
         schema->create[r[0]] = r[1];
-        for (const QStringList& c : rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]}))
+        for (const QStringList& c :
+             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]}))
             schema->columns[r[0]].append({c[0], c[1]});
     }
     return true;
@@ -112,30 +120,40 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
 
 bool seedTable(sqlite3* h, const QString& table, const QString& seedDir, QString* error) {
     const QString path = QDir(seedDir).filePath(table + QStringLiteral(".tsv"));
-    if (!QFileInfo::exists(path)) return true;
+    if (!QFileInfo::exists(path))
+        return true;
     const QString text = readText(path, error);
-    if (!error->isEmpty()) return false;
+    if (!error->isEmpty())
+        return false;
     QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.isEmpty()) return true;
+    if (lines.isEmpty())
+        return true;
     const QStringList header = lines.takeFirst().split(QLatin1Char('\t'));
     QStringList cols;
-    for (const QString& c : header) cols << quoted(c);
-    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(quoted(table), cols.join(QStringLiteral(", ")),
-                                 QStringList(QVector<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
+    for (const QString& c : header)
+        cols << quoted(c);
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), cols.join(QStringLiteral(", ")),
+                 QStringList(QVector<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
     for (const QString& line : lines) {
-        if (line.isEmpty()) continue;
+        if (line.isEmpty())
+            continue;
         QStringList values = line.split(QLatin1Char('\t'));
-        while (values.size() < header.size()) values << QString();
+        while (values.size() < header.size())
+            values << QString();
         for (QString& v : values)
-            if (v.startsWith(QLatin1String("@hash:"))) v = hashPassword(v.mid(6));
-        if (!exec(h, sql, values.mid(0, header.size()), error)) return false;
+            if (v.startsWith(QLatin1String("@hash:")))
+                v = hashPassword(v.mid(6));
+        if (!exec(h, sql, values.mid(0, header.size()), error))
+            return false;
     }
     return true;
 }
 
 QString feedGroupOf(const QString& type) {
-    static const QStringList rotated{QStringLiteral("针式打印机_纵向靠左进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
+    static const QStringList rotated{QStringLiteral("针式打印机_纵向靠左进纸"),
+                                     QStringLiteral("喷墨打印机_纵向靠右进纸")};
     return rotated.contains(type) ? QStringLiteral("R") : QStringLiteral("U");
 }
 
@@ -144,25 +162,34 @@ QString feedGroupOf(const QString& type) {
 QString layoutValue(const DefaultsFile& d, const QString& key, const QString& type, const QString& column) {
     QStringList order{type + QLatin1Char('@') + key, type};
     for (const QString& s : d.sets)
-        if (!s.contains(QLatin1Char('@')) && feedGroupOf(s) == feedGroupOf(type)) order << s;
+        if (!s.contains(QLatin1Char('@')) && feedGroupOf(s) == feedGroupOf(type))
+            order << s;
     for (const QString& s : d.sets)
-        if (!s.contains(QLatin1Char('@'))) order << s;
+        if (!s.contains(QLatin1Char('@')))
+            order << s;
     for (const QString& s : order) {
         const auto it = d.values.constFind(s);
-        if (it != d.values.constEnd() && it->contains(column)) return it->value(column);
+        if (it != d.values.constEnd() && it->contains(column))
+            return it->value(column);
     }
     return QStringLiteral("0");
 }
 
-bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QStringList* added, QString* error) {
+bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QStringList* added,
+                    QString* error) {
     const QStringList types = printerTypeList();
     for (const QString& key : d.keys) {
         if (onlyMissingKeys) {
-            const auto n = rows(h, QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(quoted(d.table), quoted(d.keyColumn)), {key});
-            if (!n.isEmpty() && n[0][0] != QLatin1String("0")) continue;
+            const auto n = rows(h,
+                                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                    .arg(quoted(d.table), quoted(d.keyColumn)),
+                                {key});
+            if (!n.isEmpty() && n[0][0] != QLatin1String("0"))
+                continue;
         }
         for (const QString& type : types) {
-            QStringList cols{quoted(d.keyColumn), quoted(QStringLiteral("打印机类型")), quoted(QStringLiteral("状态"))};
+            QStringList cols{quoted(d.keyColumn), quoted(QStringLiteral("打印机类型")),
+                             quoted(QStringLiteral("状态"))};
             QStringList vals{key, type, type == d.marked ? QStringLiteral("1") : QStringLiteral("0")};
             for (const QString& c : d.columns) {
                 cols << quoted(c);
@@ -170,10 +197,13 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QSt
             }
             const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                     .arg(quoted(d.table), cols.join(QStringLiteral(", ")),
-                                         QStringList(QVector<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
-            if (!exec(h, sql, vals, error)) return false;
+                                         QStringList(QVector<QString>(cols.size(), QStringLiteral("?")))
+                                             .join(QStringLiteral(", ")));
+            if (!exec(h, sql, vals, error))
+                return false;
         }
-        if (added) *added << QStringLiteral("layout rows of %1 for %2").arg(d.table, key);
+        if (added)
+            *added << QStringLiteral("layout rows of %1 for %2").arg(d.table, key);
     }
     return true;
 }
@@ -193,7 +223,8 @@ QStringList shippedBanks(const QString& seedDir) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList f = lines[i].split(QLatin1Char('\t'));
-        if (f.size() >= 2 && f[1] != QStringLiteral("社保资金审批单")) banks << f[1];
+        if (f.size() >= 2 && f[1] != QStringLiteral("社保资金审批单"))
+            banks << f[1];
     }
     return banks;
 }
@@ -208,17 +239,24 @@ DefaultsFile readDefaultsFile(const QString& path) {
     }
     bool headerSeen = false;
     for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.isEmpty()) continue;
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         if (line.startsWith(QLatin1Char('#'))) {
             const QString name = f[0].mid(1);
             const QString value = f.value(1);
-            if (name == QLatin1String("table")) d.table = value;
-            else if (name == QLatin1String("key")) d.keyColumn = value;
-            else if (name == QLatin1String("keys")) d.keys = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-            else if (name == QLatin1String("marked")) d.marked = value;
-            else if (name == QLatin1String("seed")) d.seeds = value != QLatin1String("no");
+            if (name == QLatin1String("table"))
+                d.table = value;
+            else if (name == QLatin1String("key"))
+                d.keyColumn = value;
+            else if (name == QLatin1String("keys"))
+                d.keys = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+            else if (name == QLatin1String("marked"))
+                d.marked = value;
+            else if (name == QLatin1String("seed"))
+                d.seeds = value != QLatin1String("no");
             continue;
         }
         if (!headerSeen) {
@@ -229,11 +267,14 @@ DefaultsFile readDefaultsFile(const QString& path) {
         d.columns << f[0];
         for (int i = 0; i < d.sets.size(); ++i) {
             const QString v = f.value(i + 1).trimmed();
-            if (!v.isEmpty()) d.values[d.sets[i]][f[0]] = v;
+            if (!v.isEmpty())
+                d.values[d.sets[i]][f[0]] = v;
         }
     }
-    if (d.table.isEmpty() || d.keyColumn.isEmpty()) d.error = QStringLiteral("%1: #table and #key are required").arg(path);
-    if (d.marked.isEmpty()) d.marked = printerTypeList().first();
+    if (d.table.isEmpty() || d.keyColumn.isEmpty())
+        d.error = QStringLiteral("%1: #table and #key are required").arg(path);
+    if (d.marked.isEmpty())
+        d.marked = printerTypeList().first();
     return d;
 }
 
@@ -247,7 +288,8 @@ bool prepareDefaults(const BuildInputs& in, QList<DefaultsFile>* out, QString* e
             *error = d.error;
             return false;
         }
-        if (d.keys == QStringList{QStringLiteral("@banks")}) d.keys = banks;
+        if (d.keys == QStringList{QStringLiteral("@banks")})
+            d.keys = banks;
         out->append(d);
     }
     return true;
@@ -255,36 +297,48 @@ bool prepareDefaults(const BuildInputs& in, QList<DefaultsFile>* out, QString* e
 
 bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaults, const QString& seedDir,
              bool fresh, QStringList* added, QString* error) {
-    if (!exec(h, QStringLiteral("BEGIN"), {}, error)) return false;
+    if (!exec(h, QStringLiteral("BEGIN"), {}, error))
+        return false;
     QSet<QString> existing;
-    for (const QStringList& r : rows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
+    for (const QStringList& r :
+         rows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
         existing.insert(r[0]);
     QSet<QString> newTables;
     for (const QString& t : schema.tables) {
         if (!existing.contains(t.toLower())) {
-            if (!exec(h, schema.create[t], {}, error)) return false;
+            if (!exec(h, schema.create[t], {}, error))
+                return false;
             newTables.insert(t.toLower());
-            if (!fresh) *added << QStringLiteral("table %1").arg(t);
-            if (!seedTable(h, t, seedDir, error)) return false;
+            if (!fresh)
+                *added << QStringLiteral("table %1").arg(t);
+            if (!seedTable(h, t, seedDir, error))
+                return false;
             continue;
         }
         QSet<QString> have;
-        for (const QStringList& c : rows(h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
+        for (const QStringList& c :
+             rows(h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
             have.insert(c[0]);
         for (const auto& col : schema.columns[t]) {
-            if (have.contains(col.first.toLower())) continue;
-            if (!exec(h, QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoted(t), quoted(col.first), col.second), {}, error))
+            if (have.contains(col.first.toLower()))
+                continue;
+            if (!exec(h,
+                      QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                          .arg(quoted(t), quoted(col.first), col.second),
+                      {}, error))
                 return false;
             *added << QStringLiteral("column %1.%2").arg(t, col.first);
         }
     }
     for (const DefaultsFile& d : defaults) {
-        if (!d.seeds) continue;
+        if (!d.seeds)
+            continue;
         if (!existing.contains(d.table.toLower()) && !newTables.contains(d.table.toLower())) {
             *error = QStringLiteral("layout table %1 is not in the schema").arg(d.table);
             return false;
         }
-        if (!seedLayoutRows(h, d, true, fresh ? nullptr : added, error)) return false;
+        if (!seedLayoutRows(h, d, true, fresh ? nullptr : added, error))
+            return false;
     }
     return exec(h, QStringLiteral("COMMIT"), {}, error);
 }
@@ -295,20 +349,24 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
     BuildResult r;
     Schema schema;
     QList<DefaultsFile> defaults;
-    if (!loadSchema(in.schemaFiles, &schema, &r.error) || !prepareDefaults(in, &defaults, &r.error)) return r;
+    if (!loadSchema(in.schemaFiles, &schema, &r.error) || !prepareDefaults(in, &defaults, &r.error))
+        return r;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool exists = QFileInfo::exists(path);
     // A new database is built beside its place and moved in whole, so no half-built file is left.
     const QString target = exists ? path : path + QStringLiteral(".building");
-    if (!exists) QFile::remove(target);
+    if (!exists)
+        QFile::remove(target);
     Db db;
-    if (sqlite3_open_v2(target.toUtf8().constData(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(target.toUtf8().constData(), &db.h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK) {
         r.error = err(db.h);
         return r;
     }
     if (!upgrade(db.h, schema, defaults, in.seedDir, !exists, &r.added, &r.error)) {
         exec(db.h, QStringLiteral("ROLLBACK"), {}, &r.error);
-        if (!exists) QFile::remove(target);
+        if (!exists)
+            QFile::remove(target);
         return r;
     }
     sqlite3_close(db.h);
@@ -325,7 +383,8 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
 BuildResult verifyDatabase(const QString& path, const BuildInputs& in) {
     BuildResult r;
     Schema schema;
-    if (!loadSchema(in.schemaFiles, &schema, &r.error)) return r;
+    if (!loadSchema(in.schemaFiles, &schema, &r.error))
+        return r;
     Db db;
     if (!QFileInfo::exists(path) ||
         sqlite3_open_v2(path.toUtf8().constData(), &db.h, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -335,17 +394,20 @@ BuildResult verifyDatabase(const QString& path, const BuildInputs& in) {
     QStringList missing;
     for (const QString& t : schema.tables) {
         QSet<QString> have;
-        for (const QStringList& c : rows(db.h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
+        for (const QStringList& c :
+             rows(db.h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
             have.insert(c[0]);
         if (have.isEmpty()) {
             missing << QStringLiteral("table %1").arg(t);
             continue;
         }
         for (const auto& col : schema.columns[t])
-            if (!have.contains(col.first.toLower())) missing << QStringLiteral("column %1.%2").arg(t, col.first);
+            if (!have.contains(col.first.toLower()))
+                missing << QStringLiteral("column %1.%2").arg(t, col.first);
     }
     r.added = missing;
     r.ok = missing.isEmpty();
-    if (!r.ok) r.error = missing.join(QStringLiteral(", "));
+    if (!r.ok)
+        r.error = missing.join(QStringLiteral(", "));
     return r;
 }

@@ -28,11 +28,11 @@ BuildResult verifyDatabase(const QString& path, const BuildInputs& in);
 struct DefaultsFile {
     QString table;
     QString keyColumn;
-    QStringList keys;      // the key values that have rows in the table
-    QString marked;        // the printer type whose row is marked '1'
-    bool seeds = true;     // false for a window that shares another window's rows
-    QStringList columns;   // in file order
-    QStringList sets;      // set names: a printer type, or type@key
+    QStringList keys;                             // the key values that have rows in the table
+    QString marked;                               // the printer type whose row is marked '1'
+    bool seeds = true;                            // false for a window that shares another window's rows
+    QStringList columns;                          // in file order
+    QStringList sets;                             // set names: a printer type, or type@key
     QMap<QString, QMap<QString, QString>> values; // set -> column -> text (absent: not written)
     QString error;
 };

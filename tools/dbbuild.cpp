@@ -9,9 +9,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool verify = !args.isEmpty() && args.first() == QLatin1String("--verify");
-    if (verify) args.removeFirst();
+    if (verify)
+        args.removeFirst();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: dbbuild [--verify] <database> <schema dir> <seed dir> [defaults files...]\n");
+        std::fprintf(stderr,
+                     "usage: dbbuild [--verify] <database> <schema dir> <seed dir> [defaults files...]\n");
         return 2;
     }
     BuildInputs in;
@@ -25,7 +27,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dbbuild: %s\n", qPrintable(r.error));
         return 1;
     }
-    if (r.created) std::printf("dbbuild: created %s\n", qPrintable(args[0]));
-    for (const QString& a : r.added) std::printf("dbbuild: added %s\n", qPrintable(a));
+    if (r.created)
+        std::printf("dbbuild: created %s\n", qPrintable(args[0]));
+    for (const QString& a : r.added)
+        std::printf("dbbuild: added %s\n", qPrintable(a));
     return 0;
 }

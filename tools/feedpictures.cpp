@@ -26,13 +26,16 @@ void draw(const QString& code, const QString& path) {
     const double w = across ? 96 : 52;
     const double h = across ? 48 : 62;
     double x = 24;
-    if (code == QLatin1String("ZM")) x = 80 - w / 2;
-    if (code == QLatin1String("ZR")) x = 136 - w;
+    if (code == QLatin1String("ZM"))
+        x = 80 - w / 2;
+    if (code == QLatin1String("ZR"))
+        x = 136 - w;
     p.setPen(QPen(QColor(40, 80, 140), 1.5));
     p.setBrush(QColor(255, 255, 255));
     p.drawRect(QRectF(x, 72 - h, w, h));
     p.setPen(QPen(QColor(40, 80, 140), 1));
-    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(x + 6, 72 - h + i * h / 4), QPointF(x + w - 6, 72 - h + i * h / 4));
+    for (int i = 1; i < 4; ++i)
+        p.drawLine(QPointF(x + 6, 72 - h + i * h / 4), QPointF(x + w - 6, 72 - h + i * h / 4));
     // The feed arrow, into the slot.
     p.setPen(QPen(QColor(200, 40, 40), 3));
     const double ax = x + w / 2;
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i)
         for (const char* code : {"HL", "ZL", "ZM", "ZR"})
             draw(QString::fromLatin1(code),
-                 QDir(dir).filePath(QString::fromLocal8Bit(argv[i]) + QLatin1Char('_') + QLatin1String(code) + QStringLiteral(".jpg")));
+                 QDir(dir).filePath(QString::fromLocal8Bit(argv[i]) + QLatin1Char('_') + QLatin1String(code) +
+                                    QStringLiteral(".jpg")));
     return 0;
 }

@@ -14,16 +14,20 @@ struct Stmt {
     ~Stmt() { sqlite3_finalize(s); }
 };
 
-QString dbError(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString dbError(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
 
 bool prepare(sqlite3* db, const QString& sql, Stmt& st, QString* error) {
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st.s, nullptr) != SQLITE_OK) {
-        if (error) *error = dbError(db);
+        if (error)
+            *error = dbError(db);
         return false;
     }
     if (!st.s) {
-        if (error) *error = QStringLiteral("空语句");
+        if (error)
+            *error = QStringLiteral("空语句");
         return false;
     }
     return true;
@@ -67,7 +71,8 @@ bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* 
             }
         }
         if (rc != SQLITE_OK) {
-            if (error) *error = dbError(db);
+            if (error)
+                *error = dbError(db);
             return false;
         }
     }
@@ -84,7 +89,8 @@ QVariant columnValue(sqlite3_stmt* s, int i) {
         return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
                                           sqlite3_column_bytes(s, i)));
     case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
+        return QVariant(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
     default:
         return QVariant();
     }
@@ -93,39 +99,48 @@ QVariant columnValue(sqlite3_stmt* s, int i) {
 // The one table every result column comes from, or empty when the result is not a plain table read.
 QString sourceTable(sqlite3_stmt* s) {
     const int n = sqlite3_column_count(s);
-    if (n == 0) return {};
+    if (n == 0)
+        return {};
     QString table;
     for (int i = 0; i < n; ++i) {
         const char* t = sqlite3_column_table_name(s, i);
-        if (!t) return {};
+        if (!t)
+            return {};
         const QString name = QString::fromUtf8(t);
-        if (table.isEmpty()) table = name;
-        else if (table.compare(name, Qt::CaseInsensitive) != 0) return {};
+        if (table.isEmpty())
+            table = name;
+        else if (table.compare(name, Qt::CaseInsensitive) != 0)
+            return {};
     }
     return table;
 }
 
 } // namespace
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 bool Connection::open(const QString& path, QString* error) {
     close();
     if (!QFileInfo(path).isFile()) {
-        if (error) *error = QStringLiteral("找不到数据库文件：%1").arg(path);
+        if (error)
+            *error = QStringLiteral("找不到数据库文件：%1").arg(path);
         return false;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
-        if (error) *error = db ? dbError(db) : QStringLiteral("无法打开数据库");
+        if (error)
+            *error = db ? dbError(db) : QStringLiteral("无法打开数据库");
         sqlite3_close(db);
         return false;
     }
     // A file that is not a database only shows itself at the first read.
     char* msg = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
-        if (error) *error = QString::fromUtf8(msg ? msg : "无法读取数据库");
+        if (error)
+            *error = QString::fromUtf8(msg ? msg : "无法读取数据库");
         sqlite3_free(msg);
         sqlite3_close(db);
         return false;
@@ -137,58 +152,69 @@ bool Connection::open(const QString& path, QString* error) {
 }
 
 void Connection::close() {
-    if (m_db) sqlite3_close_v2(m_db);
+    if (m_db)
+        sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantList& params, QString* error) {
     if (!m_db) {
-        if (error) *error = QStringLiteral("数据库没有打开");
+        if (error)
+            *error = QStringLiteral("数据库没有打开");
         return nullptr;
     }
     Stmt plain;
-    if (!prepare(m_db, sql, plain, error)) return nullptr;
+    if (!prepare(m_db, sql, plain, error))
+        return nullptr;
 
     // A read of one table is editable: read it again with the row ids in front, in row-id order
     // unless the query names its own.
     Stmt withIds;
     QString table = sourceTable(plain.s);
     const QString lower = sql.toLower();
-    if (!table.isEmpty() && !lower.contains(QLatin1String("distinct")) && !lower.contains(QLatin1String("union"))) {
+    if (!table.isEmpty() && !lower.contains(QLatin1String("distinct")) &&
+        !lower.contains(QLatin1String("union"))) {
         QString head = sql.trimmed();
         if (head.left(6).compare(QLatin1String("select"), Qt::CaseInsensitive) == 0) {
             QString aug = QStringLiteral("SELECT rowid AS \"__rowid__\", ") + head.mid(6);
             const bool ordered = lower.contains(QLatin1String("order by")) ||
-                                 lower.contains(QLatin1String("limit")) || lower.contains(QLatin1String("group by"));
-            if (!ordered) aug += QStringLiteral(" ORDER BY rowid");
+                                 lower.contains(QLatin1String("limit")) ||
+                                 lower.contains(QLatin1String("group by"));
+            if (!ordered)
+                aug += QStringLiteral(" ORDER BY rowid");
             QString ignored;
             if (!prepare(m_db, aug, withIds, &ignored) ||
-                QString::fromUtf8(sqlite3_column_table_name(withIds.s, 0) ? sqlite3_column_table_name(withIds.s, 0)
-                                                                          : "")
+                QString::fromUtf8(
+                    sqlite3_column_table_name(withIds.s, 0) ? sqlite3_column_table_name(withIds.s, 0) : "")
                         .compare(table, Qt::CaseInsensitive) != 0) {
                 sqlite3_finalize(withIds.s);
                 withIds.s = nullptr;
             }
         }
     }
-    if (!withIds.s) table.clear();
+    if (!withIds.s)
+        table.clear();
 
     sqlite3_stmt* s = withIds.s ? withIds.s : plain.s;
     const int first = withIds.s ? 1 : 0;
-    if (!bindAll(m_db, s, params, error)) return nullptr;
+    if (!bindAll(m_db, s, params, error))
+        return nullptr;
     QStringList fields;
     const int n = sqlite3_column_count(s);
-    for (int i = first; i < n; ++i) fields << QString::fromUtf8(sqlite3_column_name(s, i));
+    for (int i = first; i < n; ++i)
+        fields << QString::fromUtf8(sqlite3_column_name(s, i));
     auto rs = std::make_unique<Recordset>(this, table, fields);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         QVector<QVariant> values;
         values.reserve(n - first);
-        for (int i = first; i < n; ++i) values << columnValue(s, i);
+        for (int i = first; i < n; ++i)
+            values << columnValue(s, i);
         rs->appendRow(first ? sqlite3_column_int64(s, 0) : -1, std::move(values));
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = dbError(m_db);
+        if (error)
+            *error = dbError(m_db);
         return nullptr;
     }
     rs->moveFirst();
@@ -197,17 +223,21 @@ std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantL
 
 bool Connection::execute(const QString& sql, const QVariantList& params, QString* error) {
     if (!m_db) {
-        if (error) *error = QStringLiteral("数据库没有打开");
+        if (error)
+            *error = QStringLiteral("数据库没有打开");
         return false;
     }
     Stmt st;
-    if (!prepare(m_db, sql, st, error)) return false;
-    if (!bindAll(m_db, st.s, params, error)) return false;
+    if (!prepare(m_db, sql, st, error))
+        return false;
+    if (!bindAll(m_db, st.s, params, error))
+        return false;
     int rc;
     while ((rc = sqlite3_step(st.s)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) {
-        if (error) *error = dbError(m_db);
+        if (error)
+            *error = dbError(m_db);
         return false;
     }
     return true;

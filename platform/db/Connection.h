@@ -13,7 +13,7 @@ class Recordset;
 
 // One open SQLite database file. Every value reaches SQL as a bound parameter.
 class Connection {
-public:
+  public:
     Connection() = default;
     ~Connection();
     Connection(const Connection&) = delete;
@@ -32,7 +32,7 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
-private:
+  private:
     sqlite3* m_db = nullptr;
     QString m_path;
 };

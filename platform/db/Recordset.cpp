@@ -27,34 +27,44 @@ void Recordset::appendRow(qint64 rowid, QVector<QVariant> values) {
 
 int Recordset::fieldIndex(const QString& name) const {
     for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
     return -1;
 }
 
 QVariant Recordset::value(int index) const {
-    if (!m_open || isEOF() || index < 0 || index >= m_fields.size()) return {};
+    if (!m_open || isEOF() || index < 0 || index >= m_fields.size())
+        return {};
     return m_rows[m_pos].values[index];
 }
 
-QVariant Recordset::value(const QString& name) const { return value(fieldIndex(name)); }
+QVariant Recordset::value(const QString& name) const {
+    return value(fieldIndex(name));
+}
 
 QString Recordset::text(const QString& name) const {
     const QVariant v = value(name);
-    if (!v.isValid() || v.isNull()) return {};
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double)
+        return QString::number(v.toDouble(), 'g', 15);
     return v.toString();
 }
 
 double Recordset::number(const QString& name) const {
     const QVariant v = value(name);
-    if (!v.isValid() || v.isNull()) return 0.0;
+    if (!v.isValid() || v.isNull())
+        return 0.0;
     bool ok = false;
     const double d = v.toString().trimmed().toDouble(&ok);
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong) return v.toDouble();
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
+        return v.toDouble();
     return ok ? d : 0.0;
 }
 
-qint64 Recordset::rowId() const { return (!m_open || isEOF()) ? -1 : m_rows[m_pos].rowid; }
+qint64 Recordset::rowId() const {
+    return (!m_open || isEOF()) ? -1 : m_rows[m_pos].rowid;
+}
 
 bool Recordset::setValue(const QString& name, const QVariant& v) {
     const int i = fieldIndex(name);
@@ -90,7 +100,8 @@ bool Recordset::update() {
     QStringList cols;
     QVariantList params;
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!r.dirty[i]) continue;
+        if (!r.dirty[i])
+            continue;
         cols << quoted(m_fields[i]);
         params << r.values[i];
     }
@@ -101,7 +112,8 @@ bool Recordset::update() {
                                       .arg(quoted(m_table), cols.join(QLatin1String(", ")),
                                            QStringList(QVector<QString>(cols.size(), QStringLiteral("?")))
                                                .join(QLatin1String(", ")));
-        if (!m_conn->execute(sql, params, &m_error)) return false;
+        if (!m_conn->execute(sql, params, &m_error))
+            return false;
         r.rowid = sqlite3_last_insert_rowid(m_conn->handle());
         r.isNew = false;
         // Read the row back so defaults and auto-numbers show.
@@ -110,13 +122,16 @@ bool Recordset::update() {
                                   {r.rowid}, &err);
         if (back && !back->isEOF())
             for (int i = 0; i < m_fields.size(); ++i)
-                if (back->hasField(m_fields[i])) r.values[i] = back->value(m_fields[i]);
+                if (back->hasField(m_fields[i]))
+                    r.values[i] = back->value(m_fields[i]);
     } else if (!cols.isEmpty()) {
-        for (QString& c : cols) c += QStringLiteral(" = ?");
+        for (QString& c : cols)
+            c += QStringLiteral(" = ?");
         params << r.rowid;
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                                 .arg(quoted(m_table), cols.join(QLatin1String(", ")));
-        if (!m_conn->execute(sql, params, &m_error)) return false;
+        if (!m_conn->execute(sql, params, &m_error))
+            return false;
     }
     r.dirty.fill(false);
     return true;
@@ -129,8 +144,8 @@ bool Recordset::remove() {
         return false;
     }
     Row& r = m_rows[m_pos];
-    if (!r.isNew &&
-        !m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)), {r.rowid}, &m_error))
+    if (!r.isNew && !m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
+                                     {r.rowid}, &m_error))
         return false;
     m_rows.removeAt(m_pos);
     return true;

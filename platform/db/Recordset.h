@@ -13,14 +13,15 @@ class Connection;
 // the rows carry their row ids and can be changed in place: set fields, update, addNew + update, remove.
 // A field value is null (invalid QVariant), text (QString), a whole number (qint64) or a number (double).
 class Recordset {
-public:
+  public:
     Recordset(Connection* conn, QString table, QStringList fields);
 
     bool isEOF() const { return m_pos < 0 || m_pos >= m_rows.size(); }
     bool isBOF() const { return m_pos < 0; }
     void moveFirst() { m_pos = 0; }
     void moveNext() {
-        if (m_pos < m_rows.size()) ++m_pos;
+        if (m_pos < m_rows.size())
+            ++m_pos;
     }
     void moveTo(int index) { m_pos = index; }
     int position() const { return m_pos; }
@@ -33,7 +34,7 @@ public:
     // Reads a field of the current row. Null for a missing field or when there is no current row.
     QVariant value(const QString& name) const;
     QVariant value(int index) const;
-    QString text(const QString& name) const; // null as the empty text
+    QString text(const QString& name) const;  // null as the empty text
     double number(const QString& name) const; // null or non-numeric text as 0
     bool isNull(const QString& name) const { return !value(name).isValid() || value(name).isNull(); }
 
@@ -55,7 +56,7 @@ public:
     // Used by Connection when it reads the rows.
     void appendRow(qint64 rowid, QVector<QVariant> values);
 
-private:
+  private:
     struct Row {
         qint64 rowid = -1;
         QVector<QVariant> values;

@@ -24,7 +24,7 @@ enum : int { Portrait = 1, Landscape = 2 };
 // One print job on the current printer. Page set-up comes first, then fonts and text; the job ends
 // with endDoc (the page goes to the printer) or abortDoc (nothing is sent).
 class PrintJob {
-public:
+  public:
     virtual ~PrintJob() = default;
     virtual int logPixelsX() const = 0;
     virtual int logPixelsY() const = 0;
@@ -42,9 +42,9 @@ public:
 
 // The installed printers and the current one.
 class PrinterSystem {
-public:
+  public:
     virtual ~PrinterSystem() = default;
-    virtual QStringList printerNames() = 0; // device names, in the system's order
+    virtual QStringList printerNames() = 0;   // device names, in the system's order
     virtual QString defaultPrinterName() = 0; // empty when no printer is installed
     virtual QString currentPrinterName() = 0;
     virtual void setCurrentPrinter(const QString& deviceName) = 0;

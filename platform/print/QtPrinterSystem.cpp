@@ -35,7 +35,7 @@ QFont toQFont(const LogFont& lf) {
 }
 
 class QtPrintJob : public PrintJob {
-public:
+  public:
     QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi)
         : m_printer(QPrinter::HighResolution), m_toPrinter(pdf.isEmpty()) {
         if (!pdf.isEmpty()) {
@@ -51,14 +51,16 @@ public:
         m_printer.setDocName(QStringLiteral("Kestrova"));
     }
     ~QtPrintJob() override {
-        if (m_painter.isActive()) abortDoc();
+        if (m_painter.isActive())
+            abortDoc();
     }
     bool valid() const { return m_printer.isValid(); }
 
     int logPixelsX() const override { return m_printer.resolution(); }
     int logPixelsY() const override { return m_printer.resolution(); }
     void setPaperSize(int paper) override {
-        if (paper == PaperA4) m_printer.setPageSize(QPageSize(QPageSize::A4));
+        if (paper == PaperA4)
+            m_printer.setPageSize(QPageSize(QPageSize::A4));
     }
     void setOrientation(int o) override {
         m_printer.setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -70,10 +72,12 @@ public:
     void selectFont(int handle) override { m_selected = handle; }
     void deleteFont(int handle) override {
         m_fonts.remove(handle);
-        if (m_selected == handle) m_selected = 0;
+        if (m_selected == handle)
+            m_selected = 0;
     }
     bool textOut(int x, int y, const QString& text) override {
-        if (!m_painter.isActive() && !m_painter.begin(&m_printer)) return false;
+        if (!m_painter.isActive() && !m_painter.begin(&m_printer))
+            return false;
         const LogFont lf = m_fonts.value(m_selected, LogFont{});
         const QFont f = toQFont(lf);
         m_painter.setFont(f);
@@ -81,24 +85,28 @@ public:
         const double ascent = QFontMetricsF(f, &m_printer).ascent();
         m_painter.save();
         m_painter.translate(x, y);
-        if (lf.escapement != 0) m_painter.rotate(-lf.escapement / 10.0);
+        if (lf.escapement != 0)
+            m_painter.rotate(-lf.escapement / 10.0);
         m_painter.drawText(QPointF(0, ascent), text);
         m_painter.restore();
         return true;
     }
     bool endDoc(QString* error) override {
         if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
-            if (error) *error = QStringLiteral("打印机不能使用");
+            if (error)
+                *error = QStringLiteral("打印机不能使用");
             return false;
         }
         if (!m_painter.end()) {
-            if (error) *error = QStringLiteral("打印作业没有完成");
+            if (error)
+                *error = QStringLiteral("打印作业没有完成");
             return false;
         }
         // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
         if (m_toPrinter && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (error)
-                *error = QStringLiteral("打印机拒绝了打印作业（%1）").arg(QString::fromUtf8(cupsLastErrorString()));
+                *error = QStringLiteral("打印机拒绝了打印作业（%1）")
+                             .arg(QString::fromUtf8(cupsLastErrorString()));
             return false;
         }
         return true;
@@ -110,7 +118,7 @@ public:
         }
     }
 
-private:
+  private:
     QPrinter m_printer;
     bool m_toPrinter;
     QPainter m_painter;
@@ -121,8 +129,12 @@ private:
 
 } // namespace
 
-PrinterSystem& printers() { return g_current ? *g_current : g_qt; }
-void setPrinters(PrinterSystem* p) { g_current = p; }
+PrinterSystem& printers() {
+    return g_current ? *g_current : g_qt;
+}
+void setPrinters(PrinterSystem* p) {
+    g_current = p;
+}
 
 QString mapFace(const QString& face) {
     if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
@@ -132,12 +144,17 @@ QString mapFace(const QString& face) {
     return face;
 }
 
-QStringList QtPrinterSystem::printerNames() { return QPrinterInfo::availablePrinterNames(); }
+QStringList QtPrinterSystem::printerNames() {
+    return QPrinterInfo::availablePrinterNames();
+}
 
-QString QtPrinterSystem::defaultPrinterName() { return QPrinterInfo::defaultPrinterName(); }
+QString QtPrinterSystem::defaultPrinterName() {
+    return QPrinterInfo::defaultPrinterName();
+}
 
 QString QtPrinterSystem::currentPrinterName() {
-    if (!m_currentSet) return defaultPrinterName();
+    if (!m_currentSet)
+        return defaultPrinterName();
     return m_current;
 }
 
@@ -149,26 +166,31 @@ void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
 std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
     const QString name = currentPrinterName();
     if (m_pdf.isEmpty() && name.isEmpty()) {
-        if (error) *error = QStringLiteral("系统没有打印机");
+        if (error)
+            *error = QStringLiteral("系统没有打印机");
         return nullptr;
     }
     if (m_pdf.isEmpty()) {
         // A queue that is stopped or refuses jobs would take the page and never print it.
         cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
         if (dest) {
-            const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+            const char* accepting =
+                cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
             const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-            const bool refuses = (accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5");
+            const bool refuses =
+                (accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5");
             cupsFreeDests(1, dest);
             if (refuses) {
-                if (error) *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
+                if (error)
+                    *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
                 return nullptr;
             }
         }
     }
     auto job = std::make_unique<QtPrintJob>(name, m_pdf, m_pdfDpi);
     if (!job->valid()) {
-        if (error) *error = QStringLiteral("打印机“%1”不能使用").arg(name);
+        if (error)
+            *error = QStringLiteral("打印机“%1”不能使用").arg(name);
         return nullptr;
     }
     return job;

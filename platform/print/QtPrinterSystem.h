@@ -7,7 +7,7 @@ namespace print {
 // Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
 // Device coordinates start at the paper's top-left corner.
 class QtPrinterSystem : public PrinterSystem {
-public:
+  public:
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     QString currentPrinterName() override;
@@ -20,7 +20,7 @@ public:
         m_pdfDpi = dpi;
     }
 
-private:
+  private:
     QString m_current;
     bool m_currentSet = false;
     QString m_pdf;

@@ -5,10 +5,13 @@ namespace print {
 namespace {
 
 class RecordingJob : public PrintJob {
-public:
-    RecordingJob(RecordingPrinterSystem* sys, QString printer) : m_sys(sys) { m_job.printer = std::move(printer); }
+  public:
+    RecordingJob(RecordingPrinterSystem* sys, QString printer) : m_sys(sys) {
+        m_job.printer = std::move(printer);
+    }
     ~RecordingJob() override {
-        if (!m_done) abortDoc();
+        if (!m_done)
+            abortDoc();
     }
     int logPixelsX() const override { return m_sys->dpiX; }
     int logPixelsY() const override { return m_sys->dpiY; }
@@ -31,11 +34,13 @@ public:
         m_job.calls << QStringLiteral("select %1").arg(handle);
     }
     void deleteFont(int handle) override {
-        if (m_fonts.remove(handle)) ++m_job.fontsDeleted;
+        if (m_fonts.remove(handle))
+            ++m_job.fontsDeleted;
         m_job.calls << QStringLiteral("delete %1").arg(handle);
     }
     bool textOut(int x, int y, const QString& text) override {
-        if (m_sys->failAtText >= 0 && m_job.texts.size() == m_sys->failAtText) return false;
+        if (m_sys->failAtText >= 0 && m_job.texts.size() == m_sys->failAtText)
+            return false;
         m_job.texts.append({text, x, y, m_fonts.value(m_selected)});
         m_job.calls << QStringLiteral("text %1").arg(text);
         return true;
@@ -43,7 +48,8 @@ public:
     bool endDoc(QString* error) override {
         m_done = true;
         if (m_sys->failEnd) {
-            if (error) *error = QStringLiteral("打印机拒绝了打印作业");
+            if (error)
+                *error = QStringLiteral("打印机拒绝了打印作业");
             m_job.aborted = true;
             m_job.calls << QStringLiteral("abort");
             m_sys->jobs.append(m_job);
@@ -55,14 +61,15 @@ public:
         return true;
     }
     void abortDoc() override {
-        if (m_done) return;
+        if (m_done)
+            return;
         m_done = true;
         m_job.aborted = true;
         m_job.calls << QStringLiteral("abort");
         m_sys->jobs.append(m_job);
     }
 
-private:
+  private:
     RecordingPrinterSystem* m_sys;
     RecordingPrinterSystem::Job m_job;
     QHash<int, LogFont> m_fonts;
@@ -75,16 +82,19 @@ private:
 
 std::unique_ptr<PrintJob> RecordingPrinterSystem::startJob(QString* error) {
     if (failStart || currentPrinterName().isEmpty()) {
-        if (error) *error = QStringLiteral("打印机不能使用");
+        if (error)
+            *error = QStringLiteral("打印机不能使用");
         return nullptr;
     }
     return std::make_unique<RecordingJob>(this, currentPrinterName());
 }
 
 const RecordingPrinterSystem::Text* RecordingPrinterSystem::find(const QString& t) const {
-    if (jobs.isEmpty()) return nullptr;
+    if (jobs.isEmpty())
+        return nullptr;
     for (const Text& x : jobs.last().texts)
-        if (x.text == t) return &x;
+        if (x.text == t)
+            return &x;
     return nullptr;
 }
 

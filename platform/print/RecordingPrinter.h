@@ -8,7 +8,7 @@ namespace print {
 
 // A printer system for tests: a fixed list of printers, and every call of every job recorded.
 class RecordingPrinterSystem : public PrinterSystem {
-public:
+  public:
     struct Text {
         QString text;
         int x = 0;
@@ -20,7 +20,8 @@ public:
         int paperSize = 0;
         int orientation = 0;
         QList<Text> texts;
-        QStringList calls; // "paper 9", "orientation 2", "font 3", "select 3", "delete 3", "text ...", "end", "abort"
+        QStringList
+            calls; // "paper 9", "orientation 2", "font 3", "select 3", "delete 3", "text ...", "end", "abort"
         int fontsCreated = 0;
         int fontsDeleted = 0;
         bool ended = false;
@@ -31,10 +32,10 @@ public:
     QString defaultName = QStringLiteral("Recording Printer");
     int dpiX = 300;
     int dpiY = 300;
-    bool failStart = false;      // the job cannot start
-    int failAtText = -1;         // the n-th text (0-based) of a job is refused
-    bool failEnd = false;        // the spooler refuses the finished document
-    QList<Job> jobs;             // ended and aborted jobs, in order
+    bool failStart = false; // the job cannot start
+    int failAtText = -1;    // the n-th text (0-based) of a job is refused
+    bool failEnd = false;   // the spooler refuses the finished document
+    QList<Job> jobs;        // ended and aborted jobs, in order
 
     QStringList printerNames() override { return installed; }
     QString defaultPrinterName() override { return installed.isEmpty() ? QString() : defaultName; }
@@ -49,14 +50,14 @@ public:
     // The first recorded text equal to t in the last job, or null.
     const Text* find(const QString& t) const;
 
-private:
+  private:
     QString m_current;
     bool m_currentSet = false;
 };
 
 // Installs a recording printer system for the lifetime of the object.
 class ScopedRecordingPrinter : public RecordingPrinterSystem {
-public:
+  public:
     ScopedRecordingPrinter() { setPrinters(this); }
     ~ScopedRecordingPrinter() override { setPrinters(nullptr); }
 };

@@ -8,7 +8,7 @@ namespace shell {
 
 // The desktop's handlers: open a document or web address, start a program.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     virtual bool openUrl(const QString& urlOrPath) = 0;
     // Starts the first of the programs that exists; false when none does.
@@ -19,13 +19,13 @@ Shell& shell();
 void setShell(Shell* s); // null restores the desktop implementation
 
 class DesktopShell : public Shell {
-public:
+  public:
     bool openUrl(const QString& urlOrPath) override;
     bool startFirst(const QStringList& programs) override;
 };
 
 class RecordingShell : public Shell {
-public:
+  public:
     QStringList opened;
     QStringList started;
     QStringList available; // programs that "exist"
@@ -45,7 +45,7 @@ public:
 };
 
 class ScopedRecordingShell : public RecordingShell {
-public:
+  public:
     ScopedRecordingShell() { setShell(this); }
     ~ScopedRecordingShell() override { setShell(nullptr); }
 };

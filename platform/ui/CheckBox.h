@@ -8,14 +8,14 @@ namespace ui {
 // Only the ticked state counts as set; the grey state does not.
 class CheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     explicit CheckBox(const QString& text = {}, QWidget* parent = nullptr) : QCheckBox(text, parent) {
         connect(this, &QCheckBox::stateChanged, this, [this](int) { Q_EMIT toggledByAnyone(isSet()); });
     }
     bool isSet() const { return checkState() == Qt::Checked; }
     void setSet(bool on) { setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void toggledByAnyone(bool set);
 };
 

@@ -24,12 +24,16 @@ void ComboBox::setText(const QString& t) {
 }
 
 void ComboBox::pick(int index) {
-    if (index < 0 || index >= count()) return;
+    if (index < 0 || index >= count())
+        return;
     setCurrentIndex(index);
-    if (isEditable()) setEditText(itemText(index));
+    if (isEditable())
+        setEditText(itemText(index));
     Q_EMIT activated(index);
 }
 
-void ComboBox::pick(const QString& entry) { pick(findText(entry, Qt::MatchExactly)); }
+void ComboBox::pick(const QString& entry) {
+    pick(findText(entry, Qt::MatchExactly));
+}
 
 } // namespace ui

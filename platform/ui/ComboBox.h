@@ -8,7 +8,7 @@ namespace ui {
 // `changed` for typed text and for text set from code (never for a pick), `chosen` for a pick.
 class ComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit ComboBox(QWidget* parent = nullptr, bool editable = true);
 
     QString text() const { return currentText(); }
@@ -18,11 +18,11 @@ public:
     void pick(int index);
     void pick(const QString& entry);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void changed(const QString& text);
     void chosen(int index);
 
-private:
+  private:
     bool m_setting = false;
 };
 

@@ -15,7 +15,7 @@ struct FileDialogRequest {
 
 // The open/save file dialog of the program, replaceable in tests.
 class FileDialogs {
-public:
+  public:
     virtual ~FileDialogs() = default;
     // The chosen file, or the empty text when cancelled.
     virtual QString choose(const FileDialogRequest& request) = 0;
@@ -25,12 +25,12 @@ FileDialogs& fileDialogs();
 void setFileDialogs(FileDialogs* d); // null restores the Qt implementation
 
 class QtFileDialogs : public FileDialogs {
-public:
+  public:
     QString choose(const FileDialogRequest& request) override;
 };
 
 class ScriptedFileDialogs : public FileDialogs {
-public:
+  public:
     QList<FileDialogRequest> requests;
     QList<QString> answers; // empty: cancelled
     QString choose(const FileDialogRequest& request) override {
@@ -40,7 +40,7 @@ public:
 };
 
 class ScopedScriptedFileDialogs : public ScriptedFileDialogs {
-public:
+  public:
     ScopedScriptedFileDialogs() { setFileDialogs(this); }
     ~ScopedScriptedFileDialogs() override { setFileDialogs(nullptr); }
 };

@@ -13,8 +13,12 @@ QtMessages g_qt;
 Messages* g_current = nullptr;
 } // namespace
 
-Messages& messages() { return g_current ? *g_current : g_qt; }
-void setMessages(Messages* m) { g_current = m; }
+Messages& messages() {
+    return g_current ? *g_current : g_qt;
+}
+void setMessages(Messages* m) {
+    g_current = m;
+}
 
 void inform(const QString& text, const QString& caption, Icon icon) {
     messages().show(text, caption, Buttons::Ok, icon);
@@ -29,27 +33,52 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     QMessageBox::StandardButtons std;
     switch (buttons) {
-    case Buttons::Ok: std = QMessageBox::Ok; break;
-    case Buttons::OkCancel: std = QMessageBox::Ok | QMessageBox::Cancel; break;
-    case Buttons::YesNo: std = QMessageBox::Yes | QMessageBox::No; break;
-    case Buttons::YesNoCancel: std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case Buttons::RetryCancel: std = QMessageBox::Retry | QMessageBox::Cancel; break;
+    case Buttons::Ok:
+        std = QMessageBox::Ok;
+        break;
+    case Buttons::OkCancel:
+        std = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    case Buttons::YesNo:
+        std = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case Buttons::YesNoCancel:
+        std = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case Buttons::RetryCancel:
+        std = QMessageBox::Retry | QMessageBox::Cancel;
+        break;
     }
     box.setStandardButtons(std);
     switch (box.exec()) {
-    case QMessageBox::Ok: return Answer::Ok;
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Retry: return Answer::Retry;
-    default: return Answer::Cancel;
+    case QMessageBox::Ok:
+        return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Retry:
+        return Answer::Retry;
+    default:
+        return Answer::Cancel;
     }
 }
 
@@ -57,14 +86,17 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
     bool ok = false;
     const QString t = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
                                             secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
-    if (ok && text) *text = t;
+    if (ok && text)
+        *text = t;
     return ok;
 }
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
-    if (!answers.isEmpty()) return answers.takeFirst();
-    if (buttons == Buttons::Ok) return Answer::Ok;
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
     if (defaultAnswer == Answer::Ok && (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel))
         return Answer::Yes;
     return defaultAnswer;
@@ -72,15 +104,18 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
 
 bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, QString* text) {
     prompts.append(prompt + QLatin1Char('|') + caption);
-    if (textAnswers.isEmpty()) return false;
+    if (textAnswers.isEmpty())
+        return false;
     const QString t = textAnswers.takeFirst();
-    if (text) *text = t;
+    if (text)
+        *text = t;
     return true;
 }
 
 QStringList ScriptedMessages::texts() const {
     QStringList l;
-    for (const Shown& s : shown) l << s.text;
+    for (const Shown& s : shown)
+        l << s.text;
     return l;
 }
 

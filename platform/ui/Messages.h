@@ -13,7 +13,7 @@ enum class Answer { Ok, Cancel, Yes, No, Retry };
 
 // Every message box of the program goes through this service, so tests can answer and read them.
 class Messages {
-public:
+  public:
     virtual ~Messages() = default;
     virtual Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
     // Asks for a line of text (masked when secret); false when cancelled.
@@ -28,14 +28,14 @@ void inform(const QString& text, const QString& caption, Icon icon = Icon::None)
 bool confirm(const QString& text, const QString& caption); // OK/Cancel with the question icon; true on OK
 
 class QtMessages : public Messages {
-public:
+  public:
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
     bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
 };
 
 // Records every message and answers from a script; with the script empty it gives the default answer.
 class ScriptedMessages : public Messages {
-public:
+  public:
     struct Shown {
         QString text;
         QString caption;
@@ -58,7 +58,7 @@ public:
 
 // Installs a scripted service for the lifetime of the object.
 class ScopedScriptedMessages : public ScriptedMessages {
-public:
+  public:
     ScopedScriptedMessages() { setMessages(this); }
     ~ScopedScriptedMessages() override { setMessages(nullptr); }
 };

@@ -5,7 +5,9 @@
 
 namespace ui {
 
-PostInput::PostInput(QWidget* parent) : QWidget(parent) { setMinimumHeight(16); }
+PostInput::PostInput(QWidget* parent) : QWidget(parent) {
+    setMinimumHeight(16);
+}
 
 void PostInput::setSymbol(const QString& s) {
     m_symbol = s;
@@ -13,7 +15,8 @@ void PostInput::setSymbol(const QString& s) {
 }
 
 void PostInput::setValue(double v) {
-    if (v == m_value) return;
+    if (v == m_value)
+        return;
     m_value = v;
     update();
     Q_EMIT valueChanged(v);
@@ -21,14 +24,18 @@ void PostInput::setValue(double v) {
 
 QString PostInput::boxedText() const {
     const int boxes = m_digits + 2;
-    if (m_value == 0.0) return QString(boxes, QLatin1Char(' '));
+    if (m_value == 0.0)
+        return QString(boxes, QLatin1Char(' '));
     const qint64 cents = qint64(std::llround(std::fabs(m_value) * 100.0));
     QString digits = QString::number(cents);
-    if (digits.size() < 3) digits = digits.rightJustified(3, QLatin1Char('0'));
+    if (digits.size() < 3)
+        digits = digits.rightJustified(3, QLatin1Char('0'));
     return digits.rightJustified(boxes, QLatin1Char(' ')).right(boxes);
 }
 
-int PostInput::symbolWidth() const { return m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4; }
+int PostInput::symbolWidth() const {
+    return m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4;
+}
 
 QRectF PostInput::cellRect(int index) const {
     const int left = symbolWidth();
@@ -43,7 +50,8 @@ void PostInput::paintEvent(QPaintEvent*) {
     const int symbolWidth = this->symbolWidth();
     const int boxes = digits.size();
     p.setPen(Qt::black);
-    if (symbolWidth) p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
+    if (symbolWidth)
+        p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
     for (int i = 0; i < boxes; ++i) {
         const QRectF cell = cellRect(i);
         p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));

@@ -8,7 +8,7 @@ namespace ui {
 // `valueChanged` fires whenever the value changes, also when it is set from code.
 class PostInput : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PostInput(QWidget* parent = nullptr);
 
     void setSymbol(const QString& s);
@@ -26,13 +26,13 @@ public:
     int cellCount() const { return m_digits + 2; }
     QRectF cellRect(int index) const;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void valueChanged(double value);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     int symbolWidth() const;
 
     QString m_symbol;

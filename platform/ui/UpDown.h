@@ -8,10 +8,10 @@ namespace ui {
 // by the box beside it, so a narrow spinner never shows a cut-off number.
 class UpDown : public QSpinBox {
     Q_OBJECT
-public:
+  public:
     explicit UpDown(QWidget* parent = nullptr);
 
-protected:
+  protected:
     // Only the arrow keys step; nothing can be typed into a control that shows no text.
     void keyPressEvent(QKeyEvent* e) override;
 };

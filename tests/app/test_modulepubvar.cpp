@@ -69,7 +69,8 @@ TEST(ValueExists, ExactTextFromTheCurrentRowToTheEnd) {
 TEST(DateCapitals, Digits) {
     EXPECT_EQ(digitToCapital(QStringLiteral("7")), QStringLiteral("柒"));
     EXPECT_EQ(digitToCapital(QStringLiteral("0")), QStringLiteral("零"));
-    for (const QString& bad : {QStringLiteral("０"), QStringLiteral("77"), QString(), QStringLiteral("a"), QStringLiteral(" ")})
+    for (const QString& bad :
+         {QStringLiteral("０"), QStringLiteral("77"), QString(), QStringLiteral("a"), QStringLiteral(" ")})
         EXPECT_EQ(digitToCapital(bad), QString());
     EXPECT_EQ(padTwoDigits(QStringLiteral("5")), QStringLiteral("05"));
     EXPECT_EQ(padTwoDigits(QStringLiteral("05")), QStringLiteral("05"));
@@ -93,10 +94,10 @@ TEST(DateCapitals, MonthAndDayTable) {
     const struct {
         const char* in;
         const char* out;
-    } cases[] = {{"1", "零壹"},   {"01", "零壹"},   {"9", "零玖"},     {"09", "零玖"},   {"0", "零零"},
-                 {"00", "零零"},  {"10", "零壹拾"}, {"11", "壹拾壹"}, {"12", "壹拾贰"}, {"19", "壹拾玖"},
+    } cases[] = {{"1", "零壹"},    {"01", "零壹"},   {"9", "零玖"},    {"09", "零玖"},   {"0", "零零"},
+                 {"00", "零零"},   {"10", "零壹拾"}, {"11", "壹拾壹"}, {"12", "壹拾贰"}, {"19", "壹拾玖"},
                  {"20", "零贰拾"}, {"21", "贰拾壹"}, {"29", "贰拾玖"}, {"30", "零叁拾"}, {"31", "叁拾壹"},
-                 {"40", "肆拾"},  {"90", "玖拾"},   {"32", "叁拾贰"}, {"99", "玖拾玖"}, {"", ""}};
+                 {"40", "肆拾"},   {"90", "玖拾"},   {"32", "叁拾贰"}, {"99", "玖拾玖"}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(monthDayToCapital(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
     EXPECT_TRUE(msgs.shown.isEmpty());

@@ -16,20 +16,25 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // The filled cash cheque printed through the Qt backend into a PDF; the words read back.
 struct PrintedCheque {
     QList<PdfWord> words;
     double column(TempProgram& tp, const QString& type, const char* col) {
-        return tp.scalar(u("SELECT \"%1\" + 0 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(u(col)),
-                         {pub().CurrentBank, type})
+        return tp
+            .scalar(u("SELECT \"%1\" + 0 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?")
+                        .arg(u(col)),
+                    {pub().CurrentBank, type})
             .toDouble();
     }
     const PdfWord* find(const QString& text) const {
         // The extraction may give a radical's code point for 角, so a long text is matched by its start.
         for (const PdfWord& w : words)
-            if (w.text == text || (text.size() > 6 && w.text.startsWith(text.left(6)))) return &w;
+            if (w.text == text || (text.size() > 6 && w.text.startsWith(text.left(6))))
+                return &w;
         return nullptr;
     }
 };
@@ -40,7 +45,9 @@ PrintedCheque printCheque(const QString& pdf, int dpi) {
     print::setPrinters(&sys);
     {
         FrmCheck w;
-        const auto set = [&](const char* name, const char* text) { w.findChild<QLineEdit*>(u(name))->setText(u(text)); };
+        const auto set = [&](const char* name, const char* text) {
+            w.findChild<QLineEdit*>(u(name))->setText(u(text));
+        };
         w.findChild<ui::ComboBox*>(u("Cmb_Payee"))->setText(u("北京某某科技有限公司"));
         w.findChild<ui::ComboBox*>(u("Cmb_Purpose"))->setText(u("货款"));
         set("Txt_Year", "2024");
@@ -57,7 +64,8 @@ PrintedCheque printCheque(const QString& pdf, int dpi) {
 } // namespace
 
 TEST(ChequePdf, FilledChequeLandsAtItsLayoutPlaces) {
-    if (QStandardPaths::findExecutable(u("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    if (QStandardPaths::findExecutable(u("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
     msgs.defaultAnswer = ui::Answer::Cancel;
@@ -80,8 +88,10 @@ TEST(ChequePdf, FilledChequeLandsAtItsLayoutPlaces) {
     for (const auto& i : items) {
         const PdfWord* w = p.find(u(i.text));
         ASSERT_TRUE(w) << i.text;
-        EXPECT_NEAR(w->xMin, engine::layoutToDevice(300, p.column(tp, upright, i.left)) / 300.0 * 72, unit) << i.text;
-        EXPECT_NEAR(w->yMin, engine::layoutToDevice(300, p.column(tp, upright, i.top)) / 300.0 * 72, unit) << i.text;
+        EXPECT_NEAR(w->xMin, engine::layoutToDevice(300, p.column(tp, upright, i.left)) / 300.0 * 72, unit)
+            << i.text;
+        EXPECT_NEAR(w->yMin, engine::layoutToDevice(300, p.column(tp, upright, i.top)) / 300.0 * 72, unit)
+            << i.text;
     }
     EXPECT_TRUE(msgs.texts().filter(u("打印失败")).isEmpty());
 
@@ -91,8 +101,11 @@ TEST(ChequePdf, FilledChequeLandsAtItsLayoutPlaces) {
     PrintedCheque r = printCheque(dir.filePath(u("rotated.pdf")), 300);
     const PdfWord* w = nullptr;
     for (const PdfWord& word : r.words)
-        if (word.text.contains(u("叁拾肆")) || word.text.contains(u("肆拾叁"))) w = &word;
+        if (word.text.contains(u("叁拾肆")) || word.text.contains(u("肆拾叁")))
+            w = &word;
     ASSERT_TRUE(w) << "turned capitals not found";
-    EXPECT_NEAR(w->xMax, engine::layoutToDevice(300, r.column(tp, rotated, "票面大写金额与左")) / 300.0 * 72, unit);
-    EXPECT_NEAR(w->yMax, engine::layoutToDevice(300, r.column(tp, rotated, "票面大写金额与上")) / 300.0 * 72, unit);
+    EXPECT_NEAR(w->xMax, engine::layoutToDevice(300, r.column(tp, rotated, "票面大写金额与左")) / 300.0 * 72,
+                unit);
+    EXPECT_NEAR(w->yMax, engine::layoutToDevice(300, r.column(tp, rotated, "票面大写金额与上")) / 300.0 * 72,
+                unit);
 }

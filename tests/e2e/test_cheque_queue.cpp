@@ -16,7 +16,9 @@
 // The cash cheque printed by the program's own print path through the real spooler, by device name.
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // The word holding `text` whose anchor corner lies nearest the point: its top-left corner, or for a
 // turned text its bottom-right one (the stub and the face print some texts twice).
@@ -24,7 +26,8 @@ const PdfWord* nearest(const QList<PdfWord>& words, const QString& text, double 
     const PdfWord* best = nullptr;
     double bestD = 1e18;
     for (const PdfWord& w : words) {
-        if (!w.text.contains(text)) continue;
+        if (!w.text.contains(text))
+            continue;
         const double dx = (turned ? w.xMax : w.xMin) - x, dy = (turned ? w.yMax : w.yMin) - y;
         if (dx * dx + dy * dy < bestD) {
             bestD = dx * dx + dy * dy;
@@ -41,7 +44,8 @@ struct QueueFixture : ::testing::Test {
     QString why;
 
     void SetUp() override {
-        if (!KeptQueue::available(&why)) GTEST_SKIP() << why.toStdString();
+        if (!KeptQueue::available(&why))
+            GTEST_SKIP() << why.toStdString();
         print::setPrinters(&sys);
         pub().CurrentBank = u("中国建设银行");
         pub().CurrentUser = u("admin");
@@ -53,8 +57,10 @@ struct QueueFixture : ::testing::Test {
         LayoutRows(tp, u("checkformat"), u("开户银行和支票类型"), pub().CurrentBank).markOnly(type);
     }
     double column(const QString& type, const char* col) {
-        return tp.scalar(u("SELECT \"%1\" + 0 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(u(col)),
-                         {pub().CurrentBank, type})
+        return tp
+            .scalar(u("SELECT \"%1\" + 0 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?")
+                        .arg(u(col)),
+                    {pub().CurrentBank, type})
             .toDouble();
     }
     // Fills a cheque with `marker` as its payee and prints it, answering the record question with OK.
@@ -62,7 +68,9 @@ struct QueueFixture : ::testing::Test {
         FrmCheck w;
         w.findChild<ui::ComboBox*>(u("Cmb_Payee"))->setText(marker);
         w.findChild<ui::ComboBox*>(u("Cmb_Purpose"))->setText(u("备用金"));
-        const auto set = [&](const char* name, const char* text) { w.findChild<QLineEdit*>(u(name))->setText(u(text)); };
+        const auto set = [&](const char* name, const char* text) {
+            w.findChild<QLineEdit*>(u(name))->setText(u(text));
+        };
         set("Txt_Year", "2026");
         set("Txt_Month", "12");
         set("Txt_Day", "16");
@@ -137,7 +145,8 @@ TEST_F(QueueFixture, ANameNoQueueHasPrintsOnTheCurrentPrinter) {
 
 TEST_F(QueueFixture, AQueueThatRefusesTheJobShowsWhyAndKeepsNoRecord) {
     print::QtPrinterSystem probe;
-    if (!probe.printerNames().contains(KeptQueue::refusingName())) GTEST_SKIP() << "no refusing queue";
+    if (!probe.printerNames().contains(KeptQueue::refusingName()))
+        GTEST_SKIP() << "no refusing queue";
     pub().PrinterName = KeptQueue::refusingName();
     EXPECT_FALSE(printCheque(u("丁方公司")));
     EXPECT_EQ(records(), 0);

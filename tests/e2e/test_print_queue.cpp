@@ -6,7 +6,8 @@
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
 TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
     QString why;
-    if (!KeptQueue::available(&why)) GTEST_SKIP() << why.toStdString();
+    if (!KeptQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
     print::QtPrinterSystem sys;
     ASSERT_TRUE(sys.printerNames().contains(KeptQueue::name()));
     sys.setCurrentPrinter(KeptQueue::name());
@@ -54,9 +55,11 @@ TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
 
 TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
     QString why;
-    if (!KeptQueue::available(&why)) GTEST_SKIP() << why.toStdString();
+    if (!KeptQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
     print::QtPrinterSystem sys;
-    if (!sys.printerNames().contains(KeptQueue::refusingName())) GTEST_SKIP() << "no refusing queue";
+    if (!sys.printerNames().contains(KeptQueue::refusingName()))
+        GTEST_SKIP() << "no refusing queue";
     sys.setCurrentPrinter(KeptQueue::refusingName());
     const QStringList before = KeptQueue::jobFiles();
     QString error;

@@ -86,7 +86,8 @@ TEST(AmountText, ShortestPlainDecimal) {
 }
 
 TEST(AmountText, PlainTypedTextIsDigitsAndOnePoint) {
-    for (const char* plain : {"12", " 12.50 ", ".5", "12."}) EXPECT_TRUE(isPlainAmountText(QString::fromUtf8(plain))) << plain;
+    for (const char* plain : {"12", " 12.50 ", ".5", "12."})
+        EXPECT_TRUE(isPlainAmountText(QString::fromUtf8(plain))) << plain;
     for (const char* other : {"", " ", ".", "+12", "-1", "1e3", "1,000", "1 2", "1.2.3"})
         EXPECT_FALSE(isPlainAmountText(QString::fromUtf8(other))) << other;
 }
@@ -96,14 +97,20 @@ TEST(MoneyDigits, CellsEndWithTheFenDigit) {
         const char* text;
         int count;
         const char* cells; // cells 1..count
-    } cases[] = {{"12", 4, "1200"}, {"12.5", 4, "1250"}, {"12.05", 4, "1205"}, {"0.05", 3, "005"},
-                 {"123456789", 11, "12345678900"}, {"", 0, ""}, {"1.234", 0, ""}};
+    } cases[] = {{"12", 4, "1200"},
+                 {"12.5", 4, "1250"},
+                 {"12.05", 4, "1205"},
+                 {"0.05", 3, "005"},
+                 {"123456789", 11, "12345678900"},
+                 {"", 0, ""},
+                 {"1.234", 0, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const MoneyCells m = moneyDigits(QString::fromUtf8(c.text));
         EXPECT_EQ(m.count, c.count);
         QString joined;
-        for (int i = 1; i <= m.count; ++i) joined += m.cells[i];
+        for (int i = 1; i <= m.count; ++i)
+            joined += m.cells[i];
         EXPECT_EQ(joined, QString::fromUtf8(c.cells));
         EXPECT_TRUE(m.cells[0].isEmpty());
     }

@@ -10,15 +10,15 @@
 
 #include <QLineEdit>
 #include <QSpinBox>
-#include <tuple>
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace engine;
 
 namespace {
 
 class DemoForm : public VoucherForm {
-public:
+  public:
     explicit DemoForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
 };
 
@@ -27,10 +27,10 @@ VoucherDesign demoDesign() {
     d.name = QStringLiteral("FrmDemo");
     d.previewWidth = 6000;
     d.previewHeight = 3000;
-    for (const auto& [name, left, top] : {std::tuple{"Txt_No", 100, 100}, std::tuple{"Txt_Name", 100, 500},
-                                          std::tuple{"Txt_Year", 100, 900}, std::tuple{"Txt_Month", 800, 900},
-                                          std::tuple{"Txt_Day", 1300, 900}}) {
-        ControlSpec c;
+    for (const auto& [name, left, top] :
+         {std::tuple{"Txt_No", 100, 100}, std::tuple{"Txt_Name", 100, 500}, std::tuple{"Txt_Year", 100, 900},
+          std::tuple{"Txt_Month", 800, 900}, std::tuple{"Txt_Day", 1300, 900}}) {
+        ControlDef c;
         c.name = QString::fromUtf8(name);
         c.parent = QStringLiteral("Pic_Check");
         c.left = left;
@@ -40,7 +40,8 @@ VoucherDesign demoDesign() {
     d.layout.table = QStringLiteral("demoformat");
     d.layout.keyColumn = QStringLiteral("开户银行");
     d.layout.noLayoutMessage = QStringLiteral("没有");
-    d.adjuster.items = {lockItem(), textItem(QStringLiteral("名称"), QStringLiteral("Txt_Name"), QStringLiteral("字体大小:"))};
+    d.adjuster.items = {lockItem(), textItem(QStringLiteral("名称"), QStringLiteral("Txt_Name"),
+                                             QStringLiteral("字体大小:"))};
     d.adjuster.zsResetNotNumber = QString();
     d.adjuster.zsResetNegative = QString();
     d.date.yearBox = QStringLiteral("Txt_Year");
@@ -66,17 +67,20 @@ VoucherDesign demoDesign() {
 }
 
 void makeTable(TempProgram& prog) {
-    prog.exec(QStringLiteral("CREATE TABLE demoformat (开户银行 TEXT, 打印机类型 TEXT, 状态 TEXT, 整体与左 REAL, 整体与上 REAL,"
-                             " 号码与左 REAL, 号码与上 REAL, 号码间距 REAL, 名称与左 REAL, 名称与上 REAL, 名称字体大小 REAL,"
-                             " 名称每行字数 REAL)"));
+    prog.exec(QStringLiteral(
+        "CREATE TABLE demoformat (开户银行 TEXT, 打印机类型 TEXT, 状态 TEXT, 整体与左 REAL, 整体与上 REAL,"
+        " 号码与左 REAL, 号码与上 REAL, 号码间距 REAL, 名称与左 REAL, 名称与上 REAL, 名称字体大小 REAL,"
+        " 名称每行字数 REAL)"));
     for (const QString& type : {DotHorizontalLeft, LaserVerticalLeft})
-        prog.exec(QStringLiteral("INSERT INTO demoformat VALUES ('甲银行', ?, ?, 1, 2, 100, 50, 4.5, 20, 30, 12, 4)"),
+        prog.exec(QStringLiteral(
+                      "INSERT INTO demoformat VALUES ('甲银行', ?, ?, 1, 2, 100, 50, 4.5, 20, 30, 12, 4)"),
                   {type, type == DotHorizontalLeft ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 QList<int> xsOf(const print::RecordingPrinterSystem& p, const QStringList& texts) {
     QList<int> xs;
-    for (const QString& t : texts) xs << (p.find(t) ? p.find(t)->x : -1);
+    for (const QString& t : texts)
+        xs << (p.find(t) ? p.find(t)->x : -1);
     return xs;
 }
 
@@ -124,10 +128,12 @@ TEST(VoucherFormOptions, RowFourRefusalKeepsTheTextAndFreeDatesTakeAnyText) {
         zs->setText(refused);
         EXPECT_EQ(zs->text(), refused);
         EXPECT_EQ(msgs.shown.size(), 1);
-        EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")), QStringLiteral("4"));
+        EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")),
+                  QStringLiteral("4"));
     }
     zs->setText(QStringLiteral("6"));
-    EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")), QStringLiteral("6"));
+    EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")),
+              QStringLiteral("6"));
 
     msgs.clear();
     form.setTextOf(QStringLiteral("Txt_Month"), QStringLiteral("三月"));

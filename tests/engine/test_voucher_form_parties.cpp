@@ -29,7 +29,7 @@ VoucherDesign partyDesign() {
     d.previewWidth = 6000;
     d.previewHeight = 3000;
     const auto add = [&](ControlKind kind, const char* name, bool checked = false) {
-        ControlSpec c;
+        ControlDef c;
         c.kind = kind;
         c.name = QString::fromUtf8(name);
         c.checked = checked;

@@ -65,7 +65,8 @@ TEST(Recordset, AggregatesAndDistinctAreReadOnlyAndBadSqlFails) {
     EXPECT_FALSE(c.query(QStringLiteral("select * from nothere"), {}, &error));
     EXPECT_FALSE(error.isEmpty());
     // A value is always bound, so quotes in it change nothing.
-    auto q = c.query(QStringLiteral("select * from t where 名 = ?"), {QStringLiteral("x' or '1'='1")}, &error);
+    auto q =
+        c.query(QStringLiteral("select * from t where 名 = ?"), {QStringLiteral("x' or '1'='1")}, &error);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->recordCount(), 0);
 }
@@ -87,6 +88,8 @@ TEST(Rounding, HalfToEven) {
     const struct {
         double in;
         long long out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {1310.5, 1310}, {1311.5, 1312}, {2.4999, 2}, {2.5001, 3}};
-    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+    } cases[] = {{0.5, 0},       {1.5, 2},       {2.5, 2},    {-0.5, 0},  {-1.5, -2},
+                 {1310.5, 1310}, {1311.5, 1312}, {2.4999, 2}, {2.5001, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
 }

@@ -21,13 +21,13 @@ QList<Box> pdfWords(const QString& pdf) {
     p.waitForFinished(30000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     QList<Box> words;
-    static const QRegularExpression re(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression re(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     auto it = re.globalMatch(out);
     while (it.hasNext()) {
         const auto m = it.next();
-        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
+        words.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                      m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
 }
@@ -37,7 +37,8 @@ const double kLayoutUnitPt = 72.0 / 30.0; // one layout unit (1/30 inch) in poin
 } // namespace
 
 TEST(QtPrint, TextLandsAtItsDevicePointInThePdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
     print::QtPrinterSystem sys;
@@ -61,7 +62,8 @@ TEST(QtPrint, TextLandsAtItsDevicePointInThePdf) {
     const QList<Box> words = pdfWords(pdf);
     const auto find = [&](const QString& t) -> const Box* {
         for (const Box& b : words)
-            if (b.text == t) return &b;
+            if (b.text == t)
+                return &b;
         return nullptr;
     };
     const Box* a = find(QStringLiteral("壹仟元整"));
@@ -72,7 +74,8 @@ TEST(QtPrint, TextLandsAtItsDevicePointInThePdf) {
     // Turned 180 degrees about its anchor: the text stands to the left of and above the point.
     const Box* b = nullptr;
     for (const Box& w : words)
-        if (w.text.contains(QStringLiteral("收")) || w.text.contains(QStringLiteral("人"))) b = &w;
+        if (w.text.contains(QStringLiteral("收")) || w.text.contains(QStringLiteral("人")))
+            b = &w;
     ASSERT_TRUE(b) << "turned text not found";
     const double ax = 1800 / 300.0 * 72, ay = 2400 / 300.0 * 72;
     EXPECT_NEAR(b->xMax, ax, kLayoutUnitPt);

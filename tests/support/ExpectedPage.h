@@ -17,7 +17,8 @@ struct ExpectedText {
     int weight;
 };
 
-inline void expectPage(const print::RecordingPrinterSystem& printer, const QList<ExpectedText>& e, bool rotated) {
+inline void expectPage(const print::RecordingPrinterSystem& printer, const QList<ExpectedText>& e,
+                       bool rotated) {
     ASSERT_FALSE(printer.jobs.isEmpty());
     const auto& job = printer.lastJob();
     EXPECT_TRUE(job.ended);

@@ -35,10 +35,12 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
     QStringList seen = before;
     while (t.elapsed() < timeoutMs) {
         for (const QString& f : jobFiles()) {
-            if (seen.contains(f)) continue;
+            if (seen.contains(f))
+                continue;
             const QString path = QDir(jobsDir()).filePath(f);
             for (const PdfWord& w : pdfWords(path))
-                if (w.text.contains(marker)) return path;
+                if (w.text.contains(marker))
+                    return path;
             seen << f;
         }
         QThread::msleep(100);
@@ -48,8 +50,9 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
 
 QList<PdfWord> pdfWords(const QString& pdf) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     QList<PdfWord> words;
@@ -59,20 +62,22 @@ QList<PdfWord> pdfWords(const QString& pdf) {
     while (it.hasNext()) {
         const auto m = it.next();
         // Some CJK fonts map glyphs to Kangxi radicals (⽅ for 方); compatibility normalisation undoes it.
-        words.append({m.captured(5).normalized(QString::NormalizationForm_KC), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                      m.captured(4).toDouble()});
+        words.append({m.captured(5).normalized(QString::NormalizationForm_KC), m.captured(1).toDouble(),
+                      m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
     return words;
 }
 
 bool pdfPageSize(const QString& pdf, double* width, double* height) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+             QStringLiteral("1"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     static const QRegularExpression re(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-    if (!m.hasMatch()) return false;
+    if (!m.hasMatch())
+        return false;
     *width = m.captured(1).toDouble();
     *height = m.captured(2).toDouble();
     return true;

@@ -5,8 +5,12 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-QString builtProgramDir() { return QStringLiteral(KESTROVA_PROGRAM_DIR); }
-QString sourceDir() { return QStringLiteral(KESTROVA_SOURCE_DIR); }
+QString builtProgramDir() {
+    return QStringLiteral(KESTROVA_PROGRAM_DIR);
+}
+QString sourceDir() {
+    return QStringLiteral(KESTROVA_SOURCE_DIR);
+}
 
 namespace {
 void copyTree(const QString& from, const QString& to) {
@@ -25,15 +29,18 @@ TempProgram::TempProgram() {
     resetSharedValues();
     QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
     const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
-    if (!QFile::copy(src, dbPath())) ADD_FAILURE() << "cannot copy " << src.toStdString();
+    if (!QFile::copy(src, dbPath()))
+        ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {
         const QString s = QDir(builtProgramDir()).filePath(QString::fromLatin1(sub));
-        if (QDir(s).exists()) copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
+        if (QDir(s).exists())
+            copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
     }
     setProgramDir(m_dir.path());
     QString error;
     pub().Conn = openConnection(&error);
-    if (!pub().Conn) ADD_FAILURE() << "cannot open database: " << error.toStdString();
+    if (!pub().Conn)
+        ADD_FAILURE() << "cannot open database: " << error.toStdString();
 }
 
 TempProgram::~TempProgram() {
@@ -41,11 +48,14 @@ TempProgram::~TempProgram() {
     setProgramDir(QString());
 }
 
-QString TempProgram::dbPath() const { return m_dir.filePath(QStringLiteral("lib/zw2006.db")); }
+QString TempProgram::dbPath() const {
+    return m_dir.filePath(QStringLiteral("lib/zw2006.db"));
+}
 
 void TempProgram::exec(const QString& sql, const QVariantList& params) {
     QString error;
-    if (!pub().Conn->execute(sql, params, &error)) ADD_FAILURE() << error.toStdString() << " in " << sql.toStdString();
+    if (!pub().Conn->execute(sql, params, &error))
+        ADD_FAILURE() << error.toStdString() << " in " << sql.toStdString();
 }
 
 QString TempProgram::scalar(const QString& sql, const QVariantList& params) {
@@ -59,6 +69,8 @@ QString TempProgram::scalar(const QString& sql, const QVariantList& params) {
 }
 
 int TempProgram::count(const QString& table, const QString& where, const QVariantList& params) {
-    return scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where), params)
+    return scalar(QStringLiteral("SELECT count(*) FROM %1%2")
+                      .arg(table, where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where),
+                  params)
         .toInt();
 }

@@ -8,7 +8,7 @@
 // A program folder in a temporary directory holding a copy of the shipped database (and the built
 // images and help), with Conn open on it. Shared values are reset on entry and on exit.
 class TempProgram {
-public:
+  public:
     TempProgram();
     ~TempProgram();
     QString dir() const { return m_dir.path(); }
@@ -19,7 +19,7 @@ public:
     QString scalar(const QString& sql, const QVariantList& params = {});
     int count(const QString& table, const QString& where = {}, const QVariantList& params = {});
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

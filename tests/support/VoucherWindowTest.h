@@ -13,7 +13,7 @@
 // A voucher window `w` over a temporary database, with scripted messages and a recording printer, and
 // its controls by name. The fixture opens the window itself.
 template <class Window> class VoucherWindowTest : public ::testing::Test {
-protected:
+  protected:
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;

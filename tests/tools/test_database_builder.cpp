@@ -26,8 +26,12 @@ TEST(ShippedDatabase, HoldsTheBanksTheTreeAndAdmin) {
     EXPECT_EQ(prog.scalar(QStringLiteral("select count(distinct ccode) from tree")), QStringLiteral("337"));
     // Every node hangs under a shown bank; wz301 under a root of its own.
     EXPECT_EQ(prog.count(QStringLiteral("tree"), QStringLiteral("pname not in (select bank from bank)")), 0);
-    EXPECT_EQ(prog.scalar(QStringLiteral("select pname from tree where ccode = 'wz301'")), QStringLiteral("社保资金审批单"));
-    EXPECT_EQ(prog.count(QStringLiteral("tree"), QStringLiteral("pname = '重庆农村商业银行' and ccode in ('wz316','wz3121','wz3122','wz316')")), 1);
+    EXPECT_EQ(prog.scalar(QStringLiteral("select pname from tree where ccode = 'wz301'")),
+              QStringLiteral("社保资金审批单"));
+    EXPECT_EQ(prog.count(QStringLiteral("tree"),
+                         QStringLiteral(
+                             "pname = '重庆农村商业银行' and ccode in ('wz316','wz3121','wz3122','wz316')")),
+              1);
     const QString stored = prog.scalar(QStringLiteral("select 密码 from userMin where 用户名 = 'admin'"));
     EXPECT_NE(stored, QString());
     EXPECT_TRUE(verifyPassword(QString(), stored));
@@ -49,13 +53,15 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
         ASSERT_TRUE(c.open(path));
         QString e;
         ASSERT_TRUE(c.execute(QStringLiteral("insert into purpose (用途) values ('差旅费')"), {}, &e));
-        ASSERT_TRUE(c.execute(QStringLiteral("update bank set orderid = 99 where bank = '中国银行'"), {}, &e));
+        ASSERT_TRUE(
+            c.execute(QStringLiteral("update bank set orderid = 99 where bank = '中国银行'"), {}, &e));
     }
     const QString extra = dir.filePath(QStringLiteral("50-extra.sql"));
     QFile f(extra);
     f.open(QIODevice::WriteOnly);
     f.write("CREATE TABLE purpose (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 用途 TEXT, 备注 TEXT);\n"
-            "CREATE TABLE demoformat (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 开户银行 TEXT, 打印机类型 TEXT, 状态 TEXT,"
+            "CREATE TABLE demoformat (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 开户银行 TEXT, 打印机类型 "
+            "TEXT, 状态 TEXT,"
             " 整体与左 REAL, 整体与上 REAL, 甲与左 REAL);\n");
     f.close();
     const QString defaults = dir.filePath(QStringLiteral("demoformat.defaults.tsv"));
@@ -69,7 +75,8 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
     QFile core(sourceDir() + QStringLiteral("/resources/lib/schema/00-core.sql"));
     core.open(QIODevice::ReadOnly);
     QString coreSql = QString::fromUtf8(core.readAll());
-    coreSql.replace(QStringLiteral("CREATE TABLE purpose (\n  编号 INTEGER PRIMARY KEY AUTOINCREMENT,\n  用途 TEXT COLLATE NOCASE\n);"),
+    coreSql.replace(QStringLiteral("CREATE TABLE purpose (\n  编号 INTEGER PRIMARY KEY AUTOINCREMENT,\n  "
+                                   "用途 TEXT COLLATE NOCASE\n);"),
                     QString());
     const QString coreCopy = dir.filePath(QStringLiteral("00-core.sql"));
     QFile cc(coreCopy);
@@ -97,20 +104,33 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
 
     auto rows = c.query(QStringLiteral("select * from demoformat"), {}, &e);
     EXPECT_EQ(rows->recordCount(), 34 * 6);
-    auto marked = c.query(QStringLiteral("select 打印机类型 from demoformat where 状态 = '1' and 开户银行 = '招商银行'"), {}, &e);
+    auto marked = c.query(
+        QStringLiteral("select 打印机类型 from demoformat where 状态 = '1' and 开户银行 = '招商银行'"), {},
+        &e);
     ASSERT_EQ(marked->recordCount(), 1);
     EXPECT_EQ(marked->text(QStringLiteral("打印机类型")), QStringLiteral("针式打印机_横向靠左进纸"));
     const auto value = [&](const QString& bank, const QString& type, const QString& col) {
-        auto v = c.query(QStringLiteral("select * from demoformat where 开户银行 = ? and 打印机类型 = ?"), {bank, type}, &e);
+        auto v = c.query(QStringLiteral("select * from demoformat where 开户银行 = ? and 打印机类型 = ?"),
+                         {bank, type}, &e);
         return v->number(col);
     };
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("甲与左")), 15);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"),
+                           QStringLiteral("甲与左")),
+                     15);
     // An unwritten cell of a bank's own set falls back to the type's set.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("整体与左")), 0);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("针式打印机_纵向靠左进纸"), QStringLiteral("甲与左")), 20);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("中国银行"), QStringLiteral("针式打印机_横向靠左进纸"),
+                           QStringLiteral("整体与左")),
+                     0);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("针式打印机_纵向靠左进纸"),
+                           QStringLiteral("甲与左")),
+                     20);
     // A type without a set takes the nearest set of its feed group.
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("喷墨打印机_纵向靠右进纸"), QStringLiteral("整体与上")), 2);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("甲与左")), 10);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("喷墨打印机_纵向靠右进纸"),
+                           QStringLiteral("整体与上")),
+                     2);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("招商银行"), QStringLiteral("激光打印机_纵向居中进纸"),
+                           QStringLiteral("甲与左")),
+                     10);
 
     // Building again adds nothing.
     r = buildDatabase(path, in);

@@ -18,11 +18,13 @@ namespace {
 
 const WindowRegistration registration("FrmCheck", [](QWidget* parent) { return new FrmCheck(parent); });
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
-ControlSpec c(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
-              const char* caption = "") {
-    ControlSpec s;
+ControlDef c(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
+             const char* caption = "") {
+    ControlDef s;
     s.kind = kind;
     s.name = u(name);
     s.parent = u(parent);
@@ -34,8 +36,8 @@ ControlSpec c(ControlKind kind, const char* name, const char* parent, int left, 
     return s;
 }
 
-ControlSpec tick(const char* name, int left, int top, int width, const char* caption, bool checked) {
-    ControlSpec s = c(ControlKind::CheckBox, name, "Frame2", left, top, width, 240, caption);
+ControlDef tick(const char* name, int left, int top, int width, const char* caption, bool checked) {
+    ControlDef s = c(ControlKind::CheckBox, name, "Frame2", left, top, width, 240, caption);
     s.checked = checked;
     return s;
 }
@@ -49,8 +51,8 @@ PrintItem text(QStringList gates, const char* source, const QString& left, const
     return p;
 }
 
-PrintItem split(QStringList gates, const char* source, const QString& prefix, double secondDx, double secondDy,
-                double perPoint) {
+PrintItem split(QStringList gates, const char* source, const QString& prefix, double secondDx,
+                double secondDy, double perPoint) {
     PrintItem p = text(std::move(gates), source, prefix + u("与左"), prefix + u("与上"));
     p.fontSizeColumn = prefix + u("字体大小");
     p.perLineColumn = prefix + u("每行字数");
@@ -60,7 +62,8 @@ PrintItem split(QStringList gates, const char* source, const QString& prefix, do
     return p;
 }
 
-RecordColumn record(const char* column, ValueSource source, QStringList controls = {}, const char* constant = "") {
+RecordColumn record(const char* column, ValueSource source, QStringList controls = {},
+                    const char* constant = "") {
     return {u(column), source, std::move(controls), u(constant)};
 }
 
@@ -77,22 +80,33 @@ VoucherDesign makeDesign() {
     d.previewHeight = 4575;
 
     // The cash cheque form: the stub on the left, the face on the right.
-    d.form.lines = {{60, 60, 12555, 60},     {60, 4515, 12555, 4515},  {60, 60, 60, 4515},
-                    {12555, 60, 12555, 4515}, {3060, 60, 3060, 4515},   {3240, 1120, 12360, 1120},
+    d.form.lines = {{60, 60, 12555, 60},       {60, 4515, 12555, 4515},   {60, 60, 60, 4515},
+                    {12555, 60, 12555, 4515},  {3060, 60, 3060, 4515},    {3240, 1120, 12360, 1120},
                     {3240, 1500, 12360, 1500}, {3240, 2160, 12360, 2160}, {3240, 2700, 12360, 2700},
-                    {9360, 1500, 9360, 2160},  {120, 2280, 3000, 2280},  {120, 3180, 3000, 3180},
+                    {9360, 1500, 9360, 2160},  {120, 2280, 3000, 2280},   {120, 3180, 3000, 3180},
                     {120, 3540, 3000, 3540},   {120, 3900, 3000, 3900}};
-    d.form.captions = {{900, 240, u("现金支票存根"), 10},  {120, 620, u("附加信息"), 9},
-                       {120, 1880, u("出票日期"), 9},      {1590, 1880, u("年"), 9},
-                       {2190, 1880, u("月"), 9},           {2790, 1880, u("日"), 9},
-                       {120, 2420, u("收款人:"), 9},       {120, 3250, u("金 额:"), 9},
-                       {120, 3600, u("用 途:"), 9},        {120, 4080, u("单位主管      会计"), 9},
-                       {3240, 780, u("出票日期（大写）"), 9}, {6030, 780, u("年"), 9},
-                       {6990, 780, u("月"), 9},            {7830, 780, u("日"), 9},
-                       {8280, 840, u("付款行名称："), 9},  {3240, 1180, u("收款人："), 9},
-                       {8280, 1170, u("出票人账号："), 9}, {3240, 1600, u("人民币（大写）"), 9},
-                       {3240, 2420, u("用途"), 9},         {8760, 2420, u("密码"), 9},
-                       {3240, 2880, u("上列款项请从我账户内支付"), 9}, {3240, 3600, u("出票人签章"), 9},
+    d.form.captions = {{900, 240, u("现金支票存根"), 10},
+                       {120, 620, u("附加信息"), 9},
+                       {120, 1880, u("出票日期"), 9},
+                       {1590, 1880, u("年"), 9},
+                       {2190, 1880, u("月"), 9},
+                       {2790, 1880, u("日"), 9},
+                       {120, 2420, u("收款人:"), 9},
+                       {120, 3250, u("金 额:"), 9},
+                       {120, 3600, u("用 途:"), 9},
+                       {120, 4080, u("单位主管      会计"), 9},
+                       {3240, 780, u("出票日期（大写）"), 9},
+                       {6030, 780, u("年"), 9},
+                       {6990, 780, u("月"), 9},
+                       {7830, 780, u("日"), 9},
+                       {8280, 840, u("付款行名称："), 9},
+                       {3240, 1180, u("收款人："), 9},
+                       {8280, 1170, u("出票人账号："), 9},
+                       {3240, 1600, u("人民币（大写）"), 9},
+                       {3240, 2420, u("用途"), 9},
+                       {8760, 2420, u("密码"), 9},
+                       {3240, 2880, u("上列款项请从我账户内支付"), 9},
+                       {3240, 3600, u("出票人签章"), 9},
                        {9480, 3600, u("复核          记账"), 9}};
 
     using K = ControlKind;
@@ -154,8 +168,9 @@ VoucherDesign makeDesign() {
         c(K::Button, "Cmd_zhuanzhang", "Frame_Operateion", 120, 3240, 3000, 330, "导出位置数据至转账支票"),
         c(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
     };
-    for (ControlSpec& s : d.controls)
-        if (s.name == u("Lbl_Counterfoil")) s.visible = false;
+    for (ControlDef& s : d.controls)
+        if (s.name == u("Lbl_Counterfoil"))
+            s.visible = false;
 
     d.printerFrame = u("Frame1");
     d.printerFrameLeft = 9480;
@@ -172,16 +187,17 @@ VoucherDesign makeDesign() {
                       {u("Lbl_Money"), u("票面大写金额字体大小")},
                       {u("Lbl_Payee"), u("票面收款人字体大小")},
                       {u("Lbl_BankName"), u("票面付款行名称字体大小")}};
-    l.valueColumns = u("整体与上 整体与左 附加信息与上 附加信息与左 附加信息第二行与上 附加信息第二行与左 "
-                       "附加信息第三行与上 附加信息第三行与左 存根日期与上 存根年与左 存根月与左 存根日与左 "
-                       "存根收款人与上 存根收款人与左 存根收款人字体大小 存根收款人每行字数 存根金额与上 "
-                       "存根金额与左 存根用途与上 存根用途与左 票面日期与上 票面年与左 票面月与左 票面日与左 "
-                       "票面收款人与上 票面收款人与左 票面收款人字体大小 票面收款人每行字数 票面付款行名称与上 "
-                       "票面付款行名称与左 票面付款行名称字体大小 票面付款行名称每行字数 票面出票人帐号与上 "
-                       "票面出票人帐号与左 票面大写金额与上 票面大写金额与左 票面大写金额字体大小 "
-                       "票面大写金额每行字数 票面小写金额与上 票面小写金额与左 小写金额字符间距 票面用途与上 "
-                       "票面用途与左 支票密码与上 支票密码与左 支票密码间距 支票密码字体大小")
-                        .split(QLatin1Char(' '));
+    l.valueColumns =
+        u("整体与上 整体与左 附加信息与上 附加信息与左 附加信息第二行与上 附加信息第二行与左 "
+          "附加信息第三行与上 附加信息第三行与左 存根日期与上 存根年与左 存根月与左 存根日与左 "
+          "存根收款人与上 存根收款人与左 存根收款人字体大小 存根收款人每行字数 存根金额与上 "
+          "存根金额与左 存根用途与上 存根用途与左 票面日期与上 票面年与左 票面月与左 票面日与左 "
+          "票面收款人与上 票面收款人与左 票面收款人字体大小 票面收款人每行字数 票面付款行名称与上 "
+          "票面付款行名称与左 票面付款行名称字体大小 票面付款行名称每行字数 票面出票人帐号与上 "
+          "票面出票人帐号与左 票面大写金额与上 票面大写金额与左 票面大写金额字体大小 "
+          "票面大写金额每行字数 票面小写金额与上 票面小写金额与左 小写金额字符间距 票面用途与上 "
+          "票面用途与左 支票密码与上 支票密码与左 支票密码间距 支票密码字体大小")
+            .split(QLatin1Char(' '));
 
     AdjusterDesign& a = d.adjuster;
     a.left = 6600;
@@ -269,7 +285,8 @@ VoucherDesign makeDesign() {
         record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
         record("支票类型", ValueSource::Controls, {u("CmbType")}),
         record("出票人帐号", ValueSource::Controls, {u("Lbl_Remitter")}),
-        record("附加信息", ValueSource::Controls, {u("Txt_AppendInfo"), u("Txt_AppendInfo1"), u("Txt_AppendInfo2")}),
+        record("附加信息", ValueSource::Controls,
+               {u("Txt_AppendInfo"), u("Txt_AppendInfo1"), u("Txt_AppendInfo2")}),
         record("开户银行", ValueSource::CurrentBank),
         record("日期", ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_Day")}),
         record("票面收款人", ValueSource::Controls, {u("Lbl_Payee")}),
@@ -306,14 +323,16 @@ const VoucherDesign& FrmCheck::checkDesign() {
 
 FrmCheck::FrmCheck(QWidget* parent)
     : FrmCheck(checkDesign(),
-               {1, u("checkformat_zhuanzhang"), u("是否将%1“%2”的位置数据导出至转账支票？转账支票原有的位置数据将被覆盖。"),
-                true, u("FrmCheckBook")},
+               {1, u("checkformat_zhuanzhang"),
+                u("是否将%1“%2”的位置数据导出至转账支票？转账支票原有的位置数据将被覆盖。"), true,
+                u("FrmCheckBook")},
                parent) {}
 
 FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent)
     : VoucherForm(design, parent), m_role(std::move(role)) {
     auto* bank = ctl<ui::ComboBox>(u("Cmb_BankName"));
-    connect(bank, &ui::ComboBox::changed, this, [this](const QString& t) { setTextOf(u("Lbl_BankName"), t); });
+    connect(bank, &ui::ComboBox::changed, this,
+            [this](const QString& t) { setTextOf(u("Lbl_BankName"), t); });
     connect(bank, &ui::ComboBox::chosen, this, [this](int) { chooseBank(); });
 
     connect(ctl<ui::CheckBox>(u("ChK_Counterfoil")), &ui::CheckBox::toggledByAnyone, this,
@@ -329,7 +348,9 @@ FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent
     load();
 }
 
-FrmCheck::~FrmCheck() { endHandover(); }
+FrmCheck::~FrmCheck() {
+    endHandover();
+}
 
 void FrmCheck::closeEvent(QCloseEvent* e) {
     endHandover();
@@ -342,7 +363,8 @@ void FrmCheck::loadEntries() {
     fillPurposes(u("Cmb_Purpose"));
     fillList(u("Cmb_BankName"), u("收款人开户银行"),
              u("SELECT 收款人开户银行 FROM payee GROUP BY 收款人开户银行 ORDER BY min(rowid)"));
-    fillList(u("Cmb_Remitter"), u("收款人帐号"), u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),
+    fillList(u("Cmb_Remitter"), u("收款人帐号"),
+             u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),
              {textOf(u("Cmb_BankName"))});
 }
 
@@ -352,10 +374,12 @@ void FrmCheck::chooseBank() {
     const QString chosen = textOf(u("Cmb_BankName"));
     auto rs = runSql(u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"), {chosen});
     // A bank without payees leaves no account of another bank on the cheque.
-    if (!rs || rs->isEOF()) remitter->setText(QString());
+    if (!rs || rs->isEOF())
+        remitter->setText(QString());
     if (rs && !rs->isEOF()) {
         remitter->setText(rs->text(u("收款人帐号")));
-        for (; !rs->isEOF(); rs->moveNext()) remitter->addItem(rs->text(u("收款人帐号")));
+        for (; !rs->isEOF(); rs->moveNext())
+            remitter->addItem(rs->text(u("收款人帐号")));
         remitter->setEditText(textOf(u("Lbl_Remitter")));
     }
     setTextOf(u("Lbl_BankName"), chosen);
@@ -377,7 +401,8 @@ void FrmCheck::offerToSlip() {
 
 void FrmCheck::openOver(const QString& window) {
     QDialog* w = createWindow(window, this);
-    if (!w) return;
+    if (!w)
+        return;
     w->move(tw(10), tw(720));
     w->exec();
     delete w;
@@ -397,11 +422,14 @@ void FrmCheck::openReckon() {
     openOver(pub().CurrentBank == u("重庆农村商业银行") ? u("frmcq_agri_reckon") : u("FrmReckon"));
 }
 
-void FrmCheck::openCheckBook() { openOver(m_role.endorsement); }
+void FrmCheck::openCheckBook() {
+    openOver(m_role.endorsement);
+}
 
 void FrmCheck::exportToOtherCheque() {
     ExportOptions options;
-    if (!m_role.exportQuestion.isEmpty()) options.question = m_role.exportQuestion.arg(layoutKey(), openPrinterType());
+    if (!m_role.exportQuestion.isEmpty())
+        options.question = m_role.exportQuestion.arg(layoutKey(), openPrinterType());
     options.onlyTargetMarked = m_role.exportOnlyTargetMarked;
     exportLayoutRow(m_role.exportTable, options);
 }

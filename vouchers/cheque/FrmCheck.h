@@ -7,18 +7,18 @@
 // deposit slips and the endorsement, and the layout export to the transfer cheque.
 class FrmCheck : public engine::VoucherForm {
     Q_OBJECT
-public:
+  public:
     explicit FrmCheck(QWidget* parent = nullptr);
     ~FrmCheck() override;
 
     static const engine::VoucherDesign& checkDesign();
 
-    void chooseBank();        // a pick in Cmb_BankName's list
-    void openReckoning();     // "进帐单1"
-    void openReckon();        // "进帐单2"
-    void openCheckBook();     // "支票背书"
+    void chooseBank();    // a pick in Cmb_BankName's list
+    void openReckoning(); // "进帐单1"
+    void openReckon();    // "进帐单2"
+    void openCheckBook(); // "支票背书"
 
-protected:
+  protected:
     // What makes a cheque window the cash or the transfer cheque beyond its design: the source it
     // hands to the deposit slips, the other cheque's layout table it exports to, and its endorsement.
     struct ChequeRole {
@@ -33,7 +33,7 @@ protected:
     void loadEntries() override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void offerToSlip();
     void openOver(const QString& window);
     void exportToOtherCheque();

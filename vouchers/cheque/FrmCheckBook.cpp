@@ -12,9 +12,12 @@ using namespace engine;
 
 namespace {
 
-const WindowRegistration registration("FrmCheckBook", [](QWidget* parent) { return new FrmCheckBook(parent); });
+const WindowRegistration registration("FrmCheckBook",
+                                      [](QWidget* parent) { return new FrmCheckBook(parent); });
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // Text items 附加信息1-4 and 右信息1-3: the box and its two columns.
 PrintItem lineItem(const char* source, const QString& prefix) {
@@ -34,21 +37,22 @@ VoucherDesign makeDesign() {
 
     // The back of the cheque: the additional-information box on the left, the payee's box with the
     // identity strip on the right, and the strip for pasted attachments beyond them.
-    d.form.lines = {{60, 480, 12795, 480},   {60, 4755, 12795, 4755}, {60, 480, 60, 4755},
-                    {12795, 480, 12795, 4755}, {4920, 480, 4920, 4755}, {8880, 480, 8880, 4755},
+    d.form.lines = {{60, 480, 12795, 480},     {60, 4755, 12795, 4755},  {60, 480, 60, 4755},
+                    {12795, 480, 12795, 4755}, {4920, 480, 4920, 4755},  {8880, 480, 8880, 4755},
                     {4920, 3360, 8880, 3360},  {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720},
                     {5760, 3720, 5760, 4215},  {4920, 4215, 8880, 4215}};
-    for (int i = 0; i <= 28; ++i) d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
-    d.form.captions = {{240, 600, u("附加信息："), 9},      {5040, 1080, u("收款人签章"), 9},
+    for (int i = 0; i <= 28; ++i)
+        d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
+    d.form.captions = {{240, 600, u("附加信息："), 9},     {5040, 1080, u("收款人签章"), 9},
                        {7320, 3040, u("年"), 9},           {7920, 3040, u("月"), 9},
                        {8520, 3040, u("日"), 9},           {4980, 3420, u("身份证件名称："), 8},
-                       {6900, 3420, u("发证机关："), 8},    {5040, 3900, u("号码"), 9},
+                       {6900, 3420, u("发证机关："), 8},   {5040, 3900, u("号码"), 9},
                        {9240, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
     const auto c = [](K kind, const char* name, const char* parent, int left, int top, int width, int height,
                       const char* caption = "", double fontSize = 0) {
-        return controlSpec(kind, u(name), u(parent), left, top, width, height, u(caption), fontSize);
+        return controlDef(kind, u(name), u(parent), left, top, width, height, u(caption), fontSize);
     };
     d.controls = {
         // The preview: each box stands where its text prints.
@@ -82,9 +86,11 @@ VoucherDesign makeDesign() {
         c(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
         c(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
     };
-    for (ControlSpec& s : d.controls)
-        if (s.name == u("Chk_Date")) s.checked = true;
-        else if (s.name == u("CmbType")) s.bold = true;
+    for (ControlDef& s : d.controls)
+        if (s.name == u("Chk_Date"))
+            s.checked = true;
+        else if (s.name == u("CmbType"))
+            s.bold = true;
 
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 9480;
@@ -200,7 +206,8 @@ void FrmCheckBook::loadEntries() {
 // The number spread over the preview's cells: every character followed by one blank.
 void FrmCheckBook::showNumber() {
     QString spaced;
-    for (const QChar ch : textOf(u("Cmb_ID"))) spaced += ch + QLatin1Char(' ');
+    for (const QChar ch : textOf(u("Cmb_ID")))
+        spaced += ch + QLatin1Char(' ');
     setTextOf(u("Lbl_ID"), spaced);
 }
 
@@ -209,59 +216,72 @@ QString FrmCheckBook::numberToPrint() const {
 }
 
 QString FrmCheckBook::printText(const PrintItem& item) const {
-    if (item.source == u("Cmb_ID")) return numberToPrint();
+    if (item.source == u("Cmb_ID"))
+        return numberToPrint();
     // The issuing authority is split only by its characters per line; a typed line break would print
     // as a stray character.
-    if (item.source == u("Txt_Auth")) return textOf(item.source).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    if (item.source == u("Txt_Auth"))
+        return textOf(item.source).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
     return VoucherForm::printText(item);
 }
 
 bool FrmCheckBook::beforePrint() {
-    if (numberToPrint().size() <= MaxNumberLength) return true;
-    ui::messages().show(QStringLiteral("证件号码不能超过%1个字符，请重输！").arg(MaxNumberLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
+    if (numberToPrint().size() <= MaxNumberLength)
+        return true;
+    ui::messages().show(QStringLiteral("证件号码不能超过%1个字符，请重输！").arg(MaxNumberLength),
+                        MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     control(u("Cmb_ID"))->setFocus();
     return false;
 }
 
 void FrmCheckBook::saveNumber() {
-    const auto say = [](const QString& text) { ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None); };
+    const auto say = [](const QString& text) {
+        ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    };
     const QString number = textOf(u("Cmb_ID"));
-    if (number.isEmpty()) return say(u("号码不能为空，请重输！"));
+    if (number.isEmpty())
+        return say(u("号码不能为空，请重输！"));
     auto holders = runSql(u("SELECT 身份证 FROM payee WHERE 身份证 = ?"), {number});
-    if (!holders) return;
-    if (valueExists(number, *holders, u("身份证"))) return say(u("数据已存在，不能再保存！"));
+    if (!holders)
+        return;
+    if (valueExists(number, *holders, u("身份证")))
+        return say(u("数据已存在，不能再保存！"));
 
     // The number is stored on the rows of the chosen payee, never as a row of its own.
     const QString name = textOf(u("Cmb_Payee"));
     auto rows = runSql(u("SELECT * FROM payee WHERE 收款人全称 = ? ORDER BY rowid"), {name});
-    if (!rows) return;
+    if (!rows)
+        return;
     QVariantList own;
     QStringList marks, replaced;
     for (rows->moveFirst(); !rows->isEOF(); rows->moveNext()) {
-        if (name.isEmpty() || rows->text(u("收款人全称")) != name) continue;
+        if (name.isEmpty() || rows->text(u("收款人全称")) != name)
+            continue;
         own << rows->rowId();
         marks << u("?");
         const QString old = rows->text(u("身份证"));
-        if (!old.isEmpty() && !replaced.contains(old)) replaced << old;
+        if (!old.isEmpty() && !replaced.contains(old))
+            replaced << old;
     }
     if (own.isEmpty()) {
         say(u("请先选择号码所属的收款人！"));
         control(u("Cmb_Payee"))->setFocus();
         return;
     }
-    if (!replaced.isEmpty() &&
-        !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？").arg(name, replaced.join(u("、")), number),
-                     MessageTitle))
+    if (!replaced.isEmpty() && !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？")
+                                                .arg(name, replaced.join(u("、")), number),
+                                            MessageTitle))
         return;
     // One statement, so a payee never ends up with the number on some of its rows only.
     QString error;
-    if (!pub().Conn || !pub().Conn->execute(u("UPDATE payee SET 身份证 = ? WHERE rowid IN (%1)").arg(marks.join(u(", "))),
-                                            QVariantList{number} + own, &error))
+    if (!pub().Conn ||
+        !pub().Conn->execute(u("UPDATE payee SET 身份证 = ? WHERE rowid IN (%1)").arg(marks.join(u(", "))),
+                             QVariantList{number} + own, &error))
         return reportDatabaseError(u("保存失败："), pub().Conn ? error : u("数据库没有打开"));
     say(u("数据保存成功！"));
     // Adding the first entry of a list would put it into the edit field; the typed number stays.
     auto* list = ctl<ui::ComboBox>(u("Cmb_ID"));
     list->addItem(number.trimmed());
-    if (list->text() != number) list->setEditText(number);
+    if (list->text() != number)
+        list->setEditText(number);
 }

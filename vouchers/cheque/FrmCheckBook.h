@@ -8,7 +8,7 @@
 // others.
 class FrmCheckBook : public engine::VoucherForm {
     Q_OBJECT
-public:
+  public:
     explicit FrmCheckBook(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& checkBookDesign();
@@ -17,12 +17,12 @@ public:
 
     void saveNumber(); // "保存号码"
 
-protected:
+  protected:
     void loadEntries() override;
     QString printText(const engine::PrintItem& item) const override;
     bool beforePrint() override;
 
-private:
+  private:
     void showNumber();
     QString numberToPrint() const;
 };

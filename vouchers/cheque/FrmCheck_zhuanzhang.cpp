@@ -9,7 +9,9 @@ namespace {
 const WindowRegistration registration("FrmCheck_zhuanzhang",
                                       [](QWidget* parent) { return new FrmCheck_zhuanzhang(parent); });
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 VoucherDesign makeDesign() {
     VoucherDesign d = FrmCheck::checkDesign();
@@ -30,16 +32,18 @@ VoucherDesign makeDesign() {
                    {"Cmd_Reckon", 2160, 2880, 975, nullptr},
                    {"Cmd_Quit", 3120, 2880, 975, nullptr},
                    {"Cmd_zhuanzhang", 120, 3240, 2295, "导出位置数据至现金支票"}};
-    for (ControlSpec& s : d.controls)
+    for (ControlDef& s : d.controls)
         for (const auto& c : changes)
             if (s.name == u(c.name)) {
                 s.left = c.left;
                 s.top = c.top;
                 s.width = c.width;
-                if (c.caption) s.caption = u(c.caption);
+                if (c.caption)
+                    s.caption = u(c.caption);
             }
     for (FormCaption& c : d.form.captions)
-        if (c.text == u("现金支票存根")) c.text = u("转账支票存根");
+        if (c.text == u("现金支票存根"))
+            c.text = u("转账支票存根");
     return d;
 }
 
@@ -52,6 +56,7 @@ const VoucherDesign& FrmCheck_zhuanzhang::transferDesign() {
 
 FrmCheck_zhuanzhang::FrmCheck_zhuanzhang(QWidget* parent)
     : FrmCheck(transferDesign(),
-               {2, u("checkformat"), u("是否将%1“%2”的位置数据导出至现金支票？现金支票原有的位置数据将被覆盖。"), true,
+               {2, u("checkformat"),
+                u("是否将%1“%2”的位置数据导出至现金支票？现金支票原有的位置数据将被覆盖。"), true,
                 u("FrmCheckBook_zhuanzhang")},
                parent) {}

@@ -7,7 +7,7 @@
 // leaving the exported row the only one in use) and opens the transfer-cheque endorsement.
 class FrmCheck_zhuanzhang : public FrmCheck {
     Q_OBJECT
-public:
+  public:
     explicit FrmCheck_zhuanzhang(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& transferDesign();

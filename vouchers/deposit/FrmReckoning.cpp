@@ -15,12 +15,6 @@ namespace {
 
 const QString P = QStringLiteral("右联");
 
-ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
-                 int height, const char* caption = "") {
-    return controlSpec(kind, QString::fromUtf8(name), QString::fromUtf8(parent), left, top, width, height,
-                       QString::fromUtf8(caption));
-}
-
 // The slip's right part as printed by the banks: a heading, the date, the drawer and payee blocks,
 // the amount in capitals beside the digit cells, and the bill rows.
 FormPicture slipPicture() {
@@ -95,46 +89,46 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     using K = ControlKind;
     const char* pic = "Pic_Check";
     d.controls = {
-        spec(K::Label, "Lbl_bank", pic, 2400, 120, 4215, 375, "工商银行"),
-        spec(K::TextBox, "Txt_Year", pic, 4800, 600, 615, 285),
-        spec(K::TextBox, "Txt_Month", pic, 5760, 600, 375, 285),
-        spec(K::TextBox, "Txt_day", pic, 6480, 600, 375, 285),
-        spec(K::TextBox, "Txt_RemitterFullName", pic, 1620, 1000, 4200, 345),
-        spec(K::TextBox, "Lbl_RemitterAccount", pic, 1620, 1420, 4200, 345),
-        spec(K::TextBox, "Txt_RemitterBank", pic, 1620, 1840, 4200, 345),
-        spec(K::TextBox, "Txt_CheckTakerFullName", pic, 7260, 1000, 4335, 345),
-        spec(K::TextBox, "Lbl_CheckTakerAccount", pic, 7260, 1420, 4335, 345),
-        spec(K::TextBox, "Txt_CheckTakerBank", pic, 7260, 1840, 4335, 345),
-        spec(K::TextArea, "Lbl_Money", pic, 1620, 2260, 5160, 580),
-        spec(K::PostInput, "PostInput_Money", pic, 6900, 2480, 4755, 380),
-        spec(K::TextBox, "Lbl_BillClass", pic, 1620, 2920, 2400, 345),
-        spec(K::TextBox, "Txt_Sheet", pic, 5040, 2920, 780, 345),
-        spec(K::TextBox, "Txt_CheckCode", pic, 1620, 3340, 4200, 345),
-        spec(K::TextBox, "Txt_backup", pic, 1620, 3760, 4200, 345),
+        controlDef(K::Label, "Lbl_bank", pic, 2400, 120, 4215, 375, "工商银行"),
+        controlDef(K::TextBox, "Txt_Year", pic, 4800, 600, 615, 285),
+        controlDef(K::TextBox, "Txt_Month", pic, 5760, 600, 375, 285),
+        controlDef(K::TextBox, "Txt_day", pic, 6480, 600, 375, 285),
+        controlDef(K::TextBox, "Txt_RemitterFullName", pic, 1620, 1000, 4200, 345),
+        controlDef(K::TextBox, "Lbl_RemitterAccount", pic, 1620, 1420, 4200, 345),
+        controlDef(K::TextBox, "Txt_RemitterBank", pic, 1620, 1840, 4200, 345),
+        controlDef(K::TextBox, "Txt_CheckTakerFullName", pic, 7260, 1000, 4335, 345),
+        controlDef(K::TextBox, "Lbl_CheckTakerAccount", pic, 7260, 1420, 4335, 345),
+        controlDef(K::TextBox, "Txt_CheckTakerBank", pic, 7260, 1840, 4335, 345),
+        controlDef(K::TextArea, "Lbl_Money", pic, 1620, 2260, 5160, 580),
+        controlDef(K::PostInput, "PostInput_Money", pic, 6900, 2480, 4755, 380),
+        controlDef(K::TextBox, "Lbl_BillClass", pic, 1620, 2920, 2400, 345),
+        controlDef(K::TextBox, "Txt_Sheet", pic, 5040, 2920, 780, 345),
+        controlDef(K::TextBox, "Txt_CheckCode", pic, 1620, 3340, 4200, 345),
+        controlDef(K::TextBox, "Txt_backup", pic, 1620, 3760, 4200, 345),
 
-        spec(K::Frame, "Frame_Operateion", "", 120, 4680, 5775, 3735),
-        spec(K::Label, "Label1", "Frame_Operateion", 120, 300, 1095, 255, "出票人全称"),
-        spec(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1260, 240, 2700, 315),
-        spec(K::Label, "Label2", "Frame_Operateion", 120, 720, 1095, 255, "出票人帐号"),
-        spec(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1260, 660, 2700, 315),
-        spec(K::Label, "Label3", "Frame_Operateion", 120, 1140, 1095, 255, "收款人全称"),
-        spec(K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1260, 1080, 2700, 315),
-        spec(K::Label, "Label4", "Frame_Operateion", 120, 1560, 1095, 255, "收款人帐号"),
-        spec(K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1260, 1500, 2700, 315),
-        spec(K::Label, "Label5", "Frame_Operateion", 120, 1980, 1095, 255, "票据种类"),
-        spec(K::ComboBox, "Cmb_BillClass", "Frame_Operateion", 1260, 1920, 2700, 315),
-        spec(K::Label, "Label6", "Frame_Operateion", 120, 2400, 1095, 255, "金额"),
-        spec(K::TextBox, "Txt_Money", "Frame_Operateion", 1260, 2340, 2700, 315),
-        spec(K::Frame, "Frame2", "Frame_Operateion", 4020, 180, 1635, 1095),
-        spec(K::ImageButton, "Img_Print", "Frame_Operateion", 4260, 1440, 1200, 1200),
-        spec(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存出票人"),
-        spec(K::Button, "Cmd_Taker", "Frame_Operateion", 1500, 2880, 1335, 375, "保存收款人"),
-        spec(K::Button, "Cmd_Hui", "Frame_Operateion", 2880, 2880, 1335, 375, "恢复默认位置"),
-        spec(K::Button, "Cmd_Quit", "Frame_Operateion", 4260, 2880, 1335, 375, "退出"),
-        spec(K::CheckBox, "Chk_Date", "Frame2", 120, 300, 1455, 255, "打印日期"),
-        spec(K::CheckBox, "Chk_BillClass", "Frame2", 120, 660, 1455, 255, "打印票据种类"),
+        controlDef(K::Frame, "Frame_Operateion", "", 120, 4680, 5775, 3735),
+        controlDef(K::Label, "Label1", "Frame_Operateion", 120, 300, 1095, 255, "出票人全称"),
+        controlDef(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1260, 240, 2700, 315),
+        controlDef(K::Label, "Label2", "Frame_Operateion", 120, 720, 1095, 255, "出票人帐号"),
+        controlDef(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1260, 660, 2700, 315),
+        controlDef(K::Label, "Label3", "Frame_Operateion", 120, 1140, 1095, 255, "收款人全称"),
+        controlDef(K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1260, 1080, 2700, 315),
+        controlDef(K::Label, "Label4", "Frame_Operateion", 120, 1560, 1095, 255, "收款人帐号"),
+        controlDef(K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1260, 1500, 2700, 315),
+        controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1980, 1095, 255, "票据种类"),
+        controlDef(K::ComboBox, "Cmb_BillClass", "Frame_Operateion", 1260, 1920, 2700, 315),
+        controlDef(K::Label, "Label6", "Frame_Operateion", 120, 2400, 1095, 255, "金额"),
+        controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1260, 2340, 2700, 315),
+        controlDef(K::Frame, "Frame2", "Frame_Operateion", 4020, 180, 1635, 1095),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4260, 1440, 1200, 1200),
+        controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存出票人"),
+        controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1500, 2880, 1335, 375, "保存收款人"),
+        controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 2880, 2880, 1335, 375, "恢复默认位置"),
+        controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 4260, 2880, 1335, 375, "退出"),
+        controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 300, 1455, 255, "打印日期"),
+        controlDef(K::CheckBox, "Chk_BillClass", "Frame2", 120, 660, 1455, 255, "打印票据种类"),
     };
-    for (ControlSpec& c : d.controls)
+    for (ControlDef& c : d.controls)
         if (c.kind == K::CheckBox) {
             c.checked = true;
         } else if (c.name == QStringLiteral("Lbl_Money")) {
@@ -299,16 +293,24 @@ VoucherDesign FrmReckoning::reckoningDesign() {
 }
 
 const PartySide& FrmReckoning::drawer() {
-    static const PartySide s{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
-                             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
-                             QStringLiteral("Txt_RemitterBank"), {}, {}};
+    static const PartySide s{QStringLiteral("Cmb_RemitterFullName"),
+                             QStringLiteral("Cmb_RemitterAccount"),
+                             QStringLiteral("Txt_RemitterFullName"),
+                             QStringLiteral("Lbl_RemitterAccount"),
+                             QStringLiteral("Txt_RemitterBank"),
+                             {},
+                             {}};
     return s;
 }
 
 const PartySide& FrmReckoning::payee() {
-    static const PartySide s{QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
-                             QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
-                             QStringLiteral("Txt_CheckTakerBank"), {}, {}};
+    static const PartySide s{QStringLiteral("Cmb_CheckTakerFullName"),
+                             QStringLiteral("Cmb_CheckTakerAccount"),
+                             QStringLiteral("Txt_CheckTakerFullName"),
+                             QStringLiteral("Lbl_CheckTakerAccount"),
+                             QStringLiteral("Txt_CheckTakerBank"),
+                             {},
+                             {}};
     return s;
 }
 
@@ -324,7 +326,6 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         cells->setIntegerDigits(9);
     if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money")))
         caps->setFrameShape(QFrame::NoFrame);
-
 
     load();
 }

@@ -3,14 +3,15 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
-
 using namespace engine;
 
 namespace {
 
 const WindowRegistration registration("Frmproxy", [](QWidget* parent) { return new Frmproxy(parent); });
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 struct Place {
     ControlKind kind;
@@ -28,16 +29,20 @@ struct TextField {
     const char* item;
 };
 constexpr TextField kTextFields[] = {
-    {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},  {"Txt_City", "汇出地点市", "委托人开户银行市"},
-    {"Txt_county1", "汇出地点县", "委托人开户银行县"},     {"Txt_RemitterBank", "汇出银行名称", "委托人开户行名称"},
-    {"Txt_PayeeFullName", "收款人全称", "收款人全称"},     {"Txt_CityIn", "汇入地点市", "收款人开户银行市"},
-    {"Txt_county2", "汇入地点县", "收款人开户银行县"},     {"Txt_CheckTakerBank", "汇入银行名称", "收款人开户行名称"},
+    {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},
+    {"Txt_City", "汇出地点市", "委托人开户银行市"},
+    {"Txt_county1", "汇出地点县", "委托人开户银行县"},
+    {"Txt_RemitterBank", "汇出银行名称", "委托人开户行名称"},
+    {"Txt_PayeeFullName", "收款人全称", "收款人全称"},
+    {"Txt_CityIn", "汇入地点市", "收款人开户银行市"},
+    {"Txt_county2", "汇入地点县", "收款人开户银行县"},
+    {"Txt_CheckTakerBank", "汇入银行名称", "收款人开户行名称"},
     {"Lbl_Money", "人民币大写", "人民币大写"},
 };
 
 // The seven ticks over the form: (tick box, column prefix).
 constexpr std::pair<const char*, const char*> kTicks[] = {
-    {"Check1", "电汇"}, {"Check2", "信汇"}, {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
+    {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
     {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
 };
 
@@ -59,13 +64,13 @@ RecordColumn fromControls(const char* column, QStringList controls) {
 
 void describeForm(VoucherDesign& d) {
     // The letter as the bank prints it: frame, the two party blocks and the amount rows.
-    d.form.lines = {{60, 60, 11835, 60},      {60, 6315, 11835, 6315},   {60, 60, 60, 6315},
-                    {11835, 60, 11835, 6315}, {60, 1920, 11835, 1920},   {60, 2460, 11835, 2460},
-                    {600, 2820, 6180, 2820},  {6840, 2820, 11835, 2820}, {600, 3140, 6180, 3140},
-                    {6840, 3140, 11835, 3140}, {600, 3450, 6180, 3450},  {6840, 3450, 11835, 3450},
-                    {60, 3780, 11835, 3780},  {60, 4360, 11835, 4360},   {60, 4680, 6180, 4680},
-                    {60, 4980, 6180, 4980},   {60, 5300, 11835, 5300},   {600, 2460, 600, 3780},
-                    {6180, 2460, 6180, 5300}, {6840, 2460, 6840, 3780},  {8520, 3780, 8520, 4360}};
+    d.form.lines = {{60, 60, 11835, 60},       {60, 6315, 11835, 6315},   {60, 60, 60, 6315},
+                    {11835, 60, 11835, 6315},  {60, 1920, 11835, 1920},   {60, 2460, 11835, 2460},
+                    {600, 2820, 6180, 2820},   {6840, 2820, 11835, 2820}, {600, 3140, 6180, 3140},
+                    {6840, 3140, 11835, 3140}, {600, 3450, 6180, 3450},   {6840, 3450, 11835, 3450},
+                    {60, 3780, 11835, 3780},   {60, 4360, 11835, 4360},   {60, 4680, 6180, 4680},
+                    {60, 4980, 6180, 4980},    {60, 5300, 11835, 5300},   {600, 2460, 600, 3780},
+                    {6180, 2460, 6180, 5300},  {6840, 2460, 6840, 3780},  {8520, 3780, 8520, 4360}};
     d.form.captions = {{4200, 600, u("业 务 委 托 书"), 16},
                        {3480, 240, u("委托日期"), 9},
                        {5220, 240, u("年"), 9},
@@ -165,12 +170,16 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 330, "保存用途"},
     };
     for (const Place& p : places)
-        d.controls << controlSpec(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height, u(p.caption));
+        d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
+                                 u(p.caption));
     // The capitals stand bold; the date parts are centred.
-    for (ControlSpec& s : d.controls) {
-        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower")) s.checked = true;
-        else if (s.name == u("Lbl_bank")) s.fontSize = 13.5;
-        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day")) s.centred = true;
+    for (ControlDef& s : d.controls) {
+        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
+            s.checked = true;
+        else if (s.name == u("Lbl_bank"))
+            s.fontSize = 13.5;
+        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
+            s.centred = true;
         else if (s.name == u("Lbl_Money")) {
             s.fontFace = u("宋体");
             s.fontSize = 12;
@@ -192,18 +201,23 @@ void describeAdjuster(VoucherDesign& d) {
     const QString dateTop = u("日期与上");
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     const char* tickItems[] = {"电汇", "信汇", "汇票申请书", "本票申请书", "其它", "普通", "加急"};
-    for (int i = 0; i < 7; ++i) a.items << tickItem(u(tickItems[i]), u(kTicks[i].first));
+    for (int i = 0; i < 7; ++i)
+        a.items << tickItem(u(tickItems[i]), u(kTicks[i].first));
     a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
             << datePartItem(u("日"), u("Lbl_Day"), dateTop);
-    const auto text = [](const TextField& f) { return textItem(u(f.item), u(f.box), u("字体大小"), u(f.prefix)); };
-    a.items << text(kTextFields[0]) << plainItem(u("委托人账号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
+    const auto text = [](const TextField& f) {
+        return textItem(u(f.item), u(f.box), u("字体大小"), u(f.prefix));
+    };
+    a.items << text(kTextFields[0])
+            << plainItem(u("委托人账号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(kTextFields[3]) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省"))
             << text(kTextFields[1]) << text(kTextFields[2]) << text(kTextFields[4])
-            << plainItem(u("收款人账号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号")) << text(kTextFields[7])
-            << plainItem(u("收款人开户银行省"), u("Txt_ProvinceIn"), u("汇入地点省")) << text(kTextFields[5])
-            << text(kTextFields[6]) << text(kTextFields[8])
+            << plainItem(u("收款人账号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号"))
+            << text(kTextFields[7]) << plainItem(u("收款人开户银行省"), u("Txt_ProvinceIn"), u("汇入地点省"))
+            << text(kTextFields[5]) << text(kTextFields[6]) << text(kTextFields[8])
             << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
-            << plainItem(u("支付密码"), u("Txt_Psd")) << plainItem(u("加急汇款签字"), u("Txt_Sign"), u("加急签字"))
+            << plainItem(u("支付密码"), u("Txt_Psd"))
+            << plainItem(u("加急汇款签字"), u("Txt_Sign"), u("加急签字"))
             << plainItem(u("用途"), u("Lbl_Purpose")) << plainItem(u("附加信息及用途"), u("Txt_AppendInfo"));
 }
 
@@ -300,7 +314,8 @@ VoucherDesign makeDesign() {
     l.noLayoutMessage = u("上次没有使用过业务委托书");
     l.picturePrefix = u("Dodevedu");
     l.designPrinterType = DotVerticalLeft;
-    for (const TextField& f : kTextFields) l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+    for (const TextField& f : kTextFields)
+        l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
     describeAdjuster(d);
     d.needsLayoutRow = {u("Cmd_Hui")};
 
@@ -339,8 +354,9 @@ const VoucherDesign& Frmproxy::proxyDesign() {
 Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
     // The bank's name stands red and bold over the form's top left corner.
     styleBankCaption();
-    styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
-                    u("Lbl_Purpose"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
+    styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
+                    u("Lbl_PayeeAccount"), u("Lbl_Purpose"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"),
+                    u("Lbl_Money")},
                    {u("Txt_CheckCode")});
     load();
 }
@@ -350,7 +366,8 @@ void Frmproxy::loadEntries() {
 }
 
 QString Frmproxy::recordValue(const RecordColumn& column) const {
-    if (column.column == u("类型")) return remittanceKind();
+    if (column.column == u("类型"))
+        return remittanceKind();
     if (column.column == u("金额")) {
         const QString typed = textOf(u("Txt_Money"));
         return typed.isEmpty() ? u("0") : typed;

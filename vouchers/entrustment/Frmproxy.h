@@ -7,12 +7,12 @@
 // purpose list and the remittance kind and amount as the record keeps them.
 class Frmproxy : public engine::VoucherForm {
     Q_OBJECT
-public:
+  public:
     explicit Frmproxy(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& proxyDesign();
 
-protected:
+  protected:
     void loadEntries() override;
     QString recordValue(const engine::RecordColumn& column) const override;
 };

@@ -4,18 +4,12 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
-
 using namespace engine;
 
 namespace {
 
 QString u(const char* s) {
     return QString::fromUtf8(s);
-}
-
-ControlSpec spec(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
-                 int height, const char* caption = "") {
-    return controlSpec(kind, u(name), u(parent), left, top, width, height, u(caption));
 }
 
 RecordColumn record(const char* column, ValueSource source, const QStringList& controls = {}) {
@@ -98,11 +92,11 @@ FormPicture formPicture() {
     return f;
 }
 
-QList<ControlSpec> controls() {
+QList<ControlDef> controls() {
     using K = ControlKind;
-    QList<ControlSpec> c;
+    QList<ControlDef> c;
     // Entry frame.
-    c << spec(K::Frame, "Frame_Operateion", "", 0, 5280, 5775, 3495);
+    c << controlDef(K::Frame, "Frame_Operateion", "", 0, 5280, 5775, 3495);
     const struct {
         const char* label;
         const char* caption;
@@ -119,24 +113,24 @@ QList<ControlSpec> controls() {
         {"Label7", "日期", K::DatePicker, "DTPicker1", 2400, 2175, 375},
     };
     for (const auto& e : entries) {
-        c << spec(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
-        c << spec(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, e.height);
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
+        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, e.height);
     }
-    c << spec(K::Frame, "Frame2", "Frame_Operateion", 4080, 1440, 1335, 975);
-    ControlSpec date = spec(K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1095, 255, "打印日期");
-    ControlSpec lower = spec(K::CheckBox, "ChK_Lower", "Frame2", 120, 600, 1095, 255, "日期小写");
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 1440, 1335, 975);
+    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1095, 255, "打印日期");
+    ControlDef lower = controlDef(K::CheckBox, "ChK_Lower", "Frame2", 120, 600, 1095, 255, "日期小写");
     date.checked = lower.checked = true;
     c << date << lower;
-    c << spec(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 600, 1095, 855);
-    c << spec(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人");
-    c << spec(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人");
-    c << spec(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1335, 375, "保存用途");
-    c << spec(K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2520, 1335, 375, "恢复默认位置");
-    c << spec(K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1335, 375, "退出");
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 600, 1095, 855);
+    c << controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人");
+    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人");
+    c << controlDef(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1335, 375, "保存用途");
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2520, 1335, 375, "恢复默认位置");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1335, 375, "退出");
 
     // The boxes over the voucher picture: what they hold is what prints and is kept.
-    c << spec(K::CheckBox, "Chk_General", "Pic_Check", 600, 600, 735, 255, "普通");
-    c << spec(K::CheckBox, "Chk_Urgency", "Pic_Check", 1800, 600, 855, 255, "加急");
+    c << controlDef(K::CheckBox, "Chk_General", "Pic_Check", 600, 600, 735, 255, "普通");
+    c << controlDef(K::CheckBox, "Chk_Urgency", "Pic_Check", 1800, 600, 855, 255, "加急");
     const struct {
         K kind;
         const char* name;
@@ -162,12 +156,12 @@ QList<ControlSpec> controls() {
         {K::TextBox, "Lbl_Purpose", 6000, 4080, 4575, 285},
     };
     for (const auto& b : boxes)
-        c << spec(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-    ControlSpec bank = spec(K::Label, "Lbl_bank", "Pic_Check", 2400, 75, 5415, 375, "工商银行");
+        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    ControlDef bank = controlDef(K::Label, "Lbl_bank", "Pic_Check", 2400, 75, 5415, 375, "工商银行");
     bank.fontSize = 13.5;
     c << bank;
     // The date parts are centred; the capitals stand bold.
-    for (ControlSpec& s : c)
+    for (ControlDef& s : c)
         if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day")) {
             s.centred = true;
         } else if (s.name == u("Lbl_Money")) {

@@ -22,7 +22,7 @@
 
 // A cash cheque window over a temporary database, with scripted messages and a recording printer.
 class ChequeTest : public VoucherWindowTest<FrmCheck> {
-protected:
+  protected:
     const QString bank = QStringLiteral("中国工商银行");
 
     void SetUp() override {
@@ -36,7 +36,9 @@ protected:
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
 
     // A value of the layout row of this bank and printer type.
-    LayoutRows rows() { return {tp, QStringLiteral("checkformat"), QStringLiteral("开户银行和支票类型"), bank}; }
+    LayoutRows rows() {
+        return {tp, QStringLiteral("checkformat"), QStringLiteral("开户银行和支票类型"), bank};
+    }
     QString column(const QString& col, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
         return rows().text(col, type);
     }
@@ -44,7 +46,8 @@ protected:
         return rows().number(col, type);
     }
     QString markedType() { return rows().markedType(); }
-    void setColumn(const QString& col, const QVariant& v, const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
+    void setColumn(const QString& col, const QVariant& v,
+                   const QString& type = QStringLiteral("针式打印机_横向靠左进纸")) {
         rows().set(col, v, type);
     }
     void markOnly(const QString& type) { rows().markOnly(type); }

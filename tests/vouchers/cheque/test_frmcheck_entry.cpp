@@ -10,9 +10,10 @@
 #include <QTimer>
 
 TEST_F(ChequeTest, LoadShowsTodayTheBankTheListsAndTheLayoutRow) {
-    tp.exec(QStringLiteral("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES "
-                           "('甲公司', '111', ''), ('甲公司', '222', '工行'), (NULL, '333', ''), ('', '444', NULL), "
-                           "('乙公司', NULL, '工行')"));
+    tp.exec(QStringLiteral(
+        "INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES "
+        "('甲公司', '111', ''), ('甲公司', '222', '工行'), (NULL, '333', ''), ('', '444', NULL), "
+        "('乙公司', NULL, '工行')"));
     tp.exec(QStringLiteral("INSERT INTO purpose (用途) VALUES ('货款'), ('货款'), (''), (NULL), ('差旅费')"));
     open();
     const QDate today = QDate::currentDate();
@@ -30,10 +31,14 @@ TEST_F(ChequeTest, LoadShowsTodayTheBankTheListsAndTheLayoutRow) {
     EXPECT_EQ(combo("Cmb_Purpose")->count(), 3); // duplicates stay
     EXPECT_EQ(combo("Cmb_BankName")->count(), 1);
     EXPECT_EQ(entries(combo("Cmb_Remitter")), (QStringList{QStringLiteral("111"), QStringLiteral("333")}));
-    for (const char* list : {"Cmb_Payee", "Cmb_Purpose", "Cmb_BankName", "Cmb_Remitter"}) EXPECT_EQ(text(list), QString());
+    for (const char* list : {"Cmb_Payee", "Cmb_Purpose", "Cmb_BankName", "Cmb_Remitter"})
+        EXPECT_EQ(text(list), QString());
 
     EXPECT_EQ(text("Com_Printer"), QStringLiteral("针式打印机_横向靠左进纸"));
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Checkprint_HL.jpg")));
+    EXPECT_TRUE(find<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Checkprint_HL.jpg")));
     EXPECT_EQ(find<QPlainTextEdit>("Txt_Payee")->font().pointSizeF(), 9);
     EXPECT_EQ(find<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 12);
     EXPECT_FALSE(find<QLabel>("Lbl_Counterfoil")->isVisibleTo(w.get()));
@@ -48,12 +53,13 @@ TEST_F(ChequeTest, ControlsStandAtTheirTwipsPlaces) {
     struct {
         const char* name;
         int left, top, width, height;
-    } places[] = {{"Pic_Check", 120, 120, 12615, 4575},   {"Lbl_Money", 4560, 1560, 4900, 540},
-                  {"PostInput_Money", 9600, 1800, 2685, 405}, {"Txt_Psd", 9360, 2400, 2895, 285},
+    } places[] = {{"Pic_Check", 120, 120, 12615, 4575},        {"Lbl_Money", 4560, 1560, 4900, 540},
+                  {"PostInput_Money", 9600, 1800, 2685, 405},  {"Txt_Psd", 9360, 2400, 2895, 285},
                   {"Frame_Operateion", 120, 4680, 6375, 3735}, {"Frame_loc", 6600, 4800, 2775, 3495},
-                  {"Frame1", 9480, 4800, 3255, 3495},       {"Frame2", 4200, 1080, 1935, 2415}};
+                  {"Frame1", 9480, 4800, 3255, 3495},          {"Frame2", 4200, 1080, 1935, 2415}};
     for (const auto& p : places)
-        EXPECT_EQ(find<QWidget>(p.name)->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height))) << p.name;
+        EXPECT_EQ(find<QWidget>(p.name)->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height)))
+            << p.name;
     EXPECT_EQ(find<QWidget>("Cmd_Reckon")->pos(), QPoint(tw(2040), tw(2880)));
 }
 
@@ -265,9 +271,13 @@ TEST_F(ChequeTest, SavingPayeesAndPurposes) {
         EXPECT_EQ(combo("Cmb_Payee")->itemText(combo("Cmb_Payee")->count() - 1), QString::fromUtf8(name));
     }
     EXPECT_EQ(tp.count(QStringLiteral("payee")), before + 3);
-    EXPECT_EQ(tp.count(QStringLiteral("payee"), QStringLiteral("收款人全称 = 'Abc' COLLATE BINARY AND 收款人帐号 = '' AND 收款人开户银行 = '' AND "
-                                                                "收款人简称 = '' AND 地址 = '' AND 身份证 = '' AND 备注 = '' AND 省 IS NULL AND 市 IS NULL")),
-              1);
+    EXPECT_EQ(
+        tp.count(
+            QStringLiteral("payee"),
+            QStringLiteral(
+                "收款人全称 = 'Abc' COLLATE BINARY AND 收款人帐号 = '' AND 收款人开户银行 = '' AND "
+                "收款人简称 = '' AND 地址 = '' AND 身份证 = '' AND 备注 = '' AND 省 IS NULL AND 市 IS NULL")),
+        1);
 
     box("Lbl_Purpose")->setText(QStringLiteral("差旅费"));
     click("Cmd_Purpose");
@@ -283,7 +293,8 @@ std::optional<engine::ChequeHandover> g_taken;
 QString g_opened;
 QDialog* standIn(const QString& name, QWidget* parent) {
     g_opened = name;
-    g_taken = engine::takeHandover(name == QStringLiteral("FrmReckoning") ? pub().ReckoningFromCheck : pub().ReckonFromCheck);
+    g_taken = engine::takeHandover(name == QStringLiteral("FrmReckoning") ? pub().ReckoningFromCheck
+                                                                          : pub().ReckonFromCheck);
     auto* d = new QDialog(parent);
     QTimer::singleShot(0, d, &QDialog::accept);
     return d;
@@ -292,7 +303,8 @@ QDialog* standIn(const QString& name, QWidget* parent) {
 
 TEST_F(ChequeTest, HandOverToTheDepositSlips) {
     for (const char* name : {"FrmReckoning", "FrmReckon", "frmcq_agri_reckon"})
-        registerWindow(QString::fromUtf8(name), [name](QWidget* p) { return standIn(QString::fromUtf8(name), p); });
+        registerWindow(QString::fromUtf8(name),
+                       [name](QWidget* p) { return standIn(QString::fromUtf8(name), p); });
     open();
     box("Txt_Year")->setText(QStringLiteral("2024"));
     box("Txt_Month")->setText(QStringLiteral("03"));
@@ -330,7 +342,8 @@ TEST_F(ChequeTest, HandOverToTheDepositSlips) {
 
 TEST_F(ChequeTest, ButtonsOfUnregisteredWindowsOpenNothing) {
     open();
-    if (hasWindow(QStringLiteral("FrmCheckBook"))) GTEST_SKIP() << "the endorsement window exists";
+    if (hasWindow(QStringLiteral("FrmCheckBook")))
+        GTEST_SKIP() << "the endorsement window exists";
     click("Cmd_Backbook");
     EXPECT_TRUE(msgs.shown.isEmpty());
 }

@@ -15,7 +15,7 @@ struct ItemRow {
     const char* left;
     const char* between; // "" when row 3 is hidden
     const char* betweenCaption;
-    const char* zs;      // "" when row 4 is hidden
+    const char* zs; // "" when row 4 is hidden
     const char* zsCaption;
     const char* preview;
 };
@@ -24,27 +24,38 @@ struct ItemRow {
 const ItemRow kItems[] = {
     {"整体位置调整", "整体位置调整", "整体与上", "整体与左", "", "", "", "", "Pic_Check"},
     {"附加信息第一行", "附加信息", "附加信息与上", "附加信息与左", "", "", "", "", "Txt_AppendInfo"},
-    {"附加信息第二行", "附加信息第二行", "附加信息第二行与上", "附加信息第二行与左", "", "", "", "", "Txt_AppendInfo1"},
-    {"附加信息第三行", "附加信息第三行", "附加信息第三行与上", "附加信息第三行与左", "", "", "", "", "Txt_AppendInfo2"},
+    {"附加信息第二行", "附加信息第二行", "附加信息第二行与上", "附加信息第二行与左", "", "", "", "",
+     "Txt_AppendInfo1"},
+    {"附加信息第三行", "附加信息第三行", "附加信息第三行与上", "附加信息第三行与左", "", "", "", "",
+     "Txt_AppendInfo2"},
     {"存根年", "存根年", "存根日期与上", "存根年与左", "", "", "", "", "Txt_Year"},
     {"存根月", "存根月", "存根日期与上", "存根月与左", "", "", "", "", "Txt_Month"},
     {"存根日", "存根日", "存根日期与上", "存根日与左", "", "", "", "", "Txt_Day"},
-    {"存根收款人", "存根收款人", "存根收款人与上", "存根收款人与左", "存根收款人字体大小", "字体大小", "存根收款人每行字数", "每行字数", "Txt_Payee"},
+    {"存根收款人", "存根收款人", "存根收款人与上", "存根收款人与左", "存根收款人字体大小", "字体大小",
+     "存根收款人每行字数", "每行字数", "Txt_Payee"},
     {"存根金额", "存根金额", "存根金额与上", "存根金额与左", "", "", "", "", "LblMoney"},
     {"存根用途", "存根用途", "存根用途与上", "存根用途与左", "", "", "", "", "Txt_Purpose"},
     {"票面年", "票面年", "票面日期与上", "票面年与左", "", "", "", "", "Lbl_Year"},
     {"票面月", "票面月", "票面日期与上", "票面月与左", "", "", "", "", "Lbl_Month"},
     {"票面日", "票面日", "票面日期与上", "票面日与左", "", "", "", "", "Lbl_Day"},
-    {"票面收款人", "票面收款人", "票面收款人与上", "票面收款人与左", "票面收款人字体大小", "字体大小", "票面收款人每行字数", "每行字数", "Lbl_Payee"},
-    {"票面大写金额", "票面大写金额", "票面大写金额与上", "票面大写金额与左", "票面大写金额字体大小", "字体大小:", "票面大写金额每行字数", "每行字数", "Lbl_Money"},
-    {"票面小写金额", "票面小写金额", "票面小写金额与上", "票面小写金额与左", "小写金额字符间距", "金额间距", "", "", "PostInput_Money"},
+    {"票面收款人", "票面收款人", "票面收款人与上", "票面收款人与左", "票面收款人字体大小", "字体大小",
+     "票面收款人每行字数", "每行字数", "Lbl_Payee"},
+    {"票面大写金额", "票面大写金额", "票面大写金额与上", "票面大写金额与左", "票面大写金额字体大小",
+     "字体大小:", "票面大写金额每行字数", "每行字数", "Lbl_Money"},
+    {"票面小写金额", "票面小写金额", "票面小写金额与上", "票面小写金额与左", "小写金额字符间距", "金额间距",
+     "", "", "PostInput_Money"},
     {"票面用途", "票面用途", "票面用途与上", "票面用途与左", "", "", "", "", "Lbl_Purpose"},
-    {"票面密码", "支票密码", "支票密码与上", "支票密码与左", "", "", "支票密码字体大小", "字体大小", "Txt_Psd"},
-    {"付款行名称", "票面付款行名称", "票面付款行名称与上", "票面付款行名称与左", "票面付款行名称字体大小", "字体大小:", "票面付款行名称每行字数", "每行字数", "Lbl_BankName"},
-    {"出票人帐号", "票面出票人帐号", "票面出票人帐号与上", "票面出票人帐号与左", "", "", "", "", "Lbl_Remitter"},
+    {"票面密码", "支票密码", "支票密码与上", "支票密码与左", "", "", "支票密码字体大小", "字体大小",
+     "Txt_Psd"},
+    {"付款行名称", "票面付款行名称", "票面付款行名称与上", "票面付款行名称与左", "票面付款行名称字体大小",
+     "字体大小:", "票面付款行名称每行字数", "每行字数", "Lbl_BankName"},
+    {"出票人帐号", "票面出票人帐号", "票面出票人帐号与上", "票面出票人帐号与左", "", "", "", "",
+     "Lbl_Remitter"},
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 } // namespace
 
@@ -52,8 +63,10 @@ TEST_F(ChequeTest, AdjusterItemsShowTheirRowsAndLoadTheirColumnsWithoutWriting) 
     // Values the spinners keep only to a tenth must survive being shown.
     setColumn(u("小写金额字符间距"), 4.65);
     QStringList cols;
-    for (const QString& c : FrmCheck::checkDesign().layout.valueColumns) cols << u("quote(\"%1\")").arg(c);
-    const QString snapshot = u("SELECT group_concat(%1 || 状态, ';') FROM checkformat").arg(cols.join(u(" || '|' || ")));
+    for (const QString& c : FrmCheck::checkDesign().layout.valueColumns)
+        cols << u("quote(\"%1\")").arg(c);
+    const QString snapshot =
+        u("SELECT group_concat(%1 || 状态, ';') FROM checkformat").arg(cols.join(u(" || '|' || ")));
     open();
     EXPECT_EQ(combo("Cmb_Position")->count(), 21);
     EXPECT_EQ(w->positionItem(), QString());
@@ -129,7 +142,8 @@ TEST_F(ChequeTest, GuideLinesStartAtThePreviewControlInTheRowsColour) {
         open();
         combo("Com_Printer")->setText(kDotH);
         combo("Cmb_Position")->pick(u("票面用途"));
-        EXPECT_EQ(w->previewGuideLines().color, type == kLaserR ? QColor(0, 255, 0) : QColor(255, 0, 0)) << type.toStdString();
+        EXPECT_EQ(w->previewGuideLines().color, type == kLaserR ? QColor(0, 255, 0) : QColor(255, 0, 0))
+            << type.toStdString();
         w.reset();
     }
 }
@@ -235,7 +249,8 @@ TEST_F(ChequeTest, SwitchingPrinterTypes) {
     EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 1);
     EXPECT_EQ(w->openPrinterType(), kLaserC);
     EXPECT_EQ(text("Com_Printer"), kLaserC);
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZM.jpg")));
+    EXPECT_TRUE(
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZM.jpg")));
     EXPECT_EQ(box("Txt_Left")->text().toDouble(), number(u("票面收款人与左"), kLaserC));
     EXPECT_EQ(w->previewGuideLines().color, QColor(0, 255, 0));
 
@@ -253,7 +268,8 @@ TEST_F(ChequeTest, SwitchingPrinterTypes) {
 
     combo("Com_Printer")->pick(kDotV);
     EXPECT_EQ(w->previewGuideLines().color, QColor(255, 0, 0));
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZL.jpg")));
+    EXPECT_TRUE(
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZL.jpg")));
 }
 
 TEST_F(ChequeTest, RestoreWritesTheOpenTypesSetAndReloadsTheAdjuster) {
@@ -281,14 +297,19 @@ TEST_F(ChequeTest, RestoreWritesTheOpenTypesSetAndReloadsTheAdjuster) {
 TEST_F(ChequeTest, RestoreChoosesTheBanksOwnSet) {
     const QString beijing = u("北京农商银行");
     for (const QString& b : {beijing, bank}) {
-        tp.exec(u("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END, 附加信息与上 = 0 "
+        tp.exec(u("UPDATE checkformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END, "
+                  "附加信息与上 = 0 "
                   "WHERE 开户银行和支票类型 = ?"),
                 {kDotV, b});
         pub().CurrentBank = b;
         open();
         click("Cmd_Hui");
-        EXPECT_EQ(tp.scalar(u("SELECT 附加信息与上 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {b, kDotV}).toDouble(),
-                  b == beijing ? 213.9 : 220.5);
+        EXPECT_EQ(
+            tp.scalar(
+                  u("SELECT 附加信息与上 FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+                  {b, kDotV})
+                .toDouble(),
+            b == beijing ? 213.9 : 220.5);
         w.reset();
     }
 }
@@ -298,18 +319,23 @@ TEST_F(ChequeTest, ExportCopiesTheOpenRowIntoTheTransferCheque) {
     open();
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(kLaserC); // cancelled: the export still follows the open row's type
-    // It overwrites the transfer cheque's layout, so it asks first, naming bank and type; Cancel writes nothing.
+    // It overwrites the transfer cheque's layout, so it asks first, naming bank and type; Cancel writes
+    // nothing.
     const QString before = tp.scalar(
-        u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kDotH});
+        u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+        {bank, kDotH});
     msgs.clear();
     msgs.answers = {ui::Answer::Cancel};
     click("Cmd_zhuanzhang");
     ASSERT_EQ(msgs.shown.size(), 1);
-    EXPECT_TRUE(msgs.shown[0].text.contains(bank) && msgs.shown[0].text.contains(kDotH)) << msgs.shown[0].text.toStdString();
-    EXPECT_EQ(tp.scalar(u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+    EXPECT_TRUE(msgs.shown[0].text.contains(bank) && msgs.shown[0].text.contains(kDotH))
+        << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(tp.scalar(u("SELECT 票面用途与左 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND "
+                          "打印机类型 = ?"),
                         {bank, kDotH}),
               before);
-    tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = '1' WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kLaserC});
+    tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = '1' WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+            {bank, kLaserC});
     click("Cmd_zhuanzhang");
     EXPECT_EQ(msgs.last(), u("数据导出成功！"));
     // The exported row is the one the transfer cheque opens next: no other row of the bank stays marked.
@@ -318,11 +344,16 @@ TEST_F(ChequeTest, ExportCopiesTheOpenRowIntoTheTransferCheque) {
     ASSERT_EQ(columns.size(), 47);
     for (const QString& c : columns) {
         const QString target = tp.scalar(
-            u("SELECT \"%1\" FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?").arg(c), {bank, kDotH});
+            u("SELECT \"%1\" FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?")
+                .arg(c),
+            {bank, kDotH});
         EXPECT_EQ(target.toDouble(), number(c)) << c.toStdString();
     }
-    EXPECT_EQ(tp.scalar(u("SELECT 状态 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kDotH}),
-              u("1"));
+    EXPECT_EQ(
+        tp.scalar(
+            u("SELECT 状态 FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"),
+            {bank, kDotH}),
+        u("1"));
 
     // Without a target row: said so, and nothing changes.
     tp.exec(u("DELETE FROM checkformat_zhuanzhang WHERE 开户银行和支票类型 = ?"), {bank});

@@ -4,7 +4,9 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 const QString kDotH = u("针式打印机_横向靠左进纸");
 const QString kDotV = u("针式打印机_纵向靠左进纸");
 const QString kInkR = u("喷墨打印机_纵向靠右进纸");
@@ -20,7 +22,7 @@ struct Expected {
 } // namespace
 
 class ChequePrintTest : public ChequeTest {
-protected:
+  protected:
     void fill() {
         box("Txt_CheckCode")->setText(u("No.0001"));
         box("Txt_AppendInfo")->setText(u("附加一"));
@@ -43,9 +45,12 @@ protected:
     QList<Expected> expected(const QString& type, bool rotated) {
         const double m = rotated ? -1 : 1;
         const double ol = number(u("整体与左"), type), ot = number(u("整体与上"), type);
-        const auto at = [&](const char* left, const char* top) { return std::pair{number(u(left), type) + ol, number(u(top), type) + ot}; };
+        const auto at = [&](const char* left, const char* top) {
+            return std::pair{number(u(left), type) + ol, number(u(top), type) + ot};
+        };
         QList<Expected> e;
-        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10, int weight = 0) {
+        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
+                             int weight = 0) {
             e.append({t, p.first, p.second, size, weight});
         };
         add(u("附加一"), at("附加信息与左", "附加信息与上"));
@@ -65,15 +70,18 @@ protected:
         add(u("零叁"), {p.first + m * 3, p.second});
         p = at("票面日与左", "票面日期与上");
         add(u("零伍"), {p.first + m * 3, p.second});
-        add(u("北京某某科技有限公司甲乙"), at("票面收款人与左", "票面收款人与上"), number(u("票面收款人字体大小"), type));
-        add(u("工行海淀支行"), at("票面付款行名称与左", "票面付款行名称与上"), number(u("票面付款行名称字体大小"), type));
+        add(u("北京某某科技有限公司甲乙"), at("票面收款人与左", "票面收款人与上"),
+            number(u("票面收款人字体大小"), type));
+        add(u("工行海淀支行"), at("票面付款行名称与左", "票面付款行名称与上"),
+            number(u("票面付款行名称字体大小"), type));
         add(u("6222000011112222"), at("票面出票人帐号与左", "票面出票人帐号与上"));
         const double capSize = number(u("票面大写金额字体大小"), type);
         add(u("壹仟贰佰叁拾肆元伍角整"), at("票面大写金额与左", "票面大写金额与上"), capSize, 700);
         p = at("票面小写金额与左", "票面小写金额与上");
         const double s = number(u("小写金额字符间距"), type);
         const QString cells = u("123450");
-        for (int i = 1; i <= 6; ++i) add(cells.mid(6 - i, 1), {p.first - m * s * (i - 1), p.second});
+        for (int i = 1; i <= 6; ++i)
+            add(cells.mid(6 - i, 1), {p.first - m * s * (i - 1), p.second});
         add(u("￥"), {p.first - m * (0.9 + s * 6), p.second});
         add(u("货款"), at("票面用途与左", "票面用途与上"));
         add(u("1234-5678"), at("支票密码与左", "支票密码与上"), number(u("支票密码字体大小"), type));
@@ -172,10 +180,13 @@ TEST_F(ChequePrintTest, DigitCellsAndCurrencyMarks) {
             ASSERT_TRUE(w->printVoucher());
             const auto& texts = printer.lastJob().texts;
             int i = 0;
-            while (i < texts.size() && texts[i].x != c.cells[0]) ++i;
+            while (i < texts.size() && texts[i].x != c.cells[0])
+                ++i;
             ASSERT_LE(i + 5, texts.size()) << amount;
-            for (int k = 0; k < 4; ++k) EXPECT_EQ(texts[i + k].x, c.cells[k]) << amount;
-            EXPECT_EQ(texts[i].text, u(amount).right(1) == u("5") && u(amount) != u("12.5") ? u("5") : u("0")) << amount;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_EQ(texts[i + k].x, c.cells[k]) << amount;
+            EXPECT_EQ(texts[i].text, u(amount).right(1) == u("5") && u(amount) != u("12.5") ? u("5") : u("0"))
+                << amount;
             EXPECT_EQ(texts[i + 4].text, u("￥"));
             EXPECT_EQ(texts[i + 4].x, c.yuan);
         }
@@ -215,7 +226,8 @@ TEST_F(ChequePrintTest, GatesLeaveOutTheirItems) {
     tick("Chk_Account")->setSet(false);
     ASSERT_TRUE(w->printVoucher());
     QStringList texts;
-    for (const auto& t : printer.lastJob().texts) texts << t.text;
+    for (const auto& t : printer.lastJob().texts)
+        texts << t.text;
     EXPECT_EQ(texts, (QStringList{u("北京某某科技有限公司甲乙"), u("货款"), u("1234-5678")}));
 
     tick("Chk_LowerMoney")->setSet(true);

@@ -11,14 +11,16 @@
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 const QString kDotH = u("针式打印机_横向靠左进纸");
 const QString kDotV = u("针式打印机_纵向靠左进纸");
 const QString kLaserL = u("激光打印机_纵向靠左进纸");
 const QString kLaserC = u("激光打印机_纵向居中进纸");
 
 class TransferTest : public ChequeTest {
-protected:
+  protected:
     // Opened as the tree opens it: by name, with the type caption set.
     void openTransfer() {
         QDialog* d = createWindow(u("FrmCheck_zhuanzhang"));
@@ -32,14 +34,17 @@ protected:
     void markTransfer(const QString& type) { transferRows().markOnly(type); }
     // Device point of a layout pair of the transfer row, with an offset in layout units.
     QPoint at(const QString& type, const char* left, const char* top, double dx = 0, double dy = 0) {
-        return {engine::layoutToDevice(300, zz(u("整体与左"), type).toDouble() + zz(u(left), type).toDouble() + dx),
-                engine::layoutToDevice(300, zz(u("整体与上"), type).toDouble() + zz(u(top), type).toDouble() + dy)};
+        return {engine::layoutToDevice(300, zz(u("整体与左"), type).toDouble() +
+                                                zz(u(left), type).toDouble() + dx),
+                engine::layoutToDevice(300, zz(u("整体与上"), type).toDouble() + zz(u(top), type).toDouble() +
+                                                dy)};
     }
     // Every place the last page printed the text at.
     QList<QPoint> printedAt(const QString& t) const {
         QList<QPoint> at;
         for (const auto& x : printer.lastJob().texts)
-            if (x.text == t) at << QPoint(x.x, x.y);
+            if (x.text == t)
+                at << QPoint(x.x, x.y);
         return at;
     }
 };
@@ -52,7 +57,8 @@ TEST_F(TransferTest, OpensOnItsOwnRowWithItsOwnCaptionsAndPlaces) {
     EXPECT_EQ(w->objectName(), u("FrmCheck_zhuanzhang"));
     EXPECT_EQ(w->windowTitle(), u("编辑和打印支票"));
     EXPECT_EQ(text("Com_Printer"), kLaserC); // the cash cheque's row in use is the horizontal one
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZM.jpg")));
+    EXPECT_TRUE(
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Checkprint_ZM.jpg")));
     EXPECT_EQ(text("Cmd_zhuanzhang"), u("导出位置数据至现金支票"));
     EXPECT_EQ(w->size(), QSize(tw(12855), tw(8475)));
     EXPECT_EQ(find<QWidget>("Cmd_Reckoning")->pos(), QPoint(tw(1200), tw(2880)));
@@ -88,16 +94,19 @@ TEST_F(TransferTest, PrintsFromItsOwnRowUprightAndTurnedAndRecordsATransferChequ
         EXPECT_EQ(job.texts.first().font.escapement, rotated ? 1800 : 0);
         // The stub and the face payee.
         EXPECT_EQ(printedAt(u("某公司")), (QList<QPoint>{at(type, "存根收款人与左", "存根收款人与上"),
-                                                      at(type, "票面收款人与左", "票面收款人与上")}));
-        EXPECT_EQ(printedAt(u("壹仟贰佰叁拾肆元伍角整")), QList<QPoint>{at(type, "票面大写金额与左", "票面大写金额与上")});
+                                                         at(type, "票面收款人与左", "票面收款人与上")}));
+        EXPECT_EQ(printedAt(u("壹仟贰佰叁拾肆元伍角整")),
+                  QList<QPoint>{at(type, "票面大写金额与左", "票面大写金额与上")});
         const double s = zz(u("小写金额字符间距"), type).toDouble();
         EXPECT_EQ(printedAt(u("5")), QList<QPoint>{at(type, "票面小写金额与左", "票面小写金额与上", -m * s)});
-        EXPECT_EQ(printedAt(u("￥")), QList<QPoint>{at(type, "票面小写金额与左", "票面小写金额与上", -m * (0.9 + s * 6))});
+        EXPECT_EQ(printedAt(u("￥")),
+                  QList<QPoint>{at(type, "票面小写金额与左", "票面小写金额与上", -m * (0.9 + s * 6))});
         EXPECT_EQ(msgs.shown.first().text, u("是否保存记录"));
         w.reset();
     }
     ASSERT_EQ(tp.count(u("checkinfo")), 2);
-    EXPECT_EQ(tp.count(u("checkinfo"), u("支票类型 = '转账支票' AND 金额 = '1234.5' AND 开户银行 = ?"), {bank}), 2);
+    EXPECT_EQ(
+        tp.count(u("checkinfo"), u("支票类型 = '转账支票' AND 金额 = '1234.5' AND 开户银行 = ?"), {bank}), 2);
 }
 
 TEST_F(TransferTest, AmountRulesAndAnEmptyAmountPrintsNoCellsAndNoMark) {
@@ -114,14 +123,17 @@ TEST_F(TransferTest, AmountRulesAndAnEmptyAmountPrintsNoCellsAndNoMark) {
                  {u("105"), "Check_FK", QString(), QString()}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        for (const char* t : {"Check_usd", "Check_usd1", "Check_FK"}) tick(t)->setSet(false);
-        if (c.tick) tick(c.tick)->setSet(true);
+        for (const char* t : {"Check_usd", "Check_usd1", "Check_FK"})
+            tick(t)->setSet(false);
+        if (c.tick)
+            tick(c.tick)->setSet(true);
         box("Txt_Money")->setText(QString());
         box("Txt_Money")->setText(c.typed);
         EXPECT_EQ(text("Lbl_Money"), c.capitals);
         EXPECT_EQ(text("LblMoney"), c.stub);
     }
-    for (const char* t : {"Check_usd", "Check_usd1", "Check_FK"}) tick(t)->setSet(false);
+    for (const char* t : {"Check_usd", "Check_usd1", "Check_FK"})
+        tick(t)->setSet(false);
 
     // An amount typed and then removed leaves nothing of it to print or to record.
     box("Txt_Money")->setText(u("88"));
@@ -144,7 +156,8 @@ TEST_F(TransferTest, RestoreWritesTheTransferChequesOwnSets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bank.toStdString());
         pub().CurrentBank = c.bank;
-        tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END, 整体与左 = 9, 票面月与左 = 1 "
+        tp.exec(u("UPDATE checkformat_zhuanzhang SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END, "
+                  "整体与左 = 9, 票面月与左 = 1 "
                   "WHERE 开户银行和支票类型 = ?"),
                 {kDotV, c.bank});
         openTransfer();
@@ -152,7 +165,8 @@ TEST_F(TransferTest, RestoreWritesTheTransferChequesOwnSets) {
         click("Cmd_Hui");
         EXPECT_EQ(msgs.texts(), QStringList{u("是否恢复") + kDotV + u("默认数据？")});
         const auto value = [&](const char* col) {
-            return LayoutRows(tp, u("checkformat_zhuanzhang"), u("开户银行和支票类型"), c.bank).number(u(col), kDotV);
+            return LayoutRows(tp, u("checkformat_zhuanzhang"), u("开户银行和支票类型"), c.bank)
+                .number(u(col), kDotV);
         };
         EXPECT_DOUBLE_EQ(value("票面月与左"), c.month);
         EXPECT_DOUBLE_EQ(value("票面日与左"), c.day);
@@ -164,10 +178,12 @@ TEST_F(TransferTest, RestoreWritesTheTransferChequesOwnSets) {
 
 TEST_F(TransferTest, ExportAsksNamingBankAndTypeAndLeavesTheTargetTheOnlyRowInUse) {
     markTransfer(kLaserL);
-    tp.exec(u("UPDATE checkformat_zhuanzhang SET 附加信息第二行与左 = 77.7, 支票密码字体大小 = 11 WHERE 打印机类型 = ? AND 开户银行和支票类型 = ?"),
+    tp.exec(u("UPDATE checkformat_zhuanzhang SET 附加信息第二行与左 = 77.7, 支票密码字体大小 = 11 WHERE "
+              "打印机类型 = ? AND 开户银行和支票类型 = ?"),
             {kLaserL, bank});
     openTransfer();
-    const QString question = u("是否将中国工商银行“激光打印机_纵向靠左进纸”的位置数据导出至现金支票？现金支票原有的位置数据将被覆盖。");
+    const QString question = u("是否将中国工商银行“激光打印机_"
+                               "纵向靠左进纸”的位置数据导出至现金支票？现金支票原有的位置数据将被覆盖。");
     msgs.answers = {ui::Answer::Cancel};
     click("Cmd_zhuanzhang");
     EXPECT_EQ(msgs.texts(), QStringList{question});
@@ -183,8 +199,12 @@ TEST_F(TransferTest, ExportAsksNamingBankAndTypeAndLeavesTheTargetTheOnlyRowInUs
     EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 1);
     EXPECT_EQ(markedType(), kLaserL);
     // The transfer cheque's own rows are untouched.
-    EXPECT_EQ(tp.count(u("checkformat_zhuanzhang"), u("开户银行和支票类型 = ? AND 状态 = '1' AND 打印机类型 = ?"), {bank, kLaserL}), 1);
-    EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 <> ? AND 状态 = '1' AND 打印机类型 <> ?"), {bank, kDotH}), 0);
+    EXPECT_EQ(tp.count(u("checkformat_zhuanzhang"),
+                       u("开户银行和支票类型 = ? AND 状态 = '1' AND 打印机类型 = ?"), {bank, kLaserL}),
+              1);
+    EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 <> ? AND 状态 = '1' AND 打印机类型 <> ?"),
+                       {bank, kDotH}),
+              0);
 
     // Without a target row: said so before anything is asked, and nothing changes.
     tp.exec(u("DELETE FROM checkformat WHERE 开户银行和支票类型 = ? AND 打印机类型 = ?"), {bank, kLaserL});

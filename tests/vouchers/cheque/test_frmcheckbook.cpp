@@ -27,7 +27,7 @@ const QString DHL = QStringLiteral("针式打印机_横向靠左进纸");
 
 // An endorsement window over a temporary database, with scripted messages and a recording printer.
 class CheckBookTest : public VoucherWindowTest<FrmCheckBook> {
-protected:
+  protected:
     const QString bank = QStringLiteral("中国建设银行");
 
     void SetUp() override {
@@ -39,14 +39,17 @@ protected:
     void set(const char* name, const QString& t) { w->setTextOf(QString::fromUtf8(name), t); }
     void choose(const char* item) const { combo("Cmb_Position")->pick(QString::fromUtf8(item)); }
 
-    LayoutRows rows() { return {tp, QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型"), bank}; }
+    LayoutRows rows() {
+        return {tp, QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型"), bank};
+    }
     double value(const QString& col, const QString& type = DHL) { return rows().number(col, type); }
     QString markedType() { return rows().markedType(); }
     // Device position of a layout column pair of the marked row, the overall offset included.
     QPoint at(const QString& left, const QString& top, double dx = 0, double dy = 0) {
         const QString t = markedType();
-        return {engine::layoutToDevice(printer.dpiX, value(QStringLiteral("整体与左"), t) + value(left, t) + dx),
-                engine::layoutToDevice(printer.dpiY, value(QStringLiteral("整体与上"), t) + value(top, t) + dy)};
+        return {
+            engine::layoutToDevice(printer.dpiX, value(QStringLiteral("整体与左"), t) + value(left, t) + dx),
+            engine::layoutToDevice(printer.dpiY, value(QStringLiteral("整体与上"), t) + value(top, t) + dy)};
     }
     QPoint printedAt(const QString& t) const {
         const auto* x = printer.find(t);
@@ -57,8 +60,9 @@ protected:
 } // namespace
 
 TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
-    tp.exec(QStringLiteral("INSERT INTO payee (收款人全称, 身份证) VALUES ('甲', '110'), ('乙', '110'), ('丙', '220'), "
-                           "('丁', ''), ('戊', NULL)"));
+    tp.exec(QStringLiteral(
+        "INSERT INTO payee (收款人全称, 身份证) VALUES ('甲', '110'), ('乙', '110'), ('丙', '220'), "
+        "('丁', ''), ('戊', NULL)"));
     open();
     const QDate today = QDate::currentDate();
     EXPECT_EQ(text("Txt_Year"), QString::number(today.year()));
@@ -75,7 +79,10 @@ TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
     EXPECT_EQ(text("CmbIDName"), QString());
     EXPECT_EQ(combo("CmbIDName")->count(), 3);
     EXPECT_EQ(text("Com_Printer"), DHL);
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Backbookprint_HL.jpg")));
+    EXPECT_TRUE(find<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Backbookprint_HL.jpg")));
     EXPECT_EQ(find<QPlainTextEdit>("Txt_Auth")->font().pointSizeF(), 10);
     EXPECT_TRUE(find<QCheckBox>("Chk_Date")->isChecked());
     EXPECT_EQ(w->size(), QSize(tw(13065), tw(8415)));
@@ -87,7 +94,8 @@ TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
                   {"Frame_loc", 6600, 5040, 2655, 3255}, {"Frame_Print", 9480, 5040, 3495, 3255},
                   {"Cmd_id", 1680, 2400, 1455, 375}};
     for (const auto& p : places)
-        EXPECT_EQ(find<QWidget>(p.name)->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height))) << p.name;
+        EXPECT_EQ(find<QWidget>(p.name)->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height)))
+            << p.name;
 }
 
 TEST_F(CheckBookTest, WithoutARowInUseNothingThatNeedsOneRuns) {
@@ -137,14 +145,18 @@ TEST_F(CheckBookTest, EveryPrinterTypePrintsUprightAtTheRowsPlaces) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         // The two extra inkjet types have no rows of their own: the DotHorizontalLeft row takes the type.
-        const bool extra = c.type.startsWith(QStringLiteral("喷墨打印机_纵向居中")) || c.type.startsWith(QStringLiteral("喷墨打印机_纵向靠左"));
+        const bool extra = c.type.startsWith(QStringLiteral("喷墨打印机_纵向居中")) ||
+                           c.type.startsWith(QStringLiteral("喷墨打印机_纵向靠左"));
         rows().markOnly(extra ? DHL : c.type);
-        tp.exec(QStringLiteral("UPDATE CheckBook SET 打印机类型 = ?, 整体与左 = 1.5, 整体与上 = -2 WHERE 开户银行和支票类型 = ? AND 状态 = '1'"),
+        tp.exec(QStringLiteral("UPDATE CheckBook SET 打印机类型 = ?, 整体与左 = 1.5, 整体与上 = -2 WHERE "
+                               "开户银行和支票类型 = ? AND 状态 = '1'"),
                 {c.type, bank});
         open();
         ASSERT_EQ(w->openPrinterType(), c.type);
-        const char* boxes[] = {"Txt_left1", "Txt_left2", "Txt_left3", "Txt_left4", "Txt_right1", "Txt_right2", "Txt_right3", "Txt_IDName"};
-        for (const char* b : boxes) set(b, QString::fromUtf8(b).mid(4) + QStringLiteral("内容"));
+        const char* boxes[] = {"Txt_left1",  "Txt_left2",  "Txt_left3",  "Txt_left4",
+                               "Txt_right1", "Txt_right2", "Txt_right3", "Txt_IDName"};
+        for (const char* b : boxes)
+            set(b, QString::fromUtf8(b).mid(4) + QStringLiteral("内容"));
         set("Txt_Auth", QStringLiteral("北京市公安局海淀分局"));
         combo("Cmb_ID")->setText(QStringLiteral(" ") + number + QStringLiteral(" "));
         const int jobs = printer.jobs.size();
@@ -154,44 +166,59 @@ TEST_F(CheckBookTest, EveryPrinterTypePrintsUprightAtTheRowsPlaces) {
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.orientation, c.orientation);
         EXPECT_EQ(job.paperSize, 9);
-        for (const auto& t : job.texts) EXPECT_EQ(t.font.escapement, 0) << t.text.toStdString();
-        EXPECT_EQ(printedAt(QStringLiteral("left1内容")), at(QStringLiteral("附加信息1与左"), QStringLiteral("附加信息1与上")));
-        EXPECT_EQ(printedAt(QStringLiteral("left4内容")), at(QStringLiteral("附加信息4与左"), QStringLiteral("附加信息4与上")));
-        EXPECT_EQ(printedAt(QStringLiteral("right3内容")), at(QStringLiteral("右信息3与左"), QStringLiteral("右信息3与上")));
-        EXPECT_EQ(printedAt(QStringLiteral("IDName内容")), at(QStringLiteral("证件名称与左"), QStringLiteral("证件名称与上")));
+        for (const auto& t : job.texts)
+            EXPECT_EQ(t.font.escapement, 0) << t.text.toStdString();
+        EXPECT_EQ(printedAt(QStringLiteral("left1内容")),
+                  at(QStringLiteral("附加信息1与左"), QStringLiteral("附加信息1与上")));
+        EXPECT_EQ(printedAt(QStringLiteral("left4内容")),
+                  at(QStringLiteral("附加信息4与左"), QStringLiteral("附加信息4与上")));
+        EXPECT_EQ(printedAt(QStringLiteral("right3内容")),
+                  at(QStringLiteral("右信息3与左"), QStringLiteral("右信息3与上")));
+        EXPECT_EQ(printedAt(QStringLiteral("IDName内容")),
+                  at(QStringLiteral("证件名称与左"), QStringLiteral("证件名称与上")));
         EXPECT_EQ(printedAt(text("Txt_Month")), at(QStringLiteral("月与左"), QStringLiteral("日期与上")));
         EXPECT_EQ(printedAt(text("Txt_Year")), at(QStringLiteral("年与左"), QStringLiteral("日期与上")));
-        EXPECT_EQ(printedAt(QStringLiteral("北京市公安局海淀分局")), at(QStringLiteral("发证机关与左"), QStringLiteral("发证机关与上")));
-        EXPECT_EQ(printer.find(QStringLiteral("北京市公安局海淀分局"))->font.height, engine::printFontHeight(10, 300));
+        EXPECT_EQ(printedAt(QStringLiteral("北京市公安局海淀分局")),
+                  at(QStringLiteral("发证机关与左"), QStringLiteral("发证机关与上")));
+        EXPECT_EQ(printer.find(QStringLiteral("北京市公安局海淀分局"))->font.height,
+                  engine::printFontHeight(10, 300));
         // The number: one text per character, read left to right in its own order.
         QList<const print::RecordingPrinterSystem::Text*> cells;
         for (const auto& t : job.texts)
-            if (t.text.size() == 1 && t.y == at(QStringLiteral("号码与左"), QStringLiteral("号码与上")).y()) cells << &t;
+            if (t.text.size() == 1 && t.y == at(QStringLiteral("号码与左"), QStringLiteral("号码与上")).y())
+                cells << &t;
         ASSERT_EQ(cells.size(), number.size());
         const double s = value(QStringLiteral("号码间距"), c.type);
         for (int k = 0; k < number.size(); ++k) {
             EXPECT_EQ(cells[k]->text, number.mid(k, 1));
             const double steps = c.anchorFirst ? k : -(number.size() - 1 - k);
-            EXPECT_EQ(cells[k]->x, at(QStringLiteral("号码与左"), QStringLiteral("号码与上"), s * steps).x()) << k;
+            EXPECT_EQ(cells[k]->x, at(QStringLiteral("号码与左"), QStringLiteral("号码与上"), s * steps).x())
+                << k;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()); // no record question
         w.reset();
-        if (extra) tp.exec(QStringLiteral("UPDATE CheckBook SET 打印机类型 = ? WHERE 打印机类型 = ?"), {DHL, c.type});
+        if (extra)
+            tp.exec(QStringLiteral("UPDATE CheckBook SET 打印机类型 = ? WHERE 打印机类型 = ?"),
+                    {DHL, c.type});
     }
     // No history table gained a row.
     EXPECT_EQ(tp.count(QStringLiteral("checkinfo")), 0);
 }
 
 TEST_F(CheckBookTest, AuthoritySplitsByItsLineLengthAndTheDateFollowsItsTick) {
-    tp.exec(QStringLiteral("UPDATE CheckBook SET 发证机关字体大小 = 12 WHERE 开户银行和支票类型 = ?"), {bank});
+    tp.exec(QStringLiteral("UPDATE CheckBook SET 发证机关字体大小 = 12 WHERE 开户银行和支票类型 = ?"),
+            {bank});
     open();
     const struct {
         double perLine;
         QString text, first, second;
-    } cases[] = {{10, QStringLiteral("一二三四五六七八九十"), QStringLiteral("一二三四五六七八九十"), QString()},
-                 {10, QStringLiteral("一二三四五六七八九十甲"), QStringLiteral("一二三四五六七八九十"), QStringLiteral("甲")},
-                 {4, QStringLiteral("一二三四五六七八九十"), QStringLiteral("一二三四"), QStringLiteral("五六七八九十")},
-                 {0, QStringLiteral("一二三"), QString(), QStringLiteral("一二三")}};
+    } cases[] = {
+        {10, QStringLiteral("一二三四五六七八九十"), QStringLiteral("一二三四五六七八九十"), QString()},
+        {10, QStringLiteral("一二三四五六七八九十甲"), QStringLiteral("一二三四五六七八九十"),
+         QStringLiteral("甲")},
+        {4, QStringLiteral("一二三四五六七八九十"), QStringLiteral("一二三四"),
+         QStringLiteral("五六七八九十")},
+        {0, QStringLiteral("一二三"), QString(), QStringLiteral("一二三")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         w->layoutRow()->setValue(QStringLiteral("发证机关每行字数"), c.perLine);
@@ -206,11 +233,14 @@ TEST_F(CheckBookTest, AuthoritySplitsByItsLineLengthAndTheDateFollowsItsTick) {
             EXPECT_EQ(printedAt(c.first), first);
         }
         if (!c.second.isEmpty()) {
-            EXPECT_EQ(printedAt(c.second), at(QStringLiteral("发证机关与左"), QStringLiteral("发证机关与上"), 0, 0.42 * c.perLine));
+            EXPECT_EQ(printedAt(c.second), at(QStringLiteral("发证机关与左"), QStringLiteral("发证机关与上"),
+                                              0, 0.42 * c.perLine));
             EXPECT_EQ(printer.find(c.second)->font.height, engine::printFontHeight(12, printer.dpiY));
         }
         int drawn = 0;
-        for (const auto& t : job.texts) drawn += t.text.contains(QChar(u'一')) || t.text.contains(QChar(u'五')) || t.text.contains(QChar(u'甲'));
+        for (const auto& t : job.texts)
+            drawn += t.text.contains(QChar(u'一')) || t.text.contains(QChar(u'五')) ||
+                     t.text.contains(QChar(u'甲'));
         EXPECT_EQ(drawn, (c.first.isEmpty() ? 0 : 1) + (c.second.isEmpty() ? 0 : 1));
     }
 }
@@ -220,7 +250,8 @@ TEST_F(CheckBookTest, NumberLongerThanTheFormIsRefusedAndAnUnshownNumberDoesNotP
     combo("Cmb_ID")->setText(QString(28, QLatin1Char('7')));
     ASSERT_TRUE(w->printVoucher());
     int sevens = 0;
-    for (const auto& t : printer.lastJob().texts) sevens += t.text == QStringLiteral("7");
+    for (const auto& t : printer.lastJob().texts)
+        sevens += t.text == QStringLiteral("7");
     EXPECT_EQ(sevens, 28);
 
     combo("Cmb_ID")->setText(QString(29, QLatin1Char('7')));
@@ -251,7 +282,9 @@ TEST_F(CheckBookTest, AdjusterItemsShowTheirBoxesAndStoreTheirColumns) {
     find<QLineEdit>("Txt_Left")->setText(QStringLiteral("120.5"));
     EXPECT_DOUBLE_EQ(value(QStringLiteral("证件名称与左")), 120.5);
     // Another bank keeps its own row.
-    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 证件名称与左 FROM CheckBook WHERE 开户银行和支票类型 = '中国银行' AND 打印机类型 = ?"), {DHL}),
+    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 证件名称与左 FROM CheckBook WHERE 开户银行和支票类型 = "
+                                       "'中国银行' AND 打印机类型 = ?"),
+                        {DHL}),
               QStringLiteral("117.2"));
 
     choose("月");
@@ -281,11 +314,16 @@ TEST_F(CheckBookTest, AdjusterItemsShowTheirBoxesAndStoreTheirColumns) {
         QString typed, message, column;
         double kept;
     } refusals[] = {
-        {"Txt_Zs", QStringLiteral("-1"), QStringLiteral("每行字数必须大于0，请重输!"), QStringLiteral("发证机关每行字数"), 4},
-        {"Txt_Zs", QStringLiteral("x"), QStringLiteral("输入的每行字数必须是数据型数据，请重输!"), QStringLiteral("发证机关每行字数"), 4},
-        {"Txt_Between", QStringLiteral("x"), QStringLiteral("输入的间隔距必须是数据型数据，请重输!"), QStringLiteral("发证机关字体大小"), 14},
-        {"Txt_Between", QStringLiteral("400.5"), QStringLiteral("输入的间隔距值必须小于400毫米，请重输!"), QStringLiteral("发证机关字体大小"), 14},
-        {"Txt_Left", QStringLiteral("400.01"), QStringLiteral("输入的位置值必须小于400毫米，请重输!"), QStringLiteral("发证机关与左"), 150},
+        {"Txt_Zs", QStringLiteral("-1"), QStringLiteral("每行字数必须大于0，请重输!"),
+         QStringLiteral("发证机关每行字数"), 4},
+        {"Txt_Zs", QStringLiteral("x"), QStringLiteral("输入的每行字数必须是数据型数据，请重输!"),
+         QStringLiteral("发证机关每行字数"), 4},
+        {"Txt_Between", QStringLiteral("x"), QStringLiteral("输入的间隔距必须是数据型数据，请重输!"),
+         QStringLiteral("发证机关字体大小"), 14},
+        {"Txt_Between", QStringLiteral("400.5"), QStringLiteral("输入的间隔距值必须小于400毫米，请重输!"),
+         QStringLiteral("发证机关字体大小"), 14},
+        {"Txt_Left", QStringLiteral("400.01"), QStringLiteral("输入的位置值必须小于400毫米，请重输!"),
+         QStringLiteral("发证机关与左"), 150},
     };
     for (const auto& r : refusals) {
         msgs.clear();
@@ -314,20 +352,32 @@ TEST_F(CheckBookTest, RestoreWritesTheOpenTypesSetAndSwitchMovesTheMark) {
     const QString laserLeft = QStringLiteral("激光打印机_纵向靠左进纸");
     combo("Com_Printer")->pick(laserLeft);
     EXPECT_EQ(markedType(), laserLeft);
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Backbookprint_ZL.jpg")));
-    EXPECT_EQ(tp.count(QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 1);
+    EXPECT_TRUE(find<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Backbookprint_ZL.jpg")));
+    EXPECT_EQ(tp.count(QStringLiteral("CheckBook"), QStringLiteral("开户银行和支票类型 = ? AND 状态 = '1'"),
+                       {bank}),
+              1);
 
-    tp.exec(QStringLiteral("UPDATE CheckBook SET 整体与左 = 5, 月与左 = 1, 右信息3与上 = 1 WHERE 开户银行和支票类型 = ?"), {bank});
+    tp.exec(
+        QStringLiteral(
+            "UPDATE CheckBook SET 整体与左 = 5, 月与左 = 1, 右信息3与上 = 1 WHERE 开户银行和支票类型 = ?"),
+        {bank});
     w->layoutRow()->setValue(QStringLiteral("整体与左"), 5);
     msgs.clear();
     click("Cmd_Hui");
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("是否恢复") + laserLeft + QStringLiteral("默认数据？")});
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("是否恢复") + laserLeft + QStringLiteral("默认数据？")});
     EXPECT_DOUBLE_EQ(value(QStringLiteral("整体与左"), laserLeft), 0);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("月与左"), laserLeft), 167.4);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("右信息3与上"), laserLeft), 45);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("月与左"), DHL), 1); // other rows untouched
     EXPECT_EQ(markedType(), laserLeft);
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Backbookprint_ZL.jpg")));
+    EXPECT_TRUE(find<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Backbookprint_ZL.jpg")));
 
     // Cancelled: nothing changes and the list shows the row in use again.
     msgs.answers = {ui::Answer::Cancel};
@@ -335,17 +385,22 @@ TEST_F(CheckBookTest, RestoreWritesTheOpenTypesSetAndSwitchMovesTheMark) {
     EXPECT_EQ(markedType(), laserLeft);
     EXPECT_EQ(text("Com_Printer"), laserLeft);
 
-    tp.exec(QStringLiteral("UPDATE CheckBook SET 发证机关字体大小 = 16 WHERE 开户银行和支票类型 = ? AND 打印机类型 = '喷墨打印机_纵向靠右进纸'"),
+    tp.exec(QStringLiteral("UPDATE CheckBook SET 发证机关字体大小 = 16 WHERE 开户银行和支票类型 = ? AND "
+                           "打印机类型 = '喷墨打印机_纵向靠右进纸'"),
             {bank});
     combo("Com_Printer")->pick(QStringLiteral("喷墨打印机_纵向靠右进纸"));
     EXPECT_EQ(markedType(), QStringLiteral("喷墨打印机_纵向靠右进纸"));
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(QStringLiteral("Backbookprint_ZR.jpg")));
+    EXPECT_TRUE(find<QLabel>("Img_Format")
+                    ->property("pictureFile")
+                    .toString()
+                    .endsWith(QStringLiteral("Backbookprint_ZR.jpg")));
     EXPECT_EQ(find<QPlainTextEdit>("Txt_Auth")->font().pointSizeF(), 16);
 }
 
 TEST_F(CheckBookTest, SavedNumberGoesOntoTheChosenPayee) {
-    tp.exec(QStringLiteral("INSERT INTO payee (收款人全称, 收款人帐号, 身份证) VALUES ('甲公司', '1', '110'), "
-                           "('乙', '2', ''), ('乙', '3', NULL), ('丙', '4', '330')"));
+    tp.exec(
+        QStringLiteral("INSERT INTO payee (收款人全称, 收款人帐号, 身份证) VALUES ('甲公司', '1', '110'), "
+                       "('乙', '2', ''), ('乙', '3', NULL), ('丙', '4', '330')"));
     open();
     const int payees = tp.count(QStringLiteral("payee"));
     const auto save = [&](const QString& number, const QString& payee) {
@@ -356,13 +411,17 @@ TEST_F(CheckBookTest, SavedNumberGoesOntoTheChosenPayee) {
         return msgs.texts();
     };
     EXPECT_EQ(save(QString(), QStringLiteral("乙")), QStringList{QStringLiteral("号码不能为空，请重输！")});
-    EXPECT_EQ(save(QStringLiteral("110"), QStringLiteral("乙")), QStringList{QStringLiteral("数据已存在，不能再保存！")});
-    EXPECT_EQ(save(QStringLiteral("220"), QString()), QStringList{QStringLiteral("请先选择号码所属的收款人！")});
-    EXPECT_EQ(save(QStringLiteral("220"), QStringLiteral("无此人")), QStringList{QStringLiteral("请先选择号码所属的收款人！")});
+    EXPECT_EQ(save(QStringLiteral("110"), QStringLiteral("乙")),
+              QStringList{QStringLiteral("数据已存在，不能再保存！")});
+    EXPECT_EQ(save(QStringLiteral("220"), QString()),
+              QStringList{QStringLiteral("请先选择号码所属的收款人！")});
+    EXPECT_EQ(save(QStringLiteral("220"), QStringLiteral("无此人")),
+              QStringList{QStringLiteral("请先选择号码所属的收款人！")});
     EXPECT_EQ(tp.count(QStringLiteral("payee"), QStringLiteral("身份证 = '220'")), 0);
 
     // A leading blank is part of the number; both rows of the payee get it, no row is added.
-    EXPECT_EQ(save(QStringLiteral(" 220"), QStringLiteral("乙")), QStringList{QStringLiteral("数据保存成功！")});
+    EXPECT_EQ(save(QStringLiteral(" 220"), QStringLiteral("乙")),
+              QStringList{QStringLiteral("数据保存成功！")});
     EXPECT_EQ(tp.count(QStringLiteral("payee"), QStringLiteral("收款人全称 = '乙' AND 身份证 = ' 220'")), 2);
     EXPECT_EQ(tp.count(QStringLiteral("payee")), payees);
     EXPECT_EQ(combo("Cmb_ID")->itemText(combo("Cmb_ID")->count() - 1), QStringLiteral("220"));
@@ -372,9 +431,11 @@ TEST_F(CheckBookTest, SavedNumberGoesOntoTheChosenPayee) {
     msgs.answers = {ui::Answer::Cancel};
     const QStringList asked = save(QStringLiteral("440"), QStringLiteral("丙"));
     EXPECT_EQ(asked, QStringList{QStringLiteral("收款人“丙”已有证件号码“330”，是否改为“440”？")});
-    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")), QStringLiteral("330"));
+    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")),
+              QStringLiteral("330"));
     save(QStringLiteral("440"), QStringLiteral("丙"));
-    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")), QStringLiteral("440"));
+    EXPECT_EQ(tp.scalar(QStringLiteral("SELECT 身份证 FROM payee WHERE 收款人全称 = '丙'")),
+              QStringLiteral("440"));
 }
 
 TEST_F(CheckBookTest, TheCashChequesButtonOpensItOnTheChequesBank) {
@@ -383,7 +444,8 @@ TEST_F(CheckBookTest, TheCashChequesButtonOpensItOnTheChequesBank) {
     QPoint place;
     QTimer::singleShot(0, [&] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen = d->objectName() + QLatin1Char('|') + d->findChild<QLabel*>(QStringLiteral("Lbl_bank"))->text();
+            seen = d->objectName() + QLatin1Char('|') +
+                   d->findChild<QLabel*>(QStringLiteral("Lbl_bank"))->text();
             place = d->pos();
             d->reject();
         }

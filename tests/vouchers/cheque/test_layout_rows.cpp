@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QStringList kTypes{QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("针式打印机_纵向靠左进纸"),
-                         QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("激光打印机_纵向靠左进纸"),
-                         QStringLiteral("激光打印机_纵向靠右进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
+const QStringList kTypes{
+    QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("针式打印机_纵向靠左进纸"),
+    QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("激光打印机_纵向靠左进纸"),
+    QStringLiteral("激光打印机_纵向靠右进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
 
-double layoutValue(TempProgram& prog, const QString& table, const QString& bank, const QString& type, const QString& column) {
+double layoutValue(TempProgram& prog, const QString& table, const QString& bank, const QString& type,
+                   const QString& column) {
     return LayoutRows(prog, table, QStringLiteral("开户银行和支票类型"), bank).number(column, type);
 }
 } // namespace
@@ -54,13 +56,16 @@ TEST(LayoutRows, CheckBookTypesAreSeededWithTheirOwnSets) {
     for (const QString& bank : {QStringLiteral("中国工商银行"), QStringLiteral("临商银行")}) {
         for (int t = 0; t < kTypes.size(); ++t) {
             for (const Case& c : cases) {
-                EXPECT_DOUBLE_EQ(layoutValue(prog, QStringLiteral("CheckBook"), bank, kTypes[t], c.column), c.values[t]) << bank.toStdString() << ' ' << kTypes[t].toStdString() << ' '
-                                                            << c.column.toStdString();
+                EXPECT_DOUBLE_EQ(layoutValue(prog, QStringLiteral("CheckBook"), bank, kTypes[t], c.column),
+                                 c.values[t])
+                    << bank.toStdString() << ' ' << kTypes[t].toStdString() << ' ' << c.column.toStdString();
             }
         }
     }
     // No value column is left without a value.
-    EXPECT_EQ(prog.count(QStringLiteral("CheckBook"), QStringLiteral("整体与上 is null or 号码间距 is null or 附加信息2与左 is null")), 0);
+    EXPECT_EQ(prog.count(QStringLiteral("CheckBook"),
+                         QStringLiteral("整体与上 is null or 号码间距 is null or 附加信息2与左 is null")),
+              0);
 }
 
 // The transfer cheque's vertical dot-matrix set has its own values for one bank; the inkjet rows take
@@ -95,5 +100,7 @@ TEST(LayoutRows, TransferChequeRowsFollowTheirSets) {
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(layoutValue(prog, table, c.bank, c.type, c.column), c.value)
             << c.bank.toStdString() << ' ' << c.type.toStdString() << ' ' << c.column.toStdString();
-    EXPECT_EQ(prog.count(table, QStringLiteral("整体与上 is null or 支票密码字体大小 is null or 票面用途与左 is null")), 0);
+    EXPECT_EQ(prog.count(table, QStringLiteral(
+                                    "整体与上 is null or 支票密码字体大小 is null or 票面用途与左 is null")),
+              0);
 }

@@ -63,7 +63,8 @@ class Slip : public ::testing::Test {
     double amountValue() const { return c<ui::PostInput>("PostInput_Money")->value(); }
     QStringList entries(const char* name) const { return ::entries(combo(name)); }
     double rowValue(const QString& column, const QString& type = DHL, const QString& bank = ICBC) {
-        return LayoutRows(prog, QStringLiteral("Reckoning"), QStringLiteral("开户银行"), bank).number(column, type);
+        return LayoutRows(prog, QStringLiteral("Reckoning"), QStringLiteral("开户银行"), bank)
+            .number(column, type);
     }
     void choose(const char* entry) { combo("Cmb_Position")->pick(QString::fromUtf8(entry)); }
 };

@@ -18,12 +18,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QString u(const char* s) { return QString::fromUtf8(s); }
+inline QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 // The entrustment letter over a temporary database, with scripted messages and a recording printer.
 // Its layout rows are always those of 中国工商银行, whichever bank opened it.
 class ProxyTest : public VoucherWindowTest<Frmproxy> {
-protected:
+  protected:
     const QString rowsBank = u("中国工商银行");
 
     void SetUp() override {
@@ -43,7 +45,9 @@ protected:
     // A value of the 中国工商银行 row of a printer type.
     LayoutRows rows() { return {tp, u("Proxy"), u("开户银行"), rowsBank}; }
     double number(const QString& column, const QString& type) { return rows().number(column, type); }
-    void setColumn(const QString& column, const QVariant& v, const QString& type) { rows().set(column, v, type); }
+    void setColumn(const QString& column, const QVariant& v, const QString& type) {
+        rows().set(column, v, type);
+    }
     QString markedType() { return rows().markedType(); }
     void markOnly(const QString& type) { rows().markOnly(type); }
 };

@@ -8,11 +8,13 @@ using engine::InkjetVerticalRight;
 using engine::LaserVerticalCentre;
 
 class ProxyPrintTest : public ProxyTest {
-protected:
+  protected:
     void fill() {
         find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 7));
-        for (const char* t : {"Check1", "Check5", "Chk_Urgency"}) tick(t)->setSet(true);
-        combo("Cmb_RemitterFullName")->setText(u("北京某某科技有限公司财务部甲乙丙丁戊己庚辛")); // 21 characters, 20 a line
+        for (const char* t : {"Check1", "Check5", "Chk_Urgency"})
+            tick(t)->setSet(true);
+        combo("Cmb_RemitterFullName")
+            ->setText(u("北京某某科技有限公司财务部甲乙丙丁戊己庚辛")); // 21 characters, 20 a line
         combo("Cmb_RemitterAccount")->setText(u("6222000011112222"));
         setText("Txt_RemitterBank", u("工行海淀支行"));
         setText("Txt_Province", u("北京"));
@@ -41,15 +43,20 @@ protected:
         const auto at = [&](const QString& left, const QString& top) {
             return std::pair{number(left, type) + ol, number(top, type) + ot};
         };
-        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10, int weight = 0) {
+        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
+                             int weight = 0) {
             e.append({t, p.first, p.second, size, weight});
         };
-        const auto item = [&](const char* prefix) { return at(u(prefix) + u("与左"), u(prefix) + u("与上")); };
-        const auto wrapped = [&](const char* prefix, const QString& first, const QString& second, int weight = 0) {
+        const auto item = [&](const char* prefix) {
+            return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
+        };
+        const auto wrapped = [&](const char* prefix, const QString& first, const QString& second,
+                                 int weight = 0) {
             const double size = number(u(prefix) + u("字体大小"), type);
             const auto p = item(prefix);
             add(first, p, size, weight);
-            if (!second.isEmpty()) add(second, {p.first, p.second + m * 0.4 * size}, size, weight);
+            if (!second.isEmpty())
+                add(second, {p.first, p.second + m * 0.4 * size}, size, weight);
         };
         add(u("2012"), at(u("年与左"), u("日期与上")));
         add(u("03"), at(u("月与左"), u("日期与上")));
@@ -73,7 +80,8 @@ protected:
         const auto base = item("人民币小写");
         const double s = number(u("人民币小写间距"), type);
         const QString cells = u("123450");
-        for (int k = 1; k <= 6; ++k) add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
+        for (int k = 1; k <= 6; ++k)
+            add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
         add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
         add(u("8888-1234"), item("支付密码"));
         add(u("张三"), item("加急签字"));
@@ -123,7 +131,8 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
         QString type;
         int cells[4];
         int mark;
-    } cases[] = {{DotHorizontalLeft, {3000, 2900, 2800, 2700}, 2588}, {DotVerticalLeft, {3000, 3100, 3200, 3300}, 3412}};
+    } cases[] = {{DotHorizontalLeft, {3000, 2900, 2800, 2700}, 2588},
+                 {DotVerticalLeft, {3000, 3100, 3200, 3300}, 3412}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString());
         markOnly(c.type);
@@ -138,8 +147,11 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
             ASSERT_TRUE(w->printVoucher());
             const auto& texts = printer.lastJob().texts;
             int i = 0;
-            while (i < texts.size() && texts[i].x != c.cells[0]) ++i;
-            const QString cells = u(amount) == u("12") ? u("1200") : u(amount) == u(".5") ? u("50") : u(amount).remove(u(".")).leftJustified(4, u'0');
+            while (i < texts.size() && texts[i].x != c.cells[0])
+                ++i;
+            const QString cells = u(amount) == u("12")   ? u("1200")
+                                  : u(amount) == u(".5") ? u("50")
+                                                         : u(amount).remove(u(".")).leftJustified(4, u'0');
             const int n = int(cells.size());
             ASSERT_LE(i + n + 1, texts.size()) << amount;
             for (int k = 0; k < n; ++k) {
@@ -173,20 +185,25 @@ TEST_F(ProxyPrintTest, TickItemsPrintTheMarkOnlyWhenTicked) {
     const char* prefixes[] = {"电汇", "信汇", "汇票申请书", "本票申请书", "其它", "普通", "加急"};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(ticks[i]);
-        for (const char* t : ticks) tick(t)->setSet(false);
+        for (const char* t : ticks)
+            tick(t)->setSet(false);
         tick(ticks[i])->setSet(true);
         printer.jobs.clear();
         ASSERT_TRUE(w->printVoucher());
         int marks = 0;
-        for (const auto& t : printer.lastJob().texts) marks += t.text == u("√");
+        for (const auto& t : printer.lastJob().texts)
+            marks += t.text == u("√");
         EXPECT_EQ(marks, 1);
         const auto* mark = printer.find(u("√"));
         ASSERT_TRUE(mark);
-        EXPECT_EQ(mark->x, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与左"), DotHorizontalLeft)));
-        EXPECT_EQ(mark->y, engine::layoutToDevice(300, number(u(prefixes[i]) + u("与上"), DotHorizontalLeft)));
+        EXPECT_EQ(mark->x,
+                  engine::layoutToDevice(300, number(u(prefixes[i]) + u("与左"), DotHorizontalLeft)));
+        EXPECT_EQ(mark->y,
+                  engine::layoutToDevice(300, number(u(prefixes[i]) + u("与上"), DotHorizontalLeft)));
     }
     // The grey state is no tick; without the date tick the date is left out.
-    for (const char* t : ticks) tick(t)->setCheckState(Qt::PartiallyChecked);
+    for (const char* t : ticks)
+        tick(t)->setCheckState(Qt::PartiallyChecked);
     tick("Chk_Date")->setSet(false);
     printer.jobs.clear();
     ASSERT_TRUE(w->printVoucher());
@@ -215,7 +232,7 @@ TEST_F(ProxyPrintTest, RecordRowHoldsTheLetterAsShownAndNoPassword) {
     EXPECT_EQ(value("收款人帐号"), u("31001234"));
     EXPECT_EQ(value("汇入地点"), u("上海上海市浦东新区张江"));
     EXPECT_EQ(value("汇入行名称"), u("建行浦东支行"));
-    EXPECT_EQ(value("金额"), u(" 12")); // as typed
+    EXPECT_EQ(value("金额"), u(" 12"));      // as typed
     EXPECT_EQ(value("支付密码"), QString()); // printed, never stored
     EXPECT_EQ(value("用途"), u("货款"));
     EXPECT_EQ(value("操作员"), u("admin"));

@@ -19,7 +19,8 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
         EXPECT_EQ(w->windowTitle(), u("中国工商银行业务委托书"));
         EXPECT_EQ(text("Lbl_bank"), bank);
         EXPECT_EQ(combo("Com_Printer")->text(), LaserVerticalCentre);
-        EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZM.jpg")));
+        EXPECT_TRUE(
+            find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZM.jpg")));
         EXPECT_EQ(find<QWidget>("Txt_county1")->font().pointSizeF(), 9);
         EXPECT_EQ(find<QWidget>("Txt_county2")->font().pointSizeF(), 14);
         EXPECT_TRUE(tick("Chk_Date")->isSet());
@@ -41,7 +42,8 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
 
 // The tree's two nodes open the letter modal beside the picture pane, each with its own bank.
 TEST_F(ProxyTest, TreeNodesOpenTheLetterForTheirBanks) {
-    for (const auto& [key, bank] : {std::pair{"zw18", "中国工商银行"}, std::pair{"wz328", "六盘水市商业银行"}}) {
+    for (const auto& [key, bank] :
+         {std::pair{"zw18", "中国工商银行"}, std::pair{"wz328", "六盘水市商业银行"}}) {
         SCOPED_TRACE(key);
         QString seenBank, seenType;
         QPoint seenPos;
@@ -66,12 +68,14 @@ TEST_F(ProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("上次没有使用过业务委托书"));
     EXPECT_EQ(combo("Com_Printer")->text(), DotVerticalLeft);
-    for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"}) EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
+    for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"})
+        EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
     EXPECT_EQ(tp.count(u("Proxy"), u("状态 = '1' AND 开户银行 = '中国工商银行'")), 0);
 }
 
 TEST_F(ProxyTest, GuideLinesAreRedAndRunLeftOnlyForTheTwoLeftFedTypes) {
-    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight, InkjetVerticalRight}) {
+    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalCentre, LaserVerticalLeft,
+                                LaserVerticalRight, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         markOnly(type);
         open();
@@ -82,7 +86,8 @@ TEST_F(ProxyTest, GuideLinesAreRedAndRunLeftOnlyForTheTwoLeftFedTypes) {
         EXPECT_EQ(w->previewGuideLines().corner, find<QWidget>("Txt_PayeeFullName")->pos());
         choose("Cmb_Position", "整体位置调整");
         const QWidget* pic = find<QWidget>("Pic_Check");
-        EXPECT_EQ(w->windowGuideLines().corner, left ? pic->pos() : QPoint(pic->x() + pic->width(), pic->y()));
+        EXPECT_EQ(w->windowGuideLines().corner,
+                  left ? pic->pos() : QPoint(pic->x() + pic->width(), pic->y()));
         w.reset();
     }
 }
@@ -113,8 +118,10 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
     EXPECT_EQ(find<QWidget>("Txt_county2")->font().pointSizeF(), 10);
     // Refused values stay in their boxes and store nothing.
     for (const auto& [box, value, message] :
-         {std::tuple{"Txt_Zs", "-1", "每行字数必须大于0，请重输!"}, std::tuple{"Txt_Zs", "x", "输入的每行字数必须是数据型数据，请重输!"},
-          std::tuple{"Txt_Between", "500", "必须小于400毫米，请重输!"}, std::tuple{"Txt_up", "400.5", "输入的位置值必须小于400毫米，请重输!"}}) {
+         {std::tuple{"Txt_Zs", "-1", "每行字数必须大于0，请重输!"},
+          std::tuple{"Txt_Zs", "x", "输入的每行字数必须是数据型数据，请重输!"},
+          std::tuple{"Txt_Between", "500", "必须小于400毫米，请重输!"},
+          std::tuple{"Txt_up", "400.5", "输入的位置值必须小于400毫米，请重输!"}}) {
         msgs.clear();
         find<QLineEdit>(box)->setText(u(value));
         EXPECT_EQ(msgs.last(), u(message));
@@ -142,10 +149,18 @@ TEST_F(ProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         QString type;
         const char* column;
         double value;
-    } cases[] = {{LaserVerticalLeft, "日期与上", 147},      {LaserVerticalLeft, "附加信息及用途与上", 14}, {LaserVerticalLeft, "附加信息及用途与左", 300},
-                 {LaserVerticalLeft, "汇出地点市与上", 104}, {LaserVerticalLeft, "整体与上", 0},           {LaserVerticalRight, "日期与上", 227},
-                 {LaserVerticalRight, "附加信息及用途与上", 94}, {DotVerticalLeft, "汇入地点市与上", 104},   {DotVerticalLeft, "电汇与上", 179},
-                 {DotVerticalLeft, "日与左", 224.7},        {DotHorizontalLeft, "汇出地点市与上", 93},      {InkjetVerticalRight, "人民币小写间距", 5.16}};
+    } cases[] = {{LaserVerticalLeft, "日期与上", 147},
+                 {LaserVerticalLeft, "附加信息及用途与上", 14},
+                 {LaserVerticalLeft, "附加信息及用途与左", 300},
+                 {LaserVerticalLeft, "汇出地点市与上", 104},
+                 {LaserVerticalLeft, "整体与上", 0},
+                 {LaserVerticalRight, "日期与上", 227},
+                 {LaserVerticalRight, "附加信息及用途与上", 94},
+                 {DotVerticalLeft, "汇入地点市与上", 104},
+                 {DotVerticalLeft, "电汇与上", 179},
+                 {DotVerticalLeft, "日与左", 224.7},
+                 {DotHorizontalLeft, "汇出地点市与上", 93},
+                 {InkjetVerticalRight, "人民币小写间距", 5.16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString() + " " + c.column);
         markOnly(c.type);
@@ -158,7 +173,9 @@ TEST_F(ProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         EXPECT_EQ(msgs.shown[0].text, u("是否恢复") + c.type + u("默认数据？"));
         EXPECT_DOUBLE_EQ(number(u(c.column), c.type), c.value);
         // The inkjet set leaves the remittance-kind ticks where they are.
-        EXPECT_DOUBLE_EQ(number(u("电汇与左"), c.type), c.type == InkjetVerticalRight ? 1 : c.type == DotHorizontalLeft ? 32 : 289);
+        EXPECT_DOUBLE_EQ(number(u("电汇与左"), c.type), c.type == InkjetVerticalRight ? 1
+                                                        : c.type == DotHorizontalLeft ? 32
+                                                                                      : 289);
         EXPECT_EQ(markedType(), c.type);
         EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '中国工商银行' AND 打印机类型 = ?"), {c.type}), 1);
         w.reset();
@@ -169,12 +186,15 @@ TEST_F(ProxyTest, SwitchingTypesKeepsOneRowInUse) {
     open();
     combo("Com_Printer")->pick(LaserVerticalLeft);
     EXPECT_EQ(markedType(), LaserVerticalLeft);
-    EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZL.jpg")));
+    EXPECT_TRUE(
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZL.jpg")));
     combo("Com_Printer")->pick(DotHorizontalLeft);
     EXPECT_EQ(markedType(), DotHorizontalLeft);
     EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 = '中国工商银行' AND 状态 = '1'")), 1);
     // The other banks' rows are never touched.
-    EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 <> '中国工商银行' AND 状态 = '1' AND 打印机类型 = ?"), {DotHorizontalLeft}), 2);
+    EXPECT_EQ(tp.count(u("Proxy"), u("开户银行 <> '中国工商银行' AND 状态 = '1' AND 打印机类型 = ?"),
+                       {DotHorizontalLeft}),
+              2);
 }
 
 TEST_F(ProxyTest, DateBoxesFollowThePickerAndTheLowerTick) {
@@ -234,8 +254,10 @@ TEST_F(ProxyTest, AmountInCapitals) {
 }
 
 TEST_F(ProxyTest, PartiesAreLookedUpAndSavedFromTheBoxesOnTheForm) {
-    tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES ('甲公司', '111', '工行', '江苏', '南京')"));
-    tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES ('甲公司', '222', '建行', '浙江', '杭州')"));
+    tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES ('甲公司', '111', "
+              "'工行', '江苏', '南京')"));
+    tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES ('甲公司', '222', "
+              "'建行', '浙江', '杭州')"));
     open();
     EXPECT_EQ(combo("Cmb_CheckTakerFullName")->findText(u("甲公司")), 0);
     combo("Cmb_RemitterFullName")->pick(u("甲公司"));
@@ -251,7 +273,8 @@ TEST_F(ProxyTest, PartiesAreLookedUpAndSavedFromTheBoxesOnTheForm) {
     msgs.clear();
     click("Cmd_Payee");
     EXPECT_EQ(msgs.last(), u("数据保存成功！"));
-    EXPECT_EQ(tp.scalar(u("SELECT 收款人帐号 || 收款人开户银行 || 省 || 市 || 地址 FROM payee WHERE 收款人全称 = '乙公司'")),
+    EXPECT_EQ(tp.scalar(u("SELECT 收款人帐号 || 收款人开户银行 || 省 || 市 || 地址 FROM payee WHERE "
+                          "收款人全称 = '乙公司'")),
               u("333建行浙江杭州玄武区"));
     EXPECT_GE(combo("Cmb_RemitterFullName")->findText(u("乙公司")), 0);
     EXPECT_GE(combo("Cmb_RemitterAccount")->findText(u("333")), 0);

@@ -15,11 +15,16 @@ TEST(ProxyRows, SixRowsPerKeyBankOneInUse) {
     for (const QString& bank : {Icbc, QStringLiteral("中国农业银行"), QStringLiteral("交通银行")}) {
         SCOPED_TRACE(bank.toStdString());
         EXPECT_EQ(prog.count(QStringLiteral("Proxy"), QStringLiteral("开户银行 = ?"), {bank}), 6);
-        EXPECT_EQ(prog.count(QStringLiteral("Proxy"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {bank}), 1);
-        EXPECT_EQ(prog.scalar(QStringLiteral("select 打印机类型 from Proxy where 开户银行 = ? and 状态 = '1'"), {bank}),
-                  QStringLiteral("针式打印机_横向靠左进纸"));
-        EXPECT_EQ(prog.scalar(QStringLiteral("select count(distinct 打印机类型) from Proxy where 开户银行 = ?"), {bank}),
-                  QStringLiteral("6"));
+        EXPECT_EQ(prog.count(QStringLiteral("Proxy"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {bank}),
+                  1);
+        EXPECT_EQ(
+            prog.scalar(QStringLiteral("select 打印机类型 from Proxy where 开户银行 = ? and 状态 = '1'"),
+                        {bank}),
+            QStringLiteral("针式打印机_横向靠左进纸"));
+        EXPECT_EQ(
+            prog.scalar(QStringLiteral("select count(distinct 打印机类型) from Proxy where 开户银行 = ?"),
+                        {bank}),
+            QStringLiteral("6"));
     }
     EXPECT_EQ(prog.count(QStringLiteral("Proxy")), 18);
 }
@@ -31,7 +36,9 @@ TEST(ProxyRows, EveryValueColumnHoldsANumber) {
     EXPECT_EQ(rs->fields().size(), 83); // key, type, state and 80 value columns
     for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
         for (const QString& f : rs->fields()) {
-            if (f == QStringLiteral("开户银行") || f == QStringLiteral("打印机类型") || f == QStringLiteral("状态")) continue;
+            if (f == QStringLiteral("开户银行") || f == QStringLiteral("打印机类型") ||
+                f == QStringLiteral("状态"))
+                continue;
             const QVariant v = rs->value(f);
             EXPECT_TRUE(v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong)
                 << f.toStdString() << " of " << rs->text(QStringLiteral("打印机类型")).toStdString();
@@ -74,5 +81,6 @@ TEST(ProxyRows, IcbcRowsHoldTheDefaultSets) {
         EXPECT_DOUBLE_EQ(cell(prog, Icbc, QString::fromUtf8(c.type), QString::fromUtf8(c.column)), c.value);
     }
     // The inkjet set leaves the remittance-kind ticks to the other upside-down row.
-    EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("喷墨打印机_纵向靠右进纸"), QStringLiteral("电汇与左")), 289);
+    EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("喷墨打印机_纵向靠右进纸"), QStringLiteral("电汇与左")),
+                     289);
 }

@@ -16,7 +16,8 @@ void choose(const WireWindow& w, const QString& item) {
 }
 
 QString state(TempProgram& prog, const QString& bank, const QString& type) {
-    return LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank).text(QStringLiteral("状态"), type);
+    return LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank)
+        .text(QStringLiteral("状态"), type);
 }
 
 } // namespace

@@ -16,11 +16,15 @@ TEST(FeedPicture, NamedByPrefixAndCodeAndMatchedWithoutRegardToCase) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     setProgramDir(dir.path());
-    EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), LaserVerticalCentre).endsWith(QStringLiteral("CHECKPRINT_zm.JPG")));
-    EXPECT_TRUE(FeedPicture(QStringLiteral("CheckPrint"), LaserVerticalRight).endsWith(QStringLiteral("Checkprint_ZR.jpg")));
-    EXPECT_EQ(FeedPicture(QStringLiteral("Checkprint"), InkjetVerticalRight), FeedPicture(QStringLiteral("Checkprint"), LaserVerticalRight));
-    EXPECT_EQ(FeedPicture(QStringLiteral("Checkprint"), DotVerticalLeft), FeedPicture(QStringLiteral("Checkprint"), LaserVerticalLeft));
-    EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), DotHorizontalLeft).isEmpty()); // no such file
+    EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), LaserVerticalCentre)
+                    .endsWith(QStringLiteral("CHECKPRINT_zm.JPG")));
+    EXPECT_TRUE(FeedPicture(QStringLiteral("CheckPrint"), LaserVerticalRight)
+                    .endsWith(QStringLiteral("Checkprint_ZR.jpg")));
+    EXPECT_EQ(FeedPicture(QStringLiteral("Checkprint"), InkjetVerticalRight),
+              FeedPicture(QStringLiteral("Checkprint"), LaserVerticalRight));
+    EXPECT_EQ(FeedPicture(QStringLiteral("Checkprint"), DotVerticalLeft),
+              FeedPicture(QStringLiteral("Checkprint"), LaserVerticalLeft));
+    EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), DotHorizontalLeft).isEmpty());    // no such file
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), InkjetVerticalCentre).isEmpty()); // no picture code
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), QStringLiteral("针式打印机")).isEmpty());
     setProgramDir(QString());
@@ -31,7 +35,8 @@ TEST(PrinterTypes, ListFeedGroupsAndExactComparison) {
     EXPECT_EQ(printerTypeTexts().first(), DotHorizontalLeft);
     for (const QString& t : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight})
         EXPECT_TRUE(isUprightFeed(t)) << t.toStdString();
-    for (const QString& t : {DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre, InkjetVerticalLeft, QString()})
+    for (const QString& t :
+         {DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre, InkjetVerticalLeft, QString()})
         EXPECT_FALSE(isUprightFeed(t)) << t.toStdString();
     EXPECT_FALSE(findPrinterType(DotHorizontalLeft + QLatin1Char(' ')));
 }
@@ -40,7 +45,8 @@ TEST(DefaultSets, TheShippedFileIsReadableAtRunTime) {
     const DefaultSets d = readDefaultSets(QStringLiteral(":/defaults/checkformat.defaults.tsv"));
     ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
     EXPECT_EQ(d.columns.size(), 47);
-    EXPECT_EQ(d.setFor(DotVerticalLeft, QStringLiteral("北京农商银行")), DotVerticalLeft + QStringLiteral("@北京农商银行"));
+    EXPECT_EQ(d.setFor(DotVerticalLeft, QStringLiteral("北京农商银行")),
+              DotVerticalLeft + QStringLiteral("@北京农商银行"));
     EXPECT_EQ(d.setFor(DotVerticalLeft, QStringLiteral("中国银行")), DotVerticalLeft);
     EXPECT_EQ(d.setFor(InkjetVerticalCentre, QStringLiteral("中国银行")), QString());
     EXPECT_EQ(d.values[InkjetVerticalRight], d.values[DotVerticalLeft]);

@@ -12,15 +12,17 @@ $SUDO install -m 0700 scripts/cups/kestrova-keep /usr/lib/cups/backend/kestrova-
 $SUDO mkdir -p "$JOBS"
 $SUDO chmod 0777 "$JOBS"
 
-if ! lpstat -r >/dev/null 2>&1; then
+# lpstat -r exits 0 whether or not the scheduler runs; only its words tell.
+running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
+if ! running; then
   $SUDO mkdir -p /run/cups
   $SUDO /usr/sbin/cupsd
   for _ in $(seq 1 50); do
-    lpstat -r >/dev/null 2>&1 && break
+    running && break
     sleep 0.2
   done
 fi
-lpstat -r >/dev/null
+running || { echo "cupsd did not start" >&2; exit 1; }
 if ! lpstat -p "$QUEUE" >/dev/null 2>&1; then
   $SUDO lpadmin -p "$QUEUE" -E -v "kestrova-keep:$JOBS" 2>/dev/null
 fi

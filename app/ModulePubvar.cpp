@@ -25,17 +25,22 @@ void resetSharedValues() {
     g_shared.CheckSource = 0;
 }
 
+const QStringList& unitWordTable() {
+    static const QStringList words{QString(),
+                                   QString(),
+                                   QStringLiteral("拾"),
+                                   QStringLiteral("佰"),
+                                   QStringLiteral("仟"),
+                                   QStringLiteral("万"),
+                                   QStringLiteral("拾"),
+                                   QStringLiteral("佰"),
+                                   QStringLiteral("仟"),
+                                   QStringLiteral("亿")};
+    return words;
+}
+
 void fillUnitWords() {
-    g_shared.UnitWords = QStringList{QString(),
-                                     QString(),
-                                     QStringLiteral("拾"),
-                                     QStringLiteral("佰"),
-                                     QStringLiteral("仟"),
-                                     QStringLiteral("万"),
-                                     QStringLiteral("拾"),
-                                     QStringLiteral("佰"),
-                                     QStringLiteral("仟"),
-                                     QStringLiteral("亿")};
+    g_shared.UnitWords = unitWordTable();
 }
 
 QString programDir() {

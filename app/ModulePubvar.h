@@ -30,6 +30,8 @@ struct SharedValues {
 SharedValues& pub();
 // Back to the start-of-run state (texts empty, numbers 0, no connection). For tests.
 void resetSharedValues();
+// The unit characters of an amount in capitals, positions 2 to 9: 拾 佰 仟 万 拾 佰 仟 亿.
+const QStringList& unitWordTable();
 // Fills UnitWords as the main window's load does.
 void fillUnitWords();
 

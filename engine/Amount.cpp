@@ -81,17 +81,7 @@ QString cap(QChar digit) {
 }
 
 QString unitAt(int placeFromRight) {
-    static const QStringList units{QString(),
-                                   QString(),
-                                   QStringLiteral("拾"),
-                                   QStringLiteral("佰"),
-                                   QStringLiteral("仟"),
-                                   QStringLiteral("万"),
-                                   QStringLiteral("拾"),
-                                   QStringLiteral("佰"),
-                                   QStringLiteral("仟"),
-                                   QStringLiteral("亿")};
-    return placeFromRight < units.size() ? units[placeFromRight] : QString();
+    return unitWordTable().value(placeFromRight);
 }
 
 // Integer capitals by the written-amount rules: one 零 for a run of zeros between digits, none at

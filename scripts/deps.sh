@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev qt6-translations-l10n
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk

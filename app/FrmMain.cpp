@@ -311,15 +311,21 @@ void FrmMain::restore() {
 }
 
 void FrmMain::startCalculator() {
-    // The desktop's calculator, whichever is installed; nothing happens when there is none.
-    shell::shell().startFirst({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-                               QStringLiteral("mate-calc"), QStringLiteral("galculator"),
-                               QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
-                               QStringLiteral("calc.exe")});
+    // The desktop's calculator, whichever is installed; the user is told when there is none.
+    if (!shell::shell().startFirst({QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
+                                    QStringLiteral("mate-calc"), QStringLiteral("galculator"),
+                                    QStringLiteral("qalculate-gtk"), QStringLiteral("xcalc"),
+                                    QStringLiteral("calc.exe")}))
+        ui::inform(QStringLiteral("没有找到计算器程序。"), MessageTitle, ui::Icon::Information);
 }
 
 void FrmMain::openManual() {
     const QString path = userManualPath();
-    if (QFileInfo(path).isFile())
-        shell::shell().openUrl(path);
+    if (!QFileInfo(path).isFile())
+        ui::inform(QStringLiteral("找不到用户手册：%1").arg(QDir::toNativeSeparators(path)), MessageTitle,
+                   ui::Icon::Warning);
+    else if (!shell::shell().openUrl(path))
+        ui::inform(
+            QStringLiteral("用户手册在：%1\n没有找到可以打开它的程序。").arg(QDir::toNativeSeparators(path)),
+            MessageTitle, ui::Icon::Information);
 }

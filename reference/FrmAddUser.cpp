@@ -77,6 +77,13 @@ QString FrmAddUser::deleteRefusal() const {
     const double inTable = count ? count->number(QStringLiteral("n")) : 0;
     if (!rowSet() || rowSet()->recordCount() <= 1 || inTable <= 1)
         return QStringLiteral("至少要有一个用户，不能删！");
+    // The login matches names without regard to letter case, so neither may the account in use go.
+    if (selectedId() > 0) {
+        auto picked = runSql(QStringLiteral("select 用户名 from userMin where 编号 = ?"), {selectedId()});
+        if (picked && !picked->isEOF() &&
+            picked->text(QStringLiteral("用户名")).compare(pub().CurrentUser, Qt::CaseInsensitive) == 0)
+            return QStringLiteral("不能删除当前登录的用户！");
+    }
     return {};
 }
 

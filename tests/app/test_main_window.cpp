@@ -204,21 +204,34 @@ TEST(MainWindow, CalculatorAndManual) {
     Main t;
     FrmMain m;
     m.findChild<QAction*>(QStringLiteral("MENU_Cal"))->trigger();
-    EXPECT_TRUE(t.shell.started.isEmpty()); // none installed: nothing happens
+    EXPECT_TRUE(t.shell.started.isEmpty());
+    ASSERT_EQ(t.msgs.shown.size(), 1); // none installed: the user is told
+    EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("没有找到计算器程序。"));
+    t.msgs.clear();
     t.shell.available = {QStringLiteral("calc.exe"), QStringLiteral("kcalc")};
     m.findChild<QAction*>(QStringLiteral("MENU_Cal"))->trigger();
     EXPECT_EQ(t.shell.started, QStringList{QStringLiteral("kcalc")});
     t.shell.available = {QStringLiteral("calc.exe")};
     m.findChild<QAction*>(QStringLiteral("MENU_Cal"))->trigger();
     EXPECT_EQ(t.shell.started.last(), QStringLiteral("calc.exe"));
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
 
     // The manual ships with the program and opens through the desktop.
     ASSERT_TRUE(QFile::exists(userManualPath())) << userManualPath().toStdString();
     m.findChild<QAction*>(QStringLiteral("MENU_HelpT"))->trigger();
     m.toolbarButtonClick(QStringLiteral("Help"));
     EXPECT_EQ(t.shell.opened, (QStringList{userManualPath(), userManualPath()}));
+    EXPECT_TRUE(t.msgs.shown.isEmpty());
+
+    // A desktop that cannot open it, and a manual that is missing, are both said.
+    t.shell.openResult = false;
+    m.toolbarButtonClick(QStringLiteral("Help"));
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("没有找到可以打开它的程序")));
+    t.msgs.clear();
     QFile::remove(userManualPath());
     m.toolbarButtonClick(QStringLiteral("Help"));
-    EXPECT_EQ(t.shell.opened.size(), 2);
-    EXPECT_TRUE(t.msgs.shown.isEmpty());
+    EXPECT_EQ(t.shell.opened.size(), 3);
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_TRUE(t.msgs.shown[0].text.startsWith(QStringLiteral("找不到用户手册：")));
 }

@@ -112,6 +112,24 @@ TEST_F(Users, TheLastUserCanNeverBeDeleted) {
     EXPECT_EQ(gridRows(grid).size(), 1);
 }
 
+TEST_F(Users, TheLoggedInUserCannotDeleteTheOwnAccount) {
+    addUser(S("admin"), QString());
+    addUser(S("张三"), QString());
+    pub().CurrentUser = S("ADMIN"); // logged in as the login matches: in any letter case
+    FrmAddUser w;
+    w.show();
+    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    clickRow(grid, 1);
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.texts(), QStringList{S("不能删除当前登录的用户！")});
+    EXPECT_EQ(prog.count(S("userMin")), 2);
+    clickRow(grid, 2);
+    press(&w, "Btn_Delete");
+    EXPECT_EQ(msgs.last(), S("是否删除 张三 记录？"));
+    EXPECT_EQ(prog.scalar(S("select group_concat(用户名) from userMin")), S("admin"));
+    pub().CurrentUser.clear();
+}
+
 TEST_F(Users, CancelledDeleteClearsTheSelection) {
     addUser(S("admin"), QString());
     addUser(S("b"), QString());

@@ -17,6 +17,12 @@ bool hasWindow(const QString& name) {
     return table().contains(name);
 }
 
+QStringList registeredWindows() {
+    QStringList names = table().keys();
+    names.sort();
+    return names;
+}
+
 WindowFactory windowFactory(const QString& name) {
     return table().value(name);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -13,6 +14,8 @@ using WindowFactory = std::function<QDialog*(QWidget* parent)>;
 
 void registerWindow(const QString& name, WindowFactory factory);
 bool hasWindow(const QString& name);
+// The names of every registered window, sorted.
+QStringList registeredWindows();
 // The registered factory (empty when none), and its removal; tests put fakes in and take them out.
 WindowFactory windowFactory(const QString& name);
 void unregisterWindow(const QString& name);

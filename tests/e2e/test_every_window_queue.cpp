@@ -1,0 +1,262 @@
+// Every voucher window printed through the real spooler: each window, opened as its first tree node opens
+// it, is filled as a cashier fills it and printed on an upright and on a turned printer type to the queue
+// that keeps its jobs. Every text of the page must land where the window's open layout row puts it: the same
+// print on the recording printer gives each text's place from the row, and the job's PDF must hold that text
+// within one layout unit of it (a turned text extends to the left of and above its anchor). The plain text
+// items are checked against the row's own columns too.
+
+#include "app/ModulePubvar.h"
+#include "app/NodeKeyTable.h"
+#include "app/WindowRegistry.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/QtPrinterSystem.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/LayoutRows.h"
+#include "tests/support/PrintQueue.h"
+#include "tests/support/TestSupport.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What a cashier fills in a window: control name and text, in this order.
+using Fill = QList<QPair<QString, QString>>;
+
+struct WindowCase {
+    QString window;
+    Fill fill;
+    // Not empty: the page cannot be read back from the PDF, for this reason; the recording printer's page
+    // is still checked against the layout row.
+    QString notReadable;
+};
+
+const Fill remittance{{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+                      {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+                      {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+                      {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
+                      {u"Cmb_Purpose"_s, u"货款"_s},
+                      {u"Txt_Money"_s, u"1234.50"_s}};
+
+// Every registered voucher window has its row; a window added later joins by adding one.
+const QList<WindowCase>& cases() {
+    static const QList<WindowCase> c{
+        {u"FrmCheck"_s,
+         {{u"Cmb_Payee"_s, u"甲方公司"_s}, {u"Cmb_Purpose"_s, u"备用金"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
+        {u"FrmCheck_zhuanzhang"_s,
+         {{u"Cmb_Payee"_s, u"甲方公司"_s}, {u"Cmb_Purpose"_s, u"货款"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
+        {u"FrmCheckBook"_s,
+         {{u"Txt_left1"_s, u"甲方公司"_s}, {u"Txt_right1"_s, u"乙方公司"_s}, {u"Cmb_ID"_s, u"110101"_s}},
+         {}},
+        {u"FrmReckoning"_s,
+         {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+          {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
+          {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
+        {u"FrmTeleCredence"_s, remittance, {}},
+        {u"Frmproxy"_s, remittance, {}},
+    };
+    return c;
+}
+
+void fill(QWidget* w, const QString& name, const QString& text) {
+    QWidget* c = w->findChild<QWidget*>(name);
+    ASSERT_TRUE(c) << name.toStdString();
+    if (auto* combo = qobject_cast<ui::ComboBox*>(c))
+        combo->setText(text);
+    else if (auto* box = qobject_cast<QLineEdit*>(c))
+        box->setText(text);
+    else if (auto* area = qobject_cast<QPlainTextEdit*>(c))
+        area->setPlainText(text);
+    else
+        FAIL() << name.toStdString() << " is not a box to fill";
+}
+
+// A printed text as the PDF spells it: compatibility forms folded (the CJK font maps some glyphs to
+// Kangxi radicals), and only up to its first blank, since pdftotext splits words there.
+QString firstWord(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC)
+        .section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+
+// Whether the PDF's word holds the printed word. A glyph the font shares with a CJK radical may come back as
+// that radical (⻆ for 角), which no normalisation folds: such a character matches any.
+bool holds(const QString& pdfWord, const QString& printed) {
+    for (int start = 0; start + printed.size() <= pdfWord.size(); ++start) {
+        bool same = true;
+        for (int i = 0; same && i < printed.size(); ++i) {
+            const QChar c = pdfWord[start + i];
+            same = c == printed[i] || (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF);
+        }
+        if (same)
+            return true;
+    }
+    return false;
+}
+
+struct Placed {
+    QString text;
+    double x = 0, y = 0; // points from the paper's top-left corner
+    bool turned = false;
+};
+
+class EveryWindow : public ::testing::Test {
+  protected:
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+
+    void SetUp() override {
+        pub().CurrentUser = u"admin"_s;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok; // the record question, and nothing else is asked
+    }
+    void TearDown() override { print::setPrinters(nullptr); }
+
+    // A new instance of the window as its first tree node opens it.
+    std::unique_ptr<engine::VoucherForm> open(const QString& window) {
+        for (const NodeKeyEntry& e : nodeKeyTable())
+            if (e.window == window) {
+                pub().CurrentBank = e.bank;
+                break;
+            }
+        QDialog* d = createWindow(window);
+        auto* form = qobject_cast<engine::VoucherForm*>(d);
+        if (!form)
+            delete d;
+        return std::unique_ptr<engine::VoucherForm>(form);
+    }
+
+    // Fills the window and prints it on the given printer system; false when the print failed.
+    bool fillAndPrint(const WindowCase& c) {
+        auto w = open(c.window);
+        if (!w)
+            return false;
+        for (const auto& [name, text] : c.fill)
+            fill(w.get(), name, text);
+        return w->printVoucher();
+    }
+};
+
+} // namespace
+
+TEST_F(EveryWindow, EveryRegisteredVoucherWindowHasItsCase) {
+    for (const QString& name : registeredWindows()) {
+        auto w = open(name);
+        if (!w)
+            continue;
+        const bool listed = std::any_of(cases().begin(), cases().end(),
+                                        [&](const WindowCase& c) { return c.window == name; });
+        EXPECT_TRUE(listed) << name.toStdString() << " has no row in the table of this test";
+    }
+}
+
+TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
+    QString why;
+    const bool queue = KeptQueue::available(&why);
+    const double unit = 72.0 / 30.0; // one layout unit in points
+    for (const WindowCase& c : cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        std::unique_ptr<engine::VoucherForm> probe = open(c.window);
+        ASSERT_TRUE(probe);
+        const engine::LayoutDesign layout = probe->design().layout;
+        const QList<engine::PrintItem> items = probe->design().print.items;
+        const QString key = probe->layoutKey();
+        probe.reset();
+        const LayoutRows rows(tp, layout.table, layout.keyColumn, key);
+
+        for (const QString& type : {engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
+            SCOPED_TRACE(type.toStdString());
+            rows.markOnly(type);
+
+            // The page as the engine lays it out from the row.
+            print::RecordingPrinterSystem recorder;
+            recorder.dpiX = recorder.dpiY = 600;
+            print::setPrinters(&recorder);
+            ASSERT_TRUE(fillAndPrint(c)) << msgs.texts().join(u" | "_s).toStdString();
+            print::setPrinters(nullptr);
+            const auto& job = recorder.lastJob();
+            QList<Placed> page;
+            for (const auto& t : job.texts)
+                if (!firstWord(t.text).isEmpty())
+                    page.append({t.text, t.x * 72.0 / recorder.dpiX, t.y * 72.0 / recorder.dpiY,
+                                 t.font.escapement == 1800});
+            ASSERT_FALSE(page.isEmpty());
+
+            // The plain text items stand at the row's columns (offsets of a second line aside).
+            const double overallX = rows.number(u"整体与左"_s, type),
+                         overallY = rows.number(u"整体与上"_s, type);
+            auto w = open(c.window);
+            for (const auto& [name, text] : c.fill)
+                fill(w.get(), name, text);
+            for (const engine::PrintItem& item : items) {
+                if (item.kind != engine::PrintKind::Text || !item.perLineColumn.isEmpty() ||
+                    item.shortBelow > 0 || item.source.isEmpty())
+                    continue;
+                const QString text = w->textOf(item.source);
+                if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                    continue;
+                bool gated = true;
+                for (const QString& g : item.gates)
+                    gated = gated && w->isTicked(g);
+                if (!gated)
+                    continue;
+                const double x = (overallX + rows.number(item.leftColumn, type)) / 30.0 * 72.0;
+                const double y = (overallY + rows.number(item.topColumn, type)) / 30.0 * 72.0;
+                const bool found = std::any_of(page.begin(), page.end(), [&](const Placed& p) {
+                    return p.text == text && std::abs(p.x - x) <= unit && std::abs(p.y - y) <= unit;
+                });
+                EXPECT_TRUE(found) << item.source.toStdString() << " \"" << text.toStdString()
+                                   << "\" not at its row's place";
+            }
+            w.reset();
+
+            if (!queue || !c.notReadable.isEmpty())
+                continue;
+            // The same page through the spooler, by the printer's device name alone.
+            print::QtPrinterSystem sys;
+            print::setPrinters(&sys);
+            pub().PrinterName = KeptQueue::name();
+            sys.setCurrentPrinter(QString());
+            const QStringList before = KeptQueue::jobFiles();
+            ASSERT_TRUE(fillAndPrint(c)) << msgs.texts().join(u" | "_s).toStdString();
+            print::setPrinters(nullptr);
+            const QString pdf = KeptQueue::waitForNewJob(before, firstWord(page.first().text));
+            ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no job";
+            const QList<PdfWord> words = pdfWords(pdf);
+            for (const Placed& p : page) {
+                const QString word = firstWord(p.text);
+                const PdfWord* best = nullptr;
+                double bestD = 1e18;
+                for (const PdfWord& pw : words) {
+                    if (!holds(pw.text, word))
+                        continue;
+                    const double dx = (p.turned ? pw.xMax : pw.xMin) - p.x;
+                    const double dy = (p.turned ? pw.yMax : pw.yMin) - p.y;
+                    if (dx * dx + dy * dy < bestD) {
+                        bestD = dx * dx + dy * dy;
+                        best = &pw;
+                    }
+                }
+                ASSERT_TRUE(best) << "\"" << p.text.toStdString() << "\" is not on the printed page";
+                EXPECT_NEAR(p.turned ? best->xMax : best->xMin, p.x, unit) << p.text.toStdString();
+                EXPECT_NEAR(p.turned ? best->yMax : best->yMin, p.y, unit) << p.text.toStdString();
+                if (p.turned) {
+                    EXPECT_LT(best->xMin, p.x) << p.text.toStdString();
+                    EXPECT_LT(best->yMin, p.y) << p.text.toStdString();
+                }
+            }
+        }
+    }
+    if (!queue)
+        GTEST_SKIP() << "the pages were checked on the recording printer only: " << why.toStdString();
+}

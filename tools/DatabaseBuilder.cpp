@@ -210,12 +210,6 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QSt
 
 } // namespace
 
-QStringList printerTypeList() {
-    return {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("针式打印机_纵向靠左进纸"),
-            QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("激光打印机_纵向靠左进纸"),
-            QStringLiteral("激光打印机_纵向靠右进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
-}
-
 QStringList shippedBanks(const QString& seedDir) {
     QString error;
     const QString text = readText(QDir(seedDir).filePath(QStringLiteral("bank.tsv")), &error);
@@ -227,55 +221,6 @@ QStringList shippedBanks(const QString& seedDir) {
             banks << f[1];
     }
     return banks;
-}
-
-DefaultsFile readDefaultsFile(const QString& path) {
-    DefaultsFile d;
-    QString error;
-    const QString text = readText(path, &error);
-    if (!error.isEmpty()) {
-        d.error = error;
-        return d;
-    }
-    bool headerSeen = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#'))) {
-            const QString name = f[0].mid(1);
-            const QString value = f.value(1);
-            if (name == QLatin1String("table"))
-                d.table = value;
-            else if (name == QLatin1String("key"))
-                d.keyColumn = value;
-            else if (name == QLatin1String("keys"))
-                d.keys = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-            else if (name == QLatin1String("marked"))
-                d.marked = value;
-            else if (name == QLatin1String("seed"))
-                d.seeds = value != QLatin1String("no");
-            continue;
-        }
-        if (!headerSeen) {
-            headerSeen = true;
-            d.sets = f.mid(1);
-            continue;
-        }
-        d.columns << f[0];
-        for (int i = 0; i < d.sets.size(); ++i) {
-            const QString v = f.value(i + 1).trimmed();
-            if (!v.isEmpty())
-                d.values[d.sets[i]][f[0]] = v;
-        }
-    }
-    if (d.table.isEmpty() || d.keyColumn.isEmpty())
-        d.error = QStringLiteral("%1: #table and #key are required").arg(path);
-    if (d.marked.isEmpty())
-        d.marked = printerTypeList().first();
-    return d;
 }
 
 namespace {

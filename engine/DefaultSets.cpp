@@ -19,6 +19,10 @@ DefaultSets readDefaultSets(const QString& pathOrResource) {
     d.error = f.error;
     d.columns = f.columns;
     d.values = f.values;
+    // A seed-only set only seeds rows: a restore never writes its values.
+    for (const QString& set : f.sets)
+        if (isSeedOnlySet(set))
+            d.values.remove(set);
     return d;
 }
 

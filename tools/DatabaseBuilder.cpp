@@ -157,26 +157,34 @@ QString feedGroupOf(const QString& type) {
     return rotated.contains(type) ? QStringLiteral("R") : QStringLiteral("U");
 }
 
-// The value of a column for a key and printer type: the key's own set, else the type's set,
-// else the first set of the same feed group, else the first set; 0 where no set writes the column.
-QString layoutValue(const DefaultsFile& d, const QString& key, const QString& type, const QString& column) {
+// The value a file's sets give a column for a key and printer type: the key's own set, else the type's
+// set, else the first set of the same feed group, else the first set, else the seed-only sets (seed@key,
+// then seed); a null text where none of them writes the column.
+QString setValue(const DefaultsFile& d, const QString& key, const QString& type, const QString& column) {
     QStringList order{type + QLatin1Char('@') + key, type};
+    const auto isTypeSet = [](const QString& s) {
+        return !s.contains(QLatin1Char('@')) && !isSeedOnlySet(s);
+    };
     for (const QString& s : d.sets)
-        if (!s.contains(QLatin1Char('@')) && feedGroupOf(s) == feedGroupOf(type))
+        if (isTypeSet(s) && feedGroupOf(s) == feedGroupOf(type))
             order << s;
     for (const QString& s : d.sets)
-        if (!s.contains(QLatin1Char('@')))
+        if (isTypeSet(s))
             order << s;
+    order << QStringLiteral("seed@") + key << QStringLiteral("seed");
     for (const QString& s : order) {
         const auto it = d.values.constFind(s);
         if (it != d.values.constEnd() && it->contains(column))
             return it->value(column);
     }
-    return QStringLiteral("0");
+    return {};
 }
 
-bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QStringList* added,
-                    QString* error) {
+// Seeds the rows of the keys of `d` (only those without rows when `onlyMissingKeys`). A column no set of
+// `d` writes for a key and type takes the value of the first fill file of the table that lists the key
+// and writes it, else 0; the fill files' own columns are written too.
+bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, const QList<DefaultsFile>& fills, bool onlyMissingKeys,
+                    QStringList* added, QString* error) {
     const QStringList types = printerTypeList();
     for (const QString& key : d.keys) {
         if (onlyMissingKeys) {
@@ -187,13 +195,26 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QSt
             if (!n.isEmpty() && n[0][0] != QLatin1String("0"))
                 continue;
         }
+        QList<const DefaultsFile*> keyFills;
+        QStringList columns = d.columns;
+        for (const DefaultsFile& f : fills) {
+            if (f.table.compare(d.table, Qt::CaseInsensitive) != 0 || !f.keys.contains(key))
+                continue;
+            keyFills << &f;
+            for (const QString& c : f.columns)
+                if (!columns.contains(c))
+                    columns << c;
+        }
         for (const QString& type : types) {
             QStringList cols{quoted(d.keyColumn), quoted(QStringLiteral("打印机类型")),
                              quoted(QStringLiteral("状态"))};
             QStringList vals{key, type, type == d.marked ? QStringLiteral("1") : QStringLiteral("0")};
-            for (const QString& c : d.columns) {
+            for (const QString& c : columns) {
+                QString v = setValue(d, key, type, c);
+                for (int i = 0; v.isNull() && i < keyFills.size(); ++i)
+                    v = setValue(*keyFills[i], key, type, c);
                 cols << quoted(c);
-                vals << layoutValue(d, key, type, c);
+                vals << (v.isNull() ? QStringLiteral("0") : v);
             }
             const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                     .arg(quoted(d.table), cols.join(QStringLiteral(", ")),
@@ -210,12 +231,6 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, bool onlyMissingKeys, QSt
 
 } // namespace
 
-QStringList printerTypeList() {
-    return {QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("针式打印机_纵向靠左进纸"),
-            QStringLiteral("激光打印机_纵向居中进纸"), QStringLiteral("激光打印机_纵向靠左进纸"),
-            QStringLiteral("激光打印机_纵向靠右进纸"), QStringLiteral("喷墨打印机_纵向靠右进纸")};
-}
-
 QStringList shippedBanks(const QString& seedDir) {
     QString error;
     const QString text = readText(QDir(seedDir).filePath(QStringLiteral("bank.tsv")), &error);
@@ -227,55 +242,6 @@ QStringList shippedBanks(const QString& seedDir) {
             banks << f[1];
     }
     return banks;
-}
-
-DefaultsFile readDefaultsFile(const QString& path) {
-    DefaultsFile d;
-    QString error;
-    const QString text = readText(path, &error);
-    if (!error.isEmpty()) {
-        d.error = error;
-        return d;
-    }
-    bool headerSeen = false;
-    for (QString line : text.split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (line.startsWith(QLatin1Char('#'))) {
-            const QString name = f[0].mid(1);
-            const QString value = f.value(1);
-            if (name == QLatin1String("table"))
-                d.table = value;
-            else if (name == QLatin1String("key"))
-                d.keyColumn = value;
-            else if (name == QLatin1String("keys"))
-                d.keys = value.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-            else if (name == QLatin1String("marked"))
-                d.marked = value;
-            else if (name == QLatin1String("seed"))
-                d.seeds = value != QLatin1String("no");
-            continue;
-        }
-        if (!headerSeen) {
-            headerSeen = true;
-            d.sets = f.mid(1);
-            continue;
-        }
-        d.columns << f[0];
-        for (int i = 0; i < d.sets.size(); ++i) {
-            const QString v = f.value(i + 1).trimmed();
-            if (!v.isEmpty())
-                d.values[d.sets[i]][f[0]] = v;
-        }
-    }
-    if (d.table.isEmpty() || d.keyColumn.isEmpty())
-        d.error = QStringLiteral("%1: #table and #key are required").arg(path);
-    if (d.marked.isEmpty())
-        d.marked = printerTypeList().first();
-    return d;
 }
 
 namespace {
@@ -290,6 +256,13 @@ bool prepareDefaults(const BuildInputs& in, QList<DefaultsFile>* out, QString* e
         }
         if (d.keys == QStringList{QStringLiteral("@banks")})
             d.keys = banks;
+        for (const QString& k : d.except) {
+            // A misspelt exception would quietly seed the key it meant to leave out.
+            if (!d.keys.removeAll(k)) {
+                *error = QStringLiteral("%1: #except names %2, which #keys does not list").arg(f, k);
+                return false;
+            }
+        }
         out->append(d);
     }
     return true;
@@ -330,6 +303,10 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
             *added << QStringLiteral("column %1.%2").arg(t, col.first);
         }
     }
+    QList<DefaultsFile> fills;
+    for (const DefaultsFile& d : defaults)
+        if (d.fills)
+            fills << d;
     for (const DefaultsFile& d : defaults) {
         if (!d.seeds)
             continue;
@@ -337,7 +314,7 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
             *error = QStringLiteral("layout table %1 is not in the schema").arg(d.table);
             return false;
         }
-        if (!seedLayoutRows(h, d, true, fresh ? nullptr : added, error))
+        if (!seedLayoutRows(h, d, fills, true, fresh ? nullptr : added, error))
             return false;
     }
     return exec(h, QStringLiteral("COMMIT"), {}, error);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "defaults/DefaultsFile.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -24,21 +26,5 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in);
 // Checks an existing database against the schema: every table and column present.
 BuildResult verifyDatabase(const QString& path, const BuildInputs& in);
 
-// A layout default file: meta lines "#name<TAB>value", a header "column<TAB>set...", one line per column.
-struct DefaultsFile {
-    QString table;
-    QString keyColumn;
-    QStringList keys;                             // the key values that have rows in the table
-    QString marked;                               // the printer type whose row is marked '1'
-    bool seeds = true;                            // false for a window that shares another window's rows
-    QStringList columns;                          // in file order
-    QStringList sets;                             // set names: a printer type, or type@key
-    QMap<QString, QMap<QString, QString>> values; // set -> column -> text (absent: not written)
-    QString error;
-};
-
-DefaultsFile readDefaultsFile(const QString& path);
 // The bank names of the shipped tree (the 34 banks), in order.
 QStringList shippedBanks(const QString& seedDir);
-// The six printer types of every list, in list order.
-QStringList printerTypeList();

@@ -51,3 +51,19 @@ TEST(DefaultSets, TheShippedFileIsReadableAtRunTime) {
     EXPECT_EQ(d.setFor(InkjetVerticalCentre, QStringLiteral("中国银行")), QString());
     EXPECT_EQ(d.values[InkjetVerticalRight], d.values[DotVerticalLeft]);
 }
+
+TEST(DefaultSets, ARestoreNeverUsesASeedOnlySet) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("demo.defaults.tsv"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#table\tdemo\n#key\t开户银行\n#keys\t@banks\n"
+            "column\t针式打印机_横向靠左进纸\tseed\tseed@中国银行\n甲与左\t10\t5\t7\n乙与左\t\t3\t\n");
+    f.close();
+    const DefaultSets d = readDefaultSets(path);
+    ASSERT_TRUE(d.error.isEmpty()) << d.error.toStdString();
+    EXPECT_EQ(d.setFor(DotHorizontalLeft, QStringLiteral("中国银行")), DotHorizontalLeft);
+    EXPECT_EQ(d.setFor(QStringLiteral("seed"), QStringLiteral("中国银行")), QString());
+    EXPECT_EQ(d.setFor(QStringLiteral("seed"), QStringLiteral("招商银行")), QString());
+    EXPECT_EQ(d.values.keys(), QStringList{DotHorizontalLeft});
+}

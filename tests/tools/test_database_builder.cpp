@@ -137,3 +137,121 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
     ASSERT_TRUE(r.ok);
     EXPECT_TRUE(r.added.isEmpty());
 }
+
+namespace {
+// A small layout table shared by two windows: the owner's file seeds it, a second window fills the
+// columns the owner leaves unwritten, and a third only restores from its own file.
+struct SharedTable {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("lib/zw2006.db"));
+    BuildInputs in =
+        inputs({file(QStringLiteral("50-shared.sql"),
+                     "CREATE TABLE sharedformat (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 开户银行 "
+                     "TEXT, 打印机类型 TEXT, 状态 TEXT, 甲与左 REAL, 乙与左 REAL, 丙与左 REAL, "
+                     "丁与左 REAL);\n")});
+
+    QString file(const QString& name, const char* text) {
+        const QString p = dir.filePath(name);
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return p;
+    }
+    // The stored value as text: "NULL" for null, "no row" without the row.
+    QString value(const QString& bank, const QString& type, const QString& column) {
+        db::Connection c;
+        c.open(path);
+        QString e;
+        auto v = c.query(QStringLiteral("select * from sharedformat where 开户银行 = ? and 打印机类型 = ?"),
+                         {bank, type}, &e);
+        if (!v || v->isEOF())
+            return QStringLiteral("no row");
+        return v->isNull(column) ? QStringLiteral("NULL") : QString::number(v->number(column));
+    }
+    int rows(const QString& bank) {
+        db::Connection c;
+        c.open(path);
+        QString e;
+        auto v = c.query(QStringLiteral("select * from sharedformat where 开户银行 = ?"), {bank}, &e);
+        return v ? v->recordCount() : -1;
+    }
+};
+const QString Upright = QStringLiteral("针式打印机_横向靠左进纸");
+const QString Rotated = QStringLiteral("针式打印机_纵向靠左进纸");
+const QString Laser = QStringLiteral("激光打印机_纵向居中进纸");
+} // namespace
+
+TEST(DatabaseBuilder, SharedTableOwnerExceptionsSeedOnlySetAndFillFile) {
+    SharedTable t;
+    t.in.defaultsFiles = {
+        t.file(QStringLiteral("owner.defaults.tsv"),
+               "#table\tsharedformat\n#key\t开户银行\n#keys\t@banks\n#except\t重庆农村商业银行|招商银行\n"
+               "column\t针式打印机_横向靠左进纸\t针式打印机_纵向靠左进纸\tseed\tseed@中国银行\n"
+               "甲与左\t10\t20\t\t\n乙与左\t\t\t5\t7\n丙与左\t\t\t\t\n"),
+        t.file(QStringLiteral("second.defaults.tsv"),
+               "#table\tsharedformat\n#key\t开户银行\n#keys\t中国银行|中国工商银行|招商银行\n#seed\tfill\n"
+               "column\t针式打印机_横向靠左进纸\t针式打印机_纵向靠左进纸\n"
+               "甲与左\t99\t99\n丙与左\t3\t4\n丁与左\t8\t\n"),
+        t.file(QStringLiteral("third.defaults.tsv"),
+               "#table\tsharedformat\n#key\t开户银行\n#keys\t中国银行\n#seed\tno\n"
+               "column\t针式打印机_横向靠左进纸\n丙与左\t55\n")};
+    BuildResult r = buildDatabase(t.path, t.in);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+
+    // The excepted banks have no rows, not even through the fill file that lists one of them.
+    EXPECT_EQ(t.rows(QStringLiteral("重庆农村商业银行")), 0);
+    EXPECT_EQ(t.rows(QStringLiteral("招商银行")), 0);
+    EXPECT_EQ(t.rows(QStringLiteral("中国工商银行")), 6);
+
+    struct Case {
+        QString bank, type, column;
+        QString expected;
+    };
+    const QString boc = QStringLiteral("中国银行"), icbc = QStringLiteral("中国工商银行"),
+                  comm = QStringLiteral("交通银行");
+    const QList<Case> cases{
+        // The owner's value wins over the fill file's.
+        {boc, Upright, QStringLiteral("甲与左"), QStringLiteral("10")},
+        {icbc, Rotated, QStringLiteral("甲与左"), QStringLiteral("20")},
+        // A column only the seed-only sets write: the bank's own, else the common one.
+        {boc, Upright, QStringLiteral("乙与左"), QStringLiteral("7")},
+        {icbc, Laser, QStringLiteral("乙与左"), QStringLiteral("5")},
+        // A column the owner leaves unwritten takes the fill file's value for the fill file's keys
+        // (same set lookup), not the restore-only file's; 0 for the other keys.
+        {boc, Upright, QStringLiteral("丙与左"), QStringLiteral("3")},
+        {icbc, Rotated, QStringLiteral("丙与左"), QStringLiteral("4")},
+        {comm, Upright, QStringLiteral("丙与左"), QStringLiteral("0")},
+        // A column only the fill file knows is written for its keys.
+        {icbc, Rotated, QStringLiteral("丁与左"), QStringLiteral("8")},
+        {comm, Upright, QStringLiteral("丁与左"), QStringLiteral("NULL")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(t.value(c.bank, c.type, c.column), c.expected)
+            << c.bank.toStdString() << " " << c.type.toStdString() << " " << c.column.toStdString();
+
+    // A second run adds nothing and changes nothing.
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(t.path));
+        QString e;
+        ASSERT_TRUE(c.execute(
+            QStringLiteral("update sharedformat set 丙与左 = 42 where 开户银行 = '中国银行'"), {}, &e));
+    }
+    r = buildDatabase(t.path, t.in);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.added.isEmpty());
+    EXPECT_EQ(t.value(boc, Upright, QStringLiteral("丙与左")), QStringLiteral("42"));
+    EXPECT_EQ(t.rows(QStringLiteral("重庆农村商业银行")), 0);
+}
+
+TEST(DatabaseBuilder, AnExceptionThatNamesNoKeyFailsTheBuild) {
+    SharedTable t;
+    t.in.defaultsFiles = {
+        t.file(QStringLiteral("owner.defaults.tsv"),
+               "#table\tsharedformat\n#key\t开户银行\n#keys\t@banks\n#except\t重庆农商银行\n"
+               "column\t针式打印机_横向靠左进纸\n甲与左\t10\n")};
+    const BuildResult r = buildDatabase(t.path, t.in);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("重庆农商银行")));
+    EXPECT_FALSE(QFile::exists(t.path));
+}

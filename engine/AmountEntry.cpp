@@ -1,0 +1,195 @@
+#include "engine/AmountEntry.h"
+
+#include "engine/VoucherControls.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+
+#include <QLineEdit>
+#include <QValidator>
+
+namespace engine {
+
+namespace {
+
+// Limits what can be typed into the amount box without shortening text already in it.
+class AmountLengthValidator : public QValidator {
+  public:
+    AmountLengthValidator(const AmountEntry* amount, QObject* parent)
+        : QValidator(parent), m_amount(amount) {}
+    State validate(QString& input, int&) const override {
+        const int max = m_amount->maxLength();
+        return max > 0 && input.size() > max ? Invalid : Acceptable;
+    }
+
+  private:
+    const AmountEntry* m_amount;
+};
+
+} // namespace
+
+AmountEntry::AmountEntry(const VoucherDesign& design, VoucherControls& controls)
+    : m_design(design), m_controls(controls) {}
+
+void AmountEntry::wire() {
+    const AmountDesign& a = m_design.amount;
+    auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
+    if (!box)
+        return;
+    box->setValidator(new AmountLengthValidator(this, box));
+    QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+                     [this](const QString&) { typedChanged(); });
+    if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
+        c->setSymbol(a.defaultMark);
+        QObject::connect(c, &ui::PostInput::valueChanged, m_controls.window(),
+                         [this](double) { toCapitals(); });
+    }
+    for (int i = 0; i < a.currencyTicks.size(); ++i) {
+        auto* tick = m_controls.ctl<ui::CheckBox>(a.currencyTicks[i].tick);
+        if (!tick)
+            continue;
+        QObject::connect(tick, &ui::CheckBox::toggledByAnyone, m_controls.window(), [this, i](bool set) {
+            const AmountDesign& am = m_design.amount;
+            if (!m_controls.textOf(am.typedBox).isEmpty())
+                toCapitals();
+            if (set)
+                for (int j = 0; j < am.currencyTicks.size(); ++j)
+                    if (j != i)
+                        if (auto* other = m_controls.ctl<ui::CheckBox>(am.currencyTicks[j].tick))
+                            other->setSet(false);
+            if (auto* c = m_controls.ctl<ui::PostInput>(am.control))
+                c->setSymbol(currentMark());
+        });
+    }
+}
+
+QString AmountEntry::currentMark() const {
+    for (const CurrencyTick& t : m_design.amount.currencyTicks)
+        if (m_controls.isTicked(t.tick))
+            return t.mark;
+    return m_design.amount.defaultMark;
+}
+
+void AmountEntry::clearOutputs() {
+    const AmountDesign& a = m_design.amount;
+    m_money = MoneyCells{};
+    m_controls.setTextOf(a.capitalsTarget, QString());
+    if (!a.figuresTarget.isEmpty())
+        m_controls.setTextOf(a.figuresTarget, QString());
+    if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
+        c->setValue(0);
+}
+
+void AmountEntry::typedChanged() {
+    const AmountDesign& a = m_design.amount;
+    auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
+    const QString text = box->text();
+    switch (checkTypedAmount(text)) {
+    case AmountRefusal::Empty:
+        clearOutputs();
+        return;
+    case AmountRefusal::NotNumber:
+    case AmountRefusal::Negative:
+    case AmountRefusal::TooManyDigits:
+        ui::messages().show(a.notNumberMessage, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
+        box->setFocus();
+        box->setText(QString());
+        return;
+    case AmountRefusal::TooManyDecimals:
+        // The box keeps the text for correcting, but nothing of it may print or be stored.
+        ui::messages().show(a.decimalsMessage, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
+        box->setFocus();
+        clearOutputs();
+        return;
+    case AmountRefusal::None:
+        break;
+    }
+    m_maxLength = text.trimmed().contains(QLatin1Char('.')) ? 11 : 9;
+    double v = 0;
+    isNumber(text, &v);
+    auto* c = m_controls.ctl<ui::PostInput>(a.control);
+    if (!c) {
+        toCapitals();
+        return;
+    }
+    c->setSymbol(currentMark());
+    if (c->value() == v)
+        toCapitals(); // an unchanged value raises no event
+    else
+        c->setValue(v);
+}
+
+void AmountEntry::toCapitals() {
+    const AmountDesign& a = m_design.amount;
+    m_money = MoneyCells{};
+    const QString typed = m_controls.textOf(a.typedBox);
+    QString plain;
+    if (checkTypedAmount(typed) == AmountRefusal::None) {
+        if (a.family == AmountFamily::Value) {
+            auto* c = m_controls.ctl<ui::PostInput>(a.control);
+            plain = amountText(c ? c->value() : typed.trimmed().toDouble());
+        } else {
+            plain = typed.trimmed();
+            if (plain.startsWith(QLatin1Char('+')))
+                plain.remove(0, 1);
+        }
+    }
+    QString capitals =
+        a.family == AmountFamily::Value ? capitalsOf(plain, a.style) : typedAmountToCapitals(plain, a.style);
+    if (capitals.isEmpty() || (!a.closeTick.isEmpty() && m_controls.isTicked(a.closeTick))) {
+        m_controls.setTextOf(a.capitalsTarget, QString());
+        if (!a.figuresTarget.isEmpty())
+            m_controls.setTextOf(a.figuresTarget, QString());
+        return;
+    }
+    for (const CurrencyTick& t : a.currencyTicks)
+        if (m_controls.isTicked(t.tick)) {
+            capitals = t.capitalsPrefix + capitals;
+            break;
+        }
+    m_controls.setTextOf(a.capitalsTarget, capitals);
+    if (!a.figuresTarget.isEmpty()) {
+        double v = 0;
+        isNumber(plain, &v);
+        m_controls.setTextOf(a.figuresTarget, currentMark() + figuresOf(amountText(v)));
+    }
+}
+
+bool AmountEntry::readyToPrint() const {
+    const AmountDesign& a = m_design.amount;
+    // An amount the box refuses would print something other than what it shows.
+    if (!a.typedBox.isEmpty()) {
+        const AmountRefusal r = checkTypedAmount(m_controls.textOf(a.typedBox));
+        if (r != AmountRefusal::None && r != AmountRefusal::Empty) {
+            ui::messages().show(r == AmountRefusal::TooManyDecimals ? a.decimalsMessage : a.notNumberMessage,
+                                a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
+            if (QWidget* w = m_controls.control(a.typedBox))
+                w->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AmountEntry::fillCells() {
+    const AmountDesign& a = m_design.amount;
+    if (a.typedBox.isEmpty())
+        return true;
+    const QString typed = m_controls.textOf(a.typedBox);
+    // A sign or an exponent can fill no digit cell, so such a text takes the shortest form anyway.
+    if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
+        if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
+            const QString v = amountText(c->value());
+            if (v != typed)
+                m_controls.setTextOf(a.typedBox, v);
+        }
+    }
+    m_money = moneyDigits(m_controls.textOf(a.typedBox));
+    if (m_money.count < 0) {
+        m_money = MoneyCells{};
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

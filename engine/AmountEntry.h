@@ -1,0 +1,40 @@
+#pragma once
+
+// The amount of a voucher: the typed box and its checks, the amount control, the currency ticks and
+// the mark they choose, the capitals and stub figures it fills, and the digit cells a print takes
+// from it. Emptying or refusing the amount clears everything it filled.
+
+#include "engine/Amount.h"
+#include "engine/VoucherDesign.h"
+
+namespace engine {
+
+class VoucherControls;
+
+class AmountEntry {
+  public:
+    AmountEntry(const VoucherDesign& design, VoucherControls& controls);
+
+    void wire();
+    void toCapitals();           // the value-changed handler of the amount control
+    QString currentMark() const; // the mark of the first ticked currency tick, else the default mark
+    const MoneyCells& cells() const { return m_money; }
+
+    // Before a print: false (after its message) when the typed amount is refused.
+    bool readyToPrint() const;
+    // The digit cells of the amount as it prints (the typed text, or its shortest form where the window
+    // does not keep it); false when it needs too many cells.
+    bool fillCells();
+    int maxLength() const { return m_maxLength; }
+
+  private:
+    void typedChanged();
+    void clearOutputs();
+
+    const VoucherDesign& m_design;
+    VoucherControls& m_controls;
+    MoneyCells m_money;
+    int m_maxLength = 0; // 0: no limit
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+// The boxes on the voucher picture that keep their whole text in sight: a text too long for the box
+// at the font it was given is drawn smaller (down to six points).
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace engine {
+
+// The width a line box has for its text: inside its frame and margins, with room for the cursor.
+int textRoom(const QLineEdit* box);
+
+// The box's font made smaller, half a point at a time, until `digits` digits fit. Stops at 6 points.
+void fitDigitsToBox(QLineEdit* box, int digits);
+
+// A box that fits its text again whenever the text, the font it is given or its size changes.
+template <class Box> class FitsItsText : public Box {
+  public:
+    explicit FitsItsText(QWidget* parent) : Box(parent) {
+        QObject::connect(this, &Box::textChanged, this, [this] { refit(); });
+    }
+
+  protected:
+    virtual void fit() = 0;
+    virtual void fontGiven() {}
+    void changeEvent(QEvent* e) override {
+        Box::changeEvent(e);
+        if (e->type() == QEvent::FontChange && !m_fitting) {
+            fontGiven();
+            refit();
+        }
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        Box::resizeEvent(e);
+        refit();
+    }
+    void refit() {
+        if (m_fitting)
+            return;
+        m_fitting = true;
+        fit();
+        m_fitting = false;
+    }
+
+  private:
+    bool m_fitting = false;
+};
+
+// A text area on the voucher shows all its text: where its lines would run past the bottom of the box
+// at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
+// as set, so what the layout says about it is unchanged.
+class FittingTextArea : public FitsItsText<QPlainTextEdit> {
+  public:
+    using FitsItsText::FitsItsText;
+
+  protected:
+    void fit() override;
+};
+
+// A box on the voucher shows its whole text: a text too long for the box at the font it was given is
+// drawn smaller (down to six points), and one too long even then shows from its first character.
+class FittingLineEdit : public FitsItsText<QLineEdit> {
+  public:
+    explicit FittingLineEdit(QWidget* parent) : FitsItsText(parent), m_base(font()) {}
+
+  protected:
+    void fontGiven() override { m_base = font(); }
+    void fit() override;
+
+  private:
+    QFont m_base;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/FormSupport.h"
+
+#include "app/ModulePubvar.h"
+#include "platform/ui/Messages.h"
+
+#include <QWidget>
+
+namespace engine {
+
+QString quoted(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
+void setFontSize(QWidget* w, double points) {
+    if (!w || points <= 0)
+        return;
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+void reportDatabaseError(const QString& what, const QString& error) {
+    ui::messages().show(what + error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+} // namespace engine

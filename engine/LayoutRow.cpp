@@ -1,0 +1,279 @@
+#include "engine/LayoutRow.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Pictures.h"
+#include "engine/Amount.h"
+#include "engine/FormSupport.h"
+#include "engine/VoucherControls.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+
+namespace engine {
+
+QString FeedPicture(const QString& prefix, const QString& printerType) {
+    const PrinterTypeInfo* t = findPrinterType(printerType);
+    if (!t || t->pictureCode.isEmpty() || prefix.isEmpty())
+        return {};
+    const QString wanted = prefix + QLatin1Char('_') + t->pictureCode + QStringLiteral(".jpg");
+    QDir root(programDir());
+    for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (sub.compare(QLatin1String("images"), Qt::CaseInsensitive) != 0)
+            continue;
+        QDir images(root.filePath(sub));
+        for (const QString& f : images.entryList(QDir::Files))
+            if (f.compare(wanted, Qt::CaseInsensitive) == 0)
+                return images.filePath(f);
+    }
+    return {};
+}
+
+std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
+                                             const QString& key) {
+    return runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                      .arg(quoted(table), quoted(keyColumn), quoted(kState)),
+                  {key, QStringLiteral("1")});
+}
+
+LayoutRow::LayoutRow(const VoucherDesign& design, VoucherControls& controls)
+    : m_design(design), m_controls(controls) {}
+
+void LayoutRow::buildPrinterFrame() {
+    if (m_design.layout.table.isEmpty())
+        return;
+    auto* frame = new QGroupBox(QStringLiteral("打印机类型和进纸方向"), m_controls.window());
+    frame->setObjectName(m_design.printerFrame);
+    placeTw(frame, m_design.printerFrameLeft, m_design.printerFrameTop, m_design.printerFrameWidth,
+            m_design.printerFrameHeight);
+    m_controls.add(frame);
+    auto* combo = new ui::ComboBox(frame);
+    combo->setObjectName(QStringLiteral("Com_Printer"));
+    combo->addItems(m_design.layout.printerTypes);
+    combo->setEditText(m_design.layout.designPrinterType);
+    placeTw(combo, 120, 300, m_design.printerFrameWidth - 240, 315);
+    m_controls.add(combo);
+    QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), [this](int) { switchPrinterType(); });
+    auto* img = new QLabel(frame);
+    img->setObjectName(QStringLiteral("Img_Format"));
+    img->setAlignment(Qt::AlignCenter);
+    img->setFrameShape(QFrame::StyledPanel);
+    placeTw(img, 120, 720, m_design.printerFrameWidth - 240, m_design.printerFrameHeight - 840);
+    m_controls.add(img);
+}
+
+void LayoutRow::open() {
+    m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, key());
+    if (m_rsFormat && m_rsFormat->isEOF())
+        ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    if (has())
+        show();
+    enableRowOperations(has());
+}
+
+void LayoutRow::close() {
+    if (m_rsFormat)
+        m_rsFormat->close();
+}
+
+QString LayoutRow::key() const {
+    return m_design.layout.keyRule == KeyRule::FixedBank ? m_design.layout.fixedKey : pub().CurrentBank;
+}
+
+QString LayoutRow::printerType() const {
+    return has() ? m_rsFormat->text(kType) : QString();
+}
+
+void LayoutRow::enableRowOperations(bool on) {
+    QStringList names{QStringLiteral("Cmb_Position"), QStringLiteral("Com_Printer"),
+                      m_design.print.printButton};
+    names << m_design.needsLayoutRow;
+    for (const QString& n : names)
+        if (QWidget* w = m_controls.control(n))
+            w->setEnabled(on);
+}
+
+void LayoutRow::show() {
+    const QString type = printerType();
+    if (auto* c = m_controls.ctl<ui::ComboBox>(QStringLiteral("Com_Printer")))
+        c->setEditText(type);
+    setFeedPicture(type);
+    applyPreviewFonts();
+}
+
+void LayoutRow::setFeedPicture(const QString& type) {
+    auto* img = m_controls.ctl<QLabel>(QStringLiteral("Img_Format"));
+    if (!img)
+        return;
+    const QString file = FeedPicture(m_design.layout.picturePrefix, type);
+    if (file.isEmpty())
+        return;
+    QPixmap pm(file);
+    if (pm.isNull())
+        return;
+    img->setPixmap(pm.scaled(img->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    img->setProperty("pictureFile", file);
+}
+
+void LayoutRow::applyPreviewFonts() {
+    if (!has())
+        return;
+    for (const auto& [name, column] : m_design.layout.previewFonts)
+        if (!m_rsFormat->isNull(column))
+            setFontSize(m_controls.control(name), m_rsFormat->number(column));
+}
+
+double LayoutRow::value(const QString& column) const {
+    return has() ? m_rsFormat->number(column) : 0.0;
+}
+
+QString LayoutRow::valueText(const QString& column) const {
+    if (!has() || m_rsFormat->isNull(column))
+        return {};
+    const QVariant v = m_rsFormat->value(column);
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? amountText(d) : v.toString();
+}
+
+bool LayoutRow::store(const QString& column, const QVariant& value) {
+    if (!has())
+        return false;
+    if (!column.isEmpty())
+        m_rsFormat->setValue(column, value);
+    if (!m_rsFormat->update()) {
+        reportDatabaseError(QStringLiteral("位置数据保存失败："), m_rsFormat->lastError());
+        return false;
+    }
+    return true;
+}
+
+void LayoutRow::switchPrinterType() {
+    auto* combo = m_controls.ctl<ui::ComboBox>(QStringLiteral("Com_Printer"));
+    if (!combo || !has())
+        return;
+    const QString chosen = combo->text();
+    const QString current = printerType();
+    const auto putBack = [&] { combo->setEditText(current); };
+    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) {
+        putBack();
+        return;
+    }
+    // The new row is found first, so a failed switch leaves the old row in use.
+    auto next =
+        runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                   .arg(quoted(m_design.layout.table), quoted(m_design.layout.keyColumn), quoted(kType)),
+               {key(), chosen});
+    if (!next) {
+        putBack();
+        return;
+    }
+    if (next->isEOF()) {
+        ui::messages().show(QStringLiteral("没有“%1”的位置数据，仍使用“%2”。").arg(chosen, current),
+                            MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+        putBack();
+        return;
+    }
+    m_rsFormat->setValue(kState, QStringLiteral("0"));
+    if (!m_rsFormat->update()) {
+        reportDatabaseError(QStringLiteral("改变打印机类型失败："), m_rsFormat->lastError());
+        putBack();
+        return;
+    }
+    next->setValue(kState, QStringLiteral("1"));
+    if (!next->update()) {
+        const QString error = next->lastError();
+        m_rsFormat->setValue(kState, QStringLiteral("1"));
+        m_rsFormat->update();
+        reportDatabaseError(QStringLiteral("改变打印机类型失败："), error);
+        putBack();
+        return;
+    }
+    m_rsFormat = std::move(next);
+    combo->setEditText(printerType());
+    setFeedPicture(printerType());
+    applyPreviewFonts();
+    if (m_switched)
+        m_switched();
+}
+
+void LayoutRow::restoreDefaults() {
+    if (!has())
+        return;
+    const QString type = printerType();
+    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle))
+        return;
+    if (!m_defaultsRead) {
+        const QString path = m_design.layout.defaultsResource.isEmpty()
+                                 ? QStringLiteral(":/defaults/%1.defaults.tsv").arg(m_design.layout.table)
+                                 : m_design.layout.defaultsResource;
+        m_defaults = readDefaultSets(path);
+        m_defaultsRead = true;
+    }
+    const QString set = m_defaults.error.isEmpty() ? m_defaults.setFor(type, key()) : QString();
+    if (set.isEmpty()) {
+        ui::messages().show(QStringLiteral("没有“%1”的默认数据，位置数据没有改变。").arg(type), MessageTitle,
+                            ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
+    const auto& values = m_defaults.values[set];
+    for (const QString& column : m_defaults.columns)
+        if (values.contains(column))
+            m_rsFormat->setValue(column, values.value(column).toDouble());
+    if (!m_rsFormat->update()) {
+        reportDatabaseError(QStringLiteral("恢复默认数据失败："), m_rsFormat->lastError());
+        return;
+    }
+    applyPreviewFonts();
+    if (m_restored)
+        m_restored();
+}
+
+bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& options) {
+    if (!has())
+        return false;
+    const QString type = printerType();
+    auto target = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                             .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kType)),
+                         {key(), type});
+    if (!target)
+        return false;
+    if (target->isEOF()) {
+        ui::messages().show(QStringLiteral("导出失败：没有“%1”的目标位置数据。").arg(type), MessageTitle,
+                            ui::Buttons::Ok, ui::Icon::Warning);
+        return false;
+    }
+    if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle))
+        return false;
+    for (const QString& column : m_design.layout.valueColumns)
+        target->setValue(column, m_rsFormat->value(column));
+    target->setValue(kState, QStringLiteral("1"));
+    if (!target->update()) {
+        reportDatabaseError(QStringLiteral("导出失败："), target->lastError());
+        return false;
+    }
+    if (options.onlyTargetMarked) {
+        auto marked = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                                 .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kState)),
+                             {key(), QStringLiteral("1")});
+        if (!marked)
+            return false;
+        for (; !marked->isEOF(); marked->moveNext()) {
+            if (marked->rowId() == target->rowId())
+                continue;
+            marked->setValue(kState, QStringLiteral("0"));
+            if (!marked->update()) {
+                reportDatabaseError(QStringLiteral("导出失败："), marked->lastError());
+                return false;
+            }
+        }
+    }
+    ui::messages().show(QStringLiteral("数据导出成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,254 @@
+#include "engine/PositionAdjuster.h"
+
+#include "app/ModulePubvar.h"
+#include "engine/Amount.h"
+#include "engine/FormSupport.h"
+#include "engine/LayoutRow.h"
+#include "engine/VoucherControls.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rounding.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UpDown.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+
+namespace engine {
+
+PositionAdjuster::PositionAdjuster(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row)
+    : m_design(design), m_controls(controls), m_row(row) {}
+
+void PositionAdjuster::build() {
+    const AdjusterDesign& a = m_design.adjuster;
+    if (a.items.isEmpty())
+        return;
+    auto* frame = new QGroupBox(QStringLiteral("位置调整器"), m_controls.window());
+    frame->setObjectName(a.frame);
+    placeTw(frame, a.left, a.top, a.width, a.height);
+    m_controls.add(frame);
+
+    auto* list = new ui::ComboBox(frame);
+    list->setObjectName(QStringLiteral("Cmb_Position"));
+    for (const AdjusterItem& i : a.items)
+        list->addItem(i.text);
+    list->setEditText(a.items.first().text);
+    placeTw(list, 120, 300, a.width - 240, 315);
+    m_controls.add(list);
+    QObject::connect(list, &ui::ComboBox::chosen, m_controls.window(), [this](int) { selectItem(); });
+
+    auto* panel = new QWidget(frame);
+    panel->setObjectName(QStringLiteral("Pict_setLoc"));
+    panel->setToolTip(QStringLiteral("请下拉所要定位的对象进行位置调整，单位为毫米"));
+    placeTw(panel, 120, 720, a.width - 240, a.height - 840);
+    m_controls.add(panel);
+
+    static const char* labels[4] = {"Lbl_up", "Lbl_left", "Lbl_DownMoney", "Lbl_Zs"};
+    static const char* captions[4] = {"与上", "与左", "金额间距", "每行字数"};
+    static const char* boxes[4] = {"Txt_up", "Txt_Left", "Txt_Between", "Txt_Zs"};
+    static const char* spinners[4] = {"UpDown_up", "UpDown_Left", "UpDown_Between", "UpDown_Zs"};
+    const int panelWidth = a.width - 240;
+    for (int r = 0; r < 4; ++r) {
+        const int y = 120 + r * 600;
+        auto* l = new QLabel(QString::fromUtf8(captions[r]), panel);
+        l->setObjectName(QString::fromUtf8(labels[r]));
+        placeTw(l, 60, y + 30, 1020, 285);
+        auto* box = new QLineEdit(QStringLiteral("0"), panel);
+        box->setObjectName(QString::fromUtf8(boxes[r]));
+        box->setToolTip(r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米"));
+        placeTw(box, 1080, y, panelWidth - 1080 - 420, 315);
+        auto* spin = new ui::UpDown(panel);
+        spin->setObjectName(QString::fromUtf8(spinners[r]));
+        spin->setRange(-4000, 4000);
+        spin->setSingleStep(1);
+        spin->setToolTip(QStringLiteral("单位为毫米"));
+        placeTw(spin, panelWidth - 420, y, 360, 315);
+        m_boxes[r] = box;
+        m_spinners[r] = spin;
+        for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
+            m_controls.add(w);
+        QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+                         [this, r](const QString&) { boxChanged(r); });
+        QObject::connect(spin, &QSpinBox::valueChanged, m_controls.window(),
+                         [this, r](int) { spinnerChanged(r); });
+        if (r < 2) {
+            box->setEnabled(false);
+            spin->setEnabled(false);
+        } else {
+            l->hide();
+            box->hide();
+            spin->hide();
+        }
+    }
+}
+
+const AdjusterItem* PositionAdjuster::itemByText(const QString& text) const {
+    for (const AdjusterItem& i : m_design.adjuster.items)
+        if (i.text == text)
+            return &i;
+    return nullptr;
+}
+
+const AdjusterItem* PositionAdjuster::currentItem() const {
+    const AdjusterItem* i = itemByText(m_currentItemText);
+    return i && i->kind != ItemKind::Lock ? i : nullptr;
+}
+
+const GuideLines& PositionAdjuster::previewGuideLines() const {
+    return m_controls.preview()->guideLines();
+}
+
+void PositionAdjuster::selectItem() {
+    auto* list = m_controls.ctl<ui::ComboBox>(QStringLiteral("Cmb_Position"));
+    if (!list)
+        return;
+    const AdjusterItem* item = itemByText(list->text());
+    if (!item)
+        return;
+    m_controls.preview()->setGuideLines({});
+    if (item->kind == ItemKind::Lock || !m_row.has()) {
+        for (int r = 0; r < 4; ++r) {
+            if (r < 2) {
+                m_boxes[r]->setEnabled(false);
+                m_spinners[r]->setEnabled(false);
+            } else {
+                m_boxes[r]->hide();
+                m_spinners[r]->hide();
+                m_controls.control(r == 2 ? QStringLiteral("Lbl_DownMoney") : QStringLiteral("Lbl_Zs"))
+                    ->hide();
+            }
+        }
+        return;
+    }
+    m_currentItemText = item->text;
+    m_positionItem = item->prefix;
+    for (int r = 0; r < 2; ++r) {
+        m_boxes[r]->setEnabled(true);
+        m_spinners[r]->setEnabled(true);
+    }
+    if (item->kind != ItemKind::Overall && !m_design.adjuster.frameCaptionSuffix.isEmpty())
+        if (auto* frame = m_controls.ctl<QGroupBox>(m_design.adjuster.frame))
+            frame->setTitle(item->text + m_design.adjuster.frameCaptionSuffix);
+    const bool show[2] = {item->showBetween, item->showZs};
+    const QString captions[2] = {item->betweenCaption, item->zsCaption};
+    const QString labels[2] = {QStringLiteral("Lbl_DownMoney"), QStringLiteral("Lbl_Zs")};
+    for (int k = 0; k < 2 && !item->keepsLowerRows; ++k) {
+        QLabel* l = m_controls.ctl<QLabel>(labels[k]);
+        if (show[k] && !captions[k].isEmpty())
+            l->setText(captions[k]);
+        l->setVisible(show[k]);
+        m_boxes[k + 2]->setVisible(show[k]);
+        m_spinners[k + 2]->setVisible(show[k]);
+    }
+    const QString type = m_row.printerType();
+    const bool byFeed = m_design.adjuster.guideRule == GuideRule::ByFeed;
+    const QColor colour = byFeed && isUprightFeed(type) ? QColor(0, 255, 0) : QColor(255, 0, 0);
+    const bool toRight = !byFeed && type != DotHorizontalLeft && type != LaserVerticalCentre;
+    if (item->kind == ItemKind::Overall) {
+        const QPoint corner = toRight ? m_controls.preview()->geometry().topRight() + QPoint(1, 0)
+                                      : m_controls.preview()->pos();
+        m_windowGuide = {true, corner, colour, false, toRight};
+        m_controls.window()->update();
+    } else if (QWidget* w = m_controls.control(item->preview)) {
+        m_controls.preview()->setGuideLines(
+            {true, w->mapTo(m_controls.preview(), QPoint(0, 0)), colour, true, toRight});
+    }
+    loadBoxes(*item);
+}
+
+void PositionAdjuster::reload() {
+    const AdjusterItem* item = currentItem();
+    auto* list = m_controls.ctl<ui::ComboBox>(QStringLiteral("Cmb_Position"));
+    if (!item || !list || list->text() != item->text || !m_boxes[0]->isEnabled())
+        return;
+    selectItem();
+}
+
+void PositionAdjuster::loadBoxes(const AdjusterItem& item) {
+    // Showing the stored values is no edit: nothing is written back.
+    m_loading = true;
+    const QString columns[4] = {item.upColumn, item.leftColumn, item.betweenColumn, item.zsColumn};
+    for (int r = 0; r < 4; ++r) {
+        if (columns[r].isEmpty())
+            continue;
+        const QString text = m_row.valueText(columns[r]);
+        m_boxes[r]->setText(text);
+        double v = 0;
+        if (isNumber(text, &v)) {
+            const QSignalBlocker block(m_spinners[r]);
+            m_spinners[r]->setValue(
+                int(std::clamp<std::int64_t>(roundHalfEven(r < 3 ? v * 10 : v), -4000, 4000)));
+        }
+    }
+    m_loading = false;
+}
+
+void PositionAdjuster::boxChanged(int r) {
+    if (m_loading)
+        return;
+    const AdjusterDesign& a = m_design.adjuster;
+    QLineEdit* box = m_boxes[r];
+    const auto refuse = [&](const QString& message) {
+        ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        if (box->isVisible())
+            box->setFocus();
+    };
+    double v = 0;
+    const bool number = isNumber(box->text(), &v);
+    if (r < 3) {
+        if (!number)
+            return refuse(r < 2 ? a.positionNotNumber : a.betweenNotNumber);
+        if (v > a.maxPosition)
+            return refuse(r < 2 ? a.positionTooLarge : a.betweenTooLarge);
+        // The spinner holds tenths from −4000 to 4000; a value it cannot hold is refused, not cut.
+        if (v < -a.maxPosition)
+            return refuse(a.positionTooSmall);
+        m_spinners[r]->setValue(int(roundHalfEven(v * 10)));
+    } else {
+        if (!number && a.zsResetNotNumber.isNull())
+            return refuse(a.zsNotNumber);
+        if (v < 0 && a.zsResetNegative.isNull())
+            return refuse(a.zsNegative);
+        if (!number) {
+            ui::messages().show(a.zsNotNumber, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+            box->setText(a.zsResetNotNumber);
+            if (box->isVisible())
+                box->setFocus();
+            return;
+        }
+        if (v < 0) {
+            ui::messages().show(a.zsNegative, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+            box->setText(a.zsResetNegative);
+            if (box->isVisible())
+                box->setFocus();
+            return;
+        }
+        if (v > 4000)
+            return refuse(a.zsTooLarge);
+        m_spinners[r]->setValue(int(roundHalfEven(v)));
+    }
+    const AdjusterItem* item = currentItem();
+    if (!item || item->prefix != m_positionItem || !m_row.has())
+        return;
+    const QString columns[4] = {item->upColumn, item->leftColumn, item->betweenColumn, item->zsColumn};
+    double stored = 0;
+    if (!isNumber(box->text(), &stored))
+        return;
+    if (!m_row.store(columns[r], stored))
+        return;
+    if (r == 2 && !item->betweenFontPreview.isEmpty())
+        setFontSize(m_controls.control(item->betweenFontPreview), stored);
+}
+
+void PositionAdjuster::spinnerChanged(int r) {
+    if (m_loading)
+        return;
+    const int v = m_spinners[r]->value();
+    m_boxes[r]->setText(r < 3 ? amountText(v / 10.0) : QString::number(v));
+}
+
+} // namespace engine

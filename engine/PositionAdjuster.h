@@ -1,0 +1,47 @@
+#pragma once
+
+// The position adjuster (Frame_loc): the item list Cmb_Position, the four boxes with their spinners
+// (上, 左, the spacing and 每行字数), loading the chosen item's values from the open row (which never
+// writes), storing the user's edits, and the guide lines that show where the item stands.
+
+#include "engine/VoucherDesign.h"
+#include "engine/VoucherPreview.h"
+
+class QLineEdit;
+class QSpinBox;
+
+namespace engine {
+
+class LayoutRow;
+class VoucherControls;
+
+class PositionAdjuster {
+  public:
+    PositionAdjuster(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row);
+
+    void build();
+    void selectItem(); // the choice handler of Cmb_Position
+    void reload();     // after a switch or restore: the chosen item's boxes again from the open row
+    QString positionItem() const { return m_positionItem; }
+    const GuideLines& previewGuideLines() const;
+    const GuideLines& windowGuideLines() const { return m_windowGuide; }
+
+  private:
+    void loadBoxes(const AdjusterItem& item);
+    const AdjusterItem* itemByText(const QString& text) const;
+    const AdjusterItem* currentItem() const;
+    void boxChanged(int row);
+    void spinnerChanged(int row);
+
+    const VoucherDesign& m_design;
+    VoucherControls& m_controls;
+    LayoutRow& m_row;
+    QString m_positionItem;
+    QString m_currentItemText;
+    GuideLines m_windowGuide;
+    bool m_loading = false;
+    QLineEdit* m_boxes[4] = {};
+    QSpinBox* m_spinners[4] = {};
+};
+
+} // namespace engine

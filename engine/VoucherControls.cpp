@@ -1,0 +1,214 @@
+#include "engine/VoucherControls.h"
+
+#include "app/Pictures.h"
+#include "engine/Amount.h"
+#include "engine/FittingBoxes.h"
+#include "engine/FormSupport.h"
+#include "engine/VoucherPreview.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
+
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace engine {
+
+VoucherControls::VoucherControls(const VoucherDesign& design, QWidget* window)
+    : m_design(design), m_window(window) {}
+
+void VoucherControls::add(QWidget* w) {
+    m_controls.insert(w->objectName(), w);
+}
+
+void VoucherControls::build() {
+    m_preview = new VoucherPreview(m_design.form, m_window);
+    m_preview->setObjectName(m_design.preview);
+    placeTw(m_preview, m_design.previewLeft, m_design.previewTop, m_design.previewWidth,
+            m_design.previewHeight);
+    m_controls.insert(m_design.preview, m_preview);
+
+    for (const ControlDef& c : m_design.controls) {
+        QWidget* parent = c.parent.isEmpty() ? m_window : m_controls.value(c.parent, m_window);
+        QWidget* w = nullptr;
+        int dw = 1215, dh = 285;
+        switch (c.kind) {
+        case ControlKind::Label: {
+            auto* l = new QLabel(c.caption, parent);
+            w = l;
+            dw = 1000;
+            dh = 255;
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* e = c.parent == m_design.preview ? new FittingLineEdit(parent) : new QLineEdit(parent);
+            e->setText(c.caption);
+            w = e;
+            break;
+        }
+        case ControlKind::TextArea: {
+            auto* e = new FittingTextArea(parent);
+            e->setPlainText(c.caption);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            w = e;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            auto* cb = new ui::ComboBox(parent);
+            cb->setEditText(c.caption);
+            w = cb;
+            dw = 2900;
+            dh = 315;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto* cb = new ui::CheckBox(c.caption, parent);
+            cb->setSet(c.checked);
+            w = cb;
+            dw = 1695;
+            dh = 255;
+            break;
+        }
+        case ControlKind::Button: {
+            w = new QPushButton(c.caption, parent);
+            dw = 1215;
+            dh = 375;
+            break;
+        }
+        case ControlKind::ImageButton: {
+            auto* b = new QToolButton(parent);
+            b->setText(c.caption.isEmpty() ? QStringLiteral("打印") : c.caption);
+            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            b->setIcon(toolbarIcon(QStringLiteral("set_print"))); // the picture button shows a printer
+            b->setIconSize(QSize(tw(300), tw(300)));
+            w = b;
+            dw = 1200;
+            dh = 1200;
+            break;
+        }
+        case ControlKind::PostInput: {
+            auto* p = new ui::PostInput(parent);
+            w = p;
+            dw = 2685;
+            dh = 405;
+            break;
+        }
+        case ControlKind::Frame: {
+            w = new QGroupBox(c.caption, parent);
+            dw = 2000;
+            dh = 2000;
+            break;
+        }
+        case ControlKind::DatePicker: {
+            auto* p = new QDateEdit(parent);
+            p->setCalendarPopup(true);
+            p->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+            w = p;
+            dw = 2175;
+            dh = 375;
+            break;
+        }
+        }
+        w->setObjectName(c.name);
+        placeTw(w, c.left, c.top, c.width > 0 ? c.width : dw, c.height > 0 ? c.height : dh);
+        if (c.fontSize > 0)
+            setFontSize(w, c.fontSize);
+        if (!c.fontFace.isEmpty() || c.bold) {
+            QFont f = w->font();
+            if (!c.fontFace.isEmpty())
+                f.setFamily(c.fontFace);
+            if (c.bold)
+                f.setBold(true);
+            w->setFont(f);
+        }
+        if (c.centred) {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->setAlignment(Qt::AlignCenter);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setAlignment(Qt::AlignCenter);
+        }
+        if (!c.toolTip.isEmpty())
+            w->setToolTip(c.toolTip);
+        w->setVisible(c.visible);
+        m_controls.insert(c.name, w);
+    }
+}
+
+QString VoucherControls::textOf(const QString& name) const {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return e->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->currentText();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* p = qobject_cast<ui::PostInput*>(w))
+        return amountText(p->value());
+    return {};
+}
+
+void VoucherControls::setTextOf(const QString& name, const QString& text) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        if (e->toPlainText() != text)
+            e->setPlainText(text);
+    } else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+    else if (auto* c = qobject_cast<ui::ComboBox*>(w))
+        c->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+}
+
+bool VoucherControls::isTicked(const QString& name) const {
+    auto* c = ctl<QCheckBox>(name);
+    return c && c->checkState() == Qt::Checked;
+}
+
+void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
+    const QPalette system = m_window->palette();
+    for (const ControlDef& c : m_design.controls) {
+        if (c.parent != m_design.preview || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput)
+            continue;
+        QWidget* box = control(c.name);
+        if (auto* e = qobject_cast<QLineEdit*>(box))
+            e->setFrame(framed.contains(c.name));
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name))
+            e->setFrameShape(QFrame::NoFrame);
+        QPalette p = box->palette();
+        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
+                                                      : system.color(QPalette::Inactive, QPalette::Window);
+        p.setColor(QPalette::Base, back);
+        p.setColor(QPalette::Window, back);
+        box->setPalette(p);
+        box->setAutoFillBackground(true);
+    }
+}
+
+void VoucherControls::styleBankCaption() {
+    auto* bank = ctl<QLabel>(QStringLiteral("Lbl_bank"));
+    if (!bank)
+        return;
+    bank->setAlignment(Qt::AlignCenter);
+    QFont f = bank->font();
+    f.setBold(true);
+    bank->setFont(f);
+    bank->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+}
+
+} // namespace engine

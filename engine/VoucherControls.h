@@ -1,0 +1,42 @@
+#pragma once
+
+// The controls of a voucher window: built from the design's control table (the preview first, frames
+// before what they hold), found by name, read and set as the window's handlers see them, and styled
+// as the paper form shows them. The adjuster and the printer frame add their own controls here.
+
+#include "engine/VoucherDesign.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+namespace engine {
+
+class VoucherPreview;
+
+class VoucherControls {
+  public:
+    VoucherControls(const VoucherDesign& design, QWidget* window);
+
+    void build();         // the preview and every control of the design
+    void add(QWidget* w); // a control built elsewhere, by its objectName
+    QWidget* window() const { return m_window; }
+    VoucherPreview* preview() const { return m_preview; }
+
+    QWidget* control(const QString& name) const { return m_controls.value(name); }
+    template <class T> T* ctl(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    QString textOf(const QString& name) const;                // text box, label, combo, button, tick caption
+    void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
+    bool isTicked(const QString& name) const;                 // only the ticked state counts
+
+    void styleFormBoxes(const QStringList& mirrored, const QStringList& framed);
+    void styleBankCaption();
+
+  private:
+    const VoucherDesign& m_design;
+    QWidget* m_window;
+    VoucherPreview* m_preview = nullptr;
+    QHash<QString, QWidget*> m_controls;
+};
+
+} // namespace engine

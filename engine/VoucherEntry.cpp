@@ -1,0 +1,225 @@
+#include "engine/VoucherEntry.h"
+
+#include "app/ModulePubvar.h"
+#include "engine/Amount.h"
+#include "engine/FittingBoxes.h"
+#include "engine/VoucherControls.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+
+#include <QDate>
+#include <QDateEdit>
+#include <QLineEdit>
+
+namespace engine {
+
+VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& controls)
+    : m_design(design), m_controls(controls) {}
+
+void VoucherEntry::wireDate() {
+    const DateDesign& d = m_design.date;
+    if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
+        QObject::connect(picker, &QDateEdit::dateChanged, m_controls.window(),
+                         [this] { showPickerDate(false); });
+        if (auto* lower = m_controls.ctl<ui::CheckBox>(d.lowerTick))
+            QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
+                             [this](bool set) { showPickerDate(!set); });
+        return;
+    }
+    const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
+    // A date box too narrow for its digits at its font would scroll the first digit out of sight.
+    for (int part = 0; part < 3; ++part)
+        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
+            fitDigitsToBox(box, part == 0 ? 4 : 2);
+    if (d.style == DateStyle::Free)
+        return;
+    for (int part = 0; part < 3; ++part)
+        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
+            QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+                             [this, part](const QString&) { dateBoxChanged(part); });
+}
+
+void VoucherEntry::wireNumberBoxes() {
+    for (const NumberBox& n : m_design.numberBoxes)
+        if (auto* box = m_controls.ctl<QLineEdit>(n.box))
+            QObject::connect(
+                box, &QLineEdit::textChanged, m_controls.window(), [this, n, box](const QString& text) {
+                    if (text.isEmpty() || isNumber(text))
+                        return;
+                    ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+                    if (box->isVisible())
+                        box->setFocus();
+                });
+}
+
+void VoucherEntry::wireLists() {
+    for (const ListCopy& c : m_design.listCopies)
+        if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {
+            const auto copy = [this, combo, targets = c.targets] {
+                for (const QString& t : targets)
+                    m_controls.setTextOf(t, combo->text());
+            };
+            QObject::connect(combo, &ui::ComboBox::changed, m_controls.window(), copy);
+            QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), copy);
+        }
+    for (int i = 0; i < m_design.parties.size(); ++i) {
+        const PartySide& p = m_design.parties[i];
+        auto* names = m_controls.ctl<ui::ComboBox>(p.nameList);
+        auto* accounts = m_controls.ctl<ui::ComboBox>(p.accountList);
+        if (!names || !accounts)
+            continue;
+        QObject::connect(names, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+            m_controls.setTextOf(m_design.parties[i].nameBox, t);
+        });
+        QObject::connect(accounts, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+            m_controls.setTextOf(m_design.parties[i].accountBox, t);
+        });
+        QObject::connect(names, &ui::ComboBox::chosen, m_controls.window(),
+                         [this, i](int) { lookUpPartyName(m_design.parties[i]); });
+        QObject::connect(accounts, &ui::ComboBox::chosen, m_controls.window(),
+                         [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
+    }
+}
+
+void VoucherEntry::loadDate() {
+    const DateDesign& d = m_design.date;
+    if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
+        picker->setDate(QDate::currentDate());
+        showPickerDate(false);
+    } else if (!d.yearBox.isEmpty()) {
+        const QDate today = QDate::currentDate();
+        m_controls.setTextOf(d.yearBox, QString::number(today.year()));
+        m_controls.setTextOf(d.monthBox, padTwoDigits(QString::number(today.month())));
+        m_controls.setTextOf(d.dayBox, padTwoDigits(QString::number(today.day())));
+        if (d.style == DateStyle::Capitals) {
+            m_controls.setTextOf(d.yearCaps, yearToCapital(m_controls.textOf(d.yearBox)));
+            m_controls.setTextOf(d.monthCaps, monthDayToCapital(m_controls.textOf(d.monthBox)));
+            m_controls.setTextOf(d.dayCaps, monthDayToCapital(m_controls.textOf(d.dayBox)));
+        }
+    }
+}
+
+void VoucherEntry::dateBoxChanged(int part) {
+    const DateDesign& d = m_design.date;
+    const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
+    const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
+    const QString messages[3] = {d.yearNotNumber, d.monthNotNumber, d.dayNotNumber};
+    const QString text = m_controls.textOf(boxes[part]);
+    if (!text.isEmpty() && !isNumber(text)) {
+        ui::messages().show(messages[part], MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        if (QWidget* w = m_controls.control(boxes[part]); w && w->isVisible())
+            w->setFocus();
+        return;
+    }
+    if (d.style != DateStyle::Capitals)
+        return;
+    m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+}
+
+void VoucherEntry::showPickerDate(bool capitals) {
+    const DateDesign& d = m_design.date;
+    auto* picker = m_controls.ctl<QDateEdit>(d.picker);
+    if (!picker)
+        return;
+    const QDate date = picker->date();
+    const QString y = QString::number(date.year()), m = QString::number(date.month()),
+                  day = QString::number(date.day());
+    m_controls.setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
+    m_controls.setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
+    m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
+}
+
+void VoucherEntry::fillList(const QString& list, const QString& column, const QString& sql,
+                            const QVariantList& params) {
+    auto* combo = m_controls.ctl<QComboBox>(list);
+    if (!combo)
+        return;
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->setEditText(text);
+    auto rs = runSql(sql, params);
+    if (!rs)
+        return;
+    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
+        if (!rs->text(column).isEmpty())
+            combo->addItem(rs->text(column));
+    rs->close();
+    combo->setEditText(text);
+}
+
+namespace {
+const QString kPartyNames =
+    QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
+const QString kPartyAccounts =
+    QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
+const QString kPartyRow =
+    QStringLiteral("SELECT * FROM payee WHERE 收款人全称 = ? AND 收款人帐号 = ? ORDER BY rowid");
+} // namespace
+
+void VoucherEntry::loadParties() {
+    if (m_design.parties.isEmpty())
+        return;
+    for (const PartySide& p : m_design.parties)
+        for (const QString& l : {p.nameList, p.accountList})
+            if (auto* c = m_controls.ctl<ui::ComboBox>(l)) {
+                c->clear();
+                c->setText(QString());
+            }
+    // Both sides list the same names, each once, in the order they were first saved.
+    for (const PartySide& p : m_design.parties)
+        fillPayeeNames(p.nameList);
+    for (const PartySide& p : m_design.parties)
+        fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts,
+                 {m_controls.textOf(p.nameList)});
+}
+
+void VoucherEntry::fillPayeeNames(const QString& list) {
+    fillList(list, QStringLiteral("收款人全称"), kPartyNames);
+}
+
+void VoucherEntry::fillPurposes(const QString& list) {
+    fillList(list, QStringLiteral("用途"), QStringLiteral("SELECT 用途 FROM purpose ORDER BY rowid"));
+}
+
+QString VoucherEntry::remittanceKind() const {
+    return !m_controls.isTicked(QStringLiteral("Chk_General")) &&
+                   m_controls.isTicked(QStringLiteral("Chk_Urgency"))
+               ? QStringLiteral("加急")
+               : QStringLiteral("普通");
+}
+
+void VoucherEntry::fillPartyPlace(const PartySide& p, const QString& name, const QString& account) {
+    auto rs = runSql(kPartyRow, {name, account});
+    if (!rs || rs->isEOF())
+        return; // no such row: the boxes keep what they hold
+    m_controls.setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+    m_controls.setTextOf(p.provinceBox, rs->text(QStringLiteral("省")));
+    m_controls.setTextOf(p.cityBox, rs->text(QStringLiteral("市")));
+}
+
+void VoucherEntry::lookUpPartyName(const PartySide& p) {
+    auto* accounts = m_controls.ctl<ui::ComboBox>(p.accountList);
+    const QString name = m_controls.textOf(p.nameList);
+    accounts->clear();
+    accounts->setText(QString());
+    auto rs = runSql(kPartyAccounts, {name});
+    if (rs && !rs->isEOF()) {
+        const QString first = rs->text(QStringLiteral("收款人帐号"));
+        accounts->setText(first);
+        for (; !rs->isEOF(); rs->moveNext())
+            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty())
+                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+        accounts->setEditText(first); // adding the first entry would show it instead
+    }
+    fillPartyPlace(p, name, accounts->text());
+    m_controls.setTextOf(p.nameBox, name);
+}
+
+void VoucherEntry::lookUpPartyAccount(const PartySide& p) {
+    const QString account = m_controls.textOf(p.accountList);
+    fillPartyPlace(p, m_controls.textOf(p.nameList), account);
+    m_controls.setTextOf(p.accountBox, account);
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the cashier enters besides the amount: the date (three boxes with their capitals, or a date
+// picker), the number boxes, the entry lists whose text is copied into boxes, the remitter and payee
+// sides with their name and account lists, and the lists filled from the payee and purpose tables.
+
+#include "engine/VoucherDesign.h"
+
+#include <QVariantList>
+
+namespace engine {
+
+class VoucherControls;
+
+class VoucherEntry {
+  public:
+    VoucherEntry(const VoucherDesign& design, VoucherControls& controls);
+
+    void wireDate();
+    void wireNumberBoxes();
+    void wireLists();
+    void loadDate();    // today's date
+    void loadParties(); // the payee names on every side
+
+    void fillList(const QString& list, const QString& column, const QString& sql,
+                  const QVariantList& params = {});
+    void fillPayeeNames(const QString& list);
+    void fillPurposes(const QString& list);
+    QString remittanceKind() const;
+
+  private:
+    void showPickerDate(bool capitals);
+    void dateBoxChanged(int part);
+    void lookUpPartyName(const PartySide& p);
+    void lookUpPartyAccount(const PartySide& p);
+    void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);
+
+    const VoucherDesign& m_design;
+    VoucherControls& m_controls;
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include "engine/VoucherPreview.h"
+
+#include "app/FontFit.h"
+#include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <algorithm>
+
+namespace engine {
+
+VoucherPreview::VoucherPreview(const FormPicture& form, QWidget* parent) : QWidget(parent), m_form(form) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(250, 250, 244));
+    setPalette(p);
+}
+
+const ui::PostInput* VoucherPreview::cellsUnder(const FormCaption& c) const {
+    const int units = int(QString(c.text).remove(QLatin1Char(' ')).size());
+    const int left = tw(c.left), top = tw(c.top);
+    for (const ui::PostInput* cells : findChildren<ui::PostInput*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = cells->geometry();
+        if (!cells->isHidden() && units == cells->cellCount() && left >= g.left() - tw(300) &&
+            left < g.right() && top < g.top() && top >= g.top() - tw(600))
+            return cells;
+    }
+    return nullptr;
+}
+
+QFont VoucherPreview::captionFont(const FormCaption& c) const {
+    QFont f = font();
+    f.setPointSizeF(c.fontSize);
+    const int left = tw(c.left), top = tw(c.top);
+    // A caption does not run under the box that follows it on its line: its font is made smaller instead.
+    int room = width() - left;
+    const int bottom = top + QFontMetrics(f).height();
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || (qobject_cast<const QLabel*>(w) && !w->autoFillBackground()))
+            continue; // see-through
+        const QRect g = w->geometry();
+        if (g.left() > left && g.top() < bottom && g.bottom() > top)
+            room = std::min(room, g.left() - left - 1);
+    }
+    // Where even the smallest size would not fit, the caption keeps its own size.
+    const QFont fitted = fontToFit(f, c.text, room);
+    return QFontMetrics(fitted).horizontalAdvance(c.text) <= room ? fitted : f;
+}
+
+void VoucherPreview::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QPen form(QColor(70, 110, 160));
+    form.setStyle(Qt::DotLine);
+    p.setPen(form);
+    for (const FormLine& l : m_form.lines)
+        p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
+    p.setPen(QColor(70, 110, 160));
+    for (const FormCaption& c : m_form.captions) {
+        if (const ui::PostInput* cells = cellsUnder(c)) {
+            // One unit over the middle of each box, however the control's font spaces the boxes.
+            const QString units = QString(c.text).remove(QLatin1Char(' '));
+            QFont f = font();
+            f.setPointSizeF(c.fontSize);
+            const QRectF first = cells->cellRect(0);
+            f = fontToFit(f, units.left(1), int(first.width()));
+            p.setFont(f);
+            for (int i = 0; i < units.size(); ++i) {
+                const QRectF cell = cells->cellRect(i).translated(cells->pos());
+                p.drawText(QRectF(cell.left(), tw(c.top), cell.width(), QFontMetrics(f).height()),
+                           Qt::AlignHCenter | Qt::AlignTop, units.mid(i, 1));
+            }
+            continue;
+        }
+        const QFont f = captionFont(c);
+        p.setFont(f);
+        p.drawText(QPoint(tw(c.left), tw(c.top) + QFontMetrics(f).ascent()), c.text);
+    }
+    if (m_guide.drawn) {
+        QPen g(m_guide.color);
+        g.setStyle(m_guide.dotted ? Qt::DotLine : Qt::SolidLine);
+        p.setPen(g);
+        p.drawLine(m_guide.corner, QPoint(m_guide.toRight ? width() : 0, m_guide.corner.y()));
+        p.drawLine(m_guide.corner, QPoint(m_guide.corner.x(), 0));
+    }
+}
+
+} // namespace engine

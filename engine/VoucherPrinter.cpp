@@ -1,0 +1,211 @@
+#include "engine/VoucherPrinter.h"
+
+#include "app/ModulePubvar.h"
+#include "engine/Amount.h"
+#include "engine/AmountEntry.h"
+#include "engine/FormSupport.h"
+#include "engine/LayoutRow.h"
+#include "engine/PrintMath.h"
+#include "engine/VoucherControls.h"
+#include "engine/VoucherRecords.h"
+#include "platform/print/PrinterSystem.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rounding.h"
+
+namespace engine {
+
+VoucherPrinter::VoucherPrinter(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row,
+                               AmountEntry& amount, VoucherRecords& records, TextHook text)
+    : m_design(design), m_controls(controls), m_row(row), m_amount(amount), m_records(records),
+      m_text(std::move(text)) {}
+
+bool VoucherPrinter::print() {
+    const auto fail = [](const QString& why) {
+        ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::Warning);
+        return false;
+    };
+
+    if (!m_amount.readyToPrint())
+        return false;
+
+    const QString type = m_row.printerType();
+    int orientation = 0;
+    for (const auto& [t, o] : m_design.print.orientation)
+        if (t == type)
+            orientation = o;
+    if (orientation == 0)
+        return fail(QStringLiteral("打印机类型“%1”不能打印，请选择其它打印机类型。").arg(type));
+    const PrinterTypeInfo* info = findPrinterType(type);
+    const bool rotated = m_design.print.rotatedTypesTurn && info && info->rotated;
+
+    const bool keepRecord =
+        !m_design.history.table.isEmpty() && ui::confirm(m_design.history.question, MessageTitle);
+
+    print::PrinterSystem& sys = print::printers();
+    if (sys.printerNames().contains(pub().PrinterName))
+        sys.setCurrentPrinter(pub().PrinterName);
+
+    if (!m_amount.fillCells())
+        return fail(QStringLiteral("金额位数太多。"));
+
+    QString error;
+    std::unique_ptr<print::PrintJob> job = sys.startJob(&error);
+    if (!job)
+        return fail(error);
+    job->setPaperSize(print::PaperA4);
+    job->setOrientation(orientation);
+    if (!printItems(*job, rotated, &error)) {
+        job->abortDoc();
+        return fail(error);
+    }
+    if (!job->endDoc(&error))
+        return fail(error);
+    if (keepRecord)
+        m_records.saveRecordRow();
+    return true;
+}
+
+bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* error) {
+    const PrintDesign& p = m_design.print;
+    const int dpiX = job.logPixelsX();
+    const int dpiY = job.logPixelsY();
+    const int escapement = rotated ? 1800 : 0;
+    QList<int> fonts;
+    const auto makeFont = [&](double size, int weight) {
+        const int h = job.createFont({printFontHeight(size, dpiY), weight, escapement, p.fontFace});
+        fonts << h;
+        return h;
+    };
+    struct Release {
+        print::PrintJob& job;
+        QList<int>& fonts;
+        ~Release() {
+            for (int f : fonts)
+                job.deleteFont(f);
+        }
+    } release{job, fonts};
+
+    const int base = makeFont(p.baseFontSize, 0);
+    job.selectFont(base);
+    const double overallLeft = m_row.value(kOverallLeft);
+    const double overallTop = m_row.value(kOverallTop);
+    const double sign = rotated ? -1.0 : 1.0;
+    const QString type = m_row.printerType();
+
+    const auto column = [&](const QString& c, double* out) {
+        if (m_row.row()->isNull(c)) {
+            *error = QStringLiteral("位置数据“%1”是空的。").arg(c);
+            return false;
+        }
+        *out = m_row.row()->number(c);
+        return true;
+    };
+    const auto out = [&](double x, double y, const QString& text) {
+        if (job.textOut(layoutToDevice(dpiX, x), layoutToDevice(dpiY, y), text))
+            return true;
+        *error = QStringLiteral("打印机不能输出“%1”。").arg(text);
+        return false;
+    };
+
+    for (const PrintItem& item : p.items) {
+        bool open = true;
+        for (const QString& g : item.gates)
+            open = open && m_controls.isTicked(g);
+        if (!open)
+            continue;
+        double X = 0, Y = 0;
+        if (!column(item.leftColumn, &X) || !column(item.topColumn, &Y))
+            return false;
+        X += overallLeft;
+        Y += overallTop;
+        const double m = item.mirrorWhenRotated ? sign : 1.0;
+
+        if (item.kind == PrintKind::Amount) {
+            if (m_amount.cells().cells.value(1).isEmpty())
+                continue;
+            double s = 0;
+            if (!column(item.spacingColumn, &s))
+                return false;
+            const int c = moneyCellCount(m_controls.textOf(m_design.amount.typedBox));
+            const bool closed =
+                !m_design.amount.closeTick.isEmpty() && m_controls.isTicked(m_design.amount.closeTick);
+            for (int i = 1; i <= c; ++i)
+                if (!out(X - m * s * (i - 1), Y,
+                         closed ? QString() : m_amount.cells().cells.value(c + 1 - i)))
+                    return false;
+            const double M = (X - m * m_design.amount.markGap) - m * s * c; // summed in the order written
+            bool halfStep = false;
+            QString mark = m_design.amount.defaultMark;
+            for (const CurrencyTick& t : m_design.amount.currencyTicks)
+                if (m_controls.isTicked(t.tick)) {
+                    mark = t.mark;
+                    halfStep = t.halfStepLeft;
+                    break;
+                }
+            const int x = halfStep ? int(roundHalfEven(dpiX / 30.0 * M - m * dpiX * s / 60.0))
+                                   : layoutToDevice(dpiX, M);
+            if (!job.textOut(x, layoutToDevice(dpiY, Y), mark)) {
+                *error = QStringLiteral("打印机不能输出“%1”。").arg(mark);
+                return false;
+            }
+            continue;
+        }
+
+        double size = p.baseFontSize;
+        bool ownFont = false;
+        if (!item.fontSizeColumn.isEmpty()) {
+            if (!column(item.fontSizeColumn, &size))
+                return false;
+            ownFont = true;
+        } else if (item.fontSize > 0) {
+            size = item.fontSize;
+            ownFont = true;
+        }
+        if (ownFont || item.weight != 0)
+            job.selectFont(makeFont(size, item.weight));
+
+        bool ok = true;
+        if (item.kind == PrintKind::Tick) {
+            if (m_controls.isTicked(item.source))
+                ok = out(X, Y, item.tickMark);
+        } else if (item.kind == PrintKind::Characters) {
+            const QString text = m_text(item);
+            double s = 0;
+            if (!text.isEmpty() && !column(item.spacingColumn, &s))
+                return false;
+            // Counted from the anchor: the first character, or the last on the listed types.
+            const qsizetype n = text.size();
+            const bool fromLast = item.anchorLastOn.contains(type);
+            for (qsizetype k = 0; ok && k < n; ++k) {
+                const double steps = fromLast ? -double(n - 1 - k) : double(k);
+                ok = out(X + m * s * steps, Y, text.mid(k, 1));
+            }
+        } else {
+            const QString text = m_text(item);
+            if (item.shortBelow > 0 && text.size() < item.shortBelow)
+                X += m * item.shortDx;
+            if (!item.perLineColumn.isEmpty()) {
+                double perLine = 0;
+                if (!column(item.perLineColumn, &perLine))
+                    return false;
+                const auto [first, second] = wrapInTwo(text, perLine);
+                ok = out(X, Y, first);
+                if (ok && !second.isEmpty())
+                    ok = out(X + m * item.secondDx,
+                             Y + m * (item.secondDy + item.secondDyPerPoint * size +
+                                      item.secondDyPerLineCount * perLine),
+                             second);
+            } else {
+                ok = out(X, Y, text);
+            }
+        }
+        if (!ok)
+            return false;
+        if (ownFont || item.weight != 0)
+            job.selectFont(base);
+    }
+    return true;
+}
+
+} // namespace engine

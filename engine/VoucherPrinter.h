@@ -1,0 +1,42 @@
+#pragma once
+
+// The print of a voucher: the checks before it, the record question, the printer and page set-up,
+// every print item at its place from the open row (overall offset, rotated feed, split lines, digit
+// cells and currency mark, characters one a step), the fonts (always released), an abort on failure,
+// and the history row only after the page went out.
+
+#include "engine/VoucherDesign.h"
+
+#include <functional>
+
+namespace print {
+class PrintJob;
+}
+
+namespace engine {
+
+class AmountEntry;
+class LayoutRow;
+class VoucherControls;
+class VoucherRecords;
+
+class VoucherPrinter {
+  public:
+    using TextHook = std::function<QString(const PrintItem&)>;
+    VoucherPrinter(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row,
+                   AmountEntry& amount, VoucherRecords& records, TextHook text);
+
+    bool print(); // true when the page went to the printer
+
+  private:
+    bool printItems(print::PrintJob& job, bool rotated, QString* error);
+
+    const VoucherDesign& m_design;
+    VoucherControls& m_controls;
+    LayoutRow& m_row;
+    AmountEntry& m_amount;
+    VoucherRecords& m_records;
+    TextHook m_text;
+};
+
+} // namespace engine

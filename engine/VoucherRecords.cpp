@@ -1,0 +1,127 @@
+#include "engine/VoucherRecords.h"
+
+#include "app/ModulePubvar.h"
+#include "engine/Amount.h"
+#include "engine/FormSupport.h"
+#include "engine/VoucherControls.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDateEdit>
+
+namespace engine {
+
+VoucherRecords::VoucherRecords(const VoucherDesign& design, VoucherControls& controls, ValueHook value)
+    : m_design(design), m_controls(controls), m_value(std::move(value)) {}
+
+void VoucherRecords::wireSaves() {
+    for (const ReferenceSave& s : m_design.saves)
+        if (auto* b = m_controls.ctl<QAbstractButton>(s.button))
+            QObject::connect(b, &QAbstractButton::clicked, m_controls.window(),
+                             [this, s] { saveReference(s); });
+}
+
+QString VoucherRecords::standardValue(const RecordColumn& c) const {
+    switch (c.source) {
+    case ValueSource::Controls: {
+        QString s;
+        for (const QString& n : c.controls)
+            s += m_controls.textOf(n);
+        return s;
+    }
+    case ValueSource::Constant:
+        return c.constant;
+    case ValueSource::CurrentBank:
+        return pub().CurrentBank;
+    case ValueSource::CurrentUser:
+        return pub().CurrentUser;
+    case ValueSource::AmountText: {
+        const AmountDesign& a = m_design.amount;
+        if (!a.typedBox.isEmpty() && m_controls.textOf(a.typedBox).isEmpty())
+            return QString();
+        auto* p = m_controls.ctl<ui::PostInput>(a.control);
+        return p ? amountText(p->value()) : m_controls.textOf(a.typedBox).trimmed();
+    }
+    case ValueSource::Date8: {
+        if (auto* picker = m_controls.ctl<QDateEdit>(c.controls.value(0)))
+            return picker->date().toString(QStringLiteral("yyyyMMdd"));
+        const QString y = m_controls.textOf(c.controls.value(0));
+        return y + padTwoDigits(m_controls.textOf(c.controls.value(1))) +
+               padTwoDigits(m_controls.textOf(c.controls.value(2)));
+    }
+    }
+    return {};
+}
+
+bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& columns,
+                               const QString& failure, const QString& firstColumn, const QString& firstValue,
+                               bool trim, QHash<QString, QString>* stored) {
+    QStringList names, marks;
+    QVariantList values;
+    if (!firstColumn.isEmpty()) {
+        names << quoted(firstColumn);
+        marks << QStringLiteral("?");
+        values << firstValue;
+    }
+    for (const RecordColumn& c : columns) {
+        names << quoted(c.column);
+        marks << QStringLiteral("?");
+        QString v = m_value(c);
+        if (trim)
+            v = v.trimmed();
+        if (v.isNull())
+            v = QString(QLatin1String("")); // never null: an empty text
+        values << v;
+        if (stored)
+            stored->insert(c.column, v);
+    }
+    QString error;
+    const QString sql =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
+        reportDatabaseError(failure, pub().Conn ? error : QStringLiteral("数据库没有打开"));
+        return false;
+    }
+    return true;
+}
+
+bool VoucherRecords::saveRecordRow() {
+    const HistoryDesign& h = m_design.history;
+    if (h.table.isEmpty())
+        return false;
+    return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："));
+}
+
+void VoucherRecords::saveReference(const ReferenceSave& s) {
+    const QString text = s.trimmed ? m_controls.textOf(s.source).trimmed() : m_controls.textOf(s.source);
+    if (text.isEmpty()) {
+        ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+        return;
+    }
+    // The database finds the candidates; the comparison itself is exact, on the text that is stored.
+    auto rs = runSql(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(quoted(s.nameColumn), quoted(s.table)), {text});
+    if (!rs)
+        return;
+    if (valueExists(text, *rs, s.nameColumn)) {
+        ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::None);
+        return;
+    }
+    QHash<QString, QString> stored{{s.nameColumn, text}};
+    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), s.nameColumn, text, s.trimmed, &stored))
+        return;
+    ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    for (const QString& l : s.lists)
+        if (auto* c = m_controls.ctl<QComboBox>(l))
+            c->addItem(text);
+    for (const auto& [list, column] : s.furtherLists)
+        if (auto* c = m_controls.ctl<QComboBox>(list))
+            c->addItem(stored.value(column));
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+// The rows a voucher writes: the history row after a print, and the reference saves (a payee, a
+// purpose) with their duplicate test on exactly the stored text. Every value comes through the
+// window's recordValue hook; standardValue is what that hook gives unless a window says otherwise.
+
+#include "engine/VoucherDesign.h"
+
+#include <QHash>
+#include <functional>
+
+namespace engine {
+
+class VoucherControls;
+
+class VoucherRecords {
+  public:
+    using ValueHook = std::function<QString(const RecordColumn&)>;
+    VoucherRecords(const VoucherDesign& design, VoucherControls& controls, ValueHook value);
+
+    void wireSaves();
+    QString standardValue(const RecordColumn& column) const;
+    bool saveRecordRow();
+    void saveReference(const ReferenceSave& save);
+
+  private:
+    bool insertRow(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
+                   const QString& firstColumn = {}, const QString& firstValue = {}, bool trim = false,
+                   QHash<QString, QString>* stored = nullptr);
+
+    const VoucherDesign& m_design;
+    VoucherControls& m_controls;
+    ValueHook m_value;
+};
+
+} // namespace engine

@@ -106,15 +106,68 @@ void VoucherEntry::dateBoxChanged(int part) {
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
     const QString messages[3] = {d.yearNotNumber, d.monthNotNumber, d.dayNotNumber};
     const QString text = m_controls.textOf(boxes[part]);
-    if (!text.isEmpty() && !isNumber(text)) {
-        ui::messages().show(messages[part], MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (QWidget* w = m_controls.control(boxes[part]); w && w->isVisible())
+    const auto refuse = [&](int refused, const QString& message) {
+        ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        if (QWidget* w = m_controls.control(boxes[refused]); w && w->isVisible())
             w->setFocus();
+    };
+    if (!text.isEmpty() && !isNumber(text)) {
+        refuse(part, messages[part]);
         return;
+    }
+    if (d.style == DateStyle::Free)
+        return;
+    int refused = part;
+    if (part > 0) {
+        if (const QString why = impossibleDate(true, &refused); !why.isEmpty()) {
+            // No capitals of a date that does not exist stay on the voucher.
+            if (d.style == DateStyle::Capitals)
+                m_controls.setTextOf(caps[part], QString());
+            refuse(refused, why);
+            return;
+        }
     }
     if (d.style != DateStyle::Capitals)
         return;
     m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+}
+
+QString VoucherEntry::impossibleDate(bool typing, int* part) const {
+    const DateDesign& d = m_design.date;
+    if (d.style == DateStyle::Free || d.monthBox.isEmpty() || d.dayBox.isEmpty() || !d.picker.isEmpty())
+        return {};
+    double year = 0, month = 0, day = 0;
+    const bool hasYear = isNumber(m_controls.textOf(d.yearBox), &year);
+    const bool hasMonth = isNumber(m_controls.textOf(d.monthBox), &month);
+    const bool hasDay = isNumber(m_controls.textOf(d.dayBox), &day);
+    // While typing, a text that is no whole number is left to the length check of the capitals.
+    const auto whole = [typing](double v) { return typing || v == static_cast<int>(v); };
+    if (hasMonth && (!whole(month) || month > 12 || month < (typing ? 0 : 1))) {
+        *part = 1;
+        return d.monthOutOfRange;
+    }
+    if (!hasDay)
+        return {};
+    // While the year is not complete, 2月29日 may still be right.
+    const int y = hasYear && whole(year) && year >= 1000 && year <= 9999 ? static_cast<int>(year) : 2000;
+    const int last = hasMonth && month >= 1 ? QDate(y, static_cast<int>(month), 1).daysInMonth() : 31;
+    if (!whole(day) || day > last || day < (typing ? 0 : 1)) {
+        *part = 2;
+        return d.dayOutOfRange;
+    }
+    return {};
+}
+
+bool VoucherEntry::dateReadyToPrint() {
+    int part = 0;
+    const QString why = impossibleDate(false, &part);
+    if (why.isEmpty())
+        return true;
+    ui::messages().show(why, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    const QString box = part == 1 ? m_design.date.monthBox : m_design.date.dayBox;
+    if (QWidget* w = m_controls.control(box); w && w->isVisible())
+        w->setFocus();
+    return false;
 }
 
 void VoucherEntry::showPickerDate(bool capitals) {

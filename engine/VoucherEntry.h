@@ -27,10 +27,15 @@ class VoucherEntry {
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;
+    // False, after saying why, when the typed date is one no calendar has (month 13, 2月31日, day 0).
+    bool dateReadyToPrint();
 
   private:
     void showPickerDate(bool capitals);
     void dateBoxChanged(int part);
+    // The message for a month or day the calendar does not have; empty when there is none. `typing`
+    // lets a month or day of 0 stand, as it may still become 05.
+    QString impossibleDate(bool typing, int* part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);

@@ -12,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 
 namespace engine {
 
@@ -66,6 +68,12 @@ bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void VoucherForm::load() {
+    // A voucher window has no default button: Enter in a box presses nothing (Qt would press the first
+    // button, which may restore the calibrated layout).
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     m_entry->loadDate();
     if (control(QStringLiteral("Lbl_bank")))
         setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
@@ -167,7 +175,7 @@ QString VoucherForm::remittanceKind() const {
 }
 
 bool VoucherForm::printVoucher() {
-    if (!hasLayoutRow() || !beforePrint())
+    if (!hasLayoutRow() || !m_entry->dateReadyToPrint() || !beforePrint())
         return false;
     return m_printer->print();
 }
@@ -197,6 +205,15 @@ void VoucherForm::paintEvent(QPaintEvent* e) {
     p.setPen(QPen(g.color, 1, Qt::SolidLine));
     p.drawLine(g.corner, QPoint(g.corner.x(), 0));
     p.drawLine(g.corner, QPoint(g.toRight ? width() : 0, g.corner.y()));
+}
+
+void VoucherForm::keyPressEvent(QKeyEvent* e) {
+    // Nor a cancel button: Esc never closes the window and throws away what was typed.
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {

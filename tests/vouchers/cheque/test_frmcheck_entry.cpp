@@ -347,3 +347,43 @@ TEST_F(ChequeTest, ButtonsOfUnregisteredWindowsOpenNothing) {
     click("Cmd_Backbook");
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
+
+// A date no calendar has voids the voucher: refused as it is typed (its capitals emptied) and again before
+// a print, which then neither prints nor keeps a record.
+TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
+    open();
+    const QString month = QStringLiteral("月份必须在1到12之间，请重输!");
+    const QString day = QStringLiteral("输入的日期不存在，请重输!");
+    struct Case {
+        const char *year, *month, *day;
+        QString typed;   // said while typing, empty: nothing
+        QString printed; // said at the print, empty: it prints
+    };
+    const Case cases[] = {
+        {"2026", "13", "1", month, month}, {"2026", "2", "31", day, day}, {"2026", "4", "31", day, day},
+        {"2026", "2", "29", day, day},     {"2024", "2", "29", {}, {}},   {"2026", "0", "5", {}, month},
+        {"2026", "5", "0", {}, day},       {"2026", "12", "31", {}, {}},  {"2026", "05", "09", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);
+        box("Txt_Day")->setText(QStringLiteral("1"));
+        box("Txt_Month")->setText(QStringLiteral("1"));
+        box("Txt_Year")->setText(QString::fromUtf8(c.year));
+        msgs.clear();
+        box("Txt_Month")->setText(QString::fromUtf8(c.month));
+        box("Txt_Day")->setText(QString::fromUtf8(c.day));
+        EXPECT_EQ(msgs.last(), c.typed);
+        if (!c.typed.isEmpty())
+            EXPECT_TRUE(text(c.typed == month ? "Lbl_Month" : "Lbl_Day").isEmpty());
+        msgs.clear();
+        const int jobs = printer.jobs.size();
+        const int rows = tp.count(QStringLiteral("checkinfo"));
+        msgs.answers = {ui::Answer::Ok};
+        EXPECT_EQ(w->printVoucher(), c.printed.isEmpty());
+        if (!c.printed.isEmpty()) {
+            EXPECT_EQ(msgs.texts(), QStringList{c.printed});
+            EXPECT_EQ(printer.jobs.size(), jobs);
+            EXPECT_EQ(tp.count(QStringLiteral("checkinfo")), rows);
+        }
+    }
+}

@@ -17,6 +17,7 @@
 #include "tests/support/PrintQueue.h"
 #include "tests/support/TestSupport.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -37,9 +38,9 @@ struct WindowCase {
     QString notReadable;
 };
 
-const Fill remittance{{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+const Fill remittance{{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
                       {u"Cmb_RemitterAccount"_s, u"6222001"_s},
-                      {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+                      {u"Cmb_CheckTakerFullName"_s, u"己方单位"_s},
                       {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
                       {u"Cmb_Purpose"_s, u"货款"_s},
                       {u"Txt_Money"_s, u"1234.50"_s}};
@@ -48,18 +49,18 @@ const Fill remittance{{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
 const QList<WindowCase>& cases() {
     static const QList<WindowCase> c{
         {u"FrmCheck"_s,
-         {{u"Cmb_Payee"_s, u"甲方公司"_s}, {u"Cmb_Purpose"_s, u"备用金"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
+         {{u"Cmb_Payee"_s, u"戊方单位"_s}, {u"Cmb_Purpose"_s, u"备用金"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmCheck_zhuanzhang"_s,
-         {{u"Cmb_Payee"_s, u"甲方公司"_s}, {u"Cmb_Purpose"_s, u"货款"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
+         {{u"Cmb_Payee"_s, u"戊方单位"_s}, {u"Cmb_Purpose"_s, u"货款"_s}, {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmCheckBook"_s,
-         {{u"Txt_left1"_s, u"甲方公司"_s}, {u"Txt_right1"_s, u"乙方公司"_s}, {u"Cmb_ID"_s, u"110101"_s}},
+         {{u"Txt_left1"_s, u"戊方单位"_s}, {u"Txt_right1"_s, u"己方单位"_s}, {u"Cmb_ID"_s, u"110101"_s}},
          {}},
         {u"FrmReckoning"_s,
-         {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
-          {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+          {u"Cmb_CheckTakerFullName"_s, u"己方单位"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
@@ -137,11 +138,11 @@ class EveryWindow : public ::testing::Test {
     }
 
     // Fills the window and prints it on the given printer system; false when the print failed.
-    bool fillAndPrint(const WindowCase& c) {
+    bool fillAndPrint(const WindowCase& c, const Fill& fills) {
         auto w = open(c.window);
         if (!w)
             return false;
-        for (const auto& [name, text] : c.fill)
+        for (const auto& [name, text] : fills)
             fill(w.get(), name, text);
         return w->printVoucher();
     }
@@ -177,12 +178,18 @@ TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
         for (const QString& type : {engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
             SCOPED_TRACE(type.toStdString());
             rows.markOnly(type);
+            // The first name filled carries a mark of this job, so a job of another run sharing the queue
+            // is never taken for it.
+            static int jobs = 0;
+            const QString token = QString::number(QCoreApplication::applicationPid() % 10000 * 1000 + ++jobs);
+            Fill fills = c.fill;
+            fills[0].second += token;
 
             // The page as the engine lays it out from the row.
             print::RecordingPrinterSystem recorder;
             recorder.dpiX = recorder.dpiY = 600;
             print::setPrinters(&recorder);
-            ASSERT_TRUE(fillAndPrint(c)) << msgs.texts().join(u" | "_s).toStdString();
+            ASSERT_TRUE(fillAndPrint(c, fills)) << msgs.texts().join(u" | "_s).toStdString();
             print::setPrinters(nullptr);
             const auto& job = recorder.lastJob();
             QList<Placed> page;
@@ -196,7 +203,7 @@ TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
             const double overallX = rows.number(u"整体与左"_s, type),
                          overallY = rows.number(u"整体与上"_s, type);
             auto w = open(c.window);
-            for (const auto& [name, text] : c.fill)
+            for (const auto& [name, text] : fills)
                 fill(w.get(), name, text);
             for (const engine::PrintItem& item : items) {
                 if (item.kind != engine::PrintKind::Text || !item.perLineColumn.isEmpty() ||
@@ -228,9 +235,9 @@ TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
             pub().PrinterName = KeptQueue::name();
             sys.setCurrentPrinter(QString());
             const QStringList before = KeptQueue::jobFiles();
-            ASSERT_TRUE(fillAndPrint(c)) << msgs.texts().join(u" | "_s).toStdString();
+            ASSERT_TRUE(fillAndPrint(c, fills)) << msgs.texts().join(u" | "_s).toStdString();
             print::setPrinters(nullptr);
-            const QString pdf = KeptQueue::waitForNewJob(before, firstWord(page.first().text));
+            const QString pdf = KeptQueue::waitForNewJob(before, token);
             ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no job";
             const QList<PdfWord> words = pdfWords(pdf);
             for (const Placed& p : page) {

@@ -21,10 +21,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -33,11 +35,13 @@
 
 namespace {
 
-// The client area: the toolbar runs along its top edge, as wide as the window.
+// The client area: the toolbar runs along its top edge, as wide as the window; the tree and the
+// picture pane reach down to the status bar, so no empty band is left above it.
 class ClientArea : public QWidget {
   public:
     using QWidget::QWidget;
     QToolBar* toolbar = nullptr;
+    QHash<QWidget*, int> downToBottom; // widget -> the height the load gave it, never less
 
   protected:
     void resizeEvent(QResizeEvent* e) override {
@@ -46,6 +50,8 @@ class ClientArea : public QWidget {
             toolbar->setGeometry(0, 0, width(), toolbar->sizeHint().height());
             toolbar->raise();
         }
+        for (auto it = downToBottom.cbegin(); it != downToBottom.cend(); ++it)
+            it.key()->resize(it.key()->width(), qMax(it.value(), height() - it.key()->y()));
     }
 };
 
@@ -231,6 +237,11 @@ void FrmMain::load() {
     const double paneW = qMax(0.0, screenW - 2535 - 200);
     placeTw(Pic_Main, 2520, 840, paneW, paneH);
     placeTw(ctList_Manage, 0, 1200, 2535, treeH);
+    if (auto* client = static_cast<ClientArea*>(centralWidget())) {
+        client->downToBottom = {{ctList_Manage, ctList_Manage->height()}, {Pic_Main, Pic_Main->height()}};
+        QResizeEvent reached(client->size(), client->size());
+        QCoreApplication::sendEvent(client, &reached);
+    }
     PaneLeft = toTwips(Pic_Main->x());
     PaneTop = toTwips(Pic_Main->y());
 

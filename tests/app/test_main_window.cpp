@@ -72,6 +72,17 @@ TEST(MainWindow, LoadKeepsThePanePlaceAndFillsTreeAndStatusBar) {
     EXPECT_FALSE(panels[2].isEmpty());
     EXPECT_FALSE(panels[6].isEmpty());
     EXPECT_TRUE(t.msgs.shown.isEmpty());
+
+    // The tree and the pane reach down to the status bar of a window larger than the screen they were
+    // laid out for.
+    m.show();
+    for (const QSize size : {QSize(1600, 1000), QSize(1700, 1200)}) {
+        m.resize(size);
+        QApplication::processEvents();
+        const QWidget* client = m.centralWidget();
+        EXPECT_EQ(pane->geometry().bottom(), client->rect().bottom());
+        EXPECT_EQ(tree->geometry().bottom(), client->rect().bottom());
+    }
 }
 
 TEST(MainWindow, MenusOpenTheirWindowsAtTheToolPlace) {

@@ -255,6 +255,9 @@ struct PrintDesign {
     QString fontFace = QStringLiteral("MS Sans Serif");
     QString printButton = QStringLiteral("Img_Print");
     bool rotatedTypesTurn = true; // false: every type prints upright (endorsements)
+    // true: on the rotated feed the overall offset (整体与左, 整体与上) is subtracted from every item's
+    // place (cells, mark and characters included) instead of added.
+    bool subtractOverallWhenRotated = false;
     // Orientation per printer type; a type not listed prints nothing.
     QList<QPair<QString, int>> orientation{
         {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},

@@ -248,6 +248,11 @@ struct PrintItem {
 // A text item: the source control's text at its two position columns, printed when every gate is ticked.
 PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
                     const QStringList& gates = {});
+// The same at the columns "<prefix>与左" and "<prefix>与上".
+PrintItem printAt(const QString& source, const QString& prefix, const QStringList& gates = {});
+// A text item of its own size ("<prefix>字体大小") split after "<prefix>每行字数" characters, the second
+// line 0.4 × the size lower (adjust the second-line fields where a form differs).
+PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates = {});
 
 struct PrintDesign {
     QList<PrintItem> items; // in print order
@@ -329,6 +334,9 @@ struct PartySide {
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same
 // names in every such window (Cmb_RemitterFullName ... Txt_City; Cmb_CheckTakerFullName ... Txt_CityIn).
 QList<PartySide> remittanceParties();
+// The history columns of the two remittance sides, from the boxes of remittanceParties(): 汇款人全称,
+// 汇款人帐号, 汇出地点 (province and city), 汇出行名称, then the same for the payee (收款人…, 汇入…).
+QList<RecordColumn> remittanceRecordColumns();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
 // `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side

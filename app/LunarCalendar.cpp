@@ -1,4 +1,5 @@
 #include "app/LunarCalendar.h"
+#include "app/Utf8.h"
 
 #include <QStringList>
 
@@ -30,10 +31,6 @@ const int LunarYearCodes[100] = {
     268949, 3402,   3493,   133973, 1386,   464219, 605,    2349,   334123, 2709,   //
     2890,   267946, 2773,   592565, 1210,   2651,   395863, 1323,   2707,   265877, //
 };
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 QString outOfRange() {
     return QStringLiteral("日期超出范围(1921-02-08至2021-02-11)");

@@ -205,6 +205,8 @@ int moneyCellCount(const QString& amountText) {
     const int p = int(s.indexOf(QLatin1Char('.'))) + 1;
     if (p == 0)
         return L + 2;
+    if (L == p) // "12.": the whole number's cells
+        return L + 1;
     if (L - p == 1)
         return L;
     if (L - p == 2)

@@ -175,7 +175,14 @@ bool AmountEntry::fillCells() {
     const AmountDesign& a = m_design.amount;
     if (a.typedBox.isEmpty())
         return true;
-    const QString typed = m_controls.textOf(a.typedBox);
+    QString typed = m_controls.textOf(a.typedBox);
+    // An amount typed with its point but no decimals ("12.") is its whole number: it fills the cells of
+    // 12 and is kept (and stored) as "12".
+    if (isPlainAmountText(typed) && typed.trimmed().endsWith(QLatin1Char('.'))) {
+        typed.remove(typed.lastIndexOf(QLatin1Char('.')), 1);
+        m_controls.setTextOf(a.typedBox, typed);
+        typed = m_controls.textOf(a.typedBox);
+    }
     // A sign or an exponent can fill no digit cell, so such a text takes the shortest form anyway.
     if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
         if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {

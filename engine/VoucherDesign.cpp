@@ -60,6 +60,18 @@ PrintItem printItem(const QString& source, const QString& leftColumn, const QStr
     return p;
 }
 
+PrintItem printAt(const QString& source, const QString& prefix, const QStringList& gates) {
+    return printItem(source, prefix + QStringLiteral("与左"), prefix + QStringLiteral("与上"), gates);
+}
+
+PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates) {
+    PrintItem p = printAt(source, prefix, gates);
+    p.fontSizeColumn = prefix + QStringLiteral("字体大小");
+    p.perLineColumn = prefix + QStringLiteral("每行字数");
+    p.secondDyPerPoint = 0.4;
+    return p;
+}
+
 RecordColumn recordColumn(const QString& column, ValueSource source, const QStringList& controls,
                           const QString& constant) {
     return RecordColumn{column, source, controls, constant};
@@ -73,6 +85,21 @@ QList<PartySide> remittanceParties() {
              QStringLiteral("Txt_PayeeFullName"), QStringLiteral("Lbl_PayeeAccount"),
              QStringLiteral("Txt_CheckTakerBank"), QStringLiteral("Txt_ProvinceIn"),
              QStringLiteral("Txt_CityIn")}};
+}
+
+QList<RecordColumn> remittanceRecordColumns() {
+    const auto side = [](const PartySide& p, const QString& who, const QString& place, const QString& bank) {
+        return QList<RecordColumn>{
+            recordColumn(who + QStringLiteral("全称"), ValueSource::Controls, {p.nameBox}),
+            recordColumn(who + QStringLiteral("帐号"), ValueSource::Controls, {p.accountBox}),
+            recordColumn(place, ValueSource::Controls, {p.provinceBox, p.cityBox}),
+            recordColumn(bank, ValueSource::Controls, {p.bankBox})};
+    };
+    const QList<PartySide> parties = remittanceParties();
+    return side(parties[0], QStringLiteral("汇款人"), QStringLiteral("汇出地点"),
+                QStringLiteral("汇出行名称")) +
+           side(parties[1], QStringLiteral("收款人"), QStringLiteral("汇入地点"),
+                QStringLiteral("汇入行名称"));
 }
 
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,

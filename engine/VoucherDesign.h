@@ -251,6 +251,11 @@ struct PrintItem {
 // A text item: the source control's text at its two position columns, printed when every gate is ticked.
 PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
                     const QStringList& gates = {});
+// The same at the columns "<prefix>与左" and "<prefix>与上".
+PrintItem printAt(const QString& source, const QString& prefix, const QStringList& gates = {});
+// A text item of its own size ("<prefix>字体大小") split after "<prefix>每行字数" characters, the second
+// line 0.4 × the size lower (adjust the second-line fields where a form differs).
+PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates = {});
 
 struct PrintDesign {
     QList<PrintItem> items; // in print order
@@ -258,6 +263,9 @@ struct PrintDesign {
     QString fontFace = QStringLiteral("MS Sans Serif");
     QString printButton = QStringLiteral("Img_Print");
     bool rotatedTypesTurn = true; // false: every type prints upright (endorsements)
+    // true: on the rotated feed the overall offset (整体与左, 整体与上) is subtracted from every item's
+    // place (cells, mark and characters included) instead of added.
+    bool subtractOverallWhenRotated = false;
     // Orientation per printer type; a type not listed prints nothing.
     QList<QPair<QString, int>> orientation{
         {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},
@@ -329,6 +337,9 @@ struct PartySide {
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same
 // names in every such window (Cmb_RemitterFullName ... Txt_City; Cmb_CheckTakerFullName ... Txt_CityIn).
 QList<PartySide> remittanceParties();
+// The history columns of the two remittance sides, from the boxes of remittanceParties(): 汇款人全称,
+// 汇款人帐号, 汇出地点 (province and city), 汇出行名称, then the same for the payee (收款人…, 汇入…).
+QList<RecordColumn> remittanceRecordColumns();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
 // `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side

@@ -117,8 +117,11 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
         double X = 0, Y = 0;
         if (!column(item.leftColumn, &X) || !column(item.topColumn, &Y))
             return false;
-        X += overallLeft;
-        Y += overallTop;
+        // The overall offset moves every item the same way: added, or on the rotated feed subtracted
+        // where the window's form asks for it.
+        const double overallSign = rotated && p.subtractOverallWhenRotated ? -1.0 : 1.0;
+        X += overallSign * overallLeft;
+        Y += overallSign * overallTop;
         const double m = item.mirrorWhenRotated ? sign : 1.0;
 
         if (item.kind == PrintKind::Amount) {
@@ -185,10 +188,9 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
             const QString text = m_text(item);
             if (item.shortBelow > 0 && text.size() < item.shortBelow)
                 X += m * item.shortDx;
-            if (!item.perLineColumn.isEmpty()) {
-                double perLine = 0;
-                if (!column(item.perLineColumn, &perLine))
-                    return false;
+            // A null characters-per-line value keeps the text whole on its first line.
+            if (!item.perLineColumn.isEmpty() && !m_row.row()->isNull(item.perLineColumn)) {
+                const double perLine = m_row.row()->number(item.perLineColumn);
                 const auto [first, second] = wrapInTwo(text, perLine);
                 ok = out(X, Y, first);
                 if (ok && !second.isEmpty())

@@ -1,4 +1,5 @@
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "engine/PrintMath.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/ui/CheckBox.h"
@@ -15,10 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The filled cash cheque printed through the Qt backend into a PDF; the words read back.
 struct PrintedCheque {

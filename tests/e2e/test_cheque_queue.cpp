@@ -1,5 +1,6 @@
 #include "app/FrmPrint.h"
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "engine/PrintMath.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/ui/ComboBox.h"
@@ -15,10 +16,6 @@
 
 // The cash cheque printed by the program's own print path through the real spooler, by device name.
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The word holding `text` whose anchor corner lies nearest the point: its top-left corner, or for a
 // turned text its bottom-right one (the stub and the face print some texts twice).

@@ -98,8 +98,10 @@ TEST(MoneyDigits, CellsEndWithTheFenDigit) {
         int count;
         const char* cells; // cells 1..count
     } cases[] = {{"12", 4, "1200"},
+                 {"12.", 4, "1200"}, // the point without decimals: the whole number's cells
                  {"12.5", 4, "1250"},
                  {"12.05", 4, "1205"},
+                 {".5", 2, "50"},
                  {"0.05", 3, "005"},
                  {"123456789", 11, "12345678900"},
                  {"", 0, ""},

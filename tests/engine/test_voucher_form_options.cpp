@@ -174,3 +174,111 @@ TEST(VoucherFormOptions, LeftGuideTypesRuleDrawsRedLinesToTheSideOfTheOpenRow) {
     EXPECT_EQ(form.windowGuideLines().corner, QPoint(preview->x() + preview->width(), preview->y()));
     EXPECT_EQ(form.windowGuideLines().color, QColor(255, 0, 0));
 }
+
+TEST(VoucherFormOptions, NullCharactersPerLineKeepsTheTextWholeOnTheFirstLine) {
+    TempProgram prog;
+    makeTable(prog);
+    pub().CurrentBank = QStringLiteral("甲银行");
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer; // 300 dpi: 10 pixels a layout unit
+    VoucherDesign d = demoDesign();
+    d.print.items[1].secondDy = 1; // the second line one unit lower, plus 0.5 a character per line
+    struct {
+        QVariant perLine;
+        QList<std::pair<QString, int>> lines; // text and y
+    } cases[] = {{QVariant(), {{QStringLiteral("甲乙丙丁戊己"), 320}}},
+                 {0, {{QString(), 320}, {QStringLiteral("甲乙丙丁戊己"), 330}}},
+                 {4, {{QStringLiteral("甲乙丙丁"), 320}, {QStringLiteral("戊己"), 350}}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.perLine.toString().toStdString());
+        prog.exec(QStringLiteral("UPDATE demoformat SET 名称每行字数 = ?"), {c.perLine});
+        DemoForm form(d);
+        form.setTextOf(QStringLiteral("Txt_Name"), QStringLiteral("甲乙丙丁戊己"));
+        printer.jobs.clear();
+        msgs.clear();
+        ASSERT_TRUE(form.printVoucher());
+        EXPECT_TRUE(msgs.shown.isEmpty());
+        QList<std::pair<QString, int>> lines;
+        for (const auto& t : printer.lastJob().texts)
+            if (t.x == 210)
+                lines.append({t.text, t.y});
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// One design, printed upright and on the rotated feed with an overall offset of (1, 2): the offset is
+// added everywhere by default; with subtractOverallWhenRotated it is subtracted on the rotated feed from
+// every item, the digit cells, the currency mark and the characters included.
+TEST(VoucherFormOptions, OverallOffsetOnTheRotatedFeedIsAddedOrSubtracted) {
+    TempProgram prog;
+    makeTable(prog);
+    for (const char* c : {"金额与左", "金额与上", "金额间距"})
+        prog.exec(QStringLiteral("ALTER TABLE demoformat ADD COLUMN %1 REAL").arg(QString::fromUtf8(c)));
+    prog.exec(
+        QStringLiteral("INSERT INTO demoformat VALUES ('甲银行', ?, '0', 1, 2, 100, 50, 4.5, 20, 30, 12, "
+                       "NULL, 200, 60, 5)"),
+        {DotVerticalLeft});
+    prog.exec(QStringLiteral("UPDATE demoformat SET 金额与左 = 200, 金额与上 = 60, 金额间距 = 5"));
+    pub().CurrentBank = QStringLiteral("甲银行");
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+
+    VoucherDesign d = demoDesign();
+    ControlDef money;
+    money.name = QStringLiteral("Txt_Money");
+    money.parent = QStringLiteral("Pic_Check");
+    money.top = 1500;
+    d.controls << money;
+    d.amount.typedBox = money.name;
+    PrintItem amount;
+    amount.kind = PrintKind::Amount;
+    amount.leftColumn = QStringLiteral("金额与左");
+    amount.topColumn = QStringLiteral("金额与上");
+    amount.spacingColumn = QStringLiteral("金额间距");
+    d.print.items << amount;
+
+    struct Place {
+        QList<int> numberXs; // W X Y Z
+        int numberY;
+        int nameX, nameY;
+        QList<int> cellXs; // 分 cell first
+        int markX, cellY;
+    };
+    const Place upright{{875, 920, 965, 1010}, 520, 210, 320, {2010, 1960, 1910, 1860}, 1801, 620};
+    const Place rotatedAdded{{1010, 965, 920, 875}, 520, 210, 320, {2010, 2060, 2110, 2160}, 2219, 620};
+    const Place rotatedSubtracted{{990, 945, 900, 855}, 480, 190, 280, {1990, 2040, 2090, 2140}, 2199, 580};
+    struct {
+        QString type;
+        bool subtract;
+        Place expected;
+    } cases[] = {{DotHorizontalLeft, false, upright},
+                 {DotHorizontalLeft, true, upright},
+                 {DotVerticalLeft, false, rotatedAdded},
+                 {DotVerticalLeft, true, rotatedSubtracted}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.toStdString() + (c.subtract ? " subtracted" : " added"));
+        prog.exec(
+            QStringLiteral("UPDATE demoformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END"),
+            {c.type});
+        d.print.subtractOverallWhenRotated = c.subtract;
+        DemoForm form(d);
+        form.setTextOf(QStringLiteral("Txt_No"), QStringLiteral("WXYZ"));
+        form.setTextOf(QStringLiteral("Txt_Name"), QStringLiteral("名称"));
+        form.setTextOf(QStringLiteral("Txt_Money"), QStringLiteral("12"));
+        printer.jobs.clear();
+        ASSERT_TRUE(form.printVoucher());
+        const Place& e = c.expected;
+        EXPECT_EQ(xsOf(printer, {"W", "X", "Y", "Z"}), e.numberXs);
+        EXPECT_EQ(printer.find(QStringLiteral("W"))->y, e.numberY);
+        EXPECT_EQ(printer.find(QStringLiteral("名称"))->x, e.nameX);
+        EXPECT_EQ(printer.find(QStringLiteral("名称"))->y, e.nameY);
+        QList<int> cellXs;
+        for (const auto& t : printer.lastJob().texts)
+            if (t.y == e.cellY && t.text != QStringLiteral("￥"))
+                cellXs << t.x;
+        EXPECT_EQ(cellXs, e.cellXs);
+        ASSERT_TRUE(printer.find(QStringLiteral("￥")));
+        EXPECT_EQ(printer.find(QStringLiteral("￥"))->x, e.markX);
+        EXPECT_EQ(printer.find(QStringLiteral("￥"))->y, e.cellY);
+    }
+}

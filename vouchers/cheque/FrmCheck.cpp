@@ -1,6 +1,7 @@
 #include "vouchers/cheque/FrmCheck.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
@@ -18,53 +19,21 @@ namespace {
 
 const WindowRegistration registration("FrmCheck", [](QWidget* parent) { return new FrmCheck(parent); });
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-ControlDef c(ControlKind kind, const char* name, const char* parent, int left, int top, int width, int height,
-             const char* caption = "") {
-    ControlDef s;
-    s.kind = kind;
-    s.name = u(name);
-    s.parent = u(parent);
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
-    s.caption = u(caption);
-    return s;
-}
-
+// A tick of the print options frame.
 ControlDef tick(const char* name, int left, int top, int width, const char* caption, bool checked) {
-    ControlDef s = c(ControlKind::CheckBox, name, "Frame2", left, top, width, 240, caption);
+    ControlDef s = controlDef(ControlKind::CheckBox, u(name), u("Frame2"), left, top, width, 240, u(caption));
     s.checked = checked;
     return s;
 }
 
-PrintItem text(QStringList gates, const char* source, const QString& left, const QString& top) {
-    PrintItem p;
-    p.gates = std::move(gates);
-    p.source = u(source);
-    p.leftColumn = left;
-    p.topColumn = top;
-    return p;
-}
-
-PrintItem split(QStringList gates, const char* source, const QString& prefix, double secondDx,
+// A text in two lines whose second line stands (secondDx, secondDy + perPoint × size) from the first.
+PrintItem split(const QStringList& gates, const char* source, const QString& prefix, double secondDx,
                 double secondDy, double perPoint) {
-    PrintItem p = text(std::move(gates), source, prefix + u("与左"), prefix + u("与上"));
-    p.fontSizeColumn = prefix + u("字体大小");
-    p.perLineColumn = prefix + u("每行字数");
+    PrintItem p = wrappedItem(u(source), prefix, gates);
     p.secondDx = secondDx;
     p.secondDy = secondDy;
     p.secondDyPerPoint = perPoint;
     return p;
-}
-
-RecordColumn record(const char* column, ValueSource source, QStringList controls = {},
-                    const char* constant = "") {
-    return {u(column), source, std::move(controls), u(constant)};
 }
 
 VoucherDesign makeDesign() {
@@ -112,42 +81,42 @@ VoucherDesign makeDesign() {
     using K = ControlKind;
     d.controls = {
         // The preview.
-        c(K::Label, "Lbl_bank", "Pic_Check", 3840, 240, 4815, 375, "工商银行"),
-        c(K::Label, "CmbType", "Pic_Check", 7920, 240, 1455, 375, "现金支票"),
-        c(K::TextBox, "Txt_CheckCode", "Pic_Check", 10560, 240, 1575, 285),
-        c(K::Label, "Lbl_Counterfoil", "Pic_Check", 120, 0, 2895, 615, "X 不打印存根"),
-        c(K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 600, 1815, 285),
-        c(K::TextBox, "Txt_AppendInfo1", "Pic_Check", 120, 1080, 2775, 275),
-        c(K::TextBox, "Txt_AppendInfo2", "Pic_Check", 120, 1440, 2775, 275),
-        c(K::TextBox, "Txt_Year", "Pic_Check", 1080, 1880, 495, 255),
-        c(K::TextBox, "Txt_Month", "Pic_Check", 1800, 1880, 375, 255),
-        c(K::TextBox, "Txt_Day", "Pic_Check", 2400, 1880, 375, 255),
-        c(K::TextArea, "Txt_Payee", "Pic_Check", 960, 2400, 1890, 735),
-        c(K::TextBox, "LblMoney", "Pic_Check", 960, 3250, 1890, 250),
-        c(K::TextBox, "Txt_Purpose", "Pic_Check", 960, 3600, 1890, 250),
-        c(K::TextBox, "Lbl_Year", "Pic_Check", 5040, 780, 975, 255),
-        c(K::TextBox, "Lbl_Month", "Pic_Check", 6360, 780, 615, 255),
-        c(K::TextBox, "Lbl_Day", "Pic_Check", 7200, 780, 615, 255),
-        c(K::TextBox, "Lbl_BankName", "Pic_Check", 9480, 820, 2535, 285),
-        c(K::TextBox, "Lbl_Payee", "Pic_Check", 4440, 1160, 3735, 285),
-        c(K::TextBox, "Lbl_Remitter", "Pic_Check", 9480, 1150, 2535, 285),
-        c(K::TextArea, "Lbl_Money", "Pic_Check", 4560, 1560, 4900, 540),
-        c(K::PostInput, "PostInput_Money", "Pic_Check", 9600, 1800, 2685, 405),
-        c(K::TextBox, "Lbl_Purpose", "Pic_Check", 4200, 2400, 3135, 285),
-        c(K::TextBox, "Txt_Psd", "Pic_Check", 9360, 2400, 2895, 285),
+        controlDef(K::Label, u("Lbl_bank"), u("Pic_Check"), 3840, 240, 4815, 375, u("工商银行")),
+        controlDef(K::Label, u("CmbType"), u("Pic_Check"), 7920, 240, 1455, 375, u("现金支票")),
+        controlDef(K::TextBox, u("Txt_CheckCode"), u("Pic_Check"), 10560, 240, 1575, 285),
+        controlDef(K::Label, u("Lbl_Counterfoil"), u("Pic_Check"), 120, 0, 2895, 615, u("X 不打印存根")),
+        controlDef(K::TextBox, u("Txt_AppendInfo"), u("Pic_Check"), 1080, 600, 1815, 285),
+        controlDef(K::TextBox, u("Txt_AppendInfo1"), u("Pic_Check"), 120, 1080, 2775, 275),
+        controlDef(K::TextBox, u("Txt_AppendInfo2"), u("Pic_Check"), 120, 1440, 2775, 275),
+        controlDef(K::TextBox, u("Txt_Year"), u("Pic_Check"), 1080, 1880, 495, 255),
+        controlDef(K::TextBox, u("Txt_Month"), u("Pic_Check"), 1800, 1880, 375, 255),
+        controlDef(K::TextBox, u("Txt_Day"), u("Pic_Check"), 2400, 1880, 375, 255),
+        controlDef(K::TextArea, u("Txt_Payee"), u("Pic_Check"), 960, 2400, 1890, 735),
+        controlDef(K::TextBox, u("LblMoney"), u("Pic_Check"), 960, 3250, 1890, 250),
+        controlDef(K::TextBox, u("Txt_Purpose"), u("Pic_Check"), 960, 3600, 1890, 250),
+        controlDef(K::TextBox, u("Lbl_Year"), u("Pic_Check"), 5040, 780, 975, 255),
+        controlDef(K::TextBox, u("Lbl_Month"), u("Pic_Check"), 6360, 780, 615, 255),
+        controlDef(K::TextBox, u("Lbl_Day"), u("Pic_Check"), 7200, 780, 615, 255),
+        controlDef(K::TextBox, u("Lbl_BankName"), u("Pic_Check"), 9480, 820, 2535, 285),
+        controlDef(K::TextBox, u("Lbl_Payee"), u("Pic_Check"), 4440, 1160, 3735, 285),
+        controlDef(K::TextBox, u("Lbl_Remitter"), u("Pic_Check"), 9480, 1150, 2535, 285),
+        controlDef(K::TextArea, u("Lbl_Money"), u("Pic_Check"), 4560, 1560, 4900, 540),
+        controlDef(K::PostInput, u("PostInput_Money"), u("Pic_Check"), 9600, 1800, 2685, 405),
+        controlDef(K::TextBox, u("Lbl_Purpose"), u("Pic_Check"), 4200, 2400, 3135, 285),
+        controlDef(K::TextBox, u("Txt_Psd"), u("Pic_Check"), 9360, 2400, 2895, 285),
         // The entry area.
-        c(K::Frame, "Frame_Operateion", "", 120, 4680, 6375, 3735),
-        c(K::Label, "Label2", "Frame_Operateion", 120, 280, 700, 255, "收款人"),
-        c(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 840, 240, 3240, 315),
-        c(K::Label, "Lal_Purpose", "Frame_Operateion", 120, 760, 700, 255, "用途"),
-        c(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 840, 720, 3240, 315),
-        c(K::Label, "Label10", "Frame_Operateion", 120, 1240, 700, 255, "金额"),
-        c(K::TextBox, "Txt_Money", "Frame_Operateion", 840, 1200, 3240, 315),
-        c(K::Label, "Label3", "Frame_Operateion", 120, 1720, 1080, 255, "付款行名称"),
-        c(K::ComboBox, "Cmb_BankName", "Frame_Operateion", 1200, 1680, 2880, 315),
-        c(K::Label, "Label4", "Frame_Operateion", 120, 2200, 1080, 255, "出票人帐号"),
-        c(K::ComboBox, "Cmb_Remitter", "Frame_Operateion", 1200, 2160, 2880, 315),
-        c(K::Frame, "Frame2", "Frame_Operateion", 4200, 1080, 1935, 2415),
+        controlDef(K::Frame, u("Frame_Operateion"), {}, 120, 4680, 6375, 3735),
+        controlDef(K::Label, u("Label2"), u("Frame_Operateion"), 120, 280, 700, 255, u("收款人")),
+        controlDef(K::ComboBox, u("Cmb_Payee"), u("Frame_Operateion"), 840, 240, 3240, 315),
+        controlDef(K::Label, u("Lal_Purpose"), u("Frame_Operateion"), 120, 760, 700, 255, u("用途")),
+        controlDef(K::ComboBox, u("Cmb_Purpose"), u("Frame_Operateion"), 840, 720, 3240, 315),
+        controlDef(K::Label, u("Label10"), u("Frame_Operateion"), 120, 1240, 700, 255, u("金额")),
+        controlDef(K::TextBox, u("Txt_Money"), u("Frame_Operateion"), 840, 1200, 3240, 315),
+        controlDef(K::Label, u("Label3"), u("Frame_Operateion"), 120, 1720, 1080, 255, u("付款行名称")),
+        controlDef(K::ComboBox, u("Cmb_BankName"), u("Frame_Operateion"), 1200, 1680, 2880, 315),
+        controlDef(K::Label, u("Label4"), u("Frame_Operateion"), 120, 2200, 1080, 255, u("出票人帐号")),
+        controlDef(K::ComboBox, u("Cmb_Remitter"), u("Frame_Operateion"), 1200, 2160, 2880, 315),
+        controlDef(K::Frame, u("Frame2"), u("Frame_Operateion"), 4200, 1080, 1935, 2415),
         tick("ChK_Counterfoil", 120, 240, 1695, "打印存根", true),
         tick("ChK_CounterfoilDate", 120, 480, 1695, "打印存根日期", true),
         tick("Chk_Date", 120, 720, 1695, "打印出票日期", true),
@@ -158,15 +127,16 @@ VoucherDesign makeDesign() {
         tick("Check_FK", 120, 1920, 1695, "打印封口", false),
         tick("Check_usd", 120, 2160, 720, "$", false),
         tick("Check_usd1", 900, 2160, 900, "USD", false),
-        c(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2520, 1260, 330, "恢复默认位置"),
-        c(K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2520, 1260, 330, "保存收款人"),
-        c(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2520, 1260, 330, "保存用途"),
-        c(K::Button, "Cmd_Backbook", "Frame_Operateion", 120, 2880, 900, 330, "支票背书"),
-        c(K::Button, "Cmd_Reckoning", "Frame_Operateion", 1080, 2880, 900, 330, "进帐单1"),
-        c(K::Button, "Cmd_Reckon", "Frame_Operateion", 2040, 2880, 900, 330, "进帐单2"),
-        c(K::Button, "Cmd_Quit", "Frame_Operateion", 3000, 2880, 900, 330, "退出"),
-        c(K::Button, "Cmd_zhuanzhang", "Frame_Operateion", 120, 3240, 3000, 330, "导出位置数据至转账支票"),
-        c(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
+        controlDef(K::Button, u("Cmd_Hui"), u("Frame_Operateion"), 120, 2520, 1260, 330, u("恢复默认位置")),
+        controlDef(K::Button, u("Cmd_Payee"), u("Frame_Operateion"), 1440, 2520, 1260, 330, u("保存收款人")),
+        controlDef(K::Button, u("Cmd_Purpose"), u("Frame_Operateion"), 2760, 2520, 1260, 330, u("保存用途")),
+        controlDef(K::Button, u("Cmd_Backbook"), u("Frame_Operateion"), 120, 2880, 900, 330, u("支票背书")),
+        controlDef(K::Button, u("Cmd_Reckoning"), u("Frame_Operateion"), 1080, 2880, 900, 330, u("进帐单1")),
+        controlDef(K::Button, u("Cmd_Reckon"), u("Frame_Operateion"), 2040, 2880, 900, 330, u("进帐单2")),
+        controlDef(K::Button, u("Cmd_Quit"), u("Frame_Operateion"), 3000, 2880, 900, 330, u("退出")),
+        controlDef(K::Button, u("Cmd_zhuanzhang"), u("Frame_Operateion"), 120, 3240, 3000, 330,
+                   u("导出位置数据至转账支票")),
+        controlDef(K::ImageButton, u("Img_Print"), u("Frame_Operateion"), 5040, 240, 1215, 735, u("打印")),
     };
     for (ControlDef& s : d.controls)
         if (s.name == u("Lbl_Counterfoil"))
@@ -245,56 +215,56 @@ VoucherDesign makeDesign() {
     const QStringList stub{u("ChK_Counterfoil")};
     const QStringList stubDate{u("ChK_Counterfoil"), u("ChK_CounterfoilDate")};
     const QStringList faceDate{u("Chk_Date")};
-    PrintItem faceMonth = text(faceDate, "Lbl_Month", u("票面月与左"), faceTop);
-    PrintItem faceDay = text(faceDate, "Lbl_Day", u("票面日与左"), faceTop);
+    PrintItem faceMonth = printItem(u("Lbl_Month"), u("票面月与左"), faceTop, faceDate);
+    PrintItem faceDay = printItem(u("Lbl_Day"), u("票面日与左"), faceTop, faceDate);
     for (PrintItem* p : {&faceMonth, &faceDay}) {
         p->shortBelow = 3;
         p->shortDx = 3;
     }
     PrintItem capitals = split({u("Chk_CapticalMoney")}, "Lbl_Money", u("票面大写金额"), 0, 9, 0);
     capitals.weight = 700;
-    PrintItem lower = text({u("Chk_LowerMoney")}, "", u("票面小写金额与左"), u("票面小写金额与上"));
+    PrintItem lower = printAt({}, u("票面小写金额"), {u("Chk_LowerMoney")});
     lower.kind = PrintKind::Amount;
     lower.spacingColumn = u("小写金额字符间距");
-    PrintItem password = text({}, "Txt_Psd", u("支票密码与左"), u("支票密码与上"));
+    PrintItem password = printAt(u("Txt_Psd"), u("支票密码"));
     password.fontSizeColumn = u("支票密码字体大小");
     d.print.items = {
-        text(stub, "Txt_AppendInfo", u("附加信息与左"), u("附加信息与上")),
-        text(stub, "Txt_AppendInfo1", u("附加信息第二行与左"), u("附加信息第二行与上")),
-        text(stub, "Txt_AppendInfo2", u("附加信息第三行与左"), u("附加信息第三行与上")),
-        text(stubDate, "Txt_Year", u("存根年与左"), stubTop),
-        text(stubDate, "Txt_Month", u("存根月与左"), stubTop),
-        text(stubDate, "Txt_Day", u("存根日与左"), stubTop),
+        printAt(u("Txt_AppendInfo"), u("附加信息"), stub),
+        printAt(u("Txt_AppendInfo1"), u("附加信息第二行"), stub),
+        printAt(u("Txt_AppendInfo2"), u("附加信息第三行"), stub),
+        printItem(u("Txt_Year"), u("存根年与左"), stubTop, stubDate),
+        printItem(u("Txt_Month"), u("存根月与左"), stubTop, stubDate),
+        printItem(u("Txt_Day"), u("存根日与左"), stubTop, stubDate),
         split(stub, "Txt_Payee", u("存根收款人"), -6, 0, 0.6),
-        text(stub, "LblMoney", u("存根金额与左"), u("存根金额与上")),
-        text(stub, "Txt_Purpose", u("存根用途与左"), u("存根用途与上")),
-        text(faceDate, "Lbl_Year", u("票面年与左"), faceTop),
+        printAt(u("LblMoney"), u("存根金额"), stub),
+        printAt(u("Txt_Purpose"), u("存根用途"), stub),
+        printItem(u("Lbl_Year"), u("票面年与左"), faceTop, faceDate),
         faceMonth,
         faceDay,
         split({}, "Lbl_Payee", u("票面收款人"), 0, 0, 0.4),
         split({u("Chk_BankName")}, "Lbl_BankName", u("票面付款行名称"), 0, 0, 0.4),
-        text({u("Chk_Account")}, "Lbl_Remitter", u("票面出票人帐号与左"), u("票面出票人帐号与上")),
+        printAt(u("Lbl_Remitter"), u("票面出票人帐号"), {u("Chk_Account")}),
         capitals,
         lower,
-        text({}, "Lbl_Purpose", u("票面用途与左"), u("票面用途与上")),
+        printAt(u("Lbl_Purpose"), u("票面用途")),
         password,
     };
 
     d.history.table = u("checkinfo");
     d.history.columns = {
-        record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
-        record("支票类型", ValueSource::Controls, {u("CmbType")}),
-        record("出票人帐号", ValueSource::Controls, {u("Lbl_Remitter")}),
-        record("附加信息", ValueSource::Controls,
-               {u("Txt_AppendInfo"), u("Txt_AppendInfo1"), u("Txt_AppendInfo2")}),
-        record("开户银行", ValueSource::CurrentBank),
-        record("日期", ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_Day")}),
-        record("票面收款人", ValueSource::Controls, {u("Lbl_Payee")}),
-        record("存根收款人", ValueSource::Controls, {u("Txt_Payee")}),
-        record("金额", ValueSource::AmountText),
-        record("用途", ValueSource::Controls, {u("Lbl_Purpose")}),
-        record("操作员", ValueSource::CurrentUser),
-        record("是否费票", ValueSource::Constant, {}, "正常"),
+        recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
+        recordColumn(u("支票类型"), ValueSource::Controls, {u("CmbType")}),
+        recordColumn(u("出票人帐号"), ValueSource::Controls, {u("Lbl_Remitter")}),
+        recordColumn(u("附加信息"), ValueSource::Controls,
+                     {u("Txt_AppendInfo"), u("Txt_AppendInfo1"), u("Txt_AppendInfo2")}),
+        recordColumn(u("开户银行"), ValueSource::CurrentBank),
+        recordColumn(u("日期"), ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_Day")}),
+        recordColumn(u("票面收款人"), ValueSource::Controls, {u("Lbl_Payee")}),
+        recordColumn(u("存根收款人"), ValueSource::Controls, {u("Txt_Payee")}),
+        recordColumn(u("金额"), ValueSource::AmountText),
+        recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
+        recordColumn(u("操作员"), ValueSource::CurrentUser),
+        recordColumn(u("是否费票"), ValueSource::Constant, {}, u("正常")),
     };
 
     // Each entry list copies its text into the cheque, typed or picked.

@@ -1,6 +1,7 @@
 #include "vouchers/cheque/FrmCheckBook.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
@@ -14,15 +15,6 @@ namespace {
 
 const WindowRegistration registration("FrmCheckBook",
                                       [](QWidget* parent) { return new FrmCheckBook(parent); });
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-// Text items 附加信息1-4 and 右信息1-3: the box and its two columns.
-PrintItem lineItem(const char* source, const QString& prefix) {
-    return printItem(u(source), prefix + u("与左"), prefix + u("与上"));
-}
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
@@ -151,13 +143,13 @@ VoucherDesign makeDesign() {
     idNumber.anchorLastOn = {DotHorizontalLeft, DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre,
                              InkjetVerticalLeft};
     d.print.items = {
-        lineItem("Txt_left1", u("附加信息1")),
-        lineItem("Txt_left2", u("附加信息2")),
-        lineItem("Txt_left3", u("附加信息3")),
-        lineItem("Txt_left4", u("附加信息4")),
-        lineItem("Txt_right1", u("右信息1")),
-        lineItem("Txt_right2", u("右信息2")),
-        lineItem("Txt_right3", u("右信息3")),
+        printAt(u("Txt_left1"), u("附加信息1")),
+        printAt(u("Txt_left2"), u("附加信息2")),
+        printAt(u("Txt_left3"), u("附加信息3")),
+        printAt(u("Txt_left4"), u("附加信息4")),
+        printAt(u("Txt_right1"), u("右信息1")),
+        printAt(u("Txt_right2"), u("右信息2")),
+        printAt(u("Txt_right3"), u("右信息3")),
         printItem(u("Txt_Year"), u("年与左"), dateTop, date),
         printItem(u("Txt_Month"), u("月与左"), dateTop, date),
         printItem(u("Txt_Day"), u("日与左"), dateTop, date),

@@ -1,5 +1,6 @@
 #include "vouchers/cheque/FrmCheck_zhuanzhang.h"
 
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
 using namespace engine;
@@ -8,10 +9,6 @@ namespace {
 
 const WindowRegistration registration("FrmCheck_zhuanzhang",
                                       [](QWidget* parent) { return new FrmCheck_zhuanzhang(parent); });
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 VoucherDesign makeDesign() {
     VoucherDesign d = FrmCheck::checkDesign();

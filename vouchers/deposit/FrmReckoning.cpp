@@ -1,6 +1,7 @@
 #include "vouchers/deposit/FrmReckoning.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/ComboBox.h"
@@ -21,7 +22,7 @@ FormPicture slipPicture() {
     FormPicture f;
     const auto line = [&](int x1, int y1, int x2, int y2) { f.lines << FormLine{x1, y1, x2, y2}; };
     const auto text = [&](int x, int y, const char* t, double size = 9) {
-        f.captions << FormCaption{x, y, QString::fromUtf8(t), size};
+        f.captions << FormCaption{x, y, u(t), size};
     };
     text(6720, 150, "进 帐 单", 14);
     text(5430, 630, "年");
@@ -219,15 +220,11 @@ VoucherDesign FrmReckoning::reckoningDesign() {
 
     // Print items in print order; an item without a size column prints in the base size 10.
     const auto item = [&](const char* name, const char* source, const QString& left, const QString& top) {
-        return printItem(QString::fromUtf8(source),
-                         left.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与左") : left,
-                         top.isEmpty() ? P + QString::fromUtf8(name) + QStringLiteral("与上") : top);
+        return printItem(u(source), left.isEmpty() ? P + u(name) + QStringLiteral("与左") : left,
+                         top.isEmpty() ? P + u(name) + QStringLiteral("与上") : top);
     };
     const auto split = [&](const char* name, const char* source, int weight = 0) {
-        PrintItem i = item(name, source, {}, {});
-        i.fontSizeColumn = P + QString::fromUtf8(name) + QStringLiteral("字体大小");
-        i.perLineColumn = P + QString::fromUtf8(name) + QStringLiteral("每行字数");
-        i.secondDyPerPoint = 0.4;
+        PrintItem i = wrappedItem(u(source), P + u(name));
         i.weight = weight;
         return i;
     };
@@ -260,8 +257,7 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     };
 
     const auto col = [](const char* column, const char* control) {
-        return RecordColumn{
-            QString::fromUtf8(column), ValueSource::Controls, {QString::fromUtf8(control)}, {}};
+        return recordColumn(u(column), ValueSource::Controls, {u(control)});
     };
     d.history.table = QStringLiteral("ReckoningInfo");
     d.history.columns = {

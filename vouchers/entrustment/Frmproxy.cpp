@@ -1,6 +1,7 @@
 #include "vouchers/entrustment/Frmproxy.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
 using namespace engine;
@@ -8,10 +9,6 @@ using namespace engine;
 namespace {
 
 const WindowRegistration registration("Frmproxy", [](QWidget* parent) { return new Frmproxy(parent); });
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 struct Place {
     ControlKind kind;
@@ -45,22 +42,6 @@ constexpr std::pair<const char*, const char*> kTicks[] = {
     {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
     {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
 };
-
-PrintItem printAt(const char* source, const QString& prefix) {
-    return printItem(u(source), prefix + u("与左"), prefix + u("与上"));
-}
-
-PrintItem printWrapped(const TextField& f) {
-    PrintItem p = printAt(f.box, u(f.prefix));
-    p.fontSizeColumn = u(f.prefix) + u("字体大小");
-    p.perLineColumn = u(f.prefix) + u("每行字数");
-    p.secondDyPerPoint = 0.4;
-    return p;
-}
-
-RecordColumn fromControls(const char* column, QStringList controls) {
-    return recordColumn(u(column), ValueSource::Controls, controls);
-}
 
 void describeForm(VoucherDesign& d) {
     // The letter as the bank prints it: frame, the two party blocks and the amount rows.
@@ -228,12 +209,14 @@ void describePrint(VoucherDesign& d) {
         items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
     }
     for (const auto& [box, prefix] : kTicks) {
-        PrintItem p = printAt(box, u(prefix));
+        PrintItem p = printAt(u(box), u(prefix));
         p.kind = PrintKind::Tick;
         items << p;
     }
-    const auto plain = [&](const char* box, const char* prefix) { items << printAt(box, u(prefix)); };
-    const auto wrapped = [&](int field) { items << printWrapped(kTextFields[field]); };
+    const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
+    const auto wrapped = [&](int field) {
+        items << wrappedItem(u(kTextFields[field].box), u(kTextFields[field].prefix));
+    };
     wrapped(0);
     plain("Lbl_RemitterAccount", "汇款人帐号");
     plain("Txt_Province", "汇出地点省");
@@ -248,7 +231,7 @@ void describePrint(VoucherDesign& d) {
     wrapped(7);
     wrapped(8);
     items.last().weight = 700;
-    PrintItem lower = printAt("", u("人民币小写"));
+    PrintItem lower = printAt({}, u("人民币小写"));
     lower.kind = PrintKind::Amount;
     lower.spacingColumn = u("人民币小写间距");
     items << lower;
@@ -261,22 +244,17 @@ void describePrint(VoucherDesign& d) {
 void describeRecords(VoucherDesign& d) {
     d.history.table = u("ProxyInfo");
     d.history.columns = {
-        fromControls("开户银行", {u("Lbl_bank")}),
-        fromControls("号码", {u("Txt_CheckCode")}),
+        recordColumn(u("开户银行"), ValueSource::Controls, {u("Lbl_bank")}),
+        recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
         recordColumn(u("类型"), ValueSource::Constant), // from the two kind ticks (recordValue)
         recordColumn(u("日期"), ValueSource::Date8, {u("DTPicker1")}),
-        fromControls("汇款人全称", {u("Txt_RemitterFullName")}),
-        fromControls("汇款人帐号", {u("Lbl_RemitterAccount")}),
-        fromControls("汇出地点", {u("Txt_Province"), u("Txt_City")}),
-        fromControls("汇出行名称", {u("Txt_RemitterBank")}),
-        fromControls("收款人全称", {u("Txt_PayeeFullName")}),
-        fromControls("收款人帐号", {u("Lbl_PayeeAccount")}),
-        fromControls("汇入地点", {u("Txt_ProvinceIn"), u("Txt_CityIn")}),
-        fromControls("汇入行名称", {u("Txt_CheckTakerBank")}),
+    };
+    d.history.columns << remittanceRecordColumns();
+    d.history.columns << QList<RecordColumn>{
         recordColumn(u("金额"), ValueSource::Constant), // the amount as typed (recordValue)
         // The payment password is printed, never stored.
         recordColumn(u("支付密码"), ValueSource::Constant),
-        fromControls("用途", {u("Lbl_Purpose")}),
+        recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
         recordColumn(u("操作员"), ValueSource::CurrentUser),
     };
 

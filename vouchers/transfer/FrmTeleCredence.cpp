@@ -1,20 +1,13 @@
 #include "vouchers/transfer/FrmTeleCredence.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
 using namespace engine;
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-RecordColumn record(const char* column, ValueSource source, const QStringList& controls = {}) {
-    return recordColumn(u(column), source, controls);
-}
 
 // The seven items printed in their own size, in one or two lines; their preview takes the size.
 const char* const kTextItems[][2] = {
@@ -256,7 +249,7 @@ VoucherDesign makeDesign() {
     // Print order; the items without a size column print in 10 points.
     const auto at = [](PrintKind kind, const char* source, const QString& prefix,
                        const QStringList& gates = {}) {
-        PrintItem i = printItem(u(source), prefix + u("与左"), prefix + u("与上"), gates);
+        PrintItem i = printAt(u(source), prefix, gates);
         i.kind = kind;
         return i;
     };
@@ -266,11 +259,7 @@ VoucherDesign makeDesign() {
         return i;
     };
     const auto twoLines = [&](int k, int weight = 0) {
-        const QString prefix = u(kTextItems[k][0]);
-        PrintItem i = at(PrintKind::Text, kTextItems[k][1], prefix);
-        i.fontSizeColumn = prefix + u("字体大小");
-        i.perLineColumn = prefix + u("每行字数");
-        i.secondDyPerPoint = 0.4;
+        PrintItem i = wrappedItem(u(kTextItems[k][1]), u(kTextItems[k][0]));
         i.weight = weight;
         return i;
     };
@@ -301,23 +290,16 @@ VoucherDesign makeDesign() {
 
     HistoryDesign& h = d.history;
     h.table = u("TelCredenceInfo");
-    h.columns = {record("开户银行", ValueSource::CurrentBank),
-                 record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
-                 record("类型", ValueSource::Constant), // 普通 or 加急, by the ticks (recordValue)
-                 record("日期", ValueSource::Date8, {u("DTPicker1")}),
-                 record("汇款人全称", ValueSource::Controls, {u("Txt_RemitterFullName")}),
-                 record("汇款人帐号", ValueSource::Controls, {u("Lbl_RemitterAccount")}),
-                 record("汇出地点", ValueSource::Controls, {u("Txt_Province"), u("Txt_City")}),
-                 record("汇出行名称", ValueSource::Controls, {u("Txt_RemitterBank")}),
-                 record("收款人全称", ValueSource::Controls, {u("Txt_PayeeFullName")}),
-                 record("收款人帐号", ValueSource::Controls, {u("Lbl_PayeeAccount")}),
-                 record("汇入地点", ValueSource::Controls, {u("Txt_ProvinceIn"), u("Txt_CityIn")}),
-                 record("汇入行名称", ValueSource::Controls, {u("Txt_CheckTakerBank")}),
-                 record("金额", ValueSource::AmountText),
-                 // The payment code is printed, never stored.
-                 record("支付密码", ValueSource::Constant),
-                 record("用途", ValueSource::Controls, {u("Lbl_Purpose")}),
-                 record("操作员", ValueSource::CurrentUser)};
+    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
+                 recordColumn(u("类型"), ValueSource::Constant), // 普通 or 加急, by the ticks (recordValue)
+                 recordColumn(u("日期"), ValueSource::Date8, {u("DTPicker1")})};
+    h.columns << remittanceRecordColumns();
+    h.columns << QList<RecordColumn>{recordColumn(u("金额"), ValueSource::AmountText),
+                                     // The payment code is printed, never stored.
+                                     recordColumn(u("支付密码"), ValueSource::Constant),
+                                     recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
+                                     recordColumn(u("操作员"), ValueSource::CurrentUser)};
 
     // Remitters and payees are rows of payee alike; each side saves its own boxes.
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};

@@ -373,8 +373,9 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         box("Txt_Month")->setText(QString::fromUtf8(c.month));
         box("Txt_Day")->setText(QString::fromUtf8(c.day));
         EXPECT_EQ(msgs.last(), c.typed);
-        if (!c.typed.isEmpty())
+        if (!c.typed.isEmpty()) {
             EXPECT_TRUE(text(c.typed == month ? "Lbl_Month" : "Lbl_Day").isEmpty());
+        }
         msgs.clear();
         const int jobs = printer.jobs.size();
         const int rows = tp.count(QStringLiteral("checkinfo"));

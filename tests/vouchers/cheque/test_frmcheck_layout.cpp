@@ -1,5 +1,7 @@
 #include "ChequeFixture.h"
 
+#include "app/Utf8.h"
+
 namespace {
 
 const QString kDotH = QStringLiteral("针式打印机_横向靠左进纸");
@@ -52,10 +54,6 @@ const ItemRow kItems[] = {
     {"出票人帐号", "票面出票人帐号", "票面出票人帐号与上", "票面出票人帐号与左", "", "", "", "",
      "Lbl_Remitter"},
 };
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 } // namespace
 

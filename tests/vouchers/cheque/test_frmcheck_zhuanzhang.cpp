@@ -1,6 +1,7 @@
 // The transfer cheque is the cash cheque's window on its own table: these tests cover what differs.
 #include "ChequeFixture.h"
 
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "engine/PrintMath.h"
@@ -11,9 +12,6 @@
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 const QString kDotH = u("针式打印机_横向靠左进纸");
 const QString kDotV = u("针式打印机_纵向靠左进纸");
 const QString kLaserL = u("激光打印机_纵向靠左进纸");

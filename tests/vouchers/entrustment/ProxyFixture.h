@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -17,10 +18,6 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
-
-inline QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The entrustment letter over a temporary database, with scripted messages and a recording printer.
 // Its layout rows are always those of 中国工商银行, whichever bank opened it.

@@ -262,3 +262,41 @@ TEST_F(ProxyPrintTest, RecordRowHoldsTheLetterAsShownAndNoPassword) {
     EXPECT_FALSE(w->printVoucher());
     EXPECT_EQ(tp.count(u("ProxyInfo")), 5);
 }
+
+// The letter keeps the amount as typed; one typed with its point and no decimals is its whole number:
+// it fills the whole number's cells beside its capitals and is kept and stored without the point.
+TEST_F(ProxyPrintTest, AmountEndingInItsPointPrintsAndStoresItsWholeNumber) {
+    printer.dpiX = printer.dpiY = 600;
+    markOnly(DotHorizontalLeft);
+    setColumn(u("整体与左"), 0, DotHorizontalLeft);
+    setColumn(u("人民币小写与左"), 150, DotHorizontalLeft);
+    setColumn(u("人民币小写间距"), 5, DotHorizontalLeft);
+    open();
+    msgs.defaultAnswer = ui::Answer::Ok;
+    struct {
+        const char *typed, *cells, *stored, *capitals;
+    } cases[] = {{"12.", "1200", "12", "壹拾贰元整"},
+                 {"12", "1200", "12", "壹拾贰元整"},
+                 {"12.5", "1250", "12.5", "壹拾贰元伍角整"},
+                 {".5", "50", ".5", "零伍角整"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        printer.jobs.clear();
+        setText("Txt_Money", u(c.typed));
+        ASSERT_TRUE(w->printVoucher());
+        const auto& texts = printer.lastJob().texts;
+        qsizetype i = 0;
+        while (i < texts.size() && texts[i].x != 3000) // the 分 cell, the others leftwards
+            ++i;
+        const qsizetype n = qstrlen(c.cells);
+        ASSERT_LE(i + n + 1, texts.size());
+        QString cells;
+        for (qsizetype k = 0; k < n; ++k)
+            cells.prepend(texts[i + k].text);
+        EXPECT_EQ(cells, u(c.cells));
+        EXPECT_EQ(texts[i + n].text, u("￥"));
+        EXPECT_TRUE(printer.find(u(c.capitals)));
+        EXPECT_EQ(text("Txt_Money"), u(c.stored));
+        EXPECT_EQ(tp.scalar(u("SELECT 金额 FROM ProxyInfo ORDER BY 序号 DESC")), u(c.stored));
+    }
+}

@@ -4,6 +4,7 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "vouchers/cheque/Endorsement.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -19,15 +20,9 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-// Text items 附加信息1-4 and 右信息1-3: the box and its two columns.
-PrintItem lineItem(const char* source, const QString& prefix) {
-    return printItem(u(source), prefix + u("与左"), prefix + u("与上"));
-}
-
 VoucherDesign makeDesign() {
-    VoucherDesign d;
+    VoucherDesign d = endorsement::baseDesign();
     d.name = u("FrmCheckBook");
-    d.caption = u("编辑打印支票背书");
     d.clientWidth = 13065;
     d.clientHeight = 8415;
     d.previewLeft = 120;
@@ -92,7 +87,6 @@ VoucherDesign makeDesign() {
         else if (s.name == u("CmbType"))
             s.bold = true;
 
-    d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 9480;
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3495;
@@ -100,9 +94,6 @@ VoucherDesign makeDesign() {
 
     LayoutDesign& l = d.layout;
     l.table = u("CheckBook");
-    l.keyColumn = u("开户银行和支票类型");
-    l.noLayoutMessage = u("上次没有使用过支票背书");
-    l.picturePrefix = u("Backbookprint");
     l.previewFonts = {{u("Txt_Auth"), u("发证机关字体大小")}};
 
     AdjusterDesign& a = d.adjuster;
@@ -133,12 +124,10 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line value stays in its box, as a refused position does.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     d.date.yearBox = u("Txt_Year");
     d.date.monthBox = u("Txt_Month");
     d.date.dayBox = u("Txt_Day");
-    d.date.style = DateStyle::Free;
 
     const QStringList date{u("Chk_Date")};
     PrintItem authority = printItem(u("Txt_Auth"), u("发证机关与左"), u("发证机关与上"));
@@ -150,14 +139,15 @@ VoucherDesign makeDesign() {
     idNumber.spacingColumn = u("号码间距");
     idNumber.anchorLastOn = {DotHorizontalLeft, DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre,
                              InkjetVerticalLeft};
+    using endorsement::lineItem;
     d.print.items = {
-        lineItem("Txt_left1", u("附加信息1")),
-        lineItem("Txt_left2", u("附加信息2")),
-        lineItem("Txt_left3", u("附加信息3")),
-        lineItem("Txt_left4", u("附加信息4")),
-        lineItem("Txt_right1", u("右信息1")),
-        lineItem("Txt_right2", u("右信息2")),
-        lineItem("Txt_right3", u("右信息3")),
+        lineItem(u("Txt_left1"), u("附加信息1")),
+        lineItem(u("Txt_left2"), u("附加信息2")),
+        lineItem(u("Txt_left3"), u("附加信息3")),
+        lineItem(u("Txt_left4"), u("附加信息4")),
+        lineItem(u("Txt_right1"), u("右信息1")),
+        lineItem(u("Txt_right2"), u("右信息2")),
+        lineItem(u("Txt_right3"), u("右信息3")),
         printItem(u("Txt_Year"), u("年与左"), dateTop, date),
         printItem(u("Txt_Month"), u("月与左"), dateTop, date),
         printItem(u("Txt_Day"), u("日与左"), dateTop, date),
@@ -165,10 +155,6 @@ VoucherDesign makeDesign() {
         authority,
         idNumber,
     };
-    d.print.rotatedTypesTurn = false;
-    d.print.orientation = {{DotHorizontalLeft, 1},    {DotVerticalLeft, 2},    {LaserVerticalCentre, 2},
-                           {LaserVerticalLeft, 2},    {LaserVerticalRight, 2}, {InkjetVerticalRight, 2},
-                           {InkjetVerticalCentre, 2}, {InkjetVerticalLeft, 2}};
     return d;
 }
 

@@ -2,13 +2,18 @@
 
 #include "engine/VoucherDesign.h"
 
-// What the backs of the cash and the transfer cheque have in common: the caption, the layout key and the
-// message without a row in use, the feed pictures, and printing without a history record, every printer
-// type upright (portrait for the horizontal dot-matrix feed, landscape for every other type). Each
-// endorsement window starts from this design and adds its own boxes, adjuster items and print items.
+// What the backs of the cash and the transfer cheque have in common: the caption, the window's width,
+// the preview with the back's frame and the bank's name over it, the layout key and the message without a row
+// in use, the feed pictures, and printing without a history record, every printer type upright (portrait for
+// the horizontal dot-matrix feed, landscape for every other type). Each endorsement window starts from this
+// design and adds its own boxes, adjuster items and print items.
 namespace endorsement {
 
 engine::VoucherDesign baseDesign();
+
+// A row of a design's control table, with the names and texts as UTF-8 literals.
+engine::ControlDef control(engine::ControlKind kind, const char* name, const char* parent, int left, int top,
+                           int width, int height, const char* caption = "", double fontSize = 0);
 
 // A text box printed at the two columns named by its prefix ("<prefix>与左", "<prefix>与上").
 engine::PrintItem lineItem(const QString& source, const QString& prefix, const QStringList& gates = {});

@@ -39,56 +39,51 @@ const char* const kDateParts[3] = {"年", "月", "日"};
 VoucherDesign makeDesign() {
     VoucherDesign d = endorsement::baseDesign();
     d.name = u("FrmCheckBook_zhuanzhang");
-    d.clientWidth = 13065;
     d.clientHeight = 8625;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 12855;
-    d.previewHeight = 4815;
 
     // The back of the cheque: the additional-information column, the two endorsement columns with the
     // endorsee over a line, the signature and the date, and the strip for pasted attachments.
-    d.form.lines = {{60, 480, 12795, 480},     {60, 4755, 12795, 4755}, {60, 480, 60, 4755},
-                    {12795, 480, 12795, 4755}, {3120, 480, 3120, 4755}, {6300, 480, 6300, 4755},
-                    {9480, 480, 9480, 4755},   {3120, 1020, 9480, 1020}};
-    d.form.captions = {{240, 600, u("附加信息："), 9},   {3240, 630, u("被背书人"), 9},
-                       {6420, 630, u("被背书人"), 9},    {4680, 2820, u("背书人签章"), 9},
-                       {7920, 2820, u("背书人签章"), 9}, {4360, 3480, u("年"), 9},
-                       {4960, 3480, u("月"), 9},         {5305, 3480, u("日"), 9},
-                       {7600, 3480, u("年"), 9},         {8200, 3480, u("月"), 9},
-                       {8560, 3480, u("日"), 9},         {10300, 2400, u("（贴粘单处）"), 10}};
+    d.form.lines +=
+        {{3120, 480, 3120, 4755}, {6300, 480, 6300, 4755}, {9480, 480, 9480, 4755}, {3120, 1020, 9480, 1020}};
+    d.form.captions += {{3240, 630, u("被背书人"), 9},
+                        {6420, 630, u("被背书人"), 9},
+                        {4680, 2820, u("背书人签章"), 9},
+                        {7920, 2820, u("背书人签章"), 9},
+                        {4360, 3480, u("年"), 9},
+                        {4960, 3480, u("月"), 9},
+                        {5305, 3480, u("日"), 9},
+                        {7600, 3480, u("年"), 9},
+                        {8200, 3480, u("月"), 9},
+                        {8560, 3480, u("日"), 9},
+                        {10300, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
-    const auto c = [](K kind, const char* name, const char* parent, int left, int top, int width, int height,
-                      const char* caption = "", double fontSize = 0) {
-        return controlDef(kind, u(name), u(parent), left, top, width, height, u(caption), fontSize);
-    };
-    d.controls = {
+    using endorsement::control;
+    d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        c(K::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5),
-        c(K::Label, "CmbType", "Pic_Check", 7320, 0, 1455, 375, "转账支票", 13.5),
-        c(K::TextBox, "Txt_Book1", "Pic_Check", 4080, 600, 2055, 315),
-        c(K::TextBox, "Txt_Book2", "Pic_Check", 7320, 600, 2055, 315),
+        control(K::Label, "CmbType", "Pic_Check", 7320, 0, 1455, 375, "转账支票", 13.5),
+        control(K::TextBox, "Txt_Book1", "Pic_Check", 4080, 600, 2055, 315),
+        control(K::TextBox, "Txt_Book2", "Pic_Check", 7320, 600, 2055, 315),
     };
     for (int line = 0; line < 4; ++line) {
         const int top = 1320 + line * 360;
-        d.controls << c(K::TextBox, kColumns[0].lines[line], "Pic_Check", 3240, top, 2895, 315)
-                   << c(K::TextBox, kColumns[1].lines[line], "Pic_Check", 6480, top, 2895, 315);
+        d.controls << control(K::TextBox, kColumns[0].lines[line], "Pic_Check", 3240, top, 2895, 315)
+                   << control(K::TextBox, kColumns[1].lines[line], "Pic_Check", 6480, top, 2895, 315);
     }
-    d.controls << c(K::TextBox, "Txt_Year1", "Pic_Check", 4200, 3200, 495, 255)
-               << c(K::TextBox, "Txt_Month1", "Pic_Check", 4920, 3200, 255, 255)
-               << c(K::TextBox, "Txt_Day1", "Pic_Check", 5265, 3200, 255, 255)
-               << c(K::TextBox, "Txt_Year2", "Pic_Check", 7440, 3200, 495, 255)
-               << c(K::TextBox, "Txt_Month2", "Pic_Check", 8160, 3200, 255, 255)
-               << c(K::TextBox, "Txt_Day2", "Pic_Check", 8520, 3200, 255, 255)
+    d.controls << control(K::TextBox, "Txt_Year1", "Pic_Check", 4200, 3200, 495, 255)
+               << control(K::TextBox, "Txt_Month1", "Pic_Check", 4920, 3200, 255, 255)
+               << control(K::TextBox, "Txt_Day1", "Pic_Check", 5265, 3200, 255, 255)
+               << control(K::TextBox, "Txt_Year2", "Pic_Check", 7440, 3200, 495, 255)
+               << control(K::TextBox, "Txt_Month2", "Pic_Check", 8160, 3200, 255, 255)
+               << control(K::TextBox, "Txt_Day2", "Pic_Check", 8520, 3200, 255, 255)
                // The entry area.
-               << c(K::Frame, "Frame_Operateion", "", 120, 5040, 4815, 3375)
-               << c(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855, "打印")
-               << c(K::Frame, "Frame2", "Frame_Operateion", 480, 240, 1695, 1215)
-               << c(K::CheckBox, kColumns[0].dateTick, "Frame2", 120, 360, 1455, 255, "打印左边日期")
-               << c(K::CheckBox, kColumns[1].dateTick, "Frame2", 120, 720, 1455, 255, "打印右边日期")
-               << c(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2520, 1455, 375, "恢复默认值")
-               << c(K::Button, "Cmd_Quit", "Frame_Operateion", 1680, 2520, 1590, 375, "退出");
+               << control(K::Frame, "Frame_Operateion", "", 120, 5040, 4815, 3375)
+               << control(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855, "打印")
+               << control(K::Frame, "Frame2", "Frame_Operateion", 480, 240, 1695, 1215)
+               << control(K::CheckBox, kColumns[0].dateTick, "Frame2", 120, 360, 1455, 255, "打印左边日期")
+               << control(K::CheckBox, kColumns[1].dateTick, "Frame2", 120, 720, 1455, 255, "打印右边日期")
+               << control(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2520, 1455, 375, "恢复默认值")
+               << control(K::Button, "Cmd_Quit", "Frame_Operateion", 1680, 2520, 1590, 375, "退出");
     for (ControlDef& s : d.controls)
         if (s.name == u(kColumns[0].dateTick) || s.name == u(kColumns[1].dateTick))
             s.checked = true;

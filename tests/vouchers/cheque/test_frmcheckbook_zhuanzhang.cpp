@@ -21,14 +21,14 @@ QString u(const char* s) {
     return QString::fromUtf8(s);
 }
 
-const QString DHL = u("针式打印机_横向靠左进纸");
-const QString DVL = u("针式打印机_纵向靠左进纸");
-const QString LVC = u("激光打印机_纵向居中进纸");
-const QString LVL = u("激光打印机_纵向靠左进纸");
-const QString LVR = u("激光打印机_纵向靠右进纸");
-const QString IVR = u("喷墨打印机_纵向靠右进纸");
-const QString IVC = u("喷墨打印机_纵向居中进纸");
-const QString IVL = u("喷墨打印机_纵向靠左进纸");
+const QString& DHL = engine::DotHorizontalLeft;
+const QString& DVL = engine::DotVerticalLeft;
+const QString& LVC = engine::LaserVerticalCentre;
+const QString& LVL = engine::LaserVerticalLeft;
+const QString& LVR = engine::LaserVerticalRight;
+const QString& IVR = engine::InkjetVerticalRight;
+const QString& IVC = engine::InkjetVerticalCentre;
+const QString& IVL = engine::InkjetVerticalLeft;
 const QStringList kListTypes{DHL, DVL, LVC, LVL, LVR, IVR};
 
 // Endorsement boxes and the two columns each prints at, in print order.

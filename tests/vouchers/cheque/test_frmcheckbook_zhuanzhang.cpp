@@ -455,6 +455,24 @@ TEST_F(TransferBookTest, RestoreWritesTheOpenTypesSet) {
         tp.exec(u("UPDATE CheckBook_zhuanzhang SET 左信息1与左 = 31 WHERE 打印机类型 = ?"), {DHL});
         tp.exec(u("UPDATE CheckBook_zhuanzhang SET 左信息1与左 = 21 WHERE 打印机类型 = ?"), {DVL});
     }
+
+    // The two inkjet types no list offers restore the vertical dot-matrix set too.
+    for (const QString& type : {IVC, IVL}) {
+        SCOPED_TRACE(type.toStdString());
+        rows().markOnly(LVR);
+        tp.exec(
+            u("UPDATE CheckBook_zhuanzhang SET 打印机类型 = ? WHERE 开户银行和支票类型 = ? AND 状态 = '1'"),
+            {type, bank});
+        open();
+        click("Cmd_Hui");
+        EXPECT_EQ(msgs.last(), u("是否恢复") + type + u("默认数据？"));
+        const std::pair<const char*, double> dotVertical[] = {
+            {"左被背书人与上", 16}, {"左被背书人与左", 27}, {"左日期与上", 65}, {"右日与左", 163}};
+        for (const auto& [column, expected] : dotVertical)
+            EXPECT_DOUBLE_EQ(value(u(column), type), expected) << column;
+        w.reset();
+        tp.exec(u("UPDATE CheckBook_zhuanzhang SET 打印机类型 = ? WHERE 打印机类型 = ?"), {LVR, type});
+    }
 }
 
 // After a cancelled switch the list shows the open row's type again, so a restore names and writes the

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,6 +181,24 @@ TEST_F(TransferBookTest, LoadShowsTodayInBothColumnsTheBankAndTheRowInUse) {
     EXPECT_EQ(text("Cmb_Position"), u("锁定位置调整器"));
     EXPECT_FALSE(box("Txt_Left")->isEnabled());
     EXPECT_EQ(w->positionItem(), QString());
+}
+
+// A stray Enter restores nothing and a stray Esc keeps the filled endorsement open.
+TEST_F(TransferBookTest, StrayKeysKeepTheFilledEndorsement) {
+    open();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    fillBoxes();
+    rows().set(u("左信息2与左"), 5, DHL);
+    box("Txt_left2")->setFocus();
+    QTest::keyClick(box("Txt_left2"), Qt::Key_Return);
+    QTest::keyClick(box("Txt_left2"), Qt::Key_Escape);
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(text("Txt_left2"), u("左信息2内容"));
+    EXPECT_DOUBLE_EQ(value(u("左信息2与左"), DHL), 5);
+    click("Cmd_Quit");
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(TransferBookTest, OpensOnTheMarkedRowsTypeWithoutAsking) {

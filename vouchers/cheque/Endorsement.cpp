@@ -16,7 +16,8 @@ VoucherDesign baseDesign() {
     d.form.lines = {
         {60, 480, 12795, 480}, {60, 4755, 12795, 4755}, {60, 480, 60, 4755}, {12795, 480, 12795, 4755}};
     d.form.captions = {{240, 600, QStringLiteral("附加信息："), 9}};
-    d.controls = {control(ControlKind::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5)};
+    d.controls = {
+        controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5)};
     d.printerFrame = QStringLiteral("Frame_Print");
 
     LayoutDesign& l = d.layout;
@@ -33,12 +34,6 @@ VoucherDesign baseDesign() {
                            {LaserVerticalLeft, 2},    {LaserVerticalRight, 2}, {InkjetVerticalRight, 2},
                            {InkjetVerticalCentre, 2}, {InkjetVerticalLeft, 2}};
     return d;
-}
-
-ControlDef control(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
-                   int height, const char* caption, double fontSize) {
-    return controlDef(kind, QString::fromUtf8(name), QString::fromUtf8(parent), left, top, width, height,
-                      QString::fromUtf8(caption), fontSize);
 }
 
 PrintItem lineItem(const QString& source, const QString& prefix, const QStringList& gates) {

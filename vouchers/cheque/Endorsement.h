@@ -11,10 +11,6 @@ namespace endorsement {
 
 engine::VoucherDesign baseDesign();
 
-// A row of a design's control table, with the names and texts as UTF-8 literals.
-engine::ControlDef control(engine::ControlKind kind, const char* name, const char* parent, int left, int top,
-                           int width, int height, const char* caption = "", double fontSize = 0);
-
 // A text box printed at the two columns named by its prefix ("<prefix>与左", "<prefix>与上").
 engine::PrintItem lineItem(const QString& source, const QString& prefix, const QStringList& gates = {});
 

@@ -42,37 +42,36 @@ VoucherDesign makeDesign() {
                         {9240, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
-    using endorsement::control;
     d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        control(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
-        control(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
-        control(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
-        control(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
-        control(K::TextBox, "Txt_left4", "Pic_Check", 1080, 3240, 3615, 315),
-        control(K::TextBox, "Txt_right1", "Pic_Check", 5040, 1440, 3615, 315),
-        control(K::TextBox, "Txt_right2", "Pic_Check", 5040, 1920, 3615, 315),
-        control(K::TextBox, "Txt_right3", "Pic_Check", 5040, 2400, 3615, 315),
-        control(K::TextBox, "Txt_Year", "Pic_Check", 6600, 3040, 735, 285),
-        control(K::TextBox, "Txt_Month", "Pic_Check", 7560, 3040, 360, 285),
-        control(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
-        control(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
-        control(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
-        control(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
+        controlDef(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
+        controlDef(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
+        controlDef(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
+        controlDef(K::TextBox, "Txt_left4", "Pic_Check", 1080, 3240, 3615, 315),
+        controlDef(K::TextBox, "Txt_right1", "Pic_Check", 5040, 1440, 3615, 315),
+        controlDef(K::TextBox, "Txt_right2", "Pic_Check", 5040, 1920, 3615, 315),
+        controlDef(K::TextBox, "Txt_right3", "Pic_Check", 5040, 2400, 3615, 315),
+        controlDef(K::TextBox, "Txt_Year", "Pic_Check", 6600, 3040, 735, 285),
+        controlDef(K::TextBox, "Txt_Month", "Pic_Check", 7560, 3040, 360, 285),
+        controlDef(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
+        controlDef(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
+        controlDef(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
+        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
         // The entry area.
-        control(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
-        control(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
-        control(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
-        control(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
-        control(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
+        controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
+        controlDef(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
+        controlDef(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
+        controlDef(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
+        controlDef(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
         // The payee a saved number belongs to.
-        control(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
-        control(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
-        control(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
-        control(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
-        control(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
-        control(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
-        control(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
+        controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
+        controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
+        controlDef(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
+        controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
+        controlDef(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
+        controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
     };
     for (ControlDef& s : d.controls)
         if (s.name == u("Chk_Date"))

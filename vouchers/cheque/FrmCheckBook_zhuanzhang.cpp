@@ -58,32 +58,31 @@ VoucherDesign makeDesign() {
                         {10300, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
-    using endorsement::control;
     d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        control(K::Label, "CmbType", "Pic_Check", 7320, 0, 1455, 375, "转账支票", 13.5),
-        control(K::TextBox, "Txt_Book1", "Pic_Check", 4080, 600, 2055, 315),
-        control(K::TextBox, "Txt_Book2", "Pic_Check", 7320, 600, 2055, 315),
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 0, 1455, 375, "转账支票", 13.5),
+        controlDef(K::TextBox, "Txt_Book1", "Pic_Check", 4080, 600, 2055, 315),
+        controlDef(K::TextBox, "Txt_Book2", "Pic_Check", 7320, 600, 2055, 315),
     };
     for (int line = 0; line < 4; ++line) {
         const int top = 1320 + line * 360;
-        d.controls << control(K::TextBox, kColumns[0].lines[line], "Pic_Check", 3240, top, 2895, 315)
-                   << control(K::TextBox, kColumns[1].lines[line], "Pic_Check", 6480, top, 2895, 315);
+        d.controls << controlDef(K::TextBox, kColumns[0].lines[line], "Pic_Check", 3240, top, 2895, 315)
+                   << controlDef(K::TextBox, kColumns[1].lines[line], "Pic_Check", 6480, top, 2895, 315);
     }
-    d.controls << control(K::TextBox, "Txt_Year1", "Pic_Check", 4200, 3200, 495, 255)
-               << control(K::TextBox, "Txt_Month1", "Pic_Check", 4920, 3200, 255, 255)
-               << control(K::TextBox, "Txt_Day1", "Pic_Check", 5265, 3200, 255, 255)
-               << control(K::TextBox, "Txt_Year2", "Pic_Check", 7440, 3200, 495, 255)
-               << control(K::TextBox, "Txt_Month2", "Pic_Check", 8160, 3200, 255, 255)
-               << control(K::TextBox, "Txt_Day2", "Pic_Check", 8520, 3200, 255, 255)
+    d.controls << controlDef(K::TextBox, "Txt_Year1", "Pic_Check", 4200, 3200, 495, 255)
+               << controlDef(K::TextBox, "Txt_Month1", "Pic_Check", 4920, 3200, 255, 255)
+               << controlDef(K::TextBox, "Txt_Day1", "Pic_Check", 5265, 3200, 255, 255)
+               << controlDef(K::TextBox, "Txt_Year2", "Pic_Check", 7440, 3200, 495, 255)
+               << controlDef(K::TextBox, "Txt_Month2", "Pic_Check", 8160, 3200, 255, 255)
+               << controlDef(K::TextBox, "Txt_Day2", "Pic_Check", 8520, 3200, 255, 255)
                // The entry area.
-               << control(K::Frame, "Frame_Operateion", "", 120, 5040, 4815, 3375)
-               << control(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855, "打印")
-               << control(K::Frame, "Frame2", "Frame_Operateion", 480, 240, 1695, 1215)
-               << control(K::CheckBox, kColumns[0].dateTick, "Frame2", 120, 360, 1455, 255, "打印左边日期")
-               << control(K::CheckBox, kColumns[1].dateTick, "Frame2", 120, 720, 1455, 255, "打印右边日期")
-               << control(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2520, 1455, 375, "恢复默认值")
-               << control(K::Button, "Cmd_Quit", "Frame_Operateion", 1680, 2520, 1590, 375, "退出");
+               << controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 4815, 3375)
+               << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855, "打印")
+               << controlDef(K::Frame, "Frame2", "Frame_Operateion", 480, 240, 1695, 1215)
+               << controlDef(K::CheckBox, kColumns[0].dateTick, "Frame2", 120, 360, 1455, 255, "打印左边日期")
+               << controlDef(K::CheckBox, kColumns[1].dateTick, "Frame2", 120, 720, 1455, 255, "打印右边日期")
+               << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2520, 1455, 375, "恢复默认值")
+               << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1680, 2520, 1590, 375, "退出");
     for (ControlDef& s : d.controls)
         if (s.name == u(kColumns[0].dateTick) || s.name == u(kColumns[1].dateTick))
             s.checked = true;

@@ -50,6 +50,12 @@ ControlDef controlDef(ControlKind kind, const QString& name, const QString& pare
     return s;
 }
 
+ControlDef controlDef(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
+                      int height, const char* caption, double fontSize) {
+    return controlDef(kind, QString::fromUtf8(name), QString::fromUtf8(parent), left, top, width, height,
+                      QString::fromUtf8(caption), fontSize);
+}
+
 PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
                     const QStringList& gates) {
     PrintItem p;

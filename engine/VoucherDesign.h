@@ -70,6 +70,9 @@ struct ControlDef {
 // its font size in points (0: the window's font).
 ControlDef controlDef(ControlKind kind, const QString& name, const QString& parent, int left, int top,
                       int width, int height, const QString& caption = {}, double fontSize = 0);
+// The same with the names and texts as UTF-8 literals, for a design's table written out row by row.
+ControlDef controlDef(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
+                      int height, const char* caption = "", double fontSize = 0);
 
 // What the preview draws to look like the paper form: lines and captions in twips of the preview.
 struct FormLine {

@@ -5,6 +5,7 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "vouchers/cheque/Endorsement.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -17,66 +18,57 @@ const WindowRegistration registration("FrmCheckBook",
                                       [](QWidget* parent) { return new FrmCheckBook(parent); });
 
 VoucherDesign makeDesign() {
-    VoucherDesign d;
+    VoucherDesign d = endorsement::baseDesign();
     d.name = u("FrmCheckBook");
-    d.caption = u("编辑打印支票背书");
-    d.clientWidth = 13065;
     d.clientHeight = 8415;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 12855;
-    d.previewHeight = 4815;
 
     // The back of the cheque: the additional-information box on the left, the payee's box with the
     // identity strip on the right, and the strip for pasted attachments beyond them.
-    d.form.lines = {{60, 480, 12795, 480},     {60, 4755, 12795, 4755},  {60, 480, 60, 4755},
-                    {12795, 480, 12795, 4755}, {4920, 480, 4920, 4755},  {8880, 480, 8880, 4755},
-                    {4920, 3360, 8880, 3360},  {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720},
-                    {5760, 3720, 5760, 4215},  {4920, 4215, 8880, 4215}};
+    d.form.lines += {{4920, 480, 4920, 4755},  {8880, 480, 8880, 4755},  {4920, 3360, 8880, 3360},
+                     {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720}, {5760, 3720, 5760, 4215},
+                     {4920, 4215, 8880, 4215}};
     for (int i = 0; i <= 28; ++i)
         d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
-    d.form.captions = {{240, 600, u("附加信息："), 9},     {5040, 1080, u("收款人签章"), 9},
-                       {7320, 3040, u("年"), 9},           {7920, 3040, u("月"), 9},
-                       {8520, 3040, u("日"), 9},           {4980, 3420, u("身份证件名称："), 8},
-                       {6900, 3420, u("发证机关："), 8},   {5040, 3900, u("号码"), 9},
-                       {9240, 2400, u("（贴粘单处）"), 10}};
+    d.form.captions += {{5040, 1080, u("收款人签章"), 9},
+                        {7320, 3040, u("年"), 9},
+                        {7920, 3040, u("月"), 9},
+                        {8520, 3040, u("日"), 9},
+                        {4980, 3420, u("身份证件名称："), 8},
+                        {6900, 3420, u("发证机关："), 8},
+                        {5040, 3900, u("号码"), 9},
+                        {9240, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
-    const auto c = [](K kind, const char* name, const char* parent, int left, int top, int width, int height,
-                      const char* caption = "", double fontSize = 0) {
-        return controlDef(kind, u(name), u(parent), left, top, width, height, u(caption), fontSize);
-    };
-    d.controls = {
+    d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        c(K::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5),
-        c(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
-        c(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
-        c(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
-        c(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
-        c(K::TextBox, "Txt_left4", "Pic_Check", 1080, 3240, 3615, 315),
-        c(K::TextBox, "Txt_right1", "Pic_Check", 5040, 1440, 3615, 315),
-        c(K::TextBox, "Txt_right2", "Pic_Check", 5040, 1920, 3615, 315),
-        c(K::TextBox, "Txt_right3", "Pic_Check", 5040, 2400, 3615, 315),
-        c(K::TextBox, "Txt_Year", "Pic_Check", 6600, 3040, 735, 285),
-        c(K::TextBox, "Txt_Month", "Pic_Check", 7560, 3040, 360, 285),
-        c(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
-        c(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
-        c(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
-        c(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
+        controlDef(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
+        controlDef(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
+        controlDef(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
+        controlDef(K::TextBox, "Txt_left4", "Pic_Check", 1080, 3240, 3615, 315),
+        controlDef(K::TextBox, "Txt_right1", "Pic_Check", 5040, 1440, 3615, 315),
+        controlDef(K::TextBox, "Txt_right2", "Pic_Check", 5040, 1920, 3615, 315),
+        controlDef(K::TextBox, "Txt_right3", "Pic_Check", 5040, 2400, 3615, 315),
+        controlDef(K::TextBox, "Txt_Year", "Pic_Check", 6600, 3040, 735, 285),
+        controlDef(K::TextBox, "Txt_Month", "Pic_Check", 7560, 3040, 360, 285),
+        controlDef(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
+        controlDef(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
+        controlDef(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
+        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
         // The entry area.
-        c(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
-        c(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
-        c(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
-        c(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
-        c(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
+        controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
+        controlDef(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
+        controlDef(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
+        controlDef(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
+        controlDef(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
         // The payee a saved number belongs to.
-        c(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
-        c(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
-        c(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
-        c(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
-        c(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
-        c(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
-        c(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
+        controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
+        controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
+        controlDef(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
+        controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
+        controlDef(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
+        controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 3120, 2400, 1455, 375, "退出"),
     };
     for (ControlDef& s : d.controls)
         if (s.name == u("Chk_Date"))
@@ -84,7 +76,6 @@ VoucherDesign makeDesign() {
         else if (s.name == u("CmbType"))
             s.bold = true;
 
-    d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 9480;
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3495;
@@ -92,9 +83,6 @@ VoucherDesign makeDesign() {
 
     LayoutDesign& l = d.layout;
     l.table = u("CheckBook");
-    l.keyColumn = u("开户银行和支票类型");
-    l.noLayoutMessage = u("上次没有使用过支票背书");
-    l.picturePrefix = u("Backbookprint");
     l.previewFonts = {{u("Txt_Auth"), u("发证机关字体大小")}};
 
     AdjusterDesign& a = d.adjuster;
@@ -125,12 +113,10 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line value stays in its box, as a refused position does.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     d.date.yearBox = u("Txt_Year");
     d.date.monthBox = u("Txt_Month");
     d.date.dayBox = u("Txt_Day");
-    d.date.style = DateStyle::Free;
 
     const QStringList date{u("Chk_Date")};
     PrintItem authority = printItem(u("Txt_Auth"), u("发证机关与左"), u("发证机关与上"));
@@ -157,10 +143,6 @@ VoucherDesign makeDesign() {
         authority,
         idNumber,
     };
-    d.print.rotatedTypesTurn = false;
-    d.print.orientation = {{DotHorizontalLeft, 1},    {DotVerticalLeft, 2},    {LaserVerticalCentre, 2},
-                           {LaserVerticalLeft, 2},    {LaserVerticalRight, 2}, {InkjetVerticalRight, 2},
-                           {InkjetVerticalCentre, 2}, {InkjetVerticalLeft, 2}};
     return d;
 }
 

@@ -26,7 +26,7 @@ TEST_F(ChequeTest, DateBoxesShowEveryDigit) {
 // A form caption never runs under the box after it on its line (the endorsement's "身份证件名称：" has
 // less room than its size needs): it is drawn smaller, never below six points.
 TEST_F(ChequeTest, FormCaptionsEndBeforeTheBoxAfterThem) {
-    for (const char* name : {"FrmCheck", "FrmCheck_zhuanzhang", "FrmCheckBook"}) {
+    for (const char* name : {"FrmCheck", "FrmCheck_zhuanzhang", "FrmCheckBook", "FrmCheckBook_zhuanzhang"}) {
         std::unique_ptr<QDialog> d(createWindow(QString::fromUtf8(name)));
         ASSERT_TRUE(d) << name;
         auto* preview = d->findChild<engine::VoucherPreview*>(QStringLiteral("Pic_Check"));

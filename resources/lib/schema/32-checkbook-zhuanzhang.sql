@@ -1,0 +1,38 @@
+-- Layouts of the back of a transfer cheque: one row per bank and printer type, the bank's row in use
+-- marked '1'. Every value is a distance in 1/30 inch; the three parts of a side's date share its top.
+
+CREATE TABLE CheckBook_zhuanzhang (
+  开户银行和支票类型 TEXT COLLATE NOCASE,
+  打印机类型 TEXT COLLATE NOCASE,
+  状态 TEXT COLLATE NOCASE,
+  整体与左 REAL,
+  整体与上 REAL,
+  左被背书人与左 REAL,
+  左被背书人与上 REAL,
+  左信息1与左 REAL,
+  左信息1与上 REAL,
+  左信息2与左 REAL,
+  左信息2与上 REAL,
+  左信息3与左 REAL,
+  左信息3与上 REAL,
+  左信息4与左 REAL,
+  左信息4与上 REAL,
+  左年与左 REAL,
+  左月与左 REAL,
+  左日与左 REAL,
+  左日期与上 REAL,
+  右被背书人与左 REAL,
+  右被背书人与上 REAL,
+  右信息1与左 REAL,
+  右信息1与上 REAL,
+  右信息2与左 REAL,
+  右信息2与上 REAL,
+  右信息3与左 REAL,
+  右信息3与上 REAL,
+  右信息4与左 REAL,
+  右信息4与上 REAL,
+  右年与左 REAL,
+  右月与左 REAL,
+  右日与左 REAL,
+  右日期与上 REAL
+);

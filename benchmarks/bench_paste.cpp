@@ -34,7 +34,22 @@ QString pasted(int length) {
     return text;
 }
 
-template <class Window> void pasteIntoArea(benchmark::State& state, const char* box) {
+// 1,000, 10,000 and 100,000 characters, with the growth the three show.
+void pasteSizes(benchmark::internal::Benchmark* b) {
+    b->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
+// What a paste does in each kind of editor.
+void paste(QPlainTextEdit* e, const QString& text) {
+    e->insertPlainText(text);
+}
+void paste(QLineEdit* e, const QString& text) {
+    e->insert(text);
+}
+
+// Opens the window, finds the box the text is pasted into (`target` gives its editor, or null), and
+// times pasting the text into the emptied editor.
+template <class Window, class Target> void timePaste(benchmark::State& state, Target target) {
     BenchProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
@@ -42,80 +57,50 @@ template <class Window> void pasteIntoArea(benchmark::State& state, const char* 
     Window w;
     w.show();
     QApplication::processEvents();
-    auto* area = w.template findChild<QPlainTextEdit*>(QString::fromUtf8(box));
-    if (!area) {
+    auto* editor = target(w);
+    if (!editor) {
         state.SkipWithError("no such box");
         return;
     }
     const QString text = pasted(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        area->clear();
+        editor->clear();
         QApplication::processEvents();
         state.ResumeTiming();
-        area->insertPlainText(text); // what a paste does
+        paste(editor, text);
         QApplication::processEvents();
     }
     state.SetComplexityN(state.range(0));
+}
+
+template <class Window> void pasteIntoArea(benchmark::State& state, const char* box) {
+    timePaste<Window>(
+        state, [box](Window& w) { return w.template findChild<QPlainTextEdit*>(QString::fromUtf8(box)); });
 }
 
 void BM_PasteCheckBookAuthority(benchmark::State& state) {
     pasteIntoArea<FrmCheckBook>(state, "Txt_Auth");
 }
-BENCHMARK(BM_PasteCheckBookAuthority)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_PasteCheckBookAuthority)->Apply(pasteSizes);
 
 void BM_PasteChequeStubPayee(benchmark::State& state) {
     pasteIntoArea<FrmCheck>(state, "Txt_Payee");
 }
-BENCHMARK(BM_PasteChequeStubPayee)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_PasteChequeStubPayee)->Apply(pasteSizes);
 
 void BM_PasteChequeCapitals(benchmark::State& state) {
     pasteIntoArea<FrmCheck>(state, "Lbl_Money");
 }
-BENCHMARK(BM_PasteChequeCapitals)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_PasteChequeCapitals)->Apply(pasteSizes);
 
 // The payee list's text goes to the face's line box and the stub's text area as it changes.
 void BM_PasteChequePayeeList(benchmark::State& state) {
-    BenchProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    prepare();
-    FrmCheck w;
-    w.show();
-    QApplication::processEvents();
-    auto* list = w.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Payee"));
-    if (!list || !list->lineEdit()) {
-        state.SkipWithError("no payee list");
-        return;
-    }
-    QLineEdit* edit = list->lineEdit();
-    const QString text = pasted(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        edit->clear();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        edit->insert(text); // what a paste does
-        QApplication::processEvents();
-    }
-    state.SetComplexityN(state.range(0));
+    timePaste<FrmCheck>(state, [](FrmCheck& w) -> QLineEdit* {
+        auto* list = w.findChild<ui::ComboBox*>(QStringLiteral("Cmb_Payee"));
+        return list ? list->lineEdit() : nullptr;
+    });
 }
-BENCHMARK(BM_PasteChequePayeeList)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_PasteChequePayeeList)->Apply(pasteSizes);
 
 } // namespace

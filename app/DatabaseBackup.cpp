@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "platform/ui/Messages.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -44,8 +45,8 @@ bool isComplete(sqlite3* db, const QString& path) {
 }
 
 // The tables and columns of a database file, read without writing to it; false when the file is not
-// a complete and intact SQLite database.
-bool readSchema(const QString& path, Schema* schema, FileFault* fault) {
+// an SQLite database or, when `whole` is asked for, not a complete and intact one.
+bool readSchema(const QString& path, Schema* schema, FileFault* fault, bool whole = true) {
     // A file that starts as an SQLite database and fails later is one of ours gone bad.
     QFile file(path);
     const bool sqliteHeader =
@@ -57,7 +58,8 @@ bool readSchema(const QString& path, Schema* schema, FileFault* fault) {
         sqlite3_close(db);
         return false;
     }
-    bool ok = isComplete(db, path);
+    sqlite3_busy_timeout(db, 2000); // another program may be writing the database in use
+    bool ok = !whole || isComplete(db, path);
     sqlite3_stmt* st = nullptr;
     if (ok && sqlite3_prepare_v2(db,
                                  "SELECT m.name, p.name FROM sqlite_master m, pragma_table_info(m.name) p "
@@ -126,6 +128,14 @@ bool copyAtomically(const QString& from, const QString& to, QString* why) {
     return true;
 }
 
+// Puts a complete file in the place of another in one step (the other, if any, is replaced).
+bool replaceFile(const QString& from, const QString& to) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), ec);
+    return !ec;
+}
+
 void closeConnection() {
     if (pub().Conn && pub().Conn->isOpen())
         pub().Conn->close();
@@ -160,7 +170,7 @@ bool isProgramDatabase(const QString& path, FileFault* fault) {
     Schema inUse;
     FileFault inUseFault;
     if (QFileInfo(path).canonicalFilePath() != QFileInfo(databasePath()).canonicalFilePath() &&
-        readSchema(databasePath(), &inUse, &inUseFault)) {
+        readSchema(databasePath(), &inUse, &inUseFault, false)) {
         for (auto it = inUse.cbegin(); it != inUse.cend(); ++it)
             if (!it.key().startsWith(QLatin1String("sqlite_")))
                 need[it.key()].unite(it.value());
@@ -180,7 +190,7 @@ namespace {
 
 // Copies the database through SQLite's online backup into `copy`, in one step: the source stays
 // read-locked for the whole copy, so the copy is one committed state even while others write. A writer
-// holding the file is waited for, a bounded number of times.
+// holding the file is waited for, ten seconds at most.
 bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
     sqlite3* dest = nullptr;
     if (sqlite3_open_v2(copy.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -196,12 +206,13 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
         return false;
     }
     int rc = SQLITE_OK;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
         rc = sqlite3_backup_step(b, -1);
-        if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED)
-            break;
-        sqlite3_sleep(50);
-    }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            sqlite3_sleep(20);
+    } while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < 10000);
     sqlite3_backup_finish(b);
     const bool closed = sqlite3_close(dest) == SQLITE_OK;
     if (rc == SQLITE_DONE && closed)
@@ -242,10 +253,7 @@ bool backupDatabase(const QString& target) {
     FileFault fault;
     if (!isProgramDatabase(part.fileName(), &fault))
         return failed(QStringLiteral("备份文件检查未通过。"));
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(part.fileName().toStdU16String()),
-                            std::filesystem::path(target.toStdU16String()), ec);
-    if (ec)
+    if (!replaceFile(part.fileName(), target))
         return failed(QStringLiteral("无法写入备份文件。"));
     part.setAutoRemove(false);
     say(QStringLiteral("备份成功！"));
@@ -253,18 +261,30 @@ bool backupDatabase(const QString& target) {
 }
 
 bool restoreDatabase(const QString& source) {
-    FileFault fault;
-    if (!isProgramDatabase(source, &fault)) {
-        if (fault == FileFault::Missing)
-            say(QStringLiteral("没有恢复数据！"));
-        else if (fault == FileFault::Damaged)
-            say(QStringLiteral("所选文件不完整或已损坏，没有恢复数据！"));
-        else
-            say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+    if (!QFileInfo(source).isFile()) {
+        say(QStringLiteral("没有恢复数据！"));
         return false;
     }
     QString why;
     const QString db = databasePath();
+    // The file is copied beside the database first and the copy is what is checked and put in place,
+    // so what is checked is what is used, however the chosen file changes meanwhile.
+    QTemporaryFile incoming(db + QStringLiteral(".XXXXXX"));
+    if (!incoming.open()) {
+        say(QStringLiteral("没有恢复数据！"));
+        return false;
+    }
+    incoming.close();
+    if (!copyAtomically(source, incoming.fileName(), &why)) {
+        say(QStringLiteral("没有恢复数据！"));
+        return false;
+    }
+    FileFault fault;
+    if (!isProgramDatabase(incoming.fileName(), &fault)) {
+        say(fault == FileFault::Damaged ? QStringLiteral("所选文件不完整或已损坏，没有恢复数据！")
+                                        : QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        return false;
+    }
     const QString saved = db + QStringLiteral(".restore-old");
     closeConnection();
     // The old database is kept until the restored one opens, so a failure can put it back.
@@ -274,12 +294,13 @@ bool restoreDatabase(const QString& source) {
         say(QStringLiteral("没有恢复数据！"));
         return false;
     }
-    if (!copyAtomically(source, db, &why)) {
+    if (!replaceFile(incoming.fileName(), db)) {
         QFile::remove(saved);
         reopenConnection();
         say(QStringLiteral("没有恢复数据！"));
         return false;
     }
+    incoming.setAutoRemove(false);
     if (!reopenConnection()) {
         if (hadOld)
             copyAtomically(saved, db, &why);

@@ -156,20 +156,25 @@ TEST(Backup, TakenWhileAnotherConnectionCommitsIsIntact) {
                 ++commits;
             else
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_sleep(10); // as a program between two saves
         }
         sqlite3_close(db);
     });
     const int before = t.prog.count(QStringLiteral("purpose"));
     QStringList copies;
+    while (commits == 0)
+        std::this_thread::yield();
+    const int commitsBefore = commits;
     for (int i = 0; i < 8; ++i) {
         const QString target = t.file(QStringLiteral("during%1.db").arg(i));
         t.dialogs.answers = {target};
         t.trigger("MENU_Backdata");
         copies << target;
     }
+    const int commitsDuring = commits - commitsBefore;
     stop = true;
     writer.join();
-    EXPECT_GT(commits.load(), 0);
+    EXPECT_GT(commitsDuring, 0); // the backups really raced the writer
     EXPECT_EQ(t.msgs.texts(), QStringList(copies.size(), QStringLiteral("备份成功！")));
     for (const QString& c : copies) {
         SCOPED_TRACE(c.toStdString());

@@ -118,8 +118,9 @@ TEST(AmountCapitals, WrittenWithAnExponentTheValueDecides) {
         const QString typed = QString::fromUtf8(c.typed);
         QString plain;
         EXPECT_EQ(checkTypedAmount(typed, &plain), c.refusal);
-        if (c.refusal == AmountRefusal::None)
+        if (c.refusal == AmountRefusal::None) {
             EXPECT_EQ(plain, QString::fromUtf8(c.plain));
+        }
         EXPECT_EQ(typedAmountToCapitals(typed), QString::fromUtf8(c.capitals));
     }
     // A pasted run of digits is refused in one pass over it.

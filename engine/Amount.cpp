@@ -22,7 +22,9 @@ bool isNumber(const QString& text, double* value) {
 
 bool isPlainAmountText(const QString& text) {
     QString t = text.trimmed();
-    if (t.count(QLatin1Char('.')) > 1 || t.remove(QLatin1Char('.')).isEmpty())
+    const qsizetype p = t.indexOf(QLatin1Char('.'));
+    if (t.count(QLatin1Char('.')) > 1 || (p >= 0 && t.size() - p - 1 > 2) ||
+        t.remove(QLatin1Char('.')).isEmpty())
         return false;
     return std::all_of(t.begin(), t.end(),
                        [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -46,9 +48,53 @@ QString amountText(double value) {
 
 namespace {
 
-int decimalsOfTyped(const QString& trimmed) {
-    const int p = trimmed.indexOf(QLatin1Char('.'));
-    return p < 0 ? 0 : int(trimmed.size() - p - 1);
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The value of a typed number, exactly, as its significant digits and the place of the point: the value
+// is 0.<digits> x 10^point. Leading and trailing zeros are dropped (no digits for zero). False when
+// the text is not a decimal numeral with an optional sign and exponent.
+bool exactDigits(const QString& trimmed, QString* digits, qint64* point, bool* negative) {
+    qsizetype i = 0;
+    const qsizetype n = trimmed.size();
+    *negative = false;
+    if (i < n && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-')))
+        *negative = trimmed[i++] == QLatin1Char('-');
+    QString all;
+    qint64 integerDigits = 0;
+    for (; i < n && isDigit(trimmed[i]); ++i, ++integerDigits)
+        all += trimmed[i];
+    if (i < n && trimmed[i] == QLatin1Char('.'))
+        for (++i; i < n && isDigit(trimmed[i]); ++i)
+            all += trimmed[i];
+    if (all.isEmpty())
+        return false;
+    qint64 exponent = 0;
+    if (i < n && (trimmed[i] == QLatin1Char('e') || trimmed[i] == QLatin1Char('E'))) {
+        ++i;
+        bool minus = false;
+        if (i < n && (trimmed[i] == QLatin1Char('+') || trimmed[i] == QLatin1Char('-')))
+            minus = trimmed[i++] == QLatin1Char('-');
+        if (i == n || !isDigit(trimmed[i]))
+            return false;
+        // Beyond any text length an exponent only says "far too big" or "far too small".
+        for (; i < n && isDigit(trimmed[i]); ++i)
+            exponent = qMin<qint64>(exponent * 10 + trimmed[i].digitValue(), qint64(1) << 40);
+        if (minus)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return false;
+    qsizetype lead = 0;
+    while (lead < all.size() && all[lead] == QLatin1Char('0'))
+        ++lead;
+    qsizetype end = all.size();
+    while (end > lead && all[end - 1] == QLatin1Char('0'))
+        --end;
+    *digits = all.mid(lead, end - lead);
+    *point = integerDigits - lead + exponent;
+    return true;
 }
 
 // Splits a plain amount into its integer digits (no leading zeros; empty for 0) and decimals
@@ -116,18 +162,33 @@ QString integerCapitals(const QString& digits) {
 
 } // namespace
 
-AmountRefusal checkTypedAmount(const QString& typed) {
+AmountRefusal checkTypedAmount(const QString& typed, QString* plain) {
     if (typed.isEmpty())
         return AmountRefusal::Empty;
-    double v = 0;
-    if (!isNumber(typed, &v))
+    QString digits;
+    qint64 point = 0;
+    bool negative = false;
+    if (!exactDigits(typed.trimmed(), &digits, &point, &negative))
         return AmountRefusal::NotNumber;
-    if (v < 0 || typed.trimmed().startsWith(QLatin1Char('-')))
+    if (negative)
         return AmountRefusal::Negative;
-    if (v >= 1e9)
+    // The value decides, however it is written: 1.5e2 is 150, 1e-5 has five decimals, 12.50 has one.
+    const qint64 integerDigits = digits.isEmpty() ? 0 : qMax<qint64>(0, point);
+    const qint64 decimals = digits.isEmpty() ? 0 : qMax<qint64>(0, digits.size() - point);
+    if (integerDigits > MaxIntegerDigits)
         return AmountRefusal::TooManyDigits;
-    if (decimalsOfTyped(typed.trimmed()) > 2)
+    if (decimals > 2)
         return AmountRefusal::TooManyDecimals;
+    if (plain) {
+        if (digits.isEmpty())
+            *plain = QStringLiteral("0");
+        else if (point <= 0)
+            *plain = QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+        else if (point >= digits.size())
+            *plain = digits + QString(point - digits.size(), QLatin1Char('0'));
+        else
+            *plain = digits.left(point) + QLatin1Char('.') + digits.mid(point);
+    }
     return AmountRefusal::None;
 }
 
@@ -171,18 +232,10 @@ QString amountToCapitals(double value, const CapitalsStyle& style) {
 }
 
 QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) {
-    if (checkTypedAmount(typed) != AmountRefusal::None)
+    QString plain;
+    if (checkTypedAmount(typed, &plain) != AmountRefusal::None)
         return {};
-    QString t = typed.trimmed();
-    if (t.startsWith(QLatin1Char('+')))
-        t.remove(0, 1);
-    QString integer, decimals;
-    if (splitPlain(t, &integer, &decimals))
-        return capitalsOf(t, style);
-    // Other written forms of a number (an exponent) go by their value.
-    double v = 0;
-    isNumber(t, &v);
-    return amountToCapitals(v, style);
+    return capitalsOf(plain, style);
 }
 
 QString figuresOf(const QString& plainAmount) {

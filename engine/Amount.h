@@ -13,17 +13,20 @@ namespace engine {
 // A text counts as a number when it is not empty and converts whole (blanks around it allowed).
 bool isNumber(const QString& text, double* value = nullptr);
 
-// Digits with at most one point and blanks around them only: a text whose characters can fill the
-// digit cells as typed (no sign, exponent or separators).
+// Digits with at most one point, at most two after it, and blanks around them only: a text whose
+// characters can fill the digit cells as typed (no sign, exponent or separators).
 bool isPlainAmountText(const QString& text);
 
 // The value written as plain decimal text: no grouping, no trailing zeros, no point for a whole
 // amount (12, 12.5, 0.05).
 QString amountText(double value);
 
-// Why a typed amount is refused; None for an amount that can be written in capitals.
+// Why a typed amount is refused; None for an amount that can be written in capitals. The value decides,
+// read exactly however it is written: at most nine integer digits and two decimals (1.5e2 and 12.500
+// are accepted, 1e-5 is not). An accepted amount gives its plain text, exactly and in its shortest
+// form (1.5e2 -> 150, +0012.50 -> 12.5).
 enum class AmountRefusal { None, Empty, NotNumber, Negative, TooManyDigits, TooManyDecimals };
-AmountRefusal checkTypedAmount(const QString& typed);
+AmountRefusal checkTypedAmount(const QString& typed, QString* plain = nullptr);
 constexpr int MaxIntegerDigits = 9;
 
 // The core converter: the capitals of a plain amount text (digits, at most one point, no sign, at

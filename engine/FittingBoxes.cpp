@@ -21,28 +21,31 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
 }
 
 void FittingTextArea::fit() {
-    QFont f = font();
     const qreal room = viewport()->height();
     QTextDocument probe;
     probe.setDocumentMargin(document()->documentMargin());
-    probe.setPlainText(toPlainText());
     probe.setTextWidth(viewport()->width());
-    const auto height = [&](const QFont& font) {
+    qsizetype probed = -1; // the length of the text in the probe: the whole text or a beginning of it
+    const auto fits = [&](const QFont& font, const QString& text) {
+        if (text.size() != probed) {
+            probe.setPlainText(text);
+            probed = text.size();
+        }
         probe.setDefaultFont(font);
-        return probe.size().height();
+        return probe.size().height() <= room;
     };
-    while (f.pointSizeF() > 6 && height(f) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
+    const QFont f = fitFont(font(), toPlainText(), fits);
     if (document()->defaultFont() != f)
         document()->setDefaultFont(f);
 }
 
 void FittingLineEdit::fit() {
     const int room = textRoom(this);
-    const QFont f = fontToFit(m_base, text(), room);
+    bool whole = true;
+    const QFont f = fontToFit(m_base, text(), room, &whole);
     if (f != font())
         setFont(f);
-    if (!hasFocus() && QFontMetrics(f).horizontalAdvance(text()) > room)
+    if (!hasFocus() && !whole)
         setCursorPosition(0);
 }
 

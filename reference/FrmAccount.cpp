@@ -65,6 +65,9 @@ FrmAccount::FrmAccount(QWidget* parent)
     refgrid::chainTabOrder(order);
     g->setFocus();
 
+    // A payee may have several accounts under one name, but one party is stored once.
+    setSaveRule({QStringLiteral("收款人全称"), QStringLiteral("收款人全称不能为空，请重输！"),
+                 Duplicates::SameRecord});
     load(columns, boxes.value(QStringLiteral("Txt_PayeeAccount")));
 }
 

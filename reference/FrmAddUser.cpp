@@ -42,6 +42,9 @@ FrmAddUser::FrmAddUser(QWidget* parent)
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 
+    // The login matches names without regard to letter case, so two such names would be one login.
+    setSaveRule({QStringLiteral("用户名"), QStringLiteral("用户名不能为空，请重输！"),
+                 Duplicates::SameNameAnyCase, QStringLiteral("用户名已存在，不能再保存！")});
     load({{QStringLiteral("用户名"), QStringLiteral("用户名"), 3000, username, {}},
           {{}, QStringLiteral("密码"), 1500, nullptr, PasswordMask},
           {QStringLiteral("编号"), QStringLiteral("编号"), 1000, nullptr, {}}},

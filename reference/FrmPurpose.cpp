@@ -32,6 +32,7 @@ FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     order.first()->setFocus();
 
     const QString column = QString::fromUtf8(t.column);
+    setSaveRule({column, column + QStringLiteral("不能为空，请重输！"), Duplicates::SameName});
     load({{column, column, 3000, username, {}},
           {QStringLiteral("编号"), QStringLiteral("编号"), 1500, nullptr, {}}},
          username);

@@ -137,8 +137,70 @@ bool RecordEditor::writeCurrentRow(bool adding) {
     return true;
 }
 
+void RecordEditor::trimBoxes() {
+    // What is stored is the trimmed text, so the box shows it too and every test is made on it.
+    for (const GridColumn& c : m_columns)
+        if (c.box && !c.field.isEmpty() && c.box->text() != c.box->text().trimmed())
+            c.box->setText(c.box->text().trimmed());
+}
+
+bool RecordEditor::saveAllowed() {
+    if (m_rule.nameField.isEmpty())
+        return true;
+    const auto quoted = [](const QString& id) {
+        return QLatin1Char('"') + QString(id).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+               QLatin1Char('"');
+    };
+    QLineEdit* nameBox = nullptr;
+    for (const GridColumn& c : m_columns)
+        if (c.field == m_rule.nameField)
+            nameBox = c.box;
+    if (nameBox && nameBox->text().isEmpty()) {
+        say(m_rule.emptyMessage);
+        nameBox->setFocus();
+        return false;
+    }
+    QStringList tests;
+    QVariantList values;
+    switch (m_rule.duplicates) {
+    case Duplicates::Allowed:
+        return true;
+    case Duplicates::SameName:
+    case Duplicates::SameNameAnyCase:
+        if (!nameBox)
+            return true;
+        tests << quoted(m_rule.nameField) + (m_rule.duplicates == Duplicates::SameName
+                                                 ? QStringLiteral(" = ? collate binary")
+                                                 : QStringLiteral(" = ? collate nocase"));
+        values << nameBox->text();
+        break;
+    case Duplicates::SameRecord:
+        for (const GridColumn& c : m_columns)
+            if (c.box && !c.field.isEmpty()) {
+                tests << QStringLiteral("ifnull(%1, '') = ? collate binary").arg(quoted(c.field));
+                values << c.box->text();
+            }
+        break;
+    }
+    values << SelectedId;
+    // The table itself is asked, not the row set, so a row added elsewhere counts as well.
+    auto rows = runSql(QStringLiteral("select count(*) as n from %1 where %2 and 编号 <> ?")
+                           .arg(quoted(m_table), tests.join(QStringLiteral(" and "))),
+                       values);
+    if (!rows)
+        return false;
+    if (rows->number(QStringLiteral("n")) > 0) {
+        say(m_rule.duplicateMessage);
+        return false;
+    }
+    return true;
+}
+
 void RecordEditor::saveRecord() {
     if (!m_rs)
+        return;
+    trimBoxes();
+    if (!saveAllowed())
         return;
     const QString subject = m_subject->text();
     if (SelectedId <= 0) {

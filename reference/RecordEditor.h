@@ -27,6 +27,20 @@ class RecordEditor : public QDialog {
         QString fixedText;
     };
 
+    // What 保存记录 demands before it asks anything: a name that is not blank, and no second row like it.
+    enum class Duplicates {
+        Allowed,
+        SameName,        // no other row with exactly this name
+        SameNameAnyCase, // no other row whose name differs only in letter case (as the login matches)
+        SameRecord,      // no other row with the same text in every box
+    };
+    struct SaveRule {
+        QString nameField;    // the column whose box must hold a name
+        QString emptyMessage; // shown for an empty or blank-only name
+        Duplicates duplicates = Duplicates::Allowed;
+        QString duplicateMessage = QStringLiteral("数据已存在，不能再保存！");
+    };
+
     ~RecordEditor() override;
 
     // Header titles, column widths and alignment of the grid.
@@ -39,6 +53,7 @@ class RecordEditor : public QDialog {
 
     // Opens the row set and fills the grid; the window calls it once its controls exist.
     void load(const QVector<GridColumn>& columns, QLineEdit* subjectBox);
+    void setSaveRule(const SaveRule& rule) { m_rule = rule; }
     struct Buttons {
         QPushButton* add;
         QPushButton* save;
@@ -71,6 +86,8 @@ class RecordEditor : public QDialog {
     void saveRecord();
     void deleteRecord();
     bool writeCurrentRow(bool adding);
+    void trimBoxes();
+    bool saveAllowed();
     void unload();
 
     QString m_table;
@@ -80,4 +97,5 @@ class RecordEditor : public QDialog {
     QLineEdit* m_subject = nullptr;
     std::unique_ptr<db::Recordset> m_rs;
     qint32 SelectedId = 0;
+    SaveRule m_rule;
 };

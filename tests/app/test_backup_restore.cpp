@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -40,6 +42,20 @@ QByteArray digest(const QString& path) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
+// The first column of a one-row query run on a database file.
+int countIn(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    int n = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            n = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return n;
+}
+
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -63,7 +79,8 @@ TEST(Backup, CopiesTheDatabaseAndGoesOnWithAnOpenConnection) {
     EXPECT_TRUE(r.initialName.isEmpty());
     EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
     EXPECT_EQ(t.msgs.shown[0].caption, MessageTitle);
-    EXPECT_EQ(digest(target), digest(t.prog.dbPath()));
+    EXPECT_EQ(countIn(target, "select count(*) from purpose where 用途 = '备份前'"), 1);
+    EXPECT_EQ(countIn(target, "select count(*) from bank"), t.prog.count(QStringLiteral("bank")));
     ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
     EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
     EXPECT_TRUE(isProgramDatabase(target));
@@ -98,9 +115,75 @@ TEST(Backup, AFolderThatCannotBeWrittenSaysSoAndTheDatabaseStaysReachable) {
     Backup t;
     t.dialogs.answers = {t.file(QStringLiteral("no/such/folder/x.db"))};
     t.trigger("MENU_Backdata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有备份文件！")});
+    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有备份文件！无法写入备份文件。")});
     ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
     EXPECT_EQ(t.prog.count(QStringLiteral("bank")), 35);
+
+    // Backing up onto the database in use would make no copy at all.
+    t.msgs.clear();
+    const QByteArray before = digest(t.prog.dbPath());
+    t.dialogs.answers = {t.prog.dbPath()};
+    t.trigger("MENU_Backdata");
+    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有备份文件！不能备份到正在使用的数据文件。")});
+    EXPECT_EQ(digest(t.prog.dbPath()), before);
+    EXPECT_EQ(t.prog.count(QStringLiteral("bank")), 35);
+}
+
+// Another program committing while the backup runs: each backup is one committed state of the
+// database, intact, never a mixture of pages from before and after a commit.
+TEST(Backup, TakenWhileAnotherConnectionCommitsIsIntact) {
+    Backup t;
+    // Rows big enough that every commit rewrites several pages.
+    const QString filler(600, QChar(0x7528));
+    std::atomic<bool> stop{false};
+    std::atomic<int> commits{0};
+    std::thread writer([&] {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(t.prog.dbPath().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db, 2000);
+        const QByteArray text = filler.toUtf8();
+        for (int i = 0; i < 400 && !stop; ++i) {
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "insert into purpose (用途) values (?)", -1, &st, nullptr);
+            for (int r = 0; r < 5; ++r) {
+                sqlite3_bind_text(st, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+                sqlite3_step(st);
+                sqlite3_reset(st);
+            }
+            sqlite3_finalize(st);
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+                ++commits;
+            else
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_sleep(10); // as a program between two saves
+        }
+        sqlite3_close(db);
+    });
+    const int before = t.prog.count(QStringLiteral("purpose"));
+    QStringList copies;
+    while (commits == 0)
+        std::this_thread::yield();
+    const int commitsBefore = commits;
+    for (int i = 0; i < 8; ++i) {
+        const QString target = t.file(QStringLiteral("during%1.db").arg(i));
+        t.dialogs.answers = {target};
+        t.trigger("MENU_Backdata");
+        copies << target;
+    }
+    const int commitsDuring = commits - commitsBefore;
+    stop = true;
+    writer.join();
+    EXPECT_GT(commitsDuring, 0); // the backups really raced the writer
+    EXPECT_EQ(t.msgs.texts(), QStringList(copies.size(), QStringLiteral("备份成功！")));
+    for (const QString& c : copies) {
+        SCOPED_TRACE(c.toStdString());
+        EXPECT_TRUE(isProgramDatabase(c));
+        const int rows = countIn(c, "select count(*) from purpose");
+        ASSERT_GE(rows, before);
+        // Whole commits only: the writer adds five rows at a time.
+        EXPECT_EQ((rows - before) % 5, 0) << rows;
+    }
 }
 
 TEST(Restore, BringsBackTheBackedUpData) {
@@ -157,14 +240,43 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
         sqlite3_exec(db, "DROP TABLE purpose;", nullptr, nullptr, nullptr);
         sqlite3_close(db);
     }
+    // A copy missing only its last byte: SQLite reads the short page as zeros and a quick check passes.
+    const QString lastByte = t.file(QStringLiteral("lastbyte.db"));
+    {
+        QFile f(t.prog.dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        bytes.chop(1);
+        writeFile(lastByte, bytes);
+    }
+    // Complete in size, but with a page of the purpose table overwritten.
+    const QString scribbled = t.file(QStringLiteral("scribbled.db"));
+    {
+        QFile f(t.prog.dbPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        const qsizetype pageSize = qsizetype((uchar(bytes[16]) << 8) | uchar(bytes[17]));
+        const int rootPage = t.prog
+                                 .scalar(QStringLiteral("select rootpage from sqlite_master where name = ?"),
+                                         {QStringLiteral("purpose")})
+                                 .toInt();
+        ASSERT_GT(rootPage, 1);
+        for (qsizetype i = 0; i < 64; ++i)
+            bytes[(rootPage - 1) * pageSize + 8 + i] = char(0x5a);
+        writeFile(scribbled, bytes);
+    }
+    const QString notOurs = QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！");
+    const QString broken = QStringLiteral("所选文件不完整或已损坏，没有恢复数据！");
     const QByteArray before = digest(t.prog.dbPath());
-    for (const QString& f : {text, empty, other, damaged, lacking}) {
+    const QList<std::pair<QString, QString>> cases{{text, notOurs},    {empty, notOurs},   {other, notOurs},
+                                                   {damaged, broken},  {lacking, notOurs}, {lastByte, broken},
+                                                   {scribbled, broken}};
+    for (const auto& [f, message] : cases) {
         t.msgs.clear();
         EXPECT_FALSE(isProgramDatabase(f)) << f.toStdString();
         t.dialogs.answers = {f};
         t.trigger("MENU_Redata");
-        EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！")})
-            << f.toStdString();
+        EXPECT_EQ(t.msgs.texts(), QStringList{message}) << f.toStdString();
         EXPECT_EQ(digest(t.prog.dbPath()), before) << f.toStdString();
         ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
         EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);

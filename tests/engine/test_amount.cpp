@@ -77,6 +77,59 @@ TEST(AmountCapitals, TypedAmountRefusals) {
     EXPECT_EQ(checkTypedAmount(QStringLiteral("12.")), AmountRefusal::None);
 }
 
+// However the amount is written, its value decides: at most nine integer digits and two decimals, and
+// an accepted amount always has its capitals.
+TEST(AmountCapitals, WrittenWithAnExponentTheValueDecides) {
+    const struct {
+        const char* typed;
+        AmountRefusal refusal;
+        const char* plain;
+        const char* capitals;
+    } cases[] = {
+        {"1e-5", AmountRefusal::TooManyDecimals, "", ""},
+        {"2E-9", AmountRefusal::TooManyDecimals, "", ""},
+        {"1.2345e1", AmountRefusal::TooManyDecimals, "", ""},
+        {"1.234e1", AmountRefusal::None, "12.34", "壹拾贰元叁角肆分"},
+        {"1.5e2", AmountRefusal::None, "150", "壹佰伍拾元整"},
+        {"1.5E+2", AmountRefusal::None, "150", "壹佰伍拾元整"},
+        {"125e-2", AmountRefusal::None, "1.25", "壹元贰角伍分"},
+        {"5e-2", AmountRefusal::None, "0.05", "零伍分"},
+        {"0.0001e4", AmountRefusal::None, "1", "壹元整"},
+        {"1e8", AmountRefusal::None, "100000000", "壹亿元整"},
+        {"9.9999999999e8", AmountRefusal::None, "999999999.99",
+         "玖亿玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元玖角玖分"},
+        {"1e9", AmountRefusal::TooManyDigits, "", ""},
+        {"1e400", AmountRefusal::TooManyDigits, "", ""},
+        {"1e99999999999999999999", AmountRefusal::TooManyDigits, "", ""},
+        {"inf", AmountRefusal::NotNumber, "", ""},
+        {"nan", AmountRefusal::NotNumber, "", ""},
+        {"1e-99999999999999999999", AmountRefusal::TooManyDecimals, "", ""},
+        {"0e999", AmountRefusal::None, "0", "零元整"},
+        {"-1e2", AmountRefusal::Negative, "", ""},
+        {"1e", AmountRefusal::NotNumber, "", ""},
+        {"e5", AmountRefusal::NotNumber, "", ""},
+        // Trailing zeros are no decimals of the value.
+        {"12.500", AmountRefusal::None, "12.5", "壹拾贰元伍角整"},
+        {" +0012.50 ", AmountRefusal::None, "12.5", "壹拾贰元伍角整"},
+        {"1.2300000", AmountRefusal::None, "1.23", "壹元贰角叁分"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromUtf8(c.typed);
+        QString plain;
+        EXPECT_EQ(checkTypedAmount(typed, &plain), c.refusal);
+        if (c.refusal == AmountRefusal::None) {
+            EXPECT_EQ(plain, QString::fromUtf8(c.plain));
+        }
+        EXPECT_EQ(typedAmountToCapitals(typed), QString::fromUtf8(c.capitals));
+    }
+    // A pasted run of digits is refused in one pass over it.
+    EXPECT_EQ(checkTypedAmount(QString(100000, QLatin1Char('9'))), AmountRefusal::TooManyDigits);
+    EXPECT_EQ(
+        checkTypedAmount(QStringLiteral("0.") + QString(100000, QLatin1Char('0')) + QStringLiteral("1")),
+        AmountRefusal::TooManyDecimals);
+}
+
 TEST(AmountText, ShortestPlainDecimal) {
     EXPECT_EQ(amountText(12.0), QStringLiteral("12"));
     EXPECT_EQ(amountText(12.5), QStringLiteral("12.5"));
@@ -88,7 +141,7 @@ TEST(AmountText, ShortestPlainDecimal) {
 TEST(AmountText, PlainTypedTextIsDigitsAndOnePoint) {
     for (const char* plain : {"12", " 12.50 ", ".5", "12."})
         EXPECT_TRUE(isPlainAmountText(QString::fromUtf8(plain))) << plain;
-    for (const char* other : {"", " ", ".", "+12", "-1", "1e3", "1,000", "1 2", "1.2.3"})
+    for (const char* other : {"", " ", ".", "+12", "-1", "1e3", "1,000", "1 2", "1.2.3", "12.500"})
         EXPECT_FALSE(isPlainAmountText(QString::fromUtf8(other))) << other;
 }
 

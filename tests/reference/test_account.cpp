@@ -67,16 +67,49 @@ TEST_F(AccountEditor, GridAndBoxesPairEveryColumn) {
     EXPECT_EQ(grid->item(0, 2)->text(), S("新全称"));
 }
 
-TEST_F(AccountEditor, EmptyBoxesAddARowOfEmptyTexts) {
+TEST_F(AccountEditor, APartyNeedsANameAndIsStoredTrimmedOnce) {
     auto w = openWindow("FrmAccount");
     auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
+    press(w.get(), "Command1"); // every box empty
+    child<QLineEdit>(w.get(), "Txt_PayeeAccount")->setText(S("A1"));
+    child<QLineEdit>(w.get(), "Txt_PayeeFullName")->setText(S("   "));
     press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"),
-                                         S("是否增加记录？"), S("数据保存成功！")}));
-    EXPECT_EQ(stored(), QList<QStringList>{QStringList(9, QString())});
-    EXPECT_EQ(grid->rowCount(), 1);
+    const QString empty = S("收款人全称不能为空，请重输！");
+    EXPECT_EQ(msgs.texts(),
+              (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"), empty, empty}));
+    EXPECT_TRUE(stored().isEmpty());
+
+    msgs.clear();
+    child<QLineEdit>(w.get(), "Txt_PayeeFullName")->setText(S(" 甲公司 "));
+    child<QLineEdit>(w.get(), "Txt_PayeeBank")->setText(S("工行 "));
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加A1记录？"), S("数据保存成功！")}));
+    QStringList row(9, QString());
+    row[0] = S("A1");
+    row[1] = S("工行");
+    row[2] = S("甲公司");
+    EXPECT_EQ(stored(), QList<QStringList>{row});
+
+    // The identical party again (blanks apart) is refused; the same name with another account is not.
+    msgs.clear();
+    child<QLineEdit>(w.get(), "Txt_PayeeFullName")->setText(S("甲公司  "));
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), QStringList{S("数据已存在，不能再保存！")});
+    EXPECT_EQ(stored().size(), 1);
+    child<QLineEdit>(w.get(), "Txt_PayeeAccount")->setText(S("A2"));
+    press(w.get(), "Command1");
+    ASSERT_EQ(stored().size(), 2);
+    EXPECT_EQ(stored()[1][0], S("A2"));
+    EXPECT_EQ(stored()[1][2], S("甲公司"));
+    // Changing the second party into the first is refused as well.
+    clickRow(grid, 2);
+    child<QLineEdit>(w.get(), "Txt_PayeeAccount")->setText(S("A1"));
+    msgs.clear();
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), QStringList{S("数据已存在，不能再保存！")});
+    EXPECT_EQ(stored()[1][0], S("A2"));
 }
 
 TEST_F(AccountEditor, QuestionsNameTheAccountBoxOnly) {

@@ -59,34 +59,79 @@ TEST_P(NameListEditor, LoadShowsEveryRowUnderItsHeader) {
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
-TEST_P(NameListEditor, EmptyTableRefusesClickAndDeleteButAddsEmptyText) {
+TEST_P(NameListEditor, EmptyTableRefusesClickDeleteAndABlankName) {
     auto w = openWindow(GetParam().window);
     auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* box = child<QLineEdit>(w.get(), "username");
     EXPECT_EQ(grid->rowCount(), 0);
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
+    const QString empty = column() + S("不能为空，请重输！");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！")}));
+    // Empty, blanks, a tab and ideographic blanks: nothing to store, refused before any question.
+    for (const QString& blank : {QString(), S("   "), S("\t"), S("\u3000\u3000")}) {
+        msgs.clear();
+        box->setText(blank);
+        press(w.get(), "Command1");
+        EXPECT_EQ(msgs.texts(), QStringList{empty}) << blank.toStdString();
+        EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
+        EXPECT_EQ(msgs.shown[0].icon, ui::Icon::None);
+        EXPECT_EQ(w->focusWidget(), box);
+    }
+    EXPECT_EQ(prog.count(table()), 0);
+    EXPECT_EQ(grid->rowCount(), 0);
+    // A picked row cannot be emptied either.
+    insert(S("甲"));
+    w = openWindow(GetParam().window);
+    grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    box = child<QLineEdit>(w.get(), "username");
+    clickRow(grid, 1);
+    box->setText(S("  "));
+    msgs.clear();
     press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts(), (QStringList{S("没有选择记录！"), S("数据库中没有记录，不能删！"),
-                                         S("是否增加记录？"), S("数据保存成功！")}));
-    for (const auto& m : msgs.shown)
-        EXPECT_EQ(m.caption, MessageTitle);
-    EXPECT_EQ(msgs.shown[2].buttons, ui::Buttons::OkCancel);
-    EXPECT_EQ(msgs.shown[2].icon, ui::Icon::Question);
-    EXPECT_EQ(msgs.shown[3].icon, ui::Icon::None);
-    EXPECT_EQ(stored(), QStringList{QString()}); // an empty text, not null
-    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(msgs.texts(), QStringList{empty});
+    EXPECT_EQ(stored(), QStringList{S("甲")});
 }
 
-TEST_P(NameListEditor, SavingTheSameTextTwiceAddsTwoRows) {
+TEST_P(NameListEditor, StoresTheTrimmedTextOnceAndRefusesItAgain) {
+    insert(S("工资"));
     auto w = openWindow(GetParam().window);
-    child<QLineEdit>(w.get(), "username")->setText(S(" 货款 "));
-    press(w.get(), "Command1");
-    press(w.get(), "Command1");
-    EXPECT_EQ(msgs.texts().first(), S("是否增加 货款 记录？"));
-    EXPECT_EQ(stored(), (QStringList{S(" 货款 "), S(" 货款 ")}));
     auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_NE(grid->item(0, 1)->text(), grid->item(1, 1)->text());
+    auto* box = child<QLineEdit>(w.get(), "username");
+    box->setText(S(" 货款 "));
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加货款记录？"), S("数据保存成功！")}));
+    EXPECT_EQ(box->text(), S("货款"));
+    EXPECT_EQ(stored(), (QStringList{S("工资"), S("货款")}));
+
+    // The same stored text again, typed with blanks or not, as a new row or by changing another row.
+    const QString exists = S("数据已存在，不能再保存！");
+    for (const char* again : {"货款", "  货款", "工资 "}) {
+        msgs.clear();
+        press(w.get(), "Btn_Add");
+        box->setText(S(again));
+        press(w.get(), "Command1");
+        EXPECT_EQ(msgs.texts(), QStringList{exists}) << again;
+    }
+    clickRow(grid, 1);
+    box->setText(S("货款"));
+    msgs.clear();
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), QStringList{exists});
+    EXPECT_EQ(stored(), (QStringList{S("工资"), S("货款")}));
+    EXPECT_EQ(gridRows(grid).size(), 2);
+
+    // A row saved unchanged is no duplicate of itself; a text in other letters is another text.
+    clickRow(grid, 2);
+    msgs.clear();
+    press(w.get(), "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改货款这条记录？"), S("数据保存成功！")}));
+    press(w.get(), "Btn_Add");
+    box->setText(S("Fee"));
+    press(w.get(), "Command1");
+    box->setText(S("FEE"));
+    press(w.get(), "Command1");
+    EXPECT_EQ(stored(), (QStringList{S("工资"), S("货款"), S("Fee"), S("FEE")}));
 }
 
 TEST_P(NameListEditor, ClickPicksAndSaveChangesThatRowInPlace) {

@@ -84,6 +84,49 @@ TEST_F(Users, AddedUsersGetHashedPasswordsEvenEmptyOnes) {
     EXPECT_EQ(gridRows(grid).size(), 3);
 }
 
+// The login matches a name without regard to letter case: two users whose names differ only so would
+// share one login, and a blank name could never be typed apart from another.
+TEST_F(Users, ABlankNameOrOneInAnotherLetterCaseIsRefused) {
+    addUser(S("admin"), QString());
+    addUser(S("Li"), S("x"));
+    FrmAddUser w;
+    w.show();
+    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* name = child<QLineEdit>(&w, "username");
+    child<QLineEdit>(&w, "psw")->setText(S("pw"));
+    const QString empty = S("用户名不能为空，请重输！");
+    const QString taken = S("用户名已存在，不能再保存！");
+    const struct {
+        const char* typed;
+        QString message;
+    } cases[] = {{"", empty},        {"   ", empty}, {"ADMIN", taken},
+                 {" Admin ", taken}, {"li", taken},  {"LI", taken}};
+    for (const auto& c : cases) {
+        msgs.clear();
+        name->setText(S(c.typed));
+        press(&w, "Command1");
+        EXPECT_EQ(msgs.texts(), QStringList{c.message}) << c.typed;
+    }
+    // Renaming one user into another's name is refused too; renaming it in its own letters is not.
+    clickRow(grid, 2);
+    name->setText(S("Admin"));
+    msgs.clear();
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.texts(), QStringList{taken});
+    name->setText(S("LI"));
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.last(), S("数据保存成功！"));
+    EXPECT_EQ(prog.scalar(S("select group_concat(用户名, '|') from userMin order by 编号")), S("admin|LI"));
+
+    // A new name is stored trimmed.
+    press(&w, "Btn_Add");
+    name->setText(S("  王五  "));
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.last(), S("数据保存成功！"));
+    EXPECT_EQ(prog.count(S("userMin"), S("用户名 = ? collate binary"), {S("王五")}), 1);
+    EXPECT_EQ(gridRows(grid).size(), 3);
+}
+
 TEST_F(Users, TheLastUserCanNeverBeDeleted) {
     addUser(S("admin"), QString());
     FrmAddUser w;

@@ -211,6 +211,49 @@ TEST_F(ChequeTest, RefusedOrEmptiedAmountLeavesNothingStale) {
     expectCleared("emptied");
 }
 
+// An amount is accepted exactly when its value has at most two decimals and nine integer digits,
+// however it is written; an accepted one always shows its capitals and prints its own figures.
+TEST_F(ChequeTest, AnAmountWithAnExponentGoesByItsValue) {
+    open();
+    auto* money = box("Txt_Money");
+    for (const char* tooFine : {"1e-5", "2E-9", "1.2345e1"}) {
+        money->setText(QStringLiteral("12"));
+        msgs.clear();
+        money->setText(QString::fromUtf8(tooFine));
+        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")}) << tooFine;
+        EXPECT_EQ(text("Lbl_Money"), QString()) << tooFine;
+        EXPECT_EQ(text("LblMoney"), QString()) << tooFine;
+        EXPECT_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0.0) << tooFine;
+    }
+    const struct {
+        const char* typed;
+        const char* face;
+        const char* stub;
+    } accepted[] = {{"1.5e2", "壹佰伍拾元整", "￥150.00"},
+                    {"125E-2", "壹元贰角伍分", "￥1.25"},
+                    {"12.500", "壹拾贰元伍角整", "￥12.50"}};
+    for (const auto& c : accepted) {
+        msgs.clear();
+        money->setText(QString::fromUtf8(c.typed));
+        EXPECT_TRUE(msgs.shown.isEmpty()) << c.typed;
+        EXPECT_EQ(text("Lbl_Money"), QString::fromUtf8(c.face)) << c.typed;
+        EXPECT_EQ(text("LblMoney"), QString::fromUtf8(c.stub)) << c.typed;
+    }
+    // What prints is the amount's own figures, and the box shows them.
+    money->setText(QStringLiteral("1.5e2"));
+    msgs.defaultAnswer = ui::Answer::Cancel;
+    ASSERT_TRUE(w->printVoucher());
+    EXPECT_EQ(money->text(), QStringLiteral("150"));
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹佰伍拾元整"));
+    QStringList digits;
+    for (const auto& t : printer.lastJob().texts)
+        if (t.text.size() == 1 && t.text[0].isDigit())
+            digits << t.text;
+    // One cell each for 1, 5, 0 and the two decimals (printed from the 分 cell on).
+    EXPECT_EQ(digits, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                   QStringLiteral("5"), QStringLiteral("1")}));
+}
+
 TEST_F(ChequeTest, TypedAmountLengthIsLimitedWithoutCuttingText) {
     open();
     auto* money = box("Txt_Money");

@@ -276,10 +276,15 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     }
     money->setText(QStringLiteral("12"));
     msgs.clear();
-    money->setText(QStringLiteral("12.500"));
+    money->setText(QStringLiteral("12.345"));
     EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
-    EXPECT_EQ(money->text(), QStringLiteral("12.500"));
+    EXPECT_EQ(money->text(), QStringLiteral("12.345"));
     EXPECT_TRUE(text("Lbl_Money").isEmpty());
+    // The value decides: a third decimal that is zero is no decimal of it.
+    msgs.clear();
+    money->setText(QStringLiteral("12.500"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_FALSE(text("Lbl_Money").isEmpty());
     money->setText(QStringLiteral("12"));
     money->setText(QString());
     EXPECT_TRUE(text("Lbl_Money").isEmpty());

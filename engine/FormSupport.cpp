@@ -7,11 +7,6 @@
 
 namespace engine {
 
-QString quoted(const QString& name) {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-           QLatin1Char('"');
-}
-
 void setFontSize(QWidget* w, double points) {
     if (!w || points <= 0)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Small helpers the parts of the voucher window share: quoting a name for SQL, the layout row's
-// fixed column names, a control's font size and the message of a refused database write.
+// Small helpers the parts of the voucher window share: the layout row's fixed column names, a control's font
+// size and the message of a refused database write.
 
 #include <QString>
 
@@ -14,8 +14,6 @@ inline const QString kType = QStringLiteral("打印机类型");
 inline const QString kOverallLeft = QStringLiteral("整体与左");
 inline const QString kOverallTop = QStringLiteral("整体与上");
 
-// A table or column name as an SQL identifier.
-QString quoted(const QString& name);
 // Sets the point size of a control's font; nothing for a missing control or a size of 0 or less.
 void setFontSize(QWidget* w, double points);
 // "<what><error>" in a warning box.

@@ -5,6 +5,7 @@
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherControls.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -36,7 +37,7 @@ QString FeedPicture(const QString& prefix, const QString& printerType) {
 std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
                                              const QString& key) {
     return runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                      .arg(quoted(table), quoted(keyColumn), quoted(kState)),
+                      .arg(db::quotedName(table), db::quotedName(keyColumn), db::quotedName(kState)),
                   {key, QStringLiteral("1")});
 }
 
@@ -164,10 +165,10 @@ void LayoutRow::switchPrinterType() {
         return;
     }
     // The new row is found first, so a failed switch leaves the old row in use.
-    auto next =
-        runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                   .arg(quoted(m_design.layout.table), quoted(m_design.layout.keyColumn), quoted(kType)),
-               {key(), chosen});
+    auto next = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                           .arg(db::quotedName(m_design.layout.table),
+                                db::quotedName(m_design.layout.keyColumn), db::quotedName(kType)),
+                       {key(), chosen});
     if (!next) {
         putBack();
         return;
@@ -238,7 +239,8 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
         return false;
     const QString type = printerType();
     auto target = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                             .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kType)),
+                             .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
+                                  db::quotedName(kType)),
                          {key(), type});
     if (!target)
         return false;
@@ -258,7 +260,8 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
     }
     if (options.onlyTargetMarked) {
         auto marked = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                                 .arg(quoted(targetTable), quoted(m_design.layout.keyColumn), quoted(kState)),
+                                 .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
+                                      db::quotedName(kState)),
                              {key(), QStringLiteral("1")});
         if (!marked)
             return false;

@@ -4,6 +4,7 @@
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherControls.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
@@ -61,12 +62,12 @@ bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& 
     QStringList names, marks;
     QVariantList values;
     if (!firstColumn.isEmpty()) {
-        names << quoted(firstColumn);
+        names << db::quotedName(firstColumn);
         marks << QStringLiteral("?");
         values << firstValue;
     }
     for (const RecordColumn& c : columns) {
-        names << quoted(c.column);
+        names << db::quotedName(c.column);
         marks << QStringLiteral("?");
         QString v = m_value(c);
         if (trim)
@@ -80,7 +81,7 @@ bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& 
     QString error;
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+            .arg(db::quotedName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
         reportDatabaseError(failure, pub().Conn ? error : QStringLiteral("数据库没有打开"));
         return false;
@@ -103,8 +104,9 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         return;
     }
     // The database finds the candidates; the comparison itself is exact, on the text that is stored.
-    auto rs = runSql(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?").arg(quoted(s.nameColumn), quoted(s.table)), {text});
+    auto rs = runSql(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
+                         .arg(db::quotedName(s.nameColumn), db::quotedName(s.table)),
+                     {text});
     if (!rs)
         return;
     if (valueExists(text, *rs, s.nameColumn)) {

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "platform/db/Connection.h"
 #include "platform/sheet/XlsxWriter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"
@@ -32,10 +33,6 @@ const QString Serial = QStringLiteral("序号");
 const QString Amount = QStringLiteral("金额");
 // Payment codes are printed, never shown: the column stays in the list with empty cells.
 const QString PaymentCode = QStringLiteral("支付密码");
-
-QString quotedName(const QString& name) {
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
 
 QString cellText(const QVariant& v) {
     if (!v.isValid() || v.isNull())
@@ -258,7 +255,7 @@ void FrmQuery::load() {
     QStringList parts;
     for (const BillKind& k : billKinds())
         parts << QStringLiteral("select ifnull(开户银行, '') collate nocase as b from %1")
-                     .arg(quotedName(k.table));
+                     .arg(db::quotedName(k.table));
     const QString banks =
         QStringLiteral(
             "select b from (%1) order by (select min(orderid) from bank where bank.bank = b) is null, "
@@ -368,18 +365,18 @@ void FrmQuery::runQuery() {
     QStringList columns;
     for (const QString& c : k.columns)
         if (c != PaymentCode)
-            columns << quotedName(c);
+            columns << db::quotedName(c);
     QStringList conditions;
     QVariantList params;
     for (const WhereItem& w : WhereItems) {
-        const QString column = w.column == Amount
-                                   ? QStringLiteral("cast(ifnull(%1, '') as real)").arg(quotedName(Amount))
-                                   : quotedName(w.column);
+        const QString column =
+            w.column == Amount ? QStringLiteral("cast(ifnull(%1, '') as real)").arg(db::quotedName(Amount))
+                               : db::quotedName(w.column);
         conditions << column + QLatin1Char(' ') + w.comparison;
         params << w.value;
     }
     QString sql =
-        QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), quotedName(k.table));
+        QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), db::quotedName(k.table));
     if (!conditions.isEmpty())
         sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
 

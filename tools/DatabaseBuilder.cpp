@@ -1,6 +1,7 @@
 #include "tools/DatabaseBuilder.h"
 
 #include "app/Passwords.h"
+#include "platform/db/Connection.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +23,6 @@ struct Db {
 
 QString err(sqlite3* h) {
     return QString::fromUtf8(sqlite3_errmsg(h));
-}
-
-QString quoted(const QString& n) {
-    return QLatin1Char('"') + QString(n).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 bool exec(sqlite3* h, const QString& sql, const QStringList& params, QString* error) {
@@ -131,10 +128,10 @@ bool seedTable(sqlite3* h, const QString& table, const QString& seedDir, QString
     const QStringList header = lines.takeFirst().split(QLatin1Char('\t'));
     QStringList cols;
     for (const QString& c : header)
-        cols << quoted(c);
+        cols << db::quotedName(c);
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(quoted(table), cols.join(QStringLiteral(", ")),
+            .arg(db::quotedName(table), cols.join(QStringLiteral(", ")),
                  QStringList(QVector<QString>(cols.size(), QStringLiteral("?"))).join(QStringLiteral(", ")));
     for (const QString& line : lines) {
         if (line.isEmpty())
@@ -190,7 +187,7 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, const QList<DefaultsFile>
         if (onlyMissingKeys) {
             const auto n = rows(h,
                                 QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                                    .arg(quoted(d.table), quoted(d.keyColumn)),
+                                    .arg(db::quotedName(d.table), db::quotedName(d.keyColumn)),
                                 {key});
             if (!n.isEmpty() && n[0][0] != QLatin1String("0"))
                 continue;
@@ -206,18 +203,18 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, const QList<DefaultsFile>
                     columns << c;
         }
         for (const QString& type : types) {
-            QStringList cols{quoted(d.keyColumn), quoted(QStringLiteral("打印机类型")),
-                             quoted(QStringLiteral("状态"))};
+            QStringList cols{db::quotedName(d.keyColumn), db::quotedName(QStringLiteral("打印机类型")),
+                             db::quotedName(QStringLiteral("状态"))};
             QStringList vals{key, type, type == d.marked ? QStringLiteral("1") : QStringLiteral("0")};
             for (const QString& c : columns) {
                 QString v = setValue(d, key, type, c);
                 for (int i = 0; v.isNull() && i < keyFills.size(); ++i)
                     v = setValue(*keyFills[i], key, type, c);
-                cols << quoted(c);
+                cols << db::quotedName(c);
                 vals << (v.isNull() ? QStringLiteral("0") : v);
             }
             const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(quoted(d.table), cols.join(QStringLiteral(", ")),
+                                    .arg(db::quotedName(d.table), cols.join(QStringLiteral(", ")),
                                          QStringList(QVector<QString>(cols.size(), QStringLiteral("?")))
                                              .join(QStringLiteral(", ")));
             if (!exec(h, sql, vals, error))
@@ -297,7 +294,7 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
                 continue;
             if (!exec(h,
                       QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                          .arg(quoted(t), quoted(col.first), col.second),
+                          .arg(db::quotedName(t), db::quotedName(col.first), col.second),
                       {}, error))
                 return false;
             *added << QStringLiteral("column %1.%2").arg(t, col.first);

@@ -7,6 +7,11 @@
 
 namespace db {
 
+QString quotedName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+           QLatin1Char('"');
+}
+
 namespace {
 
 struct Stmt {

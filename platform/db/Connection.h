@@ -11,6 +11,10 @@ namespace db {
 
 class Recordset;
 
+// A table or column name as an SQL identifier: in double quotes, a quote inside doubled. Names are
+// quoted, values are bound parameters.
+QString quotedName(const QString& name);
+
 // One open SQLite database file. Every value reaches SQL as a bound parameter.
 class Connection {
   public:

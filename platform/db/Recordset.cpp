@@ -6,14 +6,6 @@
 
 namespace db {
 
-namespace {
-QString quoted(const QString& name) {
-    QString n = name;
-    n.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + n + QLatin1Char('"');
-}
-} // namespace
-
 Recordset::Recordset(Connection* conn, QString table, QStringList fields)
     : m_conn(conn), m_table(std::move(table)), m_fields(std::move(fields)) {}
 
@@ -102,14 +94,14 @@ bool Recordset::update() {
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!r.dirty[i])
             continue;
-        cols << quoted(m_fields[i]);
+        cols << quotedName(m_fields[i]);
         params << r.values[i];
     }
     if (r.isNew) {
         const QString sql = cols.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(m_table))
+                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(m_table))
                                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quoted(m_table), cols.join(QLatin1String(", ")),
+                                      .arg(quotedName(m_table), cols.join(QLatin1String(", ")),
                                            QStringList(QVector<QString>(cols.size(), QStringLiteral("?")))
                                                .join(QLatin1String(", ")));
         if (!m_conn->execute(sql, params, &m_error))
@@ -118,7 +110,7 @@ bool Recordset::update() {
         r.isNew = false;
         // Read the row back so defaults and auto-numbers show.
         QString err;
-        auto back = m_conn->query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
+        auto back = m_conn->query(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quotedName(m_table)),
                                   {r.rowid}, &err);
         if (back && !back->isEOF())
             for (int i = 0; i < m_fields.size(); ++i)
@@ -129,7 +121,7 @@ bool Recordset::update() {
             c += QStringLiteral(" = ?");
         params << r.rowid;
         const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quoted(m_table), cols.join(QLatin1String(", ")));
+                                .arg(quotedName(m_table), cols.join(QLatin1String(", ")));
         if (!m_conn->execute(sql, params, &m_error))
             return false;
     }
@@ -144,8 +136,9 @@ bool Recordset::remove() {
         return false;
     }
     Row& r = m_rows[m_pos];
-    if (!r.isNew && !m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quoted(m_table)),
-                                     {r.rowid}, &m_error))
+    if (!r.isNew &&
+        !m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(m_table)), {r.rowid},
+                         &m_error))
         return false;
     m_rows.removeAt(m_pos);
     return true;

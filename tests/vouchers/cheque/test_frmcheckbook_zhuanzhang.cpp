@@ -1,3 +1,4 @@
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/PrintMath.h"
 #include "platform/ui/Twips.h"
@@ -17,10 +18,6 @@
 #include <memory>
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 const QString& DHL = engine::DotHorizontalLeft;
 const QString& DVL = engine::DotVerticalLeft;

@@ -9,6 +9,7 @@ struct sqlite3;
 
 namespace db {
 
+class Cursor;
 class Recordset;
 
 // One open SQLite database file. Every value reaches SQL as a bound parameter.
@@ -27,6 +28,8 @@ class Connection {
 
     // Runs a query and returns all its rows as an editable recordset, or null with *error set.
     std::unique_ptr<Recordset> query(const QString& sql, const QVariantList& params, QString* error);
+    // Prepares a query to be read a row at a time, or null with *error set.
+    std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params, QString* error);
     // Runs any other statement; false with *error set on failure.
     bool execute(const QString& sql, const QVariantList& params, QString* error);
 

@@ -44,6 +44,8 @@ class FrmQuery : public QDialog {
     ~FrmQuery() override;
 
     void done(int result) override;
+    // The records the last query listed (for measurements).
+    const QueryResult& result() const { return *m_result; }
 
   private:
     void build();

@@ -18,13 +18,8 @@ const QStringList& QueryGrid::rowTexts(int resultRow) const {
     if (it == m_pages.end()) {
         if (m_pageOrder.size() >= KeptPages)
             m_pages.remove(m_pageOrder.takeFirst());
-        QVector<QStringList> texts;
         const int first = page * PageRows;
-        const int last = std::min(first + PageRows, m_rowCount);
-        texts.reserve(last - first);
-        for (int r = first; r < last; ++r)
-            texts << m_result->texts(r);
-        it = m_pages.insert(page, std::move(texts));
+        it = m_pages.insert(page, m_result->texts(first, std::min(PageRows, m_rowCount - first)));
         m_pageOrder << page;
     }
     return (*it)[resultRow % PageRows];

@@ -106,6 +106,15 @@ bool QueryResult::seek(qint64 serial) {
     return m_lookup && m_lookup->bind({serial}) && m_lookup->next();
 }
 
+QVector<QStringList> QueryResult::texts(int first, int count) {
+    db::ReadTransaction reading(connection());
+    QVector<QStringList> t;
+    t.reserve(count);
+    for (int r = first; r < first + count; ++r)
+        t << texts(r);
+    return t;
+}
+
 QStringList QueryResult::texts(int row) {
     QStringList t;
     const int n = int(m_statement.columns.size());
@@ -122,17 +131,31 @@ QStringList QueryResult::texts(int row) {
 
 bool QueryResult::forEachRecord(const std::function<bool(const db::Cursor&)>& visit) {
     m_error.clear();
-    for (qint64 s : m_serials) {
-        if (!seek(s)) {
-            if (!m_lookup || m_lookup->error().isEmpty())
-                continue; // deleted since it was listed
-            m_error = m_lookup->error();
+    db::Connection* conn = connection();
+    if (!conn || !m_valid) {
+        m_error = QStringLiteral("数据库没有打开");
+        return false;
+    }
+    // One pass over the listing in serial order, in step with the listed serials: far quicker than
+    // looking each record up. Records deleted since, or matching only since, are passed over.
+    const int serialAt = readColumn(int(m_statement.columns.indexOf(Serial)));
+    auto scan = conn->cursor(m_statement.listingSql(), m_statement.params, &m_error);
+    if (!scan)
+        return false;
+    size_t next = 0;
+    while (next < m_serials.size() && scan->next()) {
+        const qint64 s = scan->integer(serialAt);
+        while (next < m_serials.size() && m_serials[next] < s)
+            ++next;
+        if (next == m_serials.size() || m_serials[next] != s)
+            continue;
+        ++next;
+        if (!visit(*scan))
             return false;
-        }
-        const bool go = visit(*m_lookup);
-        m_lookup->finish();
-        if (!go)
-            return false;
+    }
+    if (!scan->error().isEmpty()) {
+        m_error = scan->error();
+        return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,6 +51,8 @@ class QueryResult {
     // The texts of a listed row (counted from 0), one per listed column; empty texts when the record
     // is no longer stored.
     QStringList texts(int row);
+    // The texts of count rows from first on.
+    QVector<QStringList> texts(int first, int count);
     // Calls visit with the cursor standing on each listed record still stored, in list order; its
     // columns are those of readColumn. Stops, returning false, when visit does or a read fails
     // (then with error()).

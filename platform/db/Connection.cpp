@@ -204,4 +204,19 @@ bool Connection::execute(const QString& sql, const QVariantList& params, QString
     return true;
 }
 
+bool Connection::inTransaction() const {
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+ReadTransaction::ReadTransaction(Connection* conn) {
+    if (conn && conn->isOpen() && !conn->inTransaction() &&
+        conn->execute(QStringLiteral("BEGIN"), {}, nullptr))
+        m_conn = conn;
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (m_conn && m_conn->inTransaction())
+        m_conn->execute(QStringLiteral("COMMIT"), {}, nullptr);
+}
+
 } // namespace db

@@ -34,10 +34,25 @@ class Connection {
     bool execute(const QString& sql, const QVariantList& params, QString* error);
 
     sqlite3* handle() const { return m_db; }
+    // True while a transaction is open (BEGIN without its COMMIT or ROLLBACK yet).
+    bool inTransaction() const;
 
   private:
     sqlite3* m_db = nullptr;
     QString m_path;
+};
+
+// Holds one read transaction for its lifetime, unless one is open already: many small reads then
+// share one lock on the file instead of taking and checking it each time.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Connection* conn);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    Connection* m_conn = nullptr; // set when this object opened the transaction
 };
 
 } // namespace db

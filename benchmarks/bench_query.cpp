@@ -192,7 +192,7 @@ struct Cells {
     std::vector<Cell> cells;
 };
 
-Cells exportCells(QueryResult& result, const QStringList& columns) {
+Cells exportCells(const QueryResult& result, const QStringList& columns) {
     Cells c;
     auto text = [&c](int row, int col, const QByteArray& t) {
         if (t.isEmpty())
@@ -252,7 +252,7 @@ void BM_ExportWholeHistory(benchmark::State& state) {
     const QString alone = QDir(history().dir()).filePath(QStringLiteral("alone.xlsx"));
     QStringList columns = w.result().statement().columns;
     columns.removeLast(); // 序号 stays out of the sheet
-    const Cells cells = exportCells(const_cast<QueryResult&>(w.result()), columns);
+    const Cells cells = exportCells(w.result(), columns);
     double window = 0, lxw = 0;
     for (auto _ : state) {
         dialogs.answers = {file};

@@ -462,8 +462,10 @@ void FrmQuery::exportToExcel() {
     request.title = QStringLiteral("导出到Excel");
     request.filter = QStringLiteral("Excel 工作簿 (*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
-    request.initialName = QDir(exportFolder()).filePath(
-        QStringLiteral("%1_%2.xlsx").arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    request.initialName =
+        QDir(exportFolder())
+            .filePath(QStringLiteral("%1_%2.xlsx")
+                          .arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     const QString path = ui::fileDialogs().choose(request);
     if (path.isEmpty())
         return;

@@ -45,7 +45,7 @@ void QueryGrid::clearTexts() {
     endResetModel();
 }
 
-void QueryGrid::show(const QStringList& header, QueryResult* result) {
+void QueryGrid::show(const QStringList& header, const QueryResult* result) {
     beginResetModel();
     m_header = header;
     m_result = result;

@@ -25,7 +25,7 @@ class QueryGrid : public QAbstractTableModel {
     void clearTexts();
     // A header row over the rows of the result, replacing everything. The result must outlive the
     // grid's use of it, or be replaced by clearTexts() or another show() first.
-    void show(const QStringList& header, QueryResult* result);
+    void show(const QStringList& header, const QueryResult* result);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -37,7 +37,7 @@ class QueryGrid : public QAbstractTableModel {
 
     QStringList m_header;
     int m_rowCount = 1;
-    QueryResult* m_result = nullptr; // null: every result cell empty
+    const QueryResult* m_result = nullptr; // null: every result cell empty
     mutable QHash<int, QVector<QStringList>> m_pages;
     mutable QList<int> m_pageOrder; // oldest first
 };

@@ -24,8 +24,7 @@ QString QueryStatement::listingSql() const {
     for (const QString& c : columns)
         if (!blankColumns.contains(c))
             read << quotedName(c);
-    QString sql =
-        QStringLiteral("select %1 from %2").arg(read.join(QStringLiteral(", ")), quotedName(table));
+    QString sql = QStringLiteral("select %1 from %2").arg(read.join(QStringLiteral(", ")), quotedName(table));
     if (!where.isEmpty())
         sql += QStringLiteral(" where ") + where;
     return sql + QStringLiteral(" order by ") + quotedName(Serial);
@@ -88,10 +87,10 @@ bool QueryResult::run(const QueryStatement& statement) {
             read << quotedName(c);
         }
     }
-    m_lookup = conn->cursor(QStringLiteral("select %1 from %2 where %3 = ?")
-                                .arg(read.join(QStringLiteral(", ")), quotedName(statement.table),
-                                     quotedName(Serial)),
-                            {qint64(0)}, &m_error);
+    m_lookup = conn->cursor(
+        QStringLiteral("select %1 from %2 where %3 = ?")
+            .arg(read.join(QStringLiteral(", ")), quotedName(statement.table), quotedName(Serial)),
+        {qint64(0)}, &m_error);
     if (!m_lookup) {
         m_serials.clear();
         m_sum.clear();
@@ -102,11 +101,11 @@ bool QueryResult::run(const QueryStatement& statement) {
     return true;
 }
 
-bool QueryResult::seek(qint64 serial) {
+bool QueryResult::seek(qint64 serial) const {
     return m_lookup && m_lookup->bind({serial}) && m_lookup->next();
 }
 
-QVector<QStringList> QueryResult::texts(int first, int count) {
+QVector<QStringList> QueryResult::texts(int first, int count) const {
     db::ReadTransaction reading(connection());
     QVector<QStringList> t;
     t.reserve(count);
@@ -115,7 +114,7 @@ QVector<QStringList> QueryResult::texts(int first, int count) {
     return t;
 }
 
-QStringList QueryResult::texts(int row) {
+QStringList QueryResult::texts(int row) const {
     QStringList t;
     const int n = int(m_statement.columns.size());
     t.reserve(n);
@@ -178,9 +177,9 @@ bool QueryResult::remove(qint64 serial) {
         m_error = QStringLiteral("数据库没有打开");
         return false;
     }
-    if (!conn->execute(
-            QStringLiteral("delete from %1 where %2 = ?").arg(quotedName(m_statement.table), quotedName(Serial)),
-            {serial}, &m_error))
+    if (!conn->execute(QStringLiteral("delete from %1 where %2 = ?")
+                           .arg(quotedName(m_statement.table), quotedName(Serial)),
+                       {serial}, &m_error))
         return false;
     m_serials.erase(it);
     if (hasAmount)

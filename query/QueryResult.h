@@ -50,9 +50,9 @@ class QueryResult {
 
     // The texts of a listed row (counted from 0), one per listed column; empty texts when the record
     // is no longer stored.
-    QStringList texts(int row);
+    QStringList texts(int row) const;
     // The texts of count rows from first on.
-    QVector<QStringList> texts(int first, int count);
+    QVector<QStringList> texts(int first, int count) const;
     // Calls visit with the cursor standing on each listed record still stored, in list order; its
     // columns are those of readColumn. Stops, returning false, when visit does or a read fails
     // (then with error()).
@@ -65,7 +65,7 @@ class QueryResult {
     bool remove(qint64 serial);
 
   private:
-    bool seek(qint64 serial);
+    bool seek(qint64 serial) const;
 
     QueryStatement m_statement;
     bool m_valid = false;

@@ -23,7 +23,13 @@ QString dbError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// Fails, with its reason, on a closed connection too.
 bool prepare(sqlite3* db, const QString& sql, Stmt& st, QString* error) {
+    if (!db) {
+        if (error)
+            *error = QStringLiteral("数据库没有打开");
+        return false;
+    }
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st.s, nullptr) != SQLITE_OK) {
         if (error)
@@ -100,11 +106,6 @@ void Connection::close() {
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantList& params, QString* error) {
-    if (!m_db) {
-        if (error)
-            *error = QStringLiteral("数据库没有打开");
-        return nullptr;
-    }
     Stmt plain;
     if (!prepare(m_db, sql, plain, error))
         return nullptr;
@@ -164,11 +165,6 @@ std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantL
 }
 
 std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantList& params, QString* error) {
-    if (!m_db) {
-        if (error)
-            *error = QStringLiteral("数据库没有打开");
-        return nullptr;
-    }
     Stmt st;
     if (!prepare(m_db, sql, st, error))
         return nullptr;
@@ -183,11 +179,6 @@ std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantLis
 }
 
 bool Connection::execute(const QString& sql, const QVariantList& params, QString* error) {
-    if (!m_db) {
-        if (error)
-            *error = QStringLiteral("数据库没有打开");
-        return false;
-    }
     Stmt st;
     if (!prepare(m_db, sql, st, error))
         return false;

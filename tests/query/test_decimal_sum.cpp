@@ -65,11 +65,11 @@ TEST(ReadNumber, TheWholeTextIsANumber) {
         bool number;
         double value;
     } cases[] = {
-        {"100.00", true, 100},  {" 12.5\t", true, 12.5}, {"+4", true, 4},    {"-3", true, -3},
-        {".5", true, 0.5},      {"5.", true, 5},         {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
-        {"", false, 0},         {" ", false, 0},         {"-", false, 0},    {".", false, 0},
-        {"+-5", false, 0},      {"1.2.3", false, 0},     {"7e", false, 0},   {"12元", false, 0},
-        {"１２", false, 0},     {"inf", false, 0},       {"nan", false, 0},  {"0x10", false, 0},
+        {"100.00", true, 100}, {" 12.5\t", true, 12.5}, {"+4", true, 4},     {"-3", true, -3},
+        {".5", true, 0.5},     {"5.", true, 5},         {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
+        {"", false, 0},        {" ", false, 0},         {"-", false, 0},     {".", false, 0},
+        {"+-5", false, 0},     {"1.2.3", false, 0},     {"7e", false, 0},    {"12元", false, 0},
+        {"１２", false, 0},    {"inf", false, 0},       {"nan", false, 0},   {"0x10", false, 0},
         {"1e999", false, 0},
     };
     for (const Case& c : cases) {

@@ -55,7 +55,8 @@ Sheet readSheet(const QString& file) {
         if (token != QXmlStreamReader::StartElement)
             continue;
         if (st.name() == u"numFmt")
-            codes[st.attributes().value("numFmtId").toString()] = st.attributes().value("formatCode").toString();
+            codes[st.attributes().value("numFmtId").toString()] =
+                st.attributes().value("formatCode").toString();
         if (st.name() == u"cellXfs")
             inCellXfs = true;
         if (inCellXfs && st.name() == u"xf")
@@ -346,7 +347,7 @@ TEST_F(Exporting, AmountsAreNumbersShownWithTwoDecimalsEveryOtherColumnText) {
         const char* cell; // what the sheet holds; null: the cell stays empty
         bool number;
     } cases[] = {
-        {"100.00", "100", true}, {"12.5", "12.5", true}, {" 7 ", "7", true}, {"-3", "-3", true},
+        {"100.00", "100", true}, {"12.5", "12.5", true},  {" 7 ", "7", true},        {"-3", "-3", true},
         {"abc", "abc", false},   {"12元", "12元", false}, {"1e999", "1e999", false}, {"", nullptr, false},
     };
     for (const Case& c : cases)

@@ -1,8 +1,10 @@
 // The query window over a generated history of 100,000 printed vouchers: a query with every filter
 // ticked filling the grid, the whole history listed, and the export of a full list to an .xlsx file.
 // Each is measured beside what it cannot beat: SQLite stepping through the same statement and reading
-// every column as text, and libxlsxwriter writing the same cells alone; "ratio" is the window's time
-// over that one's. "rss_MB" is what the process holds after listing the whole history.
+// every column as text, and libxlsxwriter writing the same cells alone, side by side in each
+// iteration. "ratio" is the window's fastest run over that one's fastest run: on a shared machine the
+// fastest run is the one least disturbed. "rss_MB" is what the process holds after listing the whole
+// history.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -128,20 +131,20 @@ struct Window {
 
     // The query (count, sum, grid's first page shown) beside SQLite reading the same statement.
     void measureQuery(benchmark::State& state) {
-        double window = 0, sqlite = 0;
+        double window = 1e9, sqlite = 1e9;
         qint64 read = 0;
         for (auto _ : state) {
             const auto start = Clock::now();
             click("CmdQuery");
             const double t = secondsSince(start);
-            window += t;
+            window = std::min(window, t);
             state.SetIterationTime(t);
             const auto plain = Clock::now();
             read = plainRead(result().statement());
-            sqlite += secondsSince(plain);
+            sqlite = std::min(sqlite, secondsSince(plain));
         }
         state.counters["rows"] = get<QLineEdit>("Txt_Records")->text().toDouble();
-        state.counters["sqlite_ms"] = 1000 * sqlite / double(state.iterations());
+        state.counters["sqlite_ms"] = 1000 * sqlite;
         state.counters["ratio"] = window / sqlite;
         if (read != result().size())
             state.SkipWithError("SQLite read another number of rows");
@@ -253,25 +256,33 @@ void BM_ExportWholeHistory(benchmark::State& state) {
     QStringList columns = w.result().statement().columns;
     columns.removeLast(); // 序号 stays out of the sheet
     const Cells cells = exportCells(w.result(), columns);
-    double window = 0, lxw = 0;
+    double window = 1e9, lxw = 1e9;
+    bool aloneFirst = false; // the two take turns going first, so neither always follows the other
     for (auto _ : state) {
+        auto writeAloneOnce = [&] {
+            const auto plain = Clock::now();
+            if (!writeAlone(cells, alone))
+                state.SkipWithError("libxlsxwriter failed");
+            lxw = std::min(lxw, secondsSince(plain));
+        };
+        if (aloneFirst)
+            writeAloneOnce();
         dialogs.answers = {file};
         const auto start = Clock::now();
         w.click("Cmd_Excel");
         const double t = secondsSince(start);
-        window += t;
+        window = std::min(window, t);
         state.SetIterationTime(t);
-        const auto plain = Clock::now();
-        if (!writeAlone(cells, alone))
-            state.SkipWithError("libxlsxwriter failed");
-        lxw += secondsSince(plain);
+        if (!aloneFirst)
+            writeAloneOnce();
+        aloneFirst = !aloneFirst;
     }
     state.counters["rows"] = w.get<QLineEdit>("Txt_Records")->text().toDouble();
-    state.counters["xlsxwriter_ms"] = 1000 * lxw / double(state.iterations());
+    state.counters["xlsxwriter_ms"] = 1000 * lxw;
     state.counters["ratio"] = window / lxw;
     if (desktop.opened.size() != int(state.iterations()))
         state.SkipWithError("the export did not finish");
 }
-BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace

@@ -112,7 +112,10 @@ FrmQuery::FrmQuery(QWidget* parent) : QDialog(parent), m_result(std::make_unique
     load();
 }
 
-FrmQuery::~FrmQuery() = default;
+FrmQuery::~FrmQuery() {
+    // The grid lets go of the result before the result goes.
+    m_grid->clearTexts();
+}
 
 void FrmQuery::done(int result) {
     m_grid->clearTexts();

@@ -437,3 +437,27 @@ TEST_F(Exporting, OffersANameInTheDocumentsFolderOrElseTheHomeFolder) {
     EXPECT_EQ(dialogs.requests[2].initialName, QDir(documents).filePath(name));
     EXPECT_TRUE(QFileInfo(dialogs.requests[2].initialName).isAbsolute());
 }
+
+TEST_F(Exporting, AFailureMidwayStopsTheReadingAndLeavesNoFile) {
+    // Many records, the first with a text longer than a sheet cell takes: the writing fails at once
+    // while the records are still being read.
+    prog.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 6000) "
+                             "insert into checkinfo (开户银行, 号码, 金额, 用途) select '中国银行', i, '1', "
+                             "case when i = 1 then printf('%.40000c', '长') else '货款' end from n"));
+    open();
+    query();
+    ASSERT_EQ(records(), "6000");
+    exportTo(file);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("导出失败：")) << msgs.last().toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(prog.dir()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+
+    // The window stays usable: the same list exports once the long text is gone.
+    prog.exec(QStringLiteral("update checkinfo set 用途 = '货款'"));
+    msgs.clear();
+    exportTo(file);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(readSheet(file).rows, 6001);
+}

@@ -64,11 +64,24 @@ std::unique_ptr<db::Connection> openConnection(QString* error) {
     return c;
 }
 
+void showSqlError(const QString& error) {
+    ui::messages().show(QStringLiteral("查询错误：") + error, ProgramTitle, ui::Buttons::Ok, ui::Icon::None);
+}
+
+std::unique_ptr<db::Cursor> openCursor(const QString& statement, const QVariantList& params) {
+    QString error = QStringLiteral("数据库没有打开");
+    std::unique_ptr<db::Cursor> c;
+    if (g_shared.Conn && g_shared.Conn->isOpen())
+        c = g_shared.Conn->cursor(statement, params, &error);
+    if (!c)
+        showSqlError(error);
+    return c;
+}
+
 std::unique_ptr<db::Recordset> runSql(const QString& statement, const QVariantList& params) {
     QString error;
     auto fail = [&]() -> std::unique_ptr<db::Recordset> {
-        ui::messages().show(QStringLiteral("查询错误：") + error, ProgramTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
+        showSqlError(error);
         return nullptr;
     };
     if (statement.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 
 #include <QString>
@@ -47,6 +48,12 @@ std::unique_ptr<db::Connection> openConnection(QString* error = nullptr);
 // returns its rows; any other statement is executed and returns null. Every value is a bound
 // parameter. A failure shows "查询错误：" with the database's text and returns null.
 std::unique_ptr<db::Recordset> runSql(const QString& statement, const QVariantList& params = {});
+
+// Prepares a query over Conn to be read a row at a time (every value a bound parameter). A failure
+// shows "查询错误：" with the database's text and returns null; so does a failure while reading, through
+// showSqlError.
+std::unique_ptr<db::Cursor> openCursor(const QString& statement, const QVariantList& params = {});
+void showSqlError(const QString& error);
 
 // True when any row from the current one to the end holds exactly the value in the field.
 // Leaves the recordset at its end.

@@ -1,5 +1,11 @@
 // The query window over a generated history of 100,000 printed vouchers: a query with every filter
-// ticked filling the grid, and the export of a full list to an .xlsx file.
+// ticked filling the grid, the whole history listed, and the export of a full list to an .xlsx file.
+// Each is measured beside what it cannot beat: SQLite stepping through the same statement and reading
+// every column as text, and libxlsxwriter writing the same cells alone, side by side in each
+// iteration. "ratio" is the window's fastest run over that one's fastest run: on a shared machine the
+// fastest run is the one least disturbed. "rss_MB" is what the process holds after listing the whole
+// history.
+#include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
 #include "platform/shell/Shell.h"
@@ -7,16 +13,26 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "query/DecimalSum.h"
+#include "query/FrmQuery.h"
+#include "query/QueryResult.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -54,6 +70,54 @@ BenchProgram& history() {
     return *prog;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Resident memory of the process in MB, as the system counts it.
+double residentMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// Binds the statement's values as the program does (text, or a number for a number).
+void bindAll(sqlite3_stmt* s, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray t = params[i].toString().toUtf8();
+        sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+    }
+}
+
+// SQLite alone: the statement that lists the result, every row stepped, every column read as text.
+// The number of rows read.
+qint64 plainRead(const QueryStatement& st) {
+    sqlite3_stmt* s = nullptr;
+    const QByteArray sql = st.listingSql().toUtf8();
+    if (sqlite3_prepare_v2(pub().Conn->handle(), sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+        return -1;
+    bindAll(s, st.params);
+    const int n = sqlite3_column_count(s);
+    qint64 rows = 0;
+    size_t bytes = 0;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        ++rows;
+        for (int i = 0; i < n; ++i) {
+            sqlite3_column_text(s, i);
+            bytes += size_t(sqlite3_column_bytes(s, i));
+        }
+    }
+    sqlite3_finalize(s);
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
 struct Window {
     ui::ScopedScriptedMessages msgs;
     std::unique_ptr<QDialog> win{createWindow(QStringLiteral("FrmQuery"))};
@@ -62,6 +126,28 @@ struct Window {
     void click(const char* name) {
         get<QPushButton>(name)->click();
         QApplication::processEvents(); // the grid paints its first page
+    }
+    const QueryResult& result() { return static_cast<FrmQuery*>(win.get())->result(); }
+
+    // The query (count, sum, grid's first page shown) beside SQLite reading the same statement.
+    void measureQuery(benchmark::State& state) {
+        double window = 1e9, sqlite = 1e9;
+        qint64 read = 0;
+        for (auto _ : state) {
+            const auto start = Clock::now();
+            click("CmdQuery");
+            const double t = secondsSince(start);
+            window = std::min(window, t);
+            state.SetIterationTime(t);
+            const auto plain = Clock::now();
+            read = plainRead(result().statement());
+            sqlite = std::min(sqlite, secondsSince(plain));
+        }
+        state.counters["rows"] = get<QLineEdit>("Txt_Records")->text().toDouble();
+        state.counters["sqlite_ms"] = 1000 * sqlite;
+        state.counters["ratio"] = window / sqlite;
+        if (read != result().size())
+            state.SkipWithError("SQLite read another number of rows");
     }
 };
 
@@ -82,24 +168,80 @@ void BM_QueryAllFilters(benchmark::State& state) {
     w.get<ui::CheckBox>("Chk_Code")->setSet(true);
     w.get<QLineEdit>("Txt_Code1")->setText(QStringLiteral("00000000"));
     w.get<QLineEdit>("Txt_Code2")->setText(QStringLiteral("99999999"));
-    for (auto _ : state)
-        w.click("CmdQuery");
-    state.counters["rows"] = w.get<QLineEdit>("Txt_Records")->text().toDouble();
+    w.measureQuery(state);
     if (!w.msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(w.msgs.last()));
 }
-BENCHMARK(BM_QueryAllFilters)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QueryAllFilters)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_QueryWholeHistory(benchmark::State& state) {
     if (!history().ok())
         return state.SkipWithError("no database");
     Window w;
     w.get<ui::ComboBox>("Cmb_BillName")->pick(QStringLiteral("电汇凭证"));
-    for (auto _ : state)
-        w.click("CmdQuery");
-    state.counters["rows"] = w.get<QLineEdit>("Txt_Records")->text().toDouble();
+    w.measureQuery(state);
+    state.counters["rss_MB"] = residentMB();
 }
-BENCHMARK(BM_QueryWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_QueryWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// The cells of an export, read beforehand: every text in one buffer, each ending in a NUL byte.
+struct Cells {
+    std::string texts;
+    struct Cell {
+        int row, col;
+        size_t at; // into texts; npos for a number
+        double number;
+    };
+    std::vector<Cell> cells;
+};
+
+Cells exportCells(const QueryResult& result, const QStringList& columns) {
+    Cells c;
+    auto text = [&c](int row, int col, const QByteArray& t) {
+        if (t.isEmpty())
+            return;
+        c.cells.push_back({row, col, c.texts.size(), 0});
+        c.texts.append(t.constData(), size_t(t.size()));
+        c.texts.push_back('\0');
+    };
+    for (int col = 0; col < columns.size(); ++col)
+        text(0, col, columns[col].toUtf8());
+    const int amount = int(columns.indexOf(result.statement().amountColumn));
+    QVector<QStringList> rows;
+    for (int row = 1; row <= result.size(); ++row) {
+        if ((row - 1) % 1000 == 0)
+            rows = result.texts(row - 1, std::min(1000, result.size() - row + 1));
+        const QStringList& t = rows[(row - 1) % 1000];
+        for (int col = 0; col < columns.size(); ++col) {
+            const QByteArray utf8 = t[col].toUtf8();
+            double v = 0;
+            if (col == amount && readNumber(utf8, &v))
+                c.cells.push_back({row, col, std::string::npos, v});
+            else
+                text(row, col, utf8);
+        }
+    }
+    return c;
+}
+
+// libxlsxwriter alone writing the cells, with the options and number format of the export.
+bool writeAlone(const Cells& c, const QString& file) {
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.use_zip64 = LXW_TRUE;
+    lxw_workbook* book = workbook_new_opt(QFile::encodeName(file).constData(), &options);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "sheet1");
+    lxw_format* money = workbook_add_format(book);
+    format_set_num_format(money, "0.00");
+    for (const Cells::Cell& cell : c.cells) {
+        if (cell.at == std::string::npos)
+            worksheet_write_number(sheet, lxw_row_t(cell.row), lxw_col_t(cell.col), cell.number, money);
+        else
+            worksheet_write_string(sheet, lxw_row_t(cell.row), lxw_col_t(cell.col), c.texts.data() + cell.at,
+                                   nullptr);
+    }
+    return workbook_close(book) == LXW_NO_ERROR;
+}
 
 void BM_ExportWholeHistory(benchmark::State& state) {
     if (!history().ok())
@@ -110,14 +252,37 @@ void BM_ExportWholeHistory(benchmark::State& state) {
     w.get<ui::ComboBox>("Cmb_BillName")->pick(QStringLiteral("电汇凭证"));
     w.click("CmdQuery");
     const QString file = QDir(history().dir()).filePath(QStringLiteral("export.xlsx"));
+    const QString alone = QDir(history().dir()).filePath(QStringLiteral("alone.xlsx"));
+    QStringList columns = w.result().statement().columns;
+    columns.removeLast(); // 序号 stays out of the sheet
+    const Cells cells = exportCells(w.result(), columns);
+    double window = 1e9, lxw = 1e9;
+    bool aloneFirst = false; // the two take turns going first, so neither always follows the other
     for (auto _ : state) {
+        auto writeAloneOnce = [&] {
+            const auto plain = Clock::now();
+            if (!writeAlone(cells, alone))
+                state.SkipWithError("libxlsxwriter failed");
+            lxw = std::min(lxw, secondsSince(plain));
+        };
+        if (aloneFirst)
+            writeAloneOnce();
         dialogs.answers = {file};
+        const auto start = Clock::now();
         w.click("Cmd_Excel");
+        const double t = secondsSince(start);
+        window = std::min(window, t);
+        state.SetIterationTime(t);
+        if (!aloneFirst)
+            writeAloneOnce();
+        aloneFirst = !aloneFirst;
     }
     state.counters["rows"] = w.get<QLineEdit>("Txt_Records")->text().toDouble();
+    state.counters["xlsxwriter_ms"] = 1000 * lxw;
+    state.counters["ratio"] = window / lxw;
     if (desktop.opened.size() != int(state.iterations()))
         state.SkipWithError("the export did not finish");
 }
-BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 } // namespace

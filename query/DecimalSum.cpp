@@ -1,6 +1,8 @@
 #include "query/DecimalSum.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -68,7 +70,15 @@ void DecimalSum::addTo(Digits& acc, const Digits& v) {
         acc.push_back(static_cast<unsigned char>(carry));
 }
 
-void DecimalSum::add(QStringView t) {
+void DecimalSum::add(QStringView amountText) {
+    addSigned(amountText, false);
+}
+
+void DecimalSum::subtract(QStringView amountText) {
+    addSigned(amountText, true);
+}
+
+void DecimalSum::addSigned(QStringView t, bool opposite) {
     qsizetype i = 0;
     const qsizetype n = t.size();
     while (i < n && t[i].isSpace())
@@ -120,7 +130,7 @@ void DecimalSum::add(QStringView t) {
     rescale(decimals);
     if (decimals < m_scale)
         v.insert(v.begin(), size_t(m_scale - decimals), 0);
-    addTo(negative ? m_minus : m_plus, v);
+    addTo(negative != opposite ? m_minus : m_plus, v);
 }
 
 bool DecimalSum::isZero() const {
@@ -176,4 +186,53 @@ QString DecimalSum::toText() const {
     if (negative && !zero)
         out.prepend(u'-');
     return out;
+}
+
+bool readNumber(QByteArrayView t, double* value) {
+    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* p = t.data();
+    const char* end = p + t.size();
+    while (p < end && blank(*p))
+        ++p;
+    while (end > p && blank(end[-1]))
+        --end;
+    const bool plus = p < end && *p == '+';
+    if (plus)
+        ++p;
+    const char* number = p; // from_chars takes a minus sign, not a plus
+    if (!plus && p < end && *p == '-')
+        ++p;
+    const char* mantissa = p;
+    while (p < end && digit(*p))
+        ++p;
+    bool digits = p > mantissa;
+    if (p < end && *p == '.') {
+        const char* decimals = ++p;
+        while (p < end && digit(*p))
+            ++p;
+        digits = digits || p > decimals;
+    }
+    if (!digits)
+        return false;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-'))
+            ++p;
+        const char* exponent = p;
+        while (p < end && digit(*p))
+            ++p;
+        if (p == exponent)
+            return false;
+    }
+    if (p != end)
+        return false;
+    if (!value)
+        return true;
+    double v = 0;
+    const auto [stop, ec] = std::from_chars(number, end, v);
+    if (ec != std::errc() || stop != end || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -12,6 +13,8 @@ class DecimalSum {
   public:
     void clear();
     void add(QStringView amountText);
+    // Takes back an amount added before (a record that leaves the result).
+    void subtract(QStringView amountText);
     bool isZero() const;
     // The sum rounded half to even to two decimals: at least one digit before the point, exactly
     // two after it, no grouping, a minus sign when negative ("0.00" for zero).
@@ -19,6 +22,7 @@ class DecimalSum {
 
   private:
     using Digits = std::vector<unsigned char>; // least significant first
+    void addSigned(QStringView amountText, bool opposite);
     void rescale(int scale);
     static void addTo(Digits& acc, const Digits& v);
 
@@ -26,3 +30,8 @@ class DecimalSum {
     Digits m_plus;   // sum of the positive amounts
     Digits m_minus;  // sum of the magnitudes of the negative amounts
 };
+
+// True when the whole text is a number as an amount box may hold it: blanks around it, a sign, digits
+// with at most one point, an exponent. The empty text is no number. When value is given it receives the
+// number, and a number a double cannot hold counts as none.
+bool readNumber(QByteArrayView utf8, double* value = nullptr);

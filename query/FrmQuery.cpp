@@ -3,51 +3,50 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "platform/db/Connection.h"
-#include "platform/sheet/XlsxWriter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "query/QueryExport.h"
 #include "query/QueryGrid.h"
+#include "query/QueryResult.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableView>
 
 namespace {
 
+using db::quotedName;
+
 const WindowRegistration registration("FrmQuery",
                                       [](QWidget* parent) -> QDialog* { return new FrmQuery(parent); });
 
-const QString Serial = QStringLiteral("序号");
 const QString Amount = QStringLiteral("金额");
 // Payment codes are printed, never shown: the column stays in the list with empty cells.
 const QString PaymentCode = QStringLiteral("支付密码");
 
-QString cellText(const QVariant& v) {
-    if (!v.isValid() || v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
+bool isNumber(const QString& text) {
+    return readNumber(text.toUtf8());
 }
 
-// A number as an amount box may hold it: a sign, digits with at most one point, an exponent, blanks
-// around it. The empty text is not a number.
-bool isNumber(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return number.match(text).hasMatch();
+// The user's documents folder, or the home folder where there is none: the save dialog can offer a
+// name only in a folder that exists.
+QString exportFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return QFileInfo(documents).absoluteFilePath();
+    return QDir::homePath();
 }
 
 QString dateBound(const QDate& d) {
@@ -107,15 +106,19 @@ int billKindIndex(const QString& billName) {
     return -1;
 }
 
-FrmQuery::FrmQuery(QWidget* parent) : QDialog(parent) {
+FrmQuery::FrmQuery(QWidget* parent) : QDialog(parent), m_result(std::make_unique<QueryResult>()) {
     build();
     load();
 }
 
-FrmQuery::~FrmQuery() = default;
+FrmQuery::~FrmQuery() {
+    // The grid lets go of the result before the result goes.
+    m_grid->clearTexts();
+}
 
 void FrmQuery::done(int result) {
-    rsResult.reset();
+    m_grid->clearTexts();
+    m_result->clear();
     QDialog::done(result);
 }
 
@@ -255,7 +258,7 @@ void FrmQuery::load() {
     QStringList parts;
     for (const BillKind& k : billKinds())
         parts << QStringLiteral("select ifnull(开户银行, '') collate nocase as b from %1")
-                     .arg(db::quotedName(k.table));
+                     .arg(quotedName(k.table));
     const QString banks =
         QStringLiteral(
             "select b from (%1) order by (select min(orderid) from bank where bank.bank = b) is null, "
@@ -362,30 +365,28 @@ void FrmQuery::runQuery() {
     }
 
     const BillKind& k = billKinds()[kind];
-    QStringList columns;
-    for (const QString& c : k.columns)
-        if (c != PaymentCode)
-            columns << db::quotedName(c);
+    QueryStatement st;
+    st.table = k.table;
+    st.columns = k.columns;
+    st.blankColumns = QStringList{PaymentCode};
+    st.amountColumn = k.summed ? Amount : QString();
     QStringList conditions;
-    QVariantList params;
     for (const WhereItem& w : WhereItems) {
-        const QString column =
-            w.column == Amount ? QStringLiteral("cast(ifnull(%1, '') as real)").arg(db::quotedName(Amount))
-                               : db::quotedName(w.column);
+        const QString column = w.column == Amount
+                                   ? QStringLiteral("cast(ifnull(%1, '') as real)").arg(quotedName(Amount))
+                                   : quotedName(w.column);
         conditions << column + QLatin1Char(' ') + w.comparison;
-        params << w.value;
+        st.params << w.value;
     }
-    QString sql =
-        QStringLiteral("select %1 from %2").arg(columns.join(QStringLiteral(", ")), db::quotedName(k.table));
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    st.where = conditions.join(QStringLiteral(" and "));
 
-    auto rs = runSql(sql, params);
-    // A failed statement has shown its message; the window keeps no result to delete from.
-    rsResult = std::move(rs);
-    m_resultKind = rsResult ? kind : -1;
-    if (!rsResult)
+    // A failed statement is told; the window keeps no result to delete from.
+    if (!m_result->run(st)) {
+        m_resultKind = -1;
+        showSqlError(m_result->error());
         return;
+    }
+    m_resultKind = kind;
     listResult(kind, false);
 }
 
@@ -399,28 +400,9 @@ void FrmQuery::listResult(int kind, bool refill) {
         if (kind == 4)
             header[5] = QStringLiteral("左日期");
     }
-    QVector<int> index;
-    for (const QString& c : k.columns)
-        index << (c == PaymentCode ? -1 : rsResult->fieldIndex(c));
-    const int amountIndex = k.summed ? rsResult->fieldIndex(Amount) : -1;
-
-    QVector<QStringList> rows;
-    rows.reserve(rsResult->recordCount());
-    AmountSum.clear();
-    for (rsResult->moveFirst(); !rsResult->isEOF(); rsResult->moveNext()) {
-        QStringList r;
-        r.reserve(index.size());
-        for (int i : index)
-            r << (i < 0 ? QString() : cellText(rsResult->value(i)));
-        if (amountIndex >= 0) {
-            const QVariant a = rsResult->value(amountIndex);
-            if (a.isValid() && !a.isNull())
-                AmountSum.add(cellText(a));
-        }
-        rows << std::move(r);
-    }
-    ResultCount = rows.size();
-    m_grid->fill(header, std::move(rows));
+    ResultCount = m_result->size();
+    AmountSum = m_result->sum();
+    m_grid->show(header, m_result.get());
     m_gridKind = kind;
     Txt_Records->setText(QString::number(ResultCount));
     Txt_Sum->setText(AmountSum.toText());
@@ -445,24 +427,17 @@ void FrmQuery::deleteSingle() {
         ui::inform(QStringLiteral("请单击统计信息表，选择要删除的记录！"), MessageTitle);
         return;
     }
-    if (!rsResult || rsResult->recordCount() == 0) {
+    if (m_resultKind < 0 || m_result->size() == 0) {
         ui::inform(QStringLiteral("数据库中没有记录，不能删！"), MessageTitle);
         return;
     }
     if (!ui::confirm(QStringLiteral("是否删除  ") + SelectedBank + QStringLiteral("  这条记录？"),
                      MessageTitle))
         return;
-    rsResult->moveFirst();
-    while (!rsResult->isEOF()) {
-        if (rsResult->value(Serial).toLongLong() == SelectedSerial) {
-            if (!rsResult->remove()) {
-                ui::messages().show(QStringLiteral("删除失败：") + rsResult->lastError(), MessageTitle,
-                                    ui::Buttons::Ok, ui::Icon::Warning);
-                return;
-            }
-        } else {
-            rsResult->moveNext();
-        }
+    if (!m_result->remove(SelectedSerial)) {
+        ui::messages().show(QStringLiteral("删除失败：") + m_result->error(), MessageTitle, ui::Buttons::Ok,
+                            ui::Icon::Warning);
+        return;
     }
     // The rest of the same result, under the columns of the table it was read from.
     listResult(m_resultKind, true);
@@ -489,24 +464,17 @@ void FrmQuery::exportToExcel() {
     request.title = QStringLiteral("导出到Excel");
     request.filter = QStringLiteral("Excel 工作簿 (*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    request.initialName = QDir(documents).filePath(
-        QStringLiteral("%1_%2.xlsx").arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    request.initialName =
+        QDir(exportFolder())
+            .filePath(QStringLiteral("%1_%2.xlsx")
+                          .arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
     const QString path = ui::fileDialogs().choose(request);
     if (path.isEmpty())
         return;
 
-    sheet::XlsxWriter book(path);
-    bool ok = book.open();
-    for (int c = 0; ok && c < n; ++c)
-        ok = book.writeText(0, c, k.columns[c]);
-    for (int r = 1; ok && r < m_grid->rows(); ++r)
-        for (int c = 0; ok && c < n; ++c)
-            ok = book.writeText(r, c, m_grid->text(r, c));
-    if (ok)
-        ok = book.close();
-    if (!ok) {
-        ui::messages().show(QStringLiteral("导出失败：") + book.error(), MessageTitle, ui::Buttons::Ok,
+    QString error;
+    if (!exportResult(*m_result, k.columns.mid(0, n), path, &error)) {
+        ui::messages().show(QStringLiteral("导出失败：") + error, MessageTitle, ui::Buttons::Ok,
                             ui::Icon::Warning);
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
 #include "query/DecimalSum.h"
 
 #include <QDialog>
@@ -16,6 +15,7 @@ class QModelIndex;
 class QPushButton;
 class QTableView;
 class QueryGrid;
+class QueryResult;
 namespace ui {
 class CheckBox;
 class ComboBox;
@@ -44,6 +44,8 @@ class FrmQuery : public QDialog {
     ~FrmQuery() override;
 
     void done(int result) override;
+    // The records the last query listed (for measurements).
+    const QueryResult& result() const { return *m_result; }
 
   private:
     void build();
@@ -57,7 +59,7 @@ class FrmQuery : public QDialog {
     void chooseRecord(const QModelIndex& index);
     void deleteSingle();
     void exportToExcel();
-    // Lists rsResult in the grid under the kind's columns and shows its count and sum.
+    // Lists the result in the grid under the kind's columns and shows its count and sum.
     void listResult(int kind, bool refill);
 
     struct WhereItem {
@@ -92,8 +94,8 @@ class FrmQuery : public QDialog {
     QueryGrid* m_grid = nullptr;
 
     QList<WhereItem> WhereItems;
-    std::unique_ptr<db::Recordset> rsResult;
-    int m_resultKind = -1; // the kind whose table rsResult reads
+    std::unique_ptr<QueryResult> m_result;
+    int m_resultKind = -1; // the kind whose table the result reads
     int m_gridKind = -1;   // the kind whose rows the grid shows; -1 when it shows none
     qint64 ResultCount = 0;
     DecimalSum AmountSum;

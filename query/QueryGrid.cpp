@@ -1,9 +1,28 @@
 #include "query/QueryGrid.h"
 
+#include "query/QueryResult.h"
+
+namespace {
+constexpr int PageRows = 64;
+constexpr int KeptPages = 16;
+} // namespace
+
 QueryGrid::QueryGrid(QObject* parent) : QAbstractTableModel(parent) {
     // Before any query: two rows and two columns, all empty.
     m_header = QStringList(2, QString());
-    m_cells = {QStringList(2, QString())};
+}
+
+const QStringList& QueryGrid::rowTexts(int resultRow) const {
+    const int page = resultRow / PageRows;
+    auto it = m_pages.find(page);
+    if (it == m_pages.end()) {
+        if (m_pageOrder.size() >= KeptPages)
+            m_pages.remove(m_pageOrder.takeFirst());
+        const int first = page * PageRows;
+        it = m_pages.insert(page, m_result->texts(first, std::min(PageRows, m_rowCount - first)));
+        m_pageOrder << page;
+    }
+    return (*it)[resultRow % PageRows];
 }
 
 QString QueryGrid::text(int row, int col) const {
@@ -11,29 +30,33 @@ QString QueryGrid::text(int row, int col) const {
         return {};
     if (row == 0)
         return m_header[col];
-    const QStringList& r = m_cells[row - 1];
-    return col < r.size() ? r[col] : QString();
+    if (!m_result)
+        return {};
+    return rowTexts(row - 1).value(col);
 }
 
 void QueryGrid::clearTexts() {
     beginResetModel();
     for (QString& h : m_header)
         h.clear();
-    for (QStringList& r : m_cells)
-        for (QString& c : r)
-            c.clear();
+    m_result = nullptr;
+    m_pages.clear();
+    m_pageOrder.clear();
     endResetModel();
 }
 
-void QueryGrid::fill(const QStringList& header, QVector<QStringList> rows) {
+void QueryGrid::show(const QStringList& header, const QueryResult* result) {
     beginResetModel();
     m_header = header;
-    m_cells = std::move(rows);
+    m_result = result;
+    m_rowCount = result ? result->size() : 0;
+    m_pages.clear();
+    m_pageOrder.clear();
     endResetModel();
 }
 
 int QueryGrid::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_cells.size());
+    return parent.isValid() ? 0 : m_rowCount;
 }
 
 int QueryGrid::columnCount(const QModelIndex& parent) const {

@@ -1,24 +1,31 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
 #include <QStringList>
 #include <QVector>
 
+class QueryResult;
+
 // The texts of the result grid: a header row (row 0) over the result rows (rows 1 on), every cell a
-// text. Rows and columns are counted as the window counts them, the header row included.
+// text. Rows and columns are counted as the window counts them, the header row included. The texts
+// of result rows are read from the result a page at a time as they are shown; only a few pages are
+// kept.
 class QueryGrid : public QAbstractTableModel {
     Q_OBJECT
   public:
     explicit QueryGrid(QObject* parent = nullptr);
 
-    int rows() const { return 1 + int(m_cells.size()); }
+    int rows() const { return 1 + m_rowCount; }
     int cols() const { return int(m_header.size()); }
     QString text(int row, int col) const;
 
     // Empties every cell; the numbers of rows and columns stay.
     void clearTexts();
-    // A header row and the given result rows, replacing everything.
-    void fill(const QStringList& header, QVector<QStringList> rows);
+    // A header row over the rows of the result, replacing everything. The result must outlive the
+    // grid's use of it, or be replaced by clearTexts() or another show() first.
+    void show(const QStringList& header, const QueryResult* result);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -26,6 +33,11 @@ class QueryGrid : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
+    const QStringList& rowTexts(int resultRow) const;
+
     QStringList m_header;
-    QVector<QStringList> m_cells;
+    int m_rowCount = 1;
+    const QueryResult* m_result = nullptr; // null: every result cell empty
+    mutable QHash<int, QVector<QStringList>> m_pages;
+    mutable QList<int> m_pageOrder; // oldest first
 };

@@ -1,6 +1,8 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteValues.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -11,6 +13,9 @@ QString quotedName(const QString& name) {
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
            QLatin1Char('"');
 }
+
+using detail::bindAll;
+using detail::columnValue;
 
 namespace {
 
@@ -23,7 +28,13 @@ QString dbError(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// Fails, with its reason, on a closed connection too.
 bool prepare(sqlite3* db, const QString& sql, Stmt& st, QString* error) {
+    if (!db) {
+        if (error)
+            *error = QStringLiteral("数据库没有打开");
+        return false;
+    }
     const QByteArray utf8 = sql.toUtf8();
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &st.s, nullptr) != SQLITE_OK) {
         if (error)
@@ -36,69 +47,6 @@ bool prepare(sqlite3* db, const QString& sql, Stmt& st, QString* error) {
         return false;
     }
     return true;
-}
-
-bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* error) {
-    const int expected = sqlite3_bind_parameter_count(s);
-    if (expected != params.size()) {
-        if (error)
-            *error = QStringLiteral("参数个数不符：需要 %1 个，给出 %2 个").arg(expected).arg(params.size());
-        return false;
-    }
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant& v = params[i];
-        int rc;
-        if (!v.isValid() || v.isNull()) {
-            rc = sqlite3_bind_null(s, i + 1);
-        } else {
-            switch (v.typeId()) {
-            case QMetaType::Bool:
-            case QMetaType::Int:
-            case QMetaType::UInt:
-            case QMetaType::LongLong:
-            case QMetaType::ULongLong:
-            case QMetaType::Long:
-                rc = sqlite3_bind_int64(s, i + 1, v.toLongLong());
-                break;
-            case QMetaType::Double:
-            case QMetaType::Float:
-                rc = sqlite3_bind_double(s, i + 1, v.toDouble());
-                break;
-            case QMetaType::QByteArray: {
-                const QByteArray b = v.toByteArray();
-                rc = sqlite3_bind_blob(s, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-                break;
-            }
-            default: {
-                const QByteArray t = v.toString().toUtf8();
-                rc = sqlite3_bind_text(s, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-            }
-            }
-        }
-        if (rc != SQLITE_OK) {
-            if (error)
-                *error = dbError(db);
-            return false;
-        }
-    }
-    return true;
-}
-
-QVariant columnValue(sqlite3_stmt* s, int i) {
-    switch (sqlite3_column_type(s, i)) {
-    case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(s, i)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(s, i));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)),
-                                          sqlite3_column_bytes(s, i)));
-    case SQLITE_BLOB:
-        return QVariant(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(s, i)), sqlite3_column_bytes(s, i)));
-    default:
-        return QVariant();
-    }
 }
 
 // The one table every result column comes from, or empty when the result is not a plain table read.
@@ -163,11 +111,6 @@ void Connection::close() {
 }
 
 std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantList& params, QString* error) {
-    if (!m_db) {
-        if (error)
-            *error = QStringLiteral("数据库没有打开");
-        return nullptr;
-    }
     Stmt plain;
     if (!prepare(m_db, sql, plain, error))
         return nullptr;
@@ -226,12 +169,21 @@ std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantL
     return rs;
 }
 
-bool Connection::execute(const QString& sql, const QVariantList& params, QString* error) {
-    if (!m_db) {
+std::unique_ptr<Cursor> Connection::cursor(const QString& sql, const QVariantList& params, QString* error) {
+    Stmt st;
+    if (!prepare(m_db, sql, st, error))
+        return nullptr;
+    auto c = std::make_unique<Cursor>(m_db, st.s);
+    st.s = nullptr; // the cursor owns it now
+    if (!c->bind(params)) {
         if (error)
-            *error = QStringLiteral("数据库没有打开");
-        return false;
+            *error = c->error();
+        return nullptr;
     }
+    return c;
+}
+
+bool Connection::execute(const QString& sql, const QVariantList& params, QString* error) {
     Stmt st;
     if (!prepare(m_db, sql, st, error))
         return false;
@@ -246,6 +198,21 @@ bool Connection::execute(const QString& sql, const QVariantList& params, QString
         return false;
     }
     return true;
+}
+
+bool Connection::inTransaction() const {
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
+ReadTransaction::ReadTransaction(Connection* conn) {
+    if (conn && conn->isOpen() && !conn->inTransaction() &&
+        conn->execute(QStringLiteral("BEGIN"), {}, nullptr))
+        m_conn = conn;
+}
+
+ReadTransaction::~ReadTransaction() {
+    if (m_conn && m_conn->inTransaction())
+        m_conn->execute(QStringLiteral("COMMIT"), {}, nullptr);
 }
 
 } // namespace db

@@ -9,6 +9,7 @@ struct sqlite3;
 
 namespace db {
 
+class Cursor;
 class Recordset;
 
 // A table or column name as an SQL identifier: in double quotes, a quote inside doubled. Names are
@@ -31,14 +32,31 @@ class Connection {
 
     // Runs a query and returns all its rows as an editable recordset, or null with *error set.
     std::unique_ptr<Recordset> query(const QString& sql, const QVariantList& params, QString* error);
+    // Prepares a query to be read a row at a time, or null with *error set.
+    std::unique_ptr<Cursor> cursor(const QString& sql, const QVariantList& params, QString* error);
     // Runs any other statement; false with *error set on failure.
     bool execute(const QString& sql, const QVariantList& params, QString* error);
 
     sqlite3* handle() const { return m_db; }
+    // True while a transaction is open (BEGIN without its COMMIT or ROLLBACK yet).
+    bool inTransaction() const;
 
   private:
     sqlite3* m_db = nullptr;
     QString m_path;
+};
+
+// Holds one read transaction for its lifetime, unless one is open already: many small reads then
+// share one lock on the file instead of taking and checking it each time.
+class ReadTransaction {
+  public:
+    explicit ReadTransaction(Connection* conn);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+  private:
+    Connection* m_conn = nullptr; // set when this object opened the transaction
 };
 
 } // namespace db

@@ -29,6 +29,7 @@ void XlsxWriter::abandon() {
         m_book = nullptr;
         m_sheet = nullptr;
     }
+    m_formats.clear();
     if (!m_partPath.isEmpty()) {
         QFile::remove(m_partPath);
         m_partPath.clear();
@@ -77,14 +78,41 @@ bool XlsxWriter::open() {
 }
 
 bool XlsxWriter::writeText(int row, int column, const QString& text) {
+    if (text.isEmpty())
+        return writeText(row, column, "");
+    return writeText(row, column, text.toUtf8().constData());
+}
+
+bool XlsxWriter::writeText(int row, int column, const char* utf8) {
     if (!m_sheet) {
         m_error = QStringLiteral("工作簿没有打开");
         return false;
     }
-    if (text.isEmpty())
+    if (!*utf8)
         return true;
-    const lxw_error e = worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column),
-                                               text.toUtf8().constData(), nullptr);
+    const lxw_error e = worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8, nullptr);
+    if (e != LXW_NO_ERROR) {
+        m_error = lxwText(e);
+        return false;
+    }
+    return true;
+}
+
+bool XlsxWriter::writeNumber(int row, int column, double value, const QString& numberFormat) {
+    if (!m_sheet) {
+        m_error = QStringLiteral("工作簿没有打开");
+        return false;
+    }
+    lxw_format*& format = m_formats[numberFormat];
+    if (!format) {
+        format = workbook_add_format(m_book);
+        if (!format) {
+            m_error = QStringLiteral("无法创建数字格式");
+            return false;
+        }
+        format_set_num_format(format, numberFormat.toUtf8().constData());
+    }
+    const lxw_error e = worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
     if (e != LXW_NO_ERROR) {
         m_error = lxwText(e);
         return false;
@@ -100,6 +128,7 @@ bool XlsxWriter::close() {
     const lxw_error e = workbook_close(m_book);
     m_book = nullptr;
     m_sheet = nullptr;
+    m_formats.clear();
     if (e != LXW_NO_ERROR) {
         m_error = lxwText(e);
         abandon();

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
+struct lxw_format;
 struct lxw_workbook;
 struct lxw_worksheet;
 
 namespace sheet {
 
-// Writes texts into one worksheet of a new .xlsx file, row by row from the top (rows and columns
+// Writes texts and numbers into one worksheet of a new .xlsx file, row by row from the top (rows and columns
 // counted from 0). The workbook is built in a file beside the target and takes the target's name only
 // when close() succeeds, so a failed export never leaves a half-written file nor harms an existing one.
 class XlsxWriter {
@@ -20,6 +23,10 @@ class XlsxWriter {
     bool open();
     // Writes a cell as text. An empty text leaves the cell empty. Rows must not go back up.
     bool writeText(int row, int column, const QString& text);
+    // The same for a NUL-terminated UTF-8 text, written as it is.
+    bool writeText(int row, int column, const char* utf8);
+    // Writes a cell as a number shown in the given number format (e.g. "0.00").
+    bool writeNumber(int row, int column, double value, const QString& numberFormat);
     // Finishes the file and puts it in place of the target.
     bool close();
     QString error() const { return m_error; }
@@ -32,6 +39,7 @@ class XlsxWriter {
     QString m_partPath;
     lxw_workbook* m_book = nullptr;
     lxw_worksheet* m_sheet = nullptr;
+    QHash<QString, lxw_format*> m_formats; // owned by the workbook
     QString m_error;
 };
 

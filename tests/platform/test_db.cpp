@@ -1,4 +1,5 @@
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Rounding.h"
 
@@ -69,6 +70,54 @@ TEST(Recordset, AggregatesAndDistinctAreReadOnlyAndBadSqlFails) {
         c.query(QStringLiteral("select * from t where 名 = ?"), {QStringLiteral("x' or '1'='1")}, &error);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->recordCount(), 0);
+}
+
+TEST(Cursor, ReadsRowByRowAndRunsAgainWithOtherValues) {
+    QTemporaryDir dir;
+    db::Connection c;
+    ASSERT_TRUE(c.open(makeDb(dir)));
+    QString error;
+    auto cur =
+        c.cursor(QStringLiteral("select 名, 值, 编号 from t where 编号 >= ? order by 编号"), {2}, &error);
+    ASSERT_TRUE(cur) << error.toStdString();
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->text(0), QStringLiteral("乙"));
+    EXPECT_TRUE(cur->isText(0));
+    EXPECT_EQ(cur->utf8(0), QByteArrayView("乙"));
+    EXPECT_TRUE(cur->isNull(1));
+    EXPECT_EQ(cur->text(1), QString());
+    EXPECT_EQ(cur->integer(2), 2);
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->text(1), QStringLiteral("3")); // a number as the query shows it
+    EXPECT_FALSE(cur->next());
+    EXPECT_TRUE(cur->error().isEmpty());
+
+    ASSERT_TRUE(cur->bind({1}));
+    ASSERT_TRUE(cur->next());
+    EXPECT_EQ(cur->text(1), QStringLiteral("1.5"));
+    cur->finish();
+    // Released: the table can be changed while the cursor lives.
+    EXPECT_TRUE(c.execute(QStringLiteral("drop table t"), {}, &error)) << error.toStdString();
+
+    EXPECT_FALSE(c.cursor(QStringLiteral("select * from nothere"), {}, &error));
+    EXPECT_FALSE(c.cursor(QStringLiteral("select ?"), {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(ReadTransaction, HoldsOneTransactionUnlessOneIsOpen) {
+    QTemporaryDir dir;
+    db::Connection c;
+    ASSERT_TRUE(c.open(makeDb(dir)));
+    {
+        db::ReadTransaction reading(&c);
+        EXPECT_TRUE(c.inTransaction());
+    }
+    EXPECT_FALSE(c.inTransaction());
+    // An open transaction is left to whoever opened it.
+    ASSERT_TRUE(c.execute(QStringLiteral("BEGIN"), {}, nullptr));
+    { db::ReadTransaction reading(&c); }
+    EXPECT_TRUE(c.inTransaction());
+    ASSERT_TRUE(c.execute(QStringLiteral("ROLLBACK"), {}, nullptr));
 }
 
 TEST(Connection, RefusesMissingFileAndNonDatabase) {

@@ -43,3 +43,43 @@ TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
     EXPECT_TRUE(many.isZero());
     EXPECT_EQ(many.toText(), "0.00");
 }
+
+TEST(DecimalSum, TakesBackWhatItAdded) {
+    DecimalSum s;
+    for (const char* t : {"10", "20.5", "abc", "-3.25", "1e2"})
+        s.add(QString::fromUtf8(t));
+    EXPECT_EQ(s.toText(), "127.25");
+    s.subtract(u"20.5");
+    s.subtract(u"abc");
+    s.subtract(u"-3.25");
+    EXPECT_EQ(s.toText(), "110.00");
+    s.subtract(u"1e2");
+    s.subtract(u"10");
+    EXPECT_TRUE(s.isZero());
+    EXPECT_EQ(s.toText(), "0.00");
+}
+
+TEST(ReadNumber, TheWholeTextIsANumber) {
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    } cases[] = {
+        {"100.00", true, 100}, {" 12.5\t", true, 12.5}, {"+4", true, 4},     {"-3", true, -3},
+        {".5", true, 0.5},     {"5.", true, 5},         {"1e3", true, 1000}, {"2.5E-1", true, 0.25},
+        {"", false, 0},        {" ", false, 0},         {"-", false, 0},     {".", false, 0},
+        {"+-5", false, 0},     {"1.2.3", false, 0},     {"7e", false, 0},    {"12元", false, 0},
+        {"１２", false, 0},    {"inf", false, 0},       {"nan", false, 0},   {"0x10", false, 0},
+        {"1e999", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        const QByteArray utf8 = QByteArray(c.text);
+        EXPECT_EQ(readNumber(utf8, &v), c.number) << c.text;
+        if (c.number) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+    // Without a value asked for, only the form counts.
+    EXPECT_TRUE(readNumber("1e999"));
+}

@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -13,10 +15,13 @@ namespace {
 const QString ICBC = QStringLiteral("中国工商银行");
 const QString CCB = QStringLiteral("中国建设银行");
 
-// The cells of sheet1 of an .xlsx, by reference ("A1"), read from its XML.
+// The cells of sheet1 of an .xlsx, by reference ("A1"), read from its XML: the text or number each
+// holds, whether it is a number, and the number format it is shown in.
 struct Sheet {
     QString name;
     QMap<QString, QString> cells;
+    QSet<QString> numbers;
+    QMap<QString, QString> formats;
     int rows = 0;
 };
 
@@ -38,6 +43,25 @@ Sheet readSheet(const QString& file) {
     while (!wb.atEnd())
         if (wb.readNext() == QXmlStreamReader::StartElement && wb.name() == u"sheet")
             s.name = wb.attributes().value(QStringLiteral("name")).toString();
+    // Number formats by style index: built-in 2 is "0.00", others are listed by their code.
+    QMap<QString, QString> codes{{"0", "General"}, {"2", "0.00"}};
+    QStringList styleFormats;
+    QXmlStreamReader st(unzip(file, QStringLiteral("xl/styles.xml")));
+    bool inCellXfs = false;
+    while (!st.atEnd()) {
+        const auto token = st.readNext();
+        if (token == QXmlStreamReader::EndElement && st.name() == u"cellXfs")
+            inCellXfs = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        if (st.name() == u"numFmt")
+            codes[st.attributes().value("numFmtId").toString()] =
+                st.attributes().value("formatCode").toString();
+        if (st.name() == u"cellXfs")
+            inCellXfs = true;
+        if (inCellXfs && st.name() == u"xf")
+            styleFormats << codes.value(st.attributes().value("numFmtId").toString());
+    }
     QXmlStreamReader x(unzip(file, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref, type;
     while (!x.atEnd()) {
@@ -48,11 +72,14 @@ Sheet readSheet(const QString& file) {
         if (x.name() == u"c") {
             ref = x.attributes().value(QStringLiteral("r")).toString();
             type = x.attributes().value(QStringLiteral("t")).toString();
+            s.formats[ref] = styleFormats.value(x.attributes().value(QStringLiteral("s")).toInt());
         } else if (x.name() == u"t") {
             s.cells[ref] = x.readElementText();
         } else if (x.name() == u"v") {
             const QString v = x.readElementText();
             s.cells[ref] = type == u"s" ? shared.value(v.toInt()) : v;
+            if (type.isEmpty() || type == u"n")
+                s.numbers << ref;
         }
     }
     return s;
@@ -213,9 +240,6 @@ TEST_F(Exporting, WritesTheListedTextsAndOpensTheFile) {
     query();
     exportTo(file);
     ASSERT_EQ(dialogs.requests.size(), 1);
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_EQ(dialogs.requests[0].initialName,
-              QDir(documents).filePath("支票_" + QDate::currentDate().toString("yyyyMMdd") + ".xlsx"));
     EXPECT_TRUE(dialogs.requests[0].save);
     EXPECT_EQ(desktop.opened, QStringList{file});
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
@@ -230,7 +254,10 @@ TEST_F(Exporting, WritesTheListedTextsAndOpensTheFile) {
     EXPECT_FALSE(s.cells.contains(ref(1, 12))); // 序号 stays out
     EXPECT_EQ(s.cells.value("A2"), ICBC);
     EXPECT_EQ(s.cells.value("D2"), "00123"); // as the grid shows it, text
-    EXPECT_EQ(s.cells.value("I2"), "100.00");
+    EXPECT_FALSE(s.numbers.contains("D2"));
+    EXPECT_EQ(s.cells.value("I2"), "100"); // the amount a number, shown as 100.00
+    EXPECT_TRUE(s.numbers.contains("I2"));
+    EXPECT_EQ(s.formats.value("I2"), "0.00");
     EXPECT_EQ(s.cells.value("G2"), "甲公司");
     EXPECT_FALSE(s.cells.contains("D3")); // an empty cell stays empty
     EXPECT_FALSE(s.cells.contains("M2"));
@@ -277,6 +304,8 @@ TEST_F(Exporting, PaymentCodesStayOutOfTheSheet) {
     const Sheet s = readSheet(file);
     EXPECT_EQ(s.cells.value("N1"), "支付密码");
     EXPECT_FALSE(s.cells.contains("N2"));
+    EXPECT_EQ(s.cells.value("M2"), "5"); // the amount column of this kind
+    EXPECT_TRUE(s.numbers.contains("M2"));
     EXPECT_EQ(s.cells.value("O2"), "货款");
     EXPECT_EQ(s.cells.value("P1"), "操作员");
     EXPECT_FALSE(s.cells.contains("Q1"));
@@ -310,4 +339,126 @@ TEST_F(Exporting, CancelFailureAndADesktopWithoutASpreadsheetProgram) {
     EXPECT_TRUE(msgs.shown[0].text.contains(QDir::toNativeSeparators(file)));
     EXPECT_EQ(readSheet(file).cells.value("A2"), ICBC);
     EXPECT_EQ(QDir(prog.dir()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+}
+
+TEST_F(Exporting, AmountsAreNumbersShownWithTwoDecimalsEveryOtherColumnText) {
+    struct Case {
+        const char* amount;
+        const char* cell; // what the sheet holds; null: the cell stays empty
+        bool number;
+    } cases[] = {
+        {"100.00", "100", true}, {"12.5", "12.5", true},  {" 7 ", "7", true},        {"-3", "-3", true},
+        {"abc", "abc", false},   {"12元", "12元", false}, {"1e999", "1e999", false}, {"", nullptr, false},
+    };
+    for (const Case& c : cases)
+        addCheque(ICBC, "00123", "20120203", QString::fromUtf8(c.amount), "admin");
+    open();
+    query();
+    exportTo(file);
+    ASSERT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    const Sheet s = readSheet(file);
+    int row = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const QString amount = ref(row, 8);
+        if (c.cell) {
+            EXPECT_EQ(s.cells.value(amount), QString::fromUtf8(c.cell));
+        } else {
+            EXPECT_FALSE(s.cells.contains(amount));
+        }
+        EXPECT_EQ(s.numbers.contains(amount), c.number);
+        if (c.number) {
+            EXPECT_EQ(s.formats.value(amount), "0.00");
+        }
+        // Digits elsewhere stay text: the number keeps its leading zeros, the date its eight digits.
+        EXPECT_EQ(s.cells.value(ref(row, 3)), "00123");
+        EXPECT_EQ(s.cells.value(ref(row, 5)), "20120203");
+        for (int col : {3, 5})
+            EXPECT_FALSE(s.numbers.contains(ref(row, col)));
+        ++row;
+    }
+    EXPECT_FALSE(s.numbers.contains("I1")); // the header
+}
+
+// Points HOME (and the desktop's folder settings) at a folder of the test's own for its lifetime.
+class ScopedHome {
+  public:
+    explicit ScopedHome(const QString& home) {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+            m_saved.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv("HOME", QFile::encodeName(home));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(home).filePath(".config")));
+    }
+    ~ScopedHome() {
+        for (const Saved& s : m_saved) {
+            if (s.set)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+        }
+    }
+
+  private:
+    struct Saved {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    QList<Saved> m_saved;
+};
+
+TEST_F(Exporting, OffersANameInTheDocumentsFolderOrElseTheHomeFolder) {
+    addCheque(ICBC, "1", "20120101", "5", "admin");
+    const QString home = QDir(prog.dir()).filePath("home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    ScopedHome scoped(home);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(home)) << documents.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(documents));
+    const QString name = "支票_" + QDate::currentDate().toString("yyyyMMdd") + ".xlsx";
+    open();
+    query();
+
+    // No documents folder: the home folder. Taking the offered name as it is saves the file.
+    dialogs.answers = {QString()};
+    click("Cmd_Excel");
+    ASSERT_EQ(dialogs.requests.size(), 1);
+    const QString offered = dialogs.requests[0].initialName;
+    EXPECT_TRUE(QFileInfo(offered).isAbsolute()) << offered.toStdString();
+    EXPECT_EQ(offered, QDir(home).filePath(name));
+    exportTo(offered);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(desktop.opened, QStringList{offered});
+    EXPECT_EQ(readSheet(offered).cells.value("A2"), ICBC);
+
+    // With a documents folder, the name is offered there.
+    ASSERT_TRUE(QDir().mkpath(documents));
+    exportTo(QString());
+    ASSERT_EQ(dialogs.requests.size(), 3);
+    EXPECT_EQ(dialogs.requests[2].initialName, QDir(documents).filePath(name));
+    EXPECT_TRUE(QFileInfo(dialogs.requests[2].initialName).isAbsolute());
+}
+
+TEST_F(Exporting, AFailureMidwayStopsTheReadingAndLeavesNoFile) {
+    // Many records, the first with a text longer than a sheet cell takes: the writing fails at once
+    // while the records are still being read.
+    prog.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 6000) "
+                             "insert into checkinfo (开户银行, 号码, 金额, 用途) select '中国银行', i, '1', "
+                             "case when i = 1 then printf('%.40000c', '长') else '货款' end from n"));
+    open();
+    query();
+    ASSERT_EQ(records(), "6000");
+    exportTo(file);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("导出失败：")) << msgs.last().toStdString();
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(prog.dir()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
+
+    // The window stays usable: the same list exports once the long text is gone.
+    prog.exec(QStringLiteral("update checkinfo set 用途 = '货款'"));
+    msgs.clear();
+    exportTo(file);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(readSheet(file).rows, 6001);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QDate>
+#include <QScrollBar>
 
 namespace {
 const QString ICBC = QStringLiteral("中国工商银行");
@@ -185,6 +186,36 @@ TEST_F(QueryFixture, CountsAndSumsHaveNoSmallLimits) {
     EXPECT_EQ(prog.count("checkinfo", "序号 = 39000"), 0);
     EXPECT_EQ(records(), "39999");
     EXPECT_EQ(sum(), "49381481032.11");
+}
+
+TEST_F(QueryFixture, ScrollingToTheLastOfManyRowsAndDeletingIt) {
+    prog.exec(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 40000) "
+        "insert into checkinfo (开户银行, 号码, 金额) select case when i = 40000 then '中国农业银行' else "
+        "'中国银行' end, printf('%05d', i), case when i = 40000 then '7.5' else '1.01' end from n"));
+    open();
+    query();
+    ASSERT_EQ(records(), "40000");
+    EXPECT_EQ(sum(), "40406.49");
+
+    // The user drags the scroll bar to the bottom and clicks the last row there.
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QModelIndex last = grid()->index(39999, 3);
+    ASSERT_TRUE(view->viewport()->rect().contains(view->visualRect(last).center()));
+    EXPECT_EQ(grid()->data(last, Qt::DisplayRole).toString(), "40000");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(last).center());
+    deleteConfirmed();
+    EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国农业银行  这条记录？"});
+    EXPECT_EQ(prog.count("checkinfo"), 39999);
+    EXPECT_EQ(prog.count("checkinfo", "号码 = '40000'"), 0);
+    EXPECT_EQ(records(), "39999");
+    EXPECT_EQ(sum(), "40398.99");
+    ASSERT_EQ(grid()->rows(), 40000);
+    EXPECT_EQ(grid()->text(39999, 3), "39999");
+    EXPECT_EQ(grid()->text(39999, 0), "中国银行");
+    EXPECT_EQ(header().last(), "ID");
 }
 
 TEST_F(QueryFixture, BillNamesSelectTablesAndTheNumberAndAmountBoxes) {

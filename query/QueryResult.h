@@ -1,0 +1,77 @@
+#pragma once
+
+#include "query/DecimalSum.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVector>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Cursor;
+}
+
+// What one query lists: a history table, its listed columns and the filter.
+struct QueryStatement {
+    QString table;
+    QStringList columns;      // in list order, 序号 last
+    QStringList blankColumns; // listed but never read (payment codes)
+    QString where;            // conditions with one ? per value; empty for every row
+    QVariantList params;
+    QString amountColumn; // summed; empty when the kind is not summed
+
+    // The statement that reads the listed texts of every matching record, in 序号 order.
+    QString listingSql() const;
+};
+
+// The records one query lists. The count, the exact sum of the amounts and the serial numbers are
+// taken in one pass over the matching rows; nothing else is kept, and the texts of a record are read
+// from its table only when they are shown or exported, so a history of any length lists in little
+// memory.
+class QueryResult {
+  public:
+    QueryResult();
+    ~QueryResult();
+
+    // Forgets the result (and releases its statements).
+    void clear();
+    // Runs the pass; false with error() when the database refuses the statement.
+    bool run(const QueryStatement& statement);
+
+    bool isValid() const { return m_valid; }
+    int size() const { return int(m_serials.size()); }
+    qint64 serial(int row) const { return m_serials[size_t(row)]; }
+    const DecimalSum& sum() const { return m_sum; }
+    const QueryStatement& statement() const { return m_statement; }
+    QString error() const { return m_error; }
+
+    // The texts of a listed row (counted from 0), one per listed column; empty texts when the record
+    // is no longer stored.
+    QStringList texts(int row) const;
+    // The texts of count rows from first on.
+    QVector<QStringList> texts(int first, int count) const;
+    // Calls visit with the cursor standing on each listed record still stored, in list order; its
+    // columns are those of readColumn. Stops, returning false, when visit does or a read fails
+    // (then with error()).
+    bool forEachRecord(const std::function<bool(const db::Cursor&)>& visit);
+    // The cursor column of a listed column, or -1 for a column never read.
+    int readColumn(int listed) const { return m_readColumn.value(listed, -1); }
+
+    // Deletes the record from its table and from the result, taking its amount off the sum. A serial
+    // the result does not list deletes nothing. False with error() when the database refuses.
+    bool remove(qint64 serial);
+
+  private:
+    bool seek(qint64 serial) const;
+
+    QueryStatement m_statement;
+    bool m_valid = false;
+    std::vector<qint64> m_serials; // ascending
+    DecimalSum m_sum;
+    QList<int> m_readColumn;
+    std::unique_ptr<db::Cursor> m_lookup; // the listed columns of one record, by serial
+    QString m_error;
+};

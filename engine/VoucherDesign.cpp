@@ -108,6 +108,15 @@ QList<RecordColumn> remittanceRecordColumns() {
                 QStringLiteral("汇入行名称"));
 }
 
+QList<PartySide> depositSlipParties() {
+    return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
+             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
+             QStringLiteral("Txt_RemitterBank"), QString(), QString()},
+            {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
+             QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
+             QStringLiteral("Txt_CheckTakerBank"), QString(), QString()}};
+}
+
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
                         const QString& addressBox) {
     const auto from = [](const char* column, const QString& box) {

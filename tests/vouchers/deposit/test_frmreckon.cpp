@@ -459,3 +459,28 @@ TEST_F(Reckon, AStrayEnterOrEscapeLeavesTheFilledSlipAsItIs) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(text("Txt_Money"), QStringLiteral("12"));
 }
+
+TEST_F(Reckon, SavesADrawerOrPayeeFromTheRightPart) {
+    prog.exec(QStringLiteral("insert into payee (收款人全称) values ('ABC公司')"));
+    open();
+    c<QPushButton>("Cmd_Taker")->click();
+    EXPECT_EQ(msgs.last(), QStringLiteral("收款人全称不能为空，请重输！"));
+    combo("Cmb_RemitterFullName")->setText(QStringLiteral("ABC公司"));
+    c<QPushButton>("Cmd_Payee")->click();
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+    // Letter case counts; the right part's boxes are stored without the blanks around them.
+    combo("Cmb_RemitterFullName")->setText(QStringLiteral(" abc公司 "));
+    combo("Cmb_RemitterAccount")->setText(QStringLiteral(""));
+    box("Txt_RemitterBank")->setText(QStringLiteral(" 某银行"));
+    c<QPushButton>("Cmd_Payee")->click();
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
+    EXPECT_EQ(
+        prog.count(u("payee"), u("收款人全称 = 'abc公司' and 收款人帐号 = '' and 收款人开户银行 = '某银行' "
+                                 "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = ''")),
+        1);
+    EXPECT_TRUE(entries(combo("Cmb_RemitterFullName")).contains(QStringLiteral("abc公司")));
+    EXPECT_TRUE(entries(combo("Cmb_RemitterAccount")).contains(QString()));
+    EXPECT_FALSE(entries(combo("Cmb_CheckTakerFullName")).contains(QStringLiteral("abc公司")));
+    c<QPushButton>("Cmd_Payee")->click();
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+}

@@ -304,3 +304,16 @@ TEST_F(ReckonPrint, TheRecordIsWrittenOnlyAfterThePageWentOut) {
         EXPECT_EQ(col(k.column), k.value) << k.column;
     EXPECT_EQ(prog.count(u("ReckoningInfo"), u("类型 is null")), 1);
 }
+
+TEST_F(ReckonPrint, ARowWhoseTypePrintsNothingSaysSoAndKeepsNoRecord) {
+    rows().markOnly(DHL);
+    prog.exec(QStringLiteral("update Reckon set 打印机类型 = '未知打印机' where 开户银行 = ? and 状态 = '1'"),
+              {ICBC});
+    pub().CurrentBank = ICBC;
+    w.reset(createWindow(QStringLiteral("FrmReckon")));
+    fill();
+    print(ui::Answer::Ok);
+    EXPECT_TRUE(printer.jobs.isEmpty());
+    EXPECT_TRUE(msgs.last().startsWith(QStringLiteral("打印失败：")));
+    EXPECT_EQ(prog.count(u("ReckoningInfo")), 0);
+}

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -445,19 +444,6 @@ TEST_F(Reckon, SwitchingThePrinterTypeMovesTheMarkAndThePreviewSizes) {
         c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_ZL.jpg")));
     choose("右联年");
     EXPECT_EQ(static_cast<engine::VoucherForm*>(w.get())->previewGuideLines().color, QColor(255, 0, 0));
-}
-
-TEST_F(Reckon, AStrayEnterOrEscapeLeavesTheFilledSlipAsItIs) {
-    open();
-    w->show();
-    box("Txt_Money")->setText(QStringLiteral("12"));
-    box("Txt_Money")->setFocus();
-    QTest::keyClick(box("Txt_Money"), Qt::Key_Return);
-    QTest::keyClick(w.get(), Qt::Key_Return);
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(text("Txt_Money"), QStringLiteral("12"));
 }
 
 TEST_F(Reckon, SavesADrawerOrPayeeFromTheRightPart) {

@@ -215,7 +215,8 @@ TEST_F(ReckonPrint, LineLengthsZeroAndNull) {
     const double size = row(drawer + u("字体大小"), DHL);
     // 0: nothing on the first line, the whole name on the second.
     EXPECT_TRUE(textsAt(at(DHL, drawer + u("与左"), drawer + u("与上"), 0, 0.42 * size)).contains(kName));
-    EXPECT_TRUE(textsAt(at(DHL, drawer + u("与左"), drawer + u("与上"))).isEmpty());
+    for (const QString& t : textsAt(at(DHL, drawer + u("与左"), drawer + u("与上"))))
+        EXPECT_TRUE(t.isEmpty()) << t.toStdString();
     // Null: the whole name on its first line.
     w.reset();
     rows().set(perLine, QVariant(), DHL);

@@ -241,17 +241,16 @@ QList<AdjusterItem> adjusterItems() {
 // in the base size 9.
 QList<PrintItem> printItems() {
     const auto at = [](const QString& prefix, const char* source, const QStringList& gates = {}) {
-        return printItem(u(source), prefix + u("与左"), prefix + u("与上"), gates);
+        return printAt(u(source), prefix, gates);
     };
     const auto date = [&](const QString& part, const char* unit, const char* source, const char* tick) {
         PrintItem i = at(part + u(unit), source, {u(tick)});
         i.topColumn = part + u("日期与上");
         return i;
     };
-    const auto twoLines = [&](const char* prefix, const char* source, int weight = 0) {
-        PrintItem i = at(u(prefix), source);
-        i.fontSizeColumn = u(prefix) + u("字体大小");
-        i.perLineColumn = u(prefix) + u("每行字数");
+    // The second line of a split item stands 0.42 × its size lower.
+    const auto twoLines = [](const char* prefix, const char* source, int weight = 0) {
+        PrintItem i = wrappedItem(u(source), u(prefix));
         i.secondDyPerPoint = 0.42;
         i.weight = weight;
         return i;

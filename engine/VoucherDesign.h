@@ -361,6 +361,9 @@ QList<RecordColumn> remittanceRecordColumns();
 // The drawer and payee sides of the deposit slips: the same entry lists, with the right part's name,
 // account and bank boxes (Txt_RemitterFullName ... Txt_CheckTakerBank) and no place boxes.
 QList<PartySide> depositSlipParties();
+// The history row of a printed deposit slip (table ReckoningInfo), from its right part's boxes: 开户银行,
+// 日期 (YYYYMMDD), the two parties of depositSlipParties(), 金额, 票据种类, 票据张数, 号码, 备注, 操作员.
+QList<RecordColumn> depositSlipRecordColumns();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
 // `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side

@@ -376,25 +376,8 @@ VoucherDesign makeDesign() {
     d.print.orientation << QPair<QString, int>{InkjetVerticalCentre, 2}
                         << QPair<QString, int>{InkjetVerticalLeft, 2};
 
-    const auto col = [](const char* column, const char* control) {
-        return recordColumn(u(column), ValueSource::Controls, {u(control)});
-    };
-    HistoryDesign& h = d.history;
-    h.table = u("ReckoningInfo");
-    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
-                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_day")}),
-                 col("出票人全称", "Txt_RemitterFullName"),
-                 col("出票人帐号", "Lbl_RemitterAccount"),
-                 col("出票人开户银行", "Txt_RemitterBank"),
-                 col("收款人全称", "Txt_CheckTakerFullName"),
-                 col("收款人帐号", "Lbl_CheckTakerAccount"),
-                 col("收款人开户银行", "Txt_CheckTakerBank"),
-                 recordColumn(u("金额"), ValueSource::AmountText),
-                 col("票据种类", "Lbl_BillClass"),
-                 col("票据张数", "Txt_Sheet"),
-                 col("号码", "Txt_CheckCode"),
-                 col("备注", "Txt_backup"),
-                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+    d.history.table = u("ReckoningInfo");
+    d.history.columns = depositSlipRecordColumns();
     return d;
 }
 

@@ -255,29 +255,8 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         item("备注", "Txt_backup", {}, {}),
     };
 
-    const auto col = [](const char* column, const char* control) {
-        return recordColumn(u(column), ValueSource::Controls, {u(control)});
-    };
     d.history.table = QStringLiteral("ReckoningInfo");
-    d.history.columns = {
-        {QStringLiteral("开户银行"), ValueSource::CurrentBank, {}, {}},
-        {QStringLiteral("日期"),
-         ValueSource::Date8,
-         {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")},
-         {}},
-        col("出票人全称", "Txt_RemitterFullName"),
-        col("出票人帐号", "Lbl_RemitterAccount"),
-        col("出票人开户银行", "Txt_RemitterBank"),
-        col("收款人全称", "Txt_CheckTakerFullName"),
-        col("收款人帐号", "Lbl_CheckTakerAccount"),
-        col("收款人开户银行", "Txt_CheckTakerBank"),
-        {QStringLiteral("金额"), ValueSource::AmountText, {}, {}},
-        col("票据种类", "Lbl_BillClass"),
-        col("票据张数", "Txt_Sheet"),
-        col("号码", "Txt_CheckCode"),
-        col("备注", "Txt_backup"),
-        {QStringLiteral("操作员"), ValueSource::CurrentUser, {}, {}},
-    };
+    d.history.columns = depositSlipRecordColumns();
 
     // Drawers and payees are both parties of the one table `payee`; the slip has no place boxes.
     d.parties = depositSlipParties();

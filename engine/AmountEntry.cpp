@@ -41,6 +41,12 @@ void AmountEntry::wire() {
                      [this](const QString&) { typedChanged(); });
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
         c->setSymbol(a.defaultMark);
+        // Further amount controls show what the control shows, whoever set it.
+        for (const QString& name : a.mirrors)
+            if (auto* m = m_controls.ctl<ui::PostInput>(name)) {
+                m->setSymbol(a.defaultMark);
+                QObject::connect(c, &ui::PostInput::valueChanged, m, &ui::PostInput::setValue);
+            }
         QObject::connect(c, &ui::PostInput::valueChanged, m_controls.window(),
                          [this](double) { toCapitals(); });
     }
@@ -57,10 +63,16 @@ void AmountEntry::wire() {
                     if (j != i)
                         if (auto* other = m_controls.ctl<ui::CheckBox>(am.currencyTicks[j].tick))
                             other->setSet(false);
-            if (auto* c = m_controls.ctl<ui::PostInput>(am.control))
-                c->setSymbol(currentMark());
+            showMark();
         });
     }
+}
+
+void AmountEntry::showMark() {
+    const AmountDesign& a = m_design.amount;
+    for (const QString& name : QStringList{a.control} + a.mirrors)
+        if (auto* c = m_controls.ctl<ui::PostInput>(name))
+            c->setSymbol(currentMark());
 }
 
 QString AmountEntry::currentMark() const {
@@ -112,7 +124,7 @@ void AmountEntry::typedChanged() {
         toCapitals();
         return;
     }
-    c->setSymbol(currentMark());
+    showMark();
     if (c->value() == v)
         toCapitals(); // an unchanged value raises no event
     else

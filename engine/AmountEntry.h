@@ -30,6 +30,7 @@ class AmountEntry {
   private:
     void typedChanged();
     void clearOutputs();
+    void showMark(); // the current mark on the amount control and its mirrors
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;

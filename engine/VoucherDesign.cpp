@@ -108,6 +108,37 @@ QList<RecordColumn> remittanceRecordColumns() {
                 QStringLiteral("汇入行名称"));
 }
 
+QList<PartySide> depositSlipParties() {
+    return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
+             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
+             QStringLiteral("Txt_RemitterBank"), QString(), QString()},
+            {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
+             QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
+             QStringLiteral("Txt_CheckTakerBank"), QString(), QString()}};
+}
+
+QList<RecordColumn> depositSlipRecordColumns() {
+    const auto box = [](const char* column, const char* control) {
+        return recordColumn(QString::fromUtf8(column), ValueSource::Controls, {QString::fromUtf8(control)});
+    };
+    return {
+        recordColumn(QStringLiteral("开户银行"), ValueSource::CurrentBank),
+        recordColumn(QStringLiteral("日期"), ValueSource::Date8,
+                     {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")}),
+        box("出票人全称", "Txt_RemitterFullName"),
+        box("出票人帐号", "Lbl_RemitterAccount"),
+        box("出票人开户银行", "Txt_RemitterBank"),
+        box("收款人全称", "Txt_CheckTakerFullName"),
+        box("收款人帐号", "Lbl_CheckTakerAccount"),
+        box("收款人开户银行", "Txt_CheckTakerBank"),
+        recordColumn(QStringLiteral("金额"), ValueSource::AmountText),
+        box("票据种类", "Lbl_BillClass"),
+        box("票据张数", "Txt_Sheet"),
+        box("号码", "Txt_CheckCode"),
+        box("备注", "Txt_backup"),
+        recordColumn(QStringLiteral("操作员"), ValueSource::CurrentUser)};
+}
+
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
                         const QString& addressBox) {
     const auto from = [](const char* column, const QString& box) {

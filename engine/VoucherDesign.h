@@ -187,6 +187,7 @@ enum class AmountFamily { Value, TypedText };
 struct AmountDesign {
     QString typedBox;                  // "Txt_Money"; empty: the window has no amount
     QString control;                   // "PostInput_Money"
+    QStringList mirrors;               // further amount controls that always show the control's value
     QString capitalsTarget;            // "Lbl_Money"
     QString figuresTarget;             // "LblMoney": mark + amount + .00; empty when the window has none
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
@@ -249,6 +250,10 @@ struct PrintItem {
     // except on these printer types, where the last one stands there and the others precede it.
     QStringList anchorLastOn;
     QString tickMark = QStringLiteral("√");
+    // Amount: the mark's distance beyond the last cell, in layout units; below 0: the amount's markGap.
+    double markGap = -1;
+    double markGapTwoDecimals = -1; // ... when the typed amount has two decimals; below 0: markGap
+    double markGapRotated = -1;     // ... on a turned feed, whatever the decimals; below 0: as upright
 };
 
 // A text item: the source control's text at its two position columns, printed when every gate is ticked.
@@ -329,6 +334,15 @@ struct ListCopy {
     QStringList targets;
 };
 
+// A box on the voucher copied into another as it changes (typed or set from code); the copy runs one
+// way only. `numberOrEmpty`: only a text that is empty or a number is copied (the source's own check
+// refuses any other text, and the target keeps what it had).
+struct BoxCopy {
+    QString source;
+    QString target;
+    bool numberOrEmpty = false;
+};
+
 // One side of a voucher's parties (remitter or payee). Both sides list the names of payee; a pick of a
 // name lists its accounts and fills account, bank, province and city from payee; a pick of an account
 // fills bank, province and city from the row of that name and account.
@@ -343,6 +357,13 @@ QList<PartySide> remittanceParties();
 // The history columns of the two remittance sides, from the boxes of remittanceParties(): 汇款人全称,
 // 汇款人帐号, 汇出地点 (province and city), 汇出行名称, then the same for the payee (收款人…, 汇入…).
 QList<RecordColumn> remittanceRecordColumns();
+
+// The drawer and payee sides of the deposit slips: the same entry lists, with the right part's name,
+// account and bank boxes (Txt_RemitterFullName ... Txt_CheckTakerBank) and no place boxes.
+QList<PartySide> depositSlipParties();
+// The history row of a printed deposit slip (table ReckoningInfo), from its right part's boxes: 开户银行,
+// 日期 (YYYYMMDD), the two parties of depositSlipParties(), 金额, 票据种类, 票据张数, 号码, 备注, 操作员.
+QList<RecordColumn> depositSlipRecordColumns();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
 // `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side
@@ -376,6 +397,7 @@ struct VoucherDesign {
     QList<ReferenceSave> saves;
     QList<NumberBox> numberBoxes;
     QList<ListCopy> listCopies;
+    QList<BoxCopy> boxCopies;
     QList<PartySide> parties; // filled at load before loadEntries()
 };
 

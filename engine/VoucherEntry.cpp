@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace engine {
 
@@ -54,6 +55,18 @@ void VoucherEntry::wireNumberBoxes() {
 }
 
 void VoucherEntry::wireLists() {
+    for (const BoxCopy& b : m_design.boxCopies) {
+        const auto copy = [this, b](const QString& text) {
+            if (b.numberOrEmpty && !text.isEmpty() && !isNumber(text))
+                return; // the source's own check refuses it; the copy keeps what it had
+            m_controls.setTextOf(b.target, text);
+        };
+        if (auto* e = m_controls.ctl<QLineEdit>(b.source))
+            QObject::connect(e, &QLineEdit::textChanged, m_controls.window(), copy);
+        else if (auto* e = m_controls.ctl<QPlainTextEdit>(b.source))
+            QObject::connect(e, &QPlainTextEdit::textChanged, m_controls.window(),
+                             [e, copy] { copy(e->toPlainText()); });
+    }
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {
             const auto copy = [this, combo, targets = c.targets] {

@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "engine/AmountEntry.h"
 #include "engine/FormSupport.h"
+#include "engine/Handover.h"
 #include "engine/PositionAdjuster.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherEntry.h"
@@ -191,6 +192,29 @@ void VoucherForm::saveReference(const ReferenceSave& save) {
 }
 QString VoucherForm::recordValue(const RecordColumn& column) const {
     return m_records->standardValue(column);
+}
+
+void VoucherForm::takeChequeHandover(int& flag) {
+    const std::optional<ChequeHandover> h = takeHandover(flag);
+    if (!h || h->source < 1 || h->source > 3 || m_design.parties.size() < 2)
+        return;
+    const PartySide& drawer = m_design.parties[0];
+    const PartySide& payee = m_design.parties[1];
+    // Only the real-time payment voucher names the drawer and the payee's account and bank.
+    const bool payment = h->source == 3;
+    setTextOf(m_design.date.yearBox, h->year);
+    setTextOf(m_design.date.monthBox, h->month);
+    setTextOf(m_design.date.dayBox, h->day);
+    if (payment)
+        setTextOf(drawer.nameList, h->drawerName);
+    setTextOf(drawer.accountList, h->drawerAccount);
+    setTextOf(drawer.bankBox, h->payingBank);
+    setTextOf(payee.nameList, h->payee);
+    if (payment) {
+        setTextOf(payee.accountList, h->payeeAccount);
+        setTextOf(payee.bankBox, h->payeeBank);
+    }
+    setTextOf(m_design.amount.typedBox, h->amountText());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -97,6 +97,11 @@ class VoucherForm : public QDialog {
     virtual QString recordValue(const RecordColumn& column) const; // a history or reference value
     virtual bool beforePrint() { return true; } // false stops the print before anything happens
 
+    // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
+    // is cleared, and the open cheque window's date, parties and amount are written into the design's
+    // date boxes, its two parties (drawer, then payee) and its amount box, as code writes them.
+    void takeChequeHandover(int& flag);
+
     // Fills an entry list with the non-empty values of a column, keeping the list's text.
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});

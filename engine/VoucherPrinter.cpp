@@ -66,6 +66,16 @@ bool VoucherPrinter::print() {
     return true;
 }
 
+double VoucherPrinter::markGapOf(const PrintItem& item, bool rotated, const QString& typed) const {
+    const double upright = item.markGap < 0 ? m_design.amount.markGap : item.markGap;
+    if (rotated && item.markGapRotated >= 0)
+        return item.markGapRotated;
+    const QString t = typed.trimmed();
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const bool twoDecimals = point >= 0 && t.size() - point - 1 == 2;
+    return twoDecimals && item.markGapTwoDecimals >= 0 ? item.markGapTwoDecimals : upright;
+}
+
 bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* error) {
     const PrintDesign& p = m_design.print;
     const int dpiX = job.logPixelsX();
@@ -137,7 +147,8 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
                 if (!out(X - m * s * (i - 1), Y,
                          closed ? QString() : m_amount.cells().cells.value(c + 1 - i)))
                     return false;
-            const double M = (X - m * m_design.amount.markGap) - m * s * c; // summed in the order written
+            const double gap = markGapOf(item, rotated, m_controls.textOf(m_design.amount.typedBox));
+            const double M = (X - m * gap) - m * s * c; // summed in the order written
             bool halfStep = false;
             QString mark = m_design.amount.defaultMark;
             for (const CurrencyTick& t : m_design.amount.currencyTicks)

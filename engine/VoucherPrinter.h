@@ -30,6 +30,8 @@ class VoucherPrinter {
 
   private:
     bool printItems(print::PrintJob& job, bool rotated, QString* error);
+    // The mark's distance beyond the last cell for an amount item, by the typed text and the feed.
+    double markGapOf(const PrintItem& item, bool rotated, const QString& typed) const;
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;

@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "engine/Handover.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/PostInput.h"
 
@@ -256,58 +255,15 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         item("备注", "Txt_backup", {}, {}),
     };
 
-    const auto col = [](const char* column, const char* control) {
-        return recordColumn(u(column), ValueSource::Controls, {u(control)});
-    };
     d.history.table = QStringLiteral("ReckoningInfo");
-    d.history.columns = {
-        {QStringLiteral("开户银行"), ValueSource::CurrentBank, {}, {}},
-        {QStringLiteral("日期"),
-         ValueSource::Date8,
-         {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")},
-         {}},
-        col("出票人全称", "Txt_RemitterFullName"),
-        col("出票人帐号", "Lbl_RemitterAccount"),
-        col("出票人开户银行", "Txt_RemitterBank"),
-        col("收款人全称", "Txt_CheckTakerFullName"),
-        col("收款人帐号", "Lbl_CheckTakerAccount"),
-        col("收款人开户银行", "Txt_CheckTakerBank"),
-        {QStringLiteral("金额"), ValueSource::AmountText, {}, {}},
-        col("票据种类", "Lbl_BillClass"),
-        col("票据张数", "Txt_Sheet"),
-        col("号码", "Txt_CheckCode"),
-        col("备注", "Txt_backup"),
-        {QStringLiteral("操作员"), ValueSource::CurrentUser, {}, {}},
-    };
+    d.history.columns = depositSlipRecordColumns();
 
     // Drawers and payees are both parties of the one table `payee`; the slip has no place boxes.
-    d.parties = {drawer(), payee()};
-    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("出票人全称"), drawer()),
-               partySave(QStringLiteral("Cmd_Taker"), QStringLiteral("收款人全称"), payee())};
+    d.parties = depositSlipParties();
+    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("出票人全称"), d.parties[0]),
+               partySave(QStringLiteral("Cmd_Taker"), QStringLiteral("收款人全称"), d.parties[1])};
     d.listCopies = {{QStringLiteral("Cmb_BillClass"), {QStringLiteral("Lbl_BillClass")}}};
     return d;
-}
-
-const PartySide& FrmReckoning::drawer() {
-    static const PartySide s{QStringLiteral("Cmb_RemitterFullName"),
-                             QStringLiteral("Cmb_RemitterAccount"),
-                             QStringLiteral("Txt_RemitterFullName"),
-                             QStringLiteral("Lbl_RemitterAccount"),
-                             QStringLiteral("Txt_RemitterBank"),
-                             {},
-                             {}};
-    return s;
-}
-
-const PartySide& FrmReckoning::payee() {
-    static const PartySide s{QStringLiteral("Cmb_CheckTakerFullName"),
-                             QStringLiteral("Cmb_CheckTakerAccount"),
-                             QStringLiteral("Txt_CheckTakerFullName"),
-                             QStringLiteral("Lbl_CheckTakerAccount"),
-                             QStringLiteral("Txt_CheckTakerBank"),
-                             {},
-                             {}};
-    return s;
 }
 
 FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), parent) {
@@ -333,27 +289,7 @@ void FrmReckoning::loadEntries() {
 
 void FrmReckoning::afterLayoutRow() {
     if (hasLayoutRow())
-        takeHandover();
-}
-
-void FrmReckoning::takeHandover() {
-    const std::optional<ChequeHandover> h = engine::takeHandover(pub().ReckoningFromCheck);
-    if (!h || h->source < 1 || h->source > 3)
-        return;
-    const bool payment = h->source == 3;
-    setTextOf(QStringLiteral("Txt_Year"), h->year);
-    setTextOf(QStringLiteral("Txt_Month"), h->month);
-    setTextOf(QStringLiteral("Txt_day"), h->day);
-    if (payment)
-        setTextOf(drawer().nameList, h->drawerName);
-    setTextOf(drawer().accountList, h->drawerAccount);
-    setTextOf(drawer().bankBox, h->payingBank);
-    setTextOf(payee().nameList, h->payee);
-    if (payment) {
-        setTextOf(payee().accountList, h->payeeAccount);
-        setTextOf(payee().bankBox, h->payeeBank);
-    }
-    setTextOf(QStringLiteral("Txt_Money"), h->amountText());
+        takeChequeHandover(pub().ReckoningFromCheck);
 }
 
 static WindowRegistration registration("FrmReckoning",

@@ -14,10 +14,4 @@ class FrmReckoning : public engine::VoucherForm {
   protected:
     void loadEntries() override;
     void afterLayoutRow() override;
-
-  private:
-    // The drawer side and the payee side, looked up and saved by the engine.
-    static const engine::PartySide& drawer();
-    static const engine::PartySide& payee();
-    void takeHandover();
 };

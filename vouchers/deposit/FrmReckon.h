@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/VoucherForm.h"
+
+// Deposit slip two (进帐单二): the two-part deposit slip whose left part (左联) and right part (右联)
+// print together on one form, for every bank but 重庆农村商业银行. What is typed on the right part is
+// copied to the left part; a cheque window may open it above itself, and the slip then arrives filled
+// with the cheque's date, parties and amount.
+class FrmReckon : public engine::VoucherForm {
+    Q_OBJECT
+  public:
+    explicit FrmReckon(QWidget* parent = nullptr);
+
+    static const engine::VoucherDesign& reckonDesign();
+
+  protected:
+    void loadEntries() override;
+    void afterLayoutRow() override;
+};

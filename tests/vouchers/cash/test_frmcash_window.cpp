@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 
 class CashWindow : public CashTest {};
 
@@ -227,4 +228,18 @@ TEST_F(CashWindow, GuideLinesAreGreenUprightAndRedTurned) {
         EXPECT_EQ(static_cast<engine::VoucherForm*>(w.get())->previewGuideLines().color, c.colour)
             << c.type.toStdString();
     }
+}
+
+TEST_F(CashWindow, EnterAndEscNeitherRestoreNorCloseAFilledSlip) {
+    open();
+    w->show();
+    type("Txt_Money", QStringLiteral("12"));
+    box("Txt_Money")->setFocus();
+    QTest::keyClick(box("Txt_Money"), Qt::Key_Return);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown("Txt_Money"), QStringLiteral("12"));
+    click("Cmd_Quit");
+    EXPECT_FALSE(w->isVisible());
 }

@@ -52,7 +52,7 @@ FormPicture slipPicture() {
         {600, 900, "收款人户名", 9},
         {600, 1380, "收款人账号", 9},
         {600, 1830, "缴款人", 9},
-        {7260, 1395, "收款人开户行", 8},
+        {7260, 1395, "收款人开户行", 7.5},
         {7350, 1830, "款项来源", 9},
         {600, 2250, "金额", 9},
         {600, 2550, "（大写）", 9},
@@ -184,6 +184,7 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line text stays in the box for correcting.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
+    a.positionToolTip = u("单位为毫米");
     d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
@@ -197,6 +198,7 @@ VoucherDesign makeDesign() {
     // Ticked, the slip is in yuan; cleared, in US dollars.
     m.currencyTicks = {{u("ChK_RMB"), u("￥"), false, QString()}};
     m.defaultMark = u("$");
+    m.untickedCapitalsPrefix = u("美元");
 
     DateDesign& t = d.date;
     t.yearBox = u("Txt_year");
@@ -247,7 +249,7 @@ VoucherDesign makeDesign() {
                  record("收款人开户行", ValueSource::Controls, {u("Txt_CheckTakerBank")}),
                  record("缴款人", ValueSource::Controls, {u("Txt_RemitterFullName")}),
                  record("款项来源", ValueSource::Controls, {u("Txt_Sheet")}),
-                 record("金额", ValueSource::Constant), // the amount as typed, "0" when empty (recordValue)
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
                  record("操作员", ValueSource::CurrentUser)};
 
     // Both name lists offer the stored parties. A payee's pick lists its accounts and leaves the bank
@@ -285,14 +287,6 @@ FrmCash::FrmCash(QWidget* parent) : VoucherForm(cashDesign(), parent) {
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
     load();
-}
-
-QString FrmCash::recordValue(const RecordColumn& column) const {
-    if (column.column == u("金额")) {
-        const QString typed = textOf(u("Txt_Money"));
-        return typed.isEmpty() ? u("0") : typed;
-    }
-    return VoucherForm::recordValue(column);
 }
 
 namespace {

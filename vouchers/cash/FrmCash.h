@@ -10,7 +10,4 @@ class FrmCash : public engine::VoucherForm {
   public:
     explicit FrmCash(QWidget* parent = nullptr);
     static const engine::VoucherDesign& cashDesign();
-
-  protected:
-    QString recordValue(const engine::RecordColumn& column) const override;
 };

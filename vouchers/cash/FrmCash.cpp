@@ -1,20 +1,13 @@
 #include "vouchers/cash/FrmCash.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
 using namespace engine;
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-RecordColumn record(const char* column, ValueSource source, const QStringList& controls = {}) {
-    return recordColumn(u(column), source, controls);
-}
 
 // The agricultural bank's slip: bank and date over the table, the payee's name, account and bank, the
 // payer and the source of funds, the currency boxes beside the amount in capitals, the digit cells.
@@ -207,50 +200,43 @@ VoucherDesign makeDesign() {
     t.style = DateStyle::Free;
 
     // Print order; everything but the capitals prints in 10 points.
-    const auto at = [](PrintKind kind, const char* source, const QString& prefix,
-                       const QStringList& gates = {}) {
-        PrintItem i = printItem(u(source), prefix + u("与左"), prefix + u("与上"), gates);
-        i.kind = kind;
-        return i;
-    };
-    const auto date = [&](const char* source, const char* part) {
-        PrintItem i = at(PrintKind::Text, source, u(part), {u("Chk_Date")});
+    const auto date = [](const char* source, const char* part) {
+        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
         i.topColumn = u("日期与上");
         return i;
     };
-    PrintItem tick = at(PrintKind::Tick, "ChK_RMB", u("人民币"));
+    PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
+    tick.kind = PrintKind::Tick;
     tick.tickMark = u("√ ");
-    PrintItem capitals = at(PrintKind::Text, "Lbl_Money", u("人民币大写"));
-    capitals.fontSizeColumn = u("人民币大写字体大小");
-    capitals.perLineColumn = u("人民币大写每行字数");
-    capitals.secondDyPerPoint = 0.4;
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
     capitals.weight = 700;
-    PrintItem amount = at(PrintKind::Amount, "Txt_Money", u("人民币小写"));
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
     amount.spacingColumn = u("人民币小写间距");
     d.print.items = {date("Txt_year", "年"),
                      date("txt_month", "月"),
                      date("txt_Day", "日"),
-                     at(PrintKind::Text, "Txt_CheckTakerFullName", u("收款人户名")),
-                     at(PrintKind::Text, "Lbl_CheckTakerAccount", u("收款人帐号")),
-                     at(PrintKind::Text, "Txt_CheckTakerBank", u("收款人开户行")),
-                     at(PrintKind::Text, "Txt_RemitterFullName", u("缴款人")),
-                     at(PrintKind::Text, "Txt_Sheet", u("款项来源")),
+                     printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
+                     printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
+                     printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),
+                     printAt(u("Txt_RemitterFullName"), u("缴款人")),
+                     printAt(u("Txt_Sheet"), u("款项来源")),
                      tick,
                      capitals,
                      amount};
 
     HistoryDesign& h = d.history;
     h.table = u("cashinfo");
-    h.columns = {record("号码", ValueSource::Controls, {u("Txt_CheckCode")}),
-                 record("开户银行", ValueSource::CurrentBank),
-                 record("日期", ValueSource::Date8, {u("Txt_year"), u("txt_month"), u("txt_Day")}),
-                 record("收款人户名", ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
-                 record("收款人账号", ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
-                 record("收款人开户行", ValueSource::Controls, {u("Txt_CheckTakerBank")}),
-                 record("缴款人", ValueSource::Controls, {u("Txt_RemitterFullName")}),
-                 record("款项来源", ValueSource::Controls, {u("Txt_Sheet")}),
+    h.columns = {recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
+                 recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_year"), u("txt_month"), u("txt_Day")}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
+                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+                 recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")}),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Sheet")}),
                  recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
-                 record("操作员", ValueSource::CurrentUser)};
+                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
 
     // Both name lists offer the stored parties. A payee's pick lists its accounts and leaves the bank
     // box as typed; the payer is only copied onto the slip.

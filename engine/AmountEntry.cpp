@@ -40,11 +40,11 @@ void AmountEntry::wire() {
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
-        c->setSymbol(a.defaultMark);
+        c->setSymbol(currentMark()); // the design's ticks choose the symbol from the load on
         // Further amount controls show what the control shows, whoever set it.
         for (const QString& name : a.mirrors)
             if (auto* m = m_controls.ctl<ui::PostInput>(name)) {
-                m->setSymbol(a.defaultMark);
+                m->setSymbol(currentMark());
                 QObject::connect(c, &ui::PostInput::valueChanged, m, &ui::PostInput::setValue);
             }
         QObject::connect(c, &ui::PostInput::valueChanged, m_controls.window(),
@@ -154,11 +154,13 @@ void AmountEntry::toCapitals() {
             m_controls.setTextOf(a.figuresTarget, QString());
         return;
     }
+    QString prefix = a.untickedCapitalsPrefix;
     for (const CurrencyTick& t : a.currencyTicks)
         if (m_controls.isTicked(t.tick)) {
-            capitals = t.capitalsPrefix + capitals;
+            prefix = t.capitalsPrefix;
             break;
         }
+    capitals = prefix + capitals;
     m_controls.setTextOf(a.capitalsTarget, capitals);
     if (!a.figuresTarget.isEmpty()) {
         double v = 0;

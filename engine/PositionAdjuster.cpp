@@ -52,20 +52,24 @@ void PositionAdjuster::build() {
     static const char* boxes[4] = {"Txt_up", "Txt_Left", "Txt_Between", "Txt_Zs"};
     static const char* spinners[4] = {"UpDown_up", "UpDown_Left", "UpDown_Between", "UpDown_Zs"};
     const int panelWidth = a.width - 240;
+    // Rows 600 twips apart, closer where the frame is too low to show the fourth row whole.
+    const int step = std::min(600, (a.height - 840 - 120 - 315 - 60) / 3);
     for (int r = 0; r < 4; ++r) {
-        const int y = 120 + r * 600;
+        const int y = 120 + r * step;
         auto* l = new QLabel(QString::fromUtf8(captions[r]), panel);
         l->setObjectName(QString::fromUtf8(labels[r]));
         placeTw(l, 60, y + 30, 1020, 285);
         auto* box = new QLineEdit(QStringLiteral("0"), panel);
         box->setObjectName(QString::fromUtf8(boxes[r]));
-        box->setToolTip(r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米"));
+        const bool ownTip = r == 3 && !a.positionToolTip.isEmpty();
+        box->setToolTip(ownTip ? a.positionToolTip
+                               : (r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米")));
         placeTw(box, 1080, y, panelWidth - 1080 - 420, 315);
         auto* spin = new ui::UpDown(panel);
         spin->setObjectName(QString::fromUtf8(spinners[r]));
         spin->setRange(-4000, 4000);
         spin->setSingleStep(1);
-        spin->setToolTip(QStringLiteral("单位为毫米"));
+        spin->setToolTip(ownTip ? a.positionToolTip : QStringLiteral("单位为毫米"));
         placeTw(spin, panelWidth - 420, y, 360, 315);
         m_boxes[r] = box;
         m_spinners[r] = spin;

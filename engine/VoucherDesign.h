@@ -164,6 +164,9 @@ struct AdjusterDesign {
     QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
     // Not empty: a field item's choice captions the frame with its list text and this suffix.
     QString frameCaptionSuffix;
+    // Not empty: the tooltip of the characters-per-line box (Txt_Zs) and its spinner, which otherwise
+    // read "单位为个数" and "单位为毫米".
+    QString positionToolTip;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -192,6 +195,9 @@ struct AmountDesign {
     QString figuresTarget;             // "LblMoney": mark + amount + .00; empty when the window has none
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");
+    // Put before the capitals while no currency tick is ticked ("美元" where a cleared 人民币 tick means
+    // dollars); the mark is then `defaultMark`.
+    QString untickedCapitalsPrefix;
     double markGap = 0.9; // the mark stands one cell step and this many layout units beyond the last cell
     QString closeTick;    // "Check_FK": while ticked the amount texts stay empty and the cells blank
     QString messageTitle = QStringLiteral("Kestrova支票打印");
@@ -290,7 +296,10 @@ enum class ValueSource {
     CurrentBank,
     CurrentUser,
     AmountText, // the amount control's value as plain decimal text (12, 12.5)
-    Date8,      // year, month and day boxes (controls), month and day padded; or one date picker
+    // The typed amount as the box holds it when printing ("12." already kept as "12"), or the column's
+    // constant when the box is empty ("0").
+    TypedAmountOr,
+    Date8, // year, month and day boxes (controls), month and day padded; or one date picker
 };
 
 struct RecordColumn {

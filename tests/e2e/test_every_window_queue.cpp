@@ -81,6 +81,14 @@ const QList<WindowCase>& cases() {
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
+        {u"FrmCash"_s,
+         {{u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+          {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
+          {u"Txt_CheckTakerBank"_s, u"农行城南支行"_s},
+          {u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+          {u"Txt_Sheet"_s, u"营业款"_s},
+          {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
     };
     return c;
 }

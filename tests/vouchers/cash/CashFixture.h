@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/ModulePubvar.h"
+#include "engine/VoucherDesign.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
+#include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
+#include "vouchers/cash/FrmCash.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline const QString kABC = QStringLiteral("中国农业银行");
+inline const QString kDHL = engine::DotHorizontalLeft;
+inline const QString kDVL = engine::DotVerticalLeft;
+inline const QString kLC = engine::LaserVerticalCentre;
+inline const QString kLL = engine::LaserVerticalLeft;
+inline const QString kLR = engine::LaserVerticalRight;
+inline const QString kIVR = engine::InkjetVerticalRight;
+
+// The cash deposit slip of the agricultural bank over a temporary database, with scripted messages and
+// a recording printer; the window is opened by open(), as the tree opens it.
+class CashTest : public VoucherWindowTest<FrmCash> {
+  protected:
+    void SetUp() override {
+        pub().CurrentBank = kABC;
+        pub().CurrentUser = QStringLiteral("admin");
+        pub().PrinterName = printer.defaultName;
+        fillUnitWords();
+    }
+    void open() { w = std::make_unique<FrmCash>(); }
+
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QString shown(const char* name) const { return shownText(find<QWidget>(name)); }
+    // Types into a box or a list's box as the user does (one change).
+    void type(const char* name, const QString& t) const {
+        QWidget* x = find<QWidget>(name);
+        if (auto* e = qobject_cast<QLineEdit*>(x))
+            e->setText(t);
+        else if (auto* c = qobject_cast<ui::ComboBox*>(x))
+            c->setText(t);
+        else
+            ADD_FAILURE() << "cannot type into " << name;
+    }
+    double amountValue() const { return find<ui::PostInput>("PostInput_Money")->value(); }
+    QString symbol() const { return find<ui::PostInput>("PostInput_Money")->symbol(); }
+
+    LayoutRows rows() { return {tp, QStringLiteral("Cash"), QStringLiteral("开户银行"), kABC}; }
+    double number(const QString& column, const QString& type = kDHL) { return rows().number(column, type); }
+    void setColumn(const QString& column, const QVariant& v, const QString& type = kDHL) {
+        rows().set(column, v, type);
+    }
+    // One column of the last cashinfo row.
+    QString recorded(const char* column) {
+        return tp.scalar(QStringLiteral("select \"%1\" from cashinfo order by 序号 desc limit 1")
+                             .arg(QString::fromUtf8(column)));
+    }
+};

@@ -1,0 +1,280 @@
+#include "vouchers/cash/FrmCash.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
+
+using namespace engine;
+
+namespace {
+
+// The agricultural bank's slip: bank and date over the table, the payee's name, account and bank, the
+// payer and the source of funds, the currency boxes beside the amount in capitals, the digit cells.
+FormPicture slipPicture() {
+    FormPicture f;
+    const int L = 240, R = 11160, T = 780, B = 2880;
+    const int lines[][4] = {
+        {L, T, R, T},
+        {L, B, R, B},
+        {L, T, L, B},
+        {R, T, R, B},
+        {L, 1200, R, 1200},
+        {L, 1680, R, 1680},
+        {L, 2100, R, 2100},
+        {3000, T, 3000, B},       // after the captions and the currency boxes
+        {7230, 1200, 7230, 2100}, // the payee's bank and the source of funds ...
+        {8220, 1200, 8220, 2100}, // ... with their own captions
+        {1980, 2100, 1980, B},    // 金额 | 人民币 / 外币
+        {7800, 2100, 7800, B},    // the digit cells
+        {1980, 2490, 3000, 2490}, // 人民币 above 外币
+        {L, 5400, R, 5400},
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    const struct {
+        int left, top;
+        const char* text;
+        double size;
+    } captions[] = {
+        {6600, 60, "现 金 缴 款 单", 14},
+        {5100, 480, "年", 9},
+        {5940, 480, "月", 9},
+        {6660, 480, "日", 9},
+        {8640, 450, "序号", 9},
+        {600, 900, "收款人户名", 9},
+        {600, 1380, "收款人账号", 9},
+        {600, 1830, "缴款人", 9},
+        {7260, 1395, "收款人开户行", 7.5},
+        {7350, 1830, "款项来源", 9},
+        {600, 2250, "金额", 9},
+        {600, 2550, "（大写）", 9},
+        {2100, 2190, "人民币", 9},
+        {2100, 2580, "外币", 9},
+        {7890, 2160, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {600, 3240, "缴款人签章", 9},
+        {8100, 3240, "收款银行盖章", 9},
+        {600, 5460, "中国农业银行", 9},
+    };
+    for (const auto& c : captions)
+        f.captions.append({c.left, c.top, u(c.text), c.size});
+    return f;
+}
+
+QList<ControlDef> controls() {
+    using K = ControlKind;
+    QList<ControlDef> c;
+    // Entry frame.
+    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 6000, 5655, 3015);
+    const struct {
+        const char* label;
+        const char* caption;
+        K kind;
+        const char* name;
+        int top, width;
+    } entries[] = {
+        {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+        {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
+        {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
+        {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
+    };
+    for (const auto& e : entries) {
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
+        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
+    }
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 960, 1095, 855);
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 3960, 1800, 1335, 975);
+    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 480, 1095, 255, "打印日期");
+    date.checked = true;
+    c << date;
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2400, 1335, 375, "恢复默认位置");
+    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2400, 1335, 375, "保存收款人");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 2400, 1095, 375, "退出");
+
+    // The boxes over the slip: what they hold is what prints and is kept.
+    ControlDef bank = controlDef(K::Label, "Lbl_bank", "Pic_Check", 1080, 45, 5175, 375, "工商银行", 13.5);
+    c << bank;
+    const struct {
+        K kind;
+        const char* name;
+        int left, top, width, height;
+    } boxes[] = {
+        {K::TextBox, "Txt_year", 4320, 480, 750, 250},
+        {K::TextBox, "txt_month", 5400, 480, 495, 250},
+        {K::TextBox, "txt_Day", 6255, 480, 375, 250},
+        {K::TextBox, "Txt_CheckCode", 9240, 420, 1695, 285},
+        {K::TextBox, "Txt_CheckTakerFullName", 3120, 840, 7455, 270},
+        {K::TextBox, "Lbl_CheckTakerAccount", 3120, 1320, 4095, 285},
+        {K::TextBox, "Txt_CheckTakerBank", 8280, 1320, 2295, 285},
+        {K::TextBox, "Txt_RemitterFullName", 3120, 1800, 4095, 270},
+        {K::TextBox, "Txt_Sheet", 8280, 1800, 2295, 285},
+        {K::Label, "Lbl_RMB", 2040, 2160, 615, 255},
+        // The box is as wide as the tick it holds, so the tick shows whole at every scaling.
+        {K::CheckBox, "ChK_RMB", 2700, 2200, 255, 255},
+        {K::TextArea, "Lbl_Money", 3120, 2280, 4695, 375},
+        {K::PostInput, "PostInput_Money", 7890, 2400, 2730, 345},
+    };
+    for (const auto& b : boxes)
+        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    for (ControlDef& s : c)
+        if (s.name == u("Txt_year") || s.name == u("txt_month") || s.name == u("txt_Day")) {
+            s.centred = true;
+        } else if (s.name == u("ChK_RMB")) {
+            s.checked = true; // yuan
+        } else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("FrmCash");
+    d.caption = u("现金缴款单");
+    // The frames end at 9015 twips: the given outer size is taken as the inside, so nothing is cut.
+    d.clientWidth = 11640;
+    d.clientHeight = 9075;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11415;
+    d.previewHeight = 5895;
+    d.form = slipPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8400;
+    d.printerFrameTop = 6000;
+    d.printerFrameWidth = 3135;
+    d.printerFrameHeight = 3015;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("Cash");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    // The capitals on the slip show the size they print in, from the load on.
+    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 5880;
+    a.top = 6000;
+    a.width = 2415;
+    a.height = 3015;
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), u("Txt_year"), u("日期与上")),
+               datePartItem(u("月"), u("txt_month"), u("日期与上")),
+               datePartItem(u("日"), u("txt_Day"), u("日期与上")),
+               plainItem(u("收款人户名"), u("Txt_CheckTakerFullName")),
+               plainItem(u("收款人帐号"), u("Lbl_CheckTakerAccount")),
+               plainItem(u("收款人开户行"), u("Txt_CheckTakerBank")),
+               plainItem(u("缴款人"), u("Txt_RemitterFullName")),
+               plainItem(u("款项来源"), u("Txt_Sheet")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")),
+               tickItem(u("人民币"), u("Lbl_RMB"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    a.positionToolTip = u("单位为毫米");
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.shortestBeforePrint = false; // the amount prints and is kept as typed
+    // Ticked, the slip is in yuan; cleared, in US dollars.
+    m.currencyTicks = {{u("ChK_RMB"), u("￥"), false, QString()}};
+    m.defaultMark = u("$");
+    m.untickedCapitalsPrefix = u("美元");
+
+    DateDesign& t = d.date;
+    t.yearBox = u("Txt_year");
+    t.monthBox = u("txt_month");
+    t.dayBox = u("txt_Day");
+    t.style = DateStyle::Free;
+
+    // Print order; everything but the capitals prints in 10 points.
+    const auto date = [](const char* source, const char* part) {
+        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
+        i.topColumn = u("日期与上");
+        return i;
+    };
+    PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
+    tick.kind = PrintKind::Tick;
+    tick.tickMark = u("√ ");
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    capitals.weight = 700;
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
+    amount.spacingColumn = u("人民币小写间距");
+    d.print.items = {date("Txt_year", "年"),
+                     date("txt_month", "月"),
+                     date("txt_Day", "日"),
+                     printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
+                     printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
+                     printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),
+                     printAt(u("Txt_RemitterFullName"), u("缴款人")),
+                     printAt(u("Txt_Sheet"), u("款项来源")),
+                     tick,
+                     capitals,
+                     amount};
+
+    HistoryDesign& h = d.history;
+    h.table = u("cashinfo");
+    h.columns = {recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
+                 recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_year"), u("txt_month"), u("txt_Day")}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
+                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+                 recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")}),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Sheet")}),
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
+                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+
+    // Both name lists offer the stored parties. A payee's pick lists its accounts and leaves the bank
+    // box as typed; the payer is only copied onto the slip.
+    PartySide payer;
+    payer.nameList = u("Cmb_RemitterFullName");
+    payer.nameBox = u("Txt_RemitterFullName");
+    PartySide payee;
+    payee.nameList = u("Cmb_CheckTakerFullName");
+    payee.accountList = u("Cmb_CheckTakerAccount");
+    payee.nameBox = u("Txt_CheckTakerFullName");
+    payee.accountBox = u("Lbl_CheckTakerAccount");
+    d.parties = {payer, payee};
+    d.listCopies = {{payer.nameList, {payer.nameBox}}};
+    ReferenceSave save = partySave(u("Cmd_Taker"), u("收款人全称"), payee);
+    // The payee's bank is typed on the slip and saved with the payee.
+    for (RecordColumn& c : save.further)
+        if (c.column == u("收款人开户银行"))
+            c = recordColumn(c.column, ValueSource::Controls, {u("Txt_CheckTakerBank")});
+    d.saves = {save};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmCash::cashDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+FrmCash::FrmCash(QWidget* parent) : VoucherForm(cashDesign(), parent) {
+    // Borderless boxes except the serial number; the boxes the entry fills stand on their own colour.
+    styleFormBoxes({u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Lbl_Money")},
+                   {u("Txt_CheckCode")});
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
+    styleBankCaption();
+    load();
+}
+
+namespace {
+WindowRegistration registration("FrmCash", [](QWidget* parent) -> QDialog* { return new FrmCash(parent); });
+}

@@ -22,16 +22,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The wire-transfer voucher window opened for a bank, as the tree opens it, with its controls by name.
+// A wire-transfer voucher window (FrmTeleCredence unless named) opened for a bank, as the tree opens
+// it, with its controls by name.
 class WireWindow {
   public:
-    explicit WireWindow(const QString& bank = QStringLiteral("中国工商银行")) {
+    explicit WireWindow(const QString& bank = QStringLiteral("中国工商银行"),
+                        const QString& window = QStringLiteral("FrmTeleCredence")) {
         pub().CurrentBank = bank;
         pub().CurrentUser = QStringLiteral("admin");
         fillUnitWords();
-        m_w.reset(createWindow(QStringLiteral("FrmTeleCredence")));
+        m_w.reset(createWindow(window));
         if (!m_w)
-            ADD_FAILURE() << "FrmTeleCredence is not registered";
+            ADD_FAILURE() << window.toStdString() << " is not registered";
     }
     ~WireWindow() {
         if (m_w)

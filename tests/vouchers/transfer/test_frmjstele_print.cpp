@@ -322,3 +322,23 @@ TEST(FrmJSTelePrint, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOut) {
     EXPECT_TRUE(msgs.last().startsWith(QStringLiteral("打印失败："))) << msgs.last().toStdString();
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
 }
+
+TEST(FrmJSTeleEntry, TheDateShowsInDigitsOrCapitalsAndThePickerBringsBackTheDigits) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    JSWindow w;
+    ASSERT_TRUE(w.window());
+    const auto date = [&] { return QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}; };
+    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+    EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("02"), QStringLiteral("05")}));
+    w.tick("ChK_Lower")->click();
+    EXPECT_EQ(date(),
+              (QStringList{QStringLiteral("贰零壹贰"), QStringLiteral("零贰"), QStringLiteral("零伍")}));
+    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 10, 20));
+    EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("10"), QStringLiteral("20")}));
+    EXPECT_FALSE(w.tick("ChK_Lower")->isSet());
+    w.tick("ChK_Lower")->click();
+    w.tick("ChK_Lower")->click();
+    EXPECT_EQ(date(),
+              (QStringList{QStringLiteral("贰零壹贰"), QStringLiteral("零壹拾"), QStringLiteral("零贰拾")}));
+}

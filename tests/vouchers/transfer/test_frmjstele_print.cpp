@@ -17,23 +17,9 @@ struct JSWindow : WireWindow {
     JSWindow() : WireWindow(kBank, QStringLiteral("FrmJSTele")) {}
 };
 
-struct Drawn {
-    QString text;
-    int x, y, height, weight, escapement;
-    bool operator==(const Drawn&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Drawn& d) {
-    return os << d.text.toStdString() << " @" << d.x << "," << d.y << " h" << d.height << " w" << d.weight
-              << " e" << d.escapement;
-}
-
 // What the last job drew, blanks left out.
 QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
-    QList<Drawn> out;
-    for (const auto& t : printer.lastJob().texts)
-        if (!t.text.trimmed().isEmpty())
-            out.append({t.text, t.x, t.y, t.font.height, t.font.weight, t.font.escapement});
-    return out;
+    return drawnTexts(printer.lastJob());
 }
 
 // The drawn texts from the first with this text on.
@@ -268,16 +254,7 @@ TEST(FrmJSTelePrint, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
         EXPECT_EQ(got[i], want[i]) << "item " << i;
 
     // The record keeps what the voucher shows, without places or the payment code.
-    const QStringList cols{
-        QStringLiteral("开户银行"),   QStringLiteral("号码"),       QStringLiteral("类型"),
-        QStringLiteral("日期"),       QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"),
-        QStringLiteral("汇出地点"),   QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"),
-        QStringLiteral("收款人帐号"), QStringLiteral("汇入地点"),   QStringLiteral("汇入行名称"),
-        QStringLiteral("金额"),       QStringLiteral("支付密码"),   QStringLiteral("用途"),
-        QStringLiteral("操作员")};
-    QStringList row;
-    for (const QString& c : cols)
-        row << prog.scalar(QStringLiteral("select ifnull(\"%1\", 'NULL') from TelCredenceInfo").arg(c));
+    const QStringList row = firstRecord(prog);
     EXPECT_EQ(row,
               (QStringList{kBank, QString(), QStringLiteral("普通"), QStringLiteral("20120205"),
                            QStringLiteral("甲公司"), QStringLiteral("6222"), QString(),

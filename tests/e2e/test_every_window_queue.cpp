@@ -71,6 +71,7 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
+        {u"FrmJSTele"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
     };
     return c;

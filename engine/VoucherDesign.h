@@ -285,7 +285,10 @@ enum class ValueSource {
     CurrentBank,
     CurrentUser,
     AmountText, // the amount control's value as plain decimal text (12, 12.5)
-    Date8,      // year, month and day boxes (controls), month and day padded; or one date picker
+    // The typed amount's text as it stands at print time (12.50 stays 12.50), or `constant` when the
+    // box is empty (e.g. "0").
+    TypedAmountOr,
+    Date8, // year, month and day boxes (controls), month and day padded; or one date picker
 };
 
 struct RecordColumn {

@@ -45,6 +45,10 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
         auto* p = m_controls.ctl<ui::PostInput>(a.control);
         return p ? amountText(p->value()) : m_controls.textOf(a.typedBox).trimmed();
     }
+    case ValueSource::TypedAmountOr: {
+        const QString typed = m_controls.textOf(m_design.amount.typedBox);
+        return typed.isEmpty() ? c.constant : typed;
+    }
     case ValueSource::Date8: {
         if (auto* picker = m_controls.ctl<QDateEdit>(c.controls.value(0)))
             return picker->date().toString(QStringLiteral("yyyyMMdd"));

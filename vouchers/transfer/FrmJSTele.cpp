@@ -197,9 +197,12 @@ VoucherDesign makeDesign() {
         if (i.source == u("Txt_Psd"))
             i = printItem(i.source, i.leftColumn, i.topColumn);
 
+    // No places are kept; the amount is kept as typed, "0" when none was typed.
     for (RecordColumn& c : d.history.columns)
         if (c.column == u("汇出地点") || c.column == u("汇入地点"))
             c = recordColumn(c.column, ValueSource::Constant);
+        else if (c.column == u("金额"))
+            c = recordColumn(c.column, ValueSource::TypedAmountOr, {}, u("0"));
 
     for (PartySide& p : d.parties)
         p.provinceBox = p.cityBox = QString();
@@ -222,14 +225,6 @@ FrmJSTele::FrmJSTele(QWidget* parent)
                        u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
                        u("Lbl_PayeeAccount"), u("Lbl_Money"), u("Lbl_Purpose")},
                       parent) {}
-
-QString FrmJSTele::recordValue(const RecordColumn& column) const {
-    if (column.column == u("金额")) {
-        const QString typed = textOf(u("Txt_Money"));
-        return typed.isEmpty() ? u("0") : typed;
-    }
-    return FrmTeleCredence::recordValue(column);
-}
 
 namespace {
 WindowRegistration registration("FrmJSTele",

@@ -10,7 +10,4 @@ class FrmJSTele : public FrmTeleCredence {
   public:
     explicit FrmJSTele(QWidget* parent = nullptr);
     static const engine::VoucherDesign& jsDesign();
-
-  protected:
-    QString recordValue(const engine::RecordColumn& column) const override;
 };

@@ -6,6 +6,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
@@ -157,3 +158,11 @@ inline QStringList firstRecord(TempProgram& prog) {
                                .arg(QString::fromUtf8(c)));
     return row;
 }
+
+// A test over a temporary program, with scripted messages and the recording printer.
+class WireTest : public ::testing::Test {
+  protected:
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+};

@@ -40,9 +40,9 @@ void spoilRows(TempProgram& prog) {
 
 } // namespace
 
-TEST(FrmJSTeleWindow, OpensOnTheConstructionBanksRowInUse) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+class FrmJSTeleLayout : public WireTest {};
+
+TEST_F(FrmJSTeleLayout, OpensOnTheConstructionBanksRowInUse) {
     prog.exec(QStringLiteral("update TelCredence set 汇款人全称字体大小 = 14, 汇出银行名称字体大小 = 9, "
                              "人民币大写字体大小 = 16 where 开户银行 = ?"),
               {kBank});
@@ -77,9 +77,7 @@ TEST(FrmJSTeleWindow, OpensOnTheConstructionBanksRowInUse) {
                                   QStringLiteral("附加信息及用途")}));
 }
 
-TEST(FrmJSTeleWindow, FeedPicturesFollowTheRowsType) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, FeedPicturesFollowTheRowsType) {
     const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
                                                {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
                                                {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
@@ -93,9 +91,7 @@ TEST(FrmJSTeleWindow, FeedPicturesFollowTheRowsType) {
     }
 }
 
-TEST(FrmJSTeleWindow, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {
     prog.exec(QStringLiteral("update TelCredence set 状态 = '0' where 开户银行 = ?"), {kBank});
     JSWindow w;
     ASSERT_TRUE(w.window());
@@ -111,9 +107,7 @@ TEST(FrmJSTeleWindow, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {
         prog.count(QStringLiteral("TelCredence"), QStringLiteral("状态 = '1' and 开户银行 = ?"), {kBank}), 0);
 }
 
-TEST(FrmJSTeleAdjuster, ItemsReachTheirColumnsOnly) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, AdjusterItemsReachTheirColumnsOnly) {
     JSWindow w;
     ASSERT_TRUE(w.window());
     // The payment code has a place only.
@@ -160,9 +154,7 @@ TEST(FrmJSTeleAdjuster, ItemsReachTheirColumnsOnly) {
     EXPECT_EQ(turnedForm->previewGuideLines().color, QColor(255, 0, 0));
 }
 
-TEST(FrmJSTeleSwitch, TheNewRowIsFoundFirstAndACancelPutsTheListBack) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, ASwitchFindsTheNewRowFirstAndACancelPutsTheListBack) {
     JSWindow w;
     ASSERT_TRUE(w.window());
     msgs.answers = {ui::Answer::Cancel};
@@ -186,9 +178,7 @@ TEST(FrmJSTeleSwitch, TheNewRowIsFoundFirstAndACancelPutsTheListBack) {
     EXPECT_TRUE(pictureFile(w).endsWith(QStringLiteral("Dodevedu_ZM.jpg")));
 }
 
-TEST(FrmJSTeleRestore, EachTypeWritesItsOwnSetIntoTheOpenRow) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, ARestoreWritesEachTypesOwnSetIntoTheOpenRow) {
     msgs.defaultAnswer = ui::Answer::Ok;
     spoilRows(prog);
     // A few values of each set, read off the paper form's measurements.
@@ -240,9 +230,7 @@ TEST(FrmJSTeleRestore, EachTypeWritesItsOwnSetIntoTheOpenRow) {
     }
 }
 
-TEST(FrmJSTeleRestore, ActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, ARestoreActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {
     JSWindow w;
     ASSERT_TRUE(w.window());
     w.combo("Cmb_Position")->pick(QStringLiteral("普通"));
@@ -267,9 +255,7 @@ TEST(FrmJSTeleRestore, ActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {
               kHL);
 }
 
-TEST(FrmJSTeleRestore, TheWireTransferWindowPrintsWhatARestoreHereWrote) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleLayout, TheWireTransferWindowPrintsWhatARestoreHereWrote) {
     msgs.defaultAnswer = ui::Answer::Ok;
     print::ScopedRecordingPrinter printer;
     printer.dpiX = printer.dpiY = 300;

@@ -41,9 +41,9 @@ void restoreRow(TempProgram& prog, ui::ScriptedMessages& msgs, const QString& ty
 
 } // namespace
 
-TEST(FrmJSTeleAmount, CapitalsFollowTheWrittenAmountRules) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+class FrmJSTeleVoucher : public WireTest {};
+
+TEST_F(FrmJSTeleVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
     JSWindow w;
     ASSERT_TRUE(w.window());
     const QList<QPair<QString, QString>> cases{
@@ -93,9 +93,7 @@ TEST(FrmJSTeleAmount, CapitalsFollowTheWrittenAmountRules) {
     EXPECT_DOUBLE_EQ(w.amountValue(), 0);
 }
 
-TEST(FrmJSTeleEntry, PartiesAreLookedUpAndSavedWithoutAPlace) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleVoucher, PartiesAreLookedUpAndSavedWithoutAPlace) {
     prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行) values "
                              "('甲公司', '111', '建行一'), ('甲公司', '222', '建行二')"));
     JSWindow w;
@@ -128,10 +126,7 @@ TEST(FrmJSTeleEntry, PartiesAreLookedUpAndSavedWithoutAPlace) {
     EXPECT_EQ(prog.count(QStringLiteral("payee")), 3);
 }
 
-TEST(FrmJSTelePrint, RotatedFeedMatchesTheWorkedNumbersAt600Dpi) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
+TEST_F(FrmJSTeleVoucher, RotatedFeedMatchesTheWorkedNumbersAt600Dpi) {
     printer.dpiX = printer.dpiY = 600;
     const QString remitter = QStringLiteral("一二三四五六七八九十甲乙丙丁戊己庚辛壬癸子丑寅卯辰");
     const int h10 = engine::printFontHeight(10, 600);
@@ -188,10 +183,7 @@ TEST(FrmJSTelePrint, RotatedFeedMatchesTheWorkedNumbersAt600Dpi) {
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 0);
 }
 
-TEST(FrmJSTelePrint, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
+TEST_F(FrmJSTeleVoucher, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
     printer.dpiX = printer.dpiY = 600;
     restoreRow(prog, msgs, kHL);
     // The overall offset moves every item the same way.
@@ -263,9 +255,7 @@ TEST(FrmJSTelePrint, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
                            QStringLiteral("货款"), QStringLiteral("admin")}));
 }
 
-TEST(FrmJSTelePrint, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOut) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleVoucher, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOut) {
     msgs.defaultAnswer = ui::Answer::Ok;
     print::ScopedRecordingPrinter printer;
     JSWindow w;
@@ -300,9 +290,7 @@ TEST(FrmJSTelePrint, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOut) {
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
 }
 
-TEST(FrmJSTeleEntry, TheDateShowsInDigitsOrCapitalsAndThePickerBringsBackTheDigits) {
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
+TEST_F(FrmJSTeleVoucher, TheDateShowsInDigitsOrCapitalsAndThePickerBringsBackTheDigits) {
     JSWindow w;
     ASSERT_TRUE(w.window());
     const auto date = [&] { return QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}; };

@@ -1,9 +1,6 @@
 #include "vouchers/transfer/FrmJSTele.h"
 
-#include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
-
-#include <algorithm>
 
 using namespace engine;
 
@@ -156,10 +153,6 @@ QList<ControlDef> controls() {
     return c;
 }
 
-template <class T, class Pred> void dropIf(QList<T>& list, Pred pred) {
-    list.erase(std::remove_if(list.begin(), list.end(), pred), list.end());
-}
-
 VoucherDesign makeDesign() {
     // The wire-transfer voucher's design, less the places, on this form's own controls.
     VoucherDesign d = FrmTeleCredence::teleDesign();
@@ -175,14 +168,14 @@ VoucherDesign makeDesign() {
 
     LayoutDesign& l = d.layout;
     l.defaultsResource = u(":/defaults/TelCredence.FrmJSTele.defaults.tsv");
-    dropIf(l.previewFonts, [](const auto& f) { return kPlaceBoxes.contains(f.first); });
+    l.previewFonts.removeIf([](const auto& f) { return kPlaceBoxes.contains(f.first); });
 
     AdjusterDesign& a = d.adjuster;
     a.left = 6000;
     a.top = 5280;
     a.width = 2535;
     a.height = 3375;
-    dropIf(a.items, [](const AdjusterItem& i) { return kPlaceBoxes.contains(i.preview); });
+    a.items.removeIf([](const AdjusterItem& i) { return kPlaceBoxes.contains(i.preview); });
     // The payment code has a place only.
     for (AdjusterItem& i : a.items)
         if (i.kind == ItemKind::Password)
@@ -191,7 +184,7 @@ VoucherDesign makeDesign() {
     // The amount prints and is kept as typed.
     d.amount.shortestBeforePrint = false;
 
-    dropIf(d.print.items, [](const PrintItem& i) { return kPlaceBoxes.contains(i.source); });
+    d.print.items.removeIf([](const PrintItem& i) { return kPlaceBoxes.contains(i.source); });
     // The payment code is drawn whole, in the size of the untitled items.
     for (PrintItem& i : d.print.items)
         if (i.source == u("Txt_Psd"))

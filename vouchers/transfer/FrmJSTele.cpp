@@ -1,14 +1,11 @@
 #include "vouchers/transfer/FrmJSTele.h"
 
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
 using namespace engine;
 
 namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The wire-transfer voucher's place boxes: this form has no remitting or receiving place.
 const QStringList kPlaceBoxes{u("Txt_Province"), u("Txt_City"), u("Txt_ProvinceIn"), u("Txt_CityIn")};

@@ -257,7 +257,6 @@ TEST_F(FrmJSTeleLayout, ARestoreActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {
 
 TEST_F(FrmJSTeleLayout, TheWireTransferWindowPrintsWhatARestoreHereWrote) {
     msgs.defaultAnswer = ui::Answer::Ok;
-    print::ScopedRecordingPrinter printer;
     printer.dpiX = printer.dpiY = 300;
     // The bank's rows are seeded by the wire-transfer window.
     EXPECT_EQ(rowValues(kBank, kHL), rowValues(QStringLiteral("中国工商银行"), kHL));

@@ -257,7 +257,6 @@ TEST_F(FrmJSTeleVoucher, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
 
 TEST_F(FrmJSTeleVoucher, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOut) {
     msgs.defaultAnswer = ui::Answer::Ok;
-    print::ScopedRecordingPrinter printer;
     JSWindow w;
     ASSERT_TRUE(w.window());
     const auto lastAmount = [&] {
@@ -275,19 +274,30 @@ TEST_F(FrmJSTeleVoucher, TheRecordKeepsTheAmountAsTypedAndOnlyAfterThePageWentOu
     EXPECT_EQ(prog.scalar(QStringLiteral("select 类型 from TelCredenceInfo order by 序号 desc")),
               QStringLiteral("加急"));
     EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("12.50"));
-    EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
+    // An amount that ends in its point is its whole number: on paper, in the box and in the record.
+    w.type("Txt_Money", QStringLiteral("12."));
+    EXPECT_EQ(w.text("Lbl_Money"), QStringLiteral("壹拾贰元整"));
+    w.click("Img_Print");
+    EXPECT_EQ(lastAmount(), QStringLiteral("12"));
+    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("12"));
+    QStringList cells;
+    for (const auto& d : from(drawn(printer), QStringLiteral("壹拾贰元整")).mid(1))
+        cells << d.text;
+    EXPECT_EQ(cells, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("2"),
+                                  QStringLiteral("1"), QStringLiteral("￥")}));
+    EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 3);
 
     // Cancel prints without a record; a failed page is aborted, said and kept nowhere.
     msgs.answers = {ui::Answer::Cancel};
     w.click("Img_Print");
-    EXPECT_EQ(printer.jobs.size(), 3);
+    EXPECT_EQ(printer.jobs.size(), 4);
     printer.failAtText = 2;
     msgs.clear();
     w.click("Img_Print");
     EXPECT_TRUE(printer.lastJob().aborted);
     EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
     EXPECT_TRUE(msgs.last().startsWith(QStringLiteral("打印失败："))) << msgs.last().toStdString();
-    EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
+    EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 3);
 }
 
 TEST_F(FrmJSTeleVoucher, TheDateShowsInDigitsOrCapitalsAndThePickerBringsBackTheDigits) {

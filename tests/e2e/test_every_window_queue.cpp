@@ -80,6 +80,7 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
+        {u"FrmJSTele"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
         {u"FrmCash"_s,
          {{u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},

@@ -251,7 +251,7 @@ void describeRecords(VoucherDesign& d) {
     };
     d.history.columns << remittanceRecordColumns();
     d.history.columns << QList<RecordColumn>{
-        recordColumn(u("金额"), ValueSource::Constant), // the amount as typed (recordValue)
+        recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")), // as typed
         // The payment password is printed, never stored.
         recordColumn(u("支付密码"), ValueSource::Constant),
         recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
@@ -346,9 +346,5 @@ void Frmproxy::loadEntries() {
 QString Frmproxy::recordValue(const RecordColumn& column) const {
     if (column.column == u("类型"))
         return remittanceKind();
-    if (column.column == u("金额")) {
-        const QString typed = textOf(u("Txt_Money"));
-        return typed.isEmpty() ? u("0") : typed;
-    }
     return VoucherForm::recordValue(column);
 }

@@ -317,13 +317,18 @@ const VoucherDesign& FrmTeleCredence::teleDesign() {
     return d;
 }
 
-FrmTeleCredence::FrmTeleCredence(QWidget* parent) : VoucherForm(teleDesign(), parent) {
+FrmTeleCredence::FrmTeleCredence(QWidget* parent)
+    : FrmTeleCredence(teleDesign(),
+                      {u("Chk_General"), u("Chk_Urgency"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"),
+                       u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
+                       u("Lbl_PayeeAccount"), u("Lbl_Money")},
+                      parent) {}
+
+FrmTeleCredence::FrmTeleCredence(const VoucherDesign& design, const QStringList& mirrored, QWidget* parent)
+    : VoucherForm(design, parent) {
     // Borderless boxes except the voucher number; two background colours tell the boxes the entry
     // fills from those typed on the picture.
-    styleFormBoxes({u("Chk_General"), u("Chk_Urgency"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"),
-                    u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
-                    u("Lbl_PayeeAccount"), u("Lbl_Money")},
-                   {u("Txt_CheckCode")});
+    styleFormBoxes(mirrored, {u("Txt_CheckCode")});
     ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
 

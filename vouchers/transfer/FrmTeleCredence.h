@@ -12,6 +12,10 @@ class FrmTeleCredence : public engine::VoucherForm {
     static const engine::VoucherDesign& teleDesign();
 
   protected:
+    // A window of the same voucher family on its own design; `mirrored` are the boxes on the picture
+    // that the entry fills (they stand on the highlighted-text colour).
+    FrmTeleCredence(const engine::VoucherDesign& design, const QStringList& mirrored, QWidget* parent);
+
     void loadEntries() override;
     QString recordValue(const engine::RecordColumn& column) const override;
     bool beforePrint() override;

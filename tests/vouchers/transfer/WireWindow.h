@@ -3,8 +3,10 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherDesign.h"
+#include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
@@ -22,16 +24,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// The wire-transfer voucher window opened for a bank, as the tree opens it, with its controls by name.
+// A wire-transfer voucher window (FrmTeleCredence unless named) opened for a bank, as the tree opens
+// it, with its controls by name.
 class WireWindow {
   public:
-    explicit WireWindow(const QString& bank = QStringLiteral("中国工商银行")) {
+    explicit WireWindow(const QString& bank = QStringLiteral("中国工商银行"),
+                        const QString& window = QStringLiteral("FrmTeleCredence")) {
         pub().CurrentBank = bank;
         pub().CurrentUser = QStringLiteral("admin");
         fillUnitWords();
-        m_w.reset(createWindow(QStringLiteral("FrmTeleCredence")));
+        m_w.reset(createWindow(window));
         if (!m_w)
-            ADD_FAILURE() << "FrmTeleCredence is not registered";
+            ADD_FAILURE() << window.toStdString() << " is not registered";
     }
     ~WireWindow() {
         if (m_w)
@@ -123,3 +127,42 @@ inline QMap<QString, double> rowValues(const QString& bank, const QString& type)
             out[c] = rs->number(c);
     return out;
 }
+
+// A text as the recording printer drew it.
+struct Drawn {
+    QString text;
+    int x, y, height, weight, escapement;
+    bool operator==(const Drawn&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& os, const Drawn& d) {
+    return os << d.text.toStdString() << " @" << d.x << "," << d.y << " h" << d.height << " w" << d.weight
+              << " e" << d.escapement;
+}
+
+// What a job drew, blanks left out.
+inline QList<Drawn> drawnTexts(const print::RecordingPrinterSystem::Job& job) {
+    QList<Drawn> out;
+    for (const auto& t : job.texts)
+        if (!t.text.trimmed().isEmpty())
+            out.append({t.text, t.x, t.y, t.font.height, t.font.weight, t.font.escapement});
+    return out;
+}
+
+// The sixteen columns of the first TelCredenceInfo row, in the order they are set ("NULL" for a null).
+inline QStringList firstRecord(TempProgram& prog) {
+    QStringList row;
+    for (const char* c :
+         {"开户银行", "号码", "类型", "日期", "汇款人全称", "汇款人帐号", "汇出地点", "汇出行名称",
+          "收款人全称", "收款人帐号", "汇入地点", "汇入行名称", "金额", "支付密码", "用途", "操作员"})
+        row << prog.scalar(QStringLiteral("select ifnull(\"%1\", 'NULL') from TelCredenceInfo order by 序号")
+                               .arg(QString::fromUtf8(c)));
+    return row;
+}
+
+// A test over a temporary program, with scripted messages and the recording printer.
+class WireTest : public ::testing::Test {
+  protected:
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+};

@@ -8,16 +8,6 @@
 namespace {
 const QString kRemitter = QStringLiteral("深圳市一二三四五六七八九十甲乙丙丁戊己庚辛壬癸有限公司");
 
-struct Drawn {
-    QString text;
-    int x, y, height, weight, escapement;
-    bool operator==(const Drawn&) const = default;
-};
-std::ostream& operator<<(std::ostream& os, const Drawn& d) {
-    return os << d.text.toStdString() << " @" << d.x << "," << d.y << " h" << d.height << " w" << d.weight
-              << " e" << d.escapement;
-}
-
 // Fills every field of the voucher.
 void fillVoucher(const WireWindow& w) {
     w.tick("Chk_General")->setSet(true);
@@ -95,14 +85,6 @@ QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated) {
     return out;
 }
 
-QList<Drawn> drawn(const print::RecordingPrinterSystem::Job& job) {
-    QList<Drawn> out;
-    for (const auto& t : job.texts)
-        if (!t.text.trimmed().isEmpty())
-            out.append({t.text, t.x, t.y, t.font.height, t.font.weight, t.font.escapement});
-    return out;
-}
-
 void expectSameDrawing(const QList<Drawn>& got, const QList<Drawn>& want) {
     ASSERT_EQ(got.size(), want.size());
     for (int i = 0; i < want.size(); ++i)
@@ -137,20 +119,11 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
         EXPECT_EQ(job.paperSize, 9);
         EXPECT_EQ(job.orientation, 1);
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawn(job), expected(bank, 600, 360, false));
+        expectSameDrawing(drawnTexts(job), expected(bank, 600, 360, false));
         EXPECT_EQ(w.text("Txt_Psd"), QStringLiteral("1234"));
 
         ASSERT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
-        const QStringList cols{
-            QStringLiteral("开户银行"),   QStringLiteral("号码"),       QStringLiteral("类型"),
-            QStringLiteral("日期"),       QStringLiteral("汇款人全称"), QStringLiteral("汇款人帐号"),
-            QStringLiteral("汇出地点"),   QStringLiteral("汇出行名称"), QStringLiteral("收款人全称"),
-            QStringLiteral("收款人帐号"), QStringLiteral("汇入地点"),   QStringLiteral("汇入行名称"),
-            QStringLiteral("金额"),       QStringLiteral("支付密码"),   QStringLiteral("用途"),
-            QStringLiteral("操作员")};
-        QStringList row;
-        for (const QString& c : cols)
-            row << prog.scalar(QStringLiteral("select ifnull(\"%1\", 'NULL') from TelCredenceInfo").arg(c));
+        const QStringList row = firstRecord(prog);
         EXPECT_EQ(row,
                   (QStringList{bank, QStringLiteral("No.1"), QStringLiteral("普通"),
                                QStringLiteral("20120105"), kRemitter, QStringLiteral("6222021234"),
@@ -174,7 +147,7 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
     laser.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 2);
     EXPECT_EQ(printer.lastJob().orientation, 2);
-    expectSameDrawing(drawn(printer.lastJob()), expected(bank, 600, 360, false));
+    expectSameDrawing(drawnTexts(printer.lastJob()), expected(bank, 600, 360, false));
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
 }
 
@@ -199,7 +172,7 @@ TEST(FrmTeleCredencePrint, RotatedFeedTurnsEveryTextAndMirrorsTheOffsets) {
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.orientation, 2) << type.toStdString();
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawn(job), expected(bank, 600, 600, true));
+        expectSameDrawing(drawnTexts(job), expected(bank, 600, 600, true));
     }
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
 }
@@ -220,7 +193,7 @@ TEST(FrmTeleCredencePrint, GatesAndRecordRules) {
     w.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 1);
     QStringList texts;
-    for (const auto& d : drawn(printer.lastJob()))
+    for (const auto& d : drawnTexts(printer.lastJob()))
         texts << d.text;
     // No date, one tick; 12.00 fills the cells 1, 2, 0, 0.
     EXPECT_EQ(texts, (QStringList{QStringLiteral("√"), QStringLiteral("壹拾贰元整"), QStringLiteral("0"),
@@ -236,7 +209,7 @@ TEST(FrmTeleCredencePrint, GatesAndRecordRules) {
     w.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 2);
     texts.clear();
-    for (const auto& d : drawn(printer.lastJob()))
+    for (const auto& d : drawnTexts(printer.lastJob()))
         texts << d.text;
     EXPECT_EQ(texts, (QStringList{QStringLiteral("√"), QStringLiteral("√")}));
     EXPECT_EQ(prog.scalar(QStringLiteral("select 类型 from TelCredenceInfo order by 序号 desc")),

@@ -90,6 +90,12 @@ const QList<WindowCase>& cases() {
           {u"Txt_Sheet"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
+        {u"FrmgsCharge"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Txt_ChargeClass"_s, u"手续费"_s},
+          {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
     };
     return c;
 }

@@ -4,6 +4,8 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -93,19 +95,18 @@ void describeControls(VoucherDesign& d) {
     for (const Place& p : places)
         d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
                                  u(p.caption));
-    for (ControlDef& s : d.controls) {
-        if (s.name == u("Chk_Date"))
-            s.checked = true;
-        else if (s.name == u("Lbl_bank"))
-            s.fontSize = 13.5;
-        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
-            s.centred = true;
-        else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
-    }
+    const auto def = [&d](const char* name) -> ControlDef& {
+        return *std::find_if(d.controls.begin(), d.controls.end(),
+                             [name](const ControlDef& c) { return c.name == u(name); });
+    };
+    def("Chk_Date").checked = true;
+    def("Lbl_bank").fontSize = 13.5;
+    for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
+        def(part).centred = true;
+    ControlDef& capitals = def("Lbl_Money");
+    capitals.fontFace = u("宋体");
+    capitals.fontSize = 12;
+    capitals.bold = true;
 }
 
 void describeAdjuster(VoucherDesign& d) {

@@ -58,10 +58,12 @@ class ChargePrintTest : public ChargeTest {
     }
 };
 
-TEST_F(ChargePrintTest, UprightTypesPrintEveryFieldWithoutAQuestion) {
-    for (const QString& type :
-         {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight}) {
+// Every type prints the whole voucher from its row: the horizontal dot-matrix row in orientation 1, the
+// others in 2, the turned types every text at escapement 1800.
+TEST_F(ChargePrintTest, EveryTypePrintsEveryFieldWithoutAQuestion) {
+    for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
+        const bool rotated = !isUprightFeed(type);
         markOnly(type);
         setColumn(u("整体与左"), 5, type);
         setColumn(u("整体与上"), 3, type);
@@ -71,24 +73,8 @@ TEST_F(ChargePrintTest, UprightTypesPrintEveryFieldWithoutAQuestion) {
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
         EXPECT_TRUE(msgs.shown.isEmpty()); // no history, so nothing is asked
-        expectPage(printer, expected(type, false), false);
+        expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
-        w.reset();
-    }
-}
-
-TEST_F(ChargePrintTest, RotatedTypesTurnTheTextAndMoveEveryItemByTheOffset) {
-    for (const QString& type : {DotVerticalLeft, InkjetVerticalRight}) {
-        SCOPED_TRACE(type.toStdString());
-        markOnly(type);
-        setColumn(u("整体与左"), 5, type);
-        setColumn(u("整体与上"), 3, type);
-        printer.jobs.clear();
-        open();
-        fill();
-        ASSERT_TRUE(w->printVoucher());
-        expectPage(printer, expected(type, true), true);
-        EXPECT_EQ(printer.lastJob().orientation, 2);
         w.reset();
     }
 }

@@ -13,6 +13,9 @@ class Frmproxy : public engine::VoucherForm {
     static const engine::VoucherDesign& proxyDesign();
 
   protected:
+    // A window of the same family on its own design and rows, with the same boxes over its form.
+    Frmproxy(const engine::VoucherDesign& design, QWidget* parent);
+
     void loadEntries() override;
     QString recordValue(const engine::RecordColumn& column) const override;
 };

@@ -90,6 +90,7 @@ const QList<WindowCase>& cases() {
           {u"Txt_Sheet"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
+        {u"FrmAgriProxy"_s, remittance, {}},
     };
     return c;
 }

@@ -8,7 +8,8 @@ using namespace engine;
 
 namespace {
 
-const WindowRegistration registration("FrmAgriProxy", [](QWidget* parent) { return new FrmAgriProxy(parent); });
+const WindowRegistration registration("FrmAgriProxy",
+                                      [](QWidget* parent) { return new FrmAgriProxy(parent); });
 
 struct Place {
     ControlKind kind;
@@ -134,12 +135,14 @@ void describeControls(VoucherDesign& d) {
     for (const Place& p : places)
         d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
                                  u(p.caption));
-    // The capitals stand bold; the date parts are centred.
+    // The capitals stand bold; the date parts are centred; the ticks over the form take a small font.
     for (ControlDef& s : d.controls) {
         if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
             s.checked = true;
         else if (s.name == u("Lbl_bank"))
             s.fontSize = 13.5;
+        else if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check"))
+            s.fontSize = 8; // the kind rows stand 195 twips apart
         else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
             s.centred = true;
         else if (s.name == u("Lbl_Money")) {
@@ -161,9 +164,9 @@ void describeAdjuster(VoucherDesign& d) {
         const TextField& f = kTextFields[field];
         return textItem(u(f.item), u(f.box), u("字体大小:"), u(f.prefix));
     };
-    a.items << text(0) << plainItem(u("委托人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号")) << text(2)
-            << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省")) << text(1) << text(3)
-            << plainItem(u("收款人帐号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号")) << text(5)
+    a.items << text(0) << plainItem(u("委托人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
+            << text(2) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省")) << text(1)
+            << text(3) << plainItem(u("收款人帐号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号")) << text(5)
             << plainItem(u("收款人开户银行省"), u("Txt_ProvinceIn"), u("汇入地点省")) << text(4) << text(6)
             << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
             << plainItem(u("支付密码"), u("Txt_Psd")) << plainItem(u("附加信息及用途"), u("Lbl_Purpose"));

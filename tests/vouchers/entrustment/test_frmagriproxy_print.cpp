@@ -36,10 +36,13 @@ class AgriProxyPrintTest : public AgriProxyTest {
         const auto at = [&](const QString& left, const QString& top) {
             return std::pair{number(left, type) + m * ol, number(top, type) + m * ot};
         };
-        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10, int weight = 0) {
+        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
+                             int weight = 0) {
             e.append({t, p.first, p.second, size, weight});
         };
-        const auto item = [&](const char* prefix) { return at(u(prefix) + u("与左"), u(prefix) + u("与上")); };
+        const auto item = [&](const char* prefix) {
+            return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
+        };
         const auto wrapped = [&](const char* prefix, const QString& first, const QString& second,
                                  int weight = 0) {
             const double size = number(u(prefix) + u("字体大小"), type);
@@ -165,7 +168,8 @@ TEST_F(AgriProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
         msgs.defaultAnswer = ui::Answer::Ok;
         struct {
             const char *typed, *cells, *stored;
-        } cases[] = {{"5", "500", "5"}, {".5", "50", ".5"}, {"12.", "1200", "12"}, {"12.34", "1234", "12.34"}};
+        } cases[] = {
+            {"5", "500", "5"}, {".5", "50", ".5"}, {"12.", "1200", "12"}, {"12.34", "1234", "12.34"}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
             printer.jobs.clear();
@@ -243,7 +247,7 @@ TEST_F(AgriProxyPrintTest, RecordRowIsWrittenAfterThePageAsTheWindowShowsIt) {
     EXPECT_EQ(value("收款人帐号"), u("33001234"));
     EXPECT_EQ(value("汇入地点"), u("浙江杭州"));
     EXPECT_EQ(value("汇入行名称"), u("建行西湖支行"));
-    EXPECT_EQ(value("金额"), u("12.00")); // as typed
+    EXPECT_EQ(value("金额"), u("12.00"));    // as typed
     EXPECT_EQ(value("支付密码"), QString()); // printed, never stored
     EXPECT_EQ(value("用途"), u("货款"));
     EXPECT_EQ(value("操作员"), u("admin"));

@@ -13,9 +13,12 @@ using namespace engine;
 
 TEST_F(AgriProxyTest, TreeNodeOpensTheApplicationOnTheBanksRowInUse) {
     markOnly(LaserVerticalRight);
-    const char* sizes[][2] = {{"汇款人全称字体大小", "Txt_RemitterFullName"}, {"汇出地点县字体大小", "Txt_City"},
-                              {"汇出银行名称字体大小", "Txt_RemitterBank"},   {"收款人全称字体大小", "Txt_PayeeFullName"},
-                              {"汇入地点县字体大小", "Txt_CityIn"},         {"汇入银行名称字体大小", "Txt_CheckTakerBank"},
+    const char* sizes[][2] = {{"汇款人全称字体大小", "Txt_RemitterFullName"},
+                              {"汇出地点县字体大小", "Txt_City"},
+                              {"汇出银行名称字体大小", "Txt_RemitterBank"},
+                              {"收款人全称字体大小", "Txt_PayeeFullName"},
+                              {"汇入地点县字体大小", "Txt_CityIn"},
+                              {"汇入银行名称字体大小", "Txt_CheckTakerBank"},
                               {"人民币大写字体大小", "Lbl_Money"}};
     for (int i = 0; i < 7; ++i)
         setColumn(u(sizes[i][0]), 8 + i, LaserVerticalRight);
@@ -41,7 +44,8 @@ TEST_F(AgriProxyTest, TreeNodeOpensTheApplicationOnTheBanksRowInUse) {
         find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Dodevedu_ZR.jpg")));
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(find<QWidget>(sizes[i][1])->font().pointSizeF(), 8 + i) << sizes[i][1];
-    EXPECT_EQ(find<QWidget>("Txt_Province")->font().pointSizeF(), find<QWidget>("Txt_ProvinceIn")->font().pointSizeF());
+    EXPECT_EQ(find<QWidget>("Txt_Province")->font().pointSizeF(),
+              find<QWidget>("Txt_ProvinceIn")->font().pointSizeF());
     EXPECT_TRUE(tick("Chk_Date")->isSet());
     EXPECT_TRUE(tick("ChK_Lower")->isSet());
     for (const char* t : {"Check1", "Check2", "Check3", "Check4", "Check5", "Chk_General", "Chk_Urgency"})
@@ -134,13 +138,20 @@ TEST_F(AgriProxyTest, AdjusterItemsReachTheirColumns) {
     struct {
         const char *item, *left;
         bool font;
-    } items[] = {{"委托人全称", "汇款人全称与左", true},     {"委托人帐号或地址", "汇款人帐号与左", false},
-                 {"委托人开户行名称", "汇出银行名称与左", true}, {"委托人开户银行省", "汇出地点省与左", false},
-                 {"委托人开户银行市", "汇出地点县与左", true},   {"收款人全称", "收款人全称与左", true},
-                 {"收款人帐号或地址", "收款人帐号与左", false},  {"收款人开户行名称", "汇入银行名称与左", true},
-                 {"收款人开户银行省", "汇入地点省与左", false},  {"收款人开户银行市", "汇入地点县与左", true},
-                 {"人民币大写", "人民币大写与左", true},         {"支付密码", "支付密码与左", false},
-                 {"附加信息及用途", "附加信息及用途与左", false}, {"电汇", "电汇与左", false},
+    } items[] = {{"委托人全称", "汇款人全称与左", true},
+                 {"委托人帐号或地址", "汇款人帐号与左", false},
+                 {"委托人开户行名称", "汇出银行名称与左", true},
+                 {"委托人开户银行省", "汇出地点省与左", false},
+                 {"委托人开户银行市", "汇出地点县与左", true},
+                 {"收款人全称", "收款人全称与左", true},
+                 {"收款人帐号或地址", "收款人帐号与左", false},
+                 {"收款人开户行名称", "汇入银行名称与左", true},
+                 {"收款人开户银行省", "汇入地点省与左", false},
+                 {"收款人开户银行市", "汇入地点县与左", true},
+                 {"人民币大写", "人民币大写与左", true},
+                 {"支付密码", "支付密码与左", false},
+                 {"附加信息及用途", "附加信息及用途与左", false},
+                 {"电汇", "电汇与左", false},
                  {"加急", "加急与左", false}};
     for (const auto& i : items) {
         SCOPED_TRACE(i.item);
@@ -210,7 +221,8 @@ TEST_F(AgriProxyTest, GuideLinesAreRedAndRunLeftOnlyForTheTwoLeftFedTypes) {
         EXPECT_EQ(w->previewGuideLines().corner, find<QWidget>("Txt_PayeeFullName")->pos());
         choose("Cmb_Position", "整体位置调整");
         const QWidget* pic = find<QWidget>("Pic_Check");
-        EXPECT_EQ(w->windowGuideLines().corner, left ? pic->pos() : QPoint(pic->x() + pic->width(), pic->y()));
+        EXPECT_EQ(w->windowGuideLines().corner,
+                  left ? pic->pos() : QPoint(pic->x() + pic->width(), pic->y()));
         w.reset();
     }
 }
@@ -222,15 +234,24 @@ TEST_F(AgriProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         QString type;
         const char* column;
         double value;
-    } cases[] = {{DotHorizontalLeft, "日期与上", 11.5},        {DotHorizontalLeft, "年与左", 68},
-                 {DotHorizontalLeft, "其它与上", 24},          {DotHorizontalLeft, "人民币小写与左", 186.7},
-                 {DotHorizontalLeft, "附加信息及用途与上", 91}, {DotVerticalLeft, "日期与上", 225.5},
-                 {DotVerticalLeft, "电汇与上", 219},           {DotVerticalLeft, "汇出地点县与左", 256},
-                 {LaserVerticalCentre, "汇款人全称与上", 165}, {LaserVerticalCentre, "支付密码与左", 170},
-                 {LaserVerticalLeft, "附加信息及用途与上", 66}, {LaserVerticalLeft, "人民币大写字体大小", 12},
-                 {LaserVerticalRight, "人民币小写与上", 172},  {LaserVerticalRight, "汇入地点县每行字数", 20},
-                 {InkjetVerticalRight, "人民币小写间距", 5.16}, {InkjetVerticalRight, "日与左", 63.8},
-                 {InkjetVerticalRight, "加急与左", 171.8},     {InkjetVerticalRight, "汇出地点县每行字数", 8}};
+    } cases[] = {{DotHorizontalLeft, "日期与上", 11.5},
+                 {DotHorizontalLeft, "年与左", 68},
+                 {DotHorizontalLeft, "其它与上", 24},
+                 {DotHorizontalLeft, "人民币小写与左", 186.7},
+                 {DotHorizontalLeft, "附加信息及用途与上", 91},
+                 {DotVerticalLeft, "日期与上", 225.5},
+                 {DotVerticalLeft, "电汇与上", 219},
+                 {DotVerticalLeft, "汇出地点县与左", 256},
+                 {LaserVerticalCentre, "汇款人全称与上", 165},
+                 {LaserVerticalCentre, "支付密码与左", 170},
+                 {LaserVerticalLeft, "附加信息及用途与上", 66},
+                 {LaserVerticalLeft, "人民币大写字体大小", 12},
+                 {LaserVerticalRight, "人民币小写与上", 172},
+                 {LaserVerticalRight, "汇入地点县每行字数", 20},
+                 {InkjetVerticalRight, "人民币小写间距", 5.16},
+                 {InkjetVerticalRight, "日与左", 63.8},
+                 {InkjetVerticalRight, "加急与左", 171.8},
+                 {InkjetVerticalRight, "汇出地点县每行字数", 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type.toStdString() + " " + c.column);
         markOnly(c.type);
@@ -262,10 +283,11 @@ TEST_F(AgriProxyTest, RestoreWritesTheSetOfTheOpenRowsType) {
         w.reset();
     }
     auto all = [&](const QString& type) {
-        return tp.scalar(u("SELECT 日期与上||年与左||电汇与上||其它与左||汇款人全称与上||人民币小写与左||"
-                           "人民币小写间距||支付密码与上||附加信息及用途与左 FROM Proxy WHERE 开户银行 = ? AND "
-                           "打印机类型 = ?"),
-                         {bank, type});
+        return tp.scalar(
+            u("SELECT 日期与上||年与左||电汇与上||其它与左||汇款人全称与上||人民币小写与左||"
+              "人民币小写间距||支付密码与上||附加信息及用途与左 FROM Proxy WHERE 开户银行 = ? AND "
+              "打印机类型 = ?"),
+            {bank, type});
     };
     EXPECT_EQ(all(DotVerticalLeft), all(LaserVerticalRight));
 }
@@ -342,9 +364,11 @@ TEST_F(AgriProxyTest, PartiesAreLookedUpAndSavedFromTheBoxesOnTheForm) {
     msgs.clear();
     click("Cmd_Payee");
     EXPECT_EQ(msgs.last(), u("数据保存成功！"));
-    EXPECT_EQ(tp.scalar(u("SELECT 收款人帐号 || '|' || 收款人开户银行 || '|' || 省 || 市 || '|' || 地址 || 收款人简称 "
-                          "|| 身份证 || 备注 FROM payee WHERE 收款人全称 = '乙公司'")),
-              u("333|农行南海支行|广东南海|"));
+    EXPECT_EQ(
+        tp.scalar(
+            u("SELECT 收款人帐号 || '|' || 收款人开户银行 || '|' || 省 || 市 || '|' || 地址 || 收款人简称 "
+              "|| 身份证 || 备注 FROM payee WHERE 收款人全称 = '乙公司'")),
+        u("333|农行南海支行|广东南海|"));
     EXPECT_GE(combo("Cmb_RemitterFullName")->findText(u("乙公司")), 0);
     EXPECT_LT(combo("Cmb_CheckTakerFullName")->findText(u("乙公司")), 0);
     click("Cmd_Payee");

@@ -115,5 +115,6 @@ TEST(ProxyRows, AgriculturalBankRowsHoldTheSettlementApplicationSets) {
         EXPECT_DOUBLE_EQ(cell(prog, abc, QString::fromUtf8(c.type), QString::fromUtf8(c.column)), c.value);
     }
     // The entrustment letter's rows keep its own values.
-    EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("日期与上")), 9);
+    EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("日期与上")),
+                     9);
 }

@@ -11,22 +11,9 @@ namespace {
 const WindowRegistration registration("FrmAgriProxy",
                                       [](QWidget* parent) { return new FrmAgriProxy(parent); });
 
-struct Place {
-    ControlKind kind;
-    const char* name;
-    const char* parent;
-    int left, top, width, height;
-    const char* caption;
-};
-
 // The seven fields printed in their own size and wrapped after their characters per line, in the order
 // the preview takes their sizes: (preview box, column prefix, adjuster list text).
-struct TextField {
-    const char* box;
-    const char* prefix;
-    const char* item;
-};
-constexpr TextField kTextFields[] = {
+constexpr proxy::TextField kTextFields[] = {
     {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},
     {"Txt_City", "汇出地点县", "委托人开户银行市"},
     {"Txt_RemitterBank", "汇出银行名称", "委托人开户行名称"},
@@ -78,7 +65,7 @@ void describeForm(VoucherDesign& d) {
 
 void describeControls(VoucherDesign& d) {
     using K = ControlKind;
-    const Place places[] = {
+    const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 2160, 0, 3735, 375, "工商银行"},
         {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
@@ -132,25 +119,11 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Purpose", "Frame_Operateion", 3720, 2880, 1095, 375, "保存用途"},
         {K::Button, "Cmd_Quit", "Frame_Operateion", 4800, 2880, 1095, 375, "退出"},
     };
-    for (const Place& p : places)
-        d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
-                                 u(p.caption));
-    // The capitals stand bold; the date parts are centred; the ticks over the form take a small font.
-    for (ControlDef& s : d.controls) {
-        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
-            s.checked = true;
-        else if (s.name == u("Lbl_bank"))
-            s.fontSize = 13.5;
-        else if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check"))
-            s.fontSize = 8; // the kind rows stand 195 twips apart
-        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
-            s.centred = true;
-        else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
-    }
+    proxy::addControls(d, places);
+    // The kind rows stand 195 twips apart: their ticks take a small font.
+    for (ControlDef& s : d.controls)
+        if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check"))
+            s.fontSize = 8;
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -160,10 +133,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3375;
     proxy::describeLeadingAdjusterItems(a);
-    const auto text = [](int field) {
-        const TextField& f = kTextFields[field];
-        return textItem(u(f.item), u(f.box), u("字体大小:"), u(f.prefix));
-    };
+    const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("委托人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(2) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省")) << text(1)
             << text(3) << plainItem(u("收款人帐号或地址"), u("Lbl_PayeeAccount"), u("收款人帐号")) << text(5)
@@ -176,9 +146,7 @@ void describePrint(VoucherDesign& d) {
     proxy::describeLeadingPrintItems(d.print);
     QList<PrintItem>& items = d.print.items;
     const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
-    const auto wrapped = [&](int field) {
-        items << wrappedItem(u(kTextFields[field].box), u(kTextFields[field].prefix));
-    };
+    const auto wrapped = [&](int field) { items << proxy::wrappedField(kTextFields[field]); };
     wrapped(0);
     plain("Lbl_RemitterAccount", "汇款人帐号");
     plain("Txt_Province", "汇出地点省");
@@ -191,10 +159,7 @@ void describePrint(VoucherDesign& d) {
     wrapped(5);
     wrapped(6);
     items.last().weight = 700;
-    PrintItem lower = printAt({}, u("人民币小写"));
-    lower.kind = PrintKind::Amount;
-    lower.spacingColumn = u("人民币小写间距");
-    items << lower;
+    items << proxy::figuresItem();
     plain("Txt_Psd", "支付密码");
     plain("Lbl_Purpose", "附加信息及用途");
     // On the upside-down feed the whole-voucher offset moves every item the other way.
@@ -222,8 +187,7 @@ VoucherDesign makeDesign() {
     proxy::describeEntry(d);
     d.layout.keyRule = KeyRule::CurrentBank;
     d.layout.defaultsResource = u(":/defaults/Proxy.FrmAgriProxy.defaults.tsv");
-    for (const TextField& f : kTextFields)
-        d.layout.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+    proxy::addPreviewFonts(d.layout, kTextFields);
     describeAdjuster(d);
     d.needsLayoutRow = {u("Cmd_Hui")};
 

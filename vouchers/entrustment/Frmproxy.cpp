@@ -11,22 +11,9 @@ namespace {
 
 const WindowRegistration registration("Frmproxy", [](QWidget* parent) { return new Frmproxy(parent); });
 
-struct Place {
-    ControlKind kind;
-    const char* name;
-    const char* parent;
-    int left, top, width, height;
-    const char* caption;
-};
-
 // The nine fields printed in their own size and wrapped after their characters per line:
 // (preview box, column prefix, adjuster list text).
-struct TextField {
-    const char* box;
-    const char* prefix;
-    const char* item;
-};
-constexpr TextField kTextFields[] = {
+constexpr proxy::TextField kTextFields[] = {
     {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},
     {"Txt_City", "汇出地点市", "委托人开户银行市"},
     {"Txt_county1", "汇出地点县", "委托人开户银行县"},
@@ -87,7 +74,7 @@ void describeForm(VoucherDesign& d) {
 
 void describeControls(VoucherDesign& d) {
     using K = ControlKind;
-    const Place places[] = {
+    const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 0, 120, 3375, 375, ""},
         {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 240, 615, 250, ""},
@@ -145,23 +132,7 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1260, 330, "保存收款人"},
         {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 330, "保存用途"},
     };
-    for (const Place& p : places)
-        d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
-                                 u(p.caption));
-    // The capitals stand bold; the date parts are centred.
-    for (ControlDef& s : d.controls) {
-        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
-            s.checked = true;
-        else if (s.name == u("Lbl_bank"))
-            s.fontSize = 13.5;
-        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
-            s.centred = true;
-        else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
-    }
+    proxy::addControls(d, places);
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -171,9 +142,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3255;
     proxy::describeLeadingAdjusterItems(a);
-    const auto text = [](const TextField& f) {
-        return textItem(u(f.item), u(f.box), u("字体大小"), u(f.prefix));
-    };
+    const auto text = [](const proxy::TextField& f) { return proxy::textFieldItem(f, u("字体大小")); };
     a.items << text(kTextFields[0])
             << plainItem(u("委托人账号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(kTextFields[3]) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省"))
@@ -191,9 +160,7 @@ void describePrint(VoucherDesign& d) {
     proxy::describeLeadingPrintItems(d.print);
     QList<PrintItem>& items = d.print.items;
     const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
-    const auto wrapped = [&](int field) {
-        items << wrappedItem(u(kTextFields[field].box), u(kTextFields[field].prefix));
-    };
+    const auto wrapped = [&](int field) { items << proxy::wrappedField(kTextFields[field]); };
     wrapped(0);
     plain("Lbl_RemitterAccount", "汇款人帐号");
     plain("Txt_Province", "汇出地点省");
@@ -208,10 +175,7 @@ void describePrint(VoucherDesign& d) {
     wrapped(7);
     wrapped(8);
     items.last().weight = 700;
-    PrintItem lower = printAt({}, u("人民币小写"));
-    lower.kind = PrintKind::Amount;
-    lower.spacingColumn = u("人民币小写间距");
-    items << lower;
+    items << proxy::figuresItem();
     plain("Txt_Psd", "支付密码");
     plain("Txt_Sign", "加急签字");
     plain("Lbl_Purpose", "用途");
@@ -251,8 +215,7 @@ VoucherDesign makeDesign() {
     LayoutDesign& l = d.layout;
     l.keyRule = KeyRule::FixedBank;
     l.fixedKey = u("中国工商银行");
-    for (const TextField& f : kTextFields)
-        l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+    proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d);
     d.needsLayoutRow = {u("Cmd_Hui")};
 

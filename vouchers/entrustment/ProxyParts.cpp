@@ -7,6 +7,44 @@ using namespace engine;
 
 namespace proxy {
 
+void addControls(VoucherDesign& d, std::span<const Place> places) {
+    for (const Place& p : places)
+        d.controls << controlDef(p.kind, p.name, p.parent, p.left, p.top, p.width, p.height, p.caption);
+    for (ControlDef& s : d.controls) {
+        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
+            s.checked = true;
+        else if (s.name == u("Lbl_bank"))
+            s.fontSize = 13.5;
+        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
+            s.centred = true;
+        else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+    }
+}
+
+void addPreviewFonts(LayoutDesign& l, std::span<const TextField> fields) {
+    for (const TextField& f : fields)
+        l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+}
+
+AdjusterItem textFieldItem(const TextField& f, const QString& fontCaption) {
+    return textItem(u(f.item), u(f.box), fontCaption, u(f.prefix));
+}
+
+PrintItem wrappedField(const TextField& f) {
+    return wrappedItem(u(f.box), u(f.prefix));
+}
+
+PrintItem figuresItem() {
+    PrintItem p = printAt({}, u("人民币小写"));
+    p.kind = PrintKind::Amount;
+    p.spacingColumn = u("人民币小写间距");
+    return p;
+}
+
 void describeEntry(VoucherDesign& d) {
     LayoutDesign& l = d.layout;
     l.table = u("Proxy");

@@ -7,6 +7,7 @@
 
 #include "engine/VoucherDesign.h"
 
+#include <span>
 #include <utility>
 
 namespace proxy {
@@ -16,6 +17,36 @@ inline constexpr std::pair<const char*, const char*> kTicks[] = {
     {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
     {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
 };
+
+// A control of a form's table: kind, name, parent, place in twips and caption.
+struct Place {
+    engine::ControlKind kind;
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+    const char* caption;
+};
+
+// The controls of a form's table, with the looks the family shares: the two date ticks ticked, the bank
+// large, the date parts centred and the capitals bold in 宋体 12.
+void addControls(engine::VoucherDesign& d, std::span<const Place> places);
+
+// A field printed in its own size and wrapped after its characters per line: (preview box, column
+// prefix, adjuster list text).
+struct TextField {
+    const char* box;
+    const char* prefix;
+    const char* item;
+};
+
+// The preview boxes whose font follows the row, in the order given.
+void addPreviewFonts(engine::LayoutDesign& l, std::span<const TextField> fields);
+// The field's adjuster item, its font row captioned `fontCaption`.
+engine::AdjusterItem textFieldItem(const TextField& f, const QString& fontCaption);
+// The field's print item: its own size, split after its characters per line.
+engine::PrintItem wrappedField(const TextField& f);
+// The amount in figures: its cells `人民币小写间距` apart from `人民币小写与左`, then the mark.
+engine::PrintItem figuresItem();
 
 // The layout table, the typed amount, the date picker, the two remittance parties and the purpose copy.
 void describeEntry(engine::VoucherDesign& d);

@@ -1,6 +1,6 @@
 #include "AgriProxyFixture.h"
 
-#include "tests/support/ExpectedPage.h"
+#include "ExpectedProxyPage.h"
 
 using namespace engine;
 
@@ -30,52 +30,27 @@ class AgriProxyPrintTest : public AgriProxyTest {
     // upside-down feed the whole-voucher offset is taken away from every place, and what an item adds to
     // its own place (second line, further cells, the mark) goes the other way.
     QList<ExpectedText> expected(const QString& type, bool rotated) {
-        const double m = rotated ? -1 : 1;
-        const double ol = number(u("整体与左"), type), ot = number(u("整体与上"), type);
-        QList<ExpectedText> e;
-        const auto at = [&](const QString& left, const QString& top) {
-            return std::pair{number(left, type) + m * ol, number(top, type) + m * ot};
-        };
-        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
-                             int weight = 0) {
-            e.append({t, p.first, p.second, size, weight});
-        };
-        const auto item = [&](const char* prefix) {
-            return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
-        };
-        const auto wrapped = [&](const char* prefix, const QString& first, const QString& second,
-                                 int weight = 0) {
-            const double size = number(u(prefix) + u("字体大小"), type);
-            const auto p = item(prefix);
-            add(first, p, size, weight);
-            if (!second.isEmpty())
-                add(second, {p.first, p.second + m * 0.4 * size}, size, weight);
-        };
-        add(u("2012"), at(u("年与左"), u("日期与上")));
-        add(u("02"), at(u("月与左"), u("日期与上")));
-        add(u("05"), at(u("日与左"), u("日期与上")));
+        ExpectedProxyPage e([&](const QString& c) { return number(c, type); }, rotated, true);
+        e.add(u("2012"), e.at(u("年与左"), u("日期与上")));
+        e.add(u("02"), e.at(u("月与左"), u("日期与上")));
+        e.add(u("05"), e.at(u("日与左"), u("日期与上")));
         for (const char* t : {"信汇", "本票申请书", "普通", "加急"})
-            add(u("√"), item(t));
-        wrapped("汇款人全称", u("佛山某某五金制品有限公司财务部甲乙丙丁戊"), u("己"));
-        add(u("44-123456789"), item("汇款人帐号"));
-        add(u("广东"), item("汇出地点省"));
-        wrapped("汇出地点县", u("佛山市南海区大沥"), u("镇"));
-        wrapped("汇出银行名称", u("农行南海支行"), {});
-        wrapped("收款人全称", u("杭州某某贸易有限公司"), {});
-        add(u("33001234"), item("收款人帐号"));
-        add(u("浙江"), item("汇入地点省"));
-        wrapped("汇入地点县", u("杭州"), {});
-        wrapped("汇入银行名称", u("建行西湖支行"), {});
-        wrapped("人民币大写", u("壹仟贰佰叁拾肆元伍角整"), {}, 700);
-        const auto base = item("人民币小写");
-        const double s = number(u("人民币小写间距"), type);
-        const QString cells = u("123450");
-        for (int k = 1; k <= 6; ++k)
-            add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
-        add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
-        add(u("8888-1234"), item("支付密码"));
-        add(u("货款"), item("附加信息及用途"));
-        return e;
+            e.plain(t, u("√"));
+        e.wrapped("汇款人全称", u("佛山某某五金制品有限公司财务部甲乙丙丁戊"), u("己"));
+        e.plain("汇款人帐号", u("44-123456789"));
+        e.plain("汇出地点省", u("广东"));
+        e.wrapped("汇出地点县", u("佛山市南海区大沥"), u("镇"));
+        e.wrapped("汇出银行名称", u("农行南海支行"), {});
+        e.wrapped("收款人全称", u("杭州某某贸易有限公司"), {});
+        e.plain("收款人帐号", u("33001234"));
+        e.plain("汇入地点省", u("浙江"));
+        e.wrapped("汇入地点县", u("杭州"), {});
+        e.wrapped("汇入银行名称", u("建行西湖支行"), {});
+        e.wrapped("人民币大写", u("壹仟贰佰叁拾肆元伍角整"), {}, 700);
+        e.figures(u("123450"));
+        e.plain("支付密码", u("8888-1234"));
+        e.plain("附加信息及用途", u("货款"));
+        return e.texts;
     }
 
     // The x of every text drawn in the last job, from the first one at `x0` on.
@@ -91,11 +66,13 @@ class AgriProxyPrintTest : public AgriProxyTest {
     }
 };
 
-// 600 pixels an inch: 20 pixels a layout unit.
-TEST_F(AgriProxyPrintTest, UprightTypesPrintEveryFieldAtTheRowsPlaces) {
+// 600 pixels an inch: 20 pixels a layout unit. Every type prints the whole application at its row's
+// places; upside down the whole-voucher offset is taken away from every item.
+TEST_F(AgriProxyPrintTest, EveryTypePrintsEveryFieldAtTheRowsPlaces) {
     printer.dpiX = printer.dpiY = 600;
-    for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre}) {
+    for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
+        const bool rotated = !isUprightFeed(type);
         markOnly(type);
         setColumn(u("整体与左"), 5, type);
         setColumn(u("整体与上"), 3, type);
@@ -104,7 +81,7 @@ TEST_F(AgriProxyPrintTest, UprightTypesPrintEveryFieldAtTheRowsPlaces) {
         fill();
         msgs.answers = {ui::Answer::Cancel};
         ASSERT_TRUE(w->printVoucher());
-        expectPage(printer, expected(type, false), false);
+        expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         EXPECT_EQ(tp.count(u("ProxyInfo")), 0);
         w.reset();
@@ -126,20 +103,6 @@ TEST_F(AgriProxyPrintTest, UprightTypesPrintEveryFieldAtTheRowsPlaces) {
 
 TEST_F(AgriProxyPrintTest, UpsideDownTypesTakeTheOverallOffsetAwayFromEveryItem) {
     printer.dpiX = printer.dpiY = 600;
-    for (const QString& type : {DotVerticalLeft, InkjetVerticalRight}) {
-        SCOPED_TRACE(type.toStdString());
-        markOnly(type);
-        setColumn(u("整体与左"), 5, type);
-        setColumn(u("整体与上"), 3, type);
-        printer.jobs.clear();
-        open();
-        fill();
-        msgs.answers = {ui::Answer::Cancel};
-        ASSERT_TRUE(w->printVoucher());
-        expectPage(printer, expected(type, true), true);
-        EXPECT_EQ(printer.lastJob().orientation, 2);
-        w.reset();
-    }
     // 与左 100 with 整体与左 5: 105 units upright, 95 upside down.
     for (const auto& [type, x] : {std::pair{DotHorizontalLeft, 2100}, {DotVerticalLeft, 1900}}) {
         markOnly(type);

@@ -4,7 +4,7 @@
 
 // The business entrustment letter (业务委托书) in the design of 中国工商银行, opened for 中国工商银行 and
 // 六盘水市商业银行 and always laid out by the rows of 中国工商银行. Its design is data; the class adds the
-// purpose list and the remittance kind and amount as the record keeps them.
+// purpose list and the remittance kind as the record keeps it.
 class Frmproxy : public engine::VoucherForm {
     Q_OBJECT
   public:

@@ -134,6 +134,8 @@ TEST_F(AgriProxyTest, AmountInCapitals) {
 TEST_F(AgriProxyTest, AdjusterItemsReachTheirColumns) {
     open();
     EXPECT_EQ(combo("Cmb_Position")->count(), 26);
+    for (const char* b : {"Txt_up", "Txt_Left", "Txt_Between", "Txt_Zs", "UpDown_Zs"})
+        EXPECT_EQ(find<QWidget>(b)->toolTip(), u("单位为毫米")) << b;
     // Each list text edits its own columns: the cities are the county columns.
     struct {
         const char *item, *left;

@@ -106,6 +106,13 @@ TEST_F(AgriProxyTest, AmountInCapitals) {
         EXPECT_EQ(text("Lbl_Money"), u(c[1])) << c[0];
     }
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 10.5);
+    // An amount ending in its point is its whole number; an emptied box leaves no capitals behind.
+    setText("Txt_Money", u("12."));
+    EXPECT_EQ(text("Lbl_Money"), u("壹拾贰元整"));
+    EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 12);
+    setText("Txt_Money", QString());
+    EXPECT_EQ(text("Lbl_Money"), QString());
+    EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
 
     // Typing takes nine digits without a point, eleven characters with one.
     auto* money = box("Txt_Money");

@@ -98,6 +98,7 @@ const QList<WindowCase>& cases() {
           // amount keeps its capitals on the page.
           {u"Txt_Money"_s, u"9"_s}},
          {}},
+        {u"FrmAgriProxy"_s, remittance, {}},
     };
     return c;
 }

@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
+#include "vouchers/entrustment/ProxyParts.h"
 
 using namespace engine;
 
@@ -10,22 +11,9 @@ namespace {
 
 const WindowRegistration registration("Frmproxy", [](QWidget* parent) { return new Frmproxy(parent); });
 
-struct Place {
-    ControlKind kind;
-    const char* name;
-    const char* parent;
-    int left, top, width, height;
-    const char* caption;
-};
-
 // The nine fields printed in their own size and wrapped after their characters per line:
 // (preview box, column prefix, adjuster list text).
-struct TextField {
-    const char* box;
-    const char* prefix;
-    const char* item;
-};
-constexpr TextField kTextFields[] = {
+constexpr proxy::TextField kTextFields[] = {
     {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},
     {"Txt_City", "汇出地点市", "委托人开户银行市"},
     {"Txt_county1", "汇出地点县", "委托人开户银行县"},
@@ -35,12 +23,6 @@ constexpr TextField kTextFields[] = {
     {"Txt_county2", "汇入地点县", "收款人开户银行县"},
     {"Txt_CheckTakerBank", "汇入银行名称", "收款人开户行名称"},
     {"Lbl_Money", "人民币大写", "人民币大写"},
-};
-
-// The seven ticks over the form: (tick box, column prefix).
-constexpr std::pair<const char*, const char*> kTicks[] = {
-    {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
-    {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
 };
 
 void describeForm(VoucherDesign& d) {
@@ -92,7 +74,7 @@ void describeForm(VoucherDesign& d) {
 
 void describeControls(VoucherDesign& d) {
     using K = ControlKind;
-    const Place places[] = {
+    const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 0, 120, 3375, 375, ""},
         {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 240, 615, 250, ""},
@@ -150,23 +132,7 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1260, 330, "保存收款人"},
         {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 330, "保存用途"},
     };
-    for (const Place& p : places)
-        d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
-                                 u(p.caption));
-    // The capitals stand bold; the date parts are centred.
-    for (ControlDef& s : d.controls) {
-        if (s.name == u("Chk_Date") || s.name == u("ChK_Lower"))
-            s.checked = true;
-        else if (s.name == u("Lbl_bank"))
-            s.fontSize = 13.5;
-        else if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day"))
-            s.centred = true;
-        else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
-    }
+    proxy::addControls(d, places);
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -175,20 +141,8 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
-    a.guideRule = GuideRule::LeftGuideTypes;
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
-    a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    const char* tickItems[] = {"电汇", "信汇", "汇票申请书", "本票申请书", "其它", "普通", "加急"};
-    for (int i = 0; i < 7; ++i)
-        a.items << tickItem(u(tickItems[i]), u(kTicks[i].first));
-    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
-            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
-    const auto text = [](const TextField& f) {
-        return textItem(u(f.item), u(f.box), u("字体大小"), u(f.prefix));
-    };
+    proxy::describeLeadingAdjusterItems(a);
+    const auto text = [](const proxy::TextField& f) { return proxy::textFieldItem(f, u("字体大小")); };
     a.items << text(kTextFields[0])
             << plainItem(u("委托人账号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(kTextFields[3]) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省"))
@@ -203,20 +157,10 @@ void describeAdjuster(VoucherDesign& d) {
 }
 
 void describePrint(VoucherDesign& d) {
+    proxy::describeLeadingPrintItems(d.print);
     QList<PrintItem>& items = d.print.items;
-    const QStringList date{u("Chk_Date")};
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}}) {
-        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
-    }
-    for (const auto& [box, prefix] : kTicks) {
-        PrintItem p = printAt(u(box), u(prefix));
-        p.kind = PrintKind::Tick;
-        items << p;
-    }
     const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
-    const auto wrapped = [&](int field) {
-        items << wrappedItem(u(kTextFields[field].box), u(kTextFields[field].prefix));
-    };
+    const auto wrapped = [&](int field) { items << proxy::wrappedField(kTextFields[field]); };
     wrapped(0);
     plain("Lbl_RemitterAccount", "汇款人帐号");
     plain("Txt_Province", "汇出地点省");
@@ -231,10 +175,7 @@ void describePrint(VoucherDesign& d) {
     wrapped(7);
     wrapped(8);
     items.last().weight = 700;
-    PrintItem lower = printAt({}, u("人民币小写"));
-    lower.kind = PrintKind::Amount;
-    lower.spacingColumn = u("人民币小写间距");
-    items << lower;
+    items << proxy::figuresItem();
     plain("Txt_Psd", "支付密码");
     plain("Txt_Sign", "加急签字");
     plain("Lbl_Purpose", "用途");
@@ -242,21 +183,7 @@ void describePrint(VoucherDesign& d) {
 }
 
 void describeRecords(VoucherDesign& d) {
-    d.history.table = u("ProxyInfo");
-    d.history.columns = {
-        recordColumn(u("开户银行"), ValueSource::Controls, {u("Lbl_bank")}),
-        recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
-        recordColumn(u("类型"), ValueSource::Constant), // from the two kind ticks (recordValue)
-        recordColumn(u("日期"), ValueSource::Date8, {u("DTPicker1")}),
-    };
-    d.history.columns << remittanceRecordColumns();
-    d.history.columns << QList<RecordColumn>{
-        recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")), // as typed
-        // The payment password is printed, never stored.
-        recordColumn(u("支付密码"), ValueSource::Constant),
-        recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
-        recordColumn(u("操作员"), ValueSource::CurrentUser),
-    };
+    proxy::describeHistory(d);
 
     // Each side stores its party from the boxes on the form, the county box as the address.
     const PartySide& remitter = d.parties[0];
@@ -284,38 +211,13 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3630;
     d.printerFrameHeight = 3255;
 
+    proxy::describeEntry(d);
     LayoutDesign& l = d.layout;
-    l.table = u("Proxy");
-    l.keyColumn = u("开户银行");
     l.keyRule = KeyRule::FixedBank;
     l.fixedKey = u("中国工商银行");
-    l.noLayoutMessage = u("上次没有使用过业务委托书");
-    l.picturePrefix = u("Dodevedu");
-    l.designPrinterType = DotVerticalLeft;
-    for (const TextField& f : kTextFields)
-        l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
+    proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d);
     d.needsLayoutRow = {u("Cmd_Hui")};
-
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.markGap = 0.6;
-    m.shortestBeforePrint = false;
-
-    DateDesign& dt = d.date;
-    dt.picker = u("DTPicker1");
-    dt.lowerTick = u("ChK_Lower");
-    dt.yearBox = u("Lbl_Year");
-    dt.monthBox = u("Lbl_Month");
-    dt.dayBox = u("Lbl_Day");
-
-    d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
-    d.parties = remittanceParties();
 
     describePrint(d);
     describeRecords(d);
@@ -329,7 +231,9 @@ const VoucherDesign& Frmproxy::proxyDesign() {
     return d;
 }
 
-Frmproxy::Frmproxy(QWidget* parent) : VoucherForm(proxyDesign(), parent) {
+Frmproxy::Frmproxy(QWidget* parent) : Frmproxy(proxyDesign(), parent) {}
+
+Frmproxy::Frmproxy(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     // The bank's name stands red and bold over the form's top left corner.
     styleBankCaption();
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),

@@ -1,6 +1,6 @@
 #include "ProxyFixture.h"
 
-#include "tests/support/ExpectedPage.h"
+#include "ExpectedProxyPage.h"
 
 using engine::DotHorizontalLeft;
 using engine::DotVerticalLeft;
@@ -37,57 +37,32 @@ class ProxyPrintTest : public ProxyTest {
     // only what an item adds to its own place changes direction; the places and the whole-letter
     // offset stay as upright.
     QList<ExpectedText> expected(const QString& type, bool rotated) {
-        const double m = rotated ? -1 : 1;
-        const double ol = number(u("整体与左"), type), ot = number(u("整体与上"), type);
-        QList<ExpectedText> e;
-        const auto at = [&](const QString& left, const QString& top) {
-            return std::pair{number(left, type) + ol, number(top, type) + ot};
-        };
-        const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
-                             int weight = 0) {
-            e.append({t, p.first, p.second, size, weight});
-        };
-        const auto item = [&](const char* prefix) {
-            return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
-        };
-        const auto wrapped = [&](const char* prefix, const QString& first, const QString& second,
-                                 int weight = 0) {
-            const double size = number(u(prefix) + u("字体大小"), type);
-            const auto p = item(prefix);
-            add(first, p, size, weight);
-            if (!second.isEmpty())
-                add(second, {p.first, p.second + m * 0.4 * size}, size, weight);
-        };
-        add(u("2012"), at(u("年与左"), u("日期与上")));
-        add(u("03"), at(u("月与左"), u("日期与上")));
-        add(u("07"), at(u("日与左"), u("日期与上")));
-        add(u("√"), item("电汇"));
-        add(u("√"), item("其它"));
-        add(u("√"), item("加急"));
-        wrapped("汇款人全称", u("北京某某科技有限公司财务部甲乙丙丁戊己庚"), u("辛"));
-        add(u("6222000011112222"), item("汇款人帐号"));
-        add(u("北京"), item("汇出地点省"));
-        wrapped("汇出地点市", u("北京"), {});
-        wrapped("汇出地点县", u("海淀区"), {});
-        wrapped("汇出银行名称", u("工行海淀支行"), {});
-        wrapped("收款人全称", u("上海某某贸易有限公司"), {});
-        add(u("31001234"), item("收款人帐号"));
-        add(u("上海"), item("汇入地点省"));
-        wrapped("汇入地点市", u("上海市浦东新区张"), u("江"));
-        wrapped("汇入地点县", u("浦东"), {});
-        wrapped("汇入银行名称", u("建行浦东支行"), {});
-        wrapped("人民币大写", u("壹仟贰佰叁拾肆元伍角整"), {}, 700);
-        const auto base = item("人民币小写");
-        const double s = number(u("人民币小写间距"), type);
-        const QString cells = u("123450");
-        for (int k = 1; k <= 6; ++k)
-            add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
-        add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
-        add(u("8888-1234"), item("支付密码"));
-        add(u("张三"), item("加急签字"));
-        add(u("货款"), item("用途"));
-        add(u("合同号123"), item("附加信息及用途"));
-        return e;
+        ExpectedProxyPage e([&](const QString& c) { return number(c, type); }, rotated, false);
+        e.add(u("2012"), e.at(u("年与左"), u("日期与上")));
+        e.add(u("03"), e.at(u("月与左"), u("日期与上")));
+        e.add(u("07"), e.at(u("日与左"), u("日期与上")));
+        e.plain("电汇", u("√"));
+        e.plain("其它", u("√"));
+        e.plain("加急", u("√"));
+        e.wrapped("汇款人全称", u("北京某某科技有限公司财务部甲乙丙丁戊己庚"), u("辛"));
+        e.plain("汇款人帐号", u("6222000011112222"));
+        e.plain("汇出地点省", u("北京"));
+        e.wrapped("汇出地点市", u("北京"), {});
+        e.wrapped("汇出地点县", u("海淀区"), {});
+        e.wrapped("汇出银行名称", u("工行海淀支行"), {});
+        e.wrapped("收款人全称", u("上海某某贸易有限公司"), {});
+        e.plain("收款人帐号", u("31001234"));
+        e.plain("汇入地点省", u("上海"));
+        e.wrapped("汇入地点市", u("上海市浦东新区张"), u("江"));
+        e.wrapped("汇入地点县", u("浦东"), {});
+        e.wrapped("汇入银行名称", u("建行浦东支行"), {});
+        e.wrapped("人民币大写", u("壹仟贰佰叁拾肆元伍角整"), {}, 700);
+        e.figures(u("123450"));
+        e.plain("支付密码", u("8888-1234"));
+        e.plain("加急签字", u("张三"));
+        e.plain("用途", u("货款"));
+        e.plain("附加信息及用途", u("合同号123"));
+        return e.texts;
     }
 };
 

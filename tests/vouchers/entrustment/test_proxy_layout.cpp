@@ -84,3 +84,37 @@ TEST(ProxyRows, IcbcRowsHoldTheDefaultSets) {
     EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("喷墨打印机_纵向靠右进纸"), QStringLiteral("电汇与左")),
                      289);
 }
+
+// 中国农业银行's rows are the settlement application's: seeded from its own sets, the kind ticks of the
+// inkjet row from the other upside-down set, and the columns it never prints at 0.
+TEST(ProxyRows, AgriculturalBankRowsHoldTheSettlementApplicationSets) {
+    TempProgram prog;
+    const QString abc = QStringLiteral("中国农业银行");
+    struct Case {
+        const char* type;
+        const char* column;
+        double value;
+    } cases[] = {
+        {"针式打印机_横向靠左进纸", "日期与上", 11.5},
+        {"针式打印机_横向靠左进纸", "电汇与上", 18},
+        {"针式打印机_横向靠左进纸", "附加信息及用途与左", 116},
+        {"针式打印机_纵向靠左进纸", "汇款人全称与上", 205},
+        {"激光打印机_纵向居中进纸", "人民币大写与上", 135},
+        {"激光打印机_纵向靠左进纸", "支付密码与上", 82},
+        {"激光打印机_纵向靠右进纸", "人民币小写与左", 114},
+        {"喷墨打印机_纵向靠右进纸", "人民币小写间距", 5.16},
+        {"喷墨打印机_纵向靠右进纸", "汇入地点县与左", 51.5},
+        {"喷墨打印机_纵向靠右进纸", "电汇与上", 219},
+        {"喷墨打印机_纵向靠右进纸", "其它与左", 289},
+        {"针式打印机_横向靠左进纸", "汇出地点市与左", 0},
+        {"激光打印机_纵向靠左进纸", "加急签字与上", 0},
+        {"喷墨打印机_纵向靠右进纸", "用途与左", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.column);
+        EXPECT_DOUBLE_EQ(cell(prog, abc, QString::fromUtf8(c.type), QString::fromUtf8(c.column)), c.value);
+    }
+    // The entrustment letter's rows keep its own values.
+    EXPECT_DOUBLE_EQ(cell(prog, Icbc, QStringLiteral("针式打印机_横向靠左进纸"), QStringLiteral("日期与上")),
+                     9);
+}

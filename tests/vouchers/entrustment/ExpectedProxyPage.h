@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/Utf8.h"
+#include "tests/support/ExpectedPage.h"
+
+#include <functional>
+#include <utility>
+
+// The page a window on the Proxy rows should print, built item by item from the row of one printer type.
+// Upside down, what an item adds to its own place (second line, further cells, the mark) goes the other
+// way; with `subtractOverall` the whole-voucher offset does too.
+class ExpectedProxyPage {
+  public:
+    using Number = std::function<double(const QString& column)>;
+    ExpectedProxyPage(Number number, bool rotated, bool subtractOverall)
+        : m_number(std::move(number)), m_sign(rotated ? -1 : 1),
+          m_overallSign(rotated && subtractOverall ? -1 : 1) {}
+
+    std::pair<double, double> at(const QString& left, const QString& top) const {
+        return {m_number(left) + m_overallSign * m_number(u("整体与左")),
+                m_number(top) + m_overallSign * m_number(u("整体与上"))};
+    }
+    std::pair<double, double> item(const char* prefix) const {
+        return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
+    }
+    void add(const QString& t, std::pair<double, double> p, double size = 10, int weight = 0) {
+        texts.append({t, p.first, p.second, size, weight});
+    }
+    void plain(const char* prefix, const QString& t) { add(t, item(prefix)); }
+    // A text in its own size, its second line 0.4 × the size further.
+    void wrapped(const char* prefix, const QString& first, const QString& second, int weight = 0) {
+        const double size = m_number(u(prefix) + u("字体大小"));
+        const auto p = item(prefix);
+        add(first, p, size, weight);
+        if (!second.isEmpty())
+            add(second, {p.first, p.second + m_sign * 0.4 * size}, size, weight);
+    }
+    // The amount's cells from the 分 cell on, one spacing apart, then the mark 0.6 units beyond.
+    void figures(const QString& cells) {
+        const auto base = item("人民币小写");
+        const double s = m_number(u("人民币小写间距"));
+        const qsizetype n = cells.size();
+        for (qsizetype k = 1; k <= n; ++k)
+            add(cells.mid(n - k, 1), {base.first - m_sign * s * double(k - 1), base.second});
+        add(u("￥"), {base.first - m_sign * (0.6 + s * double(n)), base.second});
+    }
+
+    QList<ExpectedText> texts;
+
+  private:
+    Number m_number;
+    double m_sign, m_overallSign;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+// What the windows laid out by the rows of `Proxy` share: the layout table and its no-row message, the
+// typed amount, the date picker, the two parties and the purpose, the adjuster's and the print's leading
+// items (date and the seven ticks) and the `ProxyInfo` record. Each window adds its own controls, form
+// picture, text fields and reference saves.
+
+#include "engine/VoucherDesign.h"
+
+#include <span>
+#include <utility>
+
+namespace proxy {
+
+// The seven ticks over the forms: (tick box, column prefix and adjuster list text).
+inline constexpr std::pair<const char*, const char*> kTicks[] = {
+    {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
+    {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
+};
+
+// A control of a form's table: kind, name, parent, place in twips and caption.
+struct Place {
+    engine::ControlKind kind;
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+    const char* caption;
+};
+
+// The controls of a form's table, with the looks the family shares: the two date ticks ticked, the bank
+// large, the date parts centred and the capitals bold in 宋体 12.
+void addControls(engine::VoucherDesign& d, std::span<const Place> places);
+
+// A field printed in its own size and wrapped after its characters per line: (preview box, column
+// prefix, adjuster list text).
+struct TextField {
+    const char* box;
+    const char* prefix;
+    const char* item;
+};
+
+// The preview boxes whose font follows the row, in the order given.
+void addPreviewFonts(engine::LayoutDesign& l, std::span<const TextField> fields);
+// The field's adjuster item, its font row captioned `fontCaption`.
+engine::AdjusterItem textFieldItem(const TextField& f, const QString& fontCaption);
+// The field's print item: its own size, split after its characters per line.
+engine::PrintItem wrappedField(const TextField& f);
+// The amount in figures: its cells `人民币小写间距` apart from `人民币小写与左`, then the mark.
+engine::PrintItem figuresItem();
+
+// The layout table, the typed amount, the date picker, the two remittance parties and the purpose copy.
+void describeEntry(engine::VoucherDesign& d);
+
+// The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
+void describeLeadingAdjusterItems(engine::AdjusterDesign& a);
+
+// The print items before the parties: the date parts (while "打印日期" is ticked) and the seven ticks.
+void describeLeadingPrintItems(engine::PrintDesign& p);
+
+// The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
+// amount as typed ("0" when none), no password, the purpose box and the operator.
+void describeHistory(engine::VoucherDesign& d);
+
+} // namespace proxy

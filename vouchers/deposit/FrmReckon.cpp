@@ -388,7 +388,9 @@ const VoucherDesign& FrmReckon::reckonDesign() {
     return d;
 }
 
-FrmReckon::FrmReckon(QWidget* parent) : VoucherForm(reckonDesign(), parent) {
+FrmReckon::FrmReckon(QWidget* parent) : FrmReckon(reckonDesign(), parent) {}
+
+FrmReckon::FrmReckon(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     // The boxes the entry lists and copies fill stand on the highlighted-text colour, the typed ones on
     // the inactive colour, all without a border.
     styleFormBoxes({u("Txt_RemitterFN"), u("Lbl_RemitterA"), u("Txt_CheckTakerFN"), u("Lbl_CheckTakerA"),

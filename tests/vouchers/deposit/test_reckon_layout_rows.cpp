@@ -80,8 +80,9 @@ TEST(ReckonLayoutRows, ChongqingHasItsOwnSetsAndTheDerivedRightFedLaserRow) {
     TempProgram prog;
     const auto value = [&](const QString& column, const QString& type) {
         return prog
-            .scalar(QStringLiteral("select \"%1\" from Reckon where 开户银行 = ? and 打印机类型 = ?").arg(column),
-                    {Chongqing, type})
+            .scalar(
+                QStringLiteral("select \"%1\" from Reckon where 开户银行 = ? and 打印机类型 = ?").arg(column),
+                {Chongqing, type})
             .toDouble();
     };
     const struct {
@@ -89,16 +90,26 @@ TEST(ReckonLayoutRows, ChongqingHasItsOwnSetsAndTheDerivedRightFedLaserRow) {
         const char* column;
         double value;
     } cases[] = {
-        {DHL, "左联日期与上", 9.5},          {DHL, "右联人民币小写与左", 210.9},
-        {DHL, "右联人民币小写间距", 4.1},    {DHL, "左联票据号码与左", 48},
-        {DVL, "右联人民币小写与左", 12},     {DVL, "左联票据种类与左", 233.7},
-        {IVR, "右联备注与左", 177.5},        {IVR, "左联票据张数与上", 157},
-        {LC, "右联年与左", 216.6},           {LC, "左联日期与上", 86.5},
-        {LL, "右联年与左", 218},             {LL, "右联备注与上", 71},
-        {LR, "左联日期与上", 159.5},         {LR, "左联出票人全称与上", 167.2},
-        {LR, "右联备注与上", 217.7},         {LR, "右联年与左", 218},
-        {LR, "右联人民币小写与左", 330.6},   {LR, "右联人民币大写字体大小", 11},
-        {LR, "整体与上", 0},                 {LR, "整体与左", 0},
+        {DHL, "左联日期与上", 9.5},
+        {DHL, "右联人民币小写与左", 210.9},
+        {DHL, "右联人民币小写间距", 4.1},
+        {DHL, "左联票据号码与左", 48},
+        {DVL, "右联人民币小写与左", 12},
+        {DVL, "左联票据种类与左", 233.7},
+        {IVR, "右联备注与左", 177.5},
+        {IVR, "左联票据张数与上", 157},
+        {LC, "右联年与左", 216.6},
+        {LC, "左联日期与上", 86.5},
+        {LL, "右联年与左", 218},
+        {LL, "右联备注与上", 71},
+        {LR, "左联日期与上", 159.5},
+        {LR, "左联出票人全称与上", 167.2},
+        {LR, "右联备注与上", 217.7},
+        {LR, "右联年与左", 218},
+        {LR, "右联人民币小写与左", 330.6},
+        {LR, "右联人民币大写字体大小", 11},
+        {LR, "整体与上", 0},
+        {LR, "整体与左", 0},
     };
     for (const auto& k : cases)
         EXPECT_EQ(value(u(k.column), k.type), k.value) << k.type.toStdString() << " " << k.column;
@@ -116,5 +127,6 @@ TEST(ReckonLayoutRows, ChongqingHasItsOwnSetsAndTheDerivedRightFedLaserRow) {
     }
     EXPECT_EQ(tops, 24);
     // The marked row is the dot-matrix landscape one, as for every bank.
-    EXPECT_EQ(prog.scalar(u("select 打印机类型 from Reckon where 开户银行 = ? and 状态 = '1'"), {Chongqing}), DHL);
+    EXPECT_EQ(prog.scalar(u("select 打印机类型 from Reckon where 开户银行 = ? and 状态 = '1'"), {Chongqing}),
+              DHL);
 }

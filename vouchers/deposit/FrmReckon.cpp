@@ -100,7 +100,8 @@ QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
     const char* pic = "Pic_Check";
-    ControlDef bank = controlDef(K::Label, "Lbl_bank", pic, 3600, 0, 3375, 375, "工商银行", 13.5);
+    // Between the two parts' titles, so that a long bank name stays clear of them.
+    ControlDef bank = controlDef(K::Label, "Lbl_bank", pic, 3440, 0, 2660, 375, "工商银行", 13.5);
     c << bank;
     const struct {
         K kind;

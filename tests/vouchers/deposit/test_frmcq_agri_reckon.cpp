@@ -339,3 +339,18 @@ TEST_F(Chongqing_, RecordsThePrintedSlipOnlyAfterThePageWentOut) {
     EXPECT_EQ(col("收款人全称"), u("收款单位"));
     EXPECT_EQ(col("操作员"), u("admin"));
 }
+
+// Each part prints its own payee account box, so a text typed straight into one part prints there only.
+TEST_F(Chongqing_, EachPartPrintsItsOwnPayeeAccount) {
+    open();
+    combo("Cmb_CheckTakerAccount")->setText(u("6222-2"));
+    box("Lbl_CheckTakerAccount")->setText(u("6222-9"));
+    print();
+    const auto place = [&](const char* part) {
+        const QString prefix = u(part) + u("收款人帐号");
+        return QPoint{engine::layoutToDevice(printer.dpiX, rows().number(prefix + u("与左"), DHL)),
+                      engine::layoutToDevice(printer.dpiY, rows().number(prefix + u("与上"), DHL))};
+    };
+    EXPECT_EQ(textsAt(place("左联").x(), place("左联").y()), QStringList{u("6222-2")});
+    EXPECT_EQ(textsAt(place("右联").x(), place("右联").y()), QStringList{u("6222-9")});
+}

@@ -100,7 +100,8 @@ QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
     const char* pic = "Pic_Check";
-    ControlDef bank = controlDef(K::Label, "Lbl_bank", pic, 3600, 0, 3375, 375, "工商银行", 13.5);
+    // Between the two parts' titles, so that a long bank name stays clear of them.
+    ControlDef bank = controlDef(K::Label, "Lbl_bank", pic, 3440, 0, 2660, 375, "工商银行", 13.5);
     c << bank;
     const struct {
         K kind;
@@ -388,7 +389,9 @@ const VoucherDesign& FrmReckon::reckonDesign() {
     return d;
 }
 
-FrmReckon::FrmReckon(QWidget* parent) : VoucherForm(reckonDesign(), parent) {
+FrmReckon::FrmReckon(QWidget* parent) : FrmReckon(reckonDesign(), parent) {}
+
+FrmReckon::FrmReckon(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     // The boxes the entry lists and copies fill stand on the highlighted-text colour, the typed ones on
     // the inactive colour, all without a border.
     styleFormBoxes({u("Txt_RemitterFN"), u("Lbl_RemitterA"), u("Txt_CheckTakerFN"), u("Lbl_CheckTakerA"),

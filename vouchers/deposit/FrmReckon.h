@@ -14,6 +14,9 @@ class FrmReckon : public engine::VoucherForm {
     static const engine::VoucherDesign& reckonDesign();
 
   protected:
+    // A slip on this design's picture, entry and printing with data of its own (another bank's slip).
+    FrmReckon(const engine::VoucherDesign& design, QWidget* parent);
+
     void loadEntries() override;
     void afterLayoutRow() override;
 };

@@ -15,7 +15,7 @@ const QString Chongqing = QStringLiteral("重庆农村商业银行");
 
 } // namespace
 
-TEST(ReckonLayoutRows, SixRowsForEachBankButChongqingWithTheDotMatrixRowInUse) {
+TEST(ReckonLayoutRows, SixRowsForEveryBankWithTheDotMatrixRowInUse) {
     TempProgram prog;
     auto rs = runSql(QStringLiteral("select * from Reckon limit 1"), {});
     ASSERT_TRUE(rs);
@@ -23,11 +23,10 @@ TEST(ReckonLayoutRows, SixRowsForEachBankButChongqingWithTheDotMatrixRowInUse) {
     QStringList banks;
     for (auto b = runSql(u("select bank from bank where bank <> '社保资金审批单' order by orderid"), {});
          !b->isEOF(); b->moveNext())
-        if (b->text(u("bank")) != Chongqing)
-            banks << b->text(u("bank"));
-    ASSERT_EQ(banks.size(), 33);
-    EXPECT_EQ(prog.count(u("Reckon")), 33 * 6);
-    EXPECT_EQ(prog.count(u("Reckon"), u("开户银行 = ?"), {Chongqing}), 0);
+        banks << b->text(u("bank"));
+    ASSERT_EQ(banks.size(), 34);
+    ASSERT_TRUE(banks.contains(Chongqing));
+    EXPECT_EQ(prog.count(u("Reckon")), 34 * 6);
     for (const QString& bank : banks) {
         for (const QString& type : {DHL, DVL, LC, LL, LR, IVR})
             EXPECT_EQ(prog.count(u("Reckon"), u("开户银行 = ? and 打印机类型 = ?"), {bank, type}), 1)
@@ -73,4 +72,61 @@ TEST(ReckonLayoutRows, EachBankIsSeededWithItsOwnSetWhereItHasOne) {
         EXPECT_EQ(value("整体与左"), 0) << what;
         EXPECT_EQ(value("右联人民币大写字体大小"), 11) << what;
     }
+}
+
+// 重庆农村商业银行 is seeded with its own six sets; the laser right-fed one follows from the other two
+// laser sets: its item tops are the centre-fed ones 73 units lower, every other value the left-fed one.
+TEST(ReckonLayoutRows, ChongqingHasItsOwnSetsAndTheDerivedRightFedLaserRow) {
+    TempProgram prog;
+    const auto value = [&](const QString& column, const QString& type) {
+        return prog
+            .scalar(
+                QStringLiteral("select \"%1\" from Reckon where 开户银行 = ? and 打印机类型 = ?").arg(column),
+                {Chongqing, type})
+            .toDouble();
+    };
+    const struct {
+        QString type;
+        const char* column;
+        double value;
+    } cases[] = {
+        {DHL, "左联日期与上", 9.5},
+        {DHL, "右联人民币小写与左", 210.9},
+        {DHL, "右联人民币小写间距", 4.1},
+        {DHL, "左联票据号码与左", 48},
+        {DVL, "右联人民币小写与左", 12},
+        {DVL, "左联票据种类与左", 233.7},
+        {IVR, "右联备注与左", 177.5},
+        {IVR, "左联票据张数与上", 157},
+        {LC, "右联年与左", 216.6},
+        {LC, "左联日期与上", 86.5},
+        {LL, "右联年与左", 218},
+        {LL, "右联备注与上", 71},
+        {LR, "左联日期与上", 159.5},
+        {LR, "左联出票人全称与上", 167.2},
+        {LR, "右联备注与上", 217.7},
+        {LR, "右联年与左", 218},
+        {LR, "右联人民币小写与左", 330.6},
+        {LR, "右联人民币大写字体大小", 11},
+        {LR, "整体与上", 0},
+        {LR, "整体与左", 0},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(value(u(k.column), k.type), k.value) << k.type.toStdString() << " " << k.column;
+
+    auto rs = runSql(QStringLiteral("select * from Reckon limit 1"), {});
+    ASSERT_TRUE(rs);
+    int tops = 0;
+    for (const QString& f : rs->fields()) {
+        if (f == u("开户银行") || f == u("打印机类型") || f == u("状态"))
+            continue;
+        const bool itemTop = f.endsWith(u("与上")) && f != u("整体与上");
+        tops += itemTop;
+        const double want = itemTop ? value(f, LC) + 73 : value(f, LL);
+        EXPECT_NEAR(value(f, LR), want, 1e-9) << f.toStdString();
+    }
+    EXPECT_EQ(tops, 24);
+    // The marked row is the dot-matrix landscape one, as for every bank.
+    EXPECT_EQ(prog.scalar(u("select 打印机类型 from Reckon where 开户银行 = ? and 状态 = '1'"), {Chongqing}),
+              DHL);
 }

@@ -330,6 +330,7 @@ const VoucherDesign& Frmcheck_js::paymentDesign() {
 Frmcheck_js::Frmcheck_js(QWidget* parent) : VoucherForm(paymentDesign(), parent) {
     connect(ctl<ui::CheckBox>(u("ChK_Counterfoil")), &ui::CheckBox::toggledByAnyone, this,
             [this](bool set) { control(u("Lbl_Counterfoil"))->setVisible(!set); });
+    styleBankCaption();
     load();
 }
 

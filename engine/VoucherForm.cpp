@@ -60,7 +60,9 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
         connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
 }
 
-VoucherForm::~VoucherForm() = default;
+VoucherForm::~VoucherForm() {
+    endHandoverOf(this);
+}
 
 bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton))
@@ -241,6 +243,7 @@ void VoucherForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {
+    endHandoverOf(this); // a slip never reads a closed cheque window
     m_row->close();
     QDialog::closeEvent(e);
 }

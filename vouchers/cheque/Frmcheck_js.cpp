@@ -5,10 +5,10 @@
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 
 using namespace engine;
 
@@ -305,6 +305,8 @@ VoucherDesign makeDesign() {
          {},
          {}},
         {u("Cmb_Payee"), u("Cmb_Account2"), u("Lbl_Payee"), u("Txt_Account2"), u("Lbl_BankName"), {}, {}}};
+    // Payers and payees are listed once a payee row: a name with several accounts as often.
+    d.partyNamesPerRow = true;
     // The payee list also writes the counterfoil's payee, before the face's.
     d.listCopies = {{u("Cmb_Payee"), {u("Txt_Payee")}},
                     {u("Cmb_Purpose"), {u("Lbl_Purpose"), u("Txt_Purpose")}}};
@@ -322,17 +324,29 @@ const VoucherDesign& Frmcheck_js::paymentDesign() {
 Frmcheck_js::Frmcheck_js(QWidget* parent) : VoucherForm(paymentDesign(), parent) {
     connect(ctl<ui::CheckBox>(u("ChK_Counterfoil")), &ui::CheckBox::toggledByAnyone, this,
             [this](bool set) { control(u("Lbl_Counterfoil"))->setVisible(!set); });
+    connect(ctl<QAbstractButton>(u("Cmd_Reckoning")), &QAbstractButton::clicked, this,
+            [this] { openDepositSlip(this, DepositSlip::One, handover()); });
+    connect(ctl<QAbstractButton>(u("Cmd_Reckon")), &QAbstractButton::clicked, this,
+            [this] { openDepositSlip(this, DepositSlip::Two, handover()); });
     styleBankCaption();
     load();
 }
 
-Frmcheck_js::~Frmcheck_js() {
-    endHandover();
-}
-
-void Frmcheck_js::closeEvent(QCloseEvent* e) {
-    endHandover();
-    VoucherForm::closeEvent(e);
+ChequeHandover Frmcheck_js::handover() const {
+    ChequeHandover h;
+    h.source = 3;
+    h.year = textOf(u("Txt_Year"));
+    h.month = textOf(u("Txt_Month"));
+    h.day = textOf(u("Txt_Day"));
+    h.drawerName = textOf(u("Lbl_Remitter"));
+    h.drawerAccount = textOf(u("Txt_Account1"));
+    h.payingBank = textOf(u("Txt_BankName"));
+    h.payee = textOf(u("Lbl_Payee"));
+    h.payeeAccount = textOf(u("Txt_Account2"));
+    h.payeeBank = textOf(u("Lbl_BankName"));
+    h.amount = ctl<ui::PostInput>(u("PostInput_Money"))->value();
+    h.hasAmount = !textOf(u("Txt_Money")).isEmpty();
+    return h;
 }
 
 void Frmcheck_js::loadEntries() {

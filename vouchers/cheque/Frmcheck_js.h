@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handover.h"
 #include "engine/VoucherForm.h"
 
 // The real-time payment voucher (实时通付款凭证) of 中国建设银行: a counterfoil and a face on one form.
@@ -9,7 +10,6 @@ class Frmcheck_js : public engine::VoucherForm {
     Q_OBJECT
   public:
     explicit Frmcheck_js(QWidget* parent = nullptr);
-    ~Frmcheck_js() override;
 
     static const engine::VoucherDesign& paymentDesign();
     static constexpr int MaxPasswordLength = 20;
@@ -18,8 +18,8 @@ class Frmcheck_js : public engine::VoucherForm {
     void loadEntries() override;
     QString printText(const engine::PrintItem& item) const override;
     bool beforePrint() override;
-    void closeEvent(QCloseEvent* e) override;
 
   private:
-    QString password() const; // the password as it prints: without surrounding blanks
+    engine::ChequeHandover handover() const; // what the deposit slips copy
+    QString password() const;                // the password as it prints: without surrounding blanks
 };

@@ -6,7 +6,6 @@
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -345,16 +344,10 @@ void FrmCheck::chooseBank() {
 }
 
 ChequeHandover FrmCheck::handover() const {
-    ChequeHandover h;
-    h.source = m_role.source;
-    h.year = textOf(u("Txt_Year"));
-    h.month = textOf(u("Txt_Month"));
-    h.day = textOf(u("Txt_Day"));
+    ChequeHandover h = chequeHandover(m_role.source);
     h.drawerAccount = textOf(u("Lbl_Remitter"));
     h.payingBank = textOf(u("Lbl_BankName"));
     h.payee = textOf(u("Lbl_Payee"));
-    h.amount = ctl<ui::PostInput>(u("PostInput_Money"))->value();
-    h.hasAmount = !textOf(u("Txt_Money")).isEmpty();
     return h;
 }
 

@@ -5,7 +5,6 @@
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QAbstractButton>
@@ -333,19 +332,13 @@ Frmcheck_js::Frmcheck_js(QWidget* parent) : VoucherForm(paymentDesign(), parent)
 }
 
 ChequeHandover Frmcheck_js::handover() const {
-    ChequeHandover h;
-    h.source = 3;
-    h.year = textOf(u("Txt_Year"));
-    h.month = textOf(u("Txt_Month"));
-    h.day = textOf(u("Txt_Day"));
+    ChequeHandover h = chequeHandover(3);
     h.drawerName = textOf(u("Lbl_Remitter"));
     h.drawerAccount = textOf(u("Txt_Account1"));
     h.payingBank = textOf(u("Txt_BankName"));
     h.payee = textOf(u("Lbl_Payee"));
     h.payeeAccount = textOf(u("Txt_Account2"));
     h.payeeBank = textOf(u("Lbl_BankName"));
-    h.amount = ctl<ui::PostInput>(u("PostInput_Money"))->value();
-    h.hasAmount = !textOf(u("Txt_Money")).isEmpty();
     return h;
 }
 

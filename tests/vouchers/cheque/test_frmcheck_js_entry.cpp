@@ -98,6 +98,8 @@ TEST_F(PaymentTest, AmountInCapitalsAndCounterfoilFigures) {
         {"12", true, false, "美元壹拾贰元整", "$12.00"},
         {"10.5", true, false, "美元壹拾元零伍角整", "$10.50"},
         {"12", false, true, "", ""},
+        // Nothing is written as 零元整.
+        {"0", false, false, "零元整", "￥0.00"},
     };
     open();
     for (const Case& c : cases) {

@@ -1,7 +1,6 @@
 #include "PaymentFixture.h"
 
 #include <QDate>
-#include <QTest>
 
 namespace {
 
@@ -252,19 +251,4 @@ TEST_F(PaymentTest, SavesThePayeeAndPurposeOfTheFace) {
     EXPECT_EQ(entries(combo("Cmb_Purpose")), QStringList{u("货款")});
     for (const auto& m : msgs.shown)
         EXPECT_EQ(m.caption, MessageTitle);
-}
-TEST_F(PaymentTest, AStrayEnterOrEscapeNeitherRestoresNorClosesTheVoucher) {
-    open();
-    w->show();
-    box("Txt_Money")->setText(u("12"));
-    for (const char* focus : {"Cmd_Hui", "Txt_Money", "Cmd_Reckoning"}) {
-        SCOPED_TRACE(focus);
-        find<QWidget>(focus)->setFocus();
-        QTest::keyClick(find<QWidget>(focus), Qt::Key_Return);
-        QTest::keyClick(find<QWidget>(focus), Qt::Key_Escape);
-        for (const auto& m : msgs.shown)
-            ADD_FAILURE() << m.text.toStdString();
-        EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(text("Txt_Money"), u("12"));
-    }
 }

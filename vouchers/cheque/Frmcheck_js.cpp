@@ -48,15 +48,6 @@ QString checkName(int i) {
     return u("Check%1").arg(i);
 }
 
-// A name printed in its own size, in two lines, the second 0.4 of the size lower.
-PrintItem partyName(const char* source, const QString& prefix) {
-    PrintItem p = printItem(u(source), prefix + u("与左"), prefix + u("与上"));
-    p.fontSizeColumn = prefix + u("字体大小");
-    p.perLineColumn = prefix + u("每行字数");
-    p.secondDyPerPoint = 0.4;
-    return p;
-}
-
 FormPicture formPicture() {
     FormPicture f;
     f.lines = {
@@ -99,60 +90,56 @@ FormPicture formPicture() {
 
 QList<ControlDef> controls() {
     using K = ControlKind;
-    const auto c = [](K kind, const char* name, const char* parent, int left, int top, int width, int height,
-                      const char* caption = "") {
-        return controlDef(kind, u(name), u(parent), left, top, width, height, u(caption));
-    };
     QList<ControlDef> d = {
         // The counterfoil.
-        c(K::Label, "Lbl_Counterfoil", "Pic_Check", 120, 0, 2895, 615, "X 不打印存根"),
-        c(K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 400, 1815, 255),
-        c(K::TextBox, "Txt_AppendInfo1", "Pic_Check", 120, 700, 2775, 255),
-        c(K::TextBox, "Txt_AppendInfo2", "Pic_Check", 120, 990, 2775, 255),
-        c(K::TextBox, "Txt_Year", "Pic_Check", 1080, 1280, 495, 255),
-        c(K::TextBox, "Txt_Month", "Pic_Check", 1800, 1280, 375, 255),
-        c(K::TextBox, "Txt_Day", "Pic_Check", 2400, 1280, 375, 255),
-        c(K::TextArea, "Txt_Payee", "Pic_Check", 960, 1600, 1890, 520),
-        c(K::TextBox, "LblMoney", "Pic_Check", 960, 2190, 1890, 255),
-        c(K::TextBox, "Txt_Purpose", "Pic_Check", 960, 2510, 1890, 255),
+        controlDef(K::Label, "Lbl_Counterfoil", "Pic_Check", 120, 0, 2895, 615, "X 不打印存根"),
+        controlDef(K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 400, 1815, 255),
+        controlDef(K::TextBox, "Txt_AppendInfo1", "Pic_Check", 120, 700, 2775, 255),
+        controlDef(K::TextBox, "Txt_AppendInfo2", "Pic_Check", 120, 990, 2775, 255),
+        controlDef(K::TextBox, "Txt_Year", "Pic_Check", 1080, 1280, 495, 255),
+        controlDef(K::TextBox, "Txt_Month", "Pic_Check", 1800, 1280, 375, 255),
+        controlDef(K::TextBox, "Txt_Day", "Pic_Check", 2400, 1280, 375, 255),
+        controlDef(K::TextArea, "Txt_Payee", "Pic_Check", 960, 1600, 1890, 520),
+        controlDef(K::TextBox, "LblMoney", "Pic_Check", 960, 2190, 1890, 255),
+        controlDef(K::TextBox, "Txt_Purpose", "Pic_Check", 960, 2510, 1890, 255),
         // The face.
-        c(K::Label, "Lbl_bank", "Pic_Check", 3840, 120, 4815, 375, "工商银行"),
-        c(K::TextBox, "Txt_CheckCode", "Pic_Check", 10560, 180, 1575, 285),
-        c(K::TextBox, "Lbl_Year", "Pic_Check", 4560, 580, 975, 255),
-        c(K::TextBox, "Lbl_Month", "Pic_Check", 5820, 580, 615, 255),
-        c(K::TextBox, "Lbl_Day", "Pic_Check", 6720, 580, 615, 255),
-        c(K::TextBox, "Lbl_Remitter", "Pic_Check", 4440, 1260, 3300, 285),
-        c(K::TextBox, "Txt_Account1", "Pic_Check", 4440, 1590, 3300, 285),
-        c(K::TextBox, "Txt_BankName", "Pic_Check", 4440, 1920, 3300, 285),
-        c(K::TextBox, "Lbl_Payee", "Pic_Check", 9000, 1260, 3300, 285),
-        c(K::TextBox, "Txt_Account2", "Pic_Check", 9000, 1590, 3300, 285),
-        c(K::TextBox, "Lbl_BankName", "Pic_Check", 9000, 1920, 3300, 285),
-        c(K::TextArea, "Lbl_Money", "Pic_Check", 4560, 2300, 4800, 560),
-        c(K::PostInput, "PostInput_Money", "Pic_Check", 9600, 2380, 2685, 405),
-        c(K::TextBox, "Lbl_Purpose", "Pic_Check", 3960, 2960, 4560, 285),
-        c(K::TextBox, "Txt_Psd", "Pic_Check", 9360, 2960, 2895, 285),
+        controlDef(K::Label, "Lbl_bank", "Pic_Check", 3840, 120, 4815, 375, "工商银行"),
+        controlDef(K::TextBox, "Txt_CheckCode", "Pic_Check", 10560, 180, 1575, 285),
+        controlDef(K::TextBox, "Lbl_Year", "Pic_Check", 4560, 580, 975, 255),
+        controlDef(K::TextBox, "Lbl_Month", "Pic_Check", 5820, 580, 615, 255),
+        controlDef(K::TextBox, "Lbl_Day", "Pic_Check", 6720, 580, 615, 255),
+        controlDef(K::TextBox, "Lbl_Remitter", "Pic_Check", 4440, 1260, 3300, 285),
+        controlDef(K::TextBox, "Txt_Account1", "Pic_Check", 4440, 1590, 3300, 285),
+        controlDef(K::TextBox, "Txt_BankName", "Pic_Check", 4440, 1920, 3300, 285),
+        controlDef(K::TextBox, "Lbl_Payee", "Pic_Check", 9000, 1260, 3300, 285),
+        controlDef(K::TextBox, "Txt_Account2", "Pic_Check", 9000, 1590, 3300, 285),
+        controlDef(K::TextBox, "Lbl_BankName", "Pic_Check", 9000, 1920, 3300, 285),
+        controlDef(K::TextArea, "Lbl_Money", "Pic_Check", 4560, 2300, 4800, 560),
+        controlDef(K::PostInput, "PostInput_Money", "Pic_Check", 9600, 2380, 2685, 405),
+        controlDef(K::TextBox, "Lbl_Purpose", "Pic_Check", 3960, 2960, 4560, 285),
+        controlDef(K::TextBox, "Txt_Psd", "Pic_Check", 9360, 2960, 2895, 285),
         // The entry area.
-        c(K::Frame, "Frame_Operateion", "", 120, 4680, 6375, 3735),
-        c(K::Label, "Label1", "Frame_Operateion", 120, 280, 1080, 255, "付款人全称"),
-        c(K::ComboBox, "Cmb_Remitter", "Frame_Operateion", 1200, 240, 2880, 315),
-        c(K::Label, "Label2", "Frame_Operateion", 120, 700, 1080, 255, "付款人帐号"),
-        c(K::ComboBox, "Cmb_Account1", "Frame_Operateion", 1200, 660, 2880, 315),
-        c(K::Label, "Label3", "Frame_Operateion", 120, 1120, 1080, 255, "收款人全称"),
-        c(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1200, 1080, 2880, 315),
-        c(K::Label, "Label4", "Frame_Operateion", 120, 1540, 1080, 255, "收款人帐号"),
-        c(K::ComboBox, "Cmb_Account2", "Frame_Operateion", 1200, 1500, 2880, 315),
-        c(K::Label, "Label10", "Frame_Operateion", 120, 1960, 1080, 255, "金额"),
-        c(K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1920, 2880, 315),
-        c(K::Label, "Lal_Purpose", "Frame_Operateion", 120, 2380, 1080, 255, "用途"),
-        c(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1200, 2340, 2880, 315),
-        c(K::Frame, "Frame2", "Frame_Operateion", 4200, 1080, 1935, 2055),
-        c(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2820, 1260, 330, "恢复默认位置"),
-        c(K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2820, 1260, 330, "保存收款人"),
-        c(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2820, 1260, 330, "保存用途"),
-        c(K::Button, "Cmd_Reckoning", "Frame_Operateion", 120, 3240, 1260, 330, "进帐单1"),
-        c(K::Button, "Cmd_Reckon", "Frame_Operateion", 1440, 3240, 1260, 330, "进帐单2"),
-        c(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 3240, 1260, 330, "退出"),
-        c(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
+        controlDef(K::Frame, "Frame_Operateion", "", 120, 4680, 6375, 3735),
+        controlDef(K::Label, "Label1", "Frame_Operateion", 120, 280, 1080, 255, "付款人全称"),
+        controlDef(K::ComboBox, "Cmb_Remitter", "Frame_Operateion", 1200, 240, 2880, 315),
+        controlDef(K::Label, "Label2", "Frame_Operateion", 120, 700, 1080, 255, "付款人帐号"),
+        controlDef(K::ComboBox, "Cmb_Account1", "Frame_Operateion", 1200, 660, 2880, 315),
+        controlDef(K::Label, "Label3", "Frame_Operateion", 120, 1120, 1080, 255, "收款人全称"),
+        controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1200, 1080, 2880, 315),
+        controlDef(K::Label, "Label4", "Frame_Operateion", 120, 1540, 1080, 255, "收款人帐号"),
+        controlDef(K::ComboBox, "Cmb_Account2", "Frame_Operateion", 1200, 1500, 2880, 315),
+        controlDef(K::Label, "Label10", "Frame_Operateion", 120, 1960, 1080, 255, "金额"),
+        controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1920, 2880, 315),
+        controlDef(K::Label, "Lal_Purpose", "Frame_Operateion", 120, 2380, 1080, 255, "用途"),
+        controlDef(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1200, 2340, 2880, 315),
+        controlDef(K::Frame, "Frame2", "Frame_Operateion", 4200, 1080, 1935, 2055),
+        controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2820, 1260, 330, "恢复默认位置"),
+        controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2820, 1260, 330, "保存收款人"),
+        controlDef(K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2820, 1260, 330, "保存用途"),
+        controlDef(K::Button, "Cmd_Reckoning", "Frame_Operateion", 120, 3240, 1260, 330, "进帐单1"),
+        controlDef(K::Button, "Cmd_Reckon", "Frame_Operateion", 1440, 3240, 1260, 330, "进帐单2"),
+        controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 3240, 1260, 330, "退出"),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
     };
     // The print options.
     const struct {
@@ -168,7 +155,7 @@ QList<ControlDef> controls() {
                    {"Check_usd", "外币", false}};
     int top = 240;
     for (const auto& o : options) {
-        ControlDef t = c(K::CheckBox, o.name, "Frame2", 120, top, 1695, 240, o.caption);
+        ControlDef t = controlDef(K::CheckBox, o.name, "Frame2", 120, top, 1695, 240, o.caption);
         t.checked = o.checked;
         d.append(t);
         top += 255;
@@ -220,7 +207,7 @@ QList<PrintItem> printItems() {
                           "Txt_Day", "Txt_Payee", "LblMoney", "Txt_Purpose"})
         items << chequePrintItem(s);
     const auto tick = [](int i, const QString& prefix, const QStringList& gates) {
-        PrintItem p = printItem(checkName(i), prefix + u("与左"), prefix + u("与上"), gates);
+        PrintItem p = printAt(checkName(i), prefix, gates);
         p.kind = PrintKind::Tick;
         p.tickMark = u("√ ");
         return p;
@@ -231,11 +218,9 @@ QList<PrintItem> printItems() {
         items << chequePrintItem(s);
     for (int i = 0; i < 5; ++i)
         items << tick(i + 6, u("票面") + u(kFunctions[i]), {});
-    items << partyName("Lbl_Remitter", u("付款人全称"))
-          << printItem(u("Txt_Account1"), u("付款人账号与左"), u("付款人账号与上"))
-          << partyName("Txt_BankName", u("付款行名称")) << partyName("Lbl_Payee", u("收款人全称"))
-          << printItem(u("Txt_Account2"), u("收款人账号与左"), u("收款人账号与上"))
-          << partyName("Lbl_BankName", u("收款行名称"));
+    items << wrappedItem(u("Lbl_Remitter"), u("付款人全称")) << printAt(u("Txt_Account1"), u("付款人账号"))
+          << wrappedItem(u("Txt_BankName"), u("付款行名称")) << wrappedItem(u("Lbl_Payee"), u("收款人全称"))
+          << printAt(u("Txt_Account2"), u("收款人账号")) << wrappedItem(u("Lbl_BankName"), u("收款行名称"));
     // The capitals, the figures and the purpose as on the cheque.
     items << chequePrintItem("Lbl_Money") << chequePrintItem("", PrintKind::Amount)
           << chequePrintItem("Lbl_Purpose");

@@ -1,6 +1,7 @@
 #include "PaymentFixture.h"
 
 #include "engine/PrintMath.h"
+#include "tests/support/ExpectedPage.h"
 
 #include <QSet>
 
@@ -152,21 +153,10 @@ class PaymentPrintTest : public PaymentTest {
     }
 
     void expectPage(const QList<Expected>& e, bool rotated) {
-        ASSERT_FALSE(printer.jobs.isEmpty());
-        const auto& job = printer.lastJob();
-        EXPECT_TRUE(job.ended);
-        EXPECT_EQ(job.paperSize, 9);
-        ASSERT_EQ(job.texts.size(), e.size());
-        for (int i = 0; i < e.size(); ++i) {
-            SCOPED_TRACE(QString(u("%1: %2")).arg(i).arg(e[i].text).toStdString());
-            EXPECT_EQ(job.texts[i].text, e[i].text);
-            EXPECT_EQ(job.texts[i].x, engine::layoutToDevice(600, e[i].x));
-            EXPECT_EQ(job.texts[i].y, engine::layoutToDevice(600, e[i].y));
-            EXPECT_EQ(job.texts[i].font.height, engine::printFontHeight(e[i].size, 600));
-            EXPECT_EQ(job.texts[i].font.weight, e[i].weight);
-            EXPECT_EQ(job.texts[i].font.escapement, rotated ? 1800 : 0);
-        }
-        EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
+        QList<ExpectedText> page;
+        for (const Expected& x : e)
+            page.append({x.text, x.x, x.y, x.size, x.weight});
+        ::expectPage(printer, page, rotated);
     }
 
     // The device point of the first text equal to t.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace engine {
 
 struct ChequeHandover {
@@ -25,10 +27,22 @@ struct ChequeHandover {
     QString amountText() const;
 };
 
-// Called by the cheque window right before it opens a slip.
-void offerHandover(const ChequeHandover& h);
+// Called by the cheque window right before it opens a slip; `owner` is the cheque window.
+void offerHandover(const ChequeHandover& h, const QWidget* owner = nullptr);
 // Called by the cheque window when it closes.
 void endHandover();
+// Ends the hand-over when `window` offered it; every voucher window does this when it closes.
+void endHandoverOf(const QWidget* window);
+
+// The deposit slips a cheque window opens: "进帐单1" and "进帐单2".
+enum class DepositSlip { One, Two };
+// The cheque window's slip buttons: sets the slip's flag (ReckoningFromCheck or ReckonFromCheck) and
+// CheckSource to `h.source`, offers `h`, and opens the slip modal above `cheque`: FrmReckoning, or
+// FrmReckon (frmcq_agri_reckon while CurrentBank is 重庆农村商业银行). The hand-over ends with `cheque`.
+void openDepositSlip(QWidget* cheque, DepositSlip slip, const ChequeHandover& h);
+// Opens a registered window modal above `parent`, 10 and 720 twips from the screen's corner, and
+// deletes it when it closes. Nothing when no such window is registered.
+void openAbove(QWidget* parent, const QString& window);
 // What the cheque window beneath offers, if anything.
 std::optional<ChequeHandover> pendingHandover();
 

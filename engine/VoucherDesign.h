@@ -408,6 +408,9 @@ struct VoucherDesign {
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
     QList<PartySide> parties; // filled at load before loadEntries()
+    // The name lists of `parties` hold one entry per payee row in row order, a name as often as it has
+    // rows; false: each name once, in the order it was first saved.
+    bool partyNamesPerRow = false;
 };
 
 } // namespace engine

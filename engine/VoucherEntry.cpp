@@ -217,6 +217,7 @@ void VoucherEntry::fillList(const QString& list, const QString& column, const QS
 namespace {
 const QString kPartyNames =
     QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
+const QString kPartyNamesPerRow = QStringLiteral("SELECT 收款人全称 FROM payee ORDER BY rowid");
 const QString kPartyAccounts =
     QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
 const QString kPartyRow =
@@ -232,9 +233,12 @@ void VoucherEntry::loadParties() {
                 c->clear();
                 c->setText(QString());
             }
-    // Both sides list the same names, each once, in the order they were first saved.
+    // Both sides list the same names: each once in the order they were first saved, or once a row.
     for (const PartySide& p : m_design.parties)
-        fillPayeeNames(p.nameList);
+        if (m_design.partyNamesPerRow)
+            fillList(p.nameList, QStringLiteral("收款人全称"), kPartyNamesPerRow);
+        else
+            fillPayeeNames(p.nameList);
     for (const PartySide& p : m_design.parties)
         fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts,
                  {m_controls.textOf(p.nameList)});

@@ -9,6 +9,7 @@
 #include "engine/VoucherEntry.h"
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
+#include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -60,7 +61,9 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog
         connect(b, &QAbstractButton::clicked, this, [this] { restoreDefaults(); });
 }
 
-VoucherForm::~VoucherForm() = default;
+VoucherForm::~VoucherForm() {
+    endHandoverOf(this);
+}
 
 bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton))
@@ -171,6 +174,18 @@ void VoucherForm::fillPayeeNames(const QString& list) {
 void VoucherForm::fillPurposes(const QString& list) {
     m_entry->fillPurposes(list);
 }
+ChequeHandover VoucherForm::chequeHandover(int source) const {
+    ChequeHandover h;
+    h.source = source;
+    h.year = textOf(m_design.date.yearBox);
+    h.month = textOf(m_design.date.monthBox);
+    h.day = textOf(m_design.date.dayBox);
+    if (auto* c = ctl<ui::PostInput>(m_design.amount.control))
+        h.amount = c->value();
+    h.hasAmount = !textOf(m_design.amount.typedBox).isEmpty();
+    return h;
+}
+
 QString VoucherForm::remittanceKind() const {
     return m_entry->remittanceKind();
 }
@@ -241,6 +256,7 @@ void VoucherForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {
+    endHandoverOf(this); // a slip never reads a closed cheque window
     m_row->close();
     QDialog::closeEvent(e);
 }

@@ -13,6 +13,7 @@
 
 #include "engine/Amount.h"
 #include "engine/DefaultSets.h"
+#include "engine/Handover.h"
 #include "engine/LayoutRow.h"
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherPreview.h"
@@ -111,6 +112,9 @@ class VoucherForm : public QDialog {
     // The remittance kind of a form with the ticks Chk_General and Chk_Urgency: "普通" unless only
     // 加急 is ticked.
     QString remittanceKind() const;
+    // A cheque hand-over from this voucher: `source`, the date boxes as typed and the amount control's
+    // value (none while the amount box is empty); the window adds its parties.
+    ChequeHandover chequeHandover(int source) const;
 
     // The value of a layout column of the open row, 0 for null.
     double layoutValue(const QString& column) const;

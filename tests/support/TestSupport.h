@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -26,3 +27,25 @@ class TempProgram {
 // The program folder the build made.
 QString builtProgramDir();
 QString sourceDir();
+
+// Puts a stand-in under a window's name for the lifetime of the object; the module's own factory (or
+// none) comes back afterwards, so later tests open the real window.
+class ScopedWindowFactory {
+  public:
+    ScopedWindowFactory(const QString& name, WindowFactory factory)
+        : m_name(name), m_saved(windowFactory(name)) {
+        registerWindow(name, std::move(factory));
+    }
+    ~ScopedWindowFactory() {
+        if (m_saved)
+            registerWindow(m_name, m_saved);
+        else
+            unregisterWindow(m_name);
+    }
+    ScopedWindowFactory(const ScopedWindowFactory&) = delete;
+    ScopedWindowFactory& operator=(const ScopedWindowFactory&) = delete;
+
+  private:
+    QString m_name;
+    WindowFactory m_saved;
+};

@@ -6,11 +6,8 @@
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/PostInput.h"
-#include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QLabel>
 
 using namespace engine;
@@ -318,15 +315,6 @@ FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent
     load();
 }
 
-FrmCheck::~FrmCheck() {
-    endHandover();
-}
-
-void FrmCheck::closeEvent(QCloseEvent* e) {
-    endHandover();
-    VoucherForm::closeEvent(e);
-}
-
 void FrmCheck::loadEntries() {
     // Distinct values in the order they were first saved.
     fillPayeeNames(u("Cmb_Payee"));
@@ -355,45 +343,24 @@ void FrmCheck::chooseBank() {
     setTextOf(u("Lbl_BankName"), chosen);
 }
 
-void FrmCheck::offerToSlip() {
-    ChequeHandover h;
-    h.source = m_role.source;
-    h.year = textOf(u("Txt_Year"));
-    h.month = textOf(u("Txt_Month"));
-    h.day = textOf(u("Txt_Day"));
+ChequeHandover FrmCheck::handover() const {
+    ChequeHandover h = chequeHandover(m_role.source);
     h.drawerAccount = textOf(u("Lbl_Remitter"));
     h.payingBank = textOf(u("Lbl_BankName"));
     h.payee = textOf(u("Lbl_Payee"));
-    h.amount = ctl<ui::PostInput>(u("PostInput_Money"))->value();
-    h.hasAmount = !textOf(u("Txt_Money")).isEmpty();
-    offerHandover(h);
-}
-
-void FrmCheck::openOver(const QString& window) {
-    QDialog* w = createWindow(window, this);
-    if (!w)
-        return;
-    w->move(tw(10), tw(720));
-    w->exec();
-    delete w;
+    return h;
 }
 
 void FrmCheck::openReckoning() {
-    pub().ReckoningFromCheck = 1;
-    pub().CheckSource = m_role.source;
-    offerToSlip();
-    openOver(u("FrmReckoning"));
+    openDepositSlip(this, DepositSlip::One, handover());
 }
 
 void FrmCheck::openReckon() {
-    pub().ReckonFromCheck = 1;
-    pub().CheckSource = m_role.source;
-    offerToSlip();
-    openOver(pub().CurrentBank == u("重庆农村商业银行") ? u("frmcq_agri_reckon") : u("FrmReckon"));
+    openDepositSlip(this, DepositSlip::Two, handover());
 }
 
 void FrmCheck::openCheckBook() {
-    openOver(m_role.endorsement);
+    openAbove(this, m_role.endorsement);
 }
 
 void FrmCheck::exportToOtherCheque() {

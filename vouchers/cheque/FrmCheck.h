@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Handover.h"
 #include "engine/VoucherForm.h"
 
 // The cash cheque (现金支票): the model voucher window. Its design is data; the class adds the entry
@@ -9,7 +10,6 @@ class FrmCheck : public engine::VoucherForm {
     Q_OBJECT
   public:
     explicit FrmCheck(QWidget* parent = nullptr);
-    ~FrmCheck() override;
 
     static const engine::VoucherDesign& checkDesign();
 
@@ -31,11 +31,9 @@ class FrmCheck : public engine::VoucherForm {
     FrmCheck(const engine::VoucherDesign& design, ChequeRole role, QWidget* parent);
 
     void loadEntries() override;
-    void closeEvent(QCloseEvent* e) override;
 
   private:
-    void offerToSlip();
-    void openOver(const QString& window);
+    engine::ChequeHandover handover() const; // what the deposit slips copy
     void exportToOtherCheque();
 
     ChequeRole m_role;

@@ -1,5 +1,7 @@
 #include "ChequeFixture.h"
 
+#include <list>
+
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/Twips.h"
@@ -345,9 +347,10 @@ QDialog* standIn(const QString& name, QWidget* parent) {
 } // namespace
 
 TEST_F(ChequeTest, HandOverToTheDepositSlips) {
+    std::list<ScopedWindowFactory> slips;
     for (const char* name : {"FrmReckoning", "FrmReckon", "frmcq_agri_reckon"})
-        registerWindow(QString::fromUtf8(name),
-                       [name](QWidget* p) { return standIn(QString::fromUtf8(name), p); });
+        slips.emplace_back(QString::fromUtf8(name),
+                           [name](QWidget* p) { return standIn(QString::fromUtf8(name), p); });
     open();
     box("Txt_Year")->setText(QStringLiteral("2024"));
     box("Txt_Month")->setText(QStringLiteral("03"));

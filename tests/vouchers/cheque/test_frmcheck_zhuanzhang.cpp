@@ -224,7 +224,7 @@ QDialog* transferStandIn(QWidget* parent) {
 } // namespace
 
 TEST_F(TransferTest, HandsItselfOverAsTheTransferCheque) {
-    registerWindow(u("FrmReckoning"), transferStandIn);
+    const ScopedWindowFactory slip(u("FrmReckoning"), transferStandIn);
     openTransfer();
     combo("Cmb_Payee")->setText(u("某公司"));
     box("Txt_Money")->setText(u("8.10"));

@@ -108,6 +108,12 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"9"_s}},
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
+        {u"social_security"_s,
+         {{u"Cmb_Unit"_s, u"戊方单位"_s},
+          {u"Txt_Character"_s, u"专项资金"_s},
+          {u"Txt_Money"_s, u"1234.50"_s},
+          {u"Txt_Reason"_s, u"发放补贴"_s}},
+         {}},
     };
     return c;
 }

@@ -4,6 +4,7 @@
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
@@ -149,7 +150,7 @@ void PositionAdjuster::selectItem() {
         m_spinners[k + 2]->setVisible(show[k]);
     }
     const QString type = m_row.printerType();
-    const bool byFeed = m_design.adjuster.guideRule == GuideRule::ByFeed;
+    const bool byFeed = item->guideRule.value_or(m_design.adjuster.guideRule) == GuideRule::ByFeed;
     const QColor colour = byFeed && isUprightFeed(type) ? QColor(0, 255, 0) : QColor(255, 0, 0);
     const bool toRight = !byFeed && type != DotHorizontalLeft && type != LaserVerticalCentre;
     if (item->kind == ItemKind::Overall) {
@@ -186,9 +187,17 @@ void PositionAdjuster::loadBoxes(const AdjusterItem& item) {
             const QSignalBlocker block(m_spinners[r]);
             m_spinners[r]->setValue(
                 int(std::clamp<std::int64_t>(roundHalfEven(r < 3 ? v * 10 : v), -4000, 4000)));
+            // The preview shows the break the stored count makes; showing it writes nothing.
+            if (r == 3 && v >= 0)
+                wrapPreview(item, v);
         }
     }
     m_loading = false;
+}
+
+void PositionAdjuster::wrapPreview(const AdjusterItem& item, double perLine) {
+    if (item.wrapsPreview)
+        m_controls.setTextOf(item.preview, wrappedOnce(m_controls.textOf(item.preview), perLine));
 }
 
 void PositionAdjuster::boxChanged(int r) {
@@ -246,6 +255,8 @@ void PositionAdjuster::boxChanged(int r) {
         return;
     if (r == 2 && !item->betweenFontPreview.isEmpty())
         setFontSize(m_controls.control(item->betweenFontPreview), stored);
+    if (r == 3)
+        wrapPreview(*item, stored);
 }
 
 void PositionAdjuster::spinnerChanged(int r) {

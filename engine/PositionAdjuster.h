@@ -31,6 +31,7 @@ class PositionAdjuster {
     const AdjusterItem* itemByText(const QString& text) const;
     const AdjusterItem* currentItem() const;
     void boxChanged(int row);
+    void wrapPreview(const AdjusterItem& item, double perLine);
     void spinnerChanged(int row);
 
     const VoucherDesign& m_design;

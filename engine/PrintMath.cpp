@@ -21,4 +21,16 @@ QPair<QString, QString> wrapInTwo(const QString& text, double perLine) {
     return {text, QString()};
 }
 
+QString withoutLineBreaks(QString text) {
+    for (const QChar c :
+         {QChar(u'\r'), QChar(u'\n'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)})
+        text.remove(c);
+    return text;
+}
+
+QString wrappedOnce(const QString& text, double perLine) {
+    const auto [first, second] = wrapInTwo(withoutLineBreaks(text), perLine);
+    return second.isEmpty() ? first : first + QLatin1Char('\n') + second;
+}
+
 } // namespace engine

@@ -15,5 +15,9 @@ int printFontHeight(double size, int logPixelsY);
 // The first `perLine` characters and the whole rest; a text of at most perLine characters stays on
 // the first line, perLine 0 puts it all on the second.
 QPair<QString, QString> wrapInTwo(const QString& text, double perLine);
+// The text with every line break taken out (CR LF, CR, LF and the Unicode line separators).
+QString withoutLineBreaks(QString text);
+// The text broken once by wrapInTwo after `perLine` characters, earlier breaks taken out first.
+QString wrappedOnce(const QString& text, double perLine);
 
 } // namespace engine

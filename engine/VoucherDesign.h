@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace engine {
 
@@ -110,6 +111,12 @@ struct LayoutDesign {
 // ---------------------------------------------------------------------------------------------
 // Position adjuster
 
+// How the guide lines of a chosen item are drawn. ByFeed: green for an upright row, red for a turned
+// one, the horizontal line to the left edge. LeftGuideTypes: always red; the horizontal line runs to
+// the left edge only for DotHorizontalLeft and LaserVerticalCentre, to the right edge for any other
+// type of the open row (the whole-voucher lines then start from the preview's top-right corner).
+enum class GuideRule { ByFeed, LeftGuideTypes };
+
 enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock };
 
 struct AdjusterItem {
@@ -123,6 +130,11 @@ struct AdjusterItem {
     QString betweenCaption, zsCaption;
     QString betweenFontPreview;  // a font-size column: this preview control takes the size at once
     bool keepsLowerRows = false; // rows 3 and 4 stay as the previous choice left them
+    // This item's guide lines follow this rule instead of the adjuster's `guideRule`.
+    std::optional<GuideRule> guideRule;
+    // An accepted 每行字数 edit breaks the preview control's text once at the count (earlier breaks
+    // removed first), as the print splits it; choosing the item shows the same break and writes nothing.
+    bool wrapsPreview = false;
 };
 
 // Builders for the usual kinds: the columns follow from the prefix.
@@ -137,12 +149,6 @@ AdjusterItem textItem(const QString& text, const QString& preview, const QString
 AdjusterItem digitsItem(const QString& text, const QString& preview, const QString& spacingColumn,
                         const QString& prefix = {});
 AdjusterItem passwordItem(const QString& text, const QString& preview, const QString& prefix);
-
-// How the guide lines of a chosen item are drawn. ByFeed: green for an upright row, red for a turned
-// one, the horizontal line to the left edge. LeftGuideTypes: always red; the horizontal line runs to
-// the left edge only for DotHorizontalLeft and LaserVerticalCentre, to the right edge for any other
-// type of the open row (the whole-voucher lines then start from the preview's top-right corner).
-enum class GuideRule { ByFeed, LeftGuideTypes };
 
 struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
@@ -280,6 +286,9 @@ struct PrintDesign {
     // true: on the rotated feed the overall offset (整体与左, 整体与上) is subtracted from every item's
     // place (cells, mark and characters included) instead of added.
     bool subtractOverallWhenRotated = false;
+    // true: line breaks in a text (a preview wrap, a typed break) are dropped before it is split and
+    // drawn, so the paper never receives one.
+    bool joinLines = false;
     // Orientation per printer type; a type not listed prints nothing.
     QList<QPair<QString, int>> orientation{
         {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},
@@ -326,7 +335,8 @@ struct ReferenceSave {
     QList<RecordColumn> further;                 // further columns (Constant "" writes the empty text)
     QStringList lists;                           // lists that offer the saved text at once
     QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
-    bool trimmed = false; // the name and the further texts are stored without surrounding blanks
+    bool trimmed = false;   // the name and the further texts are stored without surrounding blanks
+    bool joinLines = false; // the name is stored (and tested for duplicates) without line breaks
 };
 
 // A box that must hold a number when it is not empty (a count typed on the voucher).

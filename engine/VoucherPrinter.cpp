@@ -184,7 +184,7 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
             if (m_controls.isTicked(item.source))
                 ok = out(X, Y, item.tickMark);
         } else if (item.kind == PrintKind::Characters) {
-            const QString text = m_text(item);
+            const QString text = p.joinLines ? withoutLineBreaks(m_text(item)) : m_text(item);
             double s = 0;
             if (!text.isEmpty() && !column(item.spacingColumn, &s))
                 return false;
@@ -196,7 +196,7 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
                 ok = out(X + m * s * steps, Y, text.mid(k, 1));
             }
         } else {
-            const QString text = m_text(item);
+            const QString text = p.joinLines ? withoutLineBreaks(m_text(item)) : m_text(item);
             if (item.shortBelow > 0 && text.size() < item.shortBelow)
                 X += m * item.shortDx;
             // A null characters-per-line value keeps the text whole on its first line.

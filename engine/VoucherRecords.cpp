@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
@@ -101,7 +102,9 @@ bool VoucherRecords::saveRecordRow() {
 }
 
 void VoucherRecords::saveReference(const ReferenceSave& s) {
-    const QString text = s.trimmed ? m_controls.textOf(s.source).trimmed() : m_controls.textOf(s.source);
+    const QString shown =
+        s.joinLines ? withoutLineBreaks(m_controls.textOf(s.source)) : m_controls.textOf(s.source);
+    const QString text = s.trimmed ? shown.trimmed() : shown;
     if (text.isEmpty()) {
         ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
                             ui::Icon::None);

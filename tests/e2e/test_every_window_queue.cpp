@@ -117,6 +117,14 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"9"_s}},
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
+        {u"social_security"_s,
+         {{u"Cmb_Unit"_s, u"戊方单位"_s},
+          {u"Txt_Character"_s, u"专项资金"_s},
+          {u"Txt_Money"_s, u"1234.50"_s},
+          // The reason starts 9 units from the paper's left edge on every row: turned, a short reason
+          // stays on the page.
+          {u"Txt_Reason"_s, u"补贴"_s}},
+         {}},
     };
     return c;
 }

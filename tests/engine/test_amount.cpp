@@ -194,3 +194,19 @@ TEST(PrintMath, WrapInTwoKeepsTheWholeRestOnTheSecondLine) {
     EXPECT_EQ(wrapInTwo(twelve, 0), qMakePair(QString(), twelve));
     EXPECT_EQ(wrapInTwo(QString(), 5), qMakePair(QString(), QString()));
 }
+
+TEST(PrintMath, APreviewWrapBreaksOnceFromTheUnbrokenText) {
+    const struct {
+        const char* text;
+        double perLine;
+        const char* wrapped;
+    } cases[] = {
+        {"一二三四五", 2, "一二\n三四五"},   {"一二\n三四五", 3, "一二三\n四五"}, // the earlier break goes
+                                                                                  // first
+        {"一二\r\n三四五", 5, "一二三四五"}, {"一二三", 0, "\n一二三"},           {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wrappedOnce(QString::fromUtf8(c.text), c.perLine), QString::fromUtf8(c.wrapped)) << c.text;
+    EXPECT_EQ(withoutLineBreaks(QStringLiteral("a\r\nb\nc\rd") + QChar(QChar::LineSeparator) + u'e'),
+              QStringLiteral("abcde"));
+}

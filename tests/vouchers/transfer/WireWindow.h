@@ -82,12 +82,13 @@ class WireWindow {
 };
 
 // The open layout row of a bank (the row marked '1'), one value column.
-inline double layoutValue(const QString& bank, const QString& column, const QString& type = {}) {
+inline double layoutValue(const QString& bank, const QString& column, const QString& type = {},
+                          const QString& table = QStringLiteral("TelCredence")) {
     const QString sql =
         type.isEmpty()
-            ? QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 状态 = '1'").arg(column)
-            : QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 打印机类型 = ?")
-                  .arg(column);
+            ? QStringLiteral("select \"%1\" from \"%2\" where 开户银行 = ? and 状态 = '1'").arg(column, table)
+            : QStringLiteral("select \"%1\" from \"%2\" where 开户银行 = ? and 打印机类型 = ?")
+                  .arg(column, table);
     QString error;
     auto rs = pub().Conn->query(sql, type.isEmpty() ? QVariantList{bank} : QVariantList{bank, type}, &error);
     if (!rs || rs->isEOF()) {
@@ -105,16 +106,18 @@ inline const QString kLaserR = engine::LaserVerticalRight;
 inline const QString kInkVR = engine::InkjetVerticalRight;
 
 // Makes the bank's row of that printer type the one in use.
-inline void markInUse(TempProgram& prog, const QString& bank, const QString& type) {
-    LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank).markOnly(type);
+inline void markInUse(TempProgram& prog, const QString& bank, const QString& type,
+                      const QString& table = QStringLiteral("TelCredence")) {
+    LayoutRows(prog, table, QStringLiteral("开户银行"), bank).markOnly(type);
 }
 
 // Every value column of the bank's row of one printer type.
-inline QMap<QString, double> rowValues(const QString& bank, const QString& type) {
+inline QMap<QString, double> rowValues(const QString& bank, const QString& type,
+                                       const QString& table = QStringLiteral("TelCredence")) {
     QString error;
-    auto rs =
-        pub().Conn->query(QStringLiteral("select * from TelCredence where 开户银行 = ? and 打印机类型 = ?"),
-                          {bank, type}, &error);
+    auto rs = pub().Conn->query(
+        QStringLiteral("select * from \"%1\" where 开户银行 = ? and 打印机类型 = ?").arg(table), {bank, type},
+        &error);
     QMap<QString, double> out;
     if (!rs || rs->isEOF()) {
         ADD_FAILURE() << "no row for " << bank.toStdString() << " " << type.toStdString()

@@ -162,6 +162,55 @@ inline QStringList firstRecord(TempProgram& prog) {
     return row;
 }
 
+// Whether a control of the window is shown.
+inline bool shown(const WireWindow& w, const char* name) {
+    return w.get(name)->isVisibleTo(w.window());
+}
+
+// The file of the feed picture the window shows.
+inline QString pictureFile(const WireWindow& w) {
+    return w.get("Img_Format")->property("pictureFile").toString();
+}
+
+// Each of the five types other than the crosswise one, made the bank's row in use, opens with its own
+// feed picture.
+inline void expectFeedPicturesFollowTheRowsType(TempProgram& prog, const QString& bank, const QString& window,
+                                                const QString& table) {
+    const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
+                                               {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
+                                               {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
+                                               {kLaserR, QStringLiteral("Dodevedu_ZR.jpg")},
+                                               {kInkVR, QStringLiteral("Dodevedu_ZR.jpg")}};
+    for (const auto& [type, picture] : cases) {
+        markInUse(prog, bank, type, table);
+        WireWindow w(bank, window);
+        EXPECT_EQ(w.text("Com_Printer"), type);
+        EXPECT_TRUE(pictureFile(w).endsWith(picture)) << type.toStdString();
+    }
+}
+
+// What the last job of the printer drew, blanks left out.
+inline QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
+    return drawnTexts(printer.lastJob());
+}
+
+// The drawn texts from the first with this text on.
+inline QList<Drawn> from(const QList<Drawn>& page, const QString& text) {
+    for (int i = 0; i < page.size(); ++i)
+        if (page[i].text == text)
+            return page.mid(i);
+    ADD_FAILURE() << "not drawn: " << text.toStdString();
+    return {};
+}
+
+// The texts of drawn items, in order.
+inline QStringList textsOf(const QList<Drawn>& page) {
+    QStringList out;
+    for (const Drawn& d : page)
+        out << d.text;
+    return out;
+}
+
 // A test over a temporary program, with scripted messages and the recording printer.
 class WireTest : public ::testing::Test {
   protected:

@@ -29,12 +29,6 @@ QMap<QString, double> valuesOf(const QString& type) {
 void useRow(TempProgram& prog, const QString& type) {
     markInUse(prog, kBank, type, kTable);
 }
-bool shown(const WireWindow& w, const char* name) {
-    return w.get(name)->isVisibleTo(w.window());
-}
-QString pictureFile(const WireWindow& w) {
-    return w.get("Img_Format")->property("pictureFile").toString();
-}
 
 } // namespace
 
@@ -79,17 +73,7 @@ TEST_F(FrmLoadLayout, OpensOnTheEverbrightRowInUse) {
 }
 
 TEST_F(FrmLoadLayout, FeedPicturesFollowTheRowsType) {
-    const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
-                                               {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserR, QStringLiteral("Dodevedu_ZR.jpg")},
-                                               {kInkVR, QStringLiteral("Dodevedu_ZR.jpg")}};
-    for (const auto& [type, picture] : cases) {
-        useRow(prog, type);
-        LoadWindow w;
-        EXPECT_EQ(w.text("Com_Printer"), type);
-        EXPECT_TRUE(pictureFile(w).endsWith(picture)) << type.toStdString();
-    }
+    expectFeedPicturesFollowTheRowsType(prog, kBank, QStringLiteral("Frm_Load"), kTable);
 }
 
 TEST_F(FrmLoadLayout, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {

@@ -19,26 +19,6 @@ struct LoadWindow : WireWindow {
     LoadWindow() : WireWindow(kBank, QStringLiteral("Frm_Load")) {}
 };
 
-QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
-    return drawnTexts(printer.lastJob());
-}
-
-// The drawn texts from the first with this text on.
-QList<Drawn> from(const QList<Drawn>& page, const QString& text) {
-    for (int i = 0; i < page.size(); ++i)
-        if (page[i].text == text)
-            return page.mid(i);
-    ADD_FAILURE() << "not drawn: " << text.toStdString();
-    return {};
-}
-
-QStringList textsOf(const QList<Drawn>& page) {
-    QStringList out;
-    for (const Drawn& d : page)
-        out << d.text;
-    return out;
-}
-
 // Fills every box of the voucher, as the cashier does.
 void fill(const LoadWindow& w) {
     w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));

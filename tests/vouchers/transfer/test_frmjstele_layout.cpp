@@ -22,14 +22,6 @@ QString state(TempProgram& prog, const QString& type) {
         .text(QStringLiteral("状态"), type);
 }
 
-bool shown(const WireWindow& w, const char* name) {
-    return w.get(name)->isVisibleTo(w.window());
-}
-
-QString pictureFile(const WireWindow& w) {
-    return w.get("Img_Format")->property("pictureFile").toString();
-}
-
 // Every value column of the bank's row of each type set to -1, so a restore shows what it writes.
 void spoilRows(TempProgram& prog) {
     QStringList sets;
@@ -78,17 +70,7 @@ TEST_F(FrmJSTeleLayout, OpensOnTheConstructionBanksRowInUse) {
 }
 
 TEST_F(FrmJSTeleLayout, FeedPicturesFollowTheRowsType) {
-    const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
-                                               {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserR, QStringLiteral("Dodevedu_ZR.jpg")},
-                                               {kInkVR, QStringLiteral("Dodevedu_ZR.jpg")}};
-    for (const auto& [type, picture] : cases) {
-        markInUse(prog, kBank, type);
-        JSWindow w;
-        EXPECT_EQ(w.text("Com_Printer"), type);
-        EXPECT_TRUE(pictureFile(w).endsWith(picture)) << type.toStdString();
-    }
+    expectFeedPicturesFollowTheRowsType(prog, kBank, kJS, QStringLiteral("TelCredence"));
 }
 
 TEST_F(FrmJSTeleLayout, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {

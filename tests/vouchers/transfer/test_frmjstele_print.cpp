@@ -17,20 +17,6 @@ struct JSWindow : WireWindow {
     JSWindow() : WireWindow(kBank, QStringLiteral("FrmJSTele")) {}
 };
 
-// What the last job drew, blanks left out.
-QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
-    return drawnTexts(printer.lastJob());
-}
-
-// The drawn texts from the first with this text on.
-QList<Drawn> from(const QList<Drawn>& page, const QString& text) {
-    for (int i = 0; i < page.size(); ++i)
-        if (page[i].text == text)
-            return page.mid(i);
-    ADD_FAILURE() << "not drawn: " << text.toStdString();
-    return {};
-}
-
 // The bank's row of a printer type in use, restored to this window's defaults.
 void restoreRow(TempProgram& prog, ui::ScriptedMessages& msgs, const QString& type) {
     markInUse(prog, kBank, type);

@@ -2,12 +2,14 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherDesign.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Rounding.h"
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
@@ -161,6 +163,49 @@ inline QStringList firstRecord(TempProgram& prog) {
                                .arg(QString::fromUtf8(c)));
     return row;
 }
+
+// The bank's three laser rows: equal in every column but the item tops, which step `step` units from
+// the left-fed row to the centred one and on to the right-fed one. A column holding -1 (spoiled and
+// written by no set) is left out of the step.
+inline void expectLaserTopsStep(const QString& bank, double step,
+                                const QString& table = QStringLiteral("TelCredence")) {
+    const auto centre = rowValues(bank, kLaserC, table), left = rowValues(bank, kLaserL, table),
+               right = rowValues(bank, kLaserR, table);
+    for (auto it = centre.begin(); it != centre.end(); ++it) {
+        const QString c = it.key();
+        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上") && it.value() != -1) {
+            EXPECT_NEAR(left[c], it.value() - step, 1e-9) << c.toStdString();
+            EXPECT_NEAR(right[c], it.value() + step, 1e-9) << c.toStdString();
+        } else {
+            EXPECT_EQ(left[c], it.value()) << c.toStdString();
+            EXPECT_EQ(right[c], it.value()) << c.toStdString();
+        }
+    }
+}
+
+// One A4 page, set up and handed over whole, every font released.
+inline void expectWholePage(const print::RecordingPrinterSystem::Job& job, int orientation) {
+    EXPECT_EQ(job.paperSize, 9);
+    EXPECT_EQ(job.orientation, orientation);
+    EXPECT_TRUE(job.ended);
+    EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
+}
+
+// Where a text lands at `dpi` (the same across and down): its place in layout units plus the overall
+// offset, in a font of `size` points (turned on the rotated feed).
+struct PagePlaces {
+    int dpi = 600;
+    double overallLeft = 0, overallTop = 0;
+    int escapement = 0;
+    Drawn at(const QString& text, double left, double top, double size = 10, int weight = 0) const {
+        return Drawn{text,
+                     int(roundHalfEven(dpi / 30.0 * (left + overallLeft))),
+                     int(roundHalfEven(dpi / 30.0 * (top + overallTop))),
+                     engine::printFontHeight(size, dpi),
+                     weight,
+                     escapement};
+    }
+};
 
 // Whether a control of the window is shown.
 inline bool shown(const WireWindow& w, const char* name) {

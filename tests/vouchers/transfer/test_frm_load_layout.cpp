@@ -245,17 +245,7 @@ TEST_F(FrmLoadLayout, TheShippedRowsAreTheDefaultSetsAndARestoreWritesThemBack) 
     }
     // The two turned types share one set; the laser tops step by 73 from left to centre to right.
     EXPECT_EQ(valuesOf(kDotVL), valuesOf(kInkVR));
-    const auto centre = valuesOf(kLaserC), left = valuesOf(kLaserL), right = valuesOf(kLaserR);
-    for (auto it = left.begin(); it != left.end(); ++it) {
-        const QString c = it.key();
-        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上")) {
-            EXPECT_NEAR(centre[c], it.value() + 73, 1e-9) << c.toStdString();
-            EXPECT_NEAR(right[c], it.value() + 146, 1e-9) << c.toStdString();
-        } else {
-            EXPECT_EQ(centre[c], it.value()) << c.toStdString();
-            EXPECT_EQ(right[c], it.value()) << c.toStdString();
-        }
-    }
+    expectLaserTopsStep(kBank, 73, kTable);
 }
 
 TEST_F(FrmLoadLayout, ARestoreActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {

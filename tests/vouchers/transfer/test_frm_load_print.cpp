@@ -162,20 +162,12 @@ TEST_F(FrmLoadVoucher, UprightFeedDrawsEveryItemAtTheRowsPlaces) {
     w.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, QStringLiteral("是否保存记录"));
-    EXPECT_EQ(printer.lastJob().orientation, 1);
-    EXPECT_EQ(printer.lastJob().paperSize, 9);
-    EXPECT_TRUE(printer.lastJob().ended);
-    EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
+    expectWholePage(printer.lastJob(), 1);
 
-    // Places in layout units of the dot-matrix crosswise set plus the offset, at 20 pixels a unit.
-    const int h10 = engine::printFontHeight(10, 600), h12 = engine::printFontHeight(12, 600);
-    const auto at = [&](const QString& text, double left, double top, int height = 0, int weight = 0) {
-        return Drawn{text,
-                     int(roundHalfEven(20 * (left + 2))),
-                     int(roundHalfEven(20 * (top + 1))),
-                     height ? height : h10,
-                     weight,
-                     0};
+    // Places in layout units of the dot-matrix crosswise set, plus the offset.
+    const PagePlaces page{600, 2, 1};
+    const auto at = [&](const QString& text, double left, double top, double size = 10, int weight = 0) {
+        return page.at(text, left, top, size, weight);
     };
     QList<Drawn> want{at(QStringLiteral("2012"), 87, 18.6), at(QStringLiteral("03"), 107, 18.6),
                       at(QStringLiteral("05"), 119.7, 18.6),
@@ -187,7 +179,7 @@ TEST_F(FrmLoadVoucher, UprightFeedDrawsEveryItemAtTheRowsPlaces) {
                       at(QStringLiteral("888"), 129, 36), at(QStringLiteral("四川"), 129, 44),
                       at(QStringLiteral("成都市高新技术区"), 146.4, 44),
                       at(QStringLiteral("光大成都分行"), 129, 52),
-                      at(QStringLiteral("壹仟贰佰叁拾肆元整"), 30, 63, h12, 700)};
+                      at(QStringLiteral("壹仟贰佰叁拾肆元整"), 30, 63, 12, 700)};
     // 1234 fills 1 2 3 4 0 0: the 分 cell at the item's place, the others leftwards, then the mark.
     const QStringList cells{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"),
                             QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
@@ -219,14 +211,9 @@ TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) 
     printer.dpiX = printer.dpiY = 600;
     prog.exec(QStringLiteral("update LoadCredence_gd set 整体与左 = 1, 整体与上 = 2 where 开户银行 = ?"),
               {kBank});
-    const int h10 = engine::printFontHeight(10, 600), h12 = engine::printFontHeight(12, 600);
-    const auto at = [&](const QString& text, double left, double top, int height = 0, int weight = 0) {
-        return Drawn{text,
-                     int(roundHalfEven(20 * (left + 1))),
-                     int(roundHalfEven(20 * (top + 2))),
-                     height ? height : h10,
-                     weight,
-                     1800};
+    const PagePlaces turned{600, 1, 2, 1800};
+    const auto at = [&](const QString& text, double left, double top, double size = 10, int weight = 0) {
+        return turned.at(text, left, top, size, weight);
     };
     QList<QList<Drawn>> pages;
     for (const QString& type : {kDotVL, kInkVR}) {
@@ -239,9 +226,7 @@ TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) 
         msgs.answers = {ui::Answer::Cancel};
         w.click("Img_Print");
         ASSERT_EQ(printer.jobs.size(), pages.size() + 1);
-        EXPECT_EQ(printer.lastJob().orientation, 2);
-        EXPECT_TRUE(printer.lastJob().ended);
-        EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
+        expectWholePage(printer.lastJob(), 2);
         const QList<Drawn> page = drawn(printer);
         EXPECT_FALSE(textsOf(page).contains(QStringLiteral("2012")));
         // The name's second line lies 0.4 × 10 units above the first on the turned page.
@@ -250,7 +235,7 @@ TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) 
                   (QList<Drawn>{at(QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉"), 161, 219),
                                 at(QStringLiteral("戌"), 161, 215)}));
         EXPECT_EQ(from(page, QStringLiteral("壹拾贰元伍角整")).value(0),
-                  at(QStringLiteral("壹拾贰元伍角整"), 163, 190, h12, 700));
+                  at(QStringLiteral("壹拾贰元伍角整"), 163, 190, 12, 700));
         // 12.5 fills 1 2 5 0: the 分 cell at the item's place, the others towards larger x, the mark
         // 0.6 beyond the last step; the payment code's characters towards smaller x.
         QList<Drawn> want;

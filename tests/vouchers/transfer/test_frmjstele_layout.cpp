@@ -198,18 +198,7 @@ TEST_F(FrmJSTeleLayout, ARestoreWritesEachTypesOwnSetIntoTheOpenRow) {
     }
     // The two turned types share one set; the laser tops step by 73 from left to centre to right.
     EXPECT_EQ(rowValues(kBank, kDotVL), rowValues(kBank, kInkVR));
-    const auto centre = rowValues(kBank, kLaserC), left = rowValues(kBank, kLaserL),
-               right = rowValues(kBank, kLaserR);
-    for (auto it = centre.begin(); it != centre.end(); ++it) {
-        const QString c = it.key();
-        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上") && it.value() != -1) {
-            EXPECT_NEAR(left[c], it.value() - 73, 1e-9) << c.toStdString();
-            EXPECT_NEAR(right[c], it.value() + 73, 1e-9) << c.toStdString();
-        } else {
-            EXPECT_EQ(left[c], it.value()) << c.toStdString();
-            EXPECT_EQ(right[c], it.value()) << c.toStdString();
-        }
-    }
+    expectLaserTopsStep(kBank, 73);
 }
 
 TEST_F(FrmJSTeleLayout, ARestoreActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {

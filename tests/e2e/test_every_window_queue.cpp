@@ -99,6 +99,7 @@ const QList<WindowCase>& cases() {
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
         {u"FrmJSTele"_s, remittance, {}},
+        {u"Frm_Load"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
         {u"FrmCash"_s,
          {{u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},

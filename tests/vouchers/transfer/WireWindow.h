@@ -2,12 +2,14 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherDesign.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Rounding.h"
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
@@ -82,12 +84,13 @@ class WireWindow {
 };
 
 // The open layout row of a bank (the row marked '1'), one value column.
-inline double layoutValue(const QString& bank, const QString& column, const QString& type = {}) {
+inline double layoutValue(const QString& bank, const QString& column, const QString& type = {},
+                          const QString& table = QStringLiteral("TelCredence")) {
     const QString sql =
         type.isEmpty()
-            ? QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 状态 = '1'").arg(column)
-            : QStringLiteral("select \"%1\" from TelCredence where 开户银行 = ? and 打印机类型 = ?")
-                  .arg(column);
+            ? QStringLiteral("select \"%1\" from \"%2\" where 开户银行 = ? and 状态 = '1'").arg(column, table)
+            : QStringLiteral("select \"%1\" from \"%2\" where 开户银行 = ? and 打印机类型 = ?")
+                  .arg(column, table);
     QString error;
     auto rs = pub().Conn->query(sql, type.isEmpty() ? QVariantList{bank} : QVariantList{bank, type}, &error);
     if (!rs || rs->isEOF()) {
@@ -105,16 +108,18 @@ inline const QString kLaserR = engine::LaserVerticalRight;
 inline const QString kInkVR = engine::InkjetVerticalRight;
 
 // Makes the bank's row of that printer type the one in use.
-inline void markInUse(TempProgram& prog, const QString& bank, const QString& type) {
-    LayoutRows(prog, QStringLiteral("TelCredence"), QStringLiteral("开户银行"), bank).markOnly(type);
+inline void markInUse(TempProgram& prog, const QString& bank, const QString& type,
+                      const QString& table = QStringLiteral("TelCredence")) {
+    LayoutRows(prog, table, QStringLiteral("开户银行"), bank).markOnly(type);
 }
 
 // Every value column of the bank's row of one printer type.
-inline QMap<QString, double> rowValues(const QString& bank, const QString& type) {
+inline QMap<QString, double> rowValues(const QString& bank, const QString& type,
+                                       const QString& table = QStringLiteral("TelCredence")) {
     QString error;
-    auto rs =
-        pub().Conn->query(QStringLiteral("select * from TelCredence where 开户银行 = ? and 打印机类型 = ?"),
-                          {bank, type}, &error);
+    auto rs = pub().Conn->query(
+        QStringLiteral("select * from \"%1\" where 开户银行 = ? and 打印机类型 = ?").arg(table), {bank, type},
+        &error);
     QMap<QString, double> out;
     if (!rs || rs->isEOF()) {
         ADD_FAILURE() << "no row for " << bank.toStdString() << " " << type.toStdString()
@@ -157,6 +162,98 @@ inline QStringList firstRecord(TempProgram& prog) {
         row << prog.scalar(QStringLiteral("select ifnull(\"%1\", 'NULL') from TelCredenceInfo order by 序号")
                                .arg(QString::fromUtf8(c)));
     return row;
+}
+
+// The bank's three laser rows: equal in every column but the item tops, which step `step` units from
+// the left-fed row to the centred one and on to the right-fed one. A column holding -1 (spoiled and
+// written by no set) is left out of the step.
+inline void expectLaserTopsStep(const QString& bank, double step,
+                                const QString& table = QStringLiteral("TelCredence")) {
+    const auto centre = rowValues(bank, kLaserC, table), left = rowValues(bank, kLaserL, table),
+               right = rowValues(bank, kLaserR, table);
+    for (auto it = centre.begin(); it != centre.end(); ++it) {
+        const QString c = it.key();
+        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上") && it.value() != -1) {
+            EXPECT_NEAR(left[c], it.value() - step, 1e-9) << c.toStdString();
+            EXPECT_NEAR(right[c], it.value() + step, 1e-9) << c.toStdString();
+        } else {
+            EXPECT_EQ(left[c], it.value()) << c.toStdString();
+            EXPECT_EQ(right[c], it.value()) << c.toStdString();
+        }
+    }
+}
+
+// One A4 page, set up and handed over whole, every font released.
+inline void expectWholePage(const print::RecordingPrinterSystem::Job& job, int orientation) {
+    EXPECT_EQ(job.paperSize, 9);
+    EXPECT_EQ(job.orientation, orientation);
+    EXPECT_TRUE(job.ended);
+    EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
+}
+
+// Where a text lands at `dpi` (the same across and down): its place in layout units plus the overall
+// offset, in a font of `size` points (turned on the rotated feed).
+struct PagePlaces {
+    int dpi = 600;
+    double overallLeft = 0, overallTop = 0;
+    int escapement = 0;
+    Drawn at(const QString& text, double left, double top, double size = 10, int weight = 0) const {
+        return Drawn{text,
+                     int(roundHalfEven(dpi / 30.0 * (left + overallLeft))),
+                     int(roundHalfEven(dpi / 30.0 * (top + overallTop))),
+                     engine::printFontHeight(size, dpi),
+                     weight,
+                     escapement};
+    }
+};
+
+// Whether a control of the window is shown.
+inline bool shown(const WireWindow& w, const char* name) {
+    return w.get(name)->isVisibleTo(w.window());
+}
+
+// The file of the feed picture the window shows.
+inline QString pictureFile(const WireWindow& w) {
+    return w.get("Img_Format")->property("pictureFile").toString();
+}
+
+// Each of the five types other than the crosswise one, made the bank's row in use, opens with its own
+// feed picture.
+inline void expectFeedPicturesFollowTheRowsType(TempProgram& prog, const QString& bank, const QString& window,
+                                                const QString& table) {
+    const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
+                                               {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
+                                               {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
+                                               {kLaserR, QStringLiteral("Dodevedu_ZR.jpg")},
+                                               {kInkVR, QStringLiteral("Dodevedu_ZR.jpg")}};
+    for (const auto& [type, picture] : cases) {
+        markInUse(prog, bank, type, table);
+        WireWindow w(bank, window);
+        EXPECT_EQ(w.text("Com_Printer"), type);
+        EXPECT_TRUE(pictureFile(w).endsWith(picture)) << type.toStdString();
+    }
+}
+
+// What the last job of the printer drew, blanks left out.
+inline QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
+    return drawnTexts(printer.lastJob());
+}
+
+// The drawn texts from the first with this text on.
+inline QList<Drawn> from(const QList<Drawn>& page, const QString& text) {
+    for (int i = 0; i < page.size(); ++i)
+        if (page[i].text == text)
+            return page.mid(i);
+    ADD_FAILURE() << "not drawn: " << text.toStdString();
+    return {};
+}
+
+// The texts of drawn items, in order.
+inline QStringList textsOf(const QList<Drawn>& page) {
+    QStringList out;
+    for (const Drawn& d : page)
+        out << d.text;
+    return out;
 }
 
 // A test over a temporary program, with scripted messages and the recording printer.

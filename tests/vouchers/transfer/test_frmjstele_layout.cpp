@@ -22,14 +22,6 @@ QString state(TempProgram& prog, const QString& type) {
         .text(QStringLiteral("状态"), type);
 }
 
-bool shown(const WireWindow& w, const char* name) {
-    return w.get(name)->isVisibleTo(w.window());
-}
-
-QString pictureFile(const WireWindow& w) {
-    return w.get("Img_Format")->property("pictureFile").toString();
-}
-
 // Every value column of the bank's row of each type set to -1, so a restore shows what it writes.
 void spoilRows(TempProgram& prog) {
     QStringList sets;
@@ -78,17 +70,7 @@ TEST_F(FrmJSTeleLayout, OpensOnTheConstructionBanksRowInUse) {
 }
 
 TEST_F(FrmJSTeleLayout, FeedPicturesFollowTheRowsType) {
-    const QList<QPair<QString, QString>> cases{{kDotVL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserC, QStringLiteral("Dodevedu_ZM.jpg")},
-                                               {kLaserL, QStringLiteral("Dodevedu_ZL.jpg")},
-                                               {kLaserR, QStringLiteral("Dodevedu_ZR.jpg")},
-                                               {kInkVR, QStringLiteral("Dodevedu_ZR.jpg")}};
-    for (const auto& [type, picture] : cases) {
-        markInUse(prog, kBank, type);
-        JSWindow w;
-        EXPECT_EQ(w.text("Com_Printer"), type);
-        EXPECT_TRUE(pictureFile(w).endsWith(picture)) << type.toStdString();
-    }
+    expectFeedPicturesFollowTheRowsType(prog, kBank, kJS, QStringLiteral("TelCredence"));
 }
 
 TEST_F(FrmJSTeleLayout, WithoutARowInUseItSaysSoAndKeepsLayoutWorkDisabled) {
@@ -216,18 +198,7 @@ TEST_F(FrmJSTeleLayout, ARestoreWritesEachTypesOwnSetIntoTheOpenRow) {
     }
     // The two turned types share one set; the laser tops step by 73 from left to centre to right.
     EXPECT_EQ(rowValues(kBank, kDotVL), rowValues(kBank, kInkVR));
-    const auto centre = rowValues(kBank, kLaserC), left = rowValues(kBank, kLaserL),
-               right = rowValues(kBank, kLaserR);
-    for (auto it = centre.begin(); it != centre.end(); ++it) {
-        const QString c = it.key();
-        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上") && it.value() != -1) {
-            EXPECT_NEAR(left[c], it.value() - 73, 1e-9) << c.toStdString();
-            EXPECT_NEAR(right[c], it.value() + 73, 1e-9) << c.toStdString();
-        } else {
-            EXPECT_EQ(left[c], it.value()) << c.toStdString();
-            EXPECT_EQ(right[c], it.value()) << c.toStdString();
-        }
-    }
+    expectLaserTopsStep(kBank, 73);
 }
 
 TEST_F(FrmJSTeleLayout, ARestoreActsOnTheOpenRowsTypeAndReloadsTheAdjuster) {

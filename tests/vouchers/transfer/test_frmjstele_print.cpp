@@ -17,20 +17,6 @@ struct JSWindow : WireWindow {
     JSWindow() : WireWindow(kBank, QStringLiteral("FrmJSTele")) {}
 };
 
-// What the last job drew, blanks left out.
-QList<Drawn> drawn(const print::RecordingPrinterSystem& printer) {
-    return drawnTexts(printer.lastJob());
-}
-
-// The drawn texts from the first with this text on.
-QList<Drawn> from(const QList<Drawn>& page, const QString& text) {
-    for (int i = 0; i < page.size(); ++i)
-        if (page[i].text == text)
-            return page.mid(i);
-    ADD_FAILURE() << "not drawn: " << text.toStdString();
-    return {};
-}
-
 // The bank's row of a printer type in use, restored to this window's defaults.
 void restoreRow(TempProgram& prog, ui::ScriptedMessages& msgs, const QString& type) {
     markInUse(prog, kBank, type);
@@ -205,20 +191,12 @@ TEST_F(FrmJSTeleVoucher, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
     msgs.answers = {ui::Answer::Ok};
     w.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 1);
-    EXPECT_EQ(printer.lastJob().orientation, 1);
-    EXPECT_EQ(printer.lastJob().paperSize, 9);
-    EXPECT_TRUE(printer.lastJob().ended);
-    EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
+    expectWholePage(printer.lastJob(), 1);
 
-    // Places in layout units (the set plus the offset), at 20 pixels a unit.
-    const int h10 = engine::printFontHeight(10, 600), h12 = engine::printFontHeight(12, 600);
-    const auto at = [&](const QString& text, double left, double top, int height = 0, int weight = 0) {
-        return Drawn{text,
-                     int(roundHalfEven(20 * (left + 2))),
-                     int(roundHalfEven(20 * (top + 1))),
-                     height ? height : h10,
-                     weight,
-                     0};
+    // Places in layout units (the set plus the offset).
+    const PagePlaces page{600, 2, 1};
+    const auto at = [&](const QString& text, double left, double top, double size = 10, int weight = 0) {
+        return page.at(text, left, top, size, weight);
     };
     QList<Drawn> want{at(QStringLiteral("√"), 48, 20.5),
                       at(QStringLiteral("√"), 86.5, 20.5),
@@ -231,7 +209,7 @@ TEST_F(FrmJSTeleVoucher, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
                       at(QStringLiteral("乙公司"), 143, 26),
                       at(QStringLiteral("888"), 143, 32),
                       at(QStringLiteral("建行成都分行"), 143, 37.5),
-                      at(QStringLiteral("壹仟贰佰叁拾肆元整"), 33, 45, h12, 700)};
+                      at(QStringLiteral("壹仟贰佰叁拾肆元整"), 33, 45, 12, 700)};
     // 1234 fills 1 2 3 4 0 0: the 分 cell at the item's place, the others leftwards, then the mark.
     const QStringList cells{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("4"),
                             QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool shown(const WireWindow& w, const char* name) {
-    return w.get(name)->isVisibleTo(w.window());
-}
-
 void choose(const WireWindow& w, const QString& item) {
     w.combo("Cmb_Position")->pick(item);
 }

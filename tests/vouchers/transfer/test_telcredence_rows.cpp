@@ -57,19 +57,9 @@ TEST(TelCredenceRows, BankSetsOfTheHorizontalDotFeed) {
 TEST(TelCredenceRows, VerticalFeedSets) {
     TempProgram prog;
     const QString bank = QStringLiteral("华夏银行");
-    const auto centre = rowValues(bank, kLaserC), left = rowValues(bank, kLaserL),
-               right = rowValues(bank, kLaserR);
     // The three laser sets differ only in the item tops: 73 units apart.
-    for (auto it = centre.begin(); it != centre.end(); ++it) {
-        const QString c = it.key();
-        if (c.endsWith(QStringLiteral("与上")) && c != QStringLiteral("整体与上")) {
-            EXPECT_NEAR(left[c], it.value() - 73, 1e-9) << c.toStdString();
-            EXPECT_NEAR(right[c], it.value() + 73, 1e-9) << c.toStdString();
-        } else {
-            EXPECT_EQ(left[c], it.value()) << c.toStdString();
-            EXPECT_EQ(right[c], it.value()) << c.toStdString();
-        }
-    }
+    expectLaserTopsStep(bank, 73);
+    const auto centre = rowValues(bank, kLaserC);
     EXPECT_DOUBLE_EQ(centre[QStringLiteral("年与左")], 233.1);
     EXPECT_DOUBLE_EQ(centre[QStringLiteral("人民币小写间距")], 5.2);
 

@@ -1,0 +1,85 @@
+#include "vouchers/transfer/Frm_Load.h"
+
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+
+using namespace engine;
+
+namespace {
+
+// The wire-transfer voucher's 普通/加急 ticks: this form has no choice of speed.
+const QStringList kSpeedTicks{u("Chk_General"), u("Chk_Urgency")};
+
+// This form's names of the entry captions, by caption.
+const QList<QPair<QString, QString>> kEntryLabels{
+    {u("汇款人全称"), u("Label2")}, {u("汇款人帐号"), u("Lal_Purpose")},
+    {u("收款人全称"), u("Label1")}, {u("收款人帐号"), u("Label3")},
+    {u("金额"), u("Label9")},       {u("用途"), u("Label8")},
+    {u("日期"), u("Label4")}};
+
+// The wire-transfer voucher's controls less the speed ticks, with this form's entry captions and places.
+QList<ControlDef> controls(const QList<ControlDef>& tele) {
+    QList<ControlDef> c = tele;
+    c.removeIf([](const ControlDef& d) { return kSpeedTicks.contains(d.name); });
+    for (ControlDef& d : c) {
+        if (d.name == u("Frame_Operateion"))
+            d.left = 120;
+        else if (d.name == u("PostInput_Money"))
+            d.left = 7980;
+        else if (d.kind == ControlKind::Label && d.parent == u("Frame_Operateion"))
+            for (const auto& [caption, name] : kEntryLabels)
+                if (d.caption == caption)
+                    d.name = name;
+    }
+    // A caption-less label over the picture that nothing writes.
+    c << controlDef(ControlKind::Label, "Lbl_PayeeFullName", "Pic_Check", 6120, 120, 3495, 375);
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d = FrmTeleCredence::teleDesign();
+    d.name = u("Frm_Load");
+    d.caption = u("信汇凭证");
+    d.clientWidth = 12120;
+    d.clientHeight = 8880;
+    for (FormCaption& c : d.form.captions)
+        if (c.text == u("电 汇 凭 证"))
+            c.text = u("信 汇 凭 证");
+    d.controls = controls(d.controls);
+
+    LayoutDesign& l = d.layout;
+    l.table = u("LoadCredence_gd");
+    l.defaultsResource.clear();
+
+    AdjusterDesign& a = d.adjuster;
+    a.items.removeIf([](const AdjusterItem& i) { return kSpeedTicks.contains(i.preview); });
+    // Every box of the adjuster counts in 毫米 here, the characters-per-line box included.
+    a.positionToolTip = u("单位为毫米");
+
+    // The typed text prints: 007 fills the cells 0, 0, 7, 0, 0.
+    d.amount.shortestBeforePrint = false;
+
+    d.print.items.removeIf([](const PrintItem& i) { return kSpeedTicks.contains(i.source); });
+
+    // No kind of transfer is kept.
+    d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("类型"); });
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& Frm_Load::loadDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+Frm_Load::Frm_Load(QWidget* parent)
+    : FrmTeleCredence(loadDesign(),
+                      {u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Txt_RemitterFullName"),
+                       u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
+                       u("Lbl_Money")},
+                      parent) {}
+
+namespace {
+WindowRegistration registration("Frm_Load", [](QWidget* parent) -> QDialog* { return new Frm_Load(parent); });
+}

@@ -126,6 +126,14 @@ const QList<WindowCase>& cases() {
           // stays on the page.
           {u"Txt_Reason"_s, u"补贴"_s}},
          {}},
+        {u"FrmConsign"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Cmb_PayeeFullName"_s, u"己方单位"_s},
+          {u"Cmb_PayeeAccount"_s, u"6222002"_s},
+          {u"Txt_Money"_s, u"1234.50"_s},
+          {u"Txt_Purpose"_s, u"货款"_s}},
+         {}},
     };
     return c;
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
+#include "vouchers/collection/FrmConsign.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The collection voucher of 中国工商银行 over a temporary database, with scripted messages and a
+// recording printer.
+class ConsignTest : public VoucherWindowTest<FrmConsign> {
+  protected:
+    const QString bank = u("中国工商银行");
+
+    void SetUp() override {
+        pub().CurrentBank = bank;
+        pub().CurrentUser = u("admin");
+        pub().PrinterName = u("Recording Printer");
+        fillUnitWords();
+    }
+    void open() { w = std::make_unique<FrmConsign>(); }
+
+    void setText(const char* name, const QString& t) { w->setTextOf(u(name), t); }
+    void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
+
+    LayoutRows rows() { return {tp, u("consign"), u("开户银行"), bank}; }
+    double number(const QString& column, const QString& type) { return rows().number(column, type); }
+    void setColumn(const QString& column, const QVariant& v, const QString& type) {
+        rows().set(column, v, type);
+    }
+    QString markedType() { return rows().markedType(); }
+    void markOnly(const QString& type) { rows().markOnly(type); }
+};

@@ -1,0 +1,261 @@
+#include "ConsignFixture.h"
+
+#include <QHash>
+#include <QSet>
+
+using namespace engine;
+
+namespace {
+
+const QStringList kTypes{DotHorizontalLeft, DotVerticalLeft,    LaserVerticalCentre,
+                         LaserVerticalLeft, LaserVerticalRight, InkjetVerticalRight};
+
+QStringList valueColumns() {
+    auto rs = pub().Conn->query(u("select * from consign"), {}, nullptr);
+    QStringList out;
+    if (!rs)
+        return out;
+    for (const QString& f : rs->fields())
+        if (f != u("开户银行") && f != u("打印机类型") && f != u("状态"))
+            out << f;
+    return out;
+}
+
+} // namespace
+
+TEST_F(ConsignTest, SixRowsOfTheIndustrialBankTheVerticalDotMatrixInUse) {
+    EXPECT_EQ(tp.count(u("consign")), 6);
+    EXPECT_EQ(tp.count(u("consign"), u("开户银行 = ? AND 状态 = '1'"), {bank}), 1);
+    EXPECT_EQ(markedType(), DotVerticalLeft);
+    EXPECT_EQ(tp.scalar(u("select count(distinct 打印机类型) from consign where 开户银行 = ?"), {bank}),
+              u("6"));
+    EXPECT_EQ(valueColumns().size(), 71);
+}
+
+// The shipped rows against the sets of the paper form: some values written out, and the relations that
+// bind the six sets checked on every column.
+TEST_F(ConsignTest, SeededRowsHoldTheDefaultSets) {
+    struct {
+        QString type;
+        const char* column;
+        double value;
+    } cases[] = {
+        {DotHorizontalLeft, "日期与上", 26.4},
+        {DotHorizontalLeft, "收款人全称与左", 128.8},
+        {DotHorizontalLeft, "款项内容与上", 73.8},
+        {DotHorizontalLeft, "银行签章日期与上", 106},
+        {DotVerticalLeft, "收款人全称与左", 88.8},
+        {DotVerticalLeft, "人民币小写与左", 196.8},
+        {DotVerticalLeft, "人民币小写间距", 5.2},
+        {DotVerticalLeft, "人民币大写每行字数", 22},
+        {DotVerticalLeft, "收款人开户行每行字数", 10},
+        {DotVerticalLeft, "人民币大写字体大小", 12},
+        {LaserVerticalCentre, "日期与上", 156.4},
+        {LaserVerticalCentre, "托收承付电划与左", 250.2},
+        {LaserVerticalLeft, "备注与上", 90},
+        {LaserVerticalLeft, "备注与左", 144},
+        {LaserVerticalRight, "银行签章日期与上", 362},
+        {LaserVerticalRight, "银行签章日与左", 242.5},
+        {InkjetVerticalRight, "委托收款邮划与左", 58.8},
+        {InkjetVerticalRight, "整体与左", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(number(u(c.column), c.type), c.value) << c.type.toStdString() << " " << c.column;
+
+    const QSet<QString> payee{u("收款人全称"), u("收款人帐号"), u("收款人地址_省"), u("收款人地址_市县"),
+                              u("收款人开户行")};
+    const QSet<QString> lower{u("款项内容"),     u("托收凭据名称"), u("附寄单证张数"), u("商品发运情况"),
+                              u("合同名称号码"), u("备注"),         u("银行签章日期")};
+    for (const QString& c : valueColumns()) {
+        SCOPED_TRACE(c.toStdString());
+        const auto v = [&](const QString& type) { return number(c, type); };
+        const bool left = c.endsWith(u("与左")) && c != u("整体与左");
+        const bool up = c.endsWith(u("与上")) && c != u("整体与上");
+        const QString prefix = c.left(c.size() - 2);
+        EXPECT_DOUBLE_EQ(v(InkjetVerticalRight), v(DotVerticalLeft));
+        EXPECT_DOUBLE_EQ(v(LaserVerticalLeft), v(DotVerticalLeft) + (left ? 130 : 0));
+        EXPECT_DOUBLE_EQ(v(LaserVerticalCentre), v(LaserVerticalLeft) + (up ? 130 : 0));
+        EXPECT_DOUBLE_EQ(v(LaserVerticalRight), v(LaserVerticalLeft) + (up ? 260 : 0));
+        const double shift = left && payee.contains(prefix) ? 40 : up && lower.contains(prefix) ? 4 : 0;
+        EXPECT_DOUBLE_EQ(v(DotHorizontalLeft), v(DotVerticalLeft) + shift);
+    }
+}
+
+// A restore writes the whole set of the open row's type over every value column, the overall offset
+// included, and touches neither the type, the mark nor another row.
+TEST_F(ConsignTest, RestoreWritesEveryColumnOfTheOpenRowsType) {
+    const QStringList columns = valueColumns();
+    QHash<QString, double> shipped;
+    for (const QString& type : kTypes)
+        for (const QString& c : columns)
+            shipped[type + c] = number(c, type);
+    for (const QString& type : kTypes) {
+        SCOPED_TRACE(type.toStdString());
+        markOnly(type);
+        for (const QString& t : kTypes)
+            for (const QString& c : columns)
+                setColumn(c, 7, t);
+        open();
+        msgs.clear();
+        msgs.answers = {ui::Answer::Cancel};
+        click("Cmd_Hui");
+        EXPECT_DOUBLE_EQ(number(u("日期与上"), type), 7); // a cancel changes nothing
+        click("Cmd_Hui");
+        ASSERT_EQ(msgs.shown.size(), 2);
+        EXPECT_EQ(msgs.shown[1].text, u("是否恢复") + type + u("默认数据？"));
+        for (const QString& c : columns)
+            EXPECT_DOUBLE_EQ(number(c, type), shipped.value(type + c)) << c.toStdString();
+        for (const QString& other : kTypes) {
+            if (other != type) {
+                EXPECT_DOUBLE_EQ(number(u("日期与上"), other), 7);
+            }
+        }
+        EXPECT_EQ(markedType(), type);
+        EXPECT_EQ(tp.count(u("consign"), u("打印机类型 = ?"), {type}), 1);
+        w.reset();
+    }
+}
+
+// Every item of the adjuster: its prefix, the columns its boxes show, which boxes it offers and under
+// which caption, and where its guide lines start on every printer type.
+TEST_F(ConsignTest, AdjusterItemsShowTheirColumnsAndGuideLines) {
+    struct Item {
+        const char* text;
+        const char* prefix;
+        const char* control;
+        const char* up;
+        const char* left;
+        const char* between; // "" when hidden
+        const char* zs;      // "" when hidden
+    };
+    const Item items[] = {
+        {"整体位置调整", "整体位置调整", "Pic_Check", "整体与上", "整体与左", "", ""},
+        {"年", "年", "Lbl_Year", "日期与上", "年与左", "", ""},
+        {"月", "月", "Lbl_Month", "日期与上", "月与左", "", ""},
+        {"日", "日", "Lbl_Day", "日期与上", "日与左", "", ""},
+        {"委托收款邮划", "委托收款邮划", "Chk_Post", "委托收款邮划与上", "委托收款邮划与左", "", ""},
+        {"委托收款电划", "委托收款电划", "Chk_Tel", "委托收款电划与上", "委托收款电划与左", "", ""},
+        {"托收承付邮划", "托收承付邮划", "Chk_P", "托收承付邮划与上", "托收承付邮划与左", "", ""},
+        {"托收承付电划", "托收承付电划", "Chk_T", "托收承付电划与上", "托收承付电划与左", "", ""},
+        {"付款人全称", "付款人全称", "Txt_RemitterFullName", "付款人全称与上", "付款人全称与左",
+         "付款人全称字体大小", "付款人全称每行字数"},
+        {"付款人账号", "付款人帐号", "Lbl_RemitterAccount", "付款人帐号与上", "付款人帐号与左", "", ""},
+        {"付款人地址_省", "付款人地址_省", "Txt_ProvinceOut", "付款人地址_省与上", "付款人地址_省与左", "",
+         ""},
+        {"付款人地址_市县", "付款人地址_市县", "Txt_CityOut", "付款人地址_市县与上", "付款人地址_市县与左",
+         "付款人地址_市县字体大小", "付款人地址_市县每行字数"},
+        {"付款人开户行", "付款人开户行", "Txt_RemitterBank", "付款人开户行与上", "付款人开户行与左",
+         "付款人开户行字体大小", "付款人开户行每行字数"},
+        {"收款人全称", "收款人全称", "Txt_PayeeFullName", "收款人全称与上", "收款人全称与左",
+         "收款人全称字体大小", "收款人全称每行字数"},
+        {"收款人帐号", "收款人帐号", "Lbl_PayeeAccount", "收款人帐号与上", "收款人帐号与左", "", ""},
+        {"收款人地址_省", "收款人地址_省", "Txt_ProvinceIn", "收款人地址_省与上", "收款人地址_省与左", "",
+         ""},
+        {"收款人地址_市县", "收款人地址_市县", "Txt_CityIn", "收款人地址_市县与上", "收款人地址_市县与左",
+         "收款人地址_市县字体大小", "收款人地址_市县每行字数"},
+        {"收款人开户行", "收款人开户行", "Txt_PayeeBank", "收款人开户行与上", "收款人开户行与左",
+         "收款人开户行字体大小", "收款人开户行每行字数"},
+        {"人民币大写", "人民币大写", "Lbl_Money", "人民币大写与上", "人民币大写与左", "人民币大写字体大小",
+         "人民币大写每行字数"},
+        {"人民币小写", "人民币小写", "PostInput_Money", "人民币小写与上", "人民币小写与左", "人民币小写间距",
+         ""},
+        {"款项内容", "款项内容", "Txt_Purpose", "款项内容与上", "款项内容与左", "款项内容字体大小",
+         "款项内容每行字数"},
+        {"托收凭据名称", "托收凭据名称", "Txt_Receipt", "托收凭据名称与上", "托收凭据名称与左", "", ""},
+        {"附寄单证张数", "附寄单证张数", "Txt_Num", "附寄单证张数与上", "附寄单证张数与左", "", ""},
+        {"商品发运情况", "商品发运情况", "Txt_Status", "商品发运情况与上", "商品发运情况与左", "", ""},
+        {"合同名称号码", "合同名称号码", "Txt_Bargain", "合同名称号码与上", "合同名称号码与左", "", ""},
+        {"备注", "备注", "Txt_Backup", "备注与上", "备注与左", "", ""},
+        {"银行签章年", "银行签章年", "Txt_Year", "银行签章日期与上", "银行签章年与左", "", ""},
+        {"银行签章月", "银行签章月", "Txt_Month", "银行签章日期与上", "银行签章月与左", "", ""},
+        {"银行签章日", "银行签章日", "Txt_Day", "银行签章日期与上", "银行签章日与左", "", ""},
+    };
+    const auto shown = [&](const char* name) { return !find<QWidget>(name)->isHidden(); };
+    for (const QString& type : kTypes) {
+        SCOPED_TRACE(type.toStdString());
+        markOnly(type);
+        open();
+        ASSERT_EQ(combo("Cmb_Position")->count(), 30);
+        EXPECT_EQ(combo("Cmb_Position")->itemText(0), u("锁定位置调整器"));
+        const bool leftFed = type == DotHorizontalLeft || type == LaserVerticalCentre;
+        for (int i = 0; i < 29; ++i) {
+            const Item& it = items[i];
+            SCOPED_TRACE(it.text);
+            EXPECT_EQ(combo("Cmb_Position")->itemText(i + 1), u(it.text));
+            choose("Cmb_Position", it.text);
+            EXPECT_EQ(w->positionItem(), u(it.prefix));
+            EXPECT_DOUBLE_EQ(find<QLineEdit>("Txt_up")->text().toDouble(), number(u(it.up), type));
+            EXPECT_DOUBLE_EQ(find<QLineEdit>("Txt_Left")->text().toDouble(), number(u(it.left), type));
+            EXPECT_TRUE(find<QWidget>("Txt_up")->isEnabled());
+            EXPECT_EQ(shown("Txt_Between"), *it.between != 0);
+            EXPECT_EQ(shown("Txt_Zs"), *it.zs != 0);
+            if (*it.between) {
+                EXPECT_DOUBLE_EQ(find<QLineEdit>("Txt_Between")->text().toDouble(),
+                                 number(u(it.between), type));
+                EXPECT_EQ(find<QLabel>("Lbl_DownMoney")->text(), *it.zs ? u("字体大小") : u("金额间距"));
+            }
+            if (*it.zs) {
+                EXPECT_DOUBLE_EQ(find<QLineEdit>("Txt_Zs")->text().toDouble(), number(u(it.zs), type));
+            }
+            if (i == 0) {
+                const QWidget* pic = find<QWidget>("Pic_Check");
+                EXPECT_EQ(w->windowGuideLines().corner,
+                          leftFed ? pic->pos() : QPoint(pic->x() + pic->width(), pic->y()));
+            } else {
+                EXPECT_EQ(w->previewGuideLines().color, QColor(255, 0, 0));
+                EXPECT_EQ(w->previewGuideLines().toRight, !leftFed);
+                EXPECT_EQ(w->previewGuideLines().corner, find<QWidget>(it.control)->pos());
+            }
+        }
+        // Loading the boxes wrote nothing that was not there.
+        choose("Cmb_Position", "锁定位置调整器");
+        EXPECT_FALSE(find<QWidget>("Txt_up")->isEnabled());
+        EXPECT_FALSE(shown("Txt_Between"));
+        EXPECT_EQ(w->positionItem(), u("银行签章日"));
+        w.reset();
+    }
+}
+
+TEST_F(ConsignTest, EditsWriteTheChosenItemsColumn) {
+    open();
+    const QString t = DotVerticalLeft;
+    EXPECT_EQ(find<QWidget>("Txt_Zs")->toolTip(), u("单位为毫米"));
+    EXPECT_EQ(find<QWidget>("UpDown_Zs")->toolTip(), u("单位为毫米"));
+    EXPECT_EQ(find<QWidget>("Txt_Left")->toolTip(), u("单位为毫米"));
+    // The payer's account goes by 帐 in its columns though its entry reads 账.
+    choose("Cmb_Position", "付款人账号");
+    find<QLineEdit>("Txt_up")->setText(u("44.5"));
+    EXPECT_DOUBLE_EQ(number(u("付款人帐号与上"), t), 44.5);
+    // The three parts of each date share their top.
+    choose("Cmb_Position", "银行签章月");
+    find<QLineEdit>("Txt_up")->setText(u("99"));
+    choose("Cmb_Position", "银行签章年");
+    EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("99"));
+    EXPECT_DOUBLE_EQ(number(u("日期与上"), t), 26.4);
+    find<QLineEdit>("Txt_Left")->setText(u("12.36"));
+    EXPECT_EQ(find<QLineEdit>("Txt_Left")->text(), u("12.4"));
+    EXPECT_DOUBLE_EQ(number(u("银行签章年与左"), t), 12.4);
+    // The capitals' size reaches the preview; the figures' spacing changes no font.
+    choose("Cmb_Position", "人民币大写");
+    find<QLineEdit>("Txt_Between")->setText(u("14"));
+    EXPECT_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 14);
+    choose("Cmb_Position", "人民币小写");
+    find<QLineEdit>("Txt_Between")->setText(u("6"));
+    EXPECT_DOUBLE_EQ(number(u("人民币小写间距"), t), 6);
+    EXPECT_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 14);
+    // Refused texts stay in their box and store nothing.
+    choose("Cmb_Position", "款项内容");
+    for (const auto& [box, value, message] :
+         {std::tuple{"Txt_Zs", "-1", "每行字数必须大于0，请重输!"},
+          std::tuple{"Txt_Left", "400.1", "输入的位置值必须小于400毫米，请重输!"},
+          std::tuple{"Txt_Between", "x", "必须是数据型数据，请重输!"}}) {
+        msgs.clear();
+        find<QLineEdit>(box)->setText(u(value));
+        EXPECT_EQ(msgs.last(), u(message));
+        EXPECT_EQ(find<QLineEdit>(box)->text(), u(value));
+    }
+    EXPECT_DOUBLE_EQ(number(u("款项内容每行字数"), t), 20);
+    EXPECT_DOUBLE_EQ(number(u("款项内容与左"), t), 24);
+    find<QLineEdit>("Txt_Left")->setText(u("400"));
+    EXPECT_DOUBLE_EQ(number(u("款项内容与左"), t), 400);
+}

@@ -17,6 +17,17 @@
 
 namespace engine {
 
+namespace {
+// Com_Printer shows a type as its current entry too: Enter in its box then finds the text already
+// current and picks nothing, so a stray Enter never asks to switch types.
+void showType(ui::ComboBox* combo, const QString& type) {
+    const int i = combo->findText(type, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        combo->setCurrentIndex(i);
+    combo->setEditText(type);
+}
+} // namespace
+
 QString FeedPicture(const QString& prefix, const QString& printerType) {
     const PrinterTypeInfo* t = findPrinterType(printerType);
     if (!t || t->pictureCode.isEmpty() || prefix.isEmpty())
@@ -55,7 +66,7 @@ void LayoutRow::buildPrinterFrame() {
     auto* combo = new ui::ComboBox(frame);
     combo->setObjectName(QStringLiteral("Com_Printer"));
     combo->addItems(m_design.layout.printerTypes);
-    combo->setEditText(m_design.layout.designPrinterType);
+    showType(combo, m_design.layout.designPrinterType);
     placeTw(combo, 120, 300, m_design.printerFrameWidth - 240, 315);
     m_controls.add(combo);
     QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), [this](int) { switchPrinterType(); });
@@ -101,7 +112,7 @@ void LayoutRow::enableRowOperations(bool on) {
 void LayoutRow::show() {
     const QString type = printerType();
     if (auto* c = m_controls.ctl<ui::ComboBox>(QStringLiteral("Com_Printer")))
-        c->setEditText(type);
+        showType(c, type);
     setFeedPicture(type);
     applyPreviewFonts();
 }
@@ -159,7 +170,7 @@ void LayoutRow::switchPrinterType() {
         return;
     const QString chosen = combo->text();
     const QString current = printerType();
-    const auto putBack = [&] { combo->setEditText(current); };
+    const auto putBack = [&] { showType(combo, current); };
     if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) {
         putBack();
         return;
@@ -195,7 +206,7 @@ void LayoutRow::switchPrinterType() {
         return;
     }
     m_rsFormat = std::move(next);
-    combo->setEditText(printerType());
+    showType(combo, printerType());
     setFeedPicture(printerType());
     applyPreviewFonts();
     if (m_switched)

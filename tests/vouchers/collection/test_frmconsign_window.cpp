@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "engine/VoucherPreview.h"
+
 using namespace engine;
 
 TEST_F(ConsignTest, OpensOnTheRowInUseWithBothDates) {
@@ -231,4 +233,22 @@ TEST_F(ConsignTest, AmountInCapitals) {
     setText("Txt_Money", QString());
     EXPECT_EQ(text("Lbl_Money"), QString());
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
+}
+
+// A caption of the drawn form never runs under the box after it on its line.
+TEST_F(ConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
+    open();
+    auto* preview = w->findChild<engine::VoucherPreview*>(u("Pic_Check"));
+    ASSERT_TRUE(preview);
+    for (const engine::FormCaption& c : preview->form().captions) {
+        const QFont f = preview->captionFont(c);
+        const QRect text(tw(c.left), tw(c.top), QFontMetrics(f).horizontalAdvance(c.text),
+                         QFontMetrics(f).height());
+        for (const QWidget* box : preview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (box->isHidden() || qobject_cast<const QLabel*>(box) || box->x() <= text.left())
+                continue;
+            EXPECT_FALSE(text.intersects(box->geometry()))
+                << c.text.toStdString() << " under " << box->objectName().toStdString();
+        }
+    }
 }

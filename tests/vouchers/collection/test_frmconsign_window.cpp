@@ -252,3 +252,22 @@ TEST_F(ConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
         }
     }
 }
+
+// After a switch or a restore the chosen item's boxes show the open row, so no stale value is written
+// back by the next edit.
+TEST_F(ConsignTest, SwitchAndRestoreReloadTheChosenItem) {
+    setColumn(u("备注与左"), 55, LaserVerticalLeft);
+    setColumn(u("备注与上"), 66, DotVerticalLeft);
+    open();
+    choose("Cmb_Position", "备注");
+    EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("66"));
+    combo("Com_Printer")->pick(LaserVerticalLeft);
+    EXPECT_EQ(find<QLineEdit>("Txt_Left")->text(), u("55"));
+    EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("90"));
+    click("Cmd_Hui");
+    EXPECT_EQ(find<QLineEdit>("Txt_Left")->text(), u("144"));
+    find<QLineEdit>("Txt_up")->setText(u("91"));
+    EXPECT_DOUBLE_EQ(number(u("备注与左"), LaserVerticalLeft), 144);
+    EXPECT_DOUBLE_EQ(number(u("备注与上"), LaserVerticalLeft), 91);
+    EXPECT_DOUBLE_EQ(number(u("备注与上"), DotVerticalLeft), 66);
+}

@@ -90,6 +90,32 @@ void AmountEntry::clearOutputs() {
         m_controls.setTextOf(a.figuresTarget, QString());
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
         c->setValue(0);
+    showCells(QString());
+}
+
+QString AmountEntry::printedAmountText() const {
+    const AmountDesign& a = m_design.amount;
+    QString typed = m_controls.textOf(a.typedBox);
+    if (typed.isEmpty() || checkTypedAmount(typed) != AmountRefusal::None)
+        return {};
+    if (isPlainAmountText(typed) && typed.trimmed().endsWith(QLatin1Char('.')))
+        typed.remove(typed.lastIndexOf(QLatin1Char('.')), 1);
+    if (a.shortestBeforePrint || !isPlainAmountText(typed)) {
+        if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
+            return amountText(c->value());
+    }
+    return typed;
+}
+
+void AmountEntry::showCells(const QString& amount) {
+    const AmountDesign& a = m_design.amount;
+    QString digits;
+    const MoneyCells m = amount.isEmpty() ? MoneyCells{} : moneyDigits(amount);
+    for (int i = 1; i <= m.count; ++i)
+        digits += m.cells[i];
+    for (const QString& name : QStringList{a.control} + a.mirrors)
+        if (auto* c = m_controls.ctl<ui::PostInput>(name))
+            c->showDigits(digits);
 }
 
 void AmountEntry::typedChanged() {
@@ -148,7 +174,10 @@ void AmountEntry::toCapitals() {
     }
     QString capitals =
         a.family == AmountFamily::Value ? capitalsOf(plain, a.style) : typedAmountToCapitals(plain, a.style);
-    if (capitals.isEmpty() || (!a.closeTick.isEmpty() && m_controls.isTicked(a.closeTick))) {
+    const bool closed = !a.closeTick.isEmpty() && m_controls.isTicked(a.closeTick);
+    // The boxes show the cells the paper prints for this amount.
+    showCells(closed ? QString() : printedAmountText());
+    if (capitals.isEmpty() || closed) {
         m_controls.setTextOf(a.capitalsTarget, QString());
         if (!a.figuresTarget.isEmpty())
             m_controls.setTextOf(a.figuresTarget, QString());

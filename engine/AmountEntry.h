@@ -30,6 +30,9 @@ class AmountEntry {
   private:
     void typedChanged();
     void clearOutputs();
+    // The amount text the print will fill the cells from; empty when it fills none.
+    QString printedAmountText() const;
+    void showCells(const QString& amount);
     void showMark(); // the current mark on the amount control and its mirrors
 
     const VoucherDesign& m_design;

@@ -18,12 +18,21 @@ void PostInput::setValue(double v) {
     if (v == m_value)
         return;
     m_value = v;
+    m_digitsShown = false;
     update();
     Q_EMIT valueChanged(v);
 }
 
+void PostInput::showDigits(const QString& digits) {
+    m_digitsShown = true;
+    m_shownDigits = digits;
+    update();
+}
+
 QString PostInput::boxedText() const {
     const int boxes = m_digits + 2;
+    if (m_digitsShown)
+        return m_shownDigits.rightJustified(boxes, QLatin1Char(' ')).right(boxes);
     if (m_value == 0.0)
         return QString(boxes, QLatin1Char(' '));
     const qint64 cents = qint64(std::llround(std::fabs(m_value) * 100.0));

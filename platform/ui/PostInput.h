@@ -22,6 +22,10 @@ class PostInput : public QWidget {
     }
     // The digits as drawn, left to right, integer boxes then the two decimals; blanks for empty boxes.
     QString boxedText() const;
+    // Draws exactly these digits (right-aligned, the last one in the 分 box) instead of the value's, so
+    // the boxes show what the paper prints (0 as 0 0 0, 007 as 0 0 7 0 0); empty: no digit at all.
+    // Holds until the value changes.
+    void showDigits(const QString& digits);
     // The boxes left to right (integer boxes, then jiao and fen), in the control's own pixels.
     int cellCount() const { return m_digits + 2; }
     QRectF cellRect(int index) const;
@@ -37,6 +41,8 @@ class PostInput : public QWidget {
 
     QString m_symbol;
     double m_value = 0.0;
+    bool m_digitsShown = false;
+    QString m_shownDigits;
     int m_digits = 10;
 };
 

@@ -48,10 +48,12 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
             for (int i = 1; i <= w->moneyCells().count; ++i)
                 printed += w->moneyCells().cells[i];
             EXPECT_EQ(shown, printed);
-            if (typed == QStringLiteral("0"))
+            if (typed == QStringLiteral("0")) {
                 EXPECT_EQ(shown, QStringLiteral("000"));
-            if (typed.isEmpty())
+            }
+            if (typed.isEmpty()) {
                 EXPECT_TRUE(shown.isEmpty());
+            }
         }
     }
     EXPECT_GT(windows, 3);

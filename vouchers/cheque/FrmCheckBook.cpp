@@ -29,19 +29,16 @@ VoucherDesign makeDesign() {
                      {4920, 4215, 8880, 4215}};
     for (int i = 0; i <= 28; ++i)
         d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
-    d.form.captions += {{5040, 1080, u("收款人签章"), 9},
-                        {7320, 3040, u("年"), 9},
-                        {7920, 3040, u("月"), 9},
-                        {8520, 3040, u("日"), 9},
-                        {4980, 3420, u("身份证件名称："), 8},
-                        {6900, 3420, u("发证机关："), 8},
-                        {5040, 3900, u("号码"), 9},
-                        {9240, 2400, u("（贴粘单处）"), 10}};
+    d.form.captions += {{5040, 1080, u("收款人签章"), 9},   {7320, 3040, u("年"), 9},
+                        {7920, 3040, u("月"), 9},           {8520, 3040, u("日"), 9},
+                        {4980, 3420, u("证件名称："), 7.5}, {6900, 3420, u("发证机关："), 7.5},
+                        {5040, 3900, u("号码"), 9},         {9240, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
     d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
+        // Above the back's frame line, which would otherwise strike through the caption.
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 60, 1455, 375, "现金支票", 13.5),
         controlDef(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
         controlDef(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
         controlDef(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
@@ -54,7 +51,8 @@ VoucherDesign makeDesign() {
         controlDef(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
         controlDef(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
         controlDef(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
-        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
+        // Over the number's cells, clear of its caption.
+        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5760, 3840, 3120, 375, "", 12),
         // The entry area.
         controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
         controlDef(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),

@@ -89,8 +89,9 @@ TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
     struct {
         const char* name;
         int left, top, width, height;
-    } places[] = {{"Pic_Check", 120, 120, 12855, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
-                  {"Txt_Auth", 7680, 3400, 1095, 285},   {"Lbl_ID", 5247, 3840, 3636, 375},
+    } places[] = {// The number stands over its cells, clear of its caption "号码".
+                  {"Pic_Check", 120, 120, 12855, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
+                  {"Txt_Auth", 7680, 3400, 1095, 285},   {"Lbl_ID", 5760, 3840, 3120, 375},
                   {"Frame_loc", 6600, 5040, 2655, 3255}, {"Frame_Print", 9480, 5040, 3495, 3255},
                   {"Cmd_id", 1680, 2400, 1455, 375}};
     for (const auto& p : places)

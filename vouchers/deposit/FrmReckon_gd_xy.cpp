@@ -54,7 +54,10 @@ FormPicture slipPicture() {
     text(330, 2780, "币    种");
     text(330, 3300, "金    额");
     text(330, 3560, "（大写）");
-    text(8040, 3150, "亿 千 百 十 万 千 百 十 元 角 分", 7);
+    // The unit over each digit cell of the amount control beneath.
+    const char* units[11] = {"亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
+    for (int k = 0; k < 11; ++k)
+        text(8230 + 282 * k, 3150, units[k], 7);
     text(330, 4230, "票据种类");
     text(4440, 4230, "票据号码");
     text(8040, 4230, "票据张数");
@@ -226,18 +229,15 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("reckon_gd_xy");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过进帐单");
-    l.picturePrefix = u("Zovazivozazado");
+    useDepositSlipEntry(d);
+    d.layout.table = u("reckon_gd_xy");
     const char* const sized[][2] = {{"Txt_RemitterFullName", "出票人全称"},
                                     {"Txt_CheckTakerFullName", "收款人全称"},
                                     {"Lbl_Money", "人民币大写"},
                                     {"Txt_RemitterBank", "出票人开户银行"},
                                     {"Txt_CheckTakerBank", "收款人开户银行"}};
     for (const auto& s : sized)
-        l.previewFonts.append({u(s[0]), R + u(s[1]) + u("字体大小")});
+        d.layout.previewFonts.append({u(s[0]), R + u(s[1]) + u("字体大小")});
 
     AdjusterDesign& a = d.adjuster;
     a.left = 6240;
@@ -247,36 +247,10 @@ VoucherDesign makeDesign() {
     a.items = adjusterItems();
     a.frameCaptionSuffix = u("位置");
     a.positionToolTip = u("单位为个数");
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
-
-    d.date.yearBox = u("Txt_Year");
-    d.date.monthBox = u("Txt_Month");
-    d.date.dayBox = u("Txt_day");
-    d.date.style = DateStyle::DigitsOnly;
-    d.numberBoxes = {{u("Txt_Sheet"), u("输入的票据张数必须是数据型数据，请重输!")}};
-
-    // Drawers and payees are both parties of the one table payee; the slip has no place boxes.
-    d.parties = depositSlipParties();
+    d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};
-    d.saves = {partySave(u("Cmd_Payee"), u("出票人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1])};
-
     d.print.items = printItems();
-
-    d.history.table = u("ReckoningInfo");
-    d.history.columns = depositSlipRecordColumns();
     return d;
 }
 

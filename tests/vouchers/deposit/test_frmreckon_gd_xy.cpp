@@ -12,6 +12,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindowTest.h"
 
 #include <QDate>
 #include <QDialog>
@@ -36,13 +37,8 @@ const QString ICBC = u("中国工商银行");
 const QString Table = u("reckon_gd_xy");
 const QString kName = u("一二三四五六七八九十一二三四五"); // 15 characters: 12 and 3 on paper
 
-class SlipGdXy : public ::testing::Test {
+class SlipGdXy : public VoucherWindowTest<QDialog> {
   protected:
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    std::unique_ptr<QDialog> w;
-
     void SetUp() override {
         pub().CurrentUser = u("admin");
         pub().PrinterName = printer.defaultName;
@@ -51,24 +47,18 @@ class SlipGdXy : public ::testing::Test {
     }
     void TearDown() override { engine::endHandover(); }
 
-    LayoutRows rows(const QString& bank = ICBC) { return LayoutRows(prog, Table, u("开户银行"), bank); }
+    LayoutRows rows(const QString& bank = ICBC) { return LayoutRows(tp, Table, u("开户银行"), bank); }
     void open(const QString& bank = ICBC) {
         pub().CurrentBank = bank;
         w.reset(createWindow(u("FrmReckon_gd_xy")));
         ASSERT_TRUE(w);
     }
-    template <class T> T* c(const char* name) const {
-        T* x = w->findChild<T*>(u(name));
-        EXPECT_TRUE(x) << name;
-        return x;
-    }
-    QLineEdit* box(const char* name) const { return c<QLineEdit>(name); }
-    QString text(const char* name) const { return shownText(c<QWidget>(name)); }
-    ui::ComboBox* combo(const char* name) const { return c<ui::ComboBox>(name); }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QString shown(const char* name) const { return shownText(find<QWidget>(name)); }
     void choose(const char* entry) { combo("Cmb_Position")->pick(u(entry)); }
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
-        c<QToolButton>("Img_Print")->click();
+        find<QToolButton>("Img_Print")->click();
     }
     void fill() {
         box("Txt_Year")->setText(u("2024"));
@@ -157,30 +147,30 @@ TEST(ReckonGdXyLayoutRows, SixRowsForEachBankButChongqingSeededFromTheFiveSets) 
 }
 
 TEST_F(SlipGdXy, OpensWithTodayTheBankItsListsAndItsRow) {
-    prog.exec(u("insert into payee (收款人全称, 收款人帐号) values ('甲公司', '111'), ('甲公司', '222'), "
-                "(null, '3'), ('', '4'), ('乙公司', null)"));
+    tp.exec(u("insert into payee (收款人全称, 收款人帐号) values ('甲公司', '111'), ('甲公司', '222'), "
+              "(null, '3'), ('', '4'), ('乙公司', null)"));
     rows().set(u("右联人民币大写字体大小"), 14, DHL);
     pub().ReckoningFromCheck = 1; // left by a cheque window that has closed since
     open();
     EXPECT_EQ(w->windowTitle(), u("编辑打印进帐单"));
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(text("Txt_Year"), QString::number(today.year()));
-    EXPECT_EQ(text("Txt_Month"), today.toString(u("MM")));
-    EXPECT_EQ(text("Txt_day"), today.toString(u("dd")));
-    EXPECT_EQ(text("Lbl_bank"), ICBC);
+    EXPECT_EQ(shown("Txt_Year"), QString::number(today.year()));
+    EXPECT_EQ(shown("Txt_Month"), today.toString(u("MM")));
+    EXPECT_EQ(shown("Txt_day"), today.toString(u("dd")));
+    EXPECT_EQ(shown("Lbl_bank"), ICBC);
     const QStringList names{u("甲公司"), u("乙公司")};
     EXPECT_EQ(entries(combo("Cmb_RemitterFullName")), names);
     EXPECT_EQ(entries(combo("Cmb_CheckTakerFullName")), names);
-    EXPECT_EQ(entries(combo("Cmb_BillClass")).size(), prog.count(u("BillClass")));
-    EXPECT_EQ(text("Com_Printer"), DHL);
+    EXPECT_EQ(entries(combo("Cmb_BillClass")).size(), tp.count(u("BillClass")));
+    EXPECT_EQ(shown("Com_Printer"), DHL);
     EXPECT_TRUE(
-        c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_HL.jpg")));
-    EXPECT_EQ(c<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 14);
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_HL.jpg")));
+    EXPECT_EQ(find<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 14);
     EXPECT_EQ(box("Txt_RemitterFullName")->font().pointSizeF(), 10);
     for (const char* t : {"Check1", "Check2", "Check3", "Check4"})
-        EXPECT_FALSE(c<ui::CheckBox>(t)->isSet()) << t;
+        EXPECT_FALSE(find<ui::CheckBox>(t)->isSet()) << t;
     for (const char* t : {"Chk_Date", "Chk_BillClass"})
-        EXPECT_TRUE(c<ui::CheckBox>(t)->isSet()) << t;
+        EXPECT_TRUE(find<ui::CheckBox>(t)->isSet()) << t;
     const QStringList items = entries(combo("Cmb_Position"));
     ASSERT_EQ(items.size(), 21);
     EXPECT_EQ(items[2], u("年"));
@@ -189,24 +179,24 @@ TEST_F(SlipGdXy, OpensWithTodayTheBankItsListsAndItsRow) {
     EXPECT_EQ(items.last(), u("备注"));
     // The flag is settled by this load and nothing of the closed cheque is copied.
     EXPECT_EQ(pub().ReckoningFromCheck, 0);
-    EXPECT_TRUE(text("Cmb_RemitterFullName").isEmpty());
-    EXPECT_TRUE(text("Txt_Money").isEmpty());
+    EXPECT_TRUE(shown("Cmb_RemitterFullName").isEmpty());
+    EXPECT_TRUE(shown("Txt_Money").isEmpty());
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(SlipGdXy, WithoutALayoutRowItSaysSoAndKeepsTheFlag) {
-    prog.exec(u("update reckon_gd_xy set 状态 = '0' where 开户银行 = ?"), {ICBC});
+    tp.exec(u("update reckon_gd_xy set 状态 = '0' where 开户银行 = ?"), {ICBC});
     pub().ReckoningFromCheck = 1;
     open();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("上次没有使用过进帐单"));
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
     EXPECT_EQ(pub().ReckoningFromCheck, 1);
-    EXPECT_EQ(text("Com_Printer"), DHL);
+    EXPECT_EQ(shown("Com_Printer"), DHL);
     for (const char* n : {"Cmd_Hui", "Img_Print", "Com_Printer", "Cmb_Position"})
-        EXPECT_FALSE(c<QWidget>(n)->isEnabled()) << n;
+        EXPECT_FALSE(find<QWidget>(n)->isEnabled()) << n;
     box("Txt_Money")->setText(u("5"));
-    EXPECT_EQ(text("Lbl_Money"), u("伍元整"));
+    EXPECT_EQ(shown("Lbl_Money"), u("伍元整"));
 }
 
 TEST_F(SlipGdXy, AmountInCapitalsFollowsTheWrittenAmountRules) {
@@ -239,18 +229,18 @@ TEST_F(SlipGdXy, AmountInCapitalsFollowsTheWrittenAmountRules) {
     for (const auto& k : cases) {
         box("Txt_Money")->setText(QString());
         box("Txt_Money")->setText(u(k.typed));
-        EXPECT_EQ(text("Lbl_Money"), u(k.capitals)) << k.typed;
-        EXPECT_DOUBLE_EQ(c<ui::PostInput>("PostInput_Money")->value(), k.value) << k.typed;
+        EXPECT_EQ(shown("Lbl_Money"), u(k.capitals)) << k.typed;
+        EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), k.value) << k.typed;
     }
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     // A refused amount clears what would print.
     box("Txt_Money")->setText(u("1.234"));
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
-    EXPECT_TRUE(text("Lbl_Money").isEmpty());
-    EXPECT_EQ(c<ui::PostInput>("PostInput_Money")->value(), 0);
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
+    EXPECT_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
     box("Txt_Money")->setText(u("12a"));
     EXPECT_EQ(msgs.last(), u("金额应是数据，请重输！"));
-    EXPECT_TRUE(text("Lbl_Money").isEmpty());
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
 }
 
 // Every item where the open row puts it, upright and turned: the name over two lines, the cells and
@@ -265,8 +255,8 @@ TEST_F(SlipGdXy, PrintsEveryItemWhereTheRowPutsItInEitherFeed) {
         rows().set(u("整体与上"), 1.5, type);
         open();
         fill();
-        c<ui::CheckBox>("Check2")->setSet(true);
-        c<ui::CheckBox>("Check4")->setSet(true);
+        find<ui::CheckBox>("Check2")->setSet(true);
+        find<ui::CheckBox>("Check4")->setSet(true);
         print();
         ASSERT_FALSE(printer.jobs.isEmpty());
         const auto& job = printer.lastJob();
@@ -337,8 +327,8 @@ TEST_F(SlipGdXy, CellsOfAnAmountWithDecimalsAndWhatTheTicksLeaveOut) {
     open();
     fill();
     box("Txt_Money")->setText(u("12.5"));
-    c<ui::CheckBox>("Chk_Date")->setSet(false);
-    c<ui::CheckBox>("Chk_BillClass")->setSet(false);
+    find<ui::CheckBox>("Chk_Date")->setSet(false);
+    find<ui::CheckBox>("Chk_BillClass")->setSet(false);
     print();
     const double s = row(u("右联人民币小写间距"), DHL);
     const QString left = u("右联人民币小写与左"), top = u("右联人民币小写与上");
@@ -367,13 +357,13 @@ TEST_F(SlipGdXy, RecordsThePrintedSlipAfterThePageWentOut) {
     box("Txt_Money")->setText(u("12.50"));
     printer.failEnd = true;
     print(ui::Answer::Ok);
-    EXPECT_EQ(prog.count(u("ReckoningInfo")), 0);
+    EXPECT_EQ(tp.count(u("ReckoningInfo")), 0);
     EXPECT_TRUE(msgs.last().startsWith(u("打印失败：")));
     printer.failEnd = false;
     print(ui::Answer::Cancel);
-    EXPECT_EQ(prog.count(u("ReckoningInfo")), 0);
+    EXPECT_EQ(tp.count(u("ReckoningInfo")), 0);
     print(ui::Answer::Ok);
-    ASSERT_EQ(prog.count(u("ReckoningInfo")), 1);
+    ASSERT_EQ(tp.count(u("ReckoningInfo")), 1);
     const struct {
         const char* column;
         QString value;
@@ -394,9 +384,9 @@ TEST_F(SlipGdXy, RecordsThePrintedSlipAfterThePageWentOut) {
         {"操作员", u("admin")},
     };
     for (const auto& k : want)
-        EXPECT_EQ(prog.scalar(QStringLiteral("select \"%1\" from ReckoningInfo").arg(u(k.column))), k.value)
+        EXPECT_EQ(tp.scalar(QStringLiteral("select \"%1\" from ReckoningInfo").arg(u(k.column))), k.value)
             << k.column;
-    EXPECT_EQ(prog.count(u("ReckoningInfo"), u("类型 is null")), 1);
+    EXPECT_EQ(tp.count(u("ReckoningInfo"), u("类型 is null")), 1);
 }
 
 // Each type's restore writes its own set into the open row, whatever the row held.
@@ -416,7 +406,7 @@ TEST_F(SlipGdXy, RestoresTheSetOfTheOpenRowsType) {
             rows().set(u(col), 77, k.type);
         open();
         msgs.answers = {ui::Answer::Ok};
-        c<QPushButton>("Cmd_Hui")->click();
+        find<QPushButton>("Cmd_Hui")->click();
         EXPECT_EQ(msgs.last(), u("是否恢复") + k.type + u("默认数据？"));
         EXPECT_EQ(row(u("右联日期与上"), k.type), k.dateTop);
         EXPECT_EQ(row(u("右联收款人全称与左"), k.type), k.payeeLeft);
@@ -431,22 +421,22 @@ TEST_F(SlipGdXy, RestoresTheSetOfTheOpenRowsType) {
 
 TEST_F(SlipGdXy, AdjusterItemsWriteTheirOwnColumns) {
     open();
-    auto* frame = c<QGroupBox>("Frame_loc");
+    auto* frame = find<QGroupBox>("Frame_loc");
     const auto value = [&](const char* column) { return row(u(column), DHL); };
 
     choose("港币");
     EXPECT_EQ(frame->title(), u("港币位置"));
     EXPECT_FALSE(box("Txt_Between")->isVisibleTo(w.get()));
-    EXPECT_EQ(text("Txt_up"), u("34.8"));
-    EXPECT_EQ(text("Txt_Left"), u("60"));
+    EXPECT_EQ(shown("Txt_up"), u("34.8"));
+    EXPECT_EQ(shown("Txt_Left"), u("60"));
     const auto& guide = static_cast<engine::VoucherForm*>(w.get())->previewGuideLines();
-    EXPECT_EQ(guide.corner, c<QWidget>("Check2")->pos());
+    EXPECT_EQ(guide.corner, find<QWidget>("Check2")->pos());
     EXPECT_EQ(guide.color, QColor(0, 255, 0));
     box("Txt_Left")->setText(u("61.5"));
     EXPECT_EQ(value("港币与左"), 61.5);
 
     choose("月");
-    EXPECT_EQ(text("Txt_up"), u("12.9"));
+    EXPECT_EQ(shown("Txt_up"), u("12.9"));
     box("Txt_up")->setText(u("13"));
     EXPECT_EQ(value("右联日期与上"), 13);
     box("Txt_Left")->setText(u("90"));
@@ -454,20 +444,20 @@ TEST_F(SlipGdXy, AdjusterItemsWriteTheirOwnColumns) {
     EXPECT_EQ(value("右联年与左"), 70.5);
 
     choose("出票人全称");
-    EXPECT_EQ(text("Lbl_DownMoney"), u("字体大小:"));
+    EXPECT_EQ(shown("Lbl_DownMoney"), u("字体大小:"));
     EXPECT_TRUE(box("Txt_Zs")->isVisibleTo(w.get()));
-    EXPECT_EQ(text("Txt_Zs"), u("12"));
+    EXPECT_EQ(shown("Txt_Zs"), u("12"));
     EXPECT_EQ(box("Txt_Zs")->toolTip(), u("单位为个数"));
     choose("人民币大写");
-    EXPECT_EQ(text("Lbl_DownMoney"), u("字体大小"));
+    EXPECT_EQ(shown("Lbl_DownMoney"), u("字体大小"));
     box("Txt_Between")->setText(u("14"));
     EXPECT_EQ(value("右联人民币大写字体大小"), 14);
-    EXPECT_EQ(c<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 14);
+    EXPECT_EQ(find<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 14);
     choose("人民币小写");
-    EXPECT_EQ(text("Lbl_DownMoney"), u("金额间距"));
+    EXPECT_EQ(shown("Lbl_DownMoney"), u("金额间距"));
     EXPECT_FALSE(box("Txt_Zs")->isVisibleTo(w.get()));
-    EXPECT_EQ(text("Txt_Between"), u("4.9"));
-    EXPECT_EQ(guide.corner, c<QWidget>("PostInput_Money")->pos());
+    EXPECT_EQ(shown("Txt_Between"), u("4.9"));
+    EXPECT_EQ(guide.corner, find<QWidget>("PostInput_Money")->pos());
     // The overall item keeps the caption of the item before it.
     choose("整体位置调整");
     EXPECT_EQ(frame->title(), u("人民币小写位置"));
@@ -482,13 +472,13 @@ TEST_F(SlipGdXy, SwitchingThePrinterTypeMovesTheRowInUse) {
     combo("Com_Printer")->pick(LC);
     EXPECT_EQ(msgs.last(), u("是否改变打印机类型和进纸方向?"));
     EXPECT_EQ(rows().markedType(), LC);
-    EXPECT_EQ(prog.count(Table, u("开户银行 = ? and 状态 = '1'"), {ICBC}), 1);
+    EXPECT_EQ(tp.count(Table, u("开户银行 = ? and 状态 = '1'"), {ICBC}), 1);
     EXPECT_TRUE(
-        c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_ZM.jpg")));
+        find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_ZM.jpg")));
     EXPECT_EQ(box("Txt_RemitterFullName")->font().pointSizeF(), 9);
     // A cancelled switch keeps the row and shows its type again.
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(DVL);
     EXPECT_EQ(rows().markedType(), LC);
-    EXPECT_EQ(text("Com_Printer"), LC);
+    EXPECT_EQ(shown("Com_Printer"), LC);
 }

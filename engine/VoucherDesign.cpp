@@ -1,5 +1,7 @@
 #include "engine/VoucherDesign.h"
 
+#include "app/ModulePubvar.h"
+
 namespace engine {
 
 const QList<PrinterTypeInfo>& allPrinterTypes() {
@@ -137,6 +139,38 @@ QList<RecordColumn> depositSlipRecordColumns() {
         box("号码", "Txt_CheckCode"),
         box("备注", "Txt_backup"),
         recordColumn(QStringLiteral("操作员"), ValueSource::CurrentUser)};
+}
+
+void useDepositSlipEntry(VoucherDesign& d) {
+    LayoutDesign& l = d.layout;
+    l.keyColumn = QStringLiteral("开户银行");
+    l.noLayoutMessage = QStringLiteral("上次没有使用过进帐单");
+    l.picturePrefix = QStringLiteral("Zovazivozazado");
+    d.adjuster.zsResetNotNumber = QString();
+    d.adjuster.zsResetNegative = QString();
+    d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = QStringLiteral("Txt_Money");
+    m.control = QStringLiteral("PostInput_Money");
+    m.capitalsTarget = QStringLiteral("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+
+    d.date.yearBox = QStringLiteral("Txt_Year");
+    d.date.monthBox = QStringLiteral("Txt_Month");
+    d.date.dayBox = QStringLiteral("Txt_day");
+    d.date.style = DateStyle::DigitsOnly;
+    d.numberBoxes = {
+        {QStringLiteral("Txt_Sheet"), QStringLiteral("输入的票据张数必须是数据型数据，请重输!")}};
+
+    // Drawers and payees are both parties of the one table payee; the slips have no place boxes.
+    d.parties = depositSlipParties();
+    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("出票人全称"), d.parties[0]),
+               partySave(QStringLiteral("Cmd_Taker"), QStringLiteral("收款人全称"), d.parties[1])};
+    d.history.table = QStringLiteral("ReckoningInfo");
+    d.history.columns = depositSlipRecordColumns();
 }
 
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,

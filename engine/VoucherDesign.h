@@ -423,4 +423,10 @@ struct VoucherDesign {
     bool partyNamesPerRow = false;
 };
 
+// The entry every deposit slip shares: the layout rows keyed by 开户银行 with their no-row message and
+// feed pictures, the amount typed into Txt_Money (capitals in Lbl_Money, cells in PostInput_Money), the
+// date in digits, the bill count Txt_Sheet, the two parties with their saves, the row in ReckoningInfo,
+// and a refused characters-per-line text kept in its box. The window adds its table and its own data.
+void useDepositSlipEntry(VoucherDesign& d);
+
 } // namespace engine

@@ -317,13 +317,10 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("Reckon");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过进帐单");
-    l.picturePrefix = u("Zovazivozazado");
+    useDepositSlipEntry(d);
+    d.layout.table = u("Reckon");
     for (const auto& t : kTextItems)
-        l.previewFonts.append({u(t[1]), u(t[0]) + u("字体大小")});
+        d.layout.previewFonts.append({u(t[1]), u(t[0]) + u("字体大小")});
 
     AdjusterDesign& a = d.adjuster;
     a.left = 6480;
@@ -331,26 +328,9 @@ VoucherDesign makeDesign() {
     a.width = 2295;
     a.height = 3495;
     a.items = adjusterItems();
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.mirrors = {u("PostInput_M")};
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
-
-    d.date.yearBox = u("Txt_Year");
-    d.date.monthBox = u("Txt_Month");
-    d.date.dayBox = u("Txt_day");
-    d.date.style = DateStyle::DigitsOnly;
-    d.numberBoxes = {{u("Txt_Sheet"), u("输入的票据张数必须是数据型数据，请重输!")}};
+    d.amount.mirrors = {u("PostInput_M")};
+    d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
 
     // What is typed on the right part shows on the left part too; the checked boxes pass only a
     // number or nothing.
@@ -362,23 +342,16 @@ VoucherDesign makeDesign() {
                    {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false},
                    {u("Txt_CheckCode"), u("Txt_CheckC"), false}};
     // Drawers and payees are both rows of payee; each entry list fills both parts.
-    d.parties = depositSlipParties();
     d.listCopies = {{u("Cmb_RemitterFullName"), {u("Txt_RemitterFN")}},
                     {u("Cmb_RemitterAccount"), {u("Lbl_RemitterA")}},
                     {u("Cmb_CheckTakerFullName"), {u("Txt_CheckTakerFN")}},
                     {u("Cmb_CheckTakerAccount"), {u("Lbl_CheckTakerA")}},
                     {u("Cmb_BillClass"), {u("Lbl_BillClass"), u("Txt_BillC")}}};
-    d.saves = {partySave(u("Cmd_Payee"), u("出票人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1])};
-
     d.print.baseFontSize = 9;
     d.print.items = printItems();
     // The two extra inkjet types print turned, as the other turned feeds.
     d.print.orientation << QPair<QString, int>{InkjetVerticalCentre, 2}
                         << QPair<QString, int>{InkjetVerticalLeft, 2};
-
-    d.history.table = u("ReckoningInfo");
-    d.history.columns = depositSlipRecordColumns();
     return d;
 }
 

@@ -142,11 +142,9 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3735;
 
+    useDepositSlipEntry(d);
     LayoutDesign& l = d.layout;
     l.table = QStringLiteral("Reckoning");
-    l.keyColumn = QStringLiteral("开户银行");
-    l.noLayoutMessage = QStringLiteral("上次没有使用过进帐单");
-    l.picturePrefix = QStringLiteral("Zovazivozazado");
     l.previewFonts = {{QStringLiteral("Txt_RemitterFullName"), P + QStringLiteral("出票人全称字体大小")},
                       {QStringLiteral("Txt_CheckTakerFullName"), P + QStringLiteral("收款人全称字体大小")},
                       {QStringLiteral("Lbl_Money"), P + QStringLiteral("人民币大写字体大小")},
@@ -158,8 +156,6 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     a.top = 4680;
     a.height = 3735;
     a.frameCaptionSuffix = QStringLiteral("位置");
-    a.zsResetNotNumber = QString(); // a refused line length stays in the box for correcting
-    a.zsResetNegative = QString();
     const QString dateTop = P + QStringLiteral("日期与上");
     const QString colon = QStringLiteral("字体大小:");
     // Choosing a field without lower boxes leaves them as the previous choice left them.
@@ -200,23 +196,6 @@ VoucherDesign FrmReckoning::reckoningDesign() {
                        P + QStringLiteral("票据号码"))),
         kept(plainItem(QStringLiteral("备注"), QStringLiteral("Txt_backup"), P + QStringLiteral("备注"))),
     };
-    d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
-
-    AmountDesign& m = d.amount;
-    m.typedBox = QStringLiteral("Txt_Money");
-    m.control = QStringLiteral("PostInput_Money");
-    m.capitalsTarget = QStringLiteral("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-
-    d.date.yearBox = QStringLiteral("Txt_Year");
-    d.date.monthBox = QStringLiteral("Txt_Month");
-    d.date.dayBox = QStringLiteral("Txt_day");
-    d.date.style = DateStyle::DigitsOnly;
-    d.numberBoxes = {
-        {QStringLiteral("Txt_Sheet"), QStringLiteral("输入的票据张数必须是数据型数据，请重输!")}};
-
     // Print items in print order; an item without a size column prints in the base size 10.
     const auto item = [&](const char* name, const char* source, const QString& left, const QString& top) {
         return printItem(u(source), left.isEmpty() ? P + u(name) + QStringLiteral("与左") : left,
@@ -255,13 +234,6 @@ VoucherDesign FrmReckoning::reckoningDesign() {
         item("备注", "Txt_backup", {}, {}),
     };
 
-    d.history.table = QStringLiteral("ReckoningInfo");
-    d.history.columns = depositSlipRecordColumns();
-
-    // Drawers and payees are both parties of the one table `payee`; the slip has no place boxes.
-    d.parties = depositSlipParties();
-    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("出票人全称"), d.parties[0]),
-               partySave(QStringLiteral("Cmd_Taker"), QStringLiteral("收款人全称"), d.parties[1])};
     d.listCopies = {{QStringLiteral("Cmb_BillClass"), {QStringLiteral("Lbl_BillClass")}}};
     return d;
 }

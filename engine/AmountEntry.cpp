@@ -88,6 +88,8 @@ void AmountEntry::clearOutputs() {
     m_controls.setTextOf(a.capitalsTarget, QString());
     if (!a.figuresTarget.isEmpty())
         m_controls.setTextOf(a.figuresTarget, QString());
+    if (!a.typedCopyTarget.isEmpty())
+        m_controls.setTextOf(a.typedCopyTarget, QString());
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
         c->setValue(0);
     showCells(QString());
@@ -181,6 +183,8 @@ void AmountEntry::toCapitals() {
         m_controls.setTextOf(a.capitalsTarget, QString());
         if (!a.figuresTarget.isEmpty())
             m_controls.setTextOf(a.figuresTarget, QString());
+        if (!a.typedCopyTarget.isEmpty())
+            m_controls.setTextOf(a.typedCopyTarget, QString());
         return;
     }
     QString prefix = a.untickedCapitalsPrefix;
@@ -191,6 +195,8 @@ void AmountEntry::toCapitals() {
         }
     capitals = prefix + capitals;
     m_controls.setTextOf(a.capitalsTarget, capitals);
+    if (!a.typedCopyTarget.isEmpty())
+        m_controls.setTextOf(a.typedCopyTarget, typed);
     if (!a.figuresTarget.isEmpty()) {
         double v = 0;
         isNumber(plain, &v);

@@ -80,7 +80,7 @@ void LayoutRow::buildPrinterFrame() {
 
 void LayoutRow::open() {
     m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, key());
-    if (m_rsFormat && m_rsFormat->isEOF())
+    if (m_rsFormat && m_rsFormat->isEOF() && !m_design.layout.noLayoutMessage.isEmpty())
         ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     if (has())
         show();

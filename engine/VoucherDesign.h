@@ -98,9 +98,9 @@ struct LayoutDesign {
     QString table;     // "checkformat"
     QString keyColumn; // "开户银行和支票类型" or "开户银行"
     KeyRule keyRule = KeyRule::CurrentBank;
-    QString fixedKey;                              // the bank name for KeyRule::FixedBank
-    QString noLayoutMessage;                       // "上次没有使用支票"
-    QString picturePrefix;                         // "Checkprint"
+    QString fixedKey;        // the bank name for KeyRule::FixedBank
+    QString noLayoutMessage; // "上次没有使用支票"; empty: the window opens without a message box
+    QString picturePrefix;   // "Checkprint"
     QStringList printerTypes = printerTypeTexts(); // the list of Com_Printer (six, or eight)
     QString designPrinterType = QStringLiteral("针式打印机_横向靠左进纸"); // Com_Printer's text at design
     QList<QPair<QString, QString>> previewFonts; // (preview control, 字体大小 column)
@@ -194,11 +194,14 @@ struct CapitalsStyle {
 enum class AmountFamily { Value, TypedText };
 
 struct AmountDesign {
-    QString typedBox;                  // "Txt_Money"; empty: the window has no amount
-    QString control;                   // "PostInput_Money"
-    QStringList mirrors;               // further amount controls that always show the control's value
-    QString capitalsTarget;            // "Lbl_Money"
-    QString figuresTarget;             // "LblMoney": mark + amount + .00; empty when the window has none
+    QString typedBox;       // "Txt_Money"; empty: the window has no amount
+    QString control;        // "PostInput_Money"
+    QStringList mirrors;    // further amount controls that always show the control's value
+    QString capitalsTarget; // "Lbl_Money"
+    QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
+    // A box that takes the typed amount exactly as typed (blanks and all) at every accepted change and
+    // is cleared with the capitals; empty: none.
+    QString typedCopyTarget;
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");
     // Put before the capitals while no currency tick is ticked ("美元" where a cleared 人民币 tick means

@@ -176,9 +176,8 @@ TEST_F(ReckonWuhan, AmountTickAndBillNumberUprightAndTurned) {
 
             const QString number = part + u("票据号码");
             const double step = row(number + u("间距"), type);
-            EXPECT_FALSE(textsAt(at(type, number)).contains(u("1")))
-                << what
-                << " not at the column itself: " << textsAt(at(type, number)).join(u'|').toStdString();
+            // The right part's bill count may share the column, so only the number is looked for.
+            EXPECT_FALSE(textsAt(at(type, number)).contains(u("1"))) << what << " not at the column itself";
             for (int i = 1; i <= 3; ++i)
                 EXPECT_EQ(textsAt(at(type, number, m * step * i)), QStringList{QString::number(i)})
                     << what << " character " << i;

@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -213,4 +214,15 @@ TEST_F(ReckonWuhan, RecordKeepsTheTypedNumberAndALongNumberIsRefused) {
     box("Txt_code_in")->setText(QString(20, u'7'));
     print();
     EXPECT_EQ(count(u("7")), 2 * 20);
+}
+
+TEST_F(ReckonWuhan, RestoresItsOwnSetOfTheOpenType) {
+    open(LL);
+    rows().set(u("右联票据号码间距"), 9, LL);
+    rows().set(u("通过武汉电子支付系统与上"), 1, LL);
+    msgs.answers = {ui::Answer::Ok};
+    c<QPushButton>("Cmd_Hui")->click();
+    EXPECT_DOUBLE_EQ(row(u("右联票据号码间距"), LL), 5);
+    EXPECT_DOUBLE_EQ(row(u("通过武汉电子支付系统与上"), LL), 47);
+    EXPECT_DOUBLE_EQ(row(u("右联人民币小写与左"), LL), 332);
 }

@@ -264,6 +264,9 @@ struct PrintItem {
     // Characters: the first character stands at the item's place and the others follow rightwards,
     // except on these printer types, where the last one stands there and the others precede it.
     QStringList anchorLastOn;
+    // Characters: the anchored character stands this many spacings from the item's place, in the
+    // direction the text runs (a bill number whose first character stands one step beyond its column).
+    double firstCharacterSteps = 0;
     QString tickMark = QStringLiteral("√");
     // Amount: the mark's distance beyond the last cell, in layout units; below 0: the amount's markGap.
     double markGap = -1;

@@ -192,7 +192,8 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
             const qsizetype n = text.size();
             const bool fromLast = item.anchorLastOn.contains(type);
             for (qsizetype k = 0; ok && k < n; ++k) {
-                const double steps = fromLast ? -double(n - 1 - k) : double(k);
+                const double steps = fromLast ? -(double(n - 1 - k) + item.firstCharacterSteps)
+                                              : double(k) + item.firstCharacterSteps;
                 ok = out(X + m * s * steps, Y, text.mid(k, 1));
             }
         } else {

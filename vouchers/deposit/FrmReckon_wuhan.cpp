@@ -1,0 +1,202 @@
+#include "vouchers/deposit/FrmReckon_wuhan.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/Messages.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+const WindowRegistration registration("FrmReckon_wuhan",
+                                      [](QWidget* parent) { return new FrmReckon_wuhan(parent); });
+
+using K = ControlKind;
+
+ControlDef* find(QList<ControlDef>& controls, const char* name) {
+    for (ControlDef& c : controls)
+        if (c.name == u(name))
+            return &c;
+    return nullptr;
+}
+
+// The form of deposit slip two with this slip's places, the bill number entry, its two spaced
+// previews and the payment-system tick.
+QList<ControlDef> controls(QList<ControlDef> c) {
+    const struct {
+        const char* name;
+        int left, top, width, height;
+    } places[] = {
+        {"Lbl_year", 720, 540, 615, 250},
+        {"Lbl_Month", 1560, 540, 375, 250},
+        {"Lbl_Day", 2160, 540, 375, 250},
+        {"Txt_RemitterFN", 1380, 840, 1905, 240},
+        {"Lbl_RemitterA", 1380, 1120, 1815, 285},
+        {"Txt_RemitterB", 1380, 1480, 1935, 270},
+        {"PostInput_M", 1260, 1935, 2100, 405},
+        {"Txt_CheckTakerFN", 1380, 2320, 1875, 270},
+        {"Lbl_CheckTakerA", 1380, 2640, 1875, 285},
+        {"Txt_CheckTakerB", 1380, 3000, 1935, 270},
+        {"Txt_BillC", 1200, 3300, 660, 270},
+        {"Tx_Sheet", 2760, 3300, 495, 270},
+        {"Txt_CheckC", 1140, 3600, 2175, 255},
+        {"Txt_Year", 6600, 540, 735, 250},
+        {"Txt_Month", 7560, 540, 375, 250},
+        {"Txt_day", 8160, 540, 375, 250},
+        {"Txt_RemitterFullName", 5280, 860, 2600, 270},
+        {"Lbl_RemitterAccount", 5280, 1200, 2600, 285},
+        {"Txt_RemitterBank", 5280, 1520, 2600, 285},
+        {"Txt_CheckTakerFullName", 9065, 860, 2625, 270},
+        {"Lbl_CheckTakerAccount", 9065, 1200, 2625, 285},
+        {"Txt_CheckTakerBank", 9065, 1520, 2625, 285},
+        {"Lbl_Money", 5040, 1880, 4455, 495},
+        {"PostInput_Money", 9550, 2040, 2175, 375},
+        {"Lbl_BillClass", 4920, 2400, 1215, 285},
+        {"Txt_Sheet", 4920, 2760, 435, 285},
+        {"Txt_CheckCode", 6240, 2760, 1935, 255},
+        {"Txt_backup", 4680, 3120, 3255, 375},
+        {"Frame2", 4440, 1560, 1695, 1935},
+        {"Chk_LeftDate", 120, 360, 1455, 255},
+        {"Chk_Date", 120, 840, 1455, 255},
+        {"Chk_BillClass", 120, 1320, 1455, 255},
+        {"Cmd_Hui", 120, 3120, 1215, 375},
+        {"Cmd_Payee", 1440, 3120, 975, 375},
+        {"Cmd_Taker", 2520, 3120, 975, 375},
+        {"Cmd_Quit", 3600, 3120, 735, 375},
+        {"Label4", 2280, 2190, 735, 255},
+        {"Cmb_BillClass", 3000, 2160, 1335, 315},
+        {"Txt_Money", 1080, 2160, 1215, 315},
+    };
+    for (const auto& p : places)
+        if (ControlDef* d = find(c, p.name)) {
+            d->left = p.left;
+            d->top = p.top;
+            d->width = p.width;
+            d->height = p.height;
+        }
+    for (const char* list :
+         {"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"})
+        find(c, list)->width = 3255;
+    // The bill number's previews only show the typed number spread out; nothing is typed into them.
+    for (const char* preview : {"Txt_CheckC", "Txt_CheckCode"})
+        find(c, preview)->kind = K::Label;
+
+    c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
+    c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2670, 975, 255, "票据号码");
+    c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
+    return c;
+}
+
+qsizetype indexOf(const QList<AdjusterItem>& items, const char* text) {
+    return std::find_if(items.begin(), items.end(),
+                        [&](const AdjusterItem& i) { return i.text == u(text); }) -
+           items.begin();
+}
+
+// Deposit slip two's list with the right part's amounts after the left part's parties, the bill
+// numbers as spacing items and the tick after the right part's bill class: 31 entries.
+QList<AdjusterItem> adjusterItems(QList<AdjusterItem> items) {
+    for (const char* moved : {"右联人民币大写", "右联人民币小写"}) {
+        const AdjusterItem item = items.takeAt(indexOf(items, moved));
+        items.insert(indexOf(items, "左联票据种类"), item);
+    }
+    for (const auto& [text, preview] :
+         {std::pair{"左联票据号码", "Txt_CheckC"}, {"右联票据号码", "Txt_CheckCode"}})
+        items[indexOf(items, text)] = digitsItem(u(text), u(preview), u(text) + u("间距"));
+    for (AdjusterItem& i : items)
+        if (i.kind == ItemKind::Digits)
+            i.betweenCaption = u("间距");
+    items.insert(indexOf(items, "右联票据种类") + 1, tickItem(u("通过武汉电子支付系统"), u("Check1")));
+    return items;
+}
+
+// The bill number prints from what was typed, one character a spacing, the first one spacing beyond
+// its column; the tick prints after the right part's bill class.
+QList<PrintItem> printItems(QList<PrintItem> items) {
+    for (PrintItem& i : items)
+        if (i.leftColumn == u("左联票据号码与左") || i.leftColumn == u("右联票据号码与左")) {
+            const QString prefix = i.leftColumn.chopped(2);
+            i.kind = PrintKind::Characters;
+            i.source = u("Txt_code_in");
+            i.spacingColumn = prefix + u("间距");
+            i.firstCharacterSteps = 1;
+        }
+    PrintItem tick = printAt(u("Check1"), u("通过武汉电子支付系统"));
+    tick.kind = PrintKind::Tick;
+    tick.tickMark = u("√ ");
+    const auto billClass = std::find_if(
+        items.begin(), items.end(), [](const PrintItem& i) { return i.leftColumn == u("右联票据种类与左"); });
+    items.insert(billClass - items.begin() + 1, tick);
+    return items;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d = FrmReckon::reckonDesign();
+    d.name = u("FrmReckon_wuhan");
+    d.caption = u("编辑打印进帐单三");
+    d.controls = controls(d.controls);
+    d.layout.table = u("Reckon_wuhan");
+    d.adjuster.items = adjusterItems(d.adjuster.items);
+    d.print.items = printItems(d.print.items);
+    // The bill number's previews are filled from its entry box, not from each other.
+    d.boxCopies.erase(std::remove_if(d.boxCopies.begin(), d.boxCopies.end(),
+                                     [](const BoxCopy& b) { return b.source == u("Txt_CheckCode"); }),
+                      d.boxCopies.end());
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmReckon_wuhan::wuhanDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+FrmReckon_wuhan::FrmReckon_wuhan(QWidget* parent) : FrmReckon(wuhanDesign(), parent) {
+    connect(ctl<QLineEdit>(u("Txt_code_in")), &QLineEdit::textChanged, this,
+            &FrmReckon_wuhan::spreadBillNumber);
+}
+
+// The previews show the number as typed, each character followed by four blanks on the left part
+// and three on the right part.
+void FrmReckon_wuhan::spreadBillNumber() {
+    const QString typed = textOf(u("Txt_code_in"));
+    QString left, right;
+    for (const QChar ch : typed) {
+        left += ch + QString(4, u' ');
+        right += ch + QString(3, u' ');
+    }
+    setTextOf(u("Txt_CheckC"), left);
+    setTextOf(u("Txt_CheckCode"), right);
+}
+
+QString FrmReckon_wuhan::billNumber() const {
+    return textOf(u("Txt_code_in")).trimmed();
+}
+
+QString FrmReckon_wuhan::printText(const PrintItem& item) const {
+    if (item.kind == PrintKind::Characters)
+        return billNumber();
+    return FrmReckon::printText(item);
+}
+
+QString FrmReckon_wuhan::recordValue(const RecordColumn& column) const {
+    // The record keeps the number itself, not its spaced preview.
+    if (column.column == u("号码"))
+        return billNumber();
+    return FrmReckon::recordValue(column);
+}
+
+bool FrmReckon_wuhan::beforePrint() {
+    if (billNumber().size() <= MaxBillNumberLength)
+        return FrmReckon::beforePrint();
+    ui::messages().show(u("票据号码不能超过%1个字符，请重输！").arg(MaxBillNumberLength), MessageTitle,
+                        ui::Buttons::Ok, ui::Icon::None);
+    control(u("Txt_code_in"))->setFocus();
+    return false;
+}

@@ -9,7 +9,7 @@ namespace {
 const WindowRegistration registration("FrmXiAnProxy",
                                       [](QWidget* parent) { return new FrmXiAnProxy(parent); });
 
-// The Xi'an city bank's letter: where its paper has each box.
+// The Xi'an city bank's letter: where its paper has each box over the form.
 using K = ControlKind;
 const proxy::Place kPlaces[] = {
     // Over the form.
@@ -36,38 +36,13 @@ const proxy::Place kPlaces[] = {
     {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 405, ""},
     {K::TextBox, "Txt_Psd", "Pic_Check", 7560, 3120, 3975, 255, ""},
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 3120, 3615, 285, ""},
-    // The entry area.
-    {K::Frame, "Frame_Operateion", "", 120, 6240, 5775, 3375, ""},
-    {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255, "委托人全称"},
-    {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2655, 315, ""},
-    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, "委托人帐号"},
-    {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2655, 315, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
-    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2655, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
-    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
-    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
-    {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, "用途"},
-    {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
-    {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
-    {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
-    {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
-    {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
-    {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},
-    {K::Button, "Cmd_Hui", "Frame_Operateion", 3960, 2520, 1455, 375, "恢复默认值"},
-    {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人"},
-    {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人"},
-    {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 375, "保存用途"},
-    {K::Button, "Cmd_Quit", "Frame_Operateion", 3960, 2880, 1455, 375, "退出"},
 };
 
 } // namespace
 
 const VoucherDesign& FrmXiAnProxy::xiAnDesign() {
-    static const VoucherDesign d =
-        design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705, kPlaces});
+    static const VoucherDesign d = design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书",
+                                           9705, kPlaces, "委托人", "用途", 1080});
     return d;
 }
 

@@ -18,7 +18,10 @@ class SettlementProxy : public Frmproxy {
         const char* caption;
         const char* title; // the form's printed title
         int clientHeight;
-        std::span<const proxy::Place> places;
+        std::span<const proxy::Place> places; // the boxes over the form
+        const char* partyWord;                // the entry labels' word for the remitter
+        const char* purposeLabel;
+        int purposeListLeft; // twips, where the purpose list follows its label
     };
     static engine::VoucherDesign design(const Form& form);
 

@@ -153,6 +153,11 @@ void PositionAdjuster::selectItem() {
     const bool byFeed = item->guideRule.value_or(m_design.adjuster.guideRule) == GuideRule::ByFeed;
     const QColor colour = byFeed && isUprightFeed(type) ? QColor(0, 255, 0) : QColor(255, 0, 0);
     const bool toRight = !byFeed && type != DotHorizontalLeft && type != LaserVerticalCentre;
+    if (auto* left = m_controls.ctl<QLabel>(QStringLiteral("Lbl_left"))) {
+        const bool ownCaption = !item->leftCaptionOnLeftGuideTypes.isEmpty() &&
+                                (type == DotHorizontalLeft || type == LaserVerticalCentre);
+        left->setText(ownCaption ? item->leftCaptionOnLeftGuideTypes : QStringLiteral("与左"));
+    }
     if (item->kind == ItemKind::Overall) {
         const QPoint corner = toRight ? m_controls.preview()->geometry().topRight() + QPoint(1, 0)
                                       : m_controls.preview()->pos();

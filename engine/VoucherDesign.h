@@ -135,6 +135,10 @@ struct AdjusterItem {
     // An accepted 每行字数 edit breaks the preview control's text once at the count (earlier breaks
     // removed first), as the print splits it; choosing the item shows the same break and writes nothing.
     bool wrapsPreview = false;
+    // The caption of the left box's label (`Lbl_left`) while this item is chosen on a row of one of the
+    // two types whose guide line runs to the left edge (GuideRule::LeftGuideTypes); empty, or on any
+    // other row: "与左".
+    QString leftCaptionOnLeftGuideTypes;
 };
 
 // Builders for the usual kinds: the columns follow from the prefix.

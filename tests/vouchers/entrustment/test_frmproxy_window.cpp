@@ -103,9 +103,10 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
     // A tick edits like a plain item; the urgent signature goes by its own prefix.
     choose("Cmb_Position", "其它");
     EXPECT_TRUE(find<QWidget>("Txt_Between")->isHidden());
+    const double otherSpelling = number(u("其他与左"), DotHorizontalLeft); // the settlement letters' tick
     find<QLineEdit>("Txt_Left")->setText(u("33"));
     EXPECT_DOUBLE_EQ(number(u("其它与左"), DotHorizontalLeft), 33);
-    EXPECT_DOUBLE_EQ(number(u("其他与左"), DotHorizontalLeft), 0);
+    EXPECT_DOUBLE_EQ(number(u("其他与左"), DotHorizontalLeft), otherSpelling);
     choose("Cmb_Position", "加急汇款签字");
     EXPECT_EQ(w->positionItem(), u("加急签字"));
     EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("122"));

@@ -1,0 +1,234 @@
+#include "vouchers/entrustment/SettlementProxy.h"
+
+#include "app/Utf8.h"
+#include "platform/ui/ComboBox.h"
+
+#include <QEvent>
+
+using namespace engine;
+
+namespace {
+
+// The six fields printed in their own size and wrapped after their characters per line:
+// (preview box, column prefix, adjuster list text).
+constexpr proxy::TextField kTextFields[] = {
+    {"Txt_RemitterFullName", "汇款人全称", "委托人全称"},
+    {"Txt_RemitterBank", "汇出银行名称", "委托人开户银行"},
+    {"Txt_PayeeFullName", "收款人全称", "收款人全称"},
+    {"Txt_CityIn", "汇入地点县", "汇入地点县"},
+    {"Txt_CheckTakerBank", "汇入银行名称", "汇入银行名称"},
+    {"Lbl_Money", "人民币大写", "人民币大写"},
+};
+
+// The six kind ticks: (tick box, column prefix, adjuster list text and caption on the form).
+struct Tick {
+    const char* box;
+    const char* prefix;
+    const char* item;
+};
+constexpr Tick kTicks[] = {
+    {"Check1", "电汇", "电汇"}, {"Check4", "本票申请书", "本票"}, {"Check3", "汇票申请书", "银行汇票"},
+    {"Check7", "其他", "其他"}, {"Chk_General", "普通", "普通"},  {"Chk_Urgency", "加急", "加急"},
+};
+
+// The entry area, the same on both forms but for the words of three labels and the purpose list's place.
+using K = ControlKind;
+const proxy::Place kEntry[] = {
+    {K::Frame, "Frame_Operateion", "", 120, 6240, 5775, 3375, ""},
+    {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255,
+     ""}, // the form's word for the remitter, then 全称
+    {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2655, 315, ""},
+    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, ""}, // and 帐号
+    {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2655, 315, ""},
+    {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
+    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2655, 315, ""},
+    {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
+    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
+    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
+    {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, ""}, // the form's purpose label
+    {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
+    {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
+    {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
+    {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
+    {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
+    {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},
+    {K::Button, "Cmd_Hui", "Frame_Operateion", 3960, 2520, 1455, 375, "恢复默认值"},
+    {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人"},
+    {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人"},
+    {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 375, "保存用途"},
+    {K::Button, "Cmd_Quit", "Frame_Operateion", 3960, 2880, 1455, 375, "退出"},
+};
+
+void describeEntryArea(VoucherDesign& d, const SettlementProxy::Form& form) {
+    proxy::addControls(d, kEntry);
+    const int labelWidth = form.purposeListLeft - 120;
+    for (ControlDef& c : d.controls) {
+        if (c.name == u("Label2"))
+            c.caption = u(form.partyWord) + u("全称");
+        else if (c.name == u("Lal_Purpose"))
+            c.caption = u(form.partyWord) + u("帐号");
+        else if (c.name == u("Label8")) {
+            c.caption = u(form.purposeLabel);
+            c.width = labelWidth;
+        } else if (c.name == u("Cmb_Purpose"))
+            c.left = form.purposeListLeft;
+    }
+}
+
+// The entries whose left box reads "左边距" on the rows that put the guide line to the left edge.
+const QString kLeftMargin = u("左边距");
+
+void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
+    // The form as the bank prints it: the kind row, the two party blocks, the amount row, the
+    // payment code and the purpose; each tick's caption stands beside its square.
+    d.form.lines = {{60, 1080, 11835, 1080},    {60, 4440, 11835, 4440}, {60, 1080, 60, 4440},
+                    {11835, 1080, 11835, 4440}, {60, 1410, 11835, 1410}, {720, 1780, 5835, 1780},
+                    {6960, 1780, 11835, 1780},  {720, 2170, 5835, 2170}, {6960, 2170, 11835, 2170},
+                    {60, 2560, 11835, 2560},    {720, 1410, 720, 2560},  {5835, 1410, 5835, 4440},
+                    {6960, 1410, 6960, 3060},   {60, 3060, 11835, 3060}, {6960, 3440, 11835, 3440}};
+    d.form.captions = {{5200, 120, u(form.title), 16},
+                       {5640, 600, u("日期"), 9},
+                       {6900, 600, u("年"), 9},
+                       {7740, 600, u("月"), 9},
+                       {8580, 600, u("日"), 9},
+                       {8820, 600, u("编号"), 9},
+                       {180, 1140, u("业务类型"), 9},
+                       {8400, 1140, u("汇款方式"), 9},
+                       {100, 1820, u("委托人"), 9},
+                       {6000, 1820, u("收款人"), 9},
+                       {780, 1480, u("全  称"), 9},
+                       {780, 1850, u("账  号"), 9},
+                       {780, 2240, u("开户银行"), 9},
+                       {6990, 2240, u("汇入地点"), 9},
+                       {120, 2700, u("金额"), 9},
+                       {6000, 3120, u("支付密码"), 9},
+                       {120, 3120, u("附加信息及用途："), 9}};
+    for (const proxy::Place& p : form.places)
+        for (const Tick& t : kTicks)
+            if (qstrcmp(p.name, t.box) == 0)
+                d.form.captions.append({p.left + 240, p.top, u(t.item), 9});
+}
+
+void describeAdjuster(AdjusterDesign& a) {
+    a.left = 6000;
+    a.top = 6240;
+    a.width = 2655;
+    a.height = 3375;
+    a.guideRule = GuideRule::LeftGuideTypes;
+    // A refused characters-per-line value stays in its box, as in the other three boxes.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    const QString dateTop = u("日期与上");
+    const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
+            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
+    AdjusterItem number = plainItem(u("编号"), u("Txt_CheckCode"), u("沪A"));
+    number.leftCaptionOnLeftGuideTypes = kLeftMargin;
+    a.items << number;
+    for (const Tick& t : kTicks)
+        a.items << tickItem(u(t.item), u(t.box), u(t.prefix));
+    AdjusterItem payeeAccount = plainItem(u("收款人帐号"), u("Lbl_PayeeAccount"));
+    payeeAccount.leftCaptionOnLeftGuideTypes = kLeftMargin;
+    a.items << text(0) << plainItem(u("委托人帐号"), u("Lbl_RemitterAccount"), u("汇款人帐号")) << text(1)
+            << text(2) << payeeAccount << plainItem(u("汇入地点省"), u("Txt_ProvinceIn")) << text(3)
+            << text(4) << text(5) << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
+            << plainItem(u("支付密码"), u("Txt_Psd"))
+            << plainItem(u("附加信息及用途"), u("Lbl_Purpose"), u("用途"));
+}
+
+void describePrint(PrintDesign& p) {
+    const QStringList date{u("Chk_Date")};
+    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
+        p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+    p.items << printAt(u("Txt_CheckCode"), u("沪A"));
+    for (const Tick& t : kTicks) {
+        PrintItem tick = printAt(u(t.box), u(t.prefix));
+        tick.kind = PrintKind::Tick;
+        p.items << tick;
+    }
+    const auto plain = [&](const char* box, const char* prefix) { p.items << printAt(u(box), u(prefix)); };
+    const auto wrapped = [&](int field) { p.items << proxy::wrappedField(kTextFields[field]); };
+    wrapped(0);
+    plain("Lbl_RemitterAccount", "汇款人帐号");
+    wrapped(1);
+    wrapped(2);
+    plain("Lbl_PayeeAccount", "收款人帐号");
+    plain("Txt_ProvinceIn", "汇入地点省");
+    wrapped(3);
+    wrapped(4);
+    wrapped(5);
+    p.items.last().weight = 700;
+    p.items << proxy::figuresItem();
+    plain("Txt_Psd", "支付密码");
+    plain("Lbl_Purpose", "用途");
+    // On the upside-down feed the whole-voucher offset moves every item the other way.
+    p.subtractOverallWhenRotated = true;
+}
+
+void describeRecords(VoucherDesign& d) {
+    proxy::describeHistory(d);
+    // The forms have no remitting place: that column stays unwritten.
+    d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("汇出地点"); });
+    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
+               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
+               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+}
+
+} // namespace
+
+VoucherDesign SettlementProxy::design(const Form& form) {
+    VoucherDesign d;
+    d.name = u(form.name);
+    d.caption = u(form.caption);
+    d.clientWidth = 12120;
+    d.clientHeight = form.clientHeight;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11895;
+    d.previewHeight = 6135;
+    describeForm(d, form);
+    proxy::addControls(d, form.places);
+    describeEntryArea(d, form);
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8760;
+    d.printerFrameTop = 6240;
+    d.printerFrameWidth = 3255;
+    d.printerFrameHeight = 3375;
+
+    proxy::describeEntry(d);
+    // The remitter's place is not on these forms.
+    d.parties[0].provinceBox.clear();
+    d.parties[0].cityBox.clear();
+    LayoutDesign& l = d.layout;
+    l.keyRule = KeyRule::FixedBank;
+    l.fixedKey = u("中国工商银行");
+    l.defaultsResource = u(":/defaults/Proxy.FrmXiAnProxy.defaults.tsv");
+    proxy::addPreviewFonts(l, kTextFields);
+    describeAdjuster(d.adjuster);
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    describePrint(d.print);
+    describeRecords(d);
+    return d;
+}
+
+SettlementProxy::SettlementProxy(const VoucherDesign& design, QWidget* parent) : Frmproxy(design, parent) {
+    if (QWidget* picture = control(u("Pic_Check")))
+        picture->installEventFilter(this);
+}
+
+bool SettlementProxy::eventFilter(QObject* watched, QEvent* event) {
+    // A double click on the picture chooses the whole-voucher entry as the list does, a click the lock:
+    // neither writes into the columns of another item.
+    if (watched == control(u("Pic_Check")) &&
+        (event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseButtonPress)) {
+        auto* list = ctl<ui::ComboBox>(u("Cmb_Position"));
+        if (list && list->isEnabled())
+            list->pick(event->type() == QEvent::MouseButtonDblClick ? u("整体位置调整")
+                                                                    : u("锁定位置调整器"));
+    }
+    return Frmproxy::eventFilter(watched, event);
+}

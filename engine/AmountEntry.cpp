@@ -93,6 +93,8 @@ void AmountEntry::clearOutputs() {
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
         c->setValue(0);
     showCells(QString());
+    for (const QString& copy : a.typedCopies)
+        m_controls.setTextOf(copy, QString());
 }
 
 QString AmountEntry::printedAmountText() const {
@@ -150,13 +152,15 @@ void AmountEntry::typedChanged() {
     auto* c = m_controls.ctl<ui::PostInput>(a.control);
     if (!c) {
         toCapitals();
-        return;
+    } else {
+        showMark();
+        if (c->value() == v)
+            toCapitals(); // an unchanged value raises no event
+        else
+            c->setValue(v);
     }
-    showMark();
-    if (c->value() == v)
-        toCapitals(); // an unchanged value raises no event
-    else
-        c->setValue(v);
+    for (const QString& copy : a.typedCopies)
+        m_controls.setTextOf(copy, text);
 }
 
 void AmountEntry::toCapitals() {

@@ -217,6 +217,9 @@ struct AmountDesign {
     // Before printing the typed box takes the control's value in its shortest form (12.50 -> 12.5);
     // false: a text of digits and a point prints and is stored as typed.
     bool shortestBeforePrint = true;
+    // Boxes that take the typed amount's text exactly as typed after each accepted change (a receipt's
+    // amount box); emptied with the capitals when the amount is emptied or refused.
+    QStringList typedCopies;
 };
 
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;
@@ -237,6 +240,10 @@ struct DateDesign {
     QString dayOutOfRange = QStringLiteral("输入的日期不存在，请重输!");
     QString picker;    // the date picker ("DTPicker1"); empty: the boxes are typed
     QString lowerTick; // with a picker: the tick "日期小写" (ticked: digits, clear: capitals)
+    // With a picker: a box that shows the picker's date in `pickerTextFormat` ("yyyy-MM-dd") after the
+    // load and every change of the picker; empty: none.
+    QString pickerTextBox;
+    QString pickerTextFormat;
 };
 
 // ---------------------------------------------------------------------------------------------

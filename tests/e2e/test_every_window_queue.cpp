@@ -129,6 +129,7 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"9"_s}},
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
+        {u"frmgsproxy"_s, remittance, {}},
         {u"social_security"_s,
          {{u"Cmb_Unit"_s, u"戊方单位"_s},
           {u"Txt_Character"_s, u"专项资金"_s},

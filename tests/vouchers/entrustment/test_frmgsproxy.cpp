@@ -99,9 +99,8 @@ TEST_F(GsProxyTest, AmountCapitalsAndTheReceiptCopy) {
     const struct {
         const char* typed;
         const char* capitals;
-    } cases[] = {{"105", "壹佰零伍元整"},       {"10005", "壹万零伍元整"},
-                 {"10.25", "壹拾元零贰角伍分"}, {"12.", ""},
-                 {" 86.5", "捌拾陆元伍角整"},   {"0", "零元整"}};
+    } cases[] = {{"105", "壹佰零伍元整"}, {"10005", "壹万零伍元整"},   {"10.25", "壹拾元零贰角伍分"},
+                 {"12.", "壹拾贰元整"},   {" 86.5", "捌拾陆元伍角整"}, {"0", "零元整"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         setText("Txt_Money", u(c.typed));
@@ -183,7 +182,7 @@ class GsProxyPrintTest : public GsProxyTest {
         combo("Cmb_CheckTakerAccount")->setText(u("31001234"));
         setText("Txt_CheckTakerBank", u("建行浦东支行"));
         setText("Txt_ProvinceIn", u("上海"));
-        setText("Txt_CityIn", u("上海市浦东新区张江镇")); // 10 a line
+        setText("Txt_CityIn", u("上海市浦东新区张江镇东")); // 11, 10 a line
         setText("Text7", u("张三"));
         setText("Txt_Money", u("86.5"));
         setText("Txt_Psd", u("8888-1234"));
@@ -203,7 +202,7 @@ class GsProxyPrintTest : public GsProxyTest {
         e.plain("普通", u("√"));
         e.plain("加急汇款签字", u("张三"));
         e.plain("开户银行_省", u("上海"));
-        e.wrapped("开户银行_市", u("上海市浦东新区张江"), u("镇"));
+        e.wrapped("开户银行_市", u("上海市浦东新区张江镇"), u("东"));
         e.wrapped("人民币大写", u("捌拾陆元伍角整"), {}, 700);
         e.figures(u("8650"));
         e.plain("支付密码", u("8888-1234"));

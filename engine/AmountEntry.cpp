@@ -93,8 +93,6 @@ void AmountEntry::clearOutputs() {
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
         c->setValue(0);
     showCells(QString());
-    for (const QString& copy : a.typedCopies)
-        m_controls.setTextOf(copy, QString());
 }
 
 QString AmountEntry::printedAmountText() const {
@@ -152,15 +150,13 @@ void AmountEntry::typedChanged() {
     auto* c = m_controls.ctl<ui::PostInput>(a.control);
     if (!c) {
         toCapitals();
-    } else {
-        showMark();
-        if (c->value() == v)
-            toCapitals(); // an unchanged value raises no event
-        else
-            c->setValue(v);
+        return;
     }
-    for (const QString& copy : a.typedCopies)
-        m_controls.setTextOf(copy, text);
+    showMark();
+    if (c->value() == v)
+        toCapitals(); // an unchanged value raises no event
+    else
+        c->setValue(v);
 }
 
 void AmountEntry::toCapitals() {

@@ -217,9 +217,6 @@ struct AmountDesign {
     // Before printing the typed box takes the control's value in its shortest form (12.50 -> 12.5);
     // false: a text of digits and a point prints and is stored as typed.
     bool shortestBeforePrint = true;
-    // Boxes that take the typed amount's text exactly as typed after each accepted change (a receipt's
-    // amount box); emptied with the capitals when the amount is emptied or refused.
-    QStringList typedCopies;
 };
 
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;

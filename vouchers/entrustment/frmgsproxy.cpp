@@ -219,7 +219,7 @@ VoucherDesign makeDesign() {
     d.layout.table = u("gsProxy");
     proxy::addPreviewFonts(d.layout, kTextFields);
     // The receipt repeats the amount as typed and the date as a plain date.
-    d.amount.typedCopies = {u("Text5")};
+    d.amount.typedCopyTarget = u("Text5");
     d.date.lowerTick.clear();
     d.date.pickerTextBox = u("Text6");
     d.date.pickerTextFormat = u("yyyy-MM-dd");

@@ -241,6 +241,10 @@ struct DateDesign {
     QString dayOutOfRange = QStringLiteral("输入的日期不存在，请重输!");
     QString picker;    // the date picker ("DTPicker1"); empty: the boxes are typed
     QString lowerTick; // with a picker: the tick "日期小写" (ticked: digits, clear: capitals)
+    // With a picker: a box that shows the picker's date in `pickerTextFormat` ("yyyy-MM-dd") after the
+    // load and every change of the picker; empty: none.
+    QString pickerTextBox;
+    QString pickerTextFormat;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -194,6 +194,8 @@ void VoucherEntry::showPickerDate(bool capitals) {
     m_controls.setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
     m_controls.setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
     m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
+    if (!d.pickerTextBox.isEmpty())
+        m_controls.setTextOf(d.pickerTextBox, date.toString(d.pickerTextFormat));
 }
 
 void VoucherEntry::fillList(const QString& list, const QString& column, const QString& sql,

@@ -87,11 +87,11 @@ void describeLeadingAdjusterItems(AdjusterDesign& a) {
             << datePartItem(u("日"), u("Lbl_Day"), dateTop);
 }
 
-void describeLeadingPrintItems(PrintDesign& p) {
+void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
     const QStringList date{u("Chk_Date")};
     for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
         p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
-    for (const auto& [box, prefix] : kTicks) {
+    for (const auto& [box, prefix] : ticks) {
         PrintItem t = printAt(u(box), u(prefix));
         t.kind = PrintKind::Tick;
         p.items << t;

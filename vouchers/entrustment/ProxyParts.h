@@ -54,8 +54,11 @@ void describeEntry(engine::VoucherDesign& d);
 // The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
 void describeLeadingAdjusterItems(engine::AdjusterDesign& a);
 
-// The print items before the parties: the date parts (while "打印日期" is ticked) and the seven ticks.
-void describeLeadingPrintItems(engine::PrintDesign& p);
+// A tick over a form: (tick box, column prefix).
+using Tick = std::pair<const char*, const char*>;
+
+// The print items before the parties: the date parts (while "打印日期" is ticked) and the ticks.
+void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks = kTicks);
 
 // The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
 // amount as typed ("0" when none), no password, the purpose box and the operator.

@@ -100,7 +100,7 @@ const AdjusterItem* PositionAdjuster::itemByText(const QString& text) const {
 
 const AdjusterItem* PositionAdjuster::currentItem() const {
     const AdjusterItem* i = itemByText(m_currentItemText);
-    return i && i->kind != ItemKind::Lock ? i : nullptr;
+    return i && i->kind != ItemKind::Lock && i->kind != ItemKind::Inert ? i : nullptr;
 }
 
 const GuideLines& PositionAdjuster::previewGuideLines() const {
@@ -112,7 +112,8 @@ void PositionAdjuster::selectItem() {
     if (!list)
         return;
     const AdjusterItem* item = itemByText(list->text());
-    if (!item)
+    // An inert entry keeps the chosen item, its boxes and its guide lines.
+    if (!item || item->kind == ItemKind::Inert)
         return;
     m_controls.preview()->setGuideLines({});
     if (item->kind == ItemKind::Lock || !m_row.has()) {
@@ -173,9 +174,12 @@ void PositionAdjuster::selectItem() {
 void PositionAdjuster::reload() {
     const AdjusterItem* item = currentItem();
     auto* list = m_controls.ctl<ui::ComboBox>(QStringLiteral("Cmb_Position"));
-    if (!item || !list || list->text() != item->text || !m_boxes[0]->isEnabled())
+    if (!item || !list || !m_boxes[0]->isEnabled())
         return;
-    selectItem();
+    if (list->text() == item->text)
+        selectItem();
+    else if (const AdjusterItem* shown = itemByText(list->text()); shown && shown->kind == ItemKind::Inert)
+        loadBoxes(*item); // the boxes still edit the item chosen before the inert entry
 }
 
 void PositionAdjuster::loadBoxes(const AdjusterItem& item) {

@@ -231,6 +231,13 @@ AdjusterItem lockItem(const QString& text) {
     return i;
 }
 
+AdjusterItem inertItem(const QString& text) {
+    AdjusterItem i;
+    i.text = text;
+    i.kind = ItemKind::Inert;
+    return i;
+}
+
 AdjusterItem overallItem(const QString& preview, const QString& text) {
     AdjusterItem i = base(text, preview, text, ItemKind::Overall);
     i.upColumn = QStringLiteral("整体与上");

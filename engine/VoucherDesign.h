@@ -117,7 +117,8 @@ struct LayoutDesign {
 // type of the open row (the whole-voucher lines then start from the preview's top-right corner).
 enum class GuideRule { ByFeed, LeftGuideTypes };
 
-enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock };
+// Inert: a list entry with no item behind it; choosing it leaves the adjuster as it was.
+enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock, Inert };
 
 struct AdjusterItem {
     QString text;   // the list text
@@ -143,6 +144,7 @@ struct AdjusterItem {
 
 // Builders for the usual kinds: the columns follow from the prefix.
 AdjusterItem lockItem(const QString& text = QStringLiteral("锁定位置调整器"));
+AdjusterItem inertItem(const QString& text);
 AdjusterItem overallItem(const QString& preview, const QString& text = QStringLiteral("整体位置调整"));
 AdjusterItem plainItem(const QString& text, const QString& preview, const QString& prefix = {});
 AdjusterItem tickItem(const QString& text, const QString& preview, const QString& prefix = {});

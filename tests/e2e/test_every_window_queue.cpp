@@ -119,6 +119,8 @@ const QList<WindowCase>& cases() {
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
         {u"FrmJSTele"_s, remittance, {}},
+        {u"FrmJSTele_fo"_s, remittance, {}},
+        {u"Frm_zs_proxy"_s, remittance, {}},
         {u"Frm_Load"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
         {u"FrmCash"_s,

@@ -249,19 +249,11 @@ VoucherDesign makeDesign() {
     // Print order; the items without a size column print in 10 points.
     const auto at = [](PrintKind kind, const char* source, const QString& prefix,
                        const QStringList& gates = {}) {
-        PrintItem i = printAt(u(source), prefix, gates);
-        i.kind = kind;
-        return i;
+        return FrmTeleCredence::printedAt(kind, source, prefix, gates);
     };
-    const auto date = [&](const char* source, const char* part) {
-        PrintItem i = at(PrintKind::Text, source, u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
-    const auto twoLines = [&](int k, int weight = 0) {
-        PrintItem i = wrappedItem(u(kTextItems[k][1]), u(kTextItems[k][0]));
-        i.weight = weight;
-        return i;
+    const auto date = &FrmTeleCredence::printedDatePart;
+    const auto twoLines = [](int k, int weight = 0) {
+        return FrmTeleCredence::printedTwoLines(kTextItems[k][1], kTextItems[k][0], weight);
     };
     PrintItem amount = at(PrintKind::Amount, "Txt_Money", u("人民币小写"));
     amount.spacingColumn = u("人民币小写间距");
@@ -311,6 +303,25 @@ VoucherDesign makeDesign() {
 }
 
 } // namespace
+
+PrintItem FrmTeleCredence::printedAt(PrintKind kind, const char* source, const QString& prefix,
+                                     const QStringList& gates) {
+    PrintItem i = printAt(u(source), prefix, gates);
+    i.kind = kind;
+    return i;
+}
+
+PrintItem FrmTeleCredence::printedDatePart(const char* source, const char* part) {
+    PrintItem i = printedAt(PrintKind::Text, source, u(part), {u("Chk_Date")});
+    i.topColumn = u("日期与上");
+    return i;
+}
+
+PrintItem FrmTeleCredence::printedTwoLines(const char* source, const char* prefix, int weight) {
+    PrintItem i = wrappedItem(u(source), u(prefix));
+    i.weight = weight;
+    return i;
+}
 
 const VoucherDesign& FrmTeleCredence::teleDesign() {
     static const VoucherDesign d = makeDesign();

@@ -11,6 +11,13 @@ class FrmTeleCredence : public engine::VoucherForm {
     explicit FrmTeleCredence(QWidget* parent = nullptr);
     static const engine::VoucherDesign& teleDesign();
 
+    // Print items of the wire vouchers: one at its prefix's place; a date part, printed when
+    // "打印日期" is ticked, on the shared date top; a text in its own size split in two lines.
+    static engine::PrintItem printedAt(engine::PrintKind kind, const char* source, const QString& prefix,
+                                       const QStringList& gates = {});
+    static engine::PrintItem printedDatePart(const char* source, const char* part);
+    static engine::PrintItem printedTwoLines(const char* source, const char* prefix, int weight = 0);
+
   protected:
     // A window of the same voucher family on its own design; `mirrored` are the boxes on the picture
     // that the entry fills (they stand on the highlighted-text colour).

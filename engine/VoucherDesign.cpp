@@ -85,6 +85,13 @@ RecordColumn recordColumn(const QString& column, ValueSource source, const QStri
     return RecordColumn{column, source, controls, constant};
 }
 
+QList<FormCaption> formCaptions(std::initializer_list<CaptionText> rows) {
+    QList<FormCaption> out;
+    for (const CaptionText& c : rows)
+        out.append({c.left, c.top, QString::fromUtf8(c.text), c.fontSize});
+    return out;
+}
+
 QList<PartySide> remittanceParties() {
     return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
              QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),

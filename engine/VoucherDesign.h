@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 
 namespace engine {
@@ -84,6 +85,14 @@ struct FormCaption {
     QString text;
     double fontSize = 9;
 };
+// A caption of a window's form table, its text a UTF-8 literal.
+struct CaptionText {
+    int left = 0, top = 0;
+    const char* text = "";
+    double fontSize = 9;
+};
+QList<FormCaption> formCaptions(std::initializer_list<CaptionText> rows);
+
 struct FormPicture {
     QList<FormLine> lines;
     QList<FormCaption> captions;

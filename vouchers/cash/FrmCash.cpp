@@ -32,11 +32,7 @@ FormPicture slipPicture() {
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
-    const struct {
-        int left, top;
-        const char* text;
-        double size;
-    } captions[] = {
+    f.captions += formCaptions({
         {6600, 60, "现 金 缴 款 单", 14},
         {5100, 480, "年", 9},
         {5940, 480, "月", 9},
@@ -55,9 +51,7 @@ FormPicture slipPicture() {
         {600, 3240, "缴款人签章", 9},
         {8100, 3240, "收款银行盖章", 9},
         {600, 5460, "中国农业银行", 9},
-    };
-    for (const auto& c : captions)
-        f.captions.append({c.left, c.top, u(c.text), c.size});
+    });
     return f;
 }
 

@@ -68,11 +68,7 @@ FormPicture voucherPicture() {
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
-    const struct {
-        int left, top;
-        const char* text;
-        double size;
-    } captions[] = {
+    f.captions += formCaptions({
         {9000, 360, "托 收 凭 证", 16}, {3120, 990, "委托日期", 9},
         {5580, 990, "年", 9},           {6510, 990, "月", 9},
         {7350, 990, "日", 9},           {240, 1470, "业务类型", 9},
@@ -95,9 +91,7 @@ FormPicture voucherPicture() {
         {3600, 5160, "收款人签章", 9},  {8400, 5160, "收款人开户银行签章", 9},
         {5580, 5790, "年", 9},          {6300, 5790, "月", 9},
         {7020, 5790, "日", 9},
-    };
-    for (const auto& c : captions)
-        f.captions.append({c.left, c.top, u(c.text), c.size});
+    });
     return f;
 }
 

@@ -52,11 +52,7 @@ FormPicture formPicture() {
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
-    const struct {
-        int left, top;
-        const char* text;
-        double size;
-    } captions[] = {
+    f.captions += formCaptions({
         {960, 120, "进 帐 单（回单）", 11},
         {1380, 560, "年", 8},
         {2220, 560, "月", 8},
@@ -90,9 +86,7 @@ FormPicture formPicture() {
         {4740, 2980, "号码", 8},
         {4720, 3320, "备注:", 8},
         {9000, 3600, "收款人开户银行签章", 9},
-    };
-    for (const auto& c : captions)
-        f.captions.append({c.left, c.top, u(c.text), c.size});
+    });
     return f;
 }
 

@@ -35,11 +35,7 @@ FormPicture approvalPicture() {
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
-    const struct {
-        int left, top;
-        const char* text;
-        double size;
-    } captions[] = {
+    f.captions += formCaptions({
         {4500, 600, "年", 9},
         {5190, 600, "月", 9},
         {5790, 600, "日", 9},
@@ -55,9 +51,7 @@ FormPicture approvalPicture() {
         {8220, 2640, "财政部门意见：", 9},
         {5160, 4080, "（盖章）", 9},
         {8220, 4080, "（盖章）", 9},
-    };
-    for (const auto& c : captions)
-        f.captions.append({c.left, c.top, u(c.text), c.size});
+    });
     return f;
 }
 

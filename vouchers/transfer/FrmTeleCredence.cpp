@@ -44,11 +44,7 @@ FormPicture formPicture() {
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
-    const struct {
-        int left, top;
-        const char* text;
-        double size;
-    } captions[] = {
+    f.captions += formCaptions({
         {300, 150, "电 汇 凭 证", 14},
         {4300, 600, "委托日期", 9},
         {5800, 600, "年", 9},
@@ -79,9 +75,7 @@ FormPicture formPicture() {
         {6000, 3270, "支付密码", 9},
         {6000, 3700, "附加信息及用途：", 9},
         {600, 4500, "汇出行签章", 9},
-    };
-    for (const auto& c : captions)
-        f.captions.append({c.left, c.top, u(c.text), c.size});
+    });
     return f;
 }
 

@@ -291,6 +291,7 @@ struct PrintItem {
     double markGap = -1;
     double markGapTwoDecimals = -1; // ... when the typed amount has two decimals; below 0: markGap
     double markGapRotated = -1;     // ... on a turned feed, whatever the decimals; below 0: as upright
+    bool currencyMark = true;       // Amount: false prints the cells alone (a form with its own "￥")
 };
 
 // A text item: the source control's text at its two position columns, printed when every gate is ticked.

@@ -147,6 +147,8 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
                 if (!out(X - m * s * (i - 1), Y,
                          closed ? QString() : m_amount.cells().cells.value(c + 1 - i)))
                     return false;
+            if (!item.currencyMark)
+                continue;
             const double gap = markGapOf(item, rotated, m_controls.textOf(m_design.amount.typedBox));
             const double M = (X - m * gap) - m * s * c; // summed in the order written
             bool halfStep = false;

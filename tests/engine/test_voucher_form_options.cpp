@@ -208,7 +208,8 @@ TEST(VoucherFormOptions, NullCharactersPerLineKeepsTheTextWholeOnTheFirstLine) {
 
 // One design, printed upright and on the rotated feed with an overall offset of (1, 2): the offset is
 // added everywhere by default; with subtractOverallWhenRotated it is subtracted on the rotated feed from
-// every item, the digit cells, the currency mark and the characters included.
+// every item, the digit cells, the currency mark and the characters included. Without its mark the
+// amount prints the same cells.
 TEST(VoucherFormOptions, OverallOffsetOnTheRotatedFeedIsAddedOrSubtracted) {
     TempProgram prog;
     makeTable(prog);
@@ -281,4 +282,19 @@ TEST(VoucherFormOptions, OverallOffsetOnTheRotatedFeedIsAddedOrSubtracted) {
         EXPECT_EQ(printer.find(QStringLiteral("￥"))->x, e.markX);
         EXPECT_EQ(printer.find(QStringLiteral("￥"))->y, e.cellY);
     }
+
+    // A form with its own printed "￥" takes the cells alone, at the same places.
+    d.print.items.last().currencyMark = false;
+    prog.exec(QStringLiteral("UPDATE demoformat SET 状态 = CASE WHEN 打印机类型 = ? THEN '1' ELSE '0' END"),
+              {DotHorizontalLeft});
+    DemoForm form(d);
+    form.setTextOf(QStringLiteral("Txt_Money"), QStringLiteral("12"));
+    printer.jobs.clear();
+    ASSERT_TRUE(form.printVoucher());
+    EXPECT_FALSE(printer.find(QStringLiteral("￥")));
+    QList<int> cellXs;
+    for (const auto& t : printer.lastJob().texts)
+        if (t.y == upright.cellY)
+            cellXs << t.x;
+    EXPECT_EQ(cellXs, upright.cellXs);
 }

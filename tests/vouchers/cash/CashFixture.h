@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cash/FrmCash.h"
+#include "vouchers/cash/Frmgs_cash_store.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -25,6 +26,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 inline const QString kABC = QStringLiteral("中国农业银行");
+inline const QString kICBC = QStringLiteral("中国工商银行");
 inline const QString kDHL = engine::DotHorizontalLeft;
 inline const QString kDVL = engine::DotVerticalLeft;
 inline const QString kLC = engine::LaserVerticalCentre;
@@ -32,41 +34,59 @@ inline const QString kLL = engine::LaserVerticalLeft;
 inline const QString kLR = engine::LaserVerticalRight;
 inline const QString kIVR = engine::InkjetVerticalRight;
 
-// The cash deposit slip of the agricultural bank over a temporary database, with scripted messages and
-// a recording printer; the window is opened by open(), as the tree opens it.
-class CashTest : public VoucherWindowTest<FrmCash> {
+// A cash slip window over a temporary database, with scripted messages and a recording printer, its
+// layout rows of `table` for `bank`; the window is opened by open(), as the tree opens it.
+template <class Window> class CashSlipTest : public VoucherWindowTest<Window> {
   protected:
+    CashSlipTest(QString table, QString bank) : m_table(std::move(table)), m_bank(std::move(bank)) {}
     void SetUp() override {
-        pub().CurrentBank = kABC;
+        pub().CurrentBank = m_bank;
         pub().CurrentUser = QStringLiteral("admin");
-        pub().PrinterName = printer.defaultName;
+        pub().PrinterName = this->printer.defaultName;
         fillUnitWords();
     }
-    void open() { w = std::make_unique<FrmCash>(); }
+    void open() { this->w = std::make_unique<Window>(); }
 
-    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
-    QString shown(const char* name) const { return shownText(find<QWidget>(name)); }
+    QLineEdit* box(const char* name) const { return this->template find<QLineEdit>(name); }
+    QString shown(const char* name) const { return shownText(this->template find<QWidget>(name)); }
     // Types into a box or a list's box as the user does (one change).
     void type(const char* name, const QString& t) const {
-        QWidget* x = find<QWidget>(name);
+        QWidget* x = this->template find<QWidget>(name);
         if (auto* e = qobject_cast<QLineEdit*>(x))
             e->setText(t);
         else if (auto* c = qobject_cast<ui::ComboBox*>(x))
             c->setText(t);
+        else if (auto* a = qobject_cast<QPlainTextEdit*>(x))
+            a->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
     }
-    double amountValue() const { return find<ui::PostInput>("PostInput_Money")->value(); }
-    QString symbol() const { return find<ui::PostInput>("PostInput_Money")->symbol(); }
+    double amountValue() const { return this->template find<ui::PostInput>("PostInput_Money")->value(); }
+    QString symbol() const { return this->template find<ui::PostInput>("PostInput_Money")->symbol(); }
 
-    LayoutRows rows() { return {tp, QStringLiteral("Cash"), QStringLiteral("开户银行"), kABC}; }
+    LayoutRows rows() { return {this->tp, m_table, QStringLiteral("开户银行"), m_bank}; }
     double number(const QString& column, const QString& type = kDHL) { return rows().number(column, type); }
     void setColumn(const QString& column, const QVariant& v, const QString& type = kDHL) {
         rows().set(column, v, type);
     }
     // One column of the last cashinfo row.
     QString recorded(const char* column) {
-        return tp.scalar(QStringLiteral("select \"%1\" from cashinfo order by 序号 desc limit 1")
-                             .arg(QString::fromUtf8(column)));
+        return this->tp.scalar(QStringLiteral("select \"%1\" from cashinfo order by 序号 desc limit 1")
+                                   .arg(QString::fromUtf8(column)));
     }
+
+  private:
+    QString m_table, m_bank;
+};
+
+// The cash deposit slip of the agricultural bank.
+class CashTest : public CashSlipTest<FrmCash> {
+  protected:
+    CashTest() : CashSlipTest(QStringLiteral("Cash"), kABC) {}
+};
+
+// The cash deposit slip of the industrial and commercial bank.
+class GsCashTest : public CashSlipTest<Frmgs_cash_store> {
+  protected:
+    GsCashTest() : CashSlipTest(QStringLiteral("gsCash"), kICBC) {}
 };

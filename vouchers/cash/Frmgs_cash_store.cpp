@@ -1,0 +1,227 @@
+#include "vouchers/cash/Frmgs_cash_store.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
+
+using namespace engine;
+
+namespace {
+
+// The slip: bank and date above the table; the depositor's name across, account and source of funds,
+// bank and payer side by side; the amount in capitals beside the digit cells.
+FormPicture slipPicture() {
+    FormPicture f;
+    const int L = 240, R = 10800, T = 900, B = 3000;
+    const int lines[][4] = {
+        {L, T, R, T},
+        {L, B, R, B},
+        {L, T, L, B},
+        {R, T, R, B},
+        {L, 1320, R, 1320},
+        {L, 1700, R, 1700},
+        {L, 2060, R, 2060},
+        {1680, T, 1680, B},       // after the captions
+        {7080, 1320, 7080, B},    // account, bank and capitals | source, payer and figures
+        {7860, 1320, 7860, 2060}, // the captions of the right column
+        {7080, 2300, R, 2300},    // the captions of the digit cells
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.captions += formCaptions({
+        {4200, 420, "现 金 存 款 凭 条", 14},
+        {5430, 660, "年", 9},
+        {5925, 660, "月", 9},
+        {6510, 660, "日", 9},
+        {360, 1020, "存款人全称", 9},
+        {360, 1400, "存款人帐号", 9},
+        {360, 1780, "存款人开户行", 9},
+        {7140, 1400, "款项来源", 9},
+        {7170, 1780, "交款人", 9},
+        {360, 2240, "金额", 9},
+        {360, 2520, "（大写）", 9},
+        {7140, 2100, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {360, 3120, "存款人签章", 9},
+        {7800, 3120, "银行盖章", 9},
+    });
+    return f;
+}
+
+QList<ControlDef> controls() {
+    using K = ControlKind;
+    QList<ControlDef> c;
+    // Entry frame.
+    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 6240, 5655, 3135);
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 975, 255, "存款人全称");
+    c << controlDef(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 3150, 315);
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 975, 255, "存款人帐号");
+    c << controlDef(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 720, 3135, 315);
+    c << controlDef(K::Label, "Label2", "Frame_Operateion", 120, 1200, 735, 375, "款项来源");
+    c << controlDef(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 1200, 3015, 315);
+    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1680, 495, 255, "金额");
+    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315);
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 1080, 1095, 855);
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 2040, 1335, 855);
+    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
+    date.checked = true;
+    c << date;
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2520, 1335, 375, "恢复默认位置");
+    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2520, 1215, 375, "保存存款人");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2640, 2520, 1095, 375, "退出");
+
+    // The boxes over the slip: what they hold is what prints.
+    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1920, 45, 6255, 375, "工商银行", 13.5);
+    const struct {
+        K kind;
+        const char* name;
+        int left, top, width, height;
+    } boxes[] = {
+        {K::TextBox, "Txt_Year", 4800, 660, 615, 250},
+        {K::TextBox, "Txt_Month", 5520, 660, 390, 250},
+        {K::TextBox, "Txt_day", 6120, 660, 375, 250},
+        {K::TextBox, "Txt_RemitterFullName", 1800, 960, 8655, 325},
+        {K::TextBox, "Lbl_RemitterAccount", 1800, 1360, 5175, 285},
+        {K::TextBox, "Lbl_Purpose", 7950, 1360, 2535, 285},
+        {K::TextArea, "Txt_RemitterBank", 1800, 1750, 5175, 285},
+        {K::TextArea, "Txt_payer", 7950, 1750, 2535, 285},
+        {K::TextArea, "Lbl_Money", 1800, 2100, 5175, 735},
+        {K::PostInput, "PostInput_Money", 7920, 2360, 2625, 600},
+    };
+    for (const auto& b : boxes)
+        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    for (ControlDef& s : c)
+        if (s.name == u("Txt_Year") || s.name == u("Txt_Month")) {
+            s.centred = true;
+        } else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("Frmgs_cash_store");
+    d.caption = u("现金存款凭条");
+    d.clientWidth = 11535;
+    d.clientHeight = 9465;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11295;
+    d.previewHeight = 6135;
+    d.form = slipPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8160;
+    d.printerFrameTop = 6240;
+    d.printerFrameWidth = 3255;
+    d.printerFrameHeight = 3135;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("gsCash");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    // The capitals on the slip show the size they print in, from the load on.
+    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 5880;
+    a.top = 6240;
+    a.width = 2175;
+    a.height = 3135;
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
+               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
+               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
+               plainItem(u("存款人全称"), u("Txt_RemitterFullName")),
+               plainItem(u("存款人帐号"), u("Lbl_RemitterAccount")),
+               plainItem(u("存款人开户行"), u("Txt_RemitterBank")),
+               plainItem(u("款项来源"), u("Lbl_Purpose")),
+               plainItem(u("交款人"), u("Txt_payer")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.shortestBeforePrint = false; // the digit cells are the typed figures
+
+    DateDesign& t = d.date;
+    t.yearBox = u("Txt_Year");
+    t.monthBox = u("Txt_Month");
+    t.dayBox = u("Txt_day");
+    t.style = DateStyle::Free;
+
+    // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
+    const auto date = [](const char* source, const char* part) {
+        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
+        i.topColumn = u("日期与上");
+        return i;
+    };
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    capitals.weight = 700;
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
+    amount.spacingColumn = u("人民币小写间距");
+    amount.currencyMark = false;
+    d.print.items = {date("Txt_Year", "年"),
+                     date("Txt_Month", "月"),
+                     date("Txt_day", "日"),
+                     printAt(u("Txt_RemitterFullName"), u("存款人全称")),
+                     printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
+                     printAt(u("Txt_RemitterBank"), u("存款人开户行")),
+                     printAt(u("Lbl_Purpose"), u("款项来源")),
+                     printAt(u("Txt_payer"), u("交款人")),
+                     capitals,
+                     amount};
+
+    // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed.
+    PartySide depositor;
+    depositor.nameList = u("Cmb_RemitterFullName");
+    depositor.accountList = u("Cmb_RemitterAccount");
+    depositor.nameBox = u("Txt_RemitterFullName");
+    depositor.accountBox = u("Lbl_RemitterAccount");
+    depositor.bankBox = u("Txt_RemitterBank");
+    d.parties = {depositor};
+    d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
+    // The depositor is saved with the account; the bank is left as payee has it.
+    ReferenceSave save = partySave(u("Cmd_Taker"), u("存款人全称"), depositor);
+    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
+    d.saves = {save};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& Frmgs_cash_store::gsCashDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+Frmgs_cash_store::Frmgs_cash_store(QWidget* parent) : VoucherForm(gsCashDesign(), parent) {
+    styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Purpose"), u("Lbl_Money")});
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
+    styleBankCaption();
+    load();
+}
+
+void Frmgs_cash_store::loadEntries() {
+    fillPurposes(u("Cmb_Purpose"));
+}
+
+namespace {
+WindowRegistration registration("Frmgs_cash_store",
+                                [](QWidget* parent) -> QDialog* { return new Frmgs_cash_store(parent); });
+}

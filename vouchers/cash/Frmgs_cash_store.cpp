@@ -30,10 +30,10 @@ FormPicture slipPicture() {
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
-        {4200, 420, "现 金 存 款 凭 条", 14},
-        {5430, 660, "年", 9},
-        {5925, 660, "月", 9},
-        {6510, 660, "日", 9},
+        {600, 480, "现 金 存 款 凭 条", 14},
+        {5020, 430, "年", 9}, // above their boxes, which stand too close for a caption between
+        {5630, 430, "月", 9},
+        {6220, 430, "日", 9},
         {360, 1020, "存款人全称", 9},
         {360, 1400, "存款人帐号", 9},
         {360, 1780, "存款人开户行", 9},
@@ -83,8 +83,8 @@ QList<ControlDef> controls() {
         {K::TextBox, "Txt_RemitterFullName", 1800, 960, 8655, 325},
         {K::TextBox, "Lbl_RemitterAccount", 1800, 1360, 5175, 285},
         {K::TextBox, "Lbl_Purpose", 7950, 1360, 2535, 285},
-        {K::TextArea, "Txt_RemitterBank", 1800, 1750, 5175, 285},
-        {K::TextArea, "Txt_payer", 7950, 1750, 2535, 285},
+        {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
+        {K::TextBox, "Txt_payer", 7950, 1750, 2535, 285},
         {K::TextArea, "Lbl_Money", 1800, 2100, 5175, 735},
         {K::PostInput, "PostInput_Money", 7920, 2360, 2625, 600},
     };

@@ -1,0 +1,174 @@
+#include "tests/vouchers/cash/CashFixture.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QTest>
+
+class GsCashWindow : public GsCashTest {};
+
+TEST_F(GsCashWindow, OpensWithTodayTheBankTheListsAndTheRowInUse) {
+    tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲', '1'), ('甲', '2'), "
+                           "(null, '3'), ('', '4')"));
+    tp.exec(QStringLiteral("insert into purpose (用途) values ('营业款'), (''), ('备用金')"));
+    open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("现金存款凭条"));
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(shown("Txt_Year"), QString::number(today.year()));
+    EXPECT_EQ(shown("Txt_Month"), today.toString(QStringLiteral("MM")));
+    EXPECT_EQ(shown("Txt_day"), today.toString(QStringLiteral("dd")));
+    EXPECT_EQ(shown("Lbl_bank"), kICBC);
+    EXPECT_EQ(entries(combo("Cmb_RemitterFullName")), QStringList{QStringLiteral("甲")});
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(entries(combo("Cmb_Purpose")),
+              (QStringList{QStringLiteral("营业款"), QStringLiteral("备用金")}));
+    EXPECT_EQ(shown("Com_Printer"), kDHL);
+    EXPECT_TRUE(tick("Chk_Date")->isSet());
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(GsCashWindow, WithoutARowInUseItSaysSoAndKeepsTheRowOperationsOff) {
+    tp.exec(QStringLiteral("update gsCash set 状态 = '0'"));
+    open();
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("上次没有使用过单据"));
+    EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
+    EXPECT_EQ(shown("Com_Printer"), kDHL);
+    for (const char* n : {"Cmd_Hui", "Img_Print", "Com_Printer", "Cmb_Position"})
+        EXPECT_FALSE(find<QWidget>(n)->isEnabled()) << n;
+    EXPECT_TRUE(find<QWidget>("Cmd_Taker")->isEnabled());
+}
+
+TEST_F(GsCashWindow, TheDepositorIsLookedUpByNameAndAccount) {
+    tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行) values "
+                           "('甲', null, 'X'), ('甲', '123', 'Y'), ('乙', '9', null)"));
+    tp.exec(QStringLiteral("insert into purpose (用途) values ('营业款')"));
+    open();
+    type("Txt_RemitterBank", QStringLiteral("手填"));
+    combo("Cmb_RemitterFullName")->pick(QStringLiteral("甲"));
+    EXPECT_EQ(shown("Txt_RemitterFullName"), QStringLiteral("甲"));
+    EXPECT_TRUE(shown("Lbl_RemitterAccount").isEmpty()); // the first row's account is null
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("123")});
+    combo("Cmb_RemitterAccount")->pick(QStringLiteral("123"));
+    EXPECT_EQ(shown("Lbl_RemitterAccount"), QStringLiteral("123"));
+    EXPECT_EQ(shown("Txt_RemitterBank"), QStringLiteral("Y"));
+    combo("Cmb_RemitterAccount")->pick(QStringLiteral("123"));
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("123")});
+
+    // A null bank empties the box; typing a name only copies it.
+    combo("Cmb_RemitterFullName")->pick(QStringLiteral("乙"));
+    EXPECT_EQ(shown("Lbl_RemitterAccount"), QStringLiteral("9"));
+    EXPECT_TRUE(shown("Txt_RemitterBank").isEmpty());
+    type("Txt_RemitterBank", QStringLiteral("手填"));
+    type("Cmb_RemitterFullName", QStringLiteral("丙"));
+    EXPECT_EQ(shown("Txt_RemitterFullName"), QStringLiteral("丙"));
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("9")});
+    EXPECT_EQ(shown("Txt_RemitterBank"), QStringLiteral("手填"));
+
+    // The source of funds, typed or picked, lands on the slip.
+    type("Cmb_Purpose", QStringLiteral("货"));
+    EXPECT_EQ(shown("Lbl_Purpose"), QStringLiteral("货"));
+    combo("Cmb_Purpose")->pick(QStringLiteral("营业款"));
+    EXPECT_EQ(shown("Lbl_Purpose"), QStringLiteral("营业款"));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(GsCashWindow, SavesTheDepositorTrimmedWithItsAccountAndWithoutABank) {
+    tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲', '1')"));
+    open();
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), QStringLiteral("存款人全称不能为空，请重输！"));
+    type("Cmb_RemitterFullName", QStringLiteral("甲"));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+    EXPECT_EQ(tp.count(QStringLiteral("payee")), 1);
+
+    type("Cmb_RemitterFullName", QStringLiteral(" 丙公司 "));
+    type("Cmb_RemitterAccount", QStringLiteral(" 9988 "));
+    type("Txt_RemitterBank", QStringLiteral("工行城南支行"));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
+    EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
+    EXPECT_EQ(
+        tp.count(QStringLiteral("payee"),
+                 QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 is null "
+                                "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' "
+                                "and 省 is null and 市 is null")),
+        1);
+    EXPECT_EQ(entries(combo("Cmb_RemitterFullName")).last(), QStringLiteral("丙公司"));
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")).last(), QStringLiteral("9988"));
+}
+
+TEST_F(GsCashWindow, EnterAndEscNeitherRestoreNorCloseAFilledSlip) {
+    open();
+    w->show();
+    type("Txt_Money", QStringLiteral("12"));
+    box("Txt_Money")->setFocus();
+    QTest::keyClick(box("Txt_Money"), Qt::Key_Return);
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    click("Cmd_Quit");
+    EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(GsCashWindow, AmountInCapitalsAndItsLimits) {
+    open();
+    struct Row {
+        const char* typed;
+        const char* capitals;
+        double value;
+    };
+    // The written-amount rules mend three texts: 0 is 零元整, a 亿 without 万 has none, and a 角 takes
+    // no 零分; a point at the end changes nothing.
+    const Row rows[] = {
+        {"105", "壹佰零伍元整", 105},
+        {"10005", "壹万零伍元整", 10005},
+        {"123456789", "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整", 123456789},
+        {"100000000", "壹亿元整", 100000000},
+        {"10.25", "壹拾元零贰角伍分", 10.25},
+        {"12.05", "壹拾贰元零伍分", 12.05},
+        {"12.5", "壹拾贰元伍角整", 12.5},
+        {"12.50", "壹拾贰元伍角整", 12.5},
+        {"12.0", "壹拾贰元整", 12},
+        {"12.00", "壹拾贰元整", 12},
+        {"0.5", "零伍角整", 0.5},
+        {"0.05", "零伍分", 0.05},
+        {"0", "零元整", 0},
+        {" 12 ", "壹拾贰元整", 12},
+        {" 10.5", "壹拾元零伍角整", 10.5},
+        {"1.", "壹元整", 1},
+    };
+    QLineEdit* money = box("Txt_Money");
+    for (const Row& r : rows) {
+        money->setText(QString());
+        money->setText(QString::fromUtf8(r.typed));
+        EXPECT_EQ(shown("Lbl_Money"), QString::fromUtf8(r.capitals)) << r.typed;
+        EXPECT_DOUBLE_EQ(amountValue(), r.value) << r.typed;
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+
+    // Three decimals stay for correcting without capitals; a text that is no number is emptied.
+    money->setText(QStringLiteral("12.345"));
+    EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
+    EXPECT_EQ(money->text(), QStringLiteral("12.345"));
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
+    money->setText(QStringLiteral("5"));
+    money->setText(QStringLiteral("12a"));
+    EXPECT_EQ(msgs.last(), QStringLiteral("金额应是数据，请重输！"));
+    EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
+    EXPECT_TRUE(money->text().isEmpty());
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty()); // what prints is what the boxes show
+    EXPECT_EQ(amountValue(), 0);
+
+    // Nine digits, or eleven characters with a point.
+    money->setText(QStringLiteral("123456789"));
+    money->setFocus();
+    money->setCursorPosition(9);
+    QTest::keyClick(money, Qt::Key_0);
+    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
+    money->setText(QStringLiteral("12345678.1"));
+    money->setCursorPosition(10);
+    QTest::keyClick(money, Qt::Key_2);
+    QTest::keyClick(money, Qt::Key_3);
+    EXPECT_EQ(money->text(), QStringLiteral("12345678.12"));
+}

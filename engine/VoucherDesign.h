@@ -256,6 +256,9 @@ struct DateDesign {
     // load and every change of the picker; empty: none.
     QString pickerTextBox;
     QString pickerTextFormat;
+    // The year box holds two digits: the load fills the year's last two digits (09), and a history
+    // date (Date8) puts the century 20 before a year of one or two digits (20090305).
+    bool twoDigitYear = false;
 };
 
 // ---------------------------------------------------------------------------------------------

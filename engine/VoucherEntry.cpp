@@ -102,7 +102,8 @@ void VoucherEntry::loadDate() {
         showPickerDate(false);
     } else if (!d.yearBox.isEmpty()) {
         const QDate today = QDate::currentDate();
-        m_controls.setTextOf(d.yearBox, QString::number(today.year()));
+        const QString year = QString::number(today.year());
+        m_controls.setTextOf(d.yearBox, d.twoDigitYear ? year.right(2) : year);
         m_controls.setTextOf(d.monthBox, padTwoDigits(QString::number(today.month())));
         m_controls.setTextOf(d.dayBox, padTwoDigits(QString::number(today.day())));
         if (d.style == DateStyle::Capitals) {

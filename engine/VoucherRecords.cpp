@@ -53,7 +53,9 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
     case ValueSource::Date8: {
         if (auto* picker = m_controls.ctl<QDateEdit>(c.controls.value(0)))
             return picker->date().toString(QStringLiteral("yyyyMMdd"));
-        const QString y = m_controls.textOf(c.controls.value(0));
+        QString y = m_controls.textOf(c.controls.value(0));
+        if (m_design.date.twoDigitYear && y.size() <= 2)
+            y = QStringLiteral("20") + padTwoDigits(y);
         return y + padTwoDigits(m_controls.textOf(c.controls.value(1))) +
                padTwoDigits(m_controls.textOf(c.controls.value(2)));
     }

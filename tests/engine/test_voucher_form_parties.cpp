@@ -115,3 +115,38 @@ TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Purpose")), QStringLiteral("货款"));
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
+
+TEST(VoucherFormDate, ATwoDigitYearIsFilledShortAndStoredWithItsCentury) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    VoucherDesign d;
+    d.name = QStringLiteral("FrmShortYear");
+    d.previewWidth = 6000;
+    d.previewHeight = 3000;
+    for (const char* box : {"Txt_Year", "Txt_Month", "Txt_day"}) {
+        ControlDef c;
+        c.name = QString::fromUtf8(box);
+        d.controls << c;
+    }
+    d.date.yearBox = QStringLiteral("Txt_Year");
+    d.date.monthBox = QStringLiteral("Txt_Month");
+    d.date.dayBox = QStringLiteral("Txt_day");
+    d.date.style = DateStyle::Free;
+    d.date.twoDigitYear = true;
+    PartyForm f(d);
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Year")), QDate::currentDate().toString(QStringLiteral("yy")));
+
+    RecordColumn date;
+    date.source = ValueSource::Date8;
+    date.controls = {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")};
+    const struct {
+        const char *year, *month, *day, *stored;
+    } cases[] = {{"09", "3", "5", "20090305"}, {"9", "12", "31", "20091231"}, {"2009", "03", "05", "20090305"}};
+    for (const auto& c : cases) {
+        f.setTextOf(QStringLiteral("Txt_Year"), QString::fromUtf8(c.year));
+        f.setTextOf(QStringLiteral("Txt_Month"), QString::fromUtf8(c.month));
+        f.setTextOf(QStringLiteral("Txt_day"), QString::fromUtf8(c.day));
+        EXPECT_EQ(f.recordValue(date), QString::fromUtf8(c.stored)) << c.year;
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}

@@ -1,0 +1,261 @@
+#include "vouchers/cash/Frm_PXCash.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
+
+using namespace engine;
+
+namespace {
+
+// The eleven denominations from the 100-yuan note down to the fen: count box, adjuster item and column
+// prefix (the same text), and the box's place on the slip.
+struct Denomination {
+    const char* box;
+    const char* prefix;
+    int left, top;
+};
+const Denomination kDenominations[] = {
+    {"Txt_Hunred", "壹佰元", 1750, 3050}, {"Txt_Fifty", "伍拾元", 1750, 3360},
+    {"Txt_Twenty", "贰拾元", 1750, 3660}, {"Txt_Ten", "拾元", 1750, 3960},
+    {"Txt_Five", "伍元", 3840, 3050},     {"Txt_Two", "贰元", 3840, 3360},
+    {"Txt_One", "壹元", 3840, 3660},      {"Txt_Five_Jiao", "伍角", 3840, 3960},
+    {"Txt_Two_Jiao", "贰角", 5940, 3050}, {"Txt_One_Jiao", "壹角", 5940, 3360},
+    {"Txt_Fen", "零分", 5940, 3660},
+};
+
+// The slip: title and date at the top left, the receiving unit's name, account and bank at the top
+// right, the source of funds across, the amount in capitals beside the digit cells, and below them
+// the counts of the eleven denominations in three columns.
+FormPicture slipPicture() {
+    FormPicture f;
+    const int L = 240, R = 9600, P = 4560;
+    const int lines[]
+                   [4] = {
+                       {P, 480, R, 480},         {P, 900, R, 900},        {P, 1320, R, 1320},
+                       {P, 480, P, 1740},        {5880, 480, 5880, 1740}, // the receiving unit's captions
+                       {L, 1740, R, 1740},       {L, 2160, R, 2160},      {L, 2760, R, 2760},
+                       {L, 4320, R, 4320},       {L, 1740, L, 4320},      {R, 480, R, 4320},
+                       {1740, 1740, 1740, 2760}, // captions | source and capitals
+                       {7140, 2160, 7140, 2760}, // capitals | digit cells
+                   };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.captions += formCaptions({
+        {600, 660, "现 金 交 款 单", 14},
+        {2430, 1440, "年", 9},
+        {2910, 1440, "月", 9},
+        {3390, 1440, "日", 9},
+        {4620, 600, "收款单位名称", 8},
+        {4620, 1020, "收款单位帐号", 8},
+        {4620, 1440, "开户银行", 8},
+        {360, 1860, "款项来源", 9},
+        {360, 2280, "人民币", 9},
+        {360, 2520, "（大写）", 9},
+        {360, 2880, "券别", 9},
+        {1050, 3070, "壹佰元", 9},
+        {1050, 3380, "伍拾元", 9},
+        {1050, 3680, "贰拾元", 9},
+        {1050, 3980, "拾元", 9},
+        {3150, 3070, "伍元", 9},
+        {3150, 3380, "贰元", 9},
+        {3150, 3680, "壹元", 9},
+        {3150, 3980, "伍角", 9},
+        {5250, 3070, "贰角", 9},
+        {5250, 3380, "壹角", 9},
+        {5250, 3680, "零分", 9},
+        {360, 4440, "交款人签章", 9},
+        {7200, 4440, "收款银行盖章", 9},
+    });
+    return f;
+}
+
+QList<ControlDef> controls() {
+    using K = ControlKind;
+    QList<ControlDef> c;
+    // Entry frame.
+    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 4215, 3375);
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1080, 255, "收款单位名称");
+    c << controlDef(K::ComboBox, "Cmb_PayeeFullName", "Frame_Operateion", 1200, 240, 2895, 315);
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1080, 255, "收款单位帐号");
+    c << controlDef(K::ComboBox, "Cmb_PayeeAccount", "Frame_Operateion", 1200, 720, 2895, 315);
+    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1230, 1080, 255, "金额");
+    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1200, 1455, 315);
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 1200, 1800, 1335, 375, "恢复默认位置");
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 1680, 1095, 855);
+    c << controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 1200, 2280, 1335, 375, "保存收款人");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1200, 2760, 1335, 375, "退出");
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 2760, 2640, 1335, 615);
+    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1095, 255, "打印日期");
+    date.checked = true;
+    c << date;
+
+    // The boxes over the slip: what they hold is what prints and is kept.
+    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1440, 45, 5775, 375, "工商银行", 13.5);
+    const struct {
+        K kind;
+        const char* name;
+        int left, top, width, height;
+    } boxes[] = {
+        {K::TextBox, "Txt_Year", 2160, 1440, 255, 250},
+        {K::TextBox, "Txt_Month", 2640, 1440, 255, 250},
+        {K::TextBox, "Txt_day", 3120, 1440, 255, 250},
+        {K::TextBox, "Txt_PayeeFullName", 5920, 540, 3540, 375},
+        {K::TextBox, "Txt_PayeeAccount", 5920, 960, 3540, 375},
+        {K::TextBox, "Txt_PayeeBank", 5920, 1380, 3540, 375},
+        {K::TextBox, "Txt_Source", 3060, 1800, 6400, 375},
+        {K::TextArea, "Lbl_Money", 1800, 2200, 5295, 495},
+        {K::PostInput, "PostInput_Money", 7200, 2400, 2280, 480},
+    };
+    for (const auto& b : boxes)
+        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    for (const Denomination& d : kDenominations) {
+        ControlDef count = controlDef(K::TextBox, d.box, "Pic_Check", d.left, d.top, 1215, 285);
+        count.centred = true;
+        c << count;
+    }
+    for (ControlDef& s : c)
+        if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("Frm_PXCash");
+    d.caption = u("现金交款单");
+    d.clientWidth = 10755;
+    d.clientHeight = 8520;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 10455;
+    d.previewHeight = 4815;
+    d.form = slipPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 7200;
+    d.printerFrameTop = 5040;
+    d.printerFrameWidth = 3375;
+    d.printerFrameHeight = 3375;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("pxcash");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
+                      {u("Txt_PayeeFullName"), u("收款人户名字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 4440;
+    a.top = 5040;
+    a.width = 2655;
+    a.height = 3375;
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
+               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
+               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
+               plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名")),
+               plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号")),
+               plainItem(u("收款单位开户银行"), u("Txt_PayeeBank"), u("收款人开户行")),
+               plainItem(u("款项来源"), u("Txt_Source")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
+    for (const Denomination& n : kDenominations)
+        a.items << plainItem(u(n.prefix), u(n.box));
+    a.zsNotNumber = u("每行字数必须是数据型数据，请重输!");
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.shortestBeforePrint = false; // the amount prints and is kept as typed
+
+    DateDesign& t = d.date;
+    t.yearBox = u("Txt_Year");
+    t.monthBox = u("Txt_Month");
+    t.dayBox = u("Txt_day");
+    t.style = DateStyle::Free;
+    t.twoDigitYear = true;
+
+    // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
+    // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.
+    const auto date = [](const char* source, const char* part) {
+        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
+        i.topColumn = u("日期与上");
+        return i;
+    };
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    capitals.weight = 700;
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
+    amount.spacingColumn = u("人民币小写间距");
+    d.print.items = {date("Txt_Year", "年"),
+                     date("Txt_Month", "月"),
+                     date("Txt_day", "日"),
+                     wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
+                     printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
+                     printAt(u("Txt_PayeeBank"), u("收款人开户行")),
+                     printAt(u("Txt_Source"), u("款项来源")),
+                     capitals,
+                     amount};
+    for (const Denomination& n : kDenominations)
+        d.print.items << printAt(u(n.box), u(n.prefix));
+
+    HistoryDesign& h = d.history;
+    h.table = u("cashinfo");
+    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_day")}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_PayeeFullName")}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Txt_PayeeAccount")}),
+                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_PayeeBank")}),
+                 recordColumn(u("缴款人"), ValueSource::Constant),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Source")}),
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
+                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+
+    // The payee's name lists its accounts; its bank is typed on the slip and never looked up.
+    PartySide payee;
+    payee.nameList = u("Cmb_PayeeFullName");
+    payee.accountList = u("Cmb_PayeeAccount");
+    payee.nameBox = u("Txt_PayeeFullName");
+    payee.accountBox = u("Txt_PayeeAccount");
+    d.parties = {payee};
+    // The payee is saved with its account; the bank is left as payee has it.
+    ReferenceSave save = partySave(u("Cmd_Payee"), u("收款人全称"), payee);
+    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
+    d.saves = {save};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& Frm_PXCash::pxCashDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+Frm_PXCash::Frm_PXCash(QWidget* parent) : VoucherForm(pxCashDesign(), parent) {
+    styleFormBoxes({u("Txt_PayeeFullName"), u("Txt_PayeeAccount"), u("Lbl_Money")});
+    // The cells show every amount the box takes: nine places before the point, then 角 and 分.
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9);
+    styleBankCaption();
+    load();
+}
+
+namespace {
+WindowRegistration registration("Frm_PXCash",
+                                [](QWidget* parent) -> QDialog* { return new Frm_PXCash(parent); });
+}

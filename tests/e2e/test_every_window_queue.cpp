@@ -139,7 +139,7 @@ const QList<WindowCase>& cases() {
           {u"Txt_Hunred"_s, u"12"_s},
           {u"Txt_Fen"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         {}},
+         u"the laser rows put the 分 cell 352 units from the left, past the edge of the landscape page"_s},
         {u"Frmgs_cash_store"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},

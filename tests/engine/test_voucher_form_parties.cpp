@@ -141,7 +141,8 @@ TEST(VoucherFormDate, ATwoDigitYearIsFilledShortAndStoredWithItsCentury) {
     date.controls = {QStringLiteral("Txt_Year"), QStringLiteral("Txt_Month"), QStringLiteral("Txt_day")};
     const struct {
         const char *year, *month, *day, *stored;
-    } cases[] = {{"09", "3", "5", "20090305"}, {"9", "12", "31", "20091231"}, {"2009", "03", "05", "20090305"}};
+    } cases[] = {
+        {"09", "3", "5", "20090305"}, {"9", "12", "31", "20091231"}, {"2009", "03", "05", "20090305"}};
     for (const auto& c : cases) {
         f.setTextOf(QStringLiteral("Txt_Year"), QString::fromUtf8(c.year));
         f.setTextOf(QStringLiteral("Txt_Month"), QString::fromUtf8(c.month));

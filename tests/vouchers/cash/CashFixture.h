@@ -12,6 +12,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cash/FrmCash.h"
+#include "vouchers/cash/Frm_PXCash.h"
 #include "vouchers/cash/Frmgs_cash_store.h"
 
 #include <QLineEdit>
@@ -27,6 +28,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 inline const QString kABC = QStringLiteral("中国农业银行");
 inline const QString kICBC = QStringLiteral("中国工商银行");
+inline const QString kFX = QStringLiteral("阜新银行");
 inline const QString kDHL = engine::DotHorizontalLeft;
 inline const QString kDVL = engine::DotVerticalLeft;
 inline const QString kLC = engine::LaserVerticalCentre;
@@ -89,4 +91,10 @@ class CashTest : public CashSlipTest<FrmCash> {
 class GsCashTest : public CashSlipTest<Frmgs_cash_store> {
   protected:
     GsCashTest() : CashSlipTest(QStringLiteral("gsCash"), kICBC) {}
+};
+
+// The cash payment slip with denomination counts of 阜新银行.
+class PxCashTest : public CashSlipTest<Frm_PXCash> {
+  protected:
+    PxCashTest() : CashSlipTest(QStringLiteral("pxcash"), kFX) {}
 };

@@ -1,5 +1,7 @@
 #include "vouchers/cash/FrmCash.h"
 
+#include "vouchers/cash/CashSlipParts.h"
+
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
@@ -142,82 +144,42 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3015;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("Cash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    // The capitals on the slip show the size they print in, from the load on.
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+    cashslip::useEntry(d, u("Cash"), u("Txt_year"), u("txt_month"), u("txt_Day"));
 
     AdjusterDesign& a = d.adjuster;
     a.left = 5880;
     a.top = 6000;
     a.width = 2415;
     a.height = 3015;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Txt_year"), u("日期与上")),
-               datePartItem(u("月"), u("txt_month"), u("日期与上")),
-               datePartItem(u("日"), u("txt_Day"), u("日期与上")),
-               plainItem(u("收款人户名"), u("Txt_CheckTakerFullName")),
-               plainItem(u("收款人帐号"), u("Lbl_CheckTakerAccount")),
-               plainItem(u("收款人开户行"), u("Txt_CheckTakerBank")),
-               plainItem(u("缴款人"), u("Txt_RemitterFullName")),
-               plainItem(u("款项来源"), u("Txt_Sheet")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")),
-               tickItem(u("人民币"), u("Lbl_RMB"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
+    a.items = cashslip::leadingItems(u("Txt_year"), u("txt_month"), u("txt_Day"));
+    a.items << plainItem(u("收款人户名"), u("Txt_CheckTakerFullName"))
+            << plainItem(u("收款人帐号"), u("Lbl_CheckTakerAccount"))
+            << plainItem(u("收款人开户行"), u("Txt_CheckTakerBank"))
+            << plainItem(u("缴款人"), u("Txt_RemitterFullName")) << plainItem(u("款项来源"), u("Txt_Sheet"))
+            << cashslip::amountItems() << tickItem(u("人民币"), u("Lbl_RMB"));
     a.positionToolTip = u("单位为毫米");
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the amount prints and is kept as typed
     // Ticked, the slip is in yuan; cleared, in US dollars.
     m.currencyTicks = {{u("ChK_RMB"), u("￥"), false, QString()}};
     m.defaultMark = u("$");
     m.untickedCapitalsPrefix = u("美元");
 
-    DateDesign& t = d.date;
-    t.yearBox = u("Txt_year");
-    t.monthBox = u("txt_month");
-    t.dayBox = u("txt_Day");
-    t.style = DateStyle::Free;
-
     // Print order; everything but the capitals prints in 10 points.
-    const auto date = [](const char* source, const char* part) {
-        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
     PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
     tick.kind = PrintKind::Tick;
     tick.tickMark = u("√ ");
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    d.print.items = {date("Txt_year", "年"),
-                     date("txt_month", "月"),
-                     date("txt_Day", "日"),
+    d.print.items = {cashslip::datePart(u("Txt_year"), u("年")),
+                     cashslip::datePart(u("txt_month"), u("月")),
+                     cashslip::datePart(u("txt_Day"), u("日")),
                      printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
                      printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
                      printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),
                      printAt(u("Txt_RemitterFullName"), u("缴款人")),
                      printAt(u("Txt_Sheet"), u("款项来源")),
                      tick,
-                     capitals,
-                     amount};
+                     cashslip::capitals(),
+                     cashslip::figures()};
 
     HistoryDesign& h = d.history;
     h.table = u("cashinfo");

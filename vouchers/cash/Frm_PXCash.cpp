@@ -1,6 +1,7 @@
 #include "vouchers/cash/Frm_PXCash.h"
 
-#include "app/ModulePubvar.h"
+#include "vouchers/cash/CashSlipParts.h"
+
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
@@ -142,75 +143,35 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3375;
     d.printerFrameHeight = 3375;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("pxcash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
-                      {u("Txt_PayeeFullName"), u("收款人户名字体大小")}};
+    cashslip::useEntry(d, u("pxcash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    d.date.twoDigitYear = true;
+    d.layout.previewFonts << qMakePair(u("Txt_PayeeFullName"), u("收款人户名字体大小"));
 
     AdjusterDesign& a = d.adjuster;
     a.left = 4440;
     a.top = 5040;
     a.width = 2655;
     a.height = 3375;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
-               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
-               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
-               plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名")),
-               plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号")),
-               plainItem(u("收款单位开户银行"), u("Txt_PayeeBank"), u("收款人开户行")),
-               plainItem(u("款项来源"), u("Txt_Source")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
+    a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    a.items << plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名"))
+            << plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号"))
+            << plainItem(u("收款单位开户银行"), u("Txt_PayeeBank"), u("收款人开户行"))
+            << plainItem(u("款项来源"), u("Txt_Source")) << cashslip::amountItems();
     for (const Denomination& n : kDenominations)
         a.items << plainItem(u(n.prefix), u(n.box));
     a.zsNotNumber = u("每行字数必须是数据型数据，请重输!");
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the amount prints and is kept as typed
-
-    DateDesign& t = d.date;
-    t.yearBox = u("Txt_Year");
-    t.monthBox = u("Txt_Month");
-    t.dayBox = u("Txt_day");
-    t.style = DateStyle::Free;
-    t.twoDigitYear = true;
 
     // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
     // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.
-    const auto date = [](const char* source, const char* part) {
-        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    d.print.items = {date("Txt_Year", "年"),
-                     date("Txt_Month", "月"),
-                     date("Txt_day", "日"),
+    d.print.items = {cashslip::datePart(u("Txt_Year"), u("年")),
+                     cashslip::datePart(u("Txt_Month"), u("月")),
+                     cashslip::datePart(u("Txt_day"), u("日")),
                      wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
                      printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
                      printAt(u("Txt_PayeeBank"), u("收款人开户行")),
                      printAt(u("Txt_Source"), u("款项来源")),
-                     capitals,
-                     amount};
+                     cashslip::capitals(),
+                     cashslip::figures()};
     for (const Denomination& n : kDenominations)
         d.print.items << printAt(u(n.box), u(n.prefix));
 
@@ -234,9 +195,7 @@ VoucherDesign makeDesign() {
     payee.accountBox = u("Txt_PayeeAccount");
     d.parties = {payee};
     // The payee is saved with its account; the bank is left as payee has it.
-    ReferenceSave save = partySave(u("Cmd_Payee"), u("收款人全称"), payee);
-    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    d.saves = {save};
+    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Payee"), u("收款人全称"), payee)};
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "vouchers/cash/Frmgs_cash_store.h"
 
-#include "app/ModulePubvar.h"
+#include "vouchers/cash/CashSlipParts.h"
+
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
@@ -119,73 +120,33 @@ VoucherDesign makeDesign() {
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3135;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("gsCash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    // The capitals on the slip show the size they print in, from the load on.
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+    cashslip::useEntry(d, u("gsCash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
 
     AdjusterDesign& a = d.adjuster;
     a.left = 5880;
     a.top = 6240;
     a.width = 2175;
     a.height = 3135;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
-               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
-               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
-               plainItem(u("存款人全称"), u("Txt_RemitterFullName")),
-               plainItem(u("存款人帐号"), u("Lbl_RemitterAccount")),
-               plainItem(u("存款人开户行"), u("Txt_RemitterBank")),
-               plainItem(u("款项来源"), u("Lbl_Purpose")),
-               plainItem(u("交款人"), u("Txt_payer")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the digit cells are the typed figures
-
-    DateDesign& t = d.date;
-    t.yearBox = u("Txt_Year");
-    t.monthBox = u("Txt_Month");
-    t.dayBox = u("Txt_day");
-    t.style = DateStyle::Free;
+    a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    a.items << plainItem(u("存款人全称"), u("Txt_RemitterFullName"))
+            << plainItem(u("存款人帐号"), u("Lbl_RemitterAccount"))
+            << plainItem(u("存款人开户行"), u("Txt_RemitterBank"))
+            << plainItem(u("款项来源"), u("Lbl_Purpose")) << plainItem(u("交款人"), u("Txt_payer"))
+            << cashslip::amountItems();
 
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
-    const auto date = [](const char* source, const char* part) {
-        PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    amount.currencyMark = false;
-    d.print.items = {date("Txt_Year", "年"),
-                     date("Txt_Month", "月"),
-                     date("Txt_day", "日"),
+    PrintItem figures = cashslip::figures();
+    figures.currencyMark = false;
+    d.print.items = {cashslip::datePart(u("Txt_Year"), u("年")),
+                     cashslip::datePart(u("Txt_Month"), u("月")),
+                     cashslip::datePart(u("Txt_day"), u("日")),
                      printAt(u("Txt_RemitterFullName"), u("存款人全称")),
                      printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
                      printAt(u("Txt_RemitterBank"), u("存款人开户行")),
                      printAt(u("Lbl_Purpose"), u("款项来源")),
                      printAt(u("Txt_payer"), u("交款人")),
-                     capitals,
-                     amount};
+                     cashslip::capitals(),
+                     figures};
 
     // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed.
     PartySide depositor;
@@ -197,9 +158,7 @@ VoucherDesign makeDesign() {
     d.parties = {depositor};
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     // The depositor is saved with the account; the bank is left as payee has it.
-    ReferenceSave save = partySave(u("Cmd_Taker"), u("存款人全称"), depositor);
-    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    d.saves = {save};
+    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), depositor)};
     return d;
 }
 

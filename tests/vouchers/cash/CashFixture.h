@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "engine/VoucherDesign.h"
+#include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -70,6 +71,27 @@ template <class Window> class CashSlipTest : public VoucherWindowTest<Window> {
     double number(const QString& column, const QString& type = kDHL) { return rows().number(column, type); }
     void setColumn(const QString& column, const QVariant& v, const QString& type = kDHL) {
         rows().set(column, v, type);
+    }
+    // Chooses an adjuster item: its two boxes show its columns of the open row (of `kDHL`) and its guide
+    // lines start at its preview control (on the window for the whole slip: `preview` empty); `v` and
+    // `v + 0.5` typed into the boxes are stored at once.
+    void chooseAndMove(const char* item, const QString& up, const QString& left, const char* preview,
+                       double v) {
+        const auto* form = static_cast<const engine::VoucherForm*>(this->w.get());
+        this->combo("Cmb_Position")->pick(QString::fromUtf8(item));
+        EXPECT_EQ(shown("Txt_up").toDouble(), number(up));
+        EXPECT_EQ(shown("Txt_Left").toDouble(), number(left));
+        if (*preview) {
+            const QWidget* picture = this->template find<QWidget>("Pic_Check");
+            EXPECT_EQ(form->previewGuideLines().corner,
+                      this->template find<QWidget>(preview)->mapTo(picture, QPoint(0, 0)));
+        } else {
+            EXPECT_TRUE(form->windowGuideLines().drawn);
+        }
+        type("Txt_up", QString::number(v));
+        type("Txt_Left", QString::number(v + 0.5));
+        EXPECT_EQ(number(up), v);
+        EXPECT_EQ(number(left), v + 0.5);
     }
     // One column of the last cashinfo row.
     QString recorded(const char* column) {

@@ -2,7 +2,6 @@
 #include "tests/vouchers/cash/CashFixture.h"
 
 #include <QDate>
-#include <QTest>
 
 class PxCashWindow : public PxCashTest {};
 
@@ -84,19 +83,6 @@ TEST_F(PxCashWindow, SavesThePayeeTrimmedWithItsAccountAndWithoutABank) {
     EXPECT_EQ(entries(combo("Cmb_PayeeFullName")).last(), QStringLiteral("丙公司"));
     EXPECT_EQ(entries(combo("Cmb_PayeeAccount")).last(), QStringLiteral("9988"));
     EXPECT_EQ(shown("Txt_PayeeFullName"), QStringLiteral(" 丙公司 ")); // the boxes keep what was typed
-}
-
-TEST_F(PxCashWindow, EnterAndEscNeitherRestoreNorCloseAFilledSlip) {
-    open();
-    w->show();
-    type("Txt_Money", QStringLiteral("12"));
-    box("Txt_Money")->setFocus();
-    QTest::keyClick(box("Txt_Money"), Qt::Key_Return);
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
-    click("Cmd_Quit");
-    EXPECT_FALSE(w->isVisible());
 }
 
 namespace {

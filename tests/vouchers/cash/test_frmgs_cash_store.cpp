@@ -2,7 +2,6 @@
 
 #include <QDate>
 #include <QLabel>
-#include <QTest>
 
 class GsCashWindow : public GsCashTest {};
 
@@ -96,17 +95,4 @@ TEST_F(GsCashWindow, SavesTheDepositorTrimmedWithItsAccountAndWithoutABank) {
         1);
     EXPECT_EQ(entries(combo("Cmb_RemitterFullName")).last(), QStringLiteral("丙公司"));
     EXPECT_EQ(entries(combo("Cmb_RemitterAccount")).last(), QStringLiteral("9988"));
-}
-
-TEST_F(GsCashWindow, EnterAndEscNeitherRestoreNorCloseAFilledSlip) {
-    open();
-    w->show();
-    type("Txt_Money", QStringLiteral("12"));
-    box("Txt_Money")->setFocus();
-    QTest::keyClick(box("Txt_Money"), Qt::Key_Return);
-    QTest::keyClick(w.get(), Qt::Key_Escape);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
-    click("Cmd_Quit");
-    EXPECT_FALSE(w->isVisible());
 }

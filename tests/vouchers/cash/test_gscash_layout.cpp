@@ -140,14 +140,10 @@ const ItemCase kItems[] = {
 TEST_F(GsCashLayout, EveryAdjusterItemShowsAndStoresItsOwnColumns) {
     open();
     EXPECT_EQ(entries(combo("Cmb_Position")).size(), 12);
-    auto* form = static_cast<engine::VoucherForm*>(w.get());
-    const QWidget* preview = find<QWidget>("Pic_Check");
     double v = 10;
     for (const ItemCase& k : kItems) {
         SCOPED_TRACE(k.item);
-        combo("Cmb_Position")->pick(QString::fromUtf8(k.item));
-        EXPECT_EQ(shown("Txt_up").toDouble(), number(QString::fromUtf8(k.up)));
-        EXPECT_EQ(shown("Txt_Left").toDouble(), number(QString::fromUtf8(k.left)));
+        chooseAndMove(k.item, QString::fromUtf8(k.up), QString::fromUtf8(k.left), k.preview, v += 1);
         const bool between = *k.between, zs = *k.zs;
         EXPECT_EQ(box("Txt_Between")->isVisibleTo(w.get()), between);
         EXPECT_EQ(box("Txt_Zs")->isVisibleTo(w.get()), zs);
@@ -155,17 +151,6 @@ TEST_F(GsCashLayout, EveryAdjusterItemShowsAndStoresItsOwnColumns) {
             EXPECT_EQ(shown("Lbl_DownMoney"), QString::fromUtf8(k.betweenCaption));
             EXPECT_EQ(shown("Txt_Between").toDouble(), number(QString::fromUtf8(k.between)));
         }
-        if (*k.preview) {
-            EXPECT_EQ(form->previewGuideLines().corner,
-                      find<QWidget>(k.preview)->mapTo(preview, QPoint(0, 0)));
-        } else {
-            EXPECT_TRUE(form->windowGuideLines().drawn);
-        }
-        v += 1;
-        type("Txt_up", QString::number(v));
-        type("Txt_Left", QString::number(v + 0.5));
-        EXPECT_EQ(number(QString::fromUtf8(k.up)), v);
-        EXPECT_EQ(number(QString::fromUtf8(k.left)), v + 0.5);
     }
     // The payer is a plain item here: its size and line length stay as seeded.
     EXPECT_EQ(rows().text(QStringLiteral("交款人字体大小"), kDHL), QString());

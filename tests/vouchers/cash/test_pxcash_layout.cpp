@@ -182,30 +182,16 @@ TEST_F(PxCashLayout, EveryAdjusterItemMovesItsOwnColumnsOnly) {
                                            QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日"),
                                            QStringLiteral("收款单位名称")}));
     EXPECT_EQ(list.last(), QStringLiteral("零分"));
-    auto* form = static_cast<engine::VoucherForm*>(w.get());
-    const QWidget* preview = find<QWidget>("Pic_Check");
     double v = 10;
     for (const ItemCase& k : kItems) {
         SCOPED_TRACE(k.item);
         const QString prefix = QString::fromUtf8(k.prefix);
-        const QString up = prefix + QStringLiteral("与上"), left = prefix + QStringLiteral("与左");
-        combo("Cmb_Position")->pick(QString::fromUtf8(k.item));
-        EXPECT_EQ(shown("Txt_up").toDouble(), number(up));
-        EXPECT_EQ(shown("Txt_Left").toDouble(), number(left));
-        if (*k.preview)
-            EXPECT_EQ(form->previewGuideLines().corner,
-                      find<QWidget>(k.preview)->mapTo(preview, QPoint(0, 0)));
-        else
-            EXPECT_TRUE(form->windowGuideLines().drawn);
+        chooseAndMove(k.item, prefix + QStringLiteral("与上"), prefix + QStringLiteral("与左"), k.preview,
+                      v += 1);
         const bool capitals = prefix == QStringLiteral("人民币大写"),
                    figures = prefix == QStringLiteral("人民币小写");
         EXPECT_EQ(box("Txt_Between")->isVisibleTo(w.get()), capitals || figures);
         EXPECT_EQ(box("Txt_Zs")->isVisibleTo(w.get()), capitals);
-        v += 1;
-        type("Txt_up", QString::number(v));
-        type("Txt_Left", QString::number(v + 0.5));
-        EXPECT_EQ(number(up), v);
-        EXPECT_EQ(number(left), v + 0.5);
     }
     // The other count cells kept their places; the payee name's size and line length were never touched.
     EXPECT_EQ(number(QStringLiteral("零分与左")), 27.5);

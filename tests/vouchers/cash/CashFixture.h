@@ -21,6 +21,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 // Failures show texts as text.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -36,6 +37,18 @@ inline const QString kLC = engine::LaserVerticalCentre;
 inline const QString kLL = engine::LaserVerticalLeft;
 inline const QString kLR = engine::LaserVerticalRight;
 inline const QString kIVR = engine::InkjetVerticalRight;
+
+// An adjuster item of a slip: list text, the columns of its four boxes (empty: the box is hidden), the
+// caption of the third box and the preview control its guide lines start from (empty: the whole slip).
+struct AdjusterCase {
+    const char* item;
+    const char* up;
+    const char* left;
+    const char* between;
+    const char* zs;
+    const char* betweenCaption;
+    const char* preview;
+};
 
 // A cash slip window over a temporary database, with scripted messages and a recording printer, its
 // layout rows of `table` for `bank`; the window is opened by open(), as the tree opens it.
@@ -72,26 +85,41 @@ template <class Window> class CashSlipTest : public VoucherWindowTest<Window> {
     void setColumn(const QString& column, const QVariant& v, const QString& type = kDHL) {
         rows().set(column, v, type);
     }
-    // Chooses an adjuster item: its two boxes show its columns of the open row (of `kDHL`) and its guide
-    // lines start at its preview control (on the window for the whole slip: `preview` empty); `v` and
-    // `v + 0.5` typed into the boxes are stored at once.
-    void chooseAndMove(const char* item, const QString& up, const QString& left, const char* preview,
-                       double v) {
+    // Chooses each item in turn: its boxes show its columns of the open row (of `kDHL`), the lower rows
+    // are shown as it needs them, its guide lines start at its preview control (on the window for the
+    // whole slip), and the values then typed into its two boxes are stored at once.
+    void expectEveryItem(std::span<const AdjusterCase> items) {
         const auto* form = static_cast<const engine::VoucherForm*>(this->w.get());
-        this->combo("Cmb_Position")->pick(QString::fromUtf8(item));
-        EXPECT_EQ(shown("Txt_up").toDouble(), number(up));
-        EXPECT_EQ(shown("Txt_Left").toDouble(), number(left));
-        if (*preview) {
-            const QWidget* picture = this->template find<QWidget>("Pic_Check");
-            EXPECT_EQ(form->previewGuideLines().corner,
-                      this->template find<QWidget>(preview)->mapTo(picture, QPoint(0, 0)));
-        } else {
-            EXPECT_TRUE(form->windowGuideLines().drawn);
+        const QWidget* picture = this->template find<QWidget>("Pic_Check");
+        double v = 10;
+        for (const AdjusterCase& k : items) {
+            SCOPED_TRACE(k.item);
+            const QString up = QString::fromUtf8(k.up), left = QString::fromUtf8(k.left);
+            this->combo("Cmb_Position")->pick(QString::fromUtf8(k.item));
+            EXPECT_EQ(shown("Txt_up").toDouble(), number(up));
+            EXPECT_EQ(shown("Txt_Left").toDouble(), number(left));
+            EXPECT_EQ(box("Txt_Between")->isVisibleTo(this->w.get()), *k.between != 0);
+            EXPECT_EQ(box("Txt_Zs")->isVisibleTo(this->w.get()), *k.zs != 0);
+            if (*k.between) {
+                EXPECT_EQ(shown("Lbl_DownMoney"), QString::fromUtf8(k.betweenCaption));
+                EXPECT_EQ(shown("Txt_Between").toDouble(), number(QString::fromUtf8(k.between)));
+            }
+            if (*k.zs) {
+                EXPECT_EQ(shown("Lbl_Zs"), QStringLiteral("每行字数"));
+                EXPECT_EQ(shown("Txt_Zs").toDouble(), number(QString::fromUtf8(k.zs)));
+            }
+            if (*k.preview) {
+                EXPECT_EQ(form->previewGuideLines().corner,
+                          this->template find<QWidget>(k.preview)->mapTo(picture, QPoint(0, 0)));
+            } else {
+                EXPECT_TRUE(form->windowGuideLines().drawn);
+            }
+            v += 1;
+            type("Txt_up", QString::number(v));
+            type("Txt_Left", QString::number(v + 0.5));
+            EXPECT_EQ(number(up), v);
+            EXPECT_EQ(number(left), v + 0.5);
         }
-        type("Txt_up", QString::number(v));
-        type("Txt_Left", QString::number(v + 0.5));
-        EXPECT_EQ(number(up), v);
-        EXPECT_EQ(number(left), v + 0.5);
     }
     // One column of the last cashinfo row.
     QString recorded(const char* column) {

@@ -109,16 +109,7 @@ TEST_F(CashWindow, SavesANewPayeeWithTheBankTypedOnTheSlip) {
 }
 
 namespace {
-struct ItemCase {
-    const char* item;
-    const char* up;
-    const char* left;
-    const char* between; // empty: the row is hidden
-    const char* zs;
-    const char* betweenCaption;
-    const char* preview;
-};
-const ItemCase kItems[] = {
+const AdjusterCase kItems[] = {
     {"年", "日期与上", "年与左", "", "", "", "Txt_year"},
     {"月", "日期与上", "月与左", "", "", "", "txt_month"},
     {"日", "日期与上", "日与左", "", "", "", "txt_Day"},
@@ -138,20 +129,7 @@ const ItemCase kItems[] = {
 TEST_F(CashWindow, EveryAdjusterItemShowsAndStoresItsOwnColumns) {
     open();
     EXPECT_EQ(entries(combo("Cmb_Position")).size(), 13);
-    double v = 10;
-    for (const ItemCase& k : kItems) {
-        SCOPED_TRACE(k.item);
-        chooseAndMove(k.item, QString::fromUtf8(k.up), QString::fromUtf8(k.left), k.preview, v += 1);
-        const bool between = *k.between, zs = *k.zs;
-        EXPECT_EQ(box("Txt_Between")->isVisibleTo(w.get()), between);
-        EXPECT_EQ(box("Txt_Zs")->isVisibleTo(w.get()), zs);
-        if (between) {
-            EXPECT_EQ(shown("Lbl_DownMoney"), QString::fromUtf8(k.betweenCaption));
-        }
-        if (zs) {
-            EXPECT_EQ(shown("Lbl_Zs"), QStringLiteral("每行字数"));
-        }
-    }
+    expectEveryItem(kItems);
     // The date parts share one top.
     combo("Cmb_Position")->pick(QStringLiteral("月"));
     type("Txt_up", QStringLiteral("50"));

@@ -112,16 +112,7 @@ TEST_F(GsCashLayout, SwitchMarksTheNewRowAndSizesTheCapitals) {
 }
 
 namespace {
-struct ItemCase {
-    const char* item;
-    const char* up;
-    const char* left;
-    const char* between; // empty: the row is hidden
-    const char* zs;
-    const char* betweenCaption;
-    const char* preview;
-};
-const ItemCase kItems[] = {
+const AdjusterCase kItems[] = {
     {"年", "日期与上", "年与左", "", "", "", "Txt_Year"},
     {"月", "日期与上", "月与左", "", "", "", "Txt_Month"},
     {"日", "日期与上", "日与左", "", "", "", "Txt_day"},
@@ -140,18 +131,7 @@ const ItemCase kItems[] = {
 TEST_F(GsCashLayout, EveryAdjusterItemShowsAndStoresItsOwnColumns) {
     open();
     EXPECT_EQ(entries(combo("Cmb_Position")).size(), 12);
-    double v = 10;
-    for (const ItemCase& k : kItems) {
-        SCOPED_TRACE(k.item);
-        chooseAndMove(k.item, QString::fromUtf8(k.up), QString::fromUtf8(k.left), k.preview, v += 1);
-        const bool between = *k.between, zs = *k.zs;
-        EXPECT_EQ(box("Txt_Between")->isVisibleTo(w.get()), between);
-        EXPECT_EQ(box("Txt_Zs")->isVisibleTo(w.get()), zs);
-        if (between) {
-            EXPECT_EQ(shown("Lbl_DownMoney"), QString::fromUtf8(k.betweenCaption));
-            EXPECT_EQ(shown("Txt_Between").toDouble(), number(QString::fromUtf8(k.between)));
-        }
-    }
+    expectEveryItem(kItems);
     // The payer is a plain item here: its size and line length stay as seeded.
     EXPECT_EQ(rows().text(QStringLiteral("交款人字体大小"), kDHL), QString());
     EXPECT_EQ(rows().text(QStringLiteral("交款人每行字数"), kDHL), QString());

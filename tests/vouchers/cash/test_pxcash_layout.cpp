@@ -147,30 +147,29 @@ TEST_F(PxCashLayout, SwitchMarksTheNewRowAndSizesBothPreviewBoxes) {
 }
 
 namespace {
-struct ItemCase {
-    const char* item;
-    const char* prefix; // the columns <prefix>与上 and <prefix>与左
-    const char* preview;
-};
-const ItemCase kItems[] = {
-    {"收款单位名称", "收款人户名", "Txt_PayeeFullName"},
-    {"收款单位帐号", "收款人帐号", "Txt_PayeeAccount"},
-    {"收款单位开户银行", "收款人开户行", "Txt_PayeeBank"},
-    {"款项来源", "款项来源", "Txt_Source"},
-    {"人民币大写", "人民币大写", "Lbl_Money"},
-    {"人民币小写", "人民币小写", "PostInput_Money"},
-    {"壹佰元", "壹佰元", "Txt_Hunred"},
-    {"伍拾元", "伍拾元", "Txt_Fifty"},
-    {"贰拾元", "贰拾元", "Txt_Twenty"},
-    {"拾元", "拾元", "Txt_Ten"},
-    {"伍元", "伍元", "Txt_Five"},
-    {"贰元", "贰元", "Txt_Two"},
-    {"壹元", "壹元", "Txt_One"},
-    {"伍角", "伍角", "Txt_Five_Jiao"},
-    {"贰角", "贰角", "Txt_Two_Jiao"},
-    {"壹角", "壹角", "Txt_One_Jiao"},
-    {"零分", "零分", "Txt_Fen"},
-    {"整体位置调整", "整体", ""},
+const AdjusterCase kItems[] = {
+    {"年", "日期与上", "年与左", "", "", "", "Txt_Year"},
+    {"月", "日期与上", "月与左", "", "", "", "Txt_Month"},
+    {"日", "日期与上", "日与左", "", "", "", "Txt_day"},
+    {"收款单位名称", "收款人户名与上", "收款人户名与左", "", "", "", "Txt_PayeeFullName"},
+    {"收款单位帐号", "收款人帐号与上", "收款人帐号与左", "", "", "", "Txt_PayeeAccount"},
+    {"收款单位开户银行", "收款人开户行与上", "收款人开户行与左", "", "", "", "Txt_PayeeBank"},
+    {"款项来源", "款项来源与上", "款项来源与左", "", "", "", "Txt_Source"},
+    {"人民币大写", "人民币大写与上", "人民币大写与左", "人民币大写字体大小", "人民币大写每行字数", "字体大小",
+     "Lbl_Money"},
+    {"人民币小写", "人民币小写与上", "人民币小写与左", "人民币小写间距", "", "金额间距", "PostInput_Money"},
+    {"壹佰元", "壹佰元与上", "壹佰元与左", "", "", "", "Txt_Hunred"},
+    {"伍拾元", "伍拾元与上", "伍拾元与左", "", "", "", "Txt_Fifty"},
+    {"贰拾元", "贰拾元与上", "贰拾元与左", "", "", "", "Txt_Twenty"},
+    {"拾元", "拾元与上", "拾元与左", "", "", "", "Txt_Ten"},
+    {"伍元", "伍元与上", "伍元与左", "", "", "", "Txt_Five"},
+    {"贰元", "贰元与上", "贰元与左", "", "", "", "Txt_Two"},
+    {"壹元", "壹元与上", "壹元与左", "", "", "", "Txt_One"},
+    {"伍角", "伍角与上", "伍角与左", "", "", "", "Txt_Five_Jiao"},
+    {"贰角", "贰角与上", "贰角与左", "", "", "", "Txt_Two_Jiao"},
+    {"壹角", "壹角与上", "壹角与左", "", "", "", "Txt_One_Jiao"},
+    {"零分", "零分与上", "零分与左", "", "", "", "Txt_Fen"},
+    {"整体位置调整", "整体与上", "整体与左", "", "", "", ""},
 };
 } // namespace
 
@@ -182,20 +181,11 @@ TEST_F(PxCashLayout, EveryAdjusterItemMovesItsOwnColumnsOnly) {
                                            QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日"),
                                            QStringLiteral("收款单位名称")}));
     EXPECT_EQ(list.last(), QStringLiteral("零分"));
-    double v = 10;
-    for (const ItemCase& k : kItems) {
-        SCOPED_TRACE(k.item);
-        const QString prefix = QString::fromUtf8(k.prefix);
-        chooseAndMove(k.item, prefix + QStringLiteral("与上"), prefix + QStringLiteral("与左"), k.preview,
-                      v += 1);
-        const bool capitals = prefix == QStringLiteral("人民币大写"),
-                   figures = prefix == QStringLiteral("人民币小写");
-        EXPECT_EQ(box("Txt_Between")->isVisibleTo(w.get()), capitals || figures);
-        EXPECT_EQ(box("Txt_Zs")->isVisibleTo(w.get()), capitals);
-    }
-    // The other count cells kept their places; the payee name's size and line length were never touched.
-    EXPECT_EQ(number(QStringLiteral("零分与左")), 27.5);
-    EXPECT_EQ(number(QStringLiteral("壹角与左")), 26.5);
+    expectEveryItem(kItems);
+    // Each item kept the place it was given while the later ones moved; the payee name's size and line
+    // length were never touched.
+    EXPECT_EQ(number(QStringLiteral("壹角与左")), 29.5);
+    EXPECT_EQ(number(QStringLiteral("零分与左")), 30.5);
     EXPECT_EQ(number(QStringLiteral("收款人户名字体大小")), 10);
     EXPECT_EQ(number(QStringLiteral("收款人户名每行字数")), 20);
 
@@ -206,7 +196,7 @@ TEST_F(PxCashLayout, EveryAdjusterItemMovesItsOwnColumnsOnly) {
     EXPECT_EQ(shown("Txt_up"), QStringLiteral("50"));
     type("Txt_Left", QStringLiteral("60"));
     EXPECT_EQ(number(QStringLiteral("年与左")), 60);
-    EXPECT_EQ(number(QStringLiteral("月与左")), 72);
+    EXPECT_EQ(number(QStringLiteral("月与左")), 12.5);
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 

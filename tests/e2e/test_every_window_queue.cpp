@@ -138,12 +138,15 @@ const QList<WindowCase>& cases() {
           {u"Cmb_Purpose"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
+        // The turned rows start the unit's name, the source, the capitals and the remark about 30 units
+        // from the page's left edge, as the sets give them, and a turned text runs leftwards: short texts
+        // stay on the page, and the job's mark rides on the bank further right.
         {u"Frm_gdcash"_s,
-         {{u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
+         {{u"Txt_CheckTakerBank"_s, u"光大支行"_s},
+          {u"Cmb_CheckTakerFullName"_s, u"乙方"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
-          {u"Txt_CheckTakerBank"_s, u"光大城南支行"_s},
           {u"Txt_Source"_s, u"营业款"_s},
-          {u"Txt_Money"_s, u"1234.50"_s},
+          {u"Txt_Money"_s, u"9"_s},
           {u"Txt_Backup"_s, u"备注"_s}},
          {}},
         {u"Frm_lpsCash"_s,

@@ -7,6 +7,44 @@ namespace cashslip {
 
 using namespace engine;
 
+void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_list<Entry> entries) {
+    using K = ControlKind;
+    c << controlDef(K::Frame, "Frame_Operateion", "", f.left, f.top, f.width, f.height);
+    for (const Entry& e : entries) {
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, f.labelWidth, 255, e.caption);
+        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
+    }
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", f.printLeft, f.printTop, 1095, 855);
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", f.dateFrameLeft, f.dateFrameTop, 1335,
+                    f.dateFrameHeight);
+    ControlDef date =
+        controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, f.dateTickTop, 1095, 255, "打印日期");
+    date.checked = true;
+    c << date;
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, f.buttonsTop, 1335, 375, "恢复默认位置");
+    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, f.buttonsTop, f.takerWidth, 375,
+                    "保存收款人");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1440 + f.takerWidth, f.buttonsTop, 1095, 375,
+                    "退出");
+}
+
+void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
+                  const QStringList& dateBoxes) {
+    c << controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", bank[0], bank[1], bank[2], bank[3],
+                    "工商银行", 13.5);
+    for (const Box& b : boxes) {
+        ControlDef s = controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+        if (dateBoxes.contains(s.name)) {
+            s.centred = true;
+        } else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+        c << s;
+    }
+}
+
 void useTypedAmount(VoucherDesign& d) {
     AmountDesign& m = d.amount;
     m.typedBox = u("Txt_Money");

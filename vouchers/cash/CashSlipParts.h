@@ -1,11 +1,50 @@
 #pragma once
 
-// What the cash slips share beyond the engine: the amount typed as figures and kept as typed, and the
-// date printed in three parts on one line while "打印日期" is ticked.
+// What the cash slips share beyond the engine: the entry frame with its lists, print button, date tick
+// and buttons; the boxes over the slip with the bank's name; the amount typed as figures and kept as
+// typed; and the date printed in three parts on one line while "打印日期" is ticked.
 
 #include "engine/VoucherDesign.h"
 
+#include <initializer_list>
+
 namespace cashslip {
+
+// A labelled entry of the entry frame: the label at 120 twips, the entry at 1080.
+struct Entry {
+    const char* label;
+    const char* caption;
+    engine::ControlKind kind;
+    const char* name;
+    int top, width;
+};
+
+// The places of a slip's entry frame (twips; the frame in the window, the rest in the frame).
+struct EntryFrame {
+    int left, top, width, height;
+    int printLeft, printTop;                          // Img_Print
+    int dateFrameLeft, dateFrameTop, dateFrameHeight; // Frame2, holding Chk_Date
+    int dateTickTop;
+    int buttonsTop; // 恢复默认位置, then 保存收款人 and 退出 side by side
+    int takerWidth; // 保存收款人's width; 退出 follows it
+    int labelWidth = 945;
+};
+
+// Frame_Operateion with its entries, the print button, "打印日期" ticked in Frame2, and the buttons
+// Cmd_Hui "恢复默认位置", Cmd_Taker "保存收款人" and Cmd_Quit "退出".
+void addEntryFrame(QList<engine::ControlDef>& c, const EntryFrame& f, std::initializer_list<Entry> entries);
+
+// A box over the slip picture.
+struct Box {
+    engine::ControlKind kind;
+    const char* name;
+    int left, top, width, height;
+};
+
+// Lbl_bank (design caption "工商银行", 13.5 points) at `bank` and the boxes over the slip, the three
+// date boxes centred and the capitals (Lbl_Money) in 宋体 12 bold.
+void addSlipBoxes(QList<engine::ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
+                  const QStringList& dateBoxes);
 
 // The amount typed into Txt_Money: capitals from the typed text into Lbl_Money, the boxed figures in
 // PostInput_Money; it prints and is kept as typed.

@@ -53,60 +53,27 @@ FormPicture voucherPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    // Entry frame.
-    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5280, 5415, 3015);
-    const struct {
-        const char* label;
-        const char* caption;
-        K kind;
-        const char* name;
-        int top, width;
-    } entries[] = {
-        {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
-        {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
-        {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215},
-    };
-    for (const auto& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 975, 255, e.caption);
-        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
-    }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 1080, 1095, 855);
-    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 3960, 1920, 1335, 855);
-    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
-    date.checked = true;
-    c << date;
-    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2400, 1335, 375, "恢复默认位置");
-    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2400, 1335, 375, "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 2400, 1095, 375, "退出");
-
+    cashslip::addEntryFrame(c, {120, 5280, 5415, 3015, 4200, 1080, 3960, 1920, 855, 360, 2400, 1335, 975},
+                            {
+                                {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+                                {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
+                                {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215},
+                            });
     // The boxes over the voucher: what they hold is what prints and is kept.
-    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1440, 40, 4110, 375, "工商银行", 13.5);
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-    } boxes[] = {
-        {K::TextBox, "Lbl_Year", 4560, 600, 615, 250},
-        {K::TextBox, "Lbl_Month", 5440, 600, 375, 250},
-        {K::TextBox, "Lbl_Day", 6120, 600, 375, 250},
-        {K::TextBox, "Txt_CheckTakerFullName", 1800, 1020, 5535, 375},
-        {K::TextBox, "Lbl_CheckTakerAccount", 8280, 1080, 2895, 375},
-        {K::TextBox, "Txt_Source", 1800, 1480, 5535, 405},
-        {K::TextBox, "Txt_CheckTakerBank", 8280, 1480, 2895, 375},
-        {K::TextArea, "Lbl_Money", 1440, 2040, 6735, 495},
-        {K::PostInput, "PostInput_Money", 8250, 2265, 3000, 480},
-        {K::TextBox, "Txt_Backup", 960, 2760, 8055, 405},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-    for (ControlDef& s : c)
-        if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day")) {
-            s.centred = true;
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
+    cashslip::addSlipBoxes(c, {1440, 40, 4110, 375},
+                           {
+                               {K::TextBox, "Lbl_Year", 4560, 600, 615, 250},
+                               {K::TextBox, "Lbl_Month", 5440, 600, 375, 250},
+                               {K::TextBox, "Lbl_Day", 6120, 600, 375, 250},
+                               {K::TextBox, "Txt_CheckTakerFullName", 1800, 1020, 5535, 375},
+                               {K::TextBox, "Lbl_CheckTakerAccount", 8280, 1080, 2895, 375},
+                               {K::TextBox, "Txt_Source", 1800, 1480, 5535, 405},
+                               {K::TextBox, "Txt_CheckTakerBank", 8280, 1480, 2895, 375},
+                               {K::TextArea, "Lbl_Money", 1440, 2040, 6735, 495},
+                               {K::PostInput, "PostInput_Money", 8250, 2265, 3000, 480},
+                               {K::TextBox, "Txt_Backup", 960, 2760, 8055, 405},
+                           },
+                           {u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day")});
     return c;
 }
 

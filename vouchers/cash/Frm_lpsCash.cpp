@@ -45,60 +45,28 @@ FormPicture slipPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    // Entry frame.
-    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5880, 5655, 3135);
-    const struct {
-        const char* label;
-        const char* caption;
-        const char* name;
-        int top;
-    } entries[] = {
-        {"Label1", "存款人全称", "Cmb_RemitterFullName", 240},
-        {"Label3", "存款人帐号", "Cmb_RemitterAccount", 720},
-        {"Label2", "款项来源", "Cmb_Purpose", 1200},
-        {"Label4", "交款人", "Cmb_CheckTakerFullName", 1680},
-    };
-    for (const auto& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
-        c << controlDef(K::ComboBox, e.name, "Frame_Operateion", 1080, e.top, 3135, 315);
-    }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 1080, 1095, 855);
-    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 2040, 1335, 855);
-    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
-    date.checked = true;
-    c << date;
-    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2520, 1335, 375, "恢复默认位置");
-    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2520, 1215, 375, "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2640, 2520, 1095, 375, "退出");
-
+    cashslip::addEntryFrame(c, {120, 5880, 5655, 3135, 4320, 1080, 4080, 2040, 855, 360, 2520, 1215},
+                            {
+                                {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
+                                {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
+                                {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
+                                {"Label4", "交款人", K::ComboBox, "Cmb_CheckTakerFullName", 1680, 3135},
+                            });
     // The boxes over the slip, the amount typed among them: what they hold is what prints.
-    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1920, 45, 6255, 375, "工商银行", 13.5);
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-    } boxes[] = {
-        {K::TextBox, "Txt_Year", 4680, 520, 615, 250},
-        {K::TextBox, "Txt_Month", 5520, 520, 390, 250},
-        {K::TextBox, "Txt_day", 6240, 520, 375, 250},
-        {K::TextBox, "Txt_RemitterFullName", 1680, 880, 9015, 325},
-        {K::TextBox, "Lbl_RemitterAccount", 1680, 1320, 5415, 285},
-        {K::TextBox, "Lbl_Purpose", 8280, 1360, 2415, 285},
-        {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
-        {K::TextBox, "Txt_payer", 8160, 1750, 2535, 285},
-        {K::TextArea, "Lbl_Money", 1800, 2140, 5175, 495},
-        {K::TextBox, "Txt_Money", 8280, 2280, 2415, 315},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-    for (ControlDef& s : c)
-        if (s.name == u("Txt_Year") || s.name == u("Txt_Month") || s.name == u("Txt_day")) {
-            s.centred = true;
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
+    cashslip::addSlipBoxes(c, {1920, 45, 6255, 375},
+                           {
+                               {K::TextBox, "Txt_Year", 4680, 520, 615, 250},
+                               {K::TextBox, "Txt_Month", 5520, 520, 390, 250},
+                               {K::TextBox, "Txt_day", 6240, 520, 375, 250},
+                               {K::TextBox, "Txt_RemitterFullName", 1680, 880, 9015, 325},
+                               {K::TextBox, "Lbl_RemitterAccount", 1680, 1320, 5415, 285},
+                               {K::TextBox, "Lbl_Purpose", 8280, 1360, 2415, 285},
+                               {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
+                               {K::TextBox, "Txt_payer", 8160, 1750, 2535, 285},
+                               {K::TextArea, "Lbl_Money", 1800, 2140, 5175, 495},
+                               {K::TextBox, "Txt_Money", 8280, 2280, 2415, 315},
+                           },
+                           {u("Txt_Year"), u("Txt_Month"), u("Txt_day")});
     return c;
 }
 

@@ -194,37 +194,20 @@ class CashCarryPrint : public CashCarry {
     }
     // What the filled slip prints on the row of `type`.
     QList<ExpectedText> page(const QString& type, const QString& purpose, const QStringList& cells) {
-        const double m = slip::rotated(type) ? -1 : 1;
-        const auto v = [&](const char* c) { return number(QString::fromUtf8(c), type); };
-        const double ox = v("整体与左"), oy = v("整体与上");
-        const auto at = [&](const QString& text, const char* left, const char* top, double dx = 0,
-                            double dy = 0, double size = 10, int weight = 0) {
-            return ExpectedText{text, ox + v(left) + dx, oy + v(top) + dy, size, weight};
+        const auto at = [&](const char* text, const char* left, const char* top) {
+            return placed(type, QString::fromUtf8(text), QString::fromUtf8(left), QString::fromUtf8(top));
         };
         QList<ExpectedText> e{
-            at(QStringLiteral("2024"), "年与左", "日期与上"),
-            at(QStringLiteral("03"), "月与左", "日期与上"),
-            at(QStringLiteral("05"), "日与左", "日期与上"),
-            at(QStringLiteral("某某贸易有限公司"), "收款人全称与左", "收款人全称与上"),
-            at(QStringLiteral("6222-01"), "收款人帐号与左", "收款人帐号与上"),
-            at(QStringLiteral("工行城南支行"), "收款人开户行与左", "收款人开户行与上"),
+            at("2024", "年与左", "日期与上"),
+            at("03", "月与左", "日期与上"),
+            at("05", "日与左", "日期与上"),
+            at("某某贸易有限公司", "收款人全称与左", "收款人全称与上"),
+            at("6222-01", "收款人帐号与左", "收款人帐号与上"),
+            at("工行城南支行", "收款人开户行与左", "收款人开户行与上"),
         };
-        const auto wrapped = [&](const QString& text, const char* prefix) {
-            const QByteArray p(prefix);
-            const double size = v(p + "字体大小");
-            const int perLine = int(v(p + "每行字数"));
-            e << at(text.left(perLine), p + "与左", p + "与上", 0, 0, size, 700);
-            if (text.size() > perLine)
-                e << at(text.mid(perLine), p + "与左", p + "与上", 0, m * 0.4 * size, size, 700);
-        };
-        wrapped(purpose, "款项用途");
-        wrapped(shown("Lbl_Money"), "人民币大写");
-        const double s = v("人民币小写间距");
-        const int c = int(cells.size());
-        for (int i = 1; i <= c; ++i)
-            e << at(cells[c - i], "人民币小写与左", "人民币小写与上", -m * s * (i - 1));
-        if (c > 0)
-            e << at(QStringLiteral("￥"), "人民币小写与左", "人民币小写与上", -m * (0.9 + s * c));
+        addWrapped(e, type, purpose, QStringLiteral("款项用途"));
+        addWrapped(e, type, shown("Lbl_Money"), QStringLiteral("人民币大写"));
+        addCells(e, type, cells);
         return e;
     }
 };

@@ -213,35 +213,21 @@ class GdCashPrint : public GdCash {
         type("Txt_Money", amount);
     }
     QList<ExpectedText> page(const QString& type, const QStringList& cells) {
-        const double m = slip::rotated(type) ? -1 : 1;
-        const auto v = [&](const char* c) { return number(QString::fromUtf8(c), type); };
-        const double ox = v("整体与左"), oy = v("整体与上");
-        const auto at = [&](const QString& text, const char* left, const char* top, double dx = 0,
-                            double dy = 0, double size = 10, int weight = 0) {
-            return ExpectedText{text, ox + v(left) + dx, oy + v(top) + dy, size, weight};
+        const auto at = [&](const char* text, const char* left, const char* top) {
+            return placed(type, QString::fromUtf8(text), QString::fromUtf8(left), QString::fromUtf8(top));
         };
         QList<ExpectedText> e{
-            at(QStringLiteral("2024"), "年与左", "日期与上"),
-            at(QStringLiteral("3"), "月与左", "日期与上"),
-            at(QStringLiteral("05"), "日与左", "日期与上"),
-            at(QStringLiteral("某某贸易有限公司"), "收款单位名称与左", "收款单位名称与上"),
-            at(QStringLiteral("6222-01"), "账号与左", "账号与上"),
-            at(QStringLiteral("光大城南支行"), "开户行与左", "开户行与上"),
-            at(QStringLiteral("营业款"), "款项来源与左", "款项来源与上"),
+            at("2024", "年与左", "日期与上"),
+            at("3", "月与左", "日期与上"),
+            at("05", "日与左", "日期与上"),
+            at("某某贸易有限公司", "收款单位名称与左", "收款单位名称与上"),
+            at("6222-01", "账号与左", "账号与上"),
+            at("光大城南支行", "开户行与左", "开户行与上"),
+            at("营业款", "款项来源与左", "款项来源与上"),
         };
-        const QString capitals = shown("Lbl_Money");
-        const double size = v("人民币大写字体大小");
-        const int perLine = int(v("人民币大写每行字数"));
-        e << at(capitals.left(perLine), "人民币大写与左", "人民币大写与上", 0, 0, size, 700);
-        if (capitals.size() > perLine)
-            e << at(capitals.mid(perLine), "人民币大写与左", "人民币大写与上", 0, m * 0.4 * size, size, 700);
-        const double s = v("人民币小写间距");
-        const int c = int(cells.size());
-        for (int i = 1; i <= c; ++i)
-            e << at(cells[c - i], "人民币小写与左", "人民币小写与上", -m * s * (i - 1));
-        if (c > 0)
-            e << at(QStringLiteral("￥"), "人民币小写与左", "人民币小写与上", -m * (0.9 + s * c));
-        e << at(QStringLiteral("备注一"), "备注与左", "备注与上");
+        addWrapped(e, type, shown("Lbl_Money"), QStringLiteral("人民币大写"));
+        addCells(e, type, cells);
+        e << at("备注一", "备注与左", "备注与上");
         return e;
     }
     QString recorded(const char* column) {

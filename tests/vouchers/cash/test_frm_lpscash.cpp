@@ -175,12 +175,8 @@ class LpsCashPrint : public LpsCash {
         type("Txt_Money", amount);
     }
     QList<ExpectedText> page(const QString& type, const QString& payer, const QString& figures) {
-        const double m = slip::rotated(type) ? -1 : 1;
-        const auto v = [&](const char* c) { return number(QString::fromUtf8(c), type); };
-        const double ox = v("整体与左"), oy = v("整体与上");
-        const auto at = [&](const QString& text, const char* left, const char* top, double dy = 0,
-                            double size = 10, int weight = 0) {
-            return ExpectedText{text, ox + v(left), oy + v(top) + dy, size, weight};
+        const auto at = [&](const QString& text, const char* left, const char* top) {
+            return placed(type, text, QString::fromUtf8(left), QString::fromUtf8(top));
         };
         QList<ExpectedText> e{
             at(QStringLiteral("2024"), "年与左", "日期与上"),
@@ -191,16 +187,9 @@ class LpsCashPrint : public LpsCash {
             at(QStringLiteral("城南支行"), "存款人开户行与左", "存款人开户行与上"),
             at(QStringLiteral("营业款"), "款项来源与左", "款项来源与上"),
         };
-        const auto wrapped = [&](const QString& text, const char* prefix) {
-            const QByteArray p(prefix);
-            const double size = v(p + "字体大小");
-            const int perLine = int(v(p + "每行字数"));
-            e << at(text.left(perLine), p + "与左", p + "与上", 0, size, 700);
-            if (text.size() > perLine)
-                e << at(text.mid(perLine), p + "与左", p + "与上", m * 0.4 * size, size, 700);
-        };
-        wrapped(payer, "交款人");
-        wrapped(shown("Lbl_Money"), "人民币大写");
+        addWrapped(e, type, payer, QStringLiteral("交款人"));
+        addWrapped(e, type, shown("Lbl_Money"), QStringLiteral("人民币大写"));
+        // The amount in figures is one text, as typed, with no mark.
         e << at(figures, "人民币小写与左", "人民币小写与上");
         return e;
     }

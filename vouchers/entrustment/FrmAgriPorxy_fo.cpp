@@ -2,6 +2,7 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
+#include "vouchers/entrustment/FrmAgriProxy.h"
 #include "vouchers/entrustment/ProxyParts.h"
 
 using namespace engine;
@@ -11,8 +12,8 @@ namespace {
 const WindowRegistration registration("FrmAgriPorxy_fo",
                                       [](QWidget* parent) { return new FrmAgriPorxy_fo(parent); });
 
-// The five fields printed in their own size and wrapped after their characters per line, in the order
-// the preview takes their sizes: (preview box, column prefix, adjuster list text).
+// The five fields edited with their size and characters per line: (preview box, column prefix,
+// adjuster list text).
 constexpr proxy::TextField kTextFields[] = {
     {"Txt_RemitterFullName", "汇款人全称", "申请人全称"},
     {"Txt_RemitterBank", "汇出银行名称", "申请人开户行名称"},
@@ -126,57 +127,36 @@ void describeAdjuster(VoucherDesign& d) {
             << plainItem(u("支付密码"), u("Txt_Psd")) << plainItem(u("附加信息及用途"), u("Lbl_Purpose"));
 }
 
-void describePrint(VoucherDesign& d) {
-    proxy::describeLeadingPrintItems(d.print);
-    QList<PrintItem>& items = d.print.items;
-    const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
-    const auto wrapped = [&](int field) { items << proxy::wrappedField(kTextFields[field]); };
-    wrapped(0);
-    plain("Lbl_RemitterAccount", "汇款人帐号");
-    wrapped(1);
-    wrapped(2);
-    plain("Lbl_PayeeAccount", "收款人帐号");
-    wrapped(3);
-    wrapped(4);
-    items.last().weight = 700;
-    items << proxy::figuresItem();
-    plain("Txt_Psd", "支付密码");
-    plain("Lbl_Purpose", "附加信息及用途");
-    // On the upside-down feed the whole-voucher offset moves every item the other way.
-    d.print.subtractOverallWhenRotated = true;
-}
-
 VoucherDesign makeDesign() {
-    VoucherDesign d;
+    // The agricultural bank's settlement application (the same items, print order, amount, date and
+    // record) less its places, on this form's own controls and its own proxy_fo rows.
+    VoucherDesign d = FrmAgriProxy::agriDesign();
     d.name = u("FrmAgriPorxy_fo");
     d.caption = u("结算业务申请书(佛山)");
     d.clientWidth = 12195;
     d.clientHeight = 9810;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11895;
     d.previewHeight = 6135;
+    d.form = {};
     describeForm(d);
+    d.controls.clear();
     describeControls(d);
-    d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8880;
     d.printerFrameTop = 6360;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3375;
 
-    proxy::describeEntry(d);
-    // The form has no places: neither side has a province or a city.
+    const QStringList places{u("Txt_Province"), u("Txt_City"), u("Txt_ProvinceIn"), u("Txt_CityIn")};
+    LayoutDesign& l = d.layout;
+    l.table = u("proxy_fo");
+    l.defaultsResource.clear();
+    l.previewFonts.removeIf([&](const auto& f) { return places.contains(f.first); });
+    describeAdjuster(d);
+    d.print.items.removeIf([&](const PrintItem& i) { return places.contains(i.source); });
+
+    // No places on the form: neither side has a province or a city, and both place columns of the
+    // record stay unwritten.
     for (PartySide& p : d.parties)
         p.provinceBox = p.cityBox = QString();
-    d.layout.table = u("proxy_fo");
-    d.layout.keyRule = KeyRule::CurrentBank;
-    proxy::addPreviewFonts(d.layout, kTextFields);
-    describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    describePrint(d);
-    proxy::describeHistory(d);
-    // No places on the form: both place columns stay unwritten.
     d.history.columns.removeIf(
         [](const RecordColumn& c) { return c.column == u("汇出地点") || c.column == u("汇入地点"); });
     proxy::describeSaves(d);

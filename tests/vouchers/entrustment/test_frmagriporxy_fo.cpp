@@ -1,48 +1,19 @@
+#include "AgriProxyFixture.h"
 #include "ExpectedProxyPage.h"
 
-#include "app/ModulePubvar.h"
-#include "app/Utf8.h"
 #include "app/WindowPlacement.h"
-#include "platform/print/RecordingPrinter.h"
-#include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/PostInput.h"
-#include "tests/support/LayoutRows.h"
-#include "tests/support/TestSupport.h"
-#include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/FrmAgriPorxy_fo.h"
 
 #include <QApplication>
-#include <QDateEdit>
-#include <QLabel>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 // The Foshan edition of the agricultural bank's settlement application, on its own proxy_fo rows.
 
 using namespace engine;
 
-class AgriProxyFoTest : public VoucherWindowTest<FrmAgriPorxy_fo> {
+class AgriProxyFoTest : public AgriWindowTest<FrmAgriPorxy_fo> {
   protected:
-    const QString bank = u("中国农业银行");
-
-    void SetUp() override {
-        pub().CurrentBank = bank;
-        pub().CurrentUser = u("admin");
-        pub().PrinterName = u("Recording Printer");
-        fillUnitWords();
-    }
-    void open() { w = std::make_unique<FrmAgriPorxy_fo>(); }
-    void setText(const char* name, const QString& t) { w->setTextOf(u(name), t); }
-    void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
-
-    LayoutRows rows() { return {tp, u("proxy_fo"), u("开户银行"), bank}; }
-    double number(const QString& column, const QString& type) { return rows().number(column, type); }
-    void setColumn(const QString& column, const QVariant& v, const QString& type) {
-        rows().set(column, v, type);
-    }
-    void markOnly(const QString& type) { rows().markOnly(type); }
+    AgriProxyFoTest() : AgriWindowTest(u("proxy_fo")) {}
 
     void fill() {
         find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
@@ -84,7 +55,7 @@ class AgriProxyFoTest : public VoucherWindowTest<FrmAgriPorxy_fo> {
 
 TEST_F(AgriProxyFoTest, TreeNodeOpensTheApplicationOnItsOwnRowsNeverOnProxy) {
     EXPECT_EQ(tp.count(u("proxy_fo"), u("开户银行 = ?"), {bank}), 6);
-    EXPECT_EQ(rows().markedType(), DotHorizontalLeft);
+    EXPECT_EQ(markedType(), DotHorizontalLeft);
     // The entrustment letter's rows of the bank play no part: without them the window opens all the same.
     tp.exec(u("DELETE FROM Proxy WHERE 开户银行 = ?"), {bank});
     markOnly(LaserVerticalRight);
@@ -253,7 +224,7 @@ TEST_F(AgriProxyFoTest, RestoreWritesTheSetOfTheOpenRowsType) {
                                                         : c.type == LaserVerticalCentre ? 179
                                                         : c.type == LaserVerticalLeft   ? 139
                                                                                         : 219);
-        EXPECT_EQ(rows().markedType(), c.type);
+        EXPECT_EQ(markedType(), c.type);
         EXPECT_EQ(tp.count(u("proxy_fo"), u("开户银行 = ? AND 打印机类型 = ?"), {bank, c.type}), 1);
         w.reset();
     }

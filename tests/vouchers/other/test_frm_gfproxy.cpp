@@ -249,57 +249,15 @@ TEST_F(FeeTest, SwitchMovesTheMarkAndRestoreWritesAllFortyColumns) {
     EXPECT_EQ(rows().markedType(), LaserVerticalCentre);
     EXPECT_EQ(tp.count(u("gf_proxy"), u("状态 = '1'")), 1);
 
-    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalRight}) {
-        SCOPED_TRACE(type.toStdString());
-        rows().markOnly(type);
-        for (const auto& [column, value] : kDefaults)
-            setColumn(column, 333, type);
-        open();
-        msgs.answers = {ui::Answer::Cancel};
-        click("Cmd_Hui");
-        EXPECT_EQ(msgs.last(), u("是否恢复") + type + u("默认数据？"));
-        EXPECT_DOUBLE_EQ(number(u("年与左"), type), 333);
-        msgs.answers = {ui::Answer::Ok};
-        click("Cmd_Hui");
-        for (const auto& [column, value] : kDefaults)
-            EXPECT_DOUBLE_EQ(number(column, type), value) << column.toStdString();
-        EXPECT_EQ(rows().markedType(), type);
-    }
+    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalRight})
+        expectRestoreWrites(kDefaults, type);
     // The rows of the other types keep their values.
     EXPECT_DOUBLE_EQ(number(u("年与左"), LaserVerticalLeft), 86.4);
 }
 
 // Every item shows its own columns, and only the capitals show the size and count rows.
 TEST_F(FeeTest, EveryAdjusterItemEditsItsOwnColumns) {
-    for (int i = 0; i < kDefaults.size(); ++i)
-        setColumn(kDefaults[i].first, i + 1);
-    open();
-    const QStringList items = entries(combo("Cmb_Position"));
-    ASSERT_EQ(items.size(), 21);
-    EXPECT_EQ(items.first(), u("锁定位置调整器"));
-    const auto value = [&](const QString& column) { return QString::number(number(column)); };
-    for (const QString& item : items.mid(1)) {
-        SCOPED_TRACE(item.toStdString());
-        choose(item);
-        EXPECT_EQ(w->positionItem(), item);
-        const bool date = item == u("年") || item == u("月") || item == u("日");
-        const QString prefix = item == u("整体位置调整") ? u("整体") : item;
-        EXPECT_EQ(shown("Txt_up"), value(date ? u("日期与上") : prefix + u("与上")));
-        EXPECT_EQ(shown("Txt_Left"), value(prefix + u("与左")));
-        const bool capitals = item == u("人民币大写");
-        EXPECT_EQ(find<QWidget>("Txt_Between")->isVisibleTo(w.get()), capitals);
-        EXPECT_EQ(find<QWidget>("Txt_Zs")->isVisibleTo(w.get()), capitals);
-        if (capitals) {
-            EXPECT_EQ(shown("Lbl_DownMoney"), u("字体大小"));
-            EXPECT_EQ(shown("Lbl_Zs"), u("每行字数"));
-            EXPECT_EQ(shown("Txt_Between"), value(u("人民币大写字体大小")));
-            EXPECT_EQ(shown("Txt_Zs"), value(u("人民币大写每行字数")));
-        }
-    }
-    // Choosing wrote nothing back.
-    for (int i = 0; i < kDefaults.size(); ++i)
-        EXPECT_DOUBLE_EQ(number(kDefaults[i].first), i + 1);
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    expectEveryItemShowsItsColumns(kDefaults, 21, u("人民币大写"));
 }
 
 TEST_F(FeeTest, PositionEditsRoundTripThroughTheSpinners) {

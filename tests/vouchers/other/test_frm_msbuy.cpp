@@ -51,45 +51,13 @@ TEST_F(PurchaseTest, TableRowsAndRestoreHoldTheOneDefaultLayout) {
             EXPECT_DOUBLE_EQ(number(column, type), value)
                 << type.toStdString() << " " << column.toStdString();
 
-    for (const QString& type : {DotVerticalLeft, LaserVerticalCentre}) {
-        SCOPED_TRACE(type.toStdString());
-        rows().markOnly(type);
-        for (const auto& [column, value] : d)
-            setColumn(column, 333, type);
-        open();
-        msgs.answers = {ui::Answer::Cancel};
-        click("Cmd_Hui");
-        EXPECT_EQ(msgs.last(), u("是否恢复") + type + u("默认数据？"));
-        EXPECT_DOUBLE_EQ(number(u("数量(份)2与左"), type), 333);
-        msgs.answers = {ui::Answer::Ok};
-        click("Cmd_Hui");
-        for (const auto& [column, value] : d)
-            EXPECT_DOUBLE_EQ(number(column, type), value) << column.toStdString();
-        EXPECT_EQ(rows().markedType(), type);
-    }
+    for (const QString& type : {DotVerticalLeft, LaserVerticalCentre})
+        expectRestoreWrites(d, type);
     EXPECT_DOUBLE_EQ(number(u("年与左"), LaserVerticalRight), 175.2);
 }
 
 TEST_F(PurchaseTest, EveryAdjusterItemEditsItsOwnColumns) {
-    const auto d = defaults();
-    for (int i = 0; i < d.size(); ++i)
-        setColumn(d[i].first, i + 1);
-    open();
-    const QStringList items = entries(combo("Cmb_Position"));
-    ASSERT_EQ(items.size(), 24);
-    const auto value = [&](const QString& column) { return QString::number(number(column)); };
-    for (const QString& item : items.mid(1)) {
-        SCOPED_TRACE(item.toStdString());
-        choose(item);
-        EXPECT_EQ(w->positionItem(), item);
-        const bool date = item == u("年") || item == u("月") || item == u("日");
-        const QString prefix = item == u("整体位置调整") ? u("整体") : item;
-        EXPECT_EQ(shown("Txt_up"), value(date ? u("日期与上") : prefix + u("与上")));
-        EXPECT_EQ(shown("Txt_Left"), value(prefix + u("与左")));
-        EXPECT_FALSE(find<QWidget>("Txt_Between")->isVisibleTo(w.get()));
-        EXPECT_FALSE(find<QWidget>("Txt_Zs")->isVisibleTo(w.get()));
-    }
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    expectEveryItemShowsItsColumns(defaults(), 24);
 
     choose(u("数量(份)2"));
     type("Txt_Left", u("35"));

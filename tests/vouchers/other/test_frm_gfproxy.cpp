@@ -239,7 +239,11 @@ TEST_F(FeeTest, SaveStoresThePayingUnitTrimmed) {
 }
 
 TEST_F(FeeTest, SwitchMovesTheMarkAndRestoreWritesAllFortyColumns) {
+    setColumn(u("人民币大写字体大小"), 14, LaserVerticalCentre);
     open();
+    // The preview shows the capitals in the open row's size.
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 12);
+    choose(u("客户全称"));
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(LaserVerticalCentre);
     EXPECT_EQ(rows().markedType(), DotHorizontalLeft);
@@ -248,6 +252,16 @@ TEST_F(FeeTest, SwitchMovesTheMarkAndRestoreWritesAllFortyColumns) {
     combo("Com_Printer")->pick(LaserVerticalCentre);
     EXPECT_EQ(rows().markedType(), LaserVerticalCentre);
     EXPECT_EQ(tp.count(u("gf_proxy"), u("状态 = '1'")), 1);
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 14);
+    // The adjuster shows the new row's values, and after a restore the restored ones: an edit can never
+    // write a stale value back.
+    EXPECT_EQ(shown("Txt_Left"), u("56.4"));
+    type("Txt_Left", u("50"));
+    EXPECT_DOUBLE_EQ(number(u("客户全称与左"), LaserVerticalCentre), 50);
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_Hui");
+    EXPECT_EQ(shown("Txt_Left"), u("56.4"));
+    EXPECT_DOUBLE_EQ(number(u("客户全称与左"), LaserVerticalCentre), 56.4);
 
     for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalRight})
         expectRestoreWrites(kDefaults, type);

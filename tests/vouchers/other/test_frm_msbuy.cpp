@@ -101,6 +101,14 @@ TEST_F(PurchaseTest, LoadListsTheCustomersAndSwitchMovesTheMark) {
     type("Cmb_RemitterFullName", QString());
     click("Cmd_Taker");
     EXPECT_EQ(msgs.last(), u("缴款单位全称不能为空，请重输！"));
+    type("Cmb_RemitterFullName", u("   "));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), u("缴款单位全称不能为空，请重输！"));
+    // The duplicate test sees the name as it would be stored.
+    type("Cmb_RemitterFullName", u(" 甲单位"));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), u("数据已存在，不能再保存！"));
+    EXPECT_EQ(tp.count(u("payee")), 3);
     type("Cmb_RemitterFullName", u("乙单位 "));
     type("Cmb_RemitterAccount", QString());
     click("Cmd_Taker");

@@ -1,6 +1,5 @@
 #include "vouchers/other/PayingUnitParts.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 
 using namespace engine;

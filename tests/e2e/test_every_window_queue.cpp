@@ -153,6 +153,23 @@ const QList<WindowCase>& cases() {
           // Turned, the capitals run leftwards from 40 units: a short amount stays on the page.
           {u"Txt_Money"_s, u"12"_s}},
          {}},
+        {u"Frm_gfproxy"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Txt_type1"_s, u"电汇"_s},
+          {u"Txt_price1"_s, u"12.5"_s},
+          {u"Txt_num1"_s, u"2"_s}},
+         {}},
+        // The customer stands 26.4 units from the paper's left edge: turned, the job's mark goes on the
+        // last serial number, which has room.
+        {u"Frm_MSbuy"_s,
+         {{u"Txt_end1"_s, u"00012325"_s},
+          {u"Cmb_RemitterFullName"_s, u"戊方"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Txt_type1"_s, u"支票"_s},
+          {u"Txt_num1"_s, u"25"_s},
+          {u"Txt_begin1"_s, u"00012301"_s}},
+         {}},
         {u"social_security"_s,
          {{u"Cmb_Unit"_s, u"戊方单位"_s},
           {u"Txt_Character"_s, u"专项资金"_s},

@@ -74,17 +74,22 @@ void describeEntry(VoucherDesign& d) {
     d.parties = remittanceParties();
 }
 
-void describeLeadingAdjusterItems(AdjusterDesign& a) {
+void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates) {
     a.guideRule = GuideRule::LeftGuideTypes;
     // A refused characters-per-line value stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
     const QString dateTop = u("日期与上");
+    const QList<AdjusterItem> date{datePartItem(u("年"), u("Lbl_Year"), dateTop),
+                                   datePartItem(u("月"), u("Lbl_Month"), dateTop),
+                                   datePartItem(u("日"), u("Lbl_Day"), dateTop)};
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    if (dates == DateEntries::BeforeTicks)
+        a.items << date;
     for (const auto& [box, prefix] : kTicks)
         a.items << tickItem(u(prefix), u(box));
-    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
-            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
+    if (dates == DateEntries::AfterTicks)
+        a.items << date;
 }
 
 void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
@@ -114,6 +119,12 @@ void describeHistory(VoucherDesign& d) {
         recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
         recordColumn(u("操作员"), ValueSource::CurrentUser),
     };
+}
+
+void describeSaves(VoucherDesign& d) {
+    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
+               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
+               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
 }
 
 } // namespace proxy

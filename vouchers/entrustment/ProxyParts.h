@@ -51,8 +51,11 @@ engine::PrintItem figuresItem();
 // The layout table, the typed amount, the date picker, the two remittance parties and the purpose copy.
 void describeEntry(engine::VoucherDesign& d);
 
+// Where a form's adjuster lists the date: after the seven ticks, or before them.
+enum class DateEntries { AfterTicks, BeforeTicks };
+
 // The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
-void describeLeadingAdjusterItems(engine::AdjusterDesign& a);
+void describeLeadingAdjusterItems(engine::AdjusterDesign& a, DateEntries dates = DateEntries::AfterTicks);
 
 // A tick over a form: (tick box, column prefix).
 using Tick = std::pair<const char*, const char*>;
@@ -63,5 +66,9 @@ void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> tic
 // The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
 // amount as typed ("0" when none), no password, the purpose box and the operator.
 void describeHistory(engine::VoucherDesign& d);
+
+// The three saves of a settlement form: the remitter (`Cmd_Payee`, "汇款人全称"), the payee (`Cmd_Taker`)
+// and the purpose (`Cmd_Purpose` from `Cmb_Purpose`), each from the boxes on the form.
+void describeSaves(engine::VoucherDesign& d);
 
 } // namespace proxy

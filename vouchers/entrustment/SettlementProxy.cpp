@@ -172,9 +172,7 @@ void describeRecords(VoucherDesign& d) {
     proxy::describeHistory(d);
     // The forms have no remitting place: that column stays unwritten.
     d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("汇出地点"); });
-    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+    proxy::describeSaves(d);
 }
 
 } // namespace

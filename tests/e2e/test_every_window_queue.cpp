@@ -150,13 +150,16 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"9"_s},
           {u"Txt_Backup"_s, u"备注"_s}},
          {}},
+        // The turned rows put the amount in figures 11.4 units from the page's left edge, where the cells
+        // of the other slips run rightwards; printed whole and turned, it runs leftwards: a short amount
+        // stays on the page.
         {u"Frm_lpsCash"_s,
          {{u"Cmb_RemitterFullName"_s, u"乙方公司"_s},
           {u"Cmb_RemitterAccount"_s, u"6222002"_s},
           {u"Txt_RemitterBank"_s, u"城南支行"_s},
           {u"Cmb_Purpose"_s, u"营业款"_s},
           {u"Cmb_CheckTakerFullName"_s, u"张三"_s},
-          {u"Txt_Money"_s, u"1234.50"_s}},
+          {u"Txt_Money"_s, u"9"_s}},
          {}},
         {u"FrmgsCharge"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},

@@ -79,6 +79,22 @@ TEST_F(GdCash, OpensWithTodayAndTheRowsFonts) {
     EXPECT_EQ(fontSize("Lbl_Money"), 12);
 }
 
+TEST_F(GdCash, ACancelledSwitchAndARestoreActOnTheOpenRow) {
+    open();
+    combo("Cmb_Position")->pick(QStringLiteral("备注"));
+    type("Txt_up", QStringLiteral("70"));
+    msgs.answers = {ui::Answer::Cancel};
+    combo("Com_Printer")->pick(InkjetVerticalRight);
+    EXPECT_EQ(shown("Com_Printer"), DotHorizontalLeft); // the list shows the row in use again
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_Hui");
+    EXPECT_EQ(msgs.last(), QStringLiteral("是否恢复针式打印机_横向靠左进纸默认数据？"));
+    EXPECT_EQ(number(QStringLiteral("备注与上")), 55);
+    EXPECT_EQ(number(QStringLiteral("备注与上"), InkjetVerticalRight), 18);
+    // The chosen item's boxes show the restored row, so no stale value is written back.
+    EXPECT_EQ(shown("Txt_up"), QStringLiteral("55"));
+}
+
 TEST_F(GdCash, TheUnitsBankIsFilledAndSavedWithIt) {
     tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行) values "
                            "('甲公司', null, 'X'), ('甲公司', 'A1', 'Y'), ('甲公司', '', 'Z')"));

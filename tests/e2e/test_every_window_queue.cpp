@@ -142,6 +142,7 @@ const QList<WindowCase>& cases() {
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
         {u"FrmAgriPorxy_fo"_s, remittance, {}},
+        {u"Frm_JT_Proxy"_s, remittance + Fill{{u"Text1"_s, u"8024"_s}}, {}},
         {u"FrmXiAnProxy"_s, remittance, {}},
         {u"FrmXHproxy"_s, remittance, {}},
         {u"frmgsproxy"_s,

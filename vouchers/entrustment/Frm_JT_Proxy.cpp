@@ -181,9 +181,7 @@ void describeRecords(VoucherDesign& d) {
     // The form has no remitting or receiving place: those columns stay unwritten.
     d.history.columns.removeIf(
         [](const RecordColumn& c) { return c.column == u("汇出地点") || c.column == u("汇入地点"); });
-    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+    proxy::describeSaves(d);
 }
 
 VoucherDesign makeDesign() {

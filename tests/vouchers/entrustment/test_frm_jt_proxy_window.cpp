@@ -252,3 +252,60 @@ TEST_F(JTProxyTest, SavingTheApplicantStoresNameAccountAndBank) {
     click("Cmd_Taker");
     EXPECT_EQ(msgs.last(), u("收款人全称不能为空，请重输！"));
 }
+
+TEST_F(JTProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
+    tp.exec(u("UPDATE Proxy SET 状态 = '0' WHERE 开户银行 = ?"), {bank});
+    open();
+    EXPECT_EQ(msgs.texts(), QStringList{u("上次没有使用过业务委托书")});
+    EXPECT_EQ(combo("Com_Printer")->text(), DotVerticalLeft);
+    for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"})
+        EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
+}
+
+// The Part's amounts through the one converter; where its own steps would write 元整 for 0, 壹亿万元整,
+// 零角整 or 零零分, the written-amount rules of Chinese banking hold instead.
+TEST_F(JTProxyTest, AmountInCapitals) {
+    open();
+    const char* cases[][2] = {
+        {"105", "壹佰零伍元整"},
+        {"10005", "壹万零伍元整"},
+        {"100000", "壹拾万元整"},
+        {"100010001", "壹亿零壹万零壹元整"},
+        {"100000000", "壹亿元整"},
+        {"0", "零元整"},
+        {"10.25", "壹拾元零贰角伍分"},
+        {"10.5", "壹拾元零伍角整"},
+        {"15.5", "壹拾伍元伍角整"},
+        {"0.5", "零伍角整"},
+        {"0.05", "零伍分"},
+        {"0.00", "零元整"},
+        {"100.05", "壹佰元零伍分"},
+        {"12.0", "壹拾贰元整"},
+        {"12.00", "壹拾贰元整"},
+        {"12.", "壹拾贰元整"},
+        {" 10.5", "壹拾元零伍角整"},
+    };
+    for (const auto& c : cases) {
+        setText("Txt_Money", QString());
+        setText("Txt_Money", u(c[0]));
+        EXPECT_EQ(text("Lbl_Money"), u(c[1])) << c[0];
+    }
+    setText("Txt_Money", u("1.234"));
+    EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
+    EXPECT_EQ(text("Lbl_Money"), QString());
+}
+
+// Guide lines are red and run to the left edge only on the two left-fed types; the password's start at
+// its box on the form.
+TEST_F(JTProxyTest, GuideLinesOfThePasswordStartAtItsBox) {
+    for (const QString& type : {DotHorizontalLeft, LaserVerticalRight}) {
+        SCOPED_TRACE(type.toStdString());
+        markOnly(type);
+        open();
+        choose("Cmb_Position", "支付密码");
+        EXPECT_EQ(w->previewGuideLines().color, QColor(255, 0, 0));
+        EXPECT_EQ(w->previewGuideLines().toRight, type != DotHorizontalLeft);
+        EXPECT_EQ(w->previewGuideLines().corner, find<QWidget>("Txt_Psd")->pos());
+        w.reset();
+    }
+}

@@ -7,7 +7,6 @@
 #include "vouchers/entrustment/ProxyParts.h"
 
 #include <QLineEdit>
-#include <algorithm>
 
 using namespace engine;
 
@@ -133,10 +132,8 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6240;
     a.width = 2415;
     a.height = 3375;
-    proxy::describeLeadingAdjusterItems(a);
-    // This form lists the date before the kind ticks: the three date entries go right after the
-    // whole-voucher entry.
-    std::rotate(a.items.begin() + 2, a.items.end() - 3, a.items.end());
+    // This form lists the date before the kind ticks.
+    proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks);
     a.positionToolTip = u("单位为毫米"); // the characters-per-line box too
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     const auto cells = [](const char* item, const char* preview, const char* spacing) {

@@ -10,8 +10,8 @@ namespace {
 const QStringList kTypes{DotHorizontalLeft, DotVerticalLeft,    LaserVerticalCentre,
                          LaserVerticalLeft, LaserVerticalRight, InkjetVerticalRight};
 
-QStringList valueColumns() {
-    auto rs = pub().Conn->query(u("select * from consign"), {}, nullptr);
+QStringList valueColumns(const QString& table = u("consign")) {
+    auto rs = pub().Conn->query(u("select * from ") + table, {}, nullptr);
     QStringList out;
     if (!rs)
         return out;
@@ -83,8 +83,8 @@ TEST_F(ConsignTest, SeededRowsHoldTheDefaultSets) {
 
 // A restore writes the whole set of the open row's type over every value column, the overall offset
 // included, and touches neither the type, the mark nor another row.
-TEST_F(ConsignTest, RestoreWritesEveryColumnOfTheOpenRowsType) {
-    const QStringList columns = valueColumns();
+TEST_P(EitherConsignTest, RestoreWritesEveryColumnOfTheOpenRowsType) {
+    const QStringList columns = valueColumns(table);
     QHash<QString, double> shipped;
     for (const QString& type : kTypes)
         for (const QString& c : columns)
@@ -111,7 +111,7 @@ TEST_F(ConsignTest, RestoreWritesEveryColumnOfTheOpenRowsType) {
             }
         }
         EXPECT_EQ(markedType(), type);
-        EXPECT_EQ(tp.count(u("consign"), u("打印机类型 = ?"), {type}), 1);
+        EXPECT_EQ(tp.count(table, u("开户银行 = ? AND 打印机类型 = ?"), {bank, type}), 1);
         w.reset();
     }
 }

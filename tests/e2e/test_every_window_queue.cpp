@@ -1,10 +1,10 @@
 // Every voucher window printed through the real spooler: each window, opened as its first tree node opens
-// it (or by its name, for the bank its case names, when no tree node opens it), is filled as a cashier fills
-// it and printed on an upright and on a turned printer type to the queue that keeps its jobs. Every text of
-// the page must land where the window's open layout row puts it: the same print on the recording printer
-// gives each text's place from the row, and the job's PDF must hold that text within one layout unit of it (a
-// turned text extends to the left of and above its anchor). The plain text items are checked against the
-// row's own columns too.
+// it, is filled as a cashier fills it and printed on an upright and on a turned printer type to the queue
+// that keeps its jobs. Every text of the page must land where the window's open layout row puts it: the same
+// print on the recording printer gives each text's place from the row, and the job's PDF must hold that text
+// within one layout unit of it (a turned text extends to the left of and above its anchor). The plain text
+// items are checked against the row's own columns too. A window that no tree node opens is opened by its
+// name, for a bank of its own.
 
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
@@ -19,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -37,9 +38,10 @@ struct WindowCase {
     // Not empty: the page cannot be read back from the PDF, for this reason; the recording printer's page
     // is still checked against the layout row.
     QString notReadable;
-    // The bank a window that no tree node opens is opened for.
-    QString bank;
 };
+
+// The bank each window that no tree node opens is opened for.
+const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
 
 const Fill remittance{{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
                       {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -200,8 +202,7 @@ const QList<WindowCase>& cases() {
           // Turned, the capitals run leftwards from 32 units, as on the first design.
           {u"Txt_Money"_s, u"12.00"_s},
           {u"Txt_Purpose"_s, u"货款"_s}},
-         {},
-         u"中国农业银行"_s},
+         {}},
     };
     return c;
 }
@@ -260,16 +261,14 @@ class EveryWindow : public ::testing::Test {
     void TearDown() override { print::setPrinters(nullptr); }
 
     // A new instance of the window as its first tree node opens it; a window that no tree node opens is
-    // opened by its name for the bank of its case.
+    // opened by its name for its bank.
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
         const auto key = std::find_if(nodeKeyTable().begin(), nodeKeyTable().end(),
                                       [&](const NodeKeyEntry& e) { return e.window == window; });
         if (key != nodeKeyTable().end()) {
             pub().CurrentBank = key->bank;
         } else {
-            const auto c = std::find_if(cases().begin(), cases().end(),
-                                        [&](const WindowCase& wc) { return wc.window == window; });
-            pub().CurrentBank = c != cases().end() ? c->bank : QString();
+            pub().CurrentBank = banksOfWindowsWithoutANode.value(window);
         }
         QDialog* d = createWindow(window);
         auto* form = qobject_cast<engine::VoucherForm*>(d);

@@ -94,6 +94,17 @@ class ConsignTest : public VoucherWindowTest<FrmConsign> {
     void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
 
     LayoutRows rows() { return {tp, table, u("开户银行"), bank}; }
+    // The value columns of the design's table: all but the key, the type and the mark.
+    QStringList valueColumns() const {
+        auto rs = pub().Conn->query(u("select * from ") + table, {}, nullptr);
+        QStringList out;
+        if (!rs)
+            return out;
+        for (const QString& f : rs->fields())
+            if (f != u("开户银行") && f != u("打印机类型") && f != u("状态"))
+                out << f;
+        return out;
+    }
     double number(const QString& column, const QString& type) { return rows().number(column, type); }
     void setColumn(const QString& column, const QVariant& v, const QString& type) {
         rows().set(column, v, type);

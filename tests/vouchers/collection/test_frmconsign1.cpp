@@ -8,16 +8,7 @@
 #include "app/WindowRegistry.h"
 #include "engine/PrintMath.h"
 
-#include <QSet>
-
 using namespace engine;
-
-namespace {
-
-const QStringList kTypes{DotHorizontalLeft, DotVerticalLeft,    LaserVerticalCentre,
-                         LaserVerticalLeft, LaserVerticalRight, InkjetVerticalRight};
-
-} // namespace
 
 // No tree node opens the window, so every bank has its six rows, the vertical dot-matrix row in use.
 TEST_F(Consign1Test, EveryBankHasSixRowsOneInUse) {

@@ -3,7 +3,8 @@
 // that keeps its jobs. Every text of the page must land where the window's open layout row puts it: the same
 // print on the recording printer gives each text's place from the row, and the job's PDF must hold that text
 // within one layout unit of it (a turned text extends to the left of and above its anchor). The plain text
-// items are checked against the row's own columns too.
+// items are checked against the row's own columns too. A window that no tree node opens is opened by its
+// name, for a bank of its own.
 
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -37,6 +39,9 @@ struct WindowCase {
     // is still checked against the layout row.
     QString notReadable;
 };
+
+// The bank each window that no tree node opens is opened for.
+const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
 
 const Fill remittance{{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
                       {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -171,6 +176,7 @@ const QList<WindowCase>& cases() {
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
         {u"FrmAgriPorxy_fo"_s, remittance, {}},
+        {u"Frm_JT_Proxy"_s, remittance + Fill{{u"Text1"_s, u"8024"_s}}, {}},
         {u"FrmXiAnProxy"_s, remittance, {}},
         {u"FrmXHproxy"_s, remittance, {}},
         {u"frmgsproxy"_s,
@@ -214,6 +220,15 @@ const QList<WindowCase>& cases() {
           {u"Cmb_PayeeAccount"_s, u"6222002"_s},
           // Turned, the shipped layout starts the capitals 32 units from the paper's left edge and they
           // run leftwards from there: a short amount keeps them on the page.
+          {u"Txt_Money"_s, u"12.00"_s},
+          {u"Txt_Purpose"_s, u"货款"_s}},
+         {}},
+        {u"FrmConsign1"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Cmb_PayeeFullName"_s, u"己方单位"_s},
+          {u"Cmb_PayeeAccount"_s, u"6222002"_s},
+          // Turned, the capitals run leftwards from 32 units, as on the first design.
           {u"Txt_Money"_s, u"12.00"_s},
           {u"Txt_Purpose"_s, u"货款"_s}},
          {}},
@@ -274,13 +289,16 @@ class EveryWindow : public ::testing::Test {
     }
     void TearDown() override { print::setPrinters(nullptr); }
 
-    // A new instance of the window as its first tree node opens it.
+    // A new instance of the window as its first tree node opens it; a window that no tree node opens is
+    // opened by its name for its bank.
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-        for (const NodeKeyEntry& e : nodeKeyTable())
-            if (e.window == window) {
-                pub().CurrentBank = e.bank;
-                break;
-            }
+        const auto key = std::find_if(nodeKeyTable().begin(), nodeKeyTable().end(),
+                                      [&](const NodeKeyEntry& e) { return e.window == window; });
+        if (key != nodeKeyTable().end()) {
+            pub().CurrentBank = key->bank;
+        } else {
+            pub().CurrentBank = banksOfWindowsWithoutANode.value(window);
+        }
         QDialog* d = createWindow(window);
         auto* form = qobject_cast<engine::VoucherForm*>(d);
         if (!form)

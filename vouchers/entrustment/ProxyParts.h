@@ -31,6 +31,12 @@ struct Place {
 // large, the date parts centred and the capitals bold in 宋体 12.
 void addControls(engine::VoucherDesign& d, std::span<const Place> places);
 
+// The entry area below the form (frame Frame_Operateion at 120, 6240): the remitter's two lists labelled
+// with `partyWord`, the payee's, the amount, the purpose list labelled `purposeLabel` and placed at
+// `purposeListLeft`, the date picker, print, the two date ticks and the five buttons.
+void addEntryArea(engine::VoucherDesign& d, const char* partyWord, const char* purposeLabel,
+                  int purposeListLeft);
+
 // A field printed in its own size and wrapped after its characters per line: (preview box, column
 // prefix, adjuster list text).
 struct TextField {

@@ -105,17 +105,11 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
-    a.guideRule = GuideRule::LeftGuideTypes;
+    proxy::useAdjusterRules(a);
     a.positionToolTip = u("单位为毫米");
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
-    a.items = {lockItem(), overallItem(u("Pic_Check")), datePartItem(u("年"), u("Lbl_Year"), dateTop),
-               datePartItem(u("月"), u("Lbl_Month"), dateTop), datePartItem(u("日"), u("Lbl_Day"), dateTop)};
-    for (const auto& [box, prefix] : kKinds)
-        a.items << tickItem(u(prefix), u(box));
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    a.items << proxy::dateItems() << proxy::tickItems(kKinds);
     a.items << text(0) << plainItem(u("汇款人帐号或地址"), u("Lbl_RemitterAccount"))
             << plainItem(u("汇出地点_省"), u("Txt_Province")) << text(1) << text(2) << text(3)
             << plainItem(u("收款人帐号或地址"), u("Lbl_PayeeAccount"))

@@ -35,8 +35,9 @@ void describeForm(VoucherDesign& d) {
                     {11835, 960, 11835, 6315}, {60, 1440, 11835, 1440},   {960, 1860, 6060, 1860},
                     {6900, 1860, 11835, 1860}, {960, 2220, 6060, 2220},   {6900, 2220, 11835, 2220},
                     {960, 2640, 6060, 2640},   {6900, 2640, 11835, 2640}, {60, 3120, 11835, 3120},
-                    {960, 1440, 960, 3120},    {6060, 1440, 6060, 4920},  {6900, 1440, 6900, 3120},
-                    {7800, 3120, 7800, 3960},  {60, 3960, 11835, 3960},   {60, 4920, 11835, 4920}};
+                    {960, 1440, 960, 3120},    {6060, 1440, 6060, 3120},  {6900, 1440, 6900, 3120},
+                    {7800, 3120, 7800, 3960},  {60, 3960, 11835, 3960},   {60, 4920, 11835, 4920},
+                    {6060, 3960, 6060, 4920}};
     d.form.captions = formCaptions({{6000, 60, "结算业务委托(申请)书", 14},
                                     {720, 560, "普通", 9},
                                     {1680, 560, "加急", 9},
@@ -123,20 +124,11 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
-    a.guideRule = GuideRule::LeftGuideTypes;
+    proxy::useAdjusterRules(a);
     a.positionToolTip = u("单位为毫米");
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    for (const auto& [box, prefix] : kUrgency)
-        a.items << tickItem(u(prefix), u(box));
-    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
-            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
-    for (const auto& [box, prefix] : kKinds)
-        a.items << tickItem(u(prefix), u(box));
+    a.items << proxy::tickItems(kUrgency) << proxy::dateItems() << proxy::tickItems(kKinds);
     a.items << text(0) << plainItem(u("付款人帐号"), u("Lbl_RemitterAccount")) << text(1) << text(2)
             << text(3) << plainItem(u("收款人帐号"), u("Lbl_PayeeAccount")) << text(4) << text(5) << text(6)
             << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
@@ -145,18 +137,9 @@ void describeAdjuster(AdjusterDesign& a) {
 }
 
 void describePrint(PrintDesign& p) {
-    const auto tick = [&](const proxy::Tick& t) {
-        PrintItem item = printAt(u(t.first), u(t.second));
-        item.kind = PrintKind::Tick;
-        p.items << item;
-    };
-    for (const proxy::Tick& t : kUrgency)
-        tick(t);
-    const QStringList date{u("Chk_Date")};
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
-    for (const proxy::Tick& t : kKinds)
-        tick(t);
+    proxy::describeTickPrintItems(p, kUrgency);
+    proxy::describeDatePrintItems(p);
+    proxy::describeTickPrintItems(p, kKinds);
     const auto plain = [&](const char* box, const char* prefix) { p.items << printAt(u(box), u(prefix)); };
     const auto wrapped = [&](int field) { p.items << proxy::wrappedField(kTextFields[field]); };
     wrapped(0);

@@ -125,33 +125,52 @@ void describeEntry(VoucherDesign& d) {
     d.parties = remittanceParties();
 }
 
-void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates) {
+void useAdjusterRules(AdjusterDesign& a) {
     a.guideRule = GuideRule::LeftGuideTypes;
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
-    const QList<AdjusterItem> date{datePartItem(u("年"), u("Lbl_Year"), dateTop),
-                                   datePartItem(u("月"), u("Lbl_Month"), dateTop),
-                                   datePartItem(u("日"), u("Lbl_Day"), dateTop)};
-    a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    if (dates == DateEntries::BeforeTicks)
-        a.items << date;
-    for (const auto& [box, prefix] : kTicks)
-        a.items << tickItem(u(prefix), u(box));
-    if (dates == DateEntries::AfterTicks)
-        a.items << date;
 }
 
-void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
+QList<AdjusterItem> dateItems() {
+    const QString dateTop = u("日期与上");
+    return {datePartItem(u("年"), u("Lbl_Year"), dateTop), datePartItem(u("月"), u("Lbl_Month"), dateTop),
+            datePartItem(u("日"), u("Lbl_Day"), dateTop)};
+}
+
+QList<AdjusterItem> tickItems(std::span<const Tick> ticks) {
+    QList<AdjusterItem> items;
+    for (const auto& [box, prefix] : ticks)
+        items << tickItem(u(prefix), u(box));
+    return items;
+}
+
+void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates) {
+    useAdjusterRules(a);
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    if (dates == DateEntries::BeforeTicks)
+        a.items << dateItems();
+    a.items << tickItems(kTicks);
+    if (dates == DateEntries::AfterTicks)
+        a.items << dateItems();
+}
+
+void describeDatePrintItems(PrintDesign& p) {
     const QStringList date{u("Chk_Date")};
     for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
         p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+}
+
+void describeTickPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
     for (const auto& [box, prefix] : ticks) {
         PrintItem t = printAt(u(box), u(prefix));
         t.kind = PrintKind::Tick;
         p.items << t;
     }
+}
+
+void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
+    describeDatePrintItems(p);
+    describeTickPrintItems(p, ticks);
 }
 
 void describeHistory(VoucherDesign& d) {

@@ -69,6 +69,19 @@ using Tick = std::pair<const char*, const char*>;
 // The print items before the parties: the date parts (while "打印日期" is ticked) and the ticks.
 void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks = kTicks);
 
+// The parts of those lists, for a letter that orders its ticks and date otherwise.
+// The adjuster's rules: red guide lines to the edge the open row's type calls for, and a refused
+// characters-per-line value kept in its box as in the other three boxes.
+void useAdjusterRules(engine::AdjusterDesign& a);
+// The three date entries, sharing the top column 日期与上.
+QList<engine::AdjusterItem> dateItems();
+// The tick entries, each listed by its column prefix.
+QList<engine::AdjusterItem> tickItems(std::span<const Tick> ticks);
+// The three date parts, printed while "打印日期" is ticked.
+void describeDatePrintItems(engine::PrintDesign& p);
+// The ticks' "√", each printed while its box is ticked.
+void describeTickPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks);
+
 // The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
 // amount as typed ("0" when none), no password, the purpose box and the operator.
 void describeHistory(engine::VoucherDesign& d);

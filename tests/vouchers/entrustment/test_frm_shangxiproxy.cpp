@@ -1,19 +1,23 @@
 #include "ExpectedProxyPage.h"
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
+#include "app/WindowPlacement.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/Frm_shangxiProxy.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -373,4 +377,20 @@ TEST_F(ShangxiProxyTest, HistoryRowAfterThePage) {
     msgs.answers = {ui::Answer::Cancel};
     ASSERT_TRUE(w->printVoucher());
     EXPECT_EQ(tp.count(u("ProxyInfo")), 3);
+}
+
+// The tree's node opens the letter modal beside the picture pane, for 农村信用合作社.
+TEST_F(ShangxiProxyTest, TreeNodeOpensTheLetterForTheRuralCreditCooperative) {
+    QString seenBank;
+    QPoint seenPos;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<Frm_shangxiProxy*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        seenBank = d->textOf(u("Lbl_bank"));
+        seenPos = d->pos();
+        d->close();
+    });
+    EXPECT_TRUE(openNodeWindow(u("wz199"), 2520, 840, nullptr));
+    EXPECT_EQ(seenBank, u("农村信用合作社"));
+    EXPECT_EQ(seenPos, QPoint(tw(2530), tw(240)));
 }

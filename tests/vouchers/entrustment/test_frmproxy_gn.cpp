@@ -1,19 +1,23 @@
 #include "ExpectedProxyPage.h"
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
+#include "app/WindowPlacement.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/FrmProxy_gn.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -318,4 +322,27 @@ TEST_F(ProxyGnTest, HistoryRowAfterThePage) {
     setText("Txt_Money", QString());
     ASSERT_TRUE(w->printVoucher());
     EXPECT_EQ(tp.scalar(u("SELECT 金额 FROM ProxyInfo ORDER BY 序号 DESC")), u("0"));
+}
+
+// The tree's two nodes open the letter modal beside the picture pane, each with its own bank and rows.
+TEST_F(ProxyGnTest, TreeNodesOpenTheLetterForTheirBanks) {
+    rows(u("江苏兴化农村合作银行")).markOnly(LaserVerticalCentre);
+    for (const auto& [key, opened] :
+         {std::pair{"wz1926", "农村信用合作社"}, {"wz2026", "江苏兴化农村合作银行"}}) {
+        SCOPED_TRACE(key);
+        QString seenBank, seenType;
+        QPoint seenPos;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<FrmProxy_gn*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            seenBank = d->textOf(u("Lbl_bank"));
+            seenType = d->textOf(u("Com_Printer"));
+            seenPos = d->pos();
+            d->close();
+        });
+        EXPECT_TRUE(openNodeWindow(u(key), 2520, 840, nullptr));
+        EXPECT_EQ(seenBank, u(opened));
+        EXPECT_EQ(seenType, QString(key) == u("wz2026") ? LaserVerticalCentre : DotHorizontalLeft);
+        EXPECT_EQ(seenPos, QPoint(tw(2530), tw(720)));
+    }
 }

@@ -146,9 +146,7 @@ void describeRecords(VoucherDesign& d) {
     // Two of the kind ticks stand for 本票 and 其他 here, not for the remittance's urgency: 类型 stays
     // unwritten.
     d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("类型"); });
-    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+    proxy::describeSaves(d);
 }
 
 VoucherDesign makeDesign() {

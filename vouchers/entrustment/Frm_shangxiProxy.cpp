@@ -169,10 +169,10 @@ void describeRecords(VoucherDesign& d) {
             c.controls = {d.parties[0].addressBox};
         else if (c.column == u("汇入地点"))
             c.controls = {d.parties[1].addressBox};
-    d.saves = {partySave(u("Cmd_Payee"), u("付款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
-    d.saves.last().label = u("附言");
+    // The saves name the letter's words: 付款人 and 附言. Each side's address goes with it.
+    proxy::describeSaves(d);
+    d.saves[0].label = u("付款人全称");
+    d.saves[2].label = u("附言");
 }
 
 VoucherDesign makeDesign() {

@@ -179,6 +179,8 @@ const QList<WindowCase>& cases() {
         {u"Frm_JT_Proxy"_s, remittance + Fill{{u"Text1"_s, u"8024"_s}}, {}},
         {u"FrmXiAnProxy"_s, remittance, {}},
         {u"FrmXHproxy"_s, remittance, {}},
+        {u"Frm_shangxiProxy"_s, remittance, {}},
+        {u"FrmProxy_gn"_s, remittance, {}},
         {u"frmgsproxy"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},

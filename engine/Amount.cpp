@@ -131,8 +131,9 @@ QString unitAt(int placeFromRight) {
 }
 
 // Integer capitals by the written-amount rules: one 零 for a run of zeros between digits, none at
-// the end, 万 only when its group holds a digit and never after a 零.
-QString integerCapitals(const QString& digits) {
+// the end, 万 only when its group holds a digit and never after a 零; with `noZeroAfterWan`, no 零
+// between a written 万 and the 仟 digit right after it.
+QString integerCapitals(const QString& digits, bool noZeroAfterWan) {
     const int n = int(digits.size());
     QString out;
     bool pendingZero = false;
@@ -140,7 +141,7 @@ QString integerCapitals(const QString& digits) {
         const int place = n - i;
         const QChar d = digits.at(i);
         if (d != QLatin1Char('0')) {
-            if (pendingZero)
+            if (pendingZero && !(noZeroAfterWan && place == 4 && out.endsWith(QStringLiteral("万"))))
                 out += QStringLiteral("零");
             pendingZero = false;
             out += cap(d) + unitAt(place);
@@ -196,7 +197,8 @@ QString capitalsOf(const QString& plainAmount, const CapitalsStyle& style) {
     QString integer, decimals;
     if (!splitPlain(plainAmount, &integer, &decimals))
         return {};
-    const QString intCaps = integerCapitals(integer);
+    const QString intCaps =
+        integerCapitals(integer, style.noZeroBetweenWanAndQian && !plainAmount.contains(QLatin1Char('.')));
     const bool belowOne = integer.isEmpty();
     const bool unitsZero = !belowOne && integer.endsWith(QLatin1Char('0'));
     const QString zheng = QStringLiteral("整");
@@ -235,7 +237,11 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
     QString plain;
     if (checkTypedAmount(typed, &plain) != AmountRefusal::None)
         return {};
-    return capitalsOf(plain, style);
+    // The plain form has lost the typed point (12.00 is 12): the style asks about the typing.
+    CapitalsStyle typedStyle = style;
+    if (typed.contains(QLatin1Char('.')))
+        typedStyle.noZeroBetweenWanAndQian = false;
+    return capitalsOf(plain, typedStyle);
 }
 
 QString figuresOf(const QString& plainAmount) {

@@ -198,7 +198,8 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
         s.further << from("省", side.provinceBox);
     if (!side.cityBox.isEmpty())
         s.further << from("市", side.cityBox);
-    s.further << from("地址", addressBox) << from("收款人简称", {}) << from("身份证", {}) << from("备注", {});
+    s.further << from("地址", addressBox.isEmpty() ? side.addressBox : addressBox) << from("收款人简称", {})
+              << from("身份证", {}) << from("备注", {});
     s.lists = {side.nameList};
     if (!side.accountList.isEmpty())
         s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};

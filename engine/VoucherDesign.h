@@ -204,6 +204,10 @@ struct CurrencyTick {
 struct CapitalsStyle {
     bool zhengAfterJiao = true;         // 壹元伍角整 (false: 壹元伍角)
     bool zeroBeforeJiaoBelowOne = true; // 零伍角整 for 0.5 (false: 伍角整)
+    // An amount typed without a point writes no 零 between 万 and a 仟 digit that follows it at once
+    // (101000: 壹拾万壹仟元整, not 壹拾万零壹仟元整); with a point, and after an empty 万 group
+    // (100001000: 壹亿零壹仟元整), the 零 stays. Both forms are written amounts the banks accept.
+    bool noZeroBetweenWanAndQian = false;
 };
 
 enum class AmountFamily { Value, TypedText };
@@ -393,10 +397,12 @@ struct BoxCopy {
 
 // One side of a voucher's parties (remitter or payee). Both sides list the names of payee; a pick of a
 // name lists its accounts and fills account, bank, province and city from payee; a pick of an account
-// fills bank, province and city from the row of that name and account.
+// fills bank, province and city from the row of that name and account. A side with an `addressBox`
+// has it filled from 地址 by the same picks, and its save (partySave) writes 地址 from it.
 struct PartySide {
     QString nameList, accountList;
     QString nameBox, accountBox, bankBox, provinceBox, cityBox;
+    QString addressBox; // empty: the side has no address on its form
 };
 
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same
@@ -414,7 +420,8 @@ QList<PartySide> depositSlipParties();
 QList<RecordColumn> depositSlipRecordColumns();
 
 // A side's save into payee: the name box with its account, bank, province and city boxes (and
-// `addressBox` as 地址; none: the empty text), the other columns empty, every text trimmed; a side
+// `addressBox`, else the side's own address box, as 地址; none: the empty text), the other columns
+// empty, every text trimmed; a side
 // without a province or city box leaves that column unwritten. The new name and account are offered
 // in the side's two lists at once.
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,

@@ -269,6 +269,7 @@ void VoucherEntry::fillPartyPlace(const PartySide& p, const QString& name, const
     m_controls.setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
     m_controls.setTextOf(p.provinceBox, rs->text(QStringLiteral("省")));
     m_controls.setTextOf(p.cityBox, rs->text(QStringLiteral("市")));
+    m_controls.setTextOf(p.addressBox, rs->text(QStringLiteral("地址")));
 }
 
 void VoucherEntry::lookUpPartyName(const PartySide& p) {

@@ -3,7 +3,8 @@
 // that keeps its jobs. Every text of the page must land where the window's open layout row puts it: the same
 // print on the recording printer gives each text's place from the row, and the job's PDF must hold that text
 // within one layout unit of it (a turned text extends to the left of and above its anchor). The plain text
-// items are checked against the row's own columns too.
+// items are checked against the row's own columns too. A window that no tree node opens is opened by its
+// name, for a bank of its own.
 
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -37,6 +39,9 @@ struct WindowCase {
     // is still checked against the layout row.
     QString notReadable;
 };
+
+// The bank each window that no tree node opens is opened for.
+const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
 
 const Fill remittance{{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
                       {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -121,6 +126,7 @@ const QList<WindowCase>& cases() {
         {u"FrmJSTele"_s, remittance, {}},
         {u"FrmJSTele_fo"_s, remittance, {}},
         {u"Frm_zs_proxy"_s, remittance, {}},
+        {u"Frm_dgproxy"_s, remittance, {}},
         {u"Frm_Load"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
         {u"FrmCash"_s,
@@ -148,6 +154,35 @@ const QList<WindowCase>& cases() {
           {u"Txt_payer"_s, u"张三"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
+        {u"Frm_cash_carry"_s,
+         {{u"Cmb_RemitterFullName"_s, u"乙方公司"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222002"_s},
+          {u"Txt_RemitterBank"_s, u"工行城南支行"_s},
+          {u"Cmb_Purpose"_s, u"营业款"_s},
+          {u"Txt_Money"_s, u"1234.50"_s}},
+         {}},
+        // The turned rows start the unit's name, the source, the capitals and the remark about 30 units
+        // from the page's left edge, as the sets give them, and a turned text runs leftwards: short texts
+        // stay on the page, and the job's mark rides on the bank further right.
+        {u"Frm_gdcash"_s,
+         {{u"Txt_CheckTakerBank"_s, u"光大支行"_s},
+          {u"Cmb_CheckTakerFullName"_s, u"乙方"_s},
+          {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
+          {u"Txt_Source"_s, u"营业款"_s},
+          {u"Txt_Money"_s, u"9"_s},
+          {u"Txt_Backup"_s, u"备注"_s}},
+         {}},
+        // The turned rows put the amount in figures 11.4 units from the page's left edge, where the cells
+        // of the other slips run rightwards; printed whole and turned, it runs leftwards: a short amount
+        // stays on the page.
+        {u"Frm_lpsCash"_s,
+         {{u"Cmb_RemitterFullName"_s, u"乙方公司"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222002"_s},
+          {u"Txt_RemitterBank"_s, u"城南支行"_s},
+          {u"Cmb_Purpose"_s, u"营业款"_s},
+          {u"Cmb_CheckTakerFullName"_s, u"张三"_s},
+          {u"Txt_Money"_s, u"9"_s}},
+         {}},
         {u"FrmgsCharge"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -157,8 +192,12 @@ const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"9"_s}},
          {}},
         {u"FrmAgriProxy"_s, remittance, {}},
+        {u"FrmAgriPorxy_fo"_s, remittance, {}},
+        {u"Frm_JT_Proxy"_s, remittance + Fill{{u"Text1"_s, u"8024"_s}}, {}},
         {u"FrmXiAnProxy"_s, remittance, {}},
         {u"FrmXHproxy"_s, remittance, {}},
+        {u"Frm_shangxiProxy"_s, remittance, {}},
+        {u"FrmProxy_gn"_s, remittance, {}},
         {u"frmgsproxy"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -167,6 +206,23 @@ const QList<WindowCase>& cases() {
           {u"Cmb_Purpose"_s, u"货款"_s},
           // Turned, the capitals run leftwards from 40 units: a short amount stays on the page.
           {u"Txt_Money"_s, u"12"_s}},
+         {}},
+        {u"Frm_gfproxy"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Txt_type1"_s, u"电汇"_s},
+          {u"Txt_price1"_s, u"12.5"_s},
+          {u"Txt_num1"_s, u"2"_s}},
+         {}},
+        // The customer stands 26.4 units from the paper's left edge: turned, the job's mark goes on the
+        // last serial number, which has room.
+        {u"Frm_MSbuy"_s,
+         {{u"Txt_end1"_s, u"00012325"_s},
+          {u"Cmb_RemitterFullName"_s, u"戊方"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Txt_type1"_s, u"支票"_s},
+          {u"Txt_num1"_s, u"25"_s},
+          {u"Txt_begin1"_s, u"00012301"_s}},
          {}},
         {u"social_security"_s,
          {{u"Cmb_Unit"_s, u"戊方单位"_s},
@@ -183,6 +239,15 @@ const QList<WindowCase>& cases() {
           {u"Cmb_PayeeAccount"_s, u"6222002"_s},
           // Turned, the shipped layout starts the capitals 32 units from the paper's left edge and they
           // run leftwards from there: a short amount keeps them on the page.
+          {u"Txt_Money"_s, u"12.00"_s},
+          {u"Txt_Purpose"_s, u"货款"_s}},
+         {}},
+        {u"FrmConsign1"_s,
+         {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
+          {u"Cmb_RemitterAccount"_s, u"6222001"_s},
+          {u"Cmb_PayeeFullName"_s, u"己方单位"_s},
+          {u"Cmb_PayeeAccount"_s, u"6222002"_s},
+          // Turned, the capitals run leftwards from 32 units, as on the first design.
           {u"Txt_Money"_s, u"12.00"_s},
           {u"Txt_Purpose"_s, u"货款"_s}},
          {}},
@@ -243,13 +308,16 @@ class EveryWindow : public ::testing::Test {
     }
     void TearDown() override { print::setPrinters(nullptr); }
 
-    // A new instance of the window as its first tree node opens it.
+    // A new instance of the window as its first tree node opens it; a window that no tree node opens is
+    // opened by its name for its bank.
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-        for (const NodeKeyEntry& e : nodeKeyTable())
-            if (e.window == window) {
-                pub().CurrentBank = e.bank;
-                break;
-            }
+        const auto key = std::find_if(nodeKeyTable().begin(), nodeKeyTable().end(),
+                                      [&](const NodeKeyEntry& e) { return e.window == window; });
+        if (key != nodeKeyTable().end()) {
+            pub().CurrentBank = key->bank;
+        } else {
+            pub().CurrentBank = banksOfWindowsWithoutANode.value(window);
+        }
         QDialog* d = createWindow(window);
         auto* form = qobject_cast<engine::VoucherForm*>(d);
         if (!form)

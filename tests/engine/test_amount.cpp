@@ -65,6 +65,29 @@ TEST(AmountCapitals, TypedFamilyUsesTheSameCoreAndTheTypedText) {
     EXPECT_EQ(capitalsOf(QStringLiteral("0.5"), plain), QStringLiteral("伍角"));
 }
 
+// The style that drops the 零 between a written 万 and the 仟 digit right after it, for amounts typed
+// without a point only.
+TEST(AmountCapitals, NoZeroBetweenWanAndQianWithoutAPoint) {
+    CapitalsStyle s;
+    s.noZeroBetweenWanAndQian = true;
+    const char* cases[][2] = {
+        {"101000", "壹拾万壹仟元整"},
+        {"1001000", "壹佰万壹仟元整"},
+        {"10001000", "壹仟万壹仟元整"},
+        {"101001", "壹拾万壹仟零壹元整"},
+        {"100100", "壹拾万零壹佰元整"},          // no 仟 digit: the 零 stays
+        {"100001000", "壹亿零壹仟元整"},         // no 万 written
+        {"1001000.5", "壹佰万零壹仟元零伍角整"}, // typed with a point
+        {"101000.00", "壹拾万零壹仟元整"},
+        {"101000.", "壹拾万零壹仟元整"},
+        {"900000009", "玖亿零玖元整"},
+        {"12.00", "壹拾贰元整"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(typedAmountToCapitals(QString::fromUtf8(c[0]), s), QString::fromUtf8(c[1])) << c[0];
+    EXPECT_EQ(typedAmountToCapitals(QStringLiteral("101000")), QStringLiteral("壹拾万零壹仟元整"));
+}
+
 TEST(AmountCapitals, TypedAmountRefusals) {
     EXPECT_EQ(checkTypedAmount(QString()), AmountRefusal::Empty);
     EXPECT_EQ(checkTypedAmount(QStringLiteral("12a")), AmountRefusal::NotNumber);

@@ -8,6 +8,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -48,12 +49,22 @@ VoucherDesign partyDesign() {
     d.date.yearBox = QStringLiteral("Lbl_Year");
     d.date.monthBox = QStringLiteral("Lbl_Month");
     d.date.dayBox = QStringLiteral("Lbl_Day");
-    d.parties = {{QStringLiteral("Cmb_Name"), QStringLiteral("Cmb_Account"), QStringLiteral("Txt_Name"),
-                  QStringLiteral("Txt_Account"), QStringLiteral("Txt_Bank"), QStringLiteral("Txt_Province"),
-                  QStringLiteral("Txt_City")},
-                 {QStringLiteral("Cmb_Name2"), QStringLiteral("Cmb_Account2"), QStringLiteral("Txt_Name2"),
-                  QStringLiteral("Txt_Account2"), QStringLiteral("Txt_Bank2"),
-                  QStringLiteral("Txt_Province2"), QStringLiteral("Txt_City2")}};
+    d.parties = {{QStringLiteral("Cmb_Name"),
+                  QStringLiteral("Cmb_Account"),
+                  QStringLiteral("Txt_Name"),
+                  QStringLiteral("Txt_Account"),
+                  QStringLiteral("Txt_Bank"),
+                  QStringLiteral("Txt_Province"),
+                  QStringLiteral("Txt_City"),
+                  {}},
+                 {QStringLiteral("Cmb_Name2"),
+                  QStringLiteral("Cmb_Account2"),
+                  QStringLiteral("Txt_Name2"),
+                  QStringLiteral("Txt_Account2"),
+                  QStringLiteral("Txt_Bank2"),
+                  QStringLiteral("Txt_Province2"),
+                  QStringLiteral("Txt_City2"),
+                  {}}};
     d.listCopies = {{QStringLiteral("Cmb_Purpose"), {QStringLiteral("Lbl_Purpose")}}};
     return d;
 }
@@ -114,6 +125,47 @@ TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Purpose"))->setText(QStringLiteral("货款"));
     EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Purpose")), QStringLiteral("货款"));
     EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+// A side with an address box: the name and account picks fill it from 地址 (a missing address as the
+// empty text, a pick without a row leaves it), and the side's save writes it back as 地址.
+TEST(VoucherFormParties, AddressBoxFollowsThePicksAndIsSaved) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    prog.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号, 收款人开户银行, 地址) values "
+                             "('甲', '1', 'X', '北京路1号'), ('甲', '2', 'Y', NULL)"));
+    VoucherDesign d = partyDesign();
+    ControlDef address;
+    address.name = QStringLiteral("Txt_Address");
+    ControlDef save;
+    save.kind = ControlKind::Button;
+    save.name = QStringLiteral("Cmd_Payee");
+    d.controls << address << save;
+    d.parties[0].provinceBox.clear();
+    d.parties[0].cityBox.clear();
+    d.parties[0].addressBox = QStringLiteral("Txt_Address");
+    d.saves = {partySave(QStringLiteral("Cmd_Payee"), QStringLiteral("付款人全称"), d.parties[0])};
+    PartyForm f(d);
+    auto* names = f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name"));
+    auto* accounts = f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"));
+    names->pick(QStringLiteral("甲"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Address")), QStringLiteral("北京路1号"));
+    accounts->pick(QStringLiteral("2"));
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Address")), QString());
+    accounts->setText(QStringLiteral("9"));
+    f.setTextOf(QStringLiteral("Txt_Address"), QStringLiteral("人民路"));
+    accounts->pick(QStringLiteral("1")); // the typed name 甲 with account 1: its row
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Address")), QStringLiteral("北京路1号"));
+    names->setText(QStringLiteral("乙"));
+    f.setTextOf(QStringLiteral("Txt_Address"), QStringLiteral(" 人民路 "));
+    accounts->pick(QStringLiteral("2")); // no row of 乙: the address stays
+    EXPECT_EQ(f.textOf(QStringLiteral("Txt_Address")), QStringLiteral(" 人民路 "));
+
+    f.ctl<QAbstractButton>(QStringLiteral("Cmd_Payee"))->click();
+    EXPECT_EQ(prog.scalar(QStringLiteral("select 地址 from payee where 收款人全称 = '乙'")),
+              QStringLiteral("人民路"));
+    EXPECT_EQ(prog.scalar(QStringLiteral("select 省 is null from payee where 收款人全称 = '乙'")),
+              QStringLiteral("1"));
 }
 
 TEST(VoucherFormDate, ATwoDigitYearIsFilledShortAndStoredWithItsCentury) {

@@ -3,9 +3,64 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 
+namespace cashslip {
+
 using namespace engine;
 
-namespace cashslip {
+void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_list<Entry> entries) {
+    using K = ControlKind;
+    c << controlDef(K::Frame, "Frame_Operateion", "", f.left, f.top, f.width, f.height);
+    for (const Entry& e : entries) {
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, f.labelWidth, 255, e.caption);
+        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
+    }
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", f.printLeft, f.printTop, 1095, 855);
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", f.dateFrameLeft, f.dateFrameTop, 1335,
+                    f.dateFrameHeight);
+    ControlDef date =
+        controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, f.dateTickTop, 1095, 255, "打印日期");
+    date.checked = true;
+    c << date;
+    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, f.buttonsTop, 1335, 375, "恢复默认位置");
+    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, f.buttonsTop, f.takerWidth, 375,
+                    "保存收款人");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1440 + f.takerWidth, f.buttonsTop, 1095, 375,
+                    "退出");
+}
+
+void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
+                  const QStringList& dateBoxes) {
+    c << controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", bank[0], bank[1], bank[2], bank[3],
+                    "工商银行", 13.5);
+    for (const Box& b : boxes) {
+        ControlDef s = controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+        if (dateBoxes.contains(s.name)) {
+            s.centred = true;
+        } else if (s.name == u("Lbl_Money")) {
+            s.fontFace = u("宋体");
+            s.fontSize = 12;
+            s.bold = true;
+        }
+        c << s;
+    }
+}
+
+void useTypedAmount(VoucherDesign& d) {
+    AmountDesign& m = d.amount;
+    m.typedBox = u("Txt_Money");
+    m.control = u("PostInput_Money");
+    m.capitalsTarget = u("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = u("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+    m.shortestBeforePrint = false;
+}
+
+PrintItem datePart(const char* source, const char* part) {
+    PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
+    i.topColumn = u("日期与上");
+    return i;
+}
 
 void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, const QString& monthBox,
               const QString& dayBox) {
@@ -22,14 +77,7 @@ void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, co
     d.adjuster.zsResetNegative = QString();
     d.needsLayoutRow = {u("Cmd_Hui")};
 
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the amount prints and is kept as typed
+    useTypedAmount(d);
 
     DateDesign& t = d.date;
     t.yearBox = yearBox;
@@ -46,12 +94,6 @@ QList<AdjusterItem> leadingItems(const QString& yearBox, const QString& monthBox
 QList<AdjusterItem> amountItems() {
     return {textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
             digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
-}
-
-PrintItem datePart(const QString& box, const QString& part) {
-    PrintItem i = printAt(box, part, {u("Chk_Date")});
-    i.topColumn = u("日期与上");
-    return i;
 }
 
 PrintItem capitals() {

@@ -1,16 +1,60 @@
 #pragma once
 
-// What the cash slips share: layout rows keyed by 开户银行 with their no-row message and feed pictures,
-// the capitals shown in the size they print in, the amount typed into Txt_Money and kept as typed
-// (capitals in Lbl_Money, cells in PostInput_Money), the date typed freely into three boxes, a refused
-// characters-per-line text kept in its box, and the print items of the date, the capitals and the
-// figures. Each slip adds its own controls, form picture, adjuster items, texts, record and saves.
+// What the cash slips share beyond the engine: the entry frame with its lists, print button, date tick
+// and buttons; the boxes over the slip with the bank's name; the layout rows, the amount typed as figures
+// and kept as typed and the date typed freely; the adjuster's date and amount items; the print items of
+// the date, the capitals and the figures; and a party saved without its bank.
 
 #include "engine/VoucherDesign.h"
 
+#include <initializer_list>
+
 namespace cashslip {
 
-// The shared entry of a slip on `table` whose date stands in the three boxes named.
+// A labelled entry of the entry frame: the label at 120 twips, the entry at 1080.
+struct Entry {
+    const char* label;
+    const char* caption;
+    engine::ControlKind kind;
+    const char* name;
+    int top, width;
+};
+
+// The places of a slip's entry frame (twips; the frame in the window, the rest in the frame).
+struct EntryFrame {
+    int left, top, width, height;
+    int printLeft, printTop;                          // Img_Print
+    int dateFrameLeft, dateFrameTop, dateFrameHeight; // Frame2, holding Chk_Date
+    int dateTickTop;
+    int buttonsTop; // 恢复默认位置, then 保存收款人 and 退出 side by side
+    int takerWidth; // 保存收款人's width; 退出 follows it
+    int labelWidth = 945;
+};
+
+// Frame_Operateion with its entries, the print button, "打印日期" ticked in Frame2, and the buttons
+// Cmd_Hui "恢复默认位置", Cmd_Taker "保存收款人" and Cmd_Quit "退出".
+void addEntryFrame(QList<engine::ControlDef>& c, const EntryFrame& f, std::initializer_list<Entry> entries);
+
+// A box over the slip picture.
+struct Box {
+    engine::ControlKind kind;
+    const char* name;
+    int left, top, width, height;
+};
+
+// Lbl_bank (design caption "工商银行", 13.5 points) at `bank` and the boxes over the slip, the three
+// date boxes centred and the capitals (Lbl_Money) in 宋体 12 bold.
+void addSlipBoxes(QList<engine::ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
+                  const QStringList& dateBoxes);
+
+// The amount typed into Txt_Money: capitals from the typed text into Lbl_Money, the boxed figures in
+// PostInput_Money; it prints and is kept as typed.
+void useTypedAmount(engine::VoucherDesign& d);
+
+// The layout rows of `table` keyed by 开户银行 with "上次没有使用过单据" and the Zovazivozazado feed
+// pictures, the capitals shown in the size they print in, the typed amount (useTypedAmount), the date
+// typed freely into the three boxes named, a refused characters-per-line text kept in its box, and the
+// restore only with a row.
 void useEntry(engine::VoucherDesign& d, const QString& table, const QString& yearBox, const QString& monthBox,
               const QString& dayBox);
 
@@ -20,8 +64,8 @@ QList<engine::AdjusterItem> leadingItems(const QString& yearBox, const QString& 
 // The adjuster's items of the capitals (font size and characters per line) and of the figures (spacing).
 QList<engine::AdjusterItem> amountItems();
 
-// A date part at "<part>与左" and the shared 日期与上, printed while Chk_Date is ticked.
-engine::PrintItem datePart(const QString& box, const QString& part);
+// A date part printed at "<part>与左" and the shared "日期与上" while Chk_Date is ticked.
+engine::PrintItem datePart(const char* source, const char* part);
 // The capitals in bold at their own size, split after 人民币大写每行字数.
 engine::PrintItem capitals();
 // The digit cells of the typed amount, 人民币小写间距 apart.

@@ -1,11 +1,10 @@
 #include "vouchers/cash/FrmCash.h"
 
-#include "vouchers/cash/CashSlipParts.h"
-
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
 
@@ -60,68 +59,36 @@ FormPicture slipPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    // Entry frame.
-    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 6000, 5655, 3015);
-    const struct {
-        const char* label;
-        const char* caption;
-        K kind;
-        const char* name;
-        int top, width;
-    } entries[] = {
-        {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
-        {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
-        {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
-        {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
-    };
-    for (const auto& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, 945, 255, e.caption);
-        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
-    }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 960, 1095, 855);
-    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 3960, 1800, 1335, 975);
-    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 480, 1095, 255, "打印日期");
-    date.checked = true;
-    c << date;
-    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2400, 1335, 375, "恢复默认位置");
-    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2400, 1335, 375, "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 2400, 1095, 375, "退出");
-
+    cashslip::addEntryFrame(c, {120, 6000, 5655, 3015, 4200, 960, 3960, 1800, 975, 480, 2400, 1335},
+                            {
+                                {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+                                {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
+                                {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
+                                {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
+                            });
     // The boxes over the slip: what they hold is what prints and is kept.
-    ControlDef bank = controlDef(K::Label, "Lbl_bank", "Pic_Check", 1080, 45, 5175, 375, "工商银行", 13.5);
-    c << bank;
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-    } boxes[] = {
-        {K::TextBox, "Txt_year", 4320, 480, 750, 250},
-        {K::TextBox, "txt_month", 5400, 480, 495, 250},
-        {K::TextBox, "txt_Day", 6255, 480, 375, 250},
-        {K::TextBox, "Txt_CheckCode", 9240, 420, 1695, 285},
-        {K::TextBox, "Txt_CheckTakerFullName", 3120, 840, 7455, 270},
-        {K::TextBox, "Lbl_CheckTakerAccount", 3120, 1320, 4095, 285},
-        {K::TextBox, "Txt_CheckTakerBank", 8280, 1320, 2295, 285},
-        {K::TextBox, "Txt_RemitterFullName", 3120, 1800, 4095, 270},
-        {K::TextBox, "Txt_Sheet", 8280, 1800, 2295, 285},
-        {K::Label, "Lbl_RMB", 2040, 2160, 615, 255},
-        // The box is as wide as the tick it holds, so the tick shows whole at every scaling.
-        {K::CheckBox, "ChK_RMB", 2700, 2200, 255, 255},
-        {K::TextArea, "Lbl_Money", 3120, 2280, 4695, 375},
-        {K::PostInput, "PostInput_Money", 7890, 2400, 2730, 345},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    cashslip::addSlipBoxes(c, {1080, 45, 5175, 375},
+                           {
+                               {K::TextBox, "Txt_year", 4320, 480, 750, 250},
+                               {K::TextBox, "txt_month", 5400, 480, 495, 250},
+                               {K::TextBox, "txt_Day", 6255, 480, 375, 250},
+                               {K::TextBox, "Txt_CheckCode", 9240, 420, 1695, 285},
+                               {K::TextBox, "Txt_CheckTakerFullName", 3120, 840, 7455, 270},
+                               {K::TextBox, "Lbl_CheckTakerAccount", 3120, 1320, 4095, 285},
+                               {K::TextBox, "Txt_CheckTakerBank", 8280, 1320, 2295, 285},
+                               {K::TextBox, "Txt_RemitterFullName", 3120, 1800, 4095, 270},
+                               {K::TextBox, "Txt_Sheet", 8280, 1800, 2295, 285},
+                               {K::Label, "Lbl_RMB", 2040, 2160, 615, 255},
+                               // The box is as wide as the tick it holds, so the tick shows whole at every
+                               // scaling.
+                               {K::CheckBox, "ChK_RMB", 2700, 2200, 255, 255},
+                               {K::TextArea, "Lbl_Money", 3120, 2280, 4695, 375},
+                               {K::PostInput, "PostInput_Money", 7890, 2400, 2730, 345},
+                           },
+                           {u("Txt_year"), u("txt_month"), u("txt_Day")});
     for (ControlDef& s : c)
-        if (s.name == u("Txt_year") || s.name == u("txt_month") || s.name == u("txt_Day")) {
-            s.centred = true;
-        } else if (s.name == u("ChK_RMB")) {
+        if (s.name == u("ChK_RMB"))
             s.checked = true; // yuan
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
     return c;
 }
 
@@ -169,9 +136,9 @@ VoucherDesign makeDesign() {
     PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
     tick.kind = PrintKind::Tick;
     tick.tickMark = u("√ ");
-    d.print.items = {cashslip::datePart(u("Txt_year"), u("年")),
-                     cashslip::datePart(u("txt_month"), u("月")),
-                     cashslip::datePart(u("txt_Day"), u("日")),
+    d.print.items = {cashslip::datePart("Txt_year", "年"),
+                     cashslip::datePart("txt_month", "月"),
+                     cashslip::datePart("txt_Day", "日"),
                      printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
                      printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
                      printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),

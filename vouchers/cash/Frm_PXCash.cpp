@@ -93,35 +93,24 @@ QList<ControlDef> controls() {
     c << date;
 
     // The boxes over the slip: what they hold is what prints and is kept.
-    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1440, 45, 5775, 375, "工商银行", 13.5);
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-    } boxes[] = {
-        {K::TextBox, "Txt_Year", 2160, 1440, 255, 250},
-        {K::TextBox, "Txt_Month", 2640, 1440, 255, 250},
-        {K::TextBox, "Txt_day", 3120, 1440, 255, 250},
-        {K::TextBox, "Txt_PayeeFullName", 5920, 540, 3540, 375},
-        {K::TextBox, "Txt_PayeeAccount", 5920, 960, 3540, 375},
-        {K::TextBox, "Txt_PayeeBank", 5920, 1380, 3540, 375},
-        {K::TextBox, "Txt_Source", 3060, 1800, 6400, 375},
-        {K::TextArea, "Lbl_Money", 1800, 2200, 5295, 495},
-        {K::PostInput, "PostInput_Money", 7200, 2400, 2280, 480},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
+    cashslip::addSlipBoxes(c, {1440, 45, 5775, 375},
+                           {
+                               {K::TextBox, "Txt_Year", 2160, 1440, 255, 250},
+                               {K::TextBox, "Txt_Month", 2640, 1440, 255, 250},
+                               {K::TextBox, "Txt_day", 3120, 1440, 255, 250},
+                               {K::TextBox, "Txt_PayeeFullName", 5920, 540, 3540, 375},
+                               {K::TextBox, "Txt_PayeeAccount", 5920, 960, 3540, 375},
+                               {K::TextBox, "Txt_PayeeBank", 5920, 1380, 3540, 375},
+                               {K::TextBox, "Txt_Source", 3060, 1800, 6400, 375},
+                               {K::TextArea, "Lbl_Money", 1800, 2200, 5295, 495},
+                               {K::PostInput, "PostInput_Money", 7200, 2400, 2280, 480},
+                           },
+                           {});
     for (const Denomination& d : kDenominations) {
         ControlDef count = controlDef(K::TextBox, d.box, "Pic_Check", d.left, d.top, 1215, 285);
         count.centred = true;
         c << count;
     }
-    for (ControlDef& s : c)
-        if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
     return c;
 }
 
@@ -163,9 +152,9 @@ VoucherDesign makeDesign() {
 
     // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
     // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.
-    d.print.items = {cashslip::datePart(u("Txt_Year"), u("年")),
-                     cashslip::datePart(u("Txt_Month"), u("月")),
-                     cashslip::datePart(u("Txt_day"), u("日")),
+    d.print.items = {cashslip::datePart("Txt_Year", "年"),
+                     cashslip::datePart("Txt_Month", "月"),
+                     cashslip::datePart("Txt_day", "日"),
                      wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
                      printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
                      printAt(u("Txt_PayeeBank"), u("收款人开户行")),

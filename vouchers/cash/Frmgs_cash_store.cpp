@@ -72,33 +72,20 @@ QList<ControlDef> controls() {
     c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2640, 2520, 1095, 375, "退出");
 
     // The boxes over the slip: what they hold is what prints.
-    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 1920, 45, 6255, 375, "工商银行", 13.5);
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-    } boxes[] = {
-        {K::TextBox, "Txt_Year", 4800, 660, 615, 250},
-        {K::TextBox, "Txt_Month", 5520, 660, 390, 250},
-        {K::TextBox, "Txt_day", 6120, 660, 375, 250},
-        {K::TextBox, "Txt_RemitterFullName", 1800, 960, 8655, 325},
-        {K::TextBox, "Lbl_RemitterAccount", 1800, 1360, 5175, 285},
-        {K::TextBox, "Lbl_Purpose", 7950, 1360, 2535, 285},
-        {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
-        {K::TextBox, "Txt_payer", 7950, 1750, 2535, 285},
-        {K::TextArea, "Lbl_Money", 1800, 2100, 5175, 735},
-        {K::PostInput, "PostInput_Money", 7920, 2360, 2625, 600},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-    for (ControlDef& s : c)
-        if (s.name == u("Txt_Year") || s.name == u("Txt_Month")) {
-            s.centred = true;
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
+    cashslip::addSlipBoxes(c, {1920, 45, 6255, 375},
+                           {
+                               {K::TextBox, "Txt_Year", 4800, 660, 615, 250},
+                               {K::TextBox, "Txt_Month", 5520, 660, 390, 250},
+                               {K::TextBox, "Txt_day", 6120, 660, 375, 250},
+                               {K::TextBox, "Txt_RemitterFullName", 1800, 960, 8655, 325},
+                               {K::TextBox, "Lbl_RemitterAccount", 1800, 1360, 5175, 285},
+                               {K::TextBox, "Lbl_Purpose", 7950, 1360, 2535, 285},
+                               {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
+                               {K::TextBox, "Txt_payer", 7950, 1750, 2535, 285},
+                               {K::TextArea, "Lbl_Money", 1800, 2100, 5175, 735},
+                               {K::PostInput, "PostInput_Money", 7920, 2360, 2625, 600},
+                           },
+                           {u("Txt_Year"), u("Txt_Month")});
     return c;
 }
 
@@ -137,9 +124,9 @@ VoucherDesign makeDesign() {
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
     PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
-    d.print.items = {cashslip::datePart(u("Txt_Year"), u("年")),
-                     cashslip::datePart(u("Txt_Month"), u("月")),
-                     cashslip::datePart(u("Txt_day"), u("日")),
+    d.print.items = {cashslip::datePart("Txt_Year", "年"),
+                     cashslip::datePart("Txt_Month", "月"),
+                     cashslip::datePart("Txt_day", "日"),
                      printAt(u("Txt_RemitterFullName"), u("存款人全称")),
                      printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
                      printAt(u("Txt_RemitterBank"), u("存款人开户行")),

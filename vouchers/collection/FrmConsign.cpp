@@ -12,314 +12,36 @@ namespace {
 
 const WindowRegistration registration("FrmConsign", [](QWidget* parent) { return new FrmConsign(parent); });
 
-// The six fields printed in their own size and wrapped after their characters per line, and the
-// capitals: (preview box, column prefix).
-struct TextField {
-    const char* box;
-    const char* prefix;
-};
-constexpr TextField kTextFields[] = {
-    {"Txt_RemitterFullName", "付款人全称"},
-    {"Txt_CityOut", "付款人地址_市县"},
-    {"Txt_RemitterBank", "付款人开户行"},
-    {"Txt_PayeeFullName", "收款人全称"},
-    {"Txt_CityIn", "收款人地址_市县"},
-    {"Txt_PayeeBank", "收款人开户行"},
-    {"Lbl_Money", "人民币大写"},
-    {"Txt_Purpose", "款项内容"},
-};
-
-// The four kinds of collection: (tick box, column prefix).
-constexpr std::pair<const char*, const char*> kTicks[] = {{"Chk_Post", "委托收款邮划"},
-                                                          {"Chk_Tel", "委托收款电划"},
-                                                          {"Chk_P", "托收承付邮划"},
-                                                          {"Chk_T", "托收承付电划"}};
-
-// The collection details printed in the base font: (box, column prefix).
-constexpr std::pair<const char*, const char*> kDetails[] = {{"Txt_Receipt", "托收凭据名称"},
-                                                            {"Txt_Num", "附寄单证张数"},
-                                                            {"Txt_Status", "商品发运情况"},
-                                                            {"Txt_Bargain", "合同名称号码"},
-                                                            {"Txt_Backup", "备注"}};
-
-// The bank-signature date: (box, column prefix); one top column for the three parts.
-constexpr std::pair<const char*, const char*> kBankDate[] = {
-    {"Txt_Year", "银行签章年"}, {"Txt_Month", "银行签章月"}, {"Txt_Day", "银行签章日"}};
-
-FormPicture voucherPicture() {
-    FormPicture f;
-    const int L = 120, R = 11775, T = 1700, B = 6135;
-    const int lines[][4] = {
-        {L, T, R, T},
-        {L, B, R, B},
-        {L, T, L, B},
-        {R, T, R, B},
-        {L, 2110, R, 2110},       // name | account
-        {L, 2520, R, 2520},       // account | address
-        {L, 2940, R, 2940},       // the parties | the amount
-        {L, 3660, R, 3660},       // the amount | the details
-        {L, 4140, R, 4140},       // 款项内容 | 商品发运情况
-        {L, 4620, R, 4620},       // the details | the remark and the signatures
-        {600, T, 600, 2940},      // 付款人 | its rows
-        {6000, T, 6000, 2940},    // the payer | the payee
-        {6480, T, 6480, 2940},    // 收款人 | its rows
-        {7830, 2940, 7830, 3660}, // the capitals | the digit cells
-        {3360, 4620, 3360, B},    // the remark | the bank's signature
+// The marks are named for the kind of collection; 款项内容 wraps in its own size; one date, the bank's
+// signature, is typed on the form.
+const consign::Variant& variant() {
+    static const consign::Variant v{
+        .name = "FrmConsign",
+        .table = "consign",
+        .tickPrefixes = {"委托收款邮划", "委托收款电划", "托收承付邮划", "托收承付电划"},
+        .purposeWrapped = true,
+        .typedDates = {{{"Txt_Year", "Txt_Month", "Txt_Day"},
+                        {"银行签章年", "银行签章月", "银行签章日"},
+                        "银行签章日期与上",
+                        {4800, 5880, 6600}}},
+        .inertAfterPayee = "",
+        .captions = {},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
-    f.captions += formCaptions({
-        {9000, 360, "托 收 凭 证", 16}, {3120, 990, "委托日期", 9},
-        {5580, 990, "年", 9},           {6510, 990, "月", 9},
-        {7350, 990, "日", 9},           {240, 1470, "业务类型", 9},
-        {1920, 1470, "委托收款", 9},    {5160, 1470, "托收承付", 9},
-        {270, 1830, "付", 9},           {270, 2220, "款", 9},
-        {270, 2630, "人", 9},           {720, 1830, "全  称", 9},
-        {720, 2220, "账  号", 9},       {720, 2630, "地  址", 9},
-        {2680, 2630, "省", 9},          {3510, 2650, "市/县", 7.5},
-        {3950, 2650, "开户行", 7.5},    {6150, 1830, "收", 9},
-        {6150, 2220, "款", 9},          {6150, 2630, "人", 9},
-        {6600, 1830, "全  称", 9},      {6600, 2220, "账  号", 9},
-        {6600, 2630, "地  址", 9},      {7960, 2630, "省", 9},
-        {8790, 2650, "市/县", 7.5},     {9240, 2650, "开户行", 7.5},
-        {240, 3060, "金额", 9},         {840, 3060, "人民币", 9},
-        {840, 3300, "（大写）", 9},     {7900, 3000, "亿 千 百 十 万 千 百 十 元 角 分", 8},
-        {240, 3780, "款项内容", 9},     {4020, 3700, "托收凭据", 9},
-        {4020, 3900, "名    称", 9},    {8240, 3780, "附寄单证张数", 9},
-        {240, 4240, "商品发运情况", 9}, {6900, 4240, "合同名称号码", 9},
-        {240, 4720, "备注：", 9},       {3600, 4720, "上列款项随附有关债务证明，请予办理。", 9},
-        {3600, 5160, "收款人签章", 9},  {8400, 5160, "收款人开户银行签章", 9},
-        {5580, 5790, "年", 9},          {6300, 5790, "月", 9},
-        {7020, 5790, "日", 9},
-    });
-    return f;
-}
-
-QList<ControlDef> controls() {
-    using K = ControlKind;
-    QList<ControlDef> c;
-    // Over the form: what each box holds is what prints.
-    c << controlDef(K::Label, "Lbl_bank", "Pic_Check", 2040, 360, 6615, 375, "工商银行", 13.5);
-    const struct {
-        K kind;
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-    } boxes[] = {
-        {K::TextBox, "Lbl_Year", 4680, 960, 855, 255, ""},
-        {K::TextBox, "Lbl_Month", 5880, 960, 615, 255, ""},
-        {K::TextBox, "Lbl_Day", 6720, 960, 615, 255, ""},
-        {K::CheckBox, "Chk_Post", 3240, 1440, 735, 255, "邮到"},
-        {K::CheckBox, "Chk_Tel", 4080, 1440, 735, 255, "电到"},
-        {K::CheckBox, "Chk_P", 6360, 1440, 735, 255, "邮划"},
-        {K::CheckBox, "Chk_T", 7200, 1440, 735, 255, "电划"},
-        {K::TextBox, "Txt_RemitterFullName", 2040, 1755, 3820, 345, ""},
-        {K::TextBox, "Lbl_RemitterAccount", 2040, 2150, 3820, 345, ""},
-        {K::TextBox, "Txt_ProvinceOut", 2040, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_CityOut", 2880, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_RemitterBank", 4420, 2565, 1455, 325, ""},
-        {K::TextBox, "Txt_PayeeFullName", 7320, 1755, 3820, 345, ""},
-        {K::TextBox, "Lbl_PayeeAccount", 7320, 2150, 3820, 345, ""},
-        {K::TextBox, "Txt_ProvinceIn", 7320, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_CityIn", 8160, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_PayeeBank", 9720, 2565, 1455, 325, ""},
-        {K::TextArea, "Lbl_Money", 1920, 3000, 5865, 570, ""},
-        {K::PostInput, "PostInput_Money", 7875, 3300, 3375, 345, ""},
-        {K::TextBox, "Txt_Purpose", 1320, 3720, 2655, 375, ""},
-        {K::TextBox, "Txt_Receipt", 5020, 3720, 3135, 405, ""},
-        {K::TextBox, "Txt_Num", 9420, 3720, 1695, 375, ""},
-        {K::TextBox, "Txt_Status", 2160, 4160, 4575, 375, ""},
-        {K::TextBox, "Txt_Bargain", 8240, 4200, 2895, 375, ""},
-        {K::TextBox, "Txt_Backup", 1200, 5040, 2055, 375, ""},
-        {K::TextBox, "Txt_Year", 4800, 5760, 735, 255, ""},
-        {K::TextBox, "Txt_Month", 5880, 5760, 375, 255, ""},
-        {K::TextBox, "Txt_Day", 6600, 5760, 375, 255, ""},
-    };
-    for (const auto& b : boxes)
-        c << controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height, b.caption);
-
-    // The entry area: six rows 360 twips apart, the buttons beside and below them.
-    c << controlDef(K::Frame, "Frame_Operateion", "", 120, 6360, 5535, 3135);
-    const struct {
-        const char* label;
-        const char* caption;
-        K kind;
-        const char* name;
-    } entries[] = {
-        {"Label2", "付款人全称", K::ComboBox, "Cmb_RemitterFullName"},
-        {"Lal_Purpose", "付款人帐号", K::ComboBox, "Cmb_RemitterAccount"},
-        {"Label1", "收款人全称", K::ComboBox, "Cmb_PayeeFullName"},
-        {"Label3", "收款人帐号", K::ComboBox, "Cmb_PayeeAccount"},
-        {"Label4", "日期", K::DatePicker, "DTPicker1"},
-        {"Label9", "金额", K::TextBox, "Txt_Money"},
-    };
-    int top = 240;
-    for (const auto& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, top + 30, 960, 255, e.caption);
-        c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, top, 2895, 315);
-        top += 360;
-    }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印");
-    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1335, 555);
-    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1095, 255, "打印日期");
-    date.checked = true;
-    c << date;
-    c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 1920, 1335, 330, "恢复默认值");
-    c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 120, 2520, 1455, 330, "保存付款人");
-    c << controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 1680, 2520, 1455, 330, "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2520, 1335, 330, "退出");
-
-    for (ControlDef& s : c) {
-        if (s.name == u("Lbl_Year") || s.name == u("Lbl_Month") || s.name == u("Lbl_Day") ||
-            s.name == u("Txt_Year") || s.name == u("Txt_Month") || s.name == u("Txt_Day")) {
-            s.centred = true;
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
-    }
-    return c;
-}
-
-void describeAdjuster(VoucherDesign& d) {
-    AdjusterDesign& a = d.adjuster;
-    a.left = 5760;
-    a.top = 6360;
-    a.width = 2655;
-    a.height = 3135;
-    a.guideRule = GuideRule::LeftGuideTypes;
-    a.positionToolTip = u("单位为毫米");
-    // A refused characters-per-line text stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上"), bankDateTop = u("银行签章日期与上");
-    const auto text = [](int field, const char* item) {
-        return textItem(u(item), u(kTextFields[field].box), u("字体大小"), u(kTextFields[field].prefix));
-    };
-    a.items = {lockItem(), overallItem(u("Pic_Check")), datePartItem(u("年"), u("Lbl_Year"), dateTop),
-               datePartItem(u("月"), u("Lbl_Month"), dateTop), datePartItem(u("日"), u("Lbl_Day"), dateTop)};
-    for (const auto& [box, prefix] : kTicks)
-        a.items << tickItem(u(prefix), u(box));
-    a.items << text(0, "付款人全称") << plainItem(u("付款人账号"), u("Lbl_RemitterAccount"), u("付款人帐号"))
-            << plainItem(u("付款人地址_省"), u("Txt_ProvinceOut")) << text(1, "付款人地址_市县")
-            << text(2, "付款人开户行") << text(3, "收款人全称")
-            << plainItem(u("收款人帐号"), u("Lbl_PayeeAccount"))
-            << plainItem(u("收款人地址_省"), u("Txt_ProvinceIn")) << text(4, "收款人地址_市县")
-            << text(5, "收款人开户行") << text(6, "人民币大写")
-            << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")) << text(7, "款项内容");
-    for (const auto& [box, prefix] : kDetails)
-        a.items << plainItem(u(prefix), u(box));
-    for (const auto& [box, prefix] : kBankDate)
-        a.items << datePartItem(u(prefix), u(box), bankDateTop);
-}
-
-void describePrint(VoucherDesign& d) {
-    QList<PrintItem>& items = d.print.items;
-    // The voucher date only while 打印日期 is ticked.
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), {u("Chk_Date")});
-    for (const auto& [box, prefix] : kTicks) {
-        PrintItem p = printAt(u(box), u(prefix));
-        p.kind = PrintKind::Tick;
-        items << p;
-    }
-    const auto plain = [&](const char* box, const char* prefix) { items << printAt(u(box), u(prefix)); };
-    const auto wrapped = [&](int field) {
-        items << wrappedItem(u(kTextFields[field].box), u(kTextFields[field].prefix));
-    };
-    // Payer, then payee: name, account, province, city, bank.
-    wrapped(0);
-    plain("Lbl_RemitterAccount", "付款人帐号");
-    plain("Txt_ProvinceOut", "付款人地址_省");
-    wrapped(1);
-    wrapped(2);
-    wrapped(3);
-    plain("Lbl_PayeeAccount", "收款人帐号");
-    plain("Txt_ProvinceIn", "收款人地址_省");
-    wrapped(4);
-    wrapped(5);
-    wrapped(6);
-    items.last().weight = 700;
-    PrintItem lower = printAt(u("Txt_Money"), u("人民币小写"));
-    lower.kind = PrintKind::Amount;
-    lower.spacingColumn = u("人民币小写间距");
-    items << lower;
-    wrapped(7);
-    for (const auto& [box, prefix] : kDetails)
-        plain(box, prefix);
-    // The bank-signature date always prints, whatever 打印日期 says.
-    for (const auto& [box, prefix] : kBankDate)
-        items << printItem(u(box), u(prefix) + u("与左"), u("银行签章日期与上"));
-}
-
-VoucherDesign makeDesign() {
-    VoucherDesign d;
-    d.name = u("FrmConsign");
-    d.caption = u("托收凭证");
-    d.clientWidth = 12105;
-    d.clientHeight = 9570;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11895;
-    d.previewHeight = 6255;
-    d.form = voucherPicture();
-    d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8520;
-    d.printerFrameTop = 6360;
-    d.printerFrameWidth = 3495;
-    d.printerFrameHeight = 3135;
-
-    LayoutDesign& l = d.layout;
-    l.table = u("consign");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过托收凭证");
-    l.picturePrefix = u("Dodevedu");
-    l.designPrinterType = DotVerticalLeft;
-    for (const TextField& f : kTextFields)
-        l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
-    describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.markGap = 0.6;
-    m.shortestBeforePrint = false; // the figures print as typed
-
-    DateDesign& t = d.date;
-    t.picker = u("DTPicker1");
-    t.yearBox = u("Lbl_Year");
-    t.monthBox = u("Lbl_Month");
-    t.dayBox = u("Lbl_Day");
-
-    PartySide payer{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
-                    u("Lbl_RemitterAccount"),  u("Txt_RemitterBank"),    u("Txt_ProvinceOut"),
-                    u("Txt_CityOut")};
-    PartySide payee{u("Cmb_PayeeFullName"), u("Cmb_PayeeAccount"), u("Txt_PayeeFullName"),
-                    u("Lbl_PayeeAccount"),  u("Txt_PayeeBank"),    u("Txt_ProvinceIn"),
-                    u("Txt_CityIn")};
-    d.parties = {payer, payee};
-    d.saves = {partySave(u("Cmd_Taker"), u("委托人全称"), payer),
-               partySave(u("Cmd_Payee"), u("收款人全称"), payee)};
-
-    describePrint(d);
-    return d;
+    return v;
 }
 
 } // namespace
 
 const VoucherDesign& FrmConsign::consignDesign() {
-    static const VoucherDesign d = makeDesign();
+    static const VoucherDesign d = consign::design(variant());
     return d;
 }
 
-FrmConsign::FrmConsign(QWidget* parent) : VoucherForm(consignDesign(), parent) {
+FrmConsign::FrmConsign(QWidget* parent) : FrmConsign(consignDesign(), variant().typedDates, parent) {}
+
+FrmConsign::FrmConsign(const VoucherDesign& design, const QList<consign::TypedDate>& typedDates,
+                       QWidget* parent)
+    : VoucherForm(design, parent), m_typedDates(typedDates) {
     styleBankCaption();
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
                     u("Lbl_PayeeAccount"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
@@ -327,10 +49,13 @@ FrmConsign::FrmConsign(QWidget* parent) : VoucherForm(consignDesign(), parent) {
     load();
 }
 
-// The bank-signature date starts as the day of loading and is then typed; the date picker never moves it.
+// The dates typed on the form start as the day of loading and are then typed; the date picker never
+// moves them.
 void FrmConsign::loadEntries() {
     const QDate today = QDate::currentDate();
-    setTextOf(u("Txt_Year"), QString::number(today.year()));
-    setTextOf(u("Txt_Month"), padTwoDigits(QString::number(today.month())));
-    setTextOf(u("Txt_Day"), padTwoDigits(QString::number(today.day())));
+    for (const consign::TypedDate& d : m_typedDates) {
+        setTextOf(u(d.boxes[0]), QString::number(today.year()));
+        setTextOf(u(d.boxes[1]), padTwoDigits(QString::number(today.month())));
+        setTextOf(u(d.boxes[2]), padTwoDigits(QString::number(today.day())));
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VoucherForm.h"
+#include "vouchers/collection/ConsignParts.h"
 
 // The collection voucher (托收凭证) of 中国工商银行: payer and payee from the stored parties, the kind of
 // collection by four ticks, the amount in capitals from the typed text, the collection details, the
@@ -13,5 +14,13 @@ class FrmConsign : public engine::VoucherForm {
     static const engine::VoucherDesign& consignDesign();
 
   protected:
+    // Another design of the voucher; `typedDates` are the dates typed on its form, which start as the
+    // day of loading.
+    FrmConsign(const engine::VoucherDesign& design, const QList<consign::TypedDate>& typedDates,
+               QWidget* parent);
+
     void loadEntries() override;
+
+  private:
+    QList<consign::TypedDate> m_typedDates;
 };

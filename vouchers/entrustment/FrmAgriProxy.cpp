@@ -194,10 +194,7 @@ VoucherDesign makeDesign() {
 
     describePrint(d);
     proxy::describeHistory(d);
-    // Each side stores its party from the boxes on the form; no address.
-    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+    proxy::describeSaves(d);
     return d;
 }
 

@@ -25,6 +25,57 @@ void addControls(VoucherDesign& d, std::span<const Place> places) {
     }
 }
 
+namespace {
+
+// The entry area below the form: the party, amount, purpose and date entries, the print and date ticks
+// and the buttons; the forms differ in the words of three labels and the purpose list's place.
+using K = ControlKind;
+const Place kEntry[] = {
+    {K::Frame, "Frame_Operateion", "", 120, 6240, 5775, 3375, ""},
+    {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255,
+     ""}, // the form's word for the remitter, then 全称
+    {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2655, 315, ""},
+    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, ""}, // and 帐号
+    {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2655, 315, ""},
+    {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
+    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2655, 315, ""},
+    {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
+    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
+    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
+    {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, ""}, // the form's purpose label
+    {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
+    {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
+    {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
+    {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
+    {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
+    {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},
+    {K::Button, "Cmd_Hui", "Frame_Operateion", 3960, 2520, 1455, 375, "恢复默认值"},
+    {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人"},
+    {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人"},
+    {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 375, "保存用途"},
+    {K::Button, "Cmd_Quit", "Frame_Operateion", 3960, 2880, 1455, 375, "退出"},
+};
+
+} // namespace
+
+void addEntryArea(VoucherDesign& d, const char* partyWord, const char* purposeLabel, int purposeListLeft) {
+    addControls(d, kEntry);
+    const int labelWidth = purposeListLeft - 120;
+    for (ControlDef& c : d.controls) {
+        if (c.name == u("Label2"))
+            c.caption = u(partyWord) + u("全称");
+        else if (c.name == u("Lal_Purpose"))
+            c.caption = u(partyWord) + u("帐号");
+        else if (c.name == u("Label8")) {
+            c.caption = u(purposeLabel);
+            c.width = labelWidth;
+        } else if (c.name == u("Cmb_Purpose"))
+            c.left = purposeListLeft;
+    }
+}
+
 void addPreviewFonts(LayoutDesign& l, std::span<const TextField> fields) {
     for (const TextField& f : fields)
         l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
@@ -74,28 +125,52 @@ void describeEntry(VoucherDesign& d) {
     d.parties = remittanceParties();
 }
 
-void describeLeadingAdjusterItems(AdjusterDesign& a) {
+void useAdjusterRules(AdjusterDesign& a) {
     a.guideRule = GuideRule::LeftGuideTypes;
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
-    a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    for (const auto& [box, prefix] : kTicks)
-        a.items << tickItem(u(prefix), u(box));
-    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
-            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
 }
 
-void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
+QList<AdjusterItem> dateItems() {
+    const QString dateTop = u("日期与上");
+    return {datePartItem(u("年"), u("Lbl_Year"), dateTop), datePartItem(u("月"), u("Lbl_Month"), dateTop),
+            datePartItem(u("日"), u("Lbl_Day"), dateTop)};
+}
+
+QList<AdjusterItem> tickItems(std::span<const Tick> ticks) {
+    QList<AdjusterItem> items;
+    for (const auto& [box, prefix] : ticks)
+        items << tickItem(u(prefix), u(box));
+    return items;
+}
+
+void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates) {
+    useAdjusterRules(a);
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    if (dates == DateEntries::BeforeTicks)
+        a.items << dateItems();
+    a.items << tickItems(kTicks);
+    if (dates == DateEntries::AfterTicks)
+        a.items << dateItems();
+}
+
+void describeDatePrintItems(PrintDesign& p) {
     const QStringList date{u("Chk_Date")};
     for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
         p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+}
+
+void describeTickPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
     for (const auto& [box, prefix] : ticks) {
         PrintItem t = printAt(u(box), u(prefix));
         t.kind = PrintKind::Tick;
         p.items << t;
     }
+}
+
+void describeLeadingPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
+    describeDatePrintItems(p);
+    describeTickPrintItems(p, ticks);
 }
 
 void describeHistory(VoucherDesign& d) {
@@ -114,6 +189,12 @@ void describeHistory(VoucherDesign& d) {
         recordColumn(u("用途"), ValueSource::Controls, {u("Lbl_Purpose")}),
         recordColumn(u("操作员"), ValueSource::CurrentUser),
     };
+}
+
+void describeSaves(VoucherDesign& d) {
+    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
+               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
+               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
 }
 
 } // namespace proxy

@@ -31,6 +31,12 @@ struct Place {
 // large, the date parts centred and the capitals bold in 宋体 12.
 void addControls(engine::VoucherDesign& d, std::span<const Place> places);
 
+// The entry area below the form (frame Frame_Operateion at 120, 6240): the remitter's two lists labelled
+// with `partyWord`, the payee's, the amount, the purpose list labelled `purposeLabel` and placed at
+// `purposeListLeft`, the date picker, print, the two date ticks and the five buttons.
+void addEntryArea(engine::VoucherDesign& d, const char* partyWord, const char* purposeLabel,
+                  int purposeListLeft);
+
 // A field printed in its own size and wrapped after its characters per line: (preview box, column
 // prefix, adjuster list text).
 struct TextField {
@@ -51,8 +57,11 @@ engine::PrintItem figuresItem();
 // The layout table, the typed amount, the date picker, the two remittance parties and the purpose copy.
 void describeEntry(engine::VoucherDesign& d);
 
+// Where a form's adjuster lists the date: after the seven ticks, or before them.
+enum class DateEntries { AfterTicks, BeforeTicks };
+
 // The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
-void describeLeadingAdjusterItems(engine::AdjusterDesign& a);
+void describeLeadingAdjusterItems(engine::AdjusterDesign& a, DateEntries dates = DateEntries::AfterTicks);
 
 // A tick over a form: (tick box, column prefix).
 using Tick = std::pair<const char*, const char*>;
@@ -60,8 +69,25 @@ using Tick = std::pair<const char*, const char*>;
 // The print items before the parties: the date parts (while "打印日期" is ticked) and the ticks.
 void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks = kTicks);
 
+// The parts of those lists, for a letter that orders its ticks and date otherwise.
+// The adjuster's rules: red guide lines to the edge the open row's type calls for, and a refused
+// characters-per-line value kept in its box as in the other three boxes.
+void useAdjusterRules(engine::AdjusterDesign& a);
+// The three date entries, sharing the top column 日期与上.
+QList<engine::AdjusterItem> dateItems();
+// The tick entries, each listed by its column prefix.
+QList<engine::AdjusterItem> tickItems(std::span<const Tick> ticks);
+// The three date parts, printed while "打印日期" is ticked.
+void describeDatePrintItems(engine::PrintDesign& p);
+// The ticks' "√", each printed while its box is ticked.
+void describeTickPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks);
+
 // The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
 // amount as typed ("0" when none), no password, the purpose box and the operator.
 void describeHistory(engine::VoucherDesign& d);
+
+// The three saves of a settlement form: the remitter (`Cmd_Payee`, "汇款人全称"), the payee (`Cmd_Taker`)
+// and the purpose (`Cmd_Purpose` from `Cmb_Purpose`), each from the boxes on the form.
+void describeSaves(engine::VoucherDesign& d);
 
 } // namespace proxy

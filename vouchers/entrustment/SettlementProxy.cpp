@@ -31,52 +31,6 @@ constexpr Tick kTicks[] = {
     {"Check7", "其他", "其他"}, {"Chk_General", "普通", "普通"},  {"Chk_Urgency", "加急", "加急"},
 };
 
-// The entry area, the same on both forms but for the words of three labels and the purpose list's place.
-using K = ControlKind;
-const proxy::Place kEntry[] = {
-    {K::Frame, "Frame_Operateion", "", 120, 6240, 5775, 3375, ""},
-    {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255,
-     ""}, // the form's word for the remitter, then 全称
-    {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2655, 315, ""},
-    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, ""}, // and 帐号
-    {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2655, 315, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
-    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2655, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
-    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
-    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
-    {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, ""}, // the form's purpose label
-    {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
-    {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
-    {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
-    {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
-    {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
-    {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},
-    {K::Button, "Cmd_Hui", "Frame_Operateion", 3960, 2520, 1455, 375, "恢复默认值"},
-    {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1335, 375, "保存汇款人"},
-    {K::Button, "Cmd_Taker", "Frame_Operateion", 1440, 2880, 1335, 375, "保存收款人"},
-    {K::Button, "Cmd_Purpose", "Frame_Operateion", 2760, 2880, 1215, 375, "保存用途"},
-    {K::Button, "Cmd_Quit", "Frame_Operateion", 3960, 2880, 1455, 375, "退出"},
-};
-
-void describeEntryArea(VoucherDesign& d, const SettlementProxy::Form& form) {
-    proxy::addControls(d, kEntry);
-    const int labelWidth = form.purposeListLeft - 120;
-    for (ControlDef& c : d.controls) {
-        if (c.name == u("Label2"))
-            c.caption = u(form.partyWord) + u("全称");
-        else if (c.name == u("Lal_Purpose"))
-            c.caption = u(form.partyWord) + u("帐号");
-        else if (c.name == u("Label8")) {
-            c.caption = u(form.purposeLabel);
-            c.width = labelWidth;
-        } else if (c.name == u("Cmb_Purpose"))
-            c.left = form.purposeListLeft;
-    }
-}
-
 // The entries whose left box reads "左边距" on the rows that put the guide line to the left edge.
 const QString kLeftMargin = u("左边距");
 
@@ -172,9 +126,7 @@ void describeRecords(VoucherDesign& d) {
     proxy::describeHistory(d);
     // The forms have no remitting place: that column stays unwritten.
     d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("汇出地点"); });
-    d.saves = {partySave(u("Cmd_Payee"), u("汇款人全称"), d.parties[0]),
-               partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),
-               purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
+    proxy::describeSaves(d);
 }
 
 } // namespace
@@ -191,7 +143,7 @@ VoucherDesign SettlementProxy::design(const Form& form) {
     d.previewHeight = 6135;
     describeForm(d, form);
     proxy::addControls(d, form.places);
-    describeEntryArea(d, form);
+    proxy::addEntryArea(d, form.partyWord, form.purposeLabel, form.purposeListLeft);
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8760;
     d.printerFrameTop = 6240;

@@ -191,8 +191,10 @@ const VoucherDesign& Frm_zs_proxy::zsDesign() {
     return d;
 }
 
-Frm_zs_proxy::Frm_zs_proxy(QWidget* parent)
-    : FrmTeleCredence(zsDesign(),
+Frm_zs_proxy::Frm_zs_proxy(QWidget* parent) : Frm_zs_proxy(zsDesign(), parent) {}
+
+Frm_zs_proxy::Frm_zs_proxy(const VoucherDesign& design, QWidget* parent)
+    : FrmTeleCredence(design,
                       {u("Check1"), u("Check2"), u("Check3"), u("Check4"), u("Check5"), u("Lbl_Year"),
                        u("Lbl_Month"), u("Lbl_Day"), u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"),
                        u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"), u("Lbl_Money"), u("Lbl_Purpose")},

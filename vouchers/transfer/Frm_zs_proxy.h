@@ -12,5 +12,8 @@ class Frm_zs_proxy : public FrmTeleCredence {
     static const engine::VoucherDesign& zsDesign();
 
   protected:
+    // A form of the same voucher on its own design: the same boxes over the picture and the same kinds.
+    Frm_zs_proxy(const engine::VoucherDesign& design, QWidget* parent);
+
     QString recordValue(const engine::RecordColumn& column) const override;
 };

@@ -60,6 +60,7 @@ TEST_F(GsCashLayout, SixSeededRowsOfTheBankHoldTheDefaultsExactly) {
 }
 
 TEST_F(GsCashLayout, RestoreWritesTheSetOfTheOpenRowAndLeavesThePayerFontAlone) {
+    const int all = tp.count(QStringLiteral("gsCash")); // the other bank's rows too
     for (int t = 0; t < 6; ++t) {
         SCOPED_TRACE(kTypes[t].toStdString());
         rows().markOnly(kTypes[t]);
@@ -74,7 +75,7 @@ TEST_F(GsCashLayout, RestoreWritesTheSetOfTheOpenRowAndLeavesThePayerFontAlone) 
         EXPECT_EQ(number(QStringLiteral("交款人字体大小"), kTypes[t]), 9);
         EXPECT_EQ(number(QStringLiteral("交款人每行字数"), kTypes[t]), 7);
         EXPECT_EQ(rows().markedType(), kTypes[t]);
-        EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("年与左 = 1")), 5);
+        EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("年与左 = 1")), all - 1);
     }
     // The two turned feeds share one set.
     for (const DefaultRow& r : kDefaults)
@@ -84,7 +85,7 @@ TEST_F(GsCashLayout, RestoreWritesTheSetOfTheOpenRowAndLeavesThePayerFontAlone) 
     tp.exec(QStringLiteral("update gsCash set 年与左 = 1"));
     msgs.answers = {ui::Answer::Cancel};
     click("Cmd_Hui");
-    EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("年与左 = 1")), 6);
+    EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("年与左 = 1")), all);
 }
 
 TEST_F(GsCashLayout, SwitchMarksTheNewRowAndSizesTheCapitals) {
@@ -99,7 +100,7 @@ TEST_F(GsCashLayout, SwitchMarksTheNewRowAndSizesTheCapitals) {
     msgs.answers = {ui::Answer::Ok};
     combo("Com_Printer")->pick(kIVR);
     EXPECT_EQ(rows().markedType(), kIVR);
-    EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("状态 = '1'")), 1);
+    EXPECT_EQ(tp.count(QStringLiteral("gsCash"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {kICBC}), 1);
     EXPECT_TRUE(find<QLabel>("Img_Format")
                     ->property("pictureFile")
                     .toString()

@@ -4,13 +4,22 @@
 
 using namespace engine;
 
-class ConsignPrintTest : public ConsignTest {
+// Prints of either design: the same boxes land at each design's own columns.
+class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterface<bool> {
   protected:
+    ConsignPrintTest() : ConsignTest(GetParam() ? secondConsign() : firstConsign()) {}
+
+    // What each typed date holds: year, month as typed, day.
+    static QStringList typedDate(int i) {
+        return i == 0 ? QStringList{u("2024"), u("3"), u("18")} : QStringList{u("2024"), u("04"), u("1")};
+    }
+    QString mark(int i) const { return u(design.marks[i]); }
+
     void fill() {
         find<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 5));
-        setText("Txt_Year", u("2024"));
-        setText("Txt_Month", u("3")); // printed as typed
-        setText("Txt_Day", u("18"));
+        for (int d = 0; d < design.dates.size(); ++d)
+            for (int i = 0; i < 3; ++i)
+                setText(design.dates[d].boxes[i], typedDate(d)[i]); // printed as typed
         for (const char* t : {"Chk_Tel", "Chk_T"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")
@@ -62,8 +71,8 @@ class ConsignPrintTest : public ConsignTest {
             add(u("03"), at(u("月与左"), u("日期与上")));
             add(u("05"), at(u("日与左"), u("日期与上")));
         }
-        add(u("√"), item("委托收款电划"));
-        add(u("√"), item("托收承付电划"));
+        add(u("√"), at(mark(1) + u("与左"), mark(1) + u("与上")));
+        add(u("√"), at(mark(3) + u("与左"), mark(3) + u("与上")));
         wrapped("付款人全称", u("北京某某科技有限公司财务部甲乙丙丁戊己庚"), u("辛"));
         add(u("6222000011112222"), item("付款人帐号"));
         add(u("北京"), item("付款人地址_省"));
@@ -81,20 +90,24 @@ class ConsignPrintTest : public ConsignTest {
         for (int k = 1; k <= 6; ++k)
             add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
         add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
-        wrapped("款项内容", u("货款一二三四五六七八九十一二三四五六七八"), u("九十"));
+        // Where 款项内容 has no size of its own it prints whole on one line in the base font.
+        if (design.purposeWrapped)
+            wrapped("款项内容", u("货款一二三四五六七八九十一二三四五六七八"), u("九十"));
+        else
+            add(u("货款一二三四五六七八九十一二三四五六七八九十"), item("款项内容"));
         add(u("发票"), item("托收凭据名称"));
         add(u("3"), item("附寄单证张数"));
         add(u("已发运"), item("商品发运情况"));
         add(u("HT-2024-01"), item("合同名称号码"));
         add(u("无"), item("备注"));
-        add(u("2024"), at(u("银行签章年与左"), u("银行签章日期与上")));
-        add(u("3"), at(u("银行签章月与左"), u("银行签章日期与上")));
-        add(u("18"), at(u("银行签章日与左"), u("银行签章日期与上")));
+        for (int d = 0; d < design.dates.size(); ++d)
+            for (int i = 0; i < 3; ++i)
+                add(typedDate(d)[i], at(u(design.dates[d].prefixes[i]) + u("与左"), u(design.dates[d].top)));
         return e;
     }
 };
 
-TEST_F(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
+TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
     for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight,
                                 DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
@@ -119,15 +132,15 @@ TEST_F(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion)
 }
 
 // The worked positions of the form: 360 pixels an inch for the date and the marks, 600 for the rest.
-TEST_F(ConsignPrintTest, WorkedPositions) {
+TEST_P(ConsignPrintTest, WorkedPositions) {
     const QString upright = DotHorizontalLeft, turned = DotVerticalLeft;
     for (const QString& type : {upright, turned}) {
         setColumn(u("整体与左"), 2, type);
         setColumn(u("整体与上"), 1, type);
         setColumn(u("年与左"), 100, type);
         setColumn(u("日期与上"), 20, type);
-        setColumn(u("委托收款邮划与左"), 40.5, type);
-        setColumn(u("委托收款邮划与上"), 12.25, type);
+        setColumn(mark(0) + u("与左"), 40.5, type);
+        setColumn(mark(0) + u("与上"), 12.25, type);
     }
     struct {
         QString type;
@@ -175,38 +188,50 @@ TEST_F(ConsignPrintTest, WorkedPositions) {
         EXPECT_EQ(QPoint(second->x, second->y), QPoint(500, rotated ? 520 : 680));
         w.reset();
 
-        // The details and the bank's date with an overall offset of (2, -1).
+        // The details and the last typed date with an overall offset of (2, -1); 款项内容 splits only
+        // where it has a size and a line length of its own.
+        const ConsignDesignCase::Date& date = design.dates.last();
         setColumn(u("整体与左"), 2, type);
         setColumn(u("整体与上"), -1, type);
         setColumn(u("款项内容与左"), 20, type);
         setColumn(u("款项内容与上"), 61, type);
-        setColumn(u("款项内容字体大小"), 10, type);
-        setColumn(u("款项内容每行字数"), 2, type);
-        setColumn(u("银行签章年与左"), 150, type);
-        setColumn(u("银行签章日期与上"), 181, type);
+        if (design.purposeWrapped) {
+            setColumn(u("款项内容字体大小"), 10, type);
+            setColumn(u("款项内容每行字数"), 2, type);
+        }
+        setColumn(u(date.prefixes[0]) + u("与左"), 150, type);
+        setColumn(u(date.top), 181, type);
         open();
         setText("Txt_Purpose", u("货款甲"));
-        setText("Txt_Year", u("2031"));
+        setText(date.boxes[0], u("2031"));
         ASSERT_TRUE(w->printVoucher());
-        const auto* p1 = printer.find(u("货款"));
-        const auto* p2 = printer.find(u("甲"));
         const auto* year = printer.find(u("2031"));
-        ASSERT_TRUE(p1 && p2 && year);
-        EXPECT_EQ(QPoint(p1->x, p1->y), QPoint(440, 1200));
-        EXPECT_EQ(QPoint(p2->x, p2->y), QPoint(440, rotated ? 1120 : 1280));
+        ASSERT_TRUE(year);
         EXPECT_EQ(QPoint(year->x, year->y), QPoint(3040, 3600));
+        if (design.purposeWrapped) {
+            const auto* p1 = printer.find(u("货款"));
+            const auto* p2 = printer.find(u("甲"));
+            ASSERT_TRUE(p1 && p2);
+            EXPECT_EQ(QPoint(p1->x, p1->y), QPoint(440, 1200));
+            EXPECT_EQ(QPoint(p2->x, p2->y), QPoint(440, rotated ? 1120 : 1280));
+        } else {
+            const auto* p = printer.find(u("货款甲"));
+            ASSERT_TRUE(p);
+            EXPECT_EQ(QPoint(p->x, p->y), QPoint(440, 1200));
+        }
         w.reset();
     }
 }
 
 // The digit cells end in the 分 digit at 人民币小写与左, each one step further out, the mark 0.6 beyond.
-TEST_F(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
+TEST_P(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
     printer.dpiX = printer.dpiY = 300; // 10 pixels a layout unit
     const struct {
         const char* typed;
         const char* cells;
     } amounts[] = {{"1234.5", "123450"}, {"1234", "123400"}, {"0.05", "005"}, {"12.30", "1230"},
-                   {"12.3", "1230"},     {"12.", "1200"},    {".5", "50"}};
+                   {"12.3", "1230"},     {"12.", "1200"},    {".5", "50"},    {"12.5", "1250"},
+                   {"0", "000"},         {" 12 ", "1200"}};
     for (const QString& type : {DotHorizontalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         const double m = type == DotHorizontalLeft ? 1 : -1;
@@ -249,10 +274,9 @@ TEST_F(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
     }
 }
 
-TEST_F(ConsignPrintTest, MarksPrintInAnyCombination) {
+TEST_P(ConsignPrintTest, MarksPrintInAnyCombination) {
     open();
     const char* ticks[] = {"Chk_Post", "Chk_Tel", "Chk_P", "Chk_T"};
-    const char* prefixes[] = {"委托收款邮划", "委托收款电划", "托收承付邮划", "托收承付电划"};
     for (int set = 0; set < 16; ++set) {
         SCOPED_TRACE(set);
         for (int i = 0; i < 4; ++i)
@@ -266,35 +290,34 @@ TEST_F(ConsignPrintTest, MarksPrintInAnyCombination) {
         QList<QPoint> want;
         for (int i = 0; i < 4; ++i)
             if (set & (1 << i))
-                want << QPoint(
-                    engine::layoutToDevice(300, number(u(prefixes[i]) + u("与左"), DotVerticalLeft)),
-                    engine::layoutToDevice(300, number(u(prefixes[i]) + u("与上"), DotVerticalLeft)));
+                want << QPoint(engine::layoutToDevice(300, number(mark(i) + u("与左"), DotVerticalLeft)),
+                               engine::layoutToDevice(300, number(mark(i) + u("与上"), DotVerticalLeft)));
         EXPECT_EQ(marks, want);
     }
 }
 
 // An empty 每行字数 keeps a text whole on its first line; 0 puts all of it on the second.
-TEST_F(ConsignPrintTest, CharactersPerLineNullAndZero) {
+TEST_P(ConsignPrintTest, CharactersPerLineNullAndZero) {
     const QString type = DotHorizontalLeft;
     markOnly(type);
     setColumn(u("收款人全称每行字数"), QVariant(), type);
-    setColumn(u("款项内容每行字数"), 0, type);
+    setColumn(u("付款人开户行每行字数"), 0, type);
     open();
     combo("Cmb_PayeeFullName")->setText(u("上海某某贸易有限公司第一分公司"));
-    setText("Txt_Purpose", u("货款"));
+    setText("Txt_RemitterBank", u("工行"));
     ASSERT_TRUE(w->printVoucher());
     const auto* name = printer.find(u("上海某某贸易有限公司第一分公司"));
     ASSERT_TRUE(name);
     EXPECT_EQ(name->y, engine::layoutToDevice(300, number(u("收款人全称与上"), type)));
-    const auto* purpose = printer.find(u("货款"));
-    ASSERT_TRUE(purpose);
-    EXPECT_EQ(purpose->y, engine::layoutToDevice(300, number(u("款项内容与上"), type) + 4));
+    const auto* bankName = printer.find(u("工行"));
+    ASSERT_TRUE(bankName);
+    EXPECT_EQ(bankName->y, engine::layoutToDevice(300, number(u("付款人开户行与上"), type) + 4));
     EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
 }
 
 // A row whose printer type prints nothing says why and sends nothing.
-TEST_F(ConsignPrintTest, AnUnknownPrinterTypeExplainsItselfAndPrintsNothing) {
-    tp.exec(u("UPDATE consign SET 打印机类型 = '打印机' WHERE 状态 = '1'"));
+TEST_P(ConsignPrintTest, AnUnknownPrinterTypeExplainsItselfAndPrintsNothing) {
+    tp.exec(u("UPDATE %1 SET 打印机类型 = '打印机' WHERE 状态 = '1'").arg(table));
     open();
     msgs.clear();
     EXPECT_FALSE(w->printVoucher());
@@ -302,3 +325,6 @@ TEST_F(ConsignPrintTest, AnUnknownPrinterTypeExplainsItselfAndPrintsNothing) {
     for (const auto& j : printer.jobs)
         EXPECT_FALSE(j.ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDesigns, ConsignPrintTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FrmConsign1" : "FrmConsign"; });

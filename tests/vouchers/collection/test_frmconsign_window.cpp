@@ -61,8 +61,8 @@ TEST_F(ConsignTest, TreeNodeOpensTheVoucherBesideThePicturePane) {
     EXPECT_EQ(seenPos, QPoint(tw(2530), tw(200)));
 }
 
-TEST_F(ConsignTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
-    tp.exec(u("UPDATE consign SET 状态 = '0'"));
+TEST_P(EitherConsignTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
+    tp.exec(u("UPDATE %1 SET 状态 = '0'").arg(table));
     open();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("上次没有使用过托收凭证"));
@@ -71,11 +71,11 @@ TEST_F(ConsignTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
         EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
     EXPECT_FALSE(w->printVoucher());
     EXPECT_TRUE(printer.jobs.isEmpty());
-    EXPECT_EQ(tp.count(u("consign"), u("状态 = '1'")), 0);
+    EXPECT_EQ(tp.count(table, u("状态 = '1'")), 0);
     w->close();
 }
 
-TEST_F(ConsignTest, SwitchingTypesMovesTheMarkAndThePicture) {
+TEST_P(EitherConsignTest, SwitchingTypesMovesTheMarkAndThePicture) {
     setColumn(u("付款人全称字体大小"), 12, LaserVerticalRight);
     open();
     msgs.answers = {ui::Answer::Cancel};
@@ -93,7 +93,7 @@ TEST_F(ConsignTest, SwitchingTypesMovesTheMarkAndThePicture) {
         combo("Com_Printer")->pick(c.type);
         EXPECT_EQ(msgs.last(), u("是否改变打印机类型和进纸方向?"));
         EXPECT_EQ(markedType(), c.type);
-        EXPECT_EQ(tp.count(u("consign"), u("状态 = '1'")), 1);
+        EXPECT_EQ(tp.count(table, u("开户银行 = ? AND 状态 = '1'"), {bank}), 1);
         EXPECT_TRUE(find<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u(c.picture)));
         EXPECT_EQ(find<QWidget>("Txt_RemitterFullName")->font().pointSizeF(),
                   c.type == LaserVerticalRight ? 12 : 10);
@@ -104,7 +104,7 @@ TEST_F(ConsignTest, SwitchingTypesMovesTheMarkAndThePicture) {
     EXPECT_EQ(combo("Com_Printer")->text(), DotHorizontalLeft);
 }
 
-TEST_F(ConsignTest, PartyLookupsFillAccountBankProvinceAndCity) {
+TEST_P(EitherConsignTest, PartyLookupsFillAccountBankProvinceAndCity) {
     const char* rows[][5] = {{"甲公司", "111", "工行城东支行", "江苏", "南京"},
                              {"甲公司", "", "空行", "空", "空"},
                              {"甲公司", "222", "建行城西支行", "浙江", "杭州"},
@@ -148,7 +148,7 @@ TEST_F(ConsignTest, PartyLookupsFillAccountBankProvinceAndCity) {
     }
 }
 
-TEST_F(ConsignTest, SavesStoreThePartyShownOnTheForm) {
+TEST_P(EitherConsignTest, SavesStoreThePartyShownOnTheForm) {
     tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('甲公司', '111')"));
     open();
     // The payer's message names the 委托人.
@@ -181,10 +181,18 @@ TEST_F(ConsignTest, SavesStoreThePartyShownOnTheForm) {
 }
 
 // The capitals follow the written-amount rules of the banks; emptied or refused amounts clear them.
-TEST_F(ConsignTest, AmountInCapitals) {
+TEST_P(EitherConsignTest, AmountInCapitals) {
     open();
     const char* cases[][2] = {
         {"105", "壹佰零伍元整"},
+        {"1000000", "壹佰万元整"},
+        {"10010", "壹万零壹拾元整"},
+        {"1001", "壹仟零壹元整"},
+        {"05", "伍元整"},
+        {"10.50", "壹拾元零伍角整"},
+        {"10.5", "壹拾元零伍角整"},
+        {"12.5", "壹拾贰元伍角整"},
+        {"0.25", "零贰角伍分"},
         {"10005", "壹万零伍元整"},
         {"100000000", "壹亿元整"},
         {"100000001", "壹亿零壹元整"},
@@ -236,7 +244,7 @@ TEST_F(ConsignTest, AmountInCapitals) {
 }
 
 // A caption of the drawn form never runs under the box after it on its line.
-TEST_F(ConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
+TEST_P(EitherConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
     open();
     auto* preview = w->findChild<engine::VoucherPreview*>(u("Pic_Check"));
     ASSERT_TRUE(preview);
@@ -255,7 +263,7 @@ TEST_F(ConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
 
 // After a switch or a restore the chosen item's boxes show the open row, so no stale value is written
 // back by the next edit.
-TEST_F(ConsignTest, SwitchAndRestoreReloadTheChosenItem) {
+TEST_P(EitherConsignTest, SwitchAndRestoreReloadTheChosenItem) {
     setColumn(u("备注与左"), 55, LaserVerticalLeft);
     setColumn(u("备注与上"), 66, DotVerticalLeft);
     open();
@@ -271,3 +279,6 @@ TEST_F(ConsignTest, SwitchAndRestoreReloadTheChosenItem) {
     EXPECT_DOUBLE_EQ(number(u("备注与上"), LaserVerticalLeft), 91);
     EXPECT_DOUBLE_EQ(number(u("备注与上"), DotVerticalLeft), 66);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothDesigns, EitherConsignTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FrmConsign1" : "FrmConsign"; });

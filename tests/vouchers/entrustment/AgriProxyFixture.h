@@ -18,12 +18,16 @@
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
-// The agricultural bank's settlement application over a temporary database, with scripted messages
-// and a recording printer, on that bank's own rows of Proxy.
-class AgriProxyTest : public VoucherWindowTest<FrmAgriProxy> {
+// A settlement application of the agricultural bank over a temporary database, with scripted messages
+// and a recording printer, on that bank's own rows of its layout table.
+template <class Window> class AgriWindowTest : public VoucherWindowTest<Window> {
   protected:
+    explicit AgriWindowTest(QString table) : table(std::move(table)) {}
+
     const QString bank = u("中国农业银行");
+    const QString table;
 
     void SetUp() override {
         pub().CurrentBank = bank;
@@ -31,17 +35,23 @@ class AgriProxyTest : public VoucherWindowTest<FrmAgriProxy> {
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
     }
-    void open() { w = std::make_unique<FrmAgriProxy>(); }
+    void open() { this->w = std::make_unique<Window>(); }
 
-    void setText(const char* name, const QString& t) { w->setTextOf(u(name), t); }
-    void choose(const char* list, const char* entry) { combo(list)->pick(u(entry)); }
-    QLineEdit* box(const char* name) { return find<QLineEdit>(name); }
+    void setText(const char* name, const QString& t) { this->w->setTextOf(u(name), t); }
+    void choose(const char* list, const char* entry) { this->combo(list)->pick(u(entry)); }
+    QLineEdit* box(const char* name) { return this->template find<QLineEdit>(name); }
 
-    LayoutRows rows() { return {tp, u("Proxy"), u("开户银行"), bank}; }
+    LayoutRows rows() { return {this->tp, table, u("开户银行"), bank}; }
     double number(const QString& column, const QString& type) { return rows().number(column, type); }
     void setColumn(const QString& column, const QVariant& v, const QString& type) {
         rows().set(column, v, type);
     }
     QString markedType() { return rows().markedType(); }
     void markOnly(const QString& type) { rows().markOnly(type); }
+};
+
+// The settlement application on the bank's own rows of Proxy.
+class AgriProxyTest : public AgriWindowTest<FrmAgriProxy> {
+  protected:
+    AgriProxyTest() : AgriWindowTest(u("Proxy")) {}
 };

@@ -315,3 +315,107 @@ TYPED_TEST(SettlementProxyTest, HistoryRowAfterThePage) {
     ASSERT_TRUE(this->w->printVoucher());
     EXPECT_EQ(this->tp.count(u("ProxyInfo")), 2);
 }
+
+// The remitter has no place on these forms: picking one fills its bank alone, and saving one leaves its
+// province and city unset. Both parties are rows of one table, so a name stored on one side is refused on
+// the other.
+TYPED_TEST(SettlementProxyTest, RemitterHasNoPlaceAndBothSidesShareOneTable) {
+    this->tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES ('甲公司', "
+                    "'111', '工行', '江苏', '南京')"));
+    this->open();
+    this->setText("Txt_ProvinceIn", u("浙江"));
+    this->setText("Txt_CityIn", u("杭州"));
+    this->combo("Cmb_RemitterFullName")->pick(u("甲公司"));
+    EXPECT_EQ(this->text("Lbl_RemitterAccount"), u("111"));
+    EXPECT_EQ(this->text("Txt_RemitterBank"), u("工行"));
+    EXPECT_EQ(this->text("Txt_ProvinceIn") + this->text("Txt_CityIn"), u("浙江杭州"));
+    this->combo("Cmb_CheckTakerFullName")->pick(u("甲公司"));
+    EXPECT_EQ(this->text("Txt_CheckTakerBank") + this->text("Txt_ProvinceIn") + this->text("Txt_CityIn"),
+              u("工行江苏南京"));
+
+    this->combo("Cmb_RemitterFullName")->setText(u(" 乙公司 "));
+    this->combo("Cmb_RemitterAccount")->setText(u("222"));
+    this->setText("Txt_RemitterBank", u("建行"));
+    this->msgs.clear();
+    this->click("Cmd_Payee");
+    EXPECT_EQ(this->msgs.last(), u("数据保存成功！"));
+    EXPECT_EQ(
+        this->tp.count(u("payee"), u("收款人全称 = '乙公司' AND 收款人帐号 = '222' AND 收款人开户银行 = "
+                                     "'建行' AND 省 IS NULL AND 市 IS NULL")),
+        1);
+    this->combo("Cmb_CheckTakerFullName")->setText(u("乙公司"));
+    this->click("Cmd_Taker");
+    EXPECT_EQ(this->msgs.last(), u("数据已存在，不能再保存！"));
+    this->combo("Cmb_RemitterFullName")->setText(QString());
+    this->click("Cmd_Payee");
+    EXPECT_EQ(this->msgs.last(), u("汇款人全称不能为空，请重输！"));
+    this->combo("Cmb_Purpose")->setText(QString());
+    this->click("Cmd_Purpose");
+    EXPECT_EQ(this->msgs.last(), u("用途不能为空，请重输！"));
+}
+
+// A tick's guide lines start at its own box and the figures' at the amount control; they run left only on
+// the two left-fed types.
+TYPED_TEST(SettlementProxyTest, GuideLinesStartAtTheTickBoxAndTheAmountControl) {
+    for (const QString& type : {LaserVerticalCentre, LaserVerticalLeft}) {
+        SCOPED_TRACE(type.toStdString());
+        this->rows().markOnly(type);
+        this->open();
+        for (const auto& [item, box] : {std::pair{"电汇", "Check1"}, {"人民币小写", "PostInput_Money"}}) {
+            this->combo("Cmb_Position")->pick(u(item));
+            EXPECT_EQ(this->w->previewGuideLines().corner, this->template find<QWidget>(box)->pos());
+            EXPECT_EQ(this->w->previewGuideLines().toRight, type == LaserVerticalLeft);
+        }
+        this->w.reset();
+    }
+}
+
+// The worked places at 360 pixels an inch (12 a layout unit): the year and the figures of 1234 with the
+// mark 0.6 units beyond the last cell, upright and turned; the overall offset moves the turned figures
+// the other way.
+TYPED_TEST(SettlementProxyTest, WorkedPlacesOfTheDateAndTheFigures) {
+    this->printer.dpiX = this->printer.dpiY = 360;
+    struct {
+        QString type;
+        double overallLeft, overallTop;
+        QPoint year;
+        QList<int> figures; // the 分 figure first, then the mark
+    } cases[] = {
+        {DotHorizontalLeft, 5, -2, {1260, 216}, {2460, 2406, 2352, 2298, 2244, 2190, 2129}},
+        {DotVerticalLeft, 5, -2, {1140, 264}, {2340, 2394, 2448, 2502, 2556, 2610, 2671}},
+        {InkjetVerticalRight, 0, 0, {1200, 240}, {2400, 2454, 2508, 2562, 2616, 2670, 2731}},
+        {LaserVerticalLeft, 0, 0, {1200, 240}, {2400, 2346, 2292, 2238, 2184, 2130, 2069}},
+        {InkjetVerticalRight, 10, 0, {1080, 240}, {2280, 2334, 2388, 2442, 2496, 2550, 2611}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.toStdString() + " " + std::to_string(c.overallLeft));
+        this->rows().markOnly(c.type);
+        for (const auto& [column, value] : {std::pair{"整体与左", c.overallLeft},
+                                            {"整体与上", c.overallTop},
+                                            {"年与左", 100.0},
+                                            {"日期与上", 20.0},
+                                            {"人民币小写与左", 200.0},
+                                            {"人民币小写与上", 60.0},
+                                            {"人民币小写间距", 4.5}})
+            this->setColumn(u(column), value, c.type);
+        this->open();
+        this->template find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        this->setText("Txt_Money", u("1234"));
+        this->msgs.answers = {ui::Answer::Cancel};
+        this->printer.jobs.clear();
+        ASSERT_TRUE(this->w->printVoucher());
+        const auto* year = this->printer.find(u("2012"));
+        ASSERT_TRUE(year);
+        EXPECT_EQ(QPoint(year->x, year->y), c.year);
+        QList<int> xs;
+        for (const char* t : {"0", "0", "4", "3", "2", "1", "￥"}) {
+            for (const auto& text : this->printer.lastJob().texts)
+                if (text.text == u(t) && !xs.contains(text.x) && std::abs(text.y - year->y) > 100) {
+                    xs << text.x;
+                    break;
+                }
+        }
+        EXPECT_EQ(xs, c.figures);
+        this->w.reset();
+    }
+}

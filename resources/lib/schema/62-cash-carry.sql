@@ -1,0 +1,30 @@
+-- Layout rows of the industrial and commercial bank's second cash payment slip (现金交款单): six per
+-- bank, one per printer type; the row in use holds 状态 '1'.
+CREATE TABLE gsCash_carry (
+  开户银行 TEXT COLLATE NOCASE,
+  打印机类型 TEXT,
+  状态 TEXT,
+  整体与左 REAL,
+  整体与上 REAL,
+  年与左 REAL,
+  月与左 REAL,
+  日与左 REAL,
+  日期与上 REAL,
+  收款人全称与左 REAL,
+  收款人全称与上 REAL,
+  收款人帐号与左 REAL,
+  收款人帐号与上 REAL,
+  收款人开户行与左 REAL,
+  收款人开户行与上 REAL,
+  款项用途与左 REAL,
+  款项用途与上 REAL,
+  款项用途字体大小 REAL,
+  款项用途每行字数 REAL,
+  人民币大写与左 REAL,
+  人民币大写与上 REAL,
+  人民币大写字体大小 REAL,
+  人民币大写每行字数 REAL,
+  人民币小写与左 REAL,
+  人民币小写与上 REAL,
+  人民币小写间距 REAL
+);

@@ -1,0 +1,32 @@
+-- Layout rows of the Everbright bank's cash deposit voucher (现金存款凭证): six per bank, one per printer
+-- type; the row in use holds 状态 '1'.
+CREATE TABLE cash_gd (
+  开户银行 TEXT COLLATE NOCASE,
+  打印机类型 TEXT,
+  状态 TEXT,
+  整体与左 REAL,
+  整体与上 REAL,
+  年与左 REAL,
+  月与左 REAL,
+  日与左 REAL,
+  日期与上 REAL,
+  收款单位名称与左 REAL,
+  收款单位名称与上 REAL,
+  收款单位名称字体大小 REAL,
+  收款单位名称每行字数 REAL,
+  账号与左 REAL,
+  账号与上 REAL,
+  款项来源与左 REAL,
+  款项来源与上 REAL,
+  开户行与左 REAL,
+  开户行与上 REAL,
+  人民币大写与左 REAL,
+  人民币大写与上 REAL,
+  人民币大写字体大小 REAL,
+  人民币大写每行字数 REAL,
+  人民币小写与左 REAL,
+  人民币小写与上 REAL,
+  人民币小写间距 REAL,
+  备注与左 REAL,
+  备注与上 REAL
+);

@@ -1,0 +1,433 @@
+#include "tests/support/ExpectedPage.h"
+#include "tests/vouchers/other/FeeFixture.h"
+#include "vouchers/other/Frm_gfproxy.h"
+
+#include <QDate>
+
+using engine::DotHorizontalLeft;
+using engine::DotVerticalLeft;
+using engine::InkjetVerticalRight;
+using engine::LaserVerticalCentre;
+using engine::LaserVerticalLeft;
+using engine::LaserVerticalRight;
+
+namespace {
+
+// The 40 value columns of the fee voucher's rows, with the one default layout every printer type has.
+const QList<QPair<QString, double>> kDefaults = {
+    {u("整体与上"), 0},
+    {u("整体与左"), 0},
+    {u("日期与上"), 18},
+    {u("年与左"), 86.4},
+    {u("月与左"), 104.4},
+    {u("日与左"), 116.4},
+    {u("客户全称与上"), 24},
+    {u("客户全称与左"), 56.4},
+    {u("帐号与上"), 24},
+    {u("帐号与左"), 128.4},
+    {u("凭证种类1与上"), 43.2},
+    {u("凭证种类1与左"), 24.9},
+    {u("凭证种类2与上"), 49.4},
+    {u("凭证种类2与左"), 24.9},
+    {u("凭证种类3与上"), 56.6},
+    {u("凭证种类3与左"), 24.9},
+    {u("凭证种类4与上"), 63.8},
+    {u("凭证种类4与左"), 24.9},
+    {u("单价1与上"), 43.2},
+    {u("单价1与左"), 73.2},
+    {u("单价2与上"), 49.4},
+    {u("单价2与左"), 73.2},
+    {u("单价3与上"), 56.6},
+    {u("单价3与左"), 73.2},
+    {u("单价4与上"), 63.8},
+    {u("单价4与左"), 73.2},
+    {u("笔数1与上"), 43.2},
+    {u("笔数1与左"), 110.4},
+    {u("笔数2与上"), 49.4},
+    {u("笔数2与左"), 110.4},
+    {u("笔数3与上"), 56.6},
+    {u("笔数3与左"), 110.4},
+    {u("笔数4与上"), 63.8},
+    {u("笔数4与左"), 110.4},
+    {u("人民币大写与上"), 88.2},
+    {u("人民币大写与左"), 110.4},
+    {u("人民币大写字体大小"), 12},
+    {u("人民币大写每行字数"), 16},
+    {u("备注与上"), 88.2},
+    {u("备注与左"), 24.9},
+};
+
+const QString kBank = u("广东发展银行");
+
+} // namespace
+
+class FeeTest : public PayingUnitTest<Frm_gfproxy> {
+  protected:
+    FeeTest() : PayingUnitTest(kBank, u("gf_proxy")) {}
+};
+
+TEST_F(FeeTest, SixSeededRowsHoldTheOneDefaultLayout) {
+    EXPECT_EQ(tp.count(u("gf_proxy")), 6);
+    EXPECT_EQ(tp.count(u("gf_proxy"), u("开户银行 = ?"), {kBank}), 6);
+    EXPECT_EQ(rows().markedType(), DotHorizontalLeft);
+    for (const QString& type : engine::printerTypeTexts())
+        for (const auto& [column, value] : kDefaults)
+            EXPECT_DOUBLE_EQ(number(column, type), value)
+                << type.toStdString() << " " << column.toStdString();
+}
+
+// Each case types into the boxes in order, on a fresh window, and ends with the total and its capitals.
+TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
+    const struct {
+        const char* name;
+        QList<QPair<const char*, const char*>> typed;
+        const char* total;
+        const char* capitals;
+        QStringList messages;
+    } cases[] = {
+        {"count alone", {{"Txt_num1", "3"}}, "0", "零元整", {}},
+        {"price added", {{"Txt_num1", "3"}, {"Txt_price1", "2.5"}}, "7.5", "柒元伍角整", {}},
+        {"fifteen digits", {{"Txt_price1", "1.2"}, {"Txt_num1", "3"}}, "3.6", "叁元陆角整", {}},
+        {"two rows",
+         {{"Txt_price1", "12.5"}, {"Txt_num1", "4"}, {"Txt_price2", "3.2"}, {"Txt_num2", "5"}},
+         "66",
+         "陆拾陆元整",
+         {}},
+        {"fourth count is exact too", {{"Txt_price4", "10"}, {"Txt_num4", "0.1"}}, "1", "壹元整", {}},
+        {"three decimals",
+         {{"Txt_price1", "1.005"}, {"Txt_num1", "3"}},
+         "3.015",
+         "",
+         {u("输入金额应只有两位小数，请重输!")}},
+        // A refused text counts 0 at once; the next number is taken.
+        {"letter then digit",
+         {{"Txt_price1", "2"}, {"Txt_num1", "3"}, {"Txt_price2", "4"}, {"Txt_num2", "4"}, {"Txt_num2", "a"}},
+         "6",
+         "陆元整",
+         {u("应是数据，请重输!")}},
+        {"letter corrected",
+         {{"Txt_price1", "2"},
+          {"Txt_num1", "3"},
+          {"Txt_num2", "4"},
+          {"Txt_price2", "a"},
+          {"Txt_price2", "5"}},
+         "26",
+         "贰拾陆元整",
+         {u("应是数据，请重输!")}},
+        {"lone sign and point",
+         {{"Txt_num1", "2"}, {"Txt_price1", "-"}, {"Txt_price1", "."}, {"Txt_price1", ".5"}},
+         "1",
+         "壹元整",
+         {u("应是数据，请重输!"), u("应是数据，请重输!")}},
+        {"emptied box counts 0",
+         {{"Txt_price1", "2"}, {"Txt_num1", "3"}, {"Txt_num1", ""}},
+         "0",
+         "零元整",
+         {}},
+        {"negative total", {{"Txt_price1", "-2"}, {"Txt_num1", "3"}}, "", "", {u("金额应是数据，请重输！")}},
+        {"ten integer digits",
+         {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
+         "",
+         "",
+         {u("金额应是数据，请重输！")}},
+        {"beyond any number",
+         {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
+         "",
+         "",
+         {u("金额应是数据，请重输！")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        msgs.clear();
+        for (const auto& [box, text] : c.typed)
+            type(box, u(text));
+        EXPECT_EQ(shown("Txt_Money"), u(c.total));
+        EXPECT_EQ(shown("Lbl_Money"), u(c.capitals));
+        QStringList shownMessages;
+        for (const auto& m : msgs.shown) {
+            shownMessages << m.text;
+            EXPECT_EQ(m.caption, u("Kestrova票据打印"));
+        }
+        EXPECT_EQ(shownMessages, c.messages);
+    }
+}
+
+TEST_F(FeeTest, RefusedBoxesKeepTheirTextAndTheFocus) {
+    open();
+    w->show();
+    type("Txt_price2", u("abc"));
+    EXPECT_EQ(shown("Txt_price2"), u("abc"));
+    EXPECT_EQ(w->focusWidget(), find<QWidget>("Txt_price2"));
+    // A total the amount check refuses takes the focus to the total.
+    type("Txt_price1", u("1.005"));
+    type("Txt_num1", u("3"));
+    EXPECT_EQ(w->focusWidget(), find<QWidget>("Txt_Money"));
+}
+
+TEST_F(FeeTest, TypedTotalStandsUntilTheNextFeeChange) {
+    open();
+    type("Txt_Money", u("105"));
+    EXPECT_EQ(shown("Lbl_Money"), u("壹佰零伍元整"));
+    type("Txt_price1", u("4"));
+    EXPECT_EQ(shown("Txt_Money"), u("0"));
+    EXPECT_EQ(shown("Lbl_Money"), u("零元整"));
+    // A refused typed total clears the capitals with the box.
+    type("Txt_Money", u("12"));
+    type("Txt_Money", u("12a"));
+    EXPECT_EQ(msgs.last(), u("金额应是数据，请重输！"));
+    EXPECT_EQ(shown("Txt_Money"), QString());
+    EXPECT_EQ(shown("Lbl_Money"), QString());
+}
+
+TEST_F(FeeTest, LoadWithoutAMarkedRowKeepsTheEntryAndLocksTheLayout) {
+    tp.exec(u("update gf_proxy set 状态 = '0'"));
+    open();
+    EXPECT_EQ(msgs.last(), u("上次没有使用过单据"));
+    EXPECT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(shown("Com_Printer"), DotHorizontalLeft);
+    EXPECT_EQ(shown("Lbl_bank"), kBank);
+    EXPECT_FALSE(find<QWidget>("Cmd_Hui")->isEnabled());
+    EXPECT_FALSE(find<QWidget>("Img_Print")->isEnabled());
+    type("Txt_price1", u("2.5"));
+    type("Txt_num1", u("2"));
+    EXPECT_EQ(shown("Lbl_Money"), u("伍元整"));
+}
+
+TEST_F(FeeTest, LoadFillsTheDateAndTheNameList) {
+    tp.exec(u("insert into payee (收款人全称, 收款人帐号) values ('乙单位', ''), ('甲单位', '1'), ('乙单位', "
+              "'22'), "
+              "('', '3'), (null, '4')"));
+    open();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(w->windowTitle(), u("结算业务收费凭证"));
+    EXPECT_EQ(shown("txt_Year"), QString::number(today.year()));
+    EXPECT_EQ(shown("txt_Month"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(shown("txt_Day"), QStringLiteral("%1").arg(today.day(), 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(entries(combo("Cmb_RemitterFullName")), (QStringList{u("乙单位"), u("甲单位")}));
+    // A name whose first row has no account: the boxes stay empty, the other account is listed.
+    combo("Cmb_RemitterFullName")->pick(u("乙单位"));
+    EXPECT_EQ(shown("Txt_RemitterFullName"), u("乙单位"));
+    EXPECT_EQ(shown("Lbl_RemitterAccount"), QString());
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{u("22")});
+    combo("Cmb_RemitterAccount")->pick(u("22"));
+    EXPECT_EQ(shown("Lbl_RemitterAccount"), u("22"));
+    // The date boxes take any text.
+    type("txt_Month", u("三月"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST_F(FeeTest, SaveStoresThePayingUnitTrimmed) {
+    open();
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), u("缴款单位全称不能为空，请重输！"));
+    EXPECT_EQ(tp.count(u("payee")), 0);
+    type("Cmb_RemitterFullName", u(" 丙单位 "));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), u("数据保存成功！"));
+    EXPECT_EQ(
+        tp.scalar(u("select 收款人全称 || '|' || 收款人帐号 || '|' || 收款人简称 || '|' || 地址 || '|' || "
+                    "身份证 || '|' || 备注 || '|' || ifnull(收款人开户银行, 'null') from payee")),
+        u("丙单位||||||null"));
+    EXPECT_EQ(entries(combo("Cmb_RemitterFullName")).last(), u("丙单位"));
+    EXPECT_EQ(shown("Txt_RemitterFullName"), u(" 丙单位 "));
+    // The stored text is the one tested.
+    type("Cmb_RemitterFullName", u("丙单位"));
+    click("Cmd_Taker");
+    EXPECT_EQ(msgs.last(), u("数据已存在，不能再保存！"));
+    EXPECT_EQ(tp.count(u("payee")), 1);
+}
+
+TEST_F(FeeTest, SwitchMovesTheMarkAndRestoreWritesAllFortyColumns) {
+    setColumn(u("人民币大写字体大小"), 14, LaserVerticalCentre);
+    open();
+    // The preview shows the capitals in the open row's size.
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 12);
+    choose(u("客户全称"));
+    msgs.answers = {ui::Answer::Cancel};
+    combo("Com_Printer")->pick(LaserVerticalCentre);
+    EXPECT_EQ(rows().markedType(), DotHorizontalLeft);
+    EXPECT_EQ(shown("Com_Printer"), DotHorizontalLeft);
+    msgs.answers = {ui::Answer::Ok};
+    combo("Com_Printer")->pick(LaserVerticalCentre);
+    EXPECT_EQ(rows().markedType(), LaserVerticalCentre);
+    EXPECT_EQ(tp.count(u("gf_proxy"), u("状态 = '1'")), 1);
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 14);
+    // The adjuster shows the new row's values, and after a restore the restored ones: an edit can never
+    // write a stale value back.
+    EXPECT_EQ(shown("Txt_Left"), u("56.4"));
+    type("Txt_Left", u("50"));
+    EXPECT_DOUBLE_EQ(number(u("客户全称与左"), LaserVerticalCentre), 50);
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_Hui");
+    EXPECT_EQ(shown("Txt_Left"), u("56.4"));
+    EXPECT_DOUBLE_EQ(number(u("客户全称与左"), LaserVerticalCentre), 56.4);
+
+    for (const QString& type : {DotHorizontalLeft, DotVerticalLeft, LaserVerticalRight})
+        expectRestoreWrites(kDefaults, type);
+    // The rows of the other types keep their values.
+    EXPECT_DOUBLE_EQ(number(u("年与左"), LaserVerticalLeft), 86.4);
+}
+
+// Every item shows its own columns, and only the capitals show the size and count rows.
+TEST_F(FeeTest, EveryAdjusterItemEditsItsOwnColumns) {
+    expectEveryItemShowsItsColumns(kDefaults, 21, u("人民币大写"));
+}
+
+TEST_F(FeeTest, PositionEditsRoundTripThroughTheSpinners) {
+    open();
+    choose(u("月"));
+    type("Txt_up", u("20"));
+    EXPECT_DOUBLE_EQ(number(u("日期与上")), 20);
+    choose(u("年"));
+    EXPECT_EQ(shown("Txt_up"), u("20"));
+
+    choose(u("单价3"));
+    type("Txt_Left", u("12.3"));
+    type("Txt_Left", u("12.36"));
+    EXPECT_EQ(shown("Txt_Left"), u("12.4"));
+    EXPECT_DOUBLE_EQ(number(u("单价3与左")), 12.4);
+    type("Txt_Left", u("12.3"));
+    type("Txt_Left", u("12.34")); // the spinner stays at 123
+    EXPECT_DOUBLE_EQ(number(u("单价3与左")), 12.34);
+    type("Txt_Left", u("12.25")); // a half goes to the even neighbour
+    EXPECT_EQ(shown("Txt_Left"), u("12.2"));
+    EXPECT_DOUBLE_EQ(number(u("单价3与左")), 12.2);
+    type("Txt_Left", u("400.01"));
+    EXPECT_EQ(msgs.last(), u("输入的位置值必须小于400毫米，请重输!"));
+    EXPECT_DOUBLE_EQ(number(u("单价3与左")), 12.2);
+
+    choose(u("人民币大写"));
+    type("Txt_Between", u("14"));
+    EXPECT_DOUBLE_EQ(number(u("人民币大写字体大小")), 14);
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 14);
+    type("Txt_Zs", u("2.5"));
+    EXPECT_EQ(shown("Txt_Zs"), u("2"));
+    EXPECT_DOUBLE_EQ(number(u("人民币大写每行字数")), 2);
+    type("Txt_Zs", u("-1"));
+    EXPECT_EQ(msgs.last(), u("每行字数必须大于0，请重输!"));
+    EXPECT_EQ(shown("Txt_Zs"), u("-1"));
+    EXPECT_DOUBLE_EQ(number(u("人民币大写每行字数")), 2);
+}
+
+class FeePrint : public FeeTest {
+  protected:
+    void fill() {
+        type("txt_Year", u("2024"));
+        type("txt_Month", u("03"));
+        type("txt_Day", u("05"));
+        type("Cmb_RemitterFullName", u("戊方单位"));
+        type("Cmb_RemitterAccount", u("44050101"));
+        const char* rows[][3] = {
+            {"电汇", "2.5", "3"}, {"汇票", "10", "2"}, {"本票", "1.5", "4"}, {"支票", "0.5", "9"}};
+        for (int i = 0; i < 4; ++i) {
+            const QString n = QString::number(i + 1);
+            type(u("Txt_type") + n, u(rows[i][0]));
+            type(u("Txt_price") + n, u(rows[i][1]));
+            type(u("Txt_num") + n, u(rows[i][2]));
+        }
+        type("Txt_backup", u("三月手续费"));
+    }
+    // The filled voucher on the row of `type`: every text at its columns plus the overall offset, the
+    // capitals split after three characters, the second line 0.4 × their size below the first on paper.
+    QList<ExpectedText> page(const QString& type, bool date) {
+        const auto v = [&](const QString& c) { return number(c, type); };
+        const double ox = v(u("整体与左")), oy = v(u("整体与上"));
+        const auto at = [&](const QString& text, const QString& prefix, double dy = 0, double size = 10,
+                            int weight = 0) {
+            return ExpectedText{text, ox + v(prefix + u("与左")), oy + v(prefix + u("与上")) + dy, size,
+                                weight};
+        };
+        const auto datePart = [&](const char* text, const char* part) {
+            return ExpectedText{u(text), ox + v(u(part) + u("与左")), oy + v(u("日期与上")), 10, 0};
+        };
+        QList<ExpectedText> e;
+        if (date)
+            e << datePart("2024", "年") << datePart("03", "月") << datePart("05", "日");
+        e << at(u("戊方单位"), u("客户全称")) << at(u("44050101"), u("帐号"));
+        const char* kinds[] = {"电汇", "汇票", "本票", "支票"};
+        const char* counts[] = {"3", "2", "4", "9"};
+        const char* prices[] = {"2.5", "10", "1.5", "0.5"};
+        for (int i = 0; i < 4; ++i)
+            e << at(u(kinds[i]), u("凭证种类") + QString::number(i + 1));
+        for (int i = 0; i < 4; ++i)
+            e << at(u(counts[i]), u("笔数") + QString::number(i + 1));
+        for (int i = 0; i < 4; ++i)
+            e << at(u(prices[i]), u("单价") + QString::number(i + 1));
+        const double size = v(u("人民币大写字体大小"));
+        e << at(u("叁拾捌"), u("人民币大写"), 0, size, 700)
+          << at(u("元整"), u("人民币大写"), (isTurned(type) ? -0.4 : 0.4) * size, size, 700)
+          << at(u("三月手续费"), u("备注"));
+        return e;
+    }
+};
+
+TEST_F(FeePrint, EveryItemAtItsPlaceUprightAndTurned) {
+    for (const QString& type : {DotHorizontalLeft, LaserVerticalLeft, DotVerticalLeft, InkjetVerticalRight}) {
+        SCOPED_TRACE(type.toStdString());
+        rows().markOnly(type);
+        setColumn(u("整体与左"), 2, type);
+        setColumn(u("整体与上"), -1.5, type);
+        setColumn(u("人民币大写每行字数"), 3, type);
+        open();
+        fill();
+        EXPECT_EQ(shown("Txt_Money"), u("38"));
+        msgs.clear();
+        click("Img_Print");
+        EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
+        expectPage(printer, page(type, true), isTurned(type));
+        // The total in figures never prints; no question, nothing stored.
+        EXPECT_FALSE(printer.find(u("38")));
+        EXPECT_TRUE(msgs.shown.isEmpty());
+
+        tick("Chk_Date")->click();
+        click("Img_Print");
+        expectPage(printer, page(type, false), isTurned(type));
+    }
+}
+
+TEST_F(FeePrint, WorkedNumbersAt600Dpi) {
+    printer.dpiX = printer.dpiY = 600;
+    for (const QString& kind : {DotHorizontalLeft, DotVerticalLeft}) {
+        SCOPED_TRACE(kind.toStdString());
+        rows().markOnly(kind);
+        open();
+        type("Txt_price1", u("123456789.12"));
+        type("Txt_num1", u("1"));
+        const QString capitals = u("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分");
+        ASSERT_EQ(shown("Lbl_Money"), capitals);
+        click("Img_Print");
+        const auto* year = printer.find(QString::number(QDate::currentDate().year()));
+        ASSERT_TRUE(year);
+        EXPECT_EQ(year->x, 1728);
+        EXPECT_EQ(year->y, 360);
+        EXPECT_EQ(year->font.height, -83); // 10 points
+        const auto* first = printer.find(capitals.left(16));
+        const auto* second = printer.find(capitals.mid(16));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->x, 2208);
+        EXPECT_EQ(first->y, 1764);
+        EXPECT_EQ(second->x, 2208);
+        EXPECT_EQ(second->y, kind == DotHorizontalLeft ? 1860 : 1668);
+        EXPECT_EQ(first->font.height, -100); // 12 points
+        EXPECT_EQ(first->font.weight, 700);
+    }
+}
+
+TEST_F(FeePrint, ARefusedTotalOrAFailureMidwayPrintsNothing) {
+    open();
+    fill();
+    type("Txt_Money", u("12.345"));
+    msgs.clear();
+    click("Img_Print");
+    EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
+    EXPECT_TRUE(printer.jobs.isEmpty());
+
+    type("Txt_Money", u("38"));
+    printer.failAtText = 4;
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 1);
+    EXPECT_TRUE(printer.lastJob().aborted);
+    EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
+    EXPECT_TRUE(msgs.last().startsWith(u("打印失败：")));
+}

@@ -1,0 +1,186 @@
+#include "vouchers/cash/Frm_cash_carry.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
+
+using namespace engine;
+
+namespace {
+
+// The slip: bank and date over the table, the payee's name across, account and bank below it with the
+// purpose beside them, the amount in capitals beside the digit cells.
+FormPicture slipPicture() {
+    FormPicture f;
+    const int L = 240, R = 11400, T = 1080, B = 3480;
+    const int lines[][4] = {
+        {L, T, R, T},
+        {L, B, R, B},
+        {L, T, L, B},
+        {R, T, R, B},
+        {L, 1560, R, 1560},
+        {L, 2040, 7800, 2040},
+        {L, 2520, R, 2520},
+        {1500, T, 1500, B},       // the captions
+        {7800, 1560, 7800, B},    // the purpose, then the digit cells
+        {8700, 1560, 8700, 2520}, // ... with its caption
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.captions += formCaptions({
+        {7200, 240, "现 金 交 款 单", 14},
+        {4500, 735, "年", 9},
+        {5340, 735, "月", 9},
+        {6180, 735, "日", 9},
+        {360, 1230, "收款人全称", 9},
+        {360, 1710, "收款人账号", 9},
+        {360, 2190, "开户行", 9},
+        {7860, 1710, "款项", 9},
+        {7860, 2010, "用途", 9},
+        {360, 2700, "人民币", 9},
+        {360, 2970, "（大写）", 9},
+        {7860, 2580, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {360, 3660, "交款人签章", 9},
+        {8400, 3660, "收款银行盖章", 9},
+    });
+    return f;
+}
+
+QList<ControlDef> controls() {
+    using K = ControlKind;
+    QList<ControlDef> c;
+    cashslip::addEntryFrame(c, {120, 5640, 5655, 3015, 4320, 1080, 4080, 2040, 855, 360, 2400, 1215},
+                            {
+                                {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
+                                {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
+                                {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
+                                {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1455},
+                            });
+    // The boxes over the slip: what they hold is what prints.
+    cashslip::addSlipBoxes(c, {1920, 45, 6255, 375},
+                           {
+                               {K::TextBox, "Txt_Year", 3720, 720, 735, 250},
+                               {K::TextBox, "Txt_Month", 4800, 720, 495, 250},
+                               {K::TextBox, "Txt_day", 5640, 720, 495, 250},
+                               {K::TextBox, "Txt_RemitterFullName", 1680, 1200, 9615, 325},
+                               {K::TextBox, "Lbl_RemitterAccount", 1680, 1680, 6015, 285},
+                               {K::TextBox, "Txt_RemitterBank", 1680, 2160, 6015, 285},
+                               {K::TextArea, "Lbl_Purpose", 8760, 1680, 2535, 645},
+                               {K::TextArea, "Lbl_Money", 1560, 2760, 6015, 495},
+                               {K::PostInput, "PostInput_Money", 7725, 2890, 3675, 480},
+                           },
+                           {u("Txt_Year"), u("Txt_Month"), u("Txt_day")});
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("Frm_cash_carry");
+    d.caption = u("现金交款单");
+    d.clientWidth = 11880;
+    d.clientHeight = 8730;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11655;
+    d.previewHeight = 5415;
+    d.form = slipPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8400;
+    d.printerFrameTop = 5640;
+    d.printerFrameWidth = 3375;
+    d.printerFrameHeight = 3015;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("gsCash_carry");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}, {u("Lbl_Purpose"), u("款项用途字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 5880;
+    a.top = 5640;
+    a.width = 2415;
+    a.height = 3015;
+    // The slip names its fields as a payee's, whatever the entry frame calls them.
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
+               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
+               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
+               plainItem(u("收款人全称"), u("Txt_RemitterFullName")),
+               plainItem(u("收款人账号"), u("Lbl_RemitterAccount"), u("收款人帐号")),
+               plainItem(u("收款人开户行"), u("Txt_RemitterBank")),
+               textItem(u("款项用途"), u("Lbl_Purpose"), u("字体大小")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               plainItem(u("人民币小写"), u("PostInput_Money"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    cashslip::useTypedAmount(d);
+
+    DateDesign& t = d.date;
+    t.yearBox = u("Txt_Year");
+    t.monthBox = u("Txt_Month");
+    t.dayBox = u("Txt_day");
+    t.style = DateStyle::Free;
+
+    // Print order; the purpose and the capitals are bold in their own sizes, the rest in 10 points.
+    PrintItem purpose = wrappedItem(u("Lbl_Purpose"), u("款项用途"));
+    purpose.weight = 700;
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    capitals.weight = 700;
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
+    amount.spacingColumn = u("人民币小写间距");
+    d.print.items = {cashslip::datePart("Txt_Year", "年"),
+                     cashslip::datePart("Txt_Month", "月"),
+                     cashslip::datePart("Txt_day", "日"),
+                     printAt(u("Txt_RemitterFullName"), u("收款人全称")),
+                     printAt(u("Lbl_RemitterAccount"), u("收款人帐号")),
+                     printAt(u("Txt_RemitterBank"), u("收款人开户行")),
+                     purpose,
+                     capitals,
+                     amount};
+    // A line break typed into a box on the slip never starts a line on paper.
+    d.print.joinLines = true;
+
+    // The payee's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
+    PartySide payee;
+    payee.nameList = u("Cmb_RemitterFullName");
+    payee.accountList = u("Cmb_RemitterAccount");
+    payee.nameBox = u("Txt_RemitterFullName");
+    payee.accountBox = u("Lbl_RemitterAccount");
+    payee.bankBox = u("Txt_RemitterBank");
+    d.parties = {payee};
+    d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
+    d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), payee)};
+    return d;
+}
+
+const VoucherDesign& carryDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+const WindowRegistration registration("Frm_cash_carry",
+                                      [](QWidget* parent) -> QDialog* { return new Frm_cash_carry(parent); });
+
+} // namespace
+
+Frm_cash_carry::Frm_cash_carry(QWidget* parent) : VoucherForm(carryDesign(), parent) {
+    // The boxes the entry fills stand on their own colour; the date and the bank are typed.
+    styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Purpose"), u("Lbl_Money")});
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
+    styleBankCaption();
+    load();
+}
+
+void Frm_cash_carry::loadEntries() {
+    fillPurposes(u("Cmb_Purpose"));
+}

@@ -1,0 +1,199 @@
+#include "vouchers/cash/Frm_gdcash.h"
+
+#include "app/ModulePubvar.h"
+#include "app/Utf8.h"
+#include "app/WindowRegistry.h"
+#include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
+
+using namespace engine;
+
+namespace {
+
+// The voucher: bank and date over the table, the receiving unit and its account, the source of the money
+// and the account's bank, the amount in capitals beside the digit cells, the remark.
+FormPicture voucherPicture() {
+    FormPicture f;
+    const int L = 180, R = 11280, T = 960, B = 3240;
+    const int lines[][4] = {
+        {L, T, R, T},
+        {L, B, R, B},
+        {L, T, L, B},
+        {R, T, R, B},
+        {L, 1440, R, 1440},
+        {L, 1920, R, 1920},
+        {L, 2640, R, 2640},
+        {1680, T, 1680, 1920},    // the captions of the unit and the source
+        {7440, T, 7440, 1920},    // the account and its bank ...
+        {8220, T, 8220, 2640},    // ... with their captions; then the digit cells
+        {1380, 1920, 1380, 2640}, // the capitals' caption
+        {900, 2640, 900, B},      // the remark's caption
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.captions += formCaptions({
+        {7200, 240, "现 金 存 款 凭 证", 14},
+        {5220, 600, "年", 9},
+        {5880, 600, "月", 9},
+        {6540, 600, "日", 9},
+        {300, 1080, "收款单位名称", 9},
+        {300, 1560, "款项来源", 9},
+        {7560, 1080, "账号", 9},
+        {7560, 1560, "开户行", 9},
+        {300, 2070, "人民币", 9},
+        {300, 2340, "（大写）", 9},
+        {8280, 1980, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {300, 2820, "备注", 9},
+        {600, 3480, "客户签章", 9},
+        {8400, 3480, "银行签章", 9},
+    });
+    return f;
+}
+
+QList<ControlDef> controls() {
+    using K = ControlKind;
+    QList<ControlDef> c;
+    cashslip::addEntryFrame(c, {120, 5280, 5415, 3015, 4200, 1080, 3960, 1920, 855, 360, 2400, 1335, 975},
+                            {
+                                {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+                                {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
+                                {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215},
+                            });
+    // The boxes over the voucher: what they hold is what prints and is kept.
+    cashslip::addSlipBoxes(c, {1440, 40, 4110, 375},
+                           {
+                               {K::TextBox, "Lbl_Year", 4560, 600, 615, 250},
+                               {K::TextBox, "Lbl_Month", 5440, 600, 375, 250},
+                               {K::TextBox, "Lbl_Day", 6120, 600, 375, 250},
+                               {K::TextBox, "Txt_CheckTakerFullName", 1800, 1020, 5535, 375},
+                               {K::TextBox, "Lbl_CheckTakerAccount", 8280, 1080, 2895, 375},
+                               {K::TextBox, "Txt_Source", 1800, 1480, 5535, 405},
+                               {K::TextBox, "Txt_CheckTakerBank", 8280, 1480, 2895, 375},
+                               {K::TextArea, "Lbl_Money", 1440, 2040, 6735, 495},
+                               {K::PostInput, "PostInput_Money", 8250, 2265, 3000, 480},
+                               {K::TextBox, "Txt_Backup", 960, 2760, 8055, 405},
+                           },
+                           {u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day")});
+    return c;
+}
+
+VoucherDesign makeDesign() {
+    VoucherDesign d;
+    d.name = u("Frm_gdcash");
+    d.caption = u("现金存款凭证");
+    d.clientWidth = 11685;
+    d.clientHeight = 8415;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = 11415;
+    d.previewHeight = 5055;
+    d.form = voucherPicture();
+    d.controls = controls();
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = 8280;
+    d.printerFrameTop = 5280;
+    d.printerFrameWidth = 3255;
+    d.printerFrameHeight = 3015;
+
+    LayoutDesign& l = d.layout;
+    l.table = u("cash_gd");
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
+                      {u("Txt_CheckTakerFullName"), u("收款单位名称字体大小")}};
+
+    AdjusterDesign& a = d.adjuster;
+    a.left = 5640;
+    a.top = 5280;
+    a.width = 2415;
+    a.height = 3015;
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), u("Lbl_Year"), u("日期与上")),
+               datePartItem(u("月"), u("Lbl_Month"), u("日期与上")),
+               datePartItem(u("日"), u("Lbl_Day"), u("日期与上")),
+               textItem(u("收款单位名称"), u("Txt_CheckTakerFullName"), u("字体大小")),
+               plainItem(u("账号"), u("Lbl_CheckTakerAccount")),
+               plainItem(u("款项来源"), u("Txt_Source")),
+               plainItem(u("开户行"), u("Txt_CheckTakerBank")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")),
+               plainItem(u("备注"), u("Txt_Backup"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+    a.positionToolTip = u("单位为毫米");
+    d.needsLayoutRow = {u("Cmd_Hui")};
+
+    cashslip::useTypedAmount(d);
+
+    DateDesign& t = d.date;
+    t.yearBox = u("Lbl_Year");
+    t.monthBox = u("Lbl_Month");
+    t.dayBox = u("Lbl_Day");
+    t.style = DateStyle::Free;
+
+    // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
+    // preview. The capitals are bold in their own size; the remark comes last.
+    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    capitals.weight = 700;
+    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
+    amount.kind = PrintKind::Amount;
+    amount.spacingColumn = u("人民币小写间距");
+    d.print.items = {cashslip::datePart("Lbl_Year", "年"),
+                     cashslip::datePart("Lbl_Month", "月"),
+                     cashslip::datePart("Lbl_Day", "日"),
+                     printAt(u("Txt_CheckTakerFullName"), u("收款单位名称")),
+                     printAt(u("Lbl_CheckTakerAccount"), u("账号")),
+                     printAt(u("Txt_CheckTakerBank"), u("开户行")),
+                     printAt(u("Txt_Source"), u("款项来源")),
+                     capitals,
+                     amount,
+                     printAt(u("Txt_Backup"), u("备注"))};
+    // A line break typed into the capitals never starts a line on paper.
+    d.print.joinLines = true;
+
+    HistoryDesign& h = d.history;
+    h.table = u("cashinfo");
+    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day")}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
+                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Source")}),
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
+                 recordColumn(u("操作员"), ValueSource::CurrentUser),
+                 // The voucher has no number and no payer.
+                 recordColumn(u("号码"), ValueSource::Constant),
+                 recordColumn(u("缴款人"), ValueSource::Constant)};
+
+    // The unit's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
+    PartySide unit;
+    unit.nameList = u("Cmb_CheckTakerFullName");
+    unit.accountList = u("Cmb_CheckTakerAccount");
+    unit.nameBox = u("Txt_CheckTakerFullName");
+    unit.accountBox = u("Lbl_CheckTakerAccount");
+    unit.bankBox = u("Txt_CheckTakerBank");
+    d.parties = {unit};
+    d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), unit)};
+    return d;
+}
+
+const VoucherDesign& gdcashDesign() {
+    static const VoucherDesign d = makeDesign();
+    return d;
+}
+
+const WindowRegistration registration("Frm_gdcash",
+                                      [](QWidget* parent) -> QDialog* { return new Frm_gdcash(parent); });
+
+} // namespace
+
+Frm_gdcash::Frm_gdcash(QWidget* parent) : VoucherForm(gdcashDesign(), parent) {
+    // The boxes the entry fills stand on their own colour; the date, source, bank and remark are typed.
+    styleFormBoxes({u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Lbl_Money")});
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
+    styleBankCaption();
+    load();
+}

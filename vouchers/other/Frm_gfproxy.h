@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/VoucherForm.h"
+
+// The settlement fee voucher (结算业务收费凭证) of 广东发展银行: the paying unit, up to four fee rows of
+// voucher kind, unit price and count, and the remarks. The fee total is the sum of price × count; it is
+// shown in figures and in capitals, and only the capitals print. Nothing is kept.
+class Frm_gfproxy : public engine::VoucherForm {
+    Q_OBJECT
+  public:
+    explicit Frm_gfproxy(QWidget* parent = nullptr);
+    static const engine::VoucherDesign& feeDesign();
+
+  private:
+    // Writes Σ price × count into Txt_Money; a box that is empty or holds no number counts 0.
+    void computeFeeTotal();
+};

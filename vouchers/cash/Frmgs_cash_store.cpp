@@ -120,6 +120,7 @@ VoucherDesign makeDesign() {
             << plainItem(u("存款人开户行"), u("Txt_RemitterBank"))
             << plainItem(u("款项来源"), u("Lbl_Purpose")) << plainItem(u("交款人"), u("Txt_payer"))
             << cashslip::amountItems();
+    a.positionToolTip = u("单位为个数"); // the characters-per-line box and its spinner alike
 
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
     PrintItem figures = cashslip::figures();

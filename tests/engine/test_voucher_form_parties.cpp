@@ -49,12 +49,22 @@ VoucherDesign partyDesign() {
     d.date.yearBox = QStringLiteral("Lbl_Year");
     d.date.monthBox = QStringLiteral("Lbl_Month");
     d.date.dayBox = QStringLiteral("Lbl_Day");
-    d.parties = {{QStringLiteral("Cmb_Name"), QStringLiteral("Cmb_Account"), QStringLiteral("Txt_Name"),
-                  QStringLiteral("Txt_Account"), QStringLiteral("Txt_Bank"), QStringLiteral("Txt_Province"),
-                  QStringLiteral("Txt_City")},
-                 {QStringLiteral("Cmb_Name2"), QStringLiteral("Cmb_Account2"), QStringLiteral("Txt_Name2"),
-                  QStringLiteral("Txt_Account2"), QStringLiteral("Txt_Bank2"),
-                  QStringLiteral("Txt_Province2"), QStringLiteral("Txt_City2")}};
+    d.parties = {{QStringLiteral("Cmb_Name"),
+                  QStringLiteral("Cmb_Account"),
+                  QStringLiteral("Txt_Name"),
+                  QStringLiteral("Txt_Account"),
+                  QStringLiteral("Txt_Bank"),
+                  QStringLiteral("Txt_Province"),
+                  QStringLiteral("Txt_City"),
+                  {}},
+                 {QStringLiteral("Cmb_Name2"),
+                  QStringLiteral("Cmb_Account2"),
+                  QStringLiteral("Txt_Name2"),
+                  QStringLiteral("Txt_Account2"),
+                  QStringLiteral("Txt_Bank2"),
+                  QStringLiteral("Txt_Province2"),
+                  QStringLiteral("Txt_City2"),
+                  {}}};
     d.listCopies = {{QStringLiteral("Cmb_Purpose"), {QStringLiteral("Lbl_Purpose")}}};
     return d;
 }

@@ -12,13 +12,26 @@ FormPicture slipPicture() {
     FormPicture f;
     const int L = 2760, R = 11160, T = 1320, B = 3480;
     const int lines[][4] = {
-        {240, T, R, T},        {240, B, R, B},       {240, T, 240, B},
-        {R, T, R, B},          {L, T, L, B},         {L, 1920, R, 1920},
-        {L, 2400, R, 2400},    {L, 2880, R, 2880},   {4440, T, 4440, 2880}, // the captions of the unit's rows
-        {7380, T, 7380, 1920},                                              // 全称 | 账号
-        {8880, 2880, 8880, B},                                              // the digit cells
-        {240, 1800, L, 1800},                                               // the notes by denomination
-        {240, 2280, L, 2280},  {240, 2760, L, 2760}, {1500, 1800, 1500, B},
+        // The outline, the bank's area below the slip's table.
+        {240, T, R, T},
+        {240, B, R, B},
+        {240, 4680, R, 4680},
+        {240, T, 240, 4680},
+        {R, T, R, 4680},
+        {7200, B, 7200, 4680},
+        // The paying unit's rows, the capitals and the cells.
+        {L, T, L, B},
+        {L, 1920, R, 1920},
+        {L, 2400, R, 2400},
+        {L, 2880, R, 2880},
+        {4440, T, 4440, 2880},
+        {7380, T, 7380, 1920},
+        {8880, 2880, 8880, B},
+        // The notes by denomination.
+        {240, 1800, L, 1800},
+        {240, 2280, L, 2280},
+        {240, 2760, L, 2760},
+        {1500, 1800, 1500, B},
     };
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
@@ -34,11 +47,16 @@ FormPicture slipPicture() {
         {3000, 2070, "开户银行", 9},
         {3000, 2550, "款项来源", 9},
         {2880, 3030, "人民币(大写)", 9},
-        {8940, 2700, "百 十 万 千 百 十 元 角 分", 7},
         {600, 1440, "券种明细", 9},
         {480, 1920, "券种", 9},
         {1800, 1920, "张数", 9},
+        {480, 3600, "缴款单位签章", 9},
+        {7440, 3600, "收款银行盖章", 9},
     });
+    // The cells' units, one over each of the nine cells of the amount.
+    const char* const units[] = {"百", "十", "万", "千", "百", "十", "元", "角", "分"};
+    for (int i = 0; i < 9; ++i)
+        f.captions.append({8910 + i * 2130 / 9 + 50, 2680, QString::fromUtf8(units[i]), 7});
     return f;
 }
 

@@ -1,8 +1,8 @@
 #include "vouchers/cash/JzCashSlip.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
 
@@ -23,9 +23,7 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
     c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1320, 1680, 1215, 315);
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1050, 1095, 855, "打印");
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855);
-    ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
-    date.checked = true;
-    c << date;
+    c << controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 360, 2400, 1335, 375, "恢复默认位置");
     c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1680, 2400, 1335, 375, "保存收款人");
     c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 3000, 2400, 1095, 375, "退出");
@@ -33,18 +31,14 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
     // Over the slip: what the boxes hold is what prints.
     for (const JzCashSlip::Box& b : f.boxes) {
         ControlDef d = controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-        if (d.name == u("Lbl_bank")) {
+        if (d.name == u("Lbl_bank"))
             d.caption = u("工商银行");
-            d.fontSize = 13.5;
-        } else if (d.name == u("txt_Year") || d.name == u("txt_Month") || d.name == u("txt_Day")) {
+        else if (d.name == u("txt_Year") || d.name == u("txt_Month") || d.name == u("txt_Day"))
             d.centred = true;
-        } else if (d.name == u("Lbl_Money")) {
-            d.fontFace = u("宋体");
-            d.fontSize = 12;
-            d.bold = true;
-        }
         c << d;
     }
+    for (ControlDef& d : c)
+        slip::styleControl(d);
     return c;
 }
 
@@ -52,36 +46,16 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
 
 VoucherDesign JzCashSlip::design(const Form& f) {
     VoucherDesign d;
-    d.name = u(f.name);
-    d.caption = u(f.caption);
-    d.clientWidth = f.clientWidth;
-    d.clientHeight = f.clientHeight;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 12015;
-    d.previewHeight = 5055;
+    slip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 5055,
+                         {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
     d.form = f.picture;
     d.controls = controls(f);
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8880;
-    d.printerFrameTop = 5280;
-    d.printerFrameWidth = 3255;
-    d.printerFrameHeight = 3135;
-
     LayoutDesign& l = d.layout;
-    l.table = u("jz_Cash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
+    slip::describeLayout(l, u("jz_Cash"), f.defaultsFile);
     l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
                       {u("Txt_RemitterFullName"), u("缴款单位全称字体大小")}};
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 6120;
-    a.top = 5280;
-    a.width = 2655;
-    a.height = 3135;
     a.items = {lockItem(),
                overallItem(u("Pic_Check")),
                datePartItem(u("年"), u("txt_Year"), u("日期与上")),
@@ -97,45 +71,19 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
     a.positionToolTip = u("单位为毫米");
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the amount prints as typed
-    m.defaultMark.clear();         // the paper has no mark before its cells, nor has the preview
-
-    DateDesign& t = d.date;
-    t.yearBox = u("txt_Year");
-    t.monthBox = u("txt_Month");
-    t.dayBox = u("txt_Day");
-    t.style = DateStyle::Free;
+    slip::describeTypedAmount(d.amount);
+    d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
+    slip::describeDate(d.date, u("txt_Year"), u("txt_Month"), u("txt_Day"));
 
     // Print order; the account, bank, source, date and digits print in 10 points.
-    const auto date = [](const char* box, const char* part) {
-        PrintItem i = printAt(u(box), u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    amount.currencyMark = false;
-    d.print.items = {date("txt_Year", "年"),
-                     date("txt_Month", "月"),
-                     date("txt_Day", "日"),
-                     wrappedItem(u("Txt_RemitterFullName"), u("缴款单位全称")),
-                     printAt(u("Lbl_RemitterAccount"), u("缴款单位帐号")),
-                     printAt(u("Txt_RemitterBank"), u("缴款单位开户银行")),
-                     printAt(u("txt_Source"), u("款项来源")),
-                     capitals,
-                     amount};
+    PrintItem figures = slip::figuresItem();
+    figures.currencyMark = false;
+    d.print.items = slip::datePrintItems(d.date);
+    d.print.items << wrappedItem(u("Txt_RemitterFullName"), u("缴款单位全称"))
+                  << printAt(u("Lbl_RemitterAccount"), u("缴款单位帐号"))
+                  << printAt(u("Txt_RemitterBank"), u("缴款单位开户银行"))
+                  << printAt(u("txt_Source"), u("款项来源")) << slip::capitalsItem() << figures;
     // No history: the print asks nothing.
 
     // The paying unit from the stored payees: a picked name lists its accounts and fills the bank.
@@ -148,9 +96,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.parties = {payer};
     d.listCopies = {{u("Cmb_Source"), {u("txt_Source")}}};
     // The save keeps the name and the account; the bank shown on the slip is not saved.
-    ReferenceSave save = partySave(u("Cmd_Taker"), u("缴款单位全称"), payer);
-    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    d.saves = {save};
+    d.saves = {slip::payeeSave(u("缴款单位全称"), payer)};
     return d;
 }
 

@@ -1,8 +1,8 @@
 #include "vouchers/cash/UnitCashSlip.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
 
@@ -12,15 +12,8 @@ QList<ControlDef> controls(const UnitCashSlip::Form& f) {
     QList<ControlDef> c;
     for (const UnitCashSlip::Place& p : f.places) {
         ControlDef d = controlDef(p.kind, p.name, p.parent, p.left, p.top, p.width, p.height, p.caption);
-        if (d.name == u("Lbl_bank"))
-            d.fontSize = 13.5;
-        else if (d.name == u("Chk_Date"))
-            d.checked = true;
-        else if (d.name == u("Lbl_Money")) {
-            d.fontFace = u("宋体");
-            d.fontSize = 12;
-            d.bold = true;
-        } else if (d.name == u(f.dateBoxes[0]) || d.name == u(f.dateBoxes[1]))
+        slip::styleControl(d);
+        if (d.name == u(f.dateBoxes[0]) || d.name == u(f.dateBoxes[1]))
             d.centred = true;
         else if (d.name == u(f.dateBoxes[2]))
             d.centred = f.dayCentred;
@@ -33,38 +26,17 @@ QList<ControlDef> controls(const UnitCashSlip::Form& f) {
 
 VoucherDesign UnitCashSlip::design(const Form& f) {
     VoucherDesign d;
-    d.name = u(f.name);
-    d.caption = u(f.caption);
-    d.clientWidth = f.clientWidth;
-    d.clientHeight = f.clientHeight;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 12015;
-    d.previewHeight = 4935;
+    slip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 4935, f.adjuster,
+                         f.printer);
     d.form = f.picture;
     d.controls = controls(f);
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = f.printer.left;
-    d.printerFrameTop = f.printer.top;
-    d.printerFrameWidth = f.printer.width;
-    d.printerFrameHeight = f.printer.height;
-
-    LayoutDesign& l = d.layout;
-    l.table = u("Cash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
+    slip::describeLayout(d.layout, u("Cash"), f.defaultsFile);
     // The capitals on the slip show the size they print in, from the load on.
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+    d.layout.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
 
     const QString year = u(f.dateBoxes[0]), month = u(f.dateBoxes[1]), day = u(f.dateBoxes[2]);
     const QString fourth = u(f.fourthBox);
     AdjusterDesign& a = d.adjuster;
-    a.left = f.adjuster.left;
-    a.top = f.adjuster.top;
-    a.width = f.adjuster.width;
-    a.height = f.adjuster.height;
     // The list texts name the form's fields; the columns keep the names the table shares with the other
     // cash slips, so a list text may edit the columns of another field's name.
     a.items = {lockItem(),
@@ -81,44 +53,17 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     // A refused characters-per-line text stays in the box for correcting.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
-    AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false; // the amount prints and is kept as typed
-    m.markGap = f.markGap;
-
-    DateDesign& t = d.date;
-    t.yearBox = year;
-    t.monthBox = month;
-    t.dayBox = day;
-    t.style = DateStyle::Free;
+    slip::describeTypedAmount(d.amount);
+    d.amount.markGap = f.markGap;
+    slip::describeDate(d.date, year, month, day);
 
     // Print order; everything but the capitals prints in 10 points.
-    const auto date = [](const QString& box, const char* part) {
-        PrintItem i = printAt(box, u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        return i;
-    };
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    d.print.items = {date(year, "年"),
-                     date(month, "月"),
-                     date(day, "日"),
-                     printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
-                     printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
-                     printAt(u("Txt_RemitterFullName"), u("缴款人")),
-                     printAt(fourth, u("款项来源")),
-                     capitals,
-                     amount};
+    d.print.items = slip::datePrintItems(d.date);
+    d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款人户名"))
+                  << printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号"))
+                  << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))
+                  << slip::capitalsItem() << slip::figuresItem();
 
     HistoryDesign& h = d.history;
     h.table = u("cashinfo");
@@ -144,9 +89,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     d.parties = {third, unit};
     d.listCopies = {{third.nameList, {third.nameBox}}};
     // The slip has no bank box: a saved unit has no bank.
-    ReferenceSave save = partySave(u("Cmd_Taker"), u("收款人全称"), unit);
-    save.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    d.saves = {save};
+    d.saves = {slip::payeeSave(u("收款人全称"), unit)};
     return d;
 }
 

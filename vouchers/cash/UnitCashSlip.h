@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VoucherForm.h"
+#include "vouchers/cash/SlipBasics.h"
 
 #include <span>
 
@@ -22,9 +23,7 @@ class UnitCashSlip : public engine::VoucherForm {
         const char* caption;
     };
     // Where a frame stands in the window, in twips.
-    struct Frame {
-        int left, top, width, height;
-    };
+    using Frame = slip::Frame;
     // What one form brings of its own.
     struct Form {
         const char* name;

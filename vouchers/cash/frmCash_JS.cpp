@@ -77,20 +77,25 @@ const UnitCashSlip::Place kPlaces[] = {
 } // namespace
 
 const VoucherDesign& frmCash_JS::jsDesign() {
-    static const VoucherDesign d = design({"frmCash_JS",
-                                           "现金交款单",
-                                           12315,
-                                           8280,
-                                           slipPicture(),
-                                           kPlaces,
-                                           {6120, 5160, 2655, 3015},
-                                           {8880, 5160, 3255, 3015},
-                                           {"Lbl_Year", "Lbl_Month", "Lbl_Day"},
-                                           true,
-                                           "Txt_Source",
-                                           {"收款单位", "帐号", "交款人", "款项来源"},
-                                           0.9,
-                                           "Cash.frmCash_JS.defaults.tsv"});
+    static const VoucherDesign d = [] {
+        VoucherDesign d = design({"frmCash_JS",
+                                  "现金交款单",
+                                  12315,
+                                  8280,
+                                  slipPicture(),
+                                  kPlaces,
+                                  {6120, 5160, 2655, 3015},
+                                  {8880, 5160, 3255, 3015},
+                                  {"Lbl_Year", "Lbl_Month", "Lbl_Day"},
+                                  true,
+                                  "Txt_Source",
+                                  {"收款单位", "帐号", "交款人", "款项来源"},
+                                  0.9,
+                                  "Cash.frmCash_JS.defaults.tsv"});
+        // Every box and spinner of the adjuster says its unit is 毫米, the characters per line too.
+        d.adjuster.positionToolTip = u("单位为毫米");
+        return d;
+    }();
     return d;
 }
 

@@ -168,11 +168,26 @@ TEST_F(JsCash, PrintsTheWorkedSlipUprightAndTurned) {
                       {"2", 733, 156},
                       {"1", 710, 156},
                       {"￥", 683, 156}});
-    const auto& texts = printer.lastJob().texts;
-    EXPECT_EQ(texts[0].font.height, -17);
-    EXPECT_EQ(texts[7].font.height, -20);
-    EXPECT_EQ(texts[7].font.weight, 700);
-    EXPECT_EQ(texts[8].font.height, -17);
+    const auto upright = printer.lastJob().texts;
+    EXPECT_EQ(upright[0].font.height, -17);
+    EXPECT_EQ(upright[7].font.height, -20);
+    EXPECT_EQ(upright[7].font.weight, 700);
+    EXPECT_EQ(upright[8].font.height, -17);
+
+    // An overall offset of 2 and 1.5 units moves every text, the cells and the mark included, by 8 and 6.
+    w.reset();
+    rows().set(QStringLiteral("整体与左"), 2, engine::DotHorizontalLeft);
+    rows().set(QStringLiteral("整体与上"), 1.5, engine::DotHorizontalLeft);
+    open();
+    fill(QStringLiteral("123.45"));
+    print();
+    const auto& moved = printer.lastJob().texts;
+    ASSERT_EQ(moved.size(), upright.size());
+    for (int i = 0; i < moved.size(); ++i) {
+        EXPECT_EQ(moved[i].text, upright[i].text);
+        EXPECT_EQ(moved[i].x, upright[i].x + 8) << i;
+        EXPECT_EQ(moved[i].y, upright[i].y + 6) << i;
+    }
 
     // Turned, with the capitals split after eight characters: the second line above the first, the cells
     // and the mark rightwards.

@@ -2,6 +2,7 @@
 
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
 #include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
@@ -72,7 +73,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     a.zsResetNegative = QString();
     a.positionToolTip = u("单位为毫米");
 
-    slip::describeTypedAmount(d.amount);
+    cashslip::useTypedAmount(d);
     d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
     slip::describeDate(d.date, u("txt_Year"), u("txt_Month"), u("txt_Day"));
 

@@ -1,7 +1,7 @@
 #include "vouchers/cash/SlipBasics.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
+#include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
 
@@ -49,16 +49,6 @@ void styleControl(ControlDef& c) {
     }
 }
 
-void describeTypedAmount(AmountDesign& m) {
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
-    m.shortestBeforePrint = false;
-}
-
 void describeDate(DateDesign& t, const QString& year, const QString& month, const QString& day) {
     t.yearBox = year;
     t.monthBox = month;
@@ -67,14 +57,9 @@ void describeDate(DateDesign& t, const QString& year, const QString& month, cons
 }
 
 QList<PrintItem> datePrintItems(const DateDesign& t) {
-    QList<PrintItem> items;
-    const std::pair<QString, const char*> parts[] = {{t.yearBox, "年"}, {t.monthBox, "月"}, {t.dayBox, "日"}};
-    for (const auto& [box, part] : parts) {
-        PrintItem i = printAt(box, u(part), {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        items << i;
-    }
-    return items;
+    const QByteArray year = t.yearBox.toUtf8(), month = t.monthBox.toUtf8(), day = t.dayBox.toUtf8();
+    return {cashslip::datePart(year.constData(), "年"), cashslip::datePart(month.constData(), "月"),
+            cashslip::datePart(day.constData(), "日")};
 }
 
 PrintItem capitalsItem() {

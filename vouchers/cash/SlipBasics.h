@@ -1,9 +1,9 @@
 #pragma once
 
-// What the cash slips of the other banks (UnitCashSlip, JzCashSlip) share: the layout rows keyed by
-// 开户银行, the amount typed in yuan and kept as typed, the date in three free boxes printed while
-// "打印日期" is ticked, the capitals and the digit cells, the look of their common controls and where
-// their two frames stand.
+// What the two cash-slip families built on a parts-defined form (UnitCashSlip, JzCashSlip) share beyond
+// the cash slips' common parts (CashSlipParts): the window and its frames, the layout rows keyed by
+// 开户银行, the date in three free boxes with its print items, the capitals and the digit cells, the look of
+// their common controls and the payee save without a bank.
 
 #include "engine/VoucherDesign.h"
 
@@ -26,10 +26,6 @@ void describeLayout(engine::LayoutDesign& l, const QString& table, const char* d
 // The looks the slips' controls share: the bank's caption large, the date ticked, the capitals in bold
 // 宋体 12.
 void styleControl(engine::ControlDef& c);
-
-// The amount typed into Txt_Money, in capitals in Lbl_Money and in PostInput_Money's cells; it prints and
-// is kept as typed.
-void describeTypedAmount(engine::AmountDesign& m);
 
 // The date in three free boxes filled with today, and the print items of its three parts at their left
 // columns and the shared 日期与上, while "打印日期" is ticked.

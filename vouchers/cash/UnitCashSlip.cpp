@@ -2,6 +2,7 @@
 
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
 #include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
@@ -54,7 +55,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
 
-    slip::describeTypedAmount(d.amount);
+    cashslip::useTypedAmount(d);
     d.amount.markGap = f.markGap;
     slip::describeDate(d.date, year, month, day);
 

@@ -93,13 +93,22 @@ QList<FormCaption> formCaptions(std::initializer_list<CaptionText> rows) {
 }
 
 QList<PartySide> remittanceParties() {
-    return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
-             QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
-             QStringLiteral("Txt_RemitterBank"), QStringLiteral("Txt_Province"), QStringLiteral("Txt_City")},
-            {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
-             QStringLiteral("Txt_PayeeFullName"), QStringLiteral("Lbl_PayeeAccount"),
-             QStringLiteral("Txt_CheckTakerBank"), QStringLiteral("Txt_ProvinceIn"),
-             QStringLiteral("Txt_CityIn")}};
+    return {{QStringLiteral("Cmb_RemitterFullName"),
+             QStringLiteral("Cmb_RemitterAccount"),
+             QStringLiteral("Txt_RemitterFullName"),
+             QStringLiteral("Lbl_RemitterAccount"),
+             QStringLiteral("Txt_RemitterBank"),
+             QStringLiteral("Txt_Province"),
+             QStringLiteral("Txt_City"),
+             {}},
+            {QStringLiteral("Cmb_CheckTakerFullName"),
+             QStringLiteral("Cmb_CheckTakerAccount"),
+             QStringLiteral("Txt_PayeeFullName"),
+             QStringLiteral("Lbl_PayeeAccount"),
+             QStringLiteral("Txt_CheckTakerBank"),
+             QStringLiteral("Txt_ProvinceIn"),
+             QStringLiteral("Txt_CityIn"),
+             {}}};
 }
 
 QList<RecordColumn> remittanceRecordColumns() {
@@ -120,10 +129,10 @@ QList<RecordColumn> remittanceRecordColumns() {
 QList<PartySide> depositSlipParties() {
     return {{QStringLiteral("Cmb_RemitterFullName"), QStringLiteral("Cmb_RemitterAccount"),
              QStringLiteral("Txt_RemitterFullName"), QStringLiteral("Lbl_RemitterAccount"),
-             QStringLiteral("Txt_RemitterBank"), QString(), QString()},
+             QStringLiteral("Txt_RemitterBank"), QString(), QString(), QString()},
             {QStringLiteral("Cmb_CheckTakerFullName"), QStringLiteral("Cmb_CheckTakerAccount"),
              QStringLiteral("Txt_CheckTakerFullName"), QStringLiteral("Lbl_CheckTakerAccount"),
-             QStringLiteral("Txt_CheckTakerBank"), QString(), QString()}};
+             QStringLiteral("Txt_CheckTakerBank"), QString(), QString(), QString()}};
 }
 
 QList<RecordColumn> depositSlipRecordColumns() {

@@ -280,15 +280,22 @@ VoucherDesign makeDesign() {
         if (c.column == u("支票类型"))
             c = recordColumn(c.column, ValueSource::Constant, {}, QString());
 
-    d.parties = {
-        {u("Cmb_Remitter"),
-         u("Cmb_Account1"),
-         u("Lbl_Remitter"),
-         u("Txt_Account1"),
-         u("Txt_BankName"),
-         {},
-         {}},
-        {u("Cmb_Payee"), u("Cmb_Account2"), u("Lbl_Payee"), u("Txt_Account2"), u("Lbl_BankName"), {}, {}}};
+    d.parties = {{u("Cmb_Remitter"),
+                  u("Cmb_Account1"),
+                  u("Lbl_Remitter"),
+                  u("Txt_Account1"),
+                  u("Txt_BankName"),
+                  {},
+                  {},
+                  {}},
+                 {u("Cmb_Payee"),
+                  u("Cmb_Account2"),
+                  u("Lbl_Payee"),
+                  u("Txt_Account2"),
+                  u("Lbl_BankName"),
+                  {},
+                  {},
+                  {}}};
     // Payers and payees are listed once a payee row: a name with several accounts as often.
     d.partyNamesPerRow = true;
     // The payee list also writes the counterfoil's payee, before the face's.

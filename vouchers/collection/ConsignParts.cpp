@@ -315,12 +315,13 @@ VoucherDesign design(const Variant& v) {
     t.monthBox = u("Lbl_Month");
     t.dayBox = u("Lbl_Day");
 
-    PartySide payer{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"), u("Txt_RemitterFullName"),
-                    u("Lbl_RemitterAccount"),  u("Txt_RemitterBank"),    u("Txt_ProvinceOut"),
-                    u("Txt_CityOut")};
-    PartySide payee{u("Cmb_PayeeFullName"), u("Cmb_PayeeAccount"), u("Txt_PayeeFullName"),
-                    u("Lbl_PayeeAccount"),  u("Txt_PayeeBank"),    u("Txt_ProvinceIn"),
-                    u("Txt_CityIn")};
+    PartySide payer{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"),
+                    u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"),
+                    u("Txt_RemitterBank"),     u("Txt_ProvinceOut"),
+                    u("Txt_CityOut"),          {}};
+    PartySide payee{
+        u("Cmb_PayeeFullName"), u("Cmb_PayeeAccount"), u("Txt_PayeeFullName"), u("Lbl_PayeeAccount"),
+        u("Txt_PayeeBank"),     u("Txt_ProvinceIn"),   u("Txt_CityIn"),        {}};
     d.parties = {payer, payee};
     d.saves = {partySave(u("Cmd_Taker"), u("委托人全称"), payer),
                partySave(u("Cmd_Payee"), u("收款人全称"), payee)};

@@ -55,7 +55,8 @@ class CashLayout : public CashTest {};
 
 TEST_F(CashLayout, SixSeededRowsOfTheAgriculturalBankHoldTheDefaults) {
     EXPECT_EQ(valueColumns().size(), 25);
-    EXPECT_EQ(tp.count(QStringLiteral("Cash")), 6); // the other banks' slips bring their own rows
+    // The other banks' slips bring their own rows.
+    EXPECT_EQ(tp.count(QStringLiteral("Cash"), QStringLiteral("开户银行 = ?"), {kABC}), 6);
     EXPECT_EQ(rows().markedType(), kDHL);
     EXPECT_EQ(tp.count(QStringLiteral("Cash"), QStringLiteral("开户银行 = ? and 状态 = '0'"), {kABC}), 5);
     for (int t = 0; t < 6; ++t)
@@ -69,7 +70,9 @@ TEST_F(CashLayout, RestoreWritesEverySetIntoTheOpenRowOnly) {
         SCOPED_TRACE(kTypes[t].toStdString());
         rows().markOnly(kTypes[t]);
         w = std::make_unique<FrmCash>();
-        tp.exec(QStringLiteral("update Cash set 年与左 = 1, 人民币小写间距 = 2, 整体与左 = 3"));
+        tp.exec(
+            QStringLiteral("update Cash set 年与左 = 1, 人民币小写间距 = 2, 整体与左 = 3 where 开户银行 = ?"),
+            {kABC});
         msgs.answers = {ui::Answer::Ok};
         click("Cmd_Hui");
         EXPECT_EQ(msgs.last(), QStringLiteral("是否恢复") + kTypes[t] + QStringLiteral("默认数据？"));
@@ -103,7 +106,7 @@ TEST_F(CashLayout, SwitchMarksTheNewRowAndShowsItsPictureAndCapitalsSize) {
     msgs.answers = {ui::Answer::Ok};
     combo("Com_Printer")->pick(kIVR);
     EXPECT_EQ(rows().markedType(), kIVR);
-    EXPECT_EQ(tp.count(QStringLiteral("Cash"), QStringLiteral("状态 = '1'")), 1);
+    EXPECT_EQ(tp.count(QStringLiteral("Cash"), QStringLiteral("开户银行 = ? and 状态 = '1'"), {kABC}), 1);
     EXPECT_TRUE(find<QLabel>("Img_Format")
                     ->property("pictureFile")
                     .toString()

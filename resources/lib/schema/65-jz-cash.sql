@@ -1,0 +1,30 @@
+-- Layout rows of the cash payment slips of 锦州银行 and 中国民生银行: six per bank, one per printer type;
+-- the row in use holds 状态 '1'. Every value column is a number: printing adds and scales them.
+CREATE TABLE jz_Cash (
+  开户银行 TEXT COLLATE NOCASE,
+  打印机类型 TEXT,
+  状态 TEXT,
+  整体与左 REAL,
+  整体与上 REAL,
+  年与左 REAL,
+  月与左 REAL,
+  日与左 REAL,
+  日期与上 REAL,
+  缴款单位全称与左 REAL,
+  缴款单位全称与上 REAL,
+  缴款单位全称字体大小 REAL,
+  缴款单位全称每行字数 REAL,
+  缴款单位帐号与左 REAL,
+  缴款单位帐号与上 REAL,
+  缴款单位开户银行与左 REAL,
+  缴款单位开户银行与上 REAL,
+  款项来源与左 REAL,
+  款项来源与上 REAL,
+  人民币大写与左 REAL,
+  人民币大写与上 REAL,
+  人民币大写字体大小 REAL,
+  人民币大写每行字数 REAL,
+  人民币小写与左 REAL,
+  人民币小写与上 REAL,
+  人民币小写间距 REAL
+);

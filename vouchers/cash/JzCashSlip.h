@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/VoucherForm.h"
+
+#include <span>
+
+// The cash payment slips (现金缴款单) laid out by `jz_Cash`: 锦州银行's and 中国民生银行's, one form with
+// the boxes at other places. The paying unit's name, account and bank come from the stored payees, the
+// source of the funds from the stored purposes; the slip prints them with the date and the amount in
+// capitals and in digit cells without a mark (the paper carries its own), asks nothing and keeps no
+// history. A paying unit can be saved, its name and account only.
+class JzCashSlip : public engine::VoucherForm {
+    Q_OBJECT
+  public:
+    // A box over a form: kind, name, place in twips inside the preview.
+    struct Box {
+        engine::ControlKind kind;
+        const char* name;
+        int left, top, width, height;
+    };
+    // What one form brings of its own.
+    struct Form {
+        const char* name;
+        const char* caption;
+        int clientWidth, clientHeight;
+        engine::FormPicture picture;
+        std::span<const Box> boxes;
+        const char* defaultsFile; // the window's own file of default layouts for `jz_Cash`
+    };
+    static engine::VoucherDesign design(const Form& form);
+
+  protected:
+    JzCashSlip(const engine::VoucherDesign& design, int integerCells, QWidget* parent);
+    void loadEntries() override;
+};

@@ -1,0 +1,84 @@
+#include "vouchers/cash/SlipBasics.h"
+
+#include "app/Utf8.h"
+#include "vouchers/cash/CashSlipParts.h"
+
+using namespace engine;
+
+namespace slip {
+
+void describeWindow(VoucherDesign& d, const char* name, const char* caption, int width, int height,
+                    int previewWidth, int previewHeight, const Frame& adjuster, const Frame& printer) {
+    d.name = u(name);
+    d.caption = u(caption);
+    d.clientWidth = width;
+    d.clientHeight = height;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = previewWidth;
+    d.previewHeight = previewHeight;
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = printer.left;
+    d.printerFrameTop = printer.top;
+    d.printerFrameWidth = printer.width;
+    d.printerFrameHeight = printer.height;
+    d.adjuster.left = adjuster.left;
+    d.adjuster.top = adjuster.top;
+    d.adjuster.width = adjuster.width;
+    d.adjuster.height = adjuster.height;
+    d.needsLayoutRow = {u("Cmd_Hui")};
+}
+
+void describeLayout(LayoutDesign& l, const QString& table, const char* defaultsFile) {
+    l.table = table;
+    l.keyColumn = u("开户银行");
+    l.noLayoutMessage = u("上次没有使用过单据");
+    l.picturePrefix = u("Zovazivozazado");
+    l.defaultsResource = u(":/defaults/") + u(defaultsFile);
+}
+
+void styleControl(ControlDef& c) {
+    if (c.name == u("Lbl_bank")) {
+        c.fontSize = 13.5;
+    } else if (c.name == u("Chk_Date")) {
+        c.checked = true;
+    } else if (c.name == u("Lbl_Money")) {
+        c.fontFace = u("宋体");
+        c.fontSize = 12;
+        c.bold = true;
+    }
+}
+
+void describeDate(DateDesign& t, const QString& year, const QString& month, const QString& day) {
+    t.yearBox = year;
+    t.monthBox = month;
+    t.dayBox = day;
+    t.style = DateStyle::Free;
+}
+
+QList<PrintItem> datePrintItems(const DateDesign& t) {
+    const QByteArray year = t.yearBox.toUtf8(), month = t.monthBox.toUtf8(), day = t.dayBox.toUtf8();
+    return {cashslip::datePart(year.constData(), "年"), cashslip::datePart(month.constData(), "月"),
+            cashslip::datePart(day.constData(), "日")};
+}
+
+PrintItem capitalsItem() {
+    PrintItem i = wrappedItem(u("Lbl_Money"), u("人民币大写"));
+    i.weight = 700;
+    return i;
+}
+
+PrintItem figuresItem() {
+    PrintItem i = printAt(u("Txt_Money"), u("人民币小写"));
+    i.kind = PrintKind::Amount;
+    i.spacingColumn = u("人民币小写间距");
+    return i;
+}
+
+ReferenceSave payeeSave(const QString& label, const PartySide& side) {
+    ReferenceSave s = partySave(u("Cmd_Taker"), label, side);
+    s.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
+    return s;
+}
+
+} // namespace slip

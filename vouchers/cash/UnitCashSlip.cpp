@@ -1,0 +1,106 @@
+#include "vouchers/cash/UnitCashSlip.h"
+
+#include "app/Utf8.h"
+#include "platform/ui/PostInput.h"
+#include "vouchers/cash/CashSlipParts.h"
+#include "vouchers/cash/SlipBasics.h"
+
+using namespace engine;
+
+namespace {
+
+QList<ControlDef> controls(const UnitCashSlip::Form& f) {
+    QList<ControlDef> c;
+    for (const UnitCashSlip::Place& p : f.places) {
+        ControlDef d = controlDef(p.kind, p.name, p.parent, p.left, p.top, p.width, p.height, p.caption);
+        slip::styleControl(d);
+        if (d.name == u(f.dateBoxes[0]) || d.name == u(f.dateBoxes[1]))
+            d.centred = true;
+        else if (d.name == u(f.dateBoxes[2]))
+            d.centred = f.dayCentred;
+        c << d;
+    }
+    return c;
+}
+
+} // namespace
+
+VoucherDesign UnitCashSlip::design(const Form& f) {
+    VoucherDesign d;
+    slip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 4935, f.adjuster,
+                         f.printer);
+    d.form = f.picture;
+    d.controls = controls(f);
+    slip::describeLayout(d.layout, u("Cash"), f.defaultsFile);
+    // The capitals on the slip show the size they print in, from the load on.
+    d.layout.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
+
+    const QString year = u(f.dateBoxes[0]), month = u(f.dateBoxes[1]), day = u(f.dateBoxes[2]);
+    const QString fourth = u(f.fourthBox);
+    AdjusterDesign& a = d.adjuster;
+    // The list texts name the form's fields; the columns keep the names the table shares with the other
+    // cash slips, so a list text may edit the columns of another field's name.
+    a.items = {lockItem(),
+               overallItem(u("Pic_Check")),
+               datePartItem(u("年"), year, u("日期与上")),
+               datePartItem(u("月"), month, u("日期与上")),
+               datePartItem(u("日"), day, u("日期与上")),
+               plainItem(u(f.itemTexts[0]), u("Txt_CheckTakerFullName"), u("收款人户名")),
+               plainItem(u(f.itemTexts[1]), u("Lbl_CheckTakerAccount"), u("收款人帐号")),
+               plainItem(u(f.itemTexts[2]), u("Txt_RemitterFullName"), u("缴款人")),
+               plainItem(u(f.itemTexts[3]), fourth, u("款项来源")),
+               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
+               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
+    // A refused characters-per-line text stays in the box for correcting.
+    a.zsResetNotNumber = QString();
+    a.zsResetNegative = QString();
+
+    cashslip::useTypedAmount(d);
+    d.amount.markGap = f.markGap;
+    slip::describeDate(d.date, year, month, day);
+
+    // Print order; everything but the capitals prints in 10 points.
+    d.print.items = slip::datePrintItems(d.date);
+    d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款人户名"))
+                  << printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号"))
+                  << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))
+                  << slip::capitalsItem() << slip::figuresItem();
+
+    HistoryDesign& h = d.history;
+    h.table = u("cashinfo");
+    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {year, month, day}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
+                 recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")}),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {fourth}),
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
+                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+
+    // Both name lists offer the stored parties. A unit's pick lists its accounts; the third party is only
+    // copied onto the slip.
+    PartySide third;
+    third.nameList = u("Cmb_RemitterFullName");
+    third.nameBox = u("Txt_RemitterFullName");
+    PartySide unit;
+    unit.nameList = u("Cmb_CheckTakerFullName");
+    unit.accountList = u("Cmb_CheckTakerAccount");
+    unit.nameBox = u("Txt_CheckTakerFullName");
+    unit.accountBox = u("Lbl_CheckTakerAccount");
+    d.parties = {third, unit};
+    d.listCopies = {{third.nameList, {third.nameBox}}};
+    // The slip has no bank box: a saved unit has no bank.
+    d.saves = {slip::payeeSave(u("收款人全称"), unit)};
+    return d;
+}
+
+UnitCashSlip::UnitCashSlip(const VoucherDesign& design, int integerCells, QWidget* parent)
+    : VoucherForm(design, parent) {
+    // Borderless boxes; the boxes the entry fills stand on their own colour.
+    styleFormBoxes(
+        {u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Txt_RemitterFullName"), u("Lbl_Money")},
+        {});
+    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(integerCells);
+    styleBankCaption();
+    load();
+}

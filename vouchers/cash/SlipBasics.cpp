@@ -63,22 +63,15 @@ QList<PrintItem> datePrintItems(const DateDesign& t) {
 }
 
 PrintItem capitalsItem() {
-    PrintItem i = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    i.weight = 700;
-    return i;
+    return cashslip::capitals();
 }
 
 PrintItem figuresItem() {
-    PrintItem i = printAt(u("Txt_Money"), u("人民币小写"));
-    i.kind = PrintKind::Amount;
-    i.spacingColumn = u("人民币小写间距");
-    return i;
+    return cashslip::figures();
 }
 
 ReferenceSave payeeSave(const QString& label, const PartySide& side) {
-    ReferenceSave s = partySave(u("Cmd_Taker"), label, side);
-    s.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    return s;
+    return cashslip::partySaveWithoutBank(u("Cmd_Taker"), label, side);
 }
 
 } // namespace slip

@@ -60,31 +60,6 @@ TEST_F(PxCashWindow, APayeeListsItsAccountsAndItsBankIsTyped) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
 
-TEST_F(PxCashWindow, SavesThePayeeTrimmedWithItsAccountAndWithoutABank) {
-    tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲', '1')"));
-    open();
-    click("Cmd_Payee");
-    EXPECT_EQ(msgs.last(), QStringLiteral("收款人全称不能为空，请重输！"));
-    type("Cmb_PayeeFullName", QStringLiteral("甲"));
-    click("Cmd_Payee");
-    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
-
-    type("Cmb_PayeeFullName", QStringLiteral(" 丙公司 "));
-    type("Cmb_PayeeAccount", QStringLiteral(" 9988 "));
-    type("Txt_PayeeBank", QStringLiteral("城南支行"));
-    click("Cmd_Payee");
-    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
-    EXPECT_EQ(
-        tp.count(QStringLiteral("payee"),
-                 QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 is null "
-                                "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' "
-                                "and 省 is null and 市 is null")),
-        1);
-    EXPECT_EQ(entries(combo("Cmb_PayeeFullName")).last(), QStringLiteral("丙公司"));
-    EXPECT_EQ(entries(combo("Cmb_PayeeAccount")).last(), QStringLiteral("9988"));
-    EXPECT_EQ(shown("Txt_PayeeFullName"), QStringLiteral(" 丙公司 ")); // the boxes keep what was typed
-}
-
 namespace {
 const char* const kCountBoxes[] = {"Txt_Hunred",   "Txt_Fifty",    "Txt_Twenty", "Txt_Ten",
                                    "Txt_Five",     "Txt_Two",      "Txt_One",    "Txt_Five_Jiao",

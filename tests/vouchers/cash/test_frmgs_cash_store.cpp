@@ -70,29 +70,3 @@ TEST_F(GsCashWindow, TheDepositorIsLookedUpByNameAndAccount) {
     EXPECT_EQ(shown("Lbl_Purpose"), QStringLiteral("营业款"));
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }
-
-TEST_F(GsCashWindow, SavesTheDepositorTrimmedWithItsAccountAndWithoutABank) {
-    tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲', '1')"));
-    open();
-    click("Cmd_Taker");
-    EXPECT_EQ(msgs.last(), QStringLiteral("存款人全称不能为空，请重输！"));
-    type("Cmb_RemitterFullName", QStringLiteral("甲"));
-    click("Cmd_Taker");
-    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
-    EXPECT_EQ(tp.count(QStringLiteral("payee")), 1);
-
-    type("Cmb_RemitterFullName", QStringLiteral(" 丙公司 "));
-    type("Cmb_RemitterAccount", QStringLiteral(" 9988 "));
-    type("Txt_RemitterBank", QStringLiteral("工行城南支行"));
-    click("Cmd_Taker");
-    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
-    EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
-    EXPECT_EQ(
-        tp.count(QStringLiteral("payee"),
-                 QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 is null "
-                                "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' "
-                                "and 省 is null and 市 is null")),
-        1);
-    EXPECT_EQ(entries(combo("Cmb_RemitterFullName")).last(), QStringLiteral("丙公司"));
-    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")).last(), QStringLiteral("9988"));
-}

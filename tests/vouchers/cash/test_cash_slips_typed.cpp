@@ -1,14 +1,30 @@
-// The typed amount of the two cash slips that write it in capitals from the typed text and show it in
-// the amount control: the industrial and commercial bank's deposit slip and 阜新银行's payment slip.
+// What the industrial and commercial bank's deposit slip and 阜新银行's payment slip do alike: the typed
+// amount written in capitals from the typed text and shown in the amount control, and the party saved
+// into payee with its name and account trimmed and without its bank.
 #include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
 
-template <class Window> class CashSlipAmount;
-template <> class CashSlipAmount<Frmgs_cash_store> : public GsCashTest {};
-template <> class CashSlipAmount<Frm_PXCash> : public PxCashTest {};
+// The party a slip saves: its button, the message for an empty name, its two lists and its boxes.
+struct SavedParty {
+    const char *button, *emptyMessage, *names, *accounts, *nameBox, *bankBox;
+};
+
+template <class Window> class CashSlip;
+template <> class CashSlip<Frmgs_cash_store> : public GsCashTest {
+  protected:
+    static constexpr SavedParty party{
+        "Cmd_Taker",           "存款人全称不能为空，请重输！", "Cmb_RemitterFullName",
+        "Cmb_RemitterAccount", "Txt_RemitterFullName",         "Txt_RemitterBank"};
+};
+template <> class CashSlip<Frm_PXCash> : public PxCashTest {
+  protected:
+    static constexpr SavedParty party{"Cmd_Payee",         "收款人全称不能为空，请重输！",
+                                      "Cmb_PayeeFullName", "Cmb_PayeeAccount",
+                                      "Txt_PayeeFullName", "Txt_PayeeBank"};
+};
 using CashSlips = ::testing::Types<Frmgs_cash_store, Frm_PXCash>;
-TYPED_TEST_SUITE(CashSlipAmount, CashSlips);
+TYPED_TEST_SUITE(CashSlip, CashSlips);
 
 namespace {
 // Typed text, capitals, the amount control's value. The written-amount rules mend three texts: 0 is
@@ -38,7 +54,7 @@ const TypedCapitals kTypedCapitals[] = {
 };
 } // namespace
 
-TYPED_TEST(CashSlipAmount, CapitalsRefusalsAndLimits) {
+TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     this->open();
     QLineEdit* money = this->box("Txt_Money");
     for (const TypedCapitals& r : kTypedCapitals) {
@@ -84,4 +100,37 @@ TYPED_TEST(CashSlipAmount, CapitalsRefusalsAndLimits) {
     QTest::keyClick(money, Qt::Key_2);
     QTest::keyClick(money, Qt::Key_3);
     EXPECT_EQ(money->text(), QStringLiteral("12345678.12"));
+}
+
+TYPED_TEST(CashSlip, SavesThePartyTrimmedWithItsAccountAndWithoutABank) {
+    const SavedParty& p = TestFixture::party;
+    this->tp.exec(QStringLiteral("insert into payee (收款人全称, 收款人帐号) values ('甲', '1')"));
+    this->open();
+    auto& msgs = this->msgs;
+    this->click(p.button);
+    EXPECT_EQ(msgs.last(), QString::fromUtf8(p.emptyMessage));
+    this->type(p.names, QStringLiteral("甲"));
+    this->click(p.button);
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+    EXPECT_EQ(this->tp.count(QStringLiteral("payee")), 1);
+
+    this->type(p.names, QStringLiteral(" 丙公司 "));
+    this->type(p.accounts, QStringLiteral(" 9988 "));
+    this->type(p.bankBox, QStringLiteral("城南支行"));
+    this->click(p.button);
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
+    EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
+    EXPECT_EQ(this->tp.count(
+                  QStringLiteral("payee"),
+                  QStringLiteral("收款人全称 = '丙公司' and 收款人帐号 = '9988' and 收款人开户银行 is null "
+                                 "and 收款人简称 = '' and 地址 = '' and 身份证 = '' and 备注 = '' "
+                                 "and 省 is null and 市 is null")),
+              1);
+    EXPECT_EQ(entries(this->combo(p.names)).last(), QStringLiteral("丙公司"));
+    EXPECT_EQ(entries(this->combo(p.accounts)).last(), QStringLiteral("9988"));
+    EXPECT_EQ(this->shown(p.nameBox), QStringLiteral(" 丙公司 ")); // the slip keeps what was typed
+    // The duplicate test compares the stored text: the blanks make no new party.
+    this->type(p.names, QStringLiteral("丙公司"));
+    this->click(p.button);
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
 }

@@ -92,6 +92,15 @@ QList<FormCaption> formCaptions(std::initializer_list<CaptionText> rows) {
     return out;
 }
 
+void setTypedAmount(AmountDesign& m) {
+    m.typedBox = QStringLiteral("Txt_Money");
+    m.control = QStringLiteral("PostInput_Money");
+    m.capitalsTarget = QStringLiteral("Lbl_Money");
+    m.messageTitle = MessageTitle;
+    m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
+    m.family = AmountFamily::TypedText;
+}
+
 QList<PartySide> remittanceParties() {
     return {{QStringLiteral("Cmb_RemitterFullName"),
              QStringLiteral("Cmb_RemitterAccount"),
@@ -167,12 +176,7 @@ void useDepositSlipEntry(VoucherDesign& d) {
     d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
-    m.typedBox = QStringLiteral("Txt_Money");
-    m.control = QStringLiteral("PostInput_Money");
-    m.capitalsTarget = QStringLiteral("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
 
     d.date.yearBox = QStringLiteral("Txt_Year");
     d.date.monthBox = QStringLiteral("Txt_Month");

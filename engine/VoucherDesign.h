@@ -238,6 +238,10 @@ struct AmountDesign {
     bool shortestBeforePrint = true;
 };
 
+// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！"),
+// shown on the amount control `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
+void setTypedAmount(AmountDesign& m);
+
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;
 // Free: the load fills today's date and the boxes take any text.
 enum class DateStyle { Capitals, DigitsOnly, Free };

@@ -47,12 +47,7 @@ void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_l
 
 void useTypedAmount(VoucherDesign& d) {
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
     m.shortestBeforePrint = false;
 }
 

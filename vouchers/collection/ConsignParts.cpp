@@ -300,12 +300,7 @@ VoucherDesign design(const Variant& v) {
     d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
     m.markGap = 0.6;
     m.shortestBeforePrint = false; // the figures print as typed
 

@@ -112,11 +112,8 @@ VoucherDesign makeDesign() {
 
     // The fee total in figures: written by the fee rows or typed, checked as an amount, never printed.
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
+    m.control.clear(); // no amount control on this form
     m.shortestBeforePrint = false;
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row)

@@ -165,11 +165,8 @@ VoucherDesign makeDesign() {
 
     // The amount applied for: typed, in capitals beside it; it prints whole, without cells or mark.
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
+    m.control.clear(); // no amount control on this form
     m.shortestBeforePrint = false;
 
     DateDesign& t = d.date;

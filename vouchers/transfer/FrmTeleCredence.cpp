@@ -224,12 +224,7 @@ VoucherDesign makeDesign() {
     d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
-    m.typedBox = u("Txt_Money");
-    m.control = u("PostInput_Money");
-    m.capitalsTarget = u("Lbl_Money");
-    m.messageTitle = MessageTitle;
-    m.notNumberMessage = u("金额应是数据，请重输！");
-    m.family = AmountFamily::TypedText;
+    setTypedAmount(m);
     m.markGap = 0.6;
 
     DateDesign& t = d.date;

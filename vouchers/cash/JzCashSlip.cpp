@@ -51,40 +51,27 @@ VoucherDesign JzCashSlip::design(const Form& f) {
                          {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
     d.form = f.picture;
     d.controls = controls(f);
-    LayoutDesign& l = d.layout;
-    slip::describeLayout(l, u("jz_Cash"), f.defaultsFile);
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
-                      {u("Txt_RemitterFullName"), u("缴款单位全称字体大小")}};
+    cashslip::useEntry(d, u("jz_Cash"), u("txt_Year"), u("txt_Month"), u("txt_Day"));
+    d.layout.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
+    d.layout.previewFonts << qMakePair(u("Txt_RemitterFullName"), u("缴款单位全称字体大小"));
+    d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
 
     AdjusterDesign& a = d.adjuster;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("txt_Year"), u("日期与上")),
-               datePartItem(u("月"), u("txt_Month"), u("日期与上")),
-               datePartItem(u("日"), u("txt_Day"), u("日期与上")),
-               textItem(u("缴款单位全称"), u("Txt_RemitterFullName"), u("字体大小")),
-               plainItem(u("缴款单位帐号"), u("Lbl_RemitterAccount")),
-               plainItem(u("缴款单位开户银行"), u("Txt_RemitterBank")),
-               plainItem(u("款项来源"), u("txt_Source")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
+    a.items = cashslip::leadingItems(u("txt_Year"), u("txt_Month"), u("txt_Day"));
+    a.items << textItem(u("缴款单位全称"), u("Txt_RemitterFullName"), u("字体大小"))
+            << plainItem(u("缴款单位帐号"), u("Lbl_RemitterAccount"))
+            << plainItem(u("缴款单位开户银行"), u("Txt_RemitterBank"))
+            << plainItem(u("款项来源"), u("txt_Source")) << cashslip::amountItems();
     a.positionToolTip = u("单位为毫米");
 
-    cashslip::useTypedAmount(d);
-    d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
-    slip::describeDate(d.date, u("txt_Year"), u("txt_Month"), u("txt_Day"));
-
     // Print order; the account, bank, source, date and digits print in 10 points.
-    PrintItem figures = slip::figuresItem();
+    PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
     d.print.items = slip::datePrintItems(d.date);
     d.print.items << wrappedItem(u("Txt_RemitterFullName"), u("缴款单位全称"))
                   << printAt(u("Lbl_RemitterAccount"), u("缴款单位帐号"))
                   << printAt(u("Txt_RemitterBank"), u("缴款单位开户银行"))
-                  << printAt(u("txt_Source"), u("款项来源")) << slip::capitalsItem() << figures;
+                  << printAt(u("txt_Source"), u("款项来源")) << cashslip::capitals() << figures;
     // No history: the print asks nothing.
 
     // The paying unit from the stored payees: a picked name lists its accounts and fills the bank.
@@ -97,7 +84,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.parties = {payer};
     d.listCopies = {{u("Cmb_Source"), {u("txt_Source")}}};
     // The save keeps the name and the account; the bank shown on the slip is not saved.
-    d.saves = {slip::payeeSave(u("缴款单位全称"), payer)};
+    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("缴款单位全称"), payer)};
     return d;
 }
 

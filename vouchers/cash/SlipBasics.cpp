@@ -29,14 +29,6 @@ void describeWindow(VoucherDesign& d, const char* name, const char* caption, int
     d.needsLayoutRow = {u("Cmd_Hui")};
 }
 
-void describeLayout(LayoutDesign& l, const QString& table, const char* defaultsFile) {
-    l.table = table;
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.defaultsResource = u(":/defaults/") + u(defaultsFile);
-}
-
 void styleControl(ControlDef& c) {
     if (c.name == u("Lbl_bank")) {
         c.fontSize = 13.5;
@@ -49,29 +41,10 @@ void styleControl(ControlDef& c) {
     }
 }
 
-void describeDate(DateDesign& t, const QString& year, const QString& month, const QString& day) {
-    t.yearBox = year;
-    t.monthBox = month;
-    t.dayBox = day;
-    t.style = DateStyle::Free;
-}
-
 QList<PrintItem> datePrintItems(const DateDesign& t) {
     const QByteArray year = t.yearBox.toUtf8(), month = t.monthBox.toUtf8(), day = t.dayBox.toUtf8();
     return {cashslip::datePart(year.constData(), "年"), cashslip::datePart(month.constData(), "月"),
             cashslip::datePart(day.constData(), "日")};
-}
-
-PrintItem capitalsItem() {
-    return cashslip::capitals();
-}
-
-PrintItem figuresItem() {
-    return cashslip::figures();
-}
-
-ReferenceSave payeeSave(const QString& label, const PartySide& side) {
-    return cashslip::partySaveWithoutBank(u("Cmd_Taker"), label, side);
 }
 
 } // namespace slip

@@ -31,40 +31,27 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
                          f.printer);
     d.form = f.picture;
     d.controls = controls(f);
-    slip::describeLayout(d.layout, u("Cash"), f.defaultsFile);
-    // The capitals on the slip show the size they print in, from the load on.
-    d.layout.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
-
     const QString year = u(f.dateBoxes[0]), month = u(f.dateBoxes[1]), day = u(f.dateBoxes[2]);
     const QString fourth = u(f.fourthBox);
-    AdjusterDesign& a = d.adjuster;
+    cashslip::useEntry(d, u("Cash"), year, month, day);
+    d.layout.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
+    d.amount.markGap = f.markGap;
+
     // The list texts name the form's fields; the columns keep the names the table shares with the other
     // cash slips, so a list text may edit the columns of another field's name.
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), year, u("日期与上")),
-               datePartItem(u("月"), month, u("日期与上")),
-               datePartItem(u("日"), day, u("日期与上")),
-               plainItem(u(f.itemTexts[0]), u("Txt_CheckTakerFullName"), u("收款人户名")),
-               plainItem(u(f.itemTexts[1]), u("Lbl_CheckTakerAccount"), u("收款人帐号")),
-               plainItem(u(f.itemTexts[2]), u("Txt_RemitterFullName"), u("缴款人")),
-               plainItem(u(f.itemTexts[3]), fourth, u("款项来源")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-
-    cashslip::useTypedAmount(d);
-    d.amount.markGap = f.markGap;
-    slip::describeDate(d.date, year, month, day);
+    AdjusterDesign& a = d.adjuster;
+    a.items = cashslip::leadingItems(year, month, day);
+    a.items << plainItem(u(f.itemTexts[0]), u("Txt_CheckTakerFullName"), u("收款人户名"))
+            << plainItem(u(f.itemTexts[1]), u("Lbl_CheckTakerAccount"), u("收款人帐号"))
+            << plainItem(u(f.itemTexts[2]), u("Txt_RemitterFullName"), u("缴款人"))
+            << plainItem(u(f.itemTexts[3]), fourth, u("款项来源")) << cashslip::amountItems();
 
     // Print order; everything but the capitals prints in 10 points.
     d.print.items = slip::datePrintItems(d.date);
     d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款人户名"))
                   << printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))
-                  << slip::capitalsItem() << slip::figuresItem();
+                  << cashslip::capitals() << cashslip::figures();
 
     HistoryDesign& h = d.history;
     h.table = u("cashinfo");
@@ -90,7 +77,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     d.parties = {third, unit};
     d.listCopies = {{third.nameList, {third.nameBox}}};
     // The slip has no bank box: a saved unit has no bank.
-    d.saves = {slip::payeeSave(u("收款人全称"), unit)};
+    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("收款人全称"), unit)};
     return d;
 }
 

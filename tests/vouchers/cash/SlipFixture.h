@@ -28,7 +28,7 @@ inline const QString kTypes[6] = {engine::DotHorizontalLeft,   engine::DotVertic
 inline bool rotated(const QString& type) {
     return type == engine::DotVerticalLeft || type == engine::InkjetVerticalRight;
 }
-// A default set written out as the spec of a window gives it: one value per printer type, list order.
+// A column of a window's default layouts as it ships: one value per printer type, in list order.
 struct DefaultRow {
     const char* column;
     const char* v[6];

@@ -262,8 +262,8 @@ TEST_F(JTProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
         EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
 }
 
-// The Part's amounts through the one converter; where its own steps would write 元整 for 0, 壹亿万元整,
-// 零角整 or 零零分, the written-amount rules of Chinese banking hold instead.
+// Amounts in capitals through the one converter: the written-amount rules of Chinese banking, never 元整
+// for 0, 壹亿万元整, 零角整 or 零零分.
 TEST_F(JTProxyTest, AmountInCapitals) {
     open();
     const char* cases[][2] = {

@@ -108,16 +108,10 @@ const struct {
     {"Lbl_Purpose", 7680, 3280, 3735, 255},
 };
 
-// This form's names of the entry captions, by the wire-transfer voucher's caption.
-const QList<QPair<QString, QString>> kEntryLabels{
-    {u("汇款人全称"), u("Label2")}, {u("汇款人帐号"), u("Lal_Purpose")},
-    {u("收款人全称"), u("Label1")}, {u("收款人帐号"), u("Label3")},
-    {u("金额"), u("Label9")},       {u("用途"), u("Label8")},
-    {u("日期"), u("Label4")}};
-
 // The wire-transfer voucher's controls at this form's places, with its entry captions and its label.
 QList<ControlDef> controls(const QList<ControlDef>& tele) {
     QList<ControlDef> c = tele;
+    FrmTeleCredence::renameEntryLabels(c);
     for (ControlDef& d : c) {
         for (const auto& p : kPlaces)
             if (d.name == u(p.name)) {
@@ -126,16 +120,9 @@ QList<ControlDef> controls(const QList<ControlDef>& tele) {
                 d.width = p.width;
                 d.height = p.height;
             }
-        if (d.kind == ControlKind::Label && d.parent == u("Frame_Operateion")) {
-            for (const auto& [caption, name] : kEntryLabels)
-                if (d.caption == caption) {
-                    d.name = name;
-                    break;
-                }
-            if (d.name == u("Label8")) {
-                d.caption = u("附加信息及用途");
-                d.width = 1425;
-            }
+        if (d.name == u("Label8")) {
+            d.caption = u("附加信息及用途");
+            d.width = 1425;
         }
     }
     ControlDef kind =

@@ -312,6 +312,21 @@ PrintItem FrmTeleCredence::printedTwoLines(const char* source, const char* prefi
     return i;
 }
 
+void FrmTeleCredence::renameEntryLabels(QList<ControlDef>& controls) {
+    static const QList<QPair<QString, QString>> names{
+        {u("汇款人全称"), u("Label2")}, {u("汇款人帐号"), u("Lal_Purpose")},
+        {u("收款人全称"), u("Label1")}, {u("收款人帐号"), u("Label3")},
+        {u("金额"), u("Label9")},       {u("用途"), u("Label8")},
+        {u("日期"), u("Label4")}};
+    for (ControlDef& d : controls)
+        if (d.kind == ControlKind::Label && d.parent == u("Frame_Operateion"))
+            for (const auto& [caption, name] : names)
+                if (d.caption == caption) {
+                    d.name = name;
+                    break;
+                }
+}
+
 const VoucherDesign& FrmTeleCredence::teleDesign() {
     static const VoucherDesign d = makeDesign();
     return d;

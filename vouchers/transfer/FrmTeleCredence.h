@@ -18,6 +18,10 @@ class FrmTeleCredence : public engine::VoucherForm {
     static engine::PrintItem printedDatePart(const char* source, const char* part);
     static engine::PrintItem printedTwoLines(const char* source, const char* prefix, int weight = 0);
 
+    // The entry captions renamed as the bank's other wire forms name them (Label2 for 汇款人全称, Label1
+    // for 收款人全称, ...), found by their captions.
+    static void renameEntryLabels(QList<engine::ControlDef>& controls);
+
   protected:
     // A window of the same voucher family on its own design; `mirrored` are the boxes on the picture
     // that the entry fills (they stand on the highlighted-text colour).

@@ -10,26 +10,16 @@ namespace {
 // The wire-transfer voucher's 普通/加急 ticks: this form has no choice of speed.
 const QStringList kSpeedTicks{u("Chk_General"), u("Chk_Urgency")};
 
-// This form's names of the entry captions, by caption.
-const QList<QPair<QString, QString>> kEntryLabels{
-    {u("汇款人全称"), u("Label2")}, {u("汇款人帐号"), u("Lal_Purpose")},
-    {u("收款人全称"), u("Label1")}, {u("收款人帐号"), u("Label3")},
-    {u("金额"), u("Label9")},       {u("用途"), u("Label8")},
-    {u("日期"), u("Label4")}};
-
 // The wire-transfer voucher's controls less the speed ticks, with this form's entry captions and places.
 QList<ControlDef> controls(const QList<ControlDef>& tele) {
     QList<ControlDef> c = tele;
     c.removeIf([](const ControlDef& d) { return kSpeedTicks.contains(d.name); });
+    FrmTeleCredence::renameEntryLabels(c);
     for (ControlDef& d : c) {
         if (d.name == u("Frame_Operateion"))
             d.left = 120;
         else if (d.name == u("PostInput_Money"))
             d.left = 7980;
-        else if (d.kind == ControlKind::Label && d.parent == u("Frame_Operateion"))
-            for (const auto& [caption, name] : kEntryLabels)
-                if (d.caption == caption)
-                    d.name = name;
     }
     // A caption-less label over the picture that nothing writes.
     c << controlDef(ControlKind::Label, "Lbl_PayeeFullName", "Pic_Check", 6120, 120, 3495, 375);

@@ -70,15 +70,10 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
-    a.guideRule = GuideRule::LeftGuideTypes;
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
+    proxy::useAdjusterRules(a);
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    a.items << datePartItem(u("年"), u("Lbl_Year"), dateTop) << datePartItem(u("月"), u("Lbl_Month"), dateTop)
-            << datePartItem(u("日"), u("Lbl_Day"), dateTop);
+    a.items << proxy::dateItems();
     AdjusterItem number = plainItem(u("编号"), u("Txt_CheckCode"), u("沪A"));
     number.leftCaptionOnLeftGuideTypes = kLeftMargin;
     a.items << number;
@@ -94,9 +89,7 @@ void describeAdjuster(AdjusterDesign& a) {
 }
 
 void describePrint(PrintDesign& p) {
-    const QStringList date{u("Chk_Date")};
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+    proxy::describeDatePrintItems(p);
     p.items << printAt(u("Txt_CheckCode"), u("沪A"));
     for (const Tick& t : kTicks) {
         PrintItem tick = printAt(u(t.box), u(t.prefix));

@@ -149,15 +149,11 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 7380;
     a.width = 2415;
     a.height = 3255;
-    a.guideRule = GuideRule::LeftGuideTypes;
+    proxy::useAdjusterRules(a);
     a.positionToolTip = u("单位为毫米");
-    // A refused characters-per-line value stays in its box, as in the other three boxes.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    const QString dateTop = u("日期与上");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
-    a.items = {lockItem(), overallItem(u("Pic_Check")), datePartItem(u("年"), u("Lbl_Year"), dateTop),
-               datePartItem(u("月"), u("Lbl_Month"), dateTop), datePartItem(u("日"), u("Lbl_Day"), dateTop)};
+    a.items = {lockItem(), overallItem(u("Pic_Check"))};
+    a.items << proxy::dateItems();
     for (int i = 0; i < 5; ++i)
         a.items << tickItem(u(kKindItems[i]), u(kKinds[i].first), u(kKinds[i].second));
     for (int field = 0; field < 6; ++field)

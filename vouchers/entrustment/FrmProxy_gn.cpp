@@ -105,11 +105,9 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
-    proxy::useAdjusterRules(a);
+    proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks, kKinds);
     a.positionToolTip = u("单位为毫米");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
-    a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    a.items << proxy::dateItems() << proxy::tickItems(kKinds);
     a.items << text(0) << plainItem(u("汇款人帐号或地址"), u("Lbl_RemitterAccount"))
             << plainItem(u("汇出地点_省"), u("Txt_Province")) << text(1) << text(2) << text(3)
             << plainItem(u("收款人帐号或地址"), u("Lbl_PayeeAccount"))

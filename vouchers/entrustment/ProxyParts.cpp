@@ -3,6 +3,8 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace proxy {
@@ -134,17 +136,17 @@ QList<AdjusterItem> dateItems() {
 
 QList<AdjusterItem> tickItems(std::span<const Tick> ticks) {
     QList<AdjusterItem> items;
-    for (const auto& [box, prefix] : ticks)
-        items << tickItem(u(prefix), u(box));
+    for (const Tick& t : ticks)
+        items << tickItem(u(t.item ? t.item : t.prefix), u(t.box), u(t.prefix));
     return items;
 }
 
-void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates) {
+void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates, std::span<const Tick> ticks) {
     useAdjusterRules(a);
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     if (dates == DateEntries::BeforeTicks)
         a.items << dateItems();
-    a.items << tickItems(kTicks);
+    a.items << tickItems(ticks);
     if (dates == DateEntries::AfterTicks)
         a.items << dateItems();
 }
@@ -156,10 +158,10 @@ void describeDatePrintItems(PrintDesign& p) {
 }
 
 void describeTickPrintItems(PrintDesign& p, std::span<const Tick> ticks) {
-    for (const auto& [box, prefix] : ticks) {
-        PrintItem t = printAt(u(box), u(prefix));
-        t.kind = PrintKind::Tick;
-        p.items << t;
+    for (const Tick& t : ticks) {
+        PrintItem tick = printAt(u(t.box), u(t.prefix));
+        tick.kind = PrintKind::Tick;
+        p.items << tick;
     }
 }
 

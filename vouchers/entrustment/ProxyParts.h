@@ -8,12 +8,19 @@
 #include "engine/VoucherDesign.h"
 
 #include <span>
-#include <utility>
 
 namespace proxy {
 
+// A tick over a form: its box, its column prefix and, where the adjuster lists it under other words, its
+// list text (the prefix when none).
+struct Tick {
+    const char* box;
+    const char* prefix;
+    const char* item = nullptr;
+};
+
 // The seven ticks over the forms: (tick box, column prefix and adjuster list text).
-inline constexpr std::pair<const char*, const char*> kTicks[] = {
+inline constexpr Tick kTicks[] = {
     {"Check1", "电汇"}, {"Check2", "信汇"},      {"Check3", "汇票申请书"}, {"Check4", "本票申请书"},
     {"Check5", "其它"}, {"Chk_General", "普通"}, {"Chk_Urgency", "加急"},
 };
@@ -61,10 +68,8 @@ void describeEntry(engine::VoucherDesign& d);
 enum class DateEntries { AfterTicks, BeforeTicks };
 
 // The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
-void describeLeadingAdjusterItems(engine::AdjusterDesign& a, DateEntries dates = DateEntries::AfterTicks);
-
-// A tick over a form: (tick box, column prefix).
-using Tick = std::pair<const char*, const char*>;
+void describeLeadingAdjusterItems(engine::AdjusterDesign& a, DateEntries dates = DateEntries::AfterTicks,
+                                  std::span<const Tick> ticks = kTicks);
 
 // The print items before the parties: the date parts (while "打印日期" is ticked) and the ticks.
 void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks = kTicks);
@@ -75,7 +80,7 @@ void describeLeadingPrintItems(engine::PrintDesign& p, std::span<const Tick> tic
 void useAdjusterRules(engine::AdjusterDesign& a);
 // The three date entries, sharing the top column 日期与上.
 QList<engine::AdjusterItem> dateItems();
-// The tick entries, each listed by its column prefix.
+// The tick entries, each listed by its list text.
 QList<engine::AdjusterItem> tickItems(std::span<const Tick> ticks);
 // The three date parts, printed while "打印日期" is ticked.
 void describeDatePrintItems(engine::PrintDesign& p);

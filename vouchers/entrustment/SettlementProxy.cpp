@@ -21,12 +21,7 @@ constexpr proxy::TextField kTextFields[] = {
 };
 
 // The six kind ticks: (tick box, column prefix, adjuster list text and caption on the form).
-struct Tick {
-    const char* box;
-    const char* prefix;
-    const char* item;
-};
-constexpr Tick kTicks[] = {
+constexpr proxy::Tick kTicks[] = {
     {"Check1", "电汇", "电汇"}, {"Check4", "本票申请书", "本票"}, {"Check3", "汇票申请书", "银行汇票"},
     {"Check7", "其他", "其他"}, {"Chk_General", "普通", "普通"},  {"Chk_Urgency", "加急", "加急"},
 };
@@ -60,7 +55,7 @@ void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
                        {6000, 3120, u("支付密码"), 9},
                        {120, 3120, u("附加信息及用途："), 9}};
     for (const proxy::Place& p : form.places)
-        for (const Tick& t : kTicks)
+        for (const proxy::Tick& t : kTicks)
             if (qstrcmp(p.name, t.box) == 0)
                 d.form.captions.append({p.left + 240, p.top, u(t.item), 9});
 }
@@ -77,8 +72,7 @@ void describeAdjuster(AdjusterDesign& a) {
     AdjusterItem number = plainItem(u("编号"), u("Txt_CheckCode"), u("沪A"));
     number.leftCaptionOnLeftGuideTypes = kLeftMargin;
     a.items << number;
-    for (const Tick& t : kTicks)
-        a.items << tickItem(u(t.item), u(t.box), u(t.prefix));
+    a.items << proxy::tickItems(kTicks);
     AdjusterItem payeeAccount = plainItem(u("收款人帐号"), u("Lbl_PayeeAccount"));
     payeeAccount.leftCaptionOnLeftGuideTypes = kLeftMargin;
     a.items << text(0) << plainItem(u("委托人帐号"), u("Lbl_RemitterAccount"), u("汇款人帐号")) << text(1)
@@ -91,11 +85,7 @@ void describeAdjuster(AdjusterDesign& a) {
 void describePrint(PrintDesign& p) {
     proxy::describeDatePrintItems(p);
     p.items << printAt(u("Txt_CheckCode"), u("沪A"));
-    for (const Tick& t : kTicks) {
-        PrintItem tick = printAt(u(t.box), u(t.prefix));
-        tick.kind = PrintKind::Tick;
-        p.items << tick;
-    }
+    proxy::describeTickPrintItems(p, kTicks);
     const auto plain = [&](const char* box, const char* prefix) { p.items << printAt(u(box), u(prefix)); };
     const auto wrapped = [&](int field) { p.items << proxy::wrappedField(kTextFields[field]); };
     wrapped(0);

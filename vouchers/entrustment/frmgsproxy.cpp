@@ -32,10 +32,11 @@ constexpr proxy::TextField kTextFields[] = {
 // The five voucher kinds: (tick box, column prefix); two of them are listed in the adjuster under the
 // caption of their tick rather than their prefix.
 constexpr proxy::Tick kKinds[] = {
-    {"Check1", "现金汇款"},   {"Check2", "结帐汇款"}, {"Check3", "汇票申请书"},
-    {"Check4", "本票申请书"}, {"Check7", "其他"},
+    {"Check1", "现金汇款"},   {"Check2", "结帐汇款", "转帐汇款"}, {"Check3", "汇票申请书"},
+    {"Check4", "本票申请书"}, {"Check7", "其他", "其它"},
 };
-constexpr const char* kKindItems[] = {"现金汇款", "转帐汇款", "汇票申请书", "本票申请书", "其它"};
+// The remittance's speed.
+constexpr proxy::Tick kSpeeds[] = {{"Chk_General", "普通"}, {"Chk_Urgency", "紧急"}};
 
 void describeForm(VoucherDesign& d) {
     // The letter on the left, the receipt column on the right.
@@ -149,17 +150,12 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 7380;
     a.width = 2415;
     a.height = 3255;
-    proxy::useAdjusterRules(a);
+    proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks, kKinds);
     a.positionToolTip = u("单位为毫米");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
-    a.items = {lockItem(), overallItem(u("Pic_Check"))};
-    a.items << proxy::dateItems();
-    for (int i = 0; i < 5; ++i)
-        a.items << tickItem(u(kKindItems[i]), u(kKinds[i].first), u(kKinds[i].second));
     for (int field = 0; field < 6; ++field)
         a.items << text(field);
-    a.items << plainItem(u("开户银行_省"), u("Txt_ProvinceIn")) << text(6)
-            << tickItem(u("普通"), u("Chk_General")) << tickItem(u("紧急"), u("Chk_Urgency"))
+    a.items << plainItem(u("开户银行_省"), u("Txt_ProvinceIn")) << text(6) << proxy::tickItems(kSpeeds)
             << plainItem(u("加急签字"), u("Text7"), u("加急汇款签字")) << text(7)
             << digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距"))
             << plainItem(u("用途"), u("Lbl_Purpose")) << plainItem(u("支付密码"), u("Txt_Psd"));
@@ -172,15 +168,9 @@ void describePrint(VoucherDesign& d) {
     proxy::describeLeadingPrintItems(d.print, kKinds);
     QList<PrintItem>& items = d.print.items;
     const auto wrapped = [&](int field) { items << proxy::wrappedField(kTextFields[field]); };
-    const auto tick = [&](const char* box, const char* prefix) {
-        PrintItem t = printAt(u(box), u(prefix));
-        t.kind = PrintKind::Tick;
-        items << t;
-    };
     for (int field = 0; field < 6; ++field)
         wrapped(field);
-    tick("Chk_General", "普通");
-    tick("Chk_Urgency", "紧急");
+    proxy::describeTickPrintItems(d.print, kSpeeds);
     items << printAt(u("Text7"), u("加急汇款签字")) << printAt(u("Txt_ProvinceIn"), u("开户银行_省"));
     wrapped(6);
     wrapped(7);

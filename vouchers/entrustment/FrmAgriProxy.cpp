@@ -190,7 +190,6 @@ VoucherDesign makeDesign() {
     d.layout.defaultsResource = u(":/defaults/Proxy.FrmAgriProxy.defaults.tsv");
     proxy::addPreviewFonts(d.layout, kTextFields);
     describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d);
     proxy::describeHistory(d);

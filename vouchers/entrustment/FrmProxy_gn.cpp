@@ -171,7 +171,6 @@ VoucherDesign makeDesign() {
     l.table = u("proxy_gd_xy");
     proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d.adjuster);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d.print);
     describeRecords(d);

@@ -209,7 +209,6 @@ VoucherDesign makeDesign() {
     d.layout.defaultsResource = u(":/defaults/Proxy.Frm_JT_Proxy.defaults.tsv");
     proxy::addPreviewFonts(d.layout, kTextFields);
     describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d);
     describeRecords(d);

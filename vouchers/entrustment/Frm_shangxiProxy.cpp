@@ -208,7 +208,6 @@ VoucherDesign makeDesign() {
     l.noLayoutMessage = u("上次没有使用过的票据");
     proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d.adjuster);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d.print);
     describeRecords(d);

@@ -217,7 +217,6 @@ VoucherDesign makeDesign() {
     l.fixedKey = u("中国工商银行");
     proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d);
     describeRecords(d);

@@ -61,7 +61,8 @@ engine::PrintItem wrappedField(const TextField& f);
 // The amount in figures: its cells `人民币小写间距` apart from `人民币小写与左`, then the mark.
 engine::PrintItem figuresItem();
 
-// The layout table, the typed amount, the date picker, the two remittance parties and the purpose copy.
+// The layout table (restoring the defaults needs its row), the typed amount, the date picker, the two
+// remittance parties and the purpose copy.
 void describeEntry(engine::VoucherDesign& d);
 
 // Where a form's adjuster lists the date: after the seven ticks, or before them.

@@ -143,7 +143,6 @@ VoucherDesign SettlementProxy::design(const Form& form) {
     l.defaultsResource = u(":/defaults/Proxy.FrmXiAnProxy.defaults.tsv");
     proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d.adjuster);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d.print);
     describeRecords(d);

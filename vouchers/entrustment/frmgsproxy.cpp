@@ -218,7 +218,6 @@ VoucherDesign makeDesign() {
     d.parties[0].provinceBox.clear();
     d.parties[0].cityBox.clear();
     describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     describePrint(d);
     // No history: the print asks nothing and stores nothing.

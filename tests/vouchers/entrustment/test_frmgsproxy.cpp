@@ -96,6 +96,15 @@ TEST_F(GsProxyTest, RenamedItemsAndTheSharedDateTop) {
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
+TEST_F(GsProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
+    tp.exec(u("UPDATE gsProxy SET 状态 = '0' WHERE 开户银行 = '中国工商银行'"));
+    open();
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(msgs.shown[0].text, u("上次没有使用过业务委托书"));
+    for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"})
+        EXPECT_FALSE(find<QWidget>(c)->isEnabled()) << c;
+}
+
 TEST_F(GsProxyTest, AmountCapitalsAndTheReceiptCopy) {
     open();
     const struct {

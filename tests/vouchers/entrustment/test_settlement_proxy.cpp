@@ -114,6 +114,15 @@ TYPED_TEST(SettlementProxyTest, OpensOnTheIcbcRowInUseAndShowsTheOpeningBank) {
     EXPECT_EQ(list->itemText(23), u("附加信息及用途"));
 }
 
+TYPED_TEST(SettlementProxyTest, WithoutARowInUseItSaysSoAndKeepsTheLayoutOperationsShut) {
+    this->tp.exec(u("UPDATE Proxy SET 状态 = '0' WHERE 开户银行 = '中国工商银行'"));
+    this->open();
+    ASSERT_EQ(this->msgs.shown.size(), 1);
+    EXPECT_EQ(this->msgs.shown[0].text, u("上次没有使用过业务委托书"));
+    for (const char* c : {"Cmb_Position", "Com_Printer", "Img_Print", "Cmd_Hui"})
+        EXPECT_FALSE(this->template find<QWidget>(c)->isEnabled()) << c;
+}
+
 TYPED_TEST(SettlementProxyTest, AmountInCapitals) {
     this->open();
     const char* cases[][2] = {

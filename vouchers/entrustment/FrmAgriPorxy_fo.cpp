@@ -157,8 +157,7 @@ VoucherDesign makeDesign() {
     // record stay unwritten.
     for (PartySide& p : d.parties)
         p.provinceBox = p.cityBox = QString();
-    d.history.columns.removeIf(
-        [](const RecordColumn& c) { return c.column == u("汇出地点") || c.column == u("汇入地点"); });
+    proxy::describeHistory(d);
     proxy::describeSaves(d);
     return d;
 }

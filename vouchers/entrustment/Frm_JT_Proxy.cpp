@@ -175,9 +175,6 @@ void describePrint(VoucherDesign& d) {
 
 void describeRecords(VoucherDesign& d) {
     proxy::describeHistory(d);
-    // The form has no remitting or receiving place: those columns stay unwritten.
-    d.history.columns.removeIf(
-        [](const RecordColumn& c) { return c.column == u("汇出地点") || c.column == u("汇入地点"); });
     proxy::describeSaves(d);
 }
 

@@ -162,13 +162,8 @@ void describePrint(PrintDesign& p) {
 
 void describeRecords(VoucherDesign& d) {
     proxy::describeHistory(d);
-    // The letter has no number; each side's address stands where the record keeps its place.
+    // The letter has no number.
     d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("号码"); });
-    for (RecordColumn& c : d.history.columns)
-        if (c.column == u("汇出地点"))
-            c.controls = {d.parties[0].addressBox};
-        else if (c.column == u("汇入地点"))
-            c.controls = {d.parties[1].addressBox};
     // The saves name the letter's words: 付款人 and 附言. Each side's address goes with it.
     proxy::describeSaves(d);
     d.saves[0].label = u("付款人全称");

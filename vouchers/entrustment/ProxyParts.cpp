@@ -179,7 +179,20 @@ void describeHistory(VoucherDesign& d) {
         recordColumn(u("类型"), ValueSource::Constant), // from the two kind ticks (recordValue)
         recordColumn(u("日期"), ValueSource::Date8, {u("DTPicker1")}),
     };
-    d.history.columns << remittanceRecordColumns();
+    // Each side's place is what its boxes on the form hold: its address where it has one, else its province
+    // and city; a side with none of them leaves its place unwritten.
+    for (RecordColumn& c : remittanceRecordColumns()) {
+        const int side = c.column == u("汇出地点") ? 0 : c.column == u("汇入地点") ? 1 : -1;
+        if (side >= 0) {
+            const PartySide& p = d.parties[side];
+            c.controls =
+                p.addressBox.isEmpty() ? QStringList{p.provinceBox, p.cityBox} : QStringList{p.addressBox};
+            c.controls.removeAll(QString());
+            if (c.controls.isEmpty())
+                continue;
+        }
+        d.history.columns << c;
+    }
     d.history.columns << QList<RecordColumn>{
         recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")), // as typed
         // The payment password is printed, never stored.

@@ -88,8 +88,9 @@ void describeDatePrintItems(engine::PrintDesign& p);
 // The ticks' "√", each printed while its box is ticked.
 void describeTickPrintItems(engine::PrintDesign& p, std::span<const Tick> ticks);
 
-// The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties, the
-// amount as typed ("0" when none), no password, the purpose box and the operator.
+// The ProxyInfo row: bank, number, remittance kind (the window's recordValue), date, both parties (each
+// place from the side's boxes as `d.parties` has them, unwritten when it has none), the amount as typed
+// ("0" when none), no password, the purpose box and the operator.
 void describeHistory(engine::VoucherDesign& d);
 
 // The three saves of a settlement form: the remitter (`Cmd_Payee`, "汇款人全称"), the payee (`Cmd_Taker`)

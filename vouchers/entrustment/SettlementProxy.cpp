@@ -107,8 +107,6 @@ void describePrint(PrintDesign& p) {
 
 void describeRecords(VoucherDesign& d) {
     proxy::describeHistory(d);
-    // The forms have no remitting place: that column stays unwritten.
-    d.history.columns.removeIf([](const RecordColumn& c) { return c.column == u("汇出地点"); });
     proxy::describeSaves(d);
 }
 

@@ -2,8 +2,8 @@
 
 // What the windows laid out by the rows of `Proxy` share: the layout table and its no-row message, the
 // typed amount, the date picker, the two parties and the purpose, the adjuster's and the print's leading
-// items (date and the seven ticks) and the `ProxyInfo` record. Each window adds its own controls, form
-// picture, text fields and reference saves.
+// items (date and ticks), the `ProxyInfo` record and the usual saves. Each window adds its own controls,
+// form picture and text fields.
 
 #include "engine/VoucherDesign.h"
 
@@ -65,10 +65,11 @@ engine::PrintItem figuresItem();
 // remittance parties and the purpose copy.
 void describeEntry(engine::VoucherDesign& d);
 
-// Where a form's adjuster lists the date: after the seven ticks, or before them.
+// Where a form's adjuster lists the date: after the ticks, or before them.
 enum class DateEntries { AfterTicks, BeforeTicks };
 
-// The adjuster's lock, whole-voucher, tick and date items, in list order, and its own rules.
+// The adjuster's lock, whole-voucher, tick (the seven unless given) and date items, in list order, and its
+// own rules.
 void describeLeadingAdjusterItems(engine::AdjusterDesign& a, DateEntries dates = DateEntries::AfterTicks,
                                   std::span<const Tick> ticks = kTicks);
 

@@ -7,6 +7,39 @@ namespace cashslip {
 
 using namespace engine;
 
+void describeWindow(VoucherDesign& d, const char* name, const char* caption, int width, int height,
+                    int previewWidth, int previewHeight, const Frame& adjuster, const Frame& printer) {
+    d.name = u(name);
+    d.caption = u(caption);
+    d.clientWidth = width;
+    d.clientHeight = height;
+    d.previewLeft = 120;
+    d.previewTop = 120;
+    d.previewWidth = previewWidth;
+    d.previewHeight = previewHeight;
+    d.printerFrame = u("Frame_Print");
+    d.printerFrameLeft = printer.left;
+    d.printerFrameTop = printer.top;
+    d.printerFrameWidth = printer.width;
+    d.printerFrameHeight = printer.height;
+    d.adjuster.left = adjuster.left;
+    d.adjuster.top = adjuster.top;
+    d.adjuster.width = adjuster.width;
+    d.adjuster.height = adjuster.height;
+}
+
+void styleControl(ControlDef& c) {
+    if (c.name == u("Lbl_bank")) {
+        c.fontSize = 13.5;
+    } else if (c.name == u("Chk_Date")) {
+        c.checked = true;
+    } else if (c.name == u("Lbl_Money")) {
+        c.fontFace = u("宋体");
+        c.fontSize = 12;
+        c.bold = true;
+    }
+}
+
 void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_list<Entry> entries) {
     using K = ControlKind;
     c << controlDef(K::Frame, "Frame_Operateion", "", f.left, f.top, f.width, f.height);
@@ -19,7 +52,7 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
                     f.dateFrameHeight);
     ControlDef date =
         controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, f.dateTickTop, 1095, 255, "打印日期");
-    date.checked = true;
+    styleControl(date);
     c << date;
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, f.buttonsTop, 1335, 375, "恢复默认位置");
     c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, f.buttonsTop, f.takerWidth, 375,
@@ -30,17 +63,14 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
 
 void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
                   const QStringList& dateBoxes) {
-    c << controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", bank[0], bank[1], bank[2], bank[3],
-                    "工商银行", 13.5);
+    ControlDef name = controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", bank[0], bank[1], bank[2],
+                                 bank[3], "工商银行");
+    styleControl(name);
+    c << name;
     for (const Box& b : boxes) {
         ControlDef s = controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-        if (dateBoxes.contains(s.name)) {
-            s.centred = true;
-        } else if (s.name == u("Lbl_Money")) {
-            s.fontFace = u("宋体");
-            s.fontSize = 12;
-            s.bold = true;
-        }
+        s.centred = dateBoxes.contains(s.name);
+        styleControl(s);
         c << s;
     }
 }
@@ -51,10 +81,16 @@ void useTypedAmount(VoucherDesign& d) {
     m.shortestBeforePrint = false;
 }
 
-PrintItem datePart(const char* source, const char* part) {
-    PrintItem i = printAt(u(source), u(part), {u("Chk_Date")});
-    i.topColumn = u("日期与上");
-    return i;
+QList<PrintItem> dateItems(const DateDesign& t) {
+    QList<PrintItem> items;
+    const std::pair<QString, QString> parts[] = {
+        {t.yearBox, u("年")}, {t.monthBox, u("月")}, {t.dayBox, u("日")}};
+    for (const auto& [box, part] : parts) {
+        PrintItem i = printAt(box, part, {u("Chk_Date")});
+        i.topColumn = u("日期与上");
+        items << i;
+    }
+    return items;
 }
 
 void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, const QString& monthBox,

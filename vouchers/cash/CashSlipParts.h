@@ -1,15 +1,30 @@
 #pragma once
 
-// What the cash slips share beyond the engine: the entry frame with its lists, print button, date tick
-// and buttons; the boxes over the slip with the bank's name; the layout rows, the amount typed as figures
-// and kept as typed and the date typed freely; the adjuster's date and amount items; the print items of
-// the date, the capitals and the figures; and a party saved without its bank.
+// What the cash slips share beyond the engine: the window and its frames; the entry frame with its lists,
+// print button, date tick and buttons; the boxes over the slip with the bank's name and the looks they
+// share; the layout rows, the amount typed as figures and kept as typed and the date typed freely; the
+// adjuster's date and amount items; the print items of the date, the capitals and the figures; and a
+// party saved without its bank.
 
 #include "engine/VoucherDesign.h"
 
 #include <initializer_list>
 
 namespace cashslip {
+
+// Where a frame stands in the window, in twips.
+struct Frame {
+    int left, top, width, height;
+};
+
+// The window's name and caption, its client size, the preview at (120, 120) of the given size and the
+// position adjuster's and printer type's frames.
+void describeWindow(engine::VoucherDesign& d, const char* name, const char* caption, int width, int height,
+                    int previewWidth, int previewHeight, const Frame& adjuster, const Frame& printer);
+
+// The looks the slips' controls share: the bank's caption large, the date ticked, the capitals in bold
+// 宋体 12.
+void styleControl(engine::ControlDef& c);
 
 // A labelled entry of the entry frame: the label at 120 twips, the entry at 1080.
 struct Entry {
@@ -42,8 +57,8 @@ struct Box {
     int left, top, width, height;
 };
 
-// Lbl_bank (design caption "工商银行", 13.5 points) at `bank` and the boxes over the slip, the three
-// date boxes centred and the capitals (Lbl_Money) in 宋体 12 bold.
+// Lbl_bank (design caption "工商银行") at `bank` and the boxes over the slip, the date boxes named
+// centred, all in the looks of styleControl.
 void addSlipBoxes(QList<engine::ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
                   const QStringList& dateBoxes);
 
@@ -64,8 +79,9 @@ QList<engine::AdjusterItem> leadingItems(const QString& yearBox, const QString& 
 // The adjuster's items of the capitals (font size and characters per line) and of the figures (spacing).
 QList<engine::AdjusterItem> amountItems();
 
-// A date part printed at "<part>与左" and the shared "日期与上" while Chk_Date is ticked.
-engine::PrintItem datePart(const char* source, const char* part);
+// The date's three boxes printed at "年与左", "月与左" and "日与左" and the shared "日期与上" while
+// Chk_Date is ticked.
+QList<engine::PrintItem> dateItems(const engine::DateDesign& t);
 // The capitals in bold at their own size, split after 人民币大写每行字数.
 engine::PrintItem capitals();
 // The digit cells of the typed amount, 人民币小写间距 apart.

@@ -94,30 +94,15 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("FrmCash");
-    d.caption = u("现金缴款单");
     // The frames end at 9015 twips: the given outer size is taken as the inside, so nothing is cut.
-    d.clientWidth = 11640;
-    d.clientHeight = 9075;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11415;
-    d.previewHeight = 5895;
+    cashslip::describeWindow(d, "FrmCash", "现金缴款单", 11640, 9075, 11415, 5895, {5880, 6000, 2415, 3015},
+                             {8400, 6000, 3135, 3015});
     d.form = slipPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8400;
-    d.printerFrameTop = 6000;
-    d.printerFrameWidth = 3135;
-    d.printerFrameHeight = 3015;
 
     cashslip::useEntry(d, u("Cash"), u("Txt_year"), u("txt_month"), u("txt_Day"));
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 5880;
-    a.top = 6000;
-    a.width = 2415;
-    a.height = 3015;
     a.items = cashslip::leadingItems(u("Txt_year"), u("txt_month"), u("txt_Day"));
     a.items << plainItem(u("收款人户名"), u("Txt_CheckTakerFullName"))
             << plainItem(u("收款人帐号"), u("Lbl_CheckTakerAccount"))
@@ -136,17 +121,15 @@ VoucherDesign makeDesign() {
     PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
     tick.kind = PrintKind::Tick;
     tick.tickMark = u("√ ");
-    d.print.items = {cashslip::datePart("Txt_year", "年"),
-                     cashslip::datePart("txt_month", "月"),
-                     cashslip::datePart("txt_Day", "日"),
-                     printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
-                     printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
-                     printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),
-                     printAt(u("Txt_RemitterFullName"), u("缴款人")),
-                     printAt(u("Txt_Sheet"), u("款项来源")),
-                     tick,
-                     cashslip::capitals(),
-                     cashslip::figures()};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items += QList<PrintItem>{printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
+                                      printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
+                                      printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),
+                                      printAt(u("Txt_RemitterFullName"), u("缴款人")),
+                                      printAt(u("Txt_Sheet"), u("款项来源")),
+                                      tick,
+                                      cashslip::capitals(),
+                                      cashslip::figures()};
 
     HistoryDesign& h = d.history;
     h.table = u("cashinfo");

@@ -116,31 +116,16 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("Frm_PXCash");
-    d.caption = u("现金交款单");
-    d.clientWidth = 10755;
-    d.clientHeight = 8520;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 10455;
-    d.previewHeight = 4815;
+    cashslip::describeWindow(d, "Frm_PXCash", "现金交款单", 10755, 8520, 10455, 4815,
+                             {4440, 5040, 2655, 3375}, {7200, 5040, 3375, 3375});
     d.form = slipPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 7200;
-    d.printerFrameTop = 5040;
-    d.printerFrameWidth = 3375;
-    d.printerFrameHeight = 3375;
 
     cashslip::useEntry(d, u("pxcash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     d.date.twoDigitYear = true;
     d.layout.previewFonts << qMakePair(u("Txt_PayeeFullName"), u("收款人户名字体大小"));
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 4440;
-    a.top = 5040;
-    a.width = 2655;
-    a.height = 3375;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名"))
             << plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号"))
@@ -152,15 +137,13 @@ VoucherDesign makeDesign() {
 
     // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
     // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.
-    d.print.items = {cashslip::datePart("Txt_Year", "年"),
-                     cashslip::datePart("Txt_Month", "月"),
-                     cashslip::datePart("Txt_day", "日"),
-                     wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
-                     printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
-                     printAt(u("Txt_PayeeBank"), u("收款人开户行")),
-                     printAt(u("Txt_Source"), u("款项来源")),
-                     cashslip::capitals(),
-                     cashslip::figures()};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items += QList<PrintItem>{wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
+                                      printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
+                                      printAt(u("Txt_PayeeBank"), u("收款人开户行")),
+                                      printAt(u("Txt_Source"), u("款项来源")),
+                                      cashslip::capitals(),
+                                      cashslip::figures()};
     for (const Denomination& n : kDenominations)
         d.print.items << printAt(u(n.box), u(n.prefix));
 

@@ -77,76 +77,32 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("Frm_cash_carry");
-    d.caption = u("现金交款单");
-    d.clientWidth = 11880;
-    d.clientHeight = 8730;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11655;
-    d.previewHeight = 5415;
+    cashslip::describeWindow(d, "Frm_cash_carry", "现金交款单", 11880, 8730, 11655, 5415,
+                             {5880, 5640, 2415, 3015}, {8400, 5640, 3375, 3015});
     d.form = slipPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8400;
-    d.printerFrameTop = 5640;
-    d.printerFrameWidth = 3375;
-    d.printerFrameHeight = 3015;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("gsCash_carry");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}, {u("Lbl_Purpose"), u("款项用途字体大小")}};
+    cashslip::useEntry(d, u("gsCash_carry"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    d.layout.previewFonts << qMakePair(u("Lbl_Purpose"), u("款项用途字体大小"));
 
-    AdjusterDesign& a = d.adjuster;
-    a.left = 5880;
-    a.top = 5640;
-    a.width = 2415;
-    a.height = 3015;
     // The slip names its fields as a payee's, whatever the entry frame calls them.
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
-               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
-               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
-               plainItem(u("收款人全称"), u("Txt_RemitterFullName")),
-               plainItem(u("收款人账号"), u("Lbl_RemitterAccount"), u("收款人帐号")),
-               plainItem(u("收款人开户行"), u("Txt_RemitterBank")),
-               textItem(u("款项用途"), u("Lbl_Purpose"), u("字体大小")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               plainItem(u("人民币小写"), u("PostInput_Money"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    cashslip::useTypedAmount(d);
-
-    DateDesign& t = d.date;
-    t.yearBox = u("Txt_Year");
-    t.monthBox = u("Txt_Month");
-    t.dayBox = u("Txt_day");
-    t.style = DateStyle::Free;
+    AdjusterDesign& a = d.adjuster;
+    a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    a.items << plainItem(u("收款人全称"), u("Txt_RemitterFullName"))
+            << plainItem(u("收款人账号"), u("Lbl_RemitterAccount"), u("收款人帐号"))
+            << plainItem(u("收款人开户行"), u("Txt_RemitterBank"))
+            << textItem(u("款项用途"), u("Lbl_Purpose"), u("字体大小"))
+            << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
+            << plainItem(u("人民币小写"), u("PostInput_Money"));
 
     // Print order; the purpose and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem purpose = wrappedItem(u("Lbl_Purpose"), u("款项用途"));
     purpose.weight = 700;
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    d.print.items = {cashslip::datePart("Txt_Year", "年"),
-                     cashslip::datePart("Txt_Month", "月"),
-                     cashslip::datePart("Txt_day", "日"),
-                     printAt(u("Txt_RemitterFullName"), u("收款人全称")),
-                     printAt(u("Lbl_RemitterAccount"), u("收款人帐号")),
-                     printAt(u("Txt_RemitterBank"), u("收款人开户行")),
-                     purpose,
-                     capitals,
-                     amount};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items << printAt(u("Txt_RemitterFullName"), u("收款人全称"))
+                  << printAt(u("Lbl_RemitterAccount"), u("收款人帐号"))
+                  << printAt(u("Txt_RemitterBank"), u("收款人开户行")) << purpose << cashslip::capitals()
+                  << cashslip::figures();
     // A line break typed into a box on the slip never starts a line on paper.
     d.print.joinLines = true;
 

@@ -79,78 +79,29 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("Frm_gdcash");
-    d.caption = u("现金存款凭证");
-    d.clientWidth = 11685;
-    d.clientHeight = 8415;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11415;
-    d.previewHeight = 5055;
+    cashslip::describeWindow(d, "Frm_gdcash", "现金存款凭证", 11685, 8415, 11415, 5055,
+                             {5640, 5280, 2415, 3015}, {8280, 5280, 3255, 3015});
     d.form = voucherPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8280;
-    d.printerFrameTop = 5280;
-    d.printerFrameWidth = 3255;
-    d.printerFrameHeight = 3015;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("cash_gd");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")},
-                      {u("Txt_CheckTakerFullName"), u("收款单位名称字体大小")}};
+    cashslip::useEntry(d, u("cash_gd"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"));
+    d.layout.previewFonts << qMakePair(u("Txt_CheckTakerFullName"), u("收款单位名称字体大小"));
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 5640;
-    a.top = 5280;
-    a.width = 2415;
-    a.height = 3015;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Lbl_Year"), u("日期与上")),
-               datePartItem(u("月"), u("Lbl_Month"), u("日期与上")),
-               datePartItem(u("日"), u("Lbl_Day"), u("日期与上")),
-               textItem(u("收款单位名称"), u("Txt_CheckTakerFullName"), u("字体大小")),
-               plainItem(u("账号"), u("Lbl_CheckTakerAccount")),
-               plainItem(u("款项来源"), u("Txt_Source")),
-               plainItem(u("开户行"), u("Txt_CheckTakerBank")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               digitsItem(u("人民币小写"), u("PostInput_Money"), u("人民币小写间距")),
-               plainItem(u("备注"), u("Txt_Backup"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
+    a.items = cashslip::leadingItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"));
+    a.items << textItem(u("收款单位名称"), u("Txt_CheckTakerFullName"), u("字体大小"))
+            << plainItem(u("账号"), u("Lbl_CheckTakerAccount")) << plainItem(u("款项来源"), u("Txt_Source"))
+            << plainItem(u("开户行"), u("Txt_CheckTakerBank")) << cashslip::amountItems()
+            << plainItem(u("备注"), u("Txt_Backup"));
     a.positionToolTip = u("单位为毫米");
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
-    cashslip::useTypedAmount(d);
-
-    DateDesign& t = d.date;
-    t.yearBox = u("Lbl_Year");
-    t.monthBox = u("Lbl_Month");
-    t.dayBox = u("Lbl_Day");
-    t.style = DateStyle::Free;
 
     // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
     // preview. The capitals are bold in their own size; the remark comes last.
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    PrintItem amount = printAt(u("Txt_Money"), u("人民币小写"));
-    amount.kind = PrintKind::Amount;
-    amount.spacingColumn = u("人民币小写间距");
-    d.print.items = {cashslip::datePart("Lbl_Year", "年"),
-                     cashslip::datePart("Lbl_Month", "月"),
-                     cashslip::datePart("Lbl_Day", "日"),
-                     printAt(u("Txt_CheckTakerFullName"), u("收款单位名称")),
-                     printAt(u("Lbl_CheckTakerAccount"), u("账号")),
-                     printAt(u("Txt_CheckTakerBank"), u("开户行")),
-                     printAt(u("Txt_Source"), u("款项来源")),
-                     capitals,
-                     amount,
-                     printAt(u("Txt_Backup"), u("备注"))};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款单位名称"))
+                  << printAt(u("Lbl_CheckTakerAccount"), u("账号"))
+                  << printAt(u("Txt_CheckTakerBank"), u("开户行")) << printAt(u("Txt_Source"), u("款项来源"))
+                  << cashslip::capitals() << cashslip::figures() << printAt(u("Txt_Backup"), u("备注"));
     // A line break typed into the capitals never starts a line on paper.
     d.print.joinLines = true;
 

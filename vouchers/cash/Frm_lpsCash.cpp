@@ -72,78 +72,37 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("Frm_lpsCash");
-    d.caption = u("现金存款条");
-    d.clientWidth = 11550;
-    d.clientHeight = 9105;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11295;
-    d.previewHeight = 5775;
+    cashslip::describeWindow(d, "Frm_lpsCash", "现金存款条", 11550, 9105, 11295, 5775,
+                             {5880, 5880, 2175, 3135}, {8160, 5880, 3255, 3135});
     d.form = slipPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8160;
-    d.printerFrameTop = 5880;
-    d.printerFrameWidth = 3255;
-    d.printerFrameHeight = 3135;
 
-    LayoutDesign& l = d.layout;
-    l.table = u("gsCash");
-    l.keyColumn = u("开户银行");
-    l.noLayoutMessage = u("上次没有使用过单据");
-    l.picturePrefix = u("Zovazivozazado");
-    l.previewFonts = {{u("Txt_payer"), u("交款人字体大小")}, {u("Lbl_Money"), u("人民币大写字体大小")}};
+    cashslip::useEntry(d, u("gsCash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    d.layout.previewFonts << qMakePair(u("Txt_payer"), u("交款人字体大小"));
     // The industrial and commercial bank's slip seeds and restores its own rows of the same table.
-    l.defaultsResource = u(":/defaults/gsCash.Frm_lpsCash.defaults.tsv");
-
-    AdjusterDesign& a = d.adjuster;
-    a.left = 5880;
-    a.top = 5880;
-    a.width = 2175;
-    a.height = 3135;
-    a.items = {lockItem(),
-               overallItem(u("Pic_Check")),
-               datePartItem(u("年"), u("Txt_Year"), u("日期与上")),
-               datePartItem(u("月"), u("Txt_Month"), u("日期与上")),
-               datePartItem(u("日"), u("Txt_day"), u("日期与上")),
-               plainItem(u("存款人全称"), u("Txt_RemitterFullName")),
-               plainItem(u("存款人账号"), u("Lbl_RemitterAccount"), u("存款人帐号")),
-               plainItem(u("存款人开户行"), u("Txt_RemitterBank")),
-               plainItem(u("款项来源"), u("Lbl_Purpose")),
-               textItem(u("交款人"), u("Txt_payer"), u("字体大小")),
-               textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小")),
-               plainItem(u("人民币小写"), u("Txt_Money"))};
-    // A refused characters-per-line text stays in the box for correcting.
-    a.zsResetNotNumber = QString();
-    a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
-
+    d.layout.defaultsResource = u(":/defaults/gsCash.Frm_lpsCash.defaults.tsv");
     // The amount is typed on the slip and prints as one text: no boxed figures, no cells, no mark.
-    cashslip::useTypedAmount(d);
     d.amount.control.clear();
 
-    DateDesign& t = d.date;
-    t.yearBox = u("Txt_Year");
-    t.monthBox = u("Txt_Month");
-    t.dayBox = u("Txt_day");
-    t.style = DateStyle::Free;
+    AdjusterDesign& a = d.adjuster;
+    a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    a.items << plainItem(u("存款人全称"), u("Txt_RemitterFullName"))
+            << plainItem(u("存款人账号"), u("Lbl_RemitterAccount"), u("存款人帐号"))
+            << plainItem(u("存款人开户行"), u("Txt_RemitterBank"))
+            << plainItem(u("款项来源"), u("Lbl_Purpose"))
+            << textItem(u("交款人"), u("Txt_payer"), u("字体大小"))
+            << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
+            << plainItem(u("人民币小写"), u("Txt_Money"));
 
     // Print order; the payer and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem payerItem = wrappedItem(u("Txt_payer"), u("交款人"));
     payerItem.weight = 700;
-    PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
-    capitals.weight = 700;
-    d.print.items = {cashslip::datePart("Txt_Year", "年"),
-                     cashslip::datePart("Txt_Month", "月"),
-                     cashslip::datePart("Txt_day", "日"),
-                     printAt(u("Txt_RemitterFullName"), u("存款人全称")),
-                     printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
-                     printAt(u("Txt_RemitterBank"), u("存款人开户行")),
-                     printAt(u("Lbl_Purpose"), u("款项来源")),
-                     payerItem,
-                     capitals,
-                     printAt(u("Txt_Money"), u("人民币小写"))};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items << printAt(u("Txt_RemitterFullName"), u("存款人全称"))
+                  << printAt(u("Lbl_RemitterAccount"), u("存款人帐号"))
+                  << printAt(u("Txt_RemitterBank"), u("存款人开户行"))
+                  << printAt(u("Lbl_Purpose"), u("款项来源")) << payerItem << cashslip::capitals()
+                  << printAt(u("Txt_Money"), u("人民币小写"));
     // A line break typed into the capitals never starts a line on paper.
     d.print.joinLines = true;
 

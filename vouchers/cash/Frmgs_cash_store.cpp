@@ -91,29 +91,14 @@ QList<ControlDef> controls() {
 
 VoucherDesign makeDesign() {
     VoucherDesign d;
-    d.name = u("Frmgs_cash_store");
-    d.caption = u("现金存款凭条");
-    d.clientWidth = 11535;
-    d.clientHeight = 9465;
-    d.previewLeft = 120;
-    d.previewTop = 120;
-    d.previewWidth = 11295;
-    d.previewHeight = 6135;
+    cashslip::describeWindow(d, "Frmgs_cash_store", "现金存款凭条", 11535, 9465, 11295, 6135,
+                             {5880, 6240, 2175, 3135}, {8160, 6240, 3255, 3135});
     d.form = slipPicture();
     d.controls = controls();
-    d.printerFrame = u("Frame_Print");
-    d.printerFrameLeft = 8160;
-    d.printerFrameTop = 6240;
-    d.printerFrameWidth = 3255;
-    d.printerFrameHeight = 3135;
 
     cashslip::useEntry(d, u("gsCash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 5880;
-    a.top = 6240;
-    a.width = 2175;
-    a.height = 3135;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("存款人全称"), u("Txt_RemitterFullName"))
             << plainItem(u("存款人帐号"), u("Lbl_RemitterAccount"))
@@ -125,16 +110,14 @@ VoucherDesign makeDesign() {
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
     PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
-    d.print.items = {cashslip::datePart("Txt_Year", "年"),
-                     cashslip::datePart("Txt_Month", "月"),
-                     cashslip::datePart("Txt_day", "日"),
-                     printAt(u("Txt_RemitterFullName"), u("存款人全称")),
-                     printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
-                     printAt(u("Txt_RemitterBank"), u("存款人开户行")),
-                     printAt(u("Lbl_Purpose"), u("款项来源")),
-                     printAt(u("Txt_payer"), u("交款人")),
-                     cashslip::capitals(),
-                     figures};
+    d.print.items = cashslip::dateItems(d.date);
+    d.print.items += QList<PrintItem>{printAt(u("Txt_RemitterFullName"), u("存款人全称")),
+                                      printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
+                                      printAt(u("Txt_RemitterBank"), u("存款人开户行")),
+                                      printAt(u("Lbl_Purpose"), u("款项来源")),
+                                      printAt(u("Txt_payer"), u("交款人")),
+                                      cashslip::capitals(),
+                                      figures};
 
     // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed.
     PartySide depositor;

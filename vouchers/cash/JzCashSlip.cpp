@@ -3,7 +3,6 @@
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
-#include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
 
@@ -39,7 +38,7 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
         c << d;
     }
     for (ControlDef& d : c)
-        slip::styleControl(d);
+        cashslip::styleControl(d);
     return c;
 }
 
@@ -47,8 +46,8 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
 
 VoucherDesign JzCashSlip::design(const Form& f) {
     VoucherDesign d;
-    slip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 5055,
-                         {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
+    cashslip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 5055,
+                             {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
     d.form = f.picture;
     d.controls = controls(f);
     cashslip::useEntry(d, u("jz_Cash"), u("txt_Year"), u("txt_Month"), u("txt_Day"));
@@ -67,7 +66,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     // Print order; the account, bank, source, date and digits print in 10 points.
     PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
-    d.print.items = slip::datePrintItems(d.date);
+    d.print.items = cashslip::dateItems(d.date);
     d.print.items << wrappedItem(u("Txt_RemitterFullName"), u("缴款单位全称"))
                   << printAt(u("Lbl_RemitterAccount"), u("缴款单位帐号"))
                   << printAt(u("Txt_RemitterBank"), u("缴款单位开户银行"))

@@ -3,7 +3,6 @@
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
-#include "vouchers/cash/SlipBasics.h"
 
 using namespace engine;
 
@@ -13,7 +12,7 @@ QList<ControlDef> controls(const UnitCashSlip::Form& f) {
     QList<ControlDef> c;
     for (const UnitCashSlip::Place& p : f.places) {
         ControlDef d = controlDef(p.kind, p.name, p.parent, p.left, p.top, p.width, p.height, p.caption);
-        slip::styleControl(d);
+        cashslip::styleControl(d);
         if (d.name == u(f.dateBoxes[0]) || d.name == u(f.dateBoxes[1]))
             d.centred = true;
         else if (d.name == u(f.dateBoxes[2]))
@@ -27,8 +26,8 @@ QList<ControlDef> controls(const UnitCashSlip::Form& f) {
 
 VoucherDesign UnitCashSlip::design(const Form& f) {
     VoucherDesign d;
-    slip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 4935, f.adjuster,
-                         f.printer);
+    cashslip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 4935, f.adjuster,
+                             f.printer);
     d.form = f.picture;
     d.controls = controls(f);
     const QString year = u(f.dateBoxes[0]), month = u(f.dateBoxes[1]), day = u(f.dateBoxes[2]);
@@ -47,7 +46,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
             << plainItem(u(f.itemTexts[3]), fourth, u("款项来源")) << cashslip::amountItems();
 
     // Print order; everything but the capitals prints in 10 points.
-    d.print.items = slip::datePrintItems(d.date);
+    d.print.items = cashslip::dateItems(d.date);
     d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款人户名"))
                   << printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/VoucherForm.h"
-#include "vouchers/cash/SlipBasics.h"
+#include "vouchers/cash/CashSlipParts.h"
 
 #include <span>
 
@@ -23,7 +23,7 @@ class UnitCashSlip : public engine::VoucherForm {
         const char* caption;
     };
     // Where a frame stands in the window, in twips.
-    using Frame = slip::Frame;
+    using Frame = cashslip::Frame;
     // What one form brings of its own.
     struct Form {
         const char* name;

@@ -140,6 +140,21 @@ PrintItem figures() {
     return i;
 }
 
+void keepInCashinfo(VoucherDesign& d, const QString& nameBox, const QString& accountBox,
+                    const QString& sourceBox, const QList<RecordColumn>& further) {
+    const DateDesign& t = d.date;
+    HistoryDesign& h = d.history;
+    h.table = u("cashinfo");
+    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
+                 recordColumn(u("日期"), ValueSource::Date8, {t.yearBox, t.monthBox, t.dayBox}),
+                 recordColumn(u("收款人户名"), ValueSource::Controls, {nameBox}),
+                 recordColumn(u("收款人账号"), ValueSource::Controls, {accountBox}),
+                 recordColumn(u("款项来源"), ValueSource::Controls, {sourceBox}),
+                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
+                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+    h.columns += further;
+}
+
 ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, const PartySide& side) {
     ReferenceSave s = partySave(button, label, side);
     s.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });

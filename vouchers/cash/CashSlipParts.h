@@ -87,6 +87,12 @@ engine::PrintItem capitals();
 // The digit cells of the typed amount, 人民币小写间距 apart.
 engine::PrintItem figures();
 
+// The slip's row in cashinfo: 开户银行, 日期 from the date boxes, 收款人户名, 收款人账号 and 款项来源 from
+// the boxes named, 金额 as typed ("0" when none) and 操作员, then `further` (号码, 收款人开户行 and 缴款人
+// as the slip has them; a column left out stays empty in the row).
+void keepInCashinfo(engine::VoucherDesign& d, const QString& nameBox, const QString& accountBox,
+                    const QString& sourceBox, const QList<engine::RecordColumn>& further = {});
+
 // The save of a party into payee with its name and account trimmed; the bank is left as payee has it.
 engine::ReferenceSave partySaveWithoutBank(const QString& button, const QString& label,
                                            const engine::PartySide& side);

@@ -131,18 +131,11 @@ VoucherDesign makeDesign() {
                                       cashslip::capitals(),
                                       cashslip::figures()};
 
-    HistoryDesign& h = d.history;
-    h.table = u("cashinfo");
-    h.columns = {recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
-                 recordColumn(u("开户银行"), ValueSource::CurrentBank),
-                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_year"), u("txt_month"), u("txt_Day")}),
-                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
-                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
-                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
-                 recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")}),
-                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Sheet")}),
-                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
-                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+    cashslip::keepInCashinfo(
+        d, u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Txt_Sheet"),
+        {recordColumn(u("号码"), ValueSource::Controls, {u("Txt_CheckCode")}),
+         recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+         recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")})});
 
     // Both name lists offer the stored parties. A payee's pick lists its accounts and leaves the bank
     // box as typed; the payer is only copied onto the slip.

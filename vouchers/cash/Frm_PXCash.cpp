@@ -147,17 +147,10 @@ VoucherDesign makeDesign() {
     for (const Denomination& n : kDenominations)
         d.print.items << printAt(u(n.box), u(n.prefix));
 
-    HistoryDesign& h = d.history;
-    h.table = u("cashinfo");
-    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
-                 recordColumn(u("日期"), ValueSource::Date8, {u("Txt_Year"), u("Txt_Month"), u("Txt_day")}),
-                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_PayeeFullName")}),
-                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Txt_PayeeAccount")}),
-                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_PayeeBank")}),
-                 recordColumn(u("缴款人"), ValueSource::Constant),
-                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Source")}),
-                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
-                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+    // No payer on the slip: kept as the empty text; the row has no number.
+    cashslip::keepInCashinfo(d, u("Txt_PayeeFullName"), u("Txt_PayeeAccount"), u("Txt_Source"),
+                             {recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_PayeeBank")}),
+                              recordColumn(u("缴款人"), ValueSource::Constant)});
 
     // The payee's name lists its accounts; its bank is typed on the slip and never looked up.
     PartySide payee;

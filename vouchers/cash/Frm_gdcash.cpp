@@ -105,19 +105,11 @@ VoucherDesign makeDesign() {
     // A line break typed into the capitals never starts a line on paper.
     d.print.joinLines = true;
 
-    HistoryDesign& h = d.history;
-    h.table = u("cashinfo");
-    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
-                 recordColumn(u("日期"), ValueSource::Date8, {u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day")}),
-                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
-                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
-                 recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
-                 recordColumn(u("款项来源"), ValueSource::Controls, {u("Txt_Source")}),
-                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
-                 recordColumn(u("操作员"), ValueSource::CurrentUser),
-                 // The voucher has no number and no payer.
-                 recordColumn(u("号码"), ValueSource::Constant),
-                 recordColumn(u("缴款人"), ValueSource::Constant)};
+    // The voucher has no number and no payer: both are kept as the empty text.
+    cashslip::keepInCashinfo(
+        d, u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Txt_Source"),
+        {recordColumn(u("收款人开户行"), ValueSource::Controls, {u("Txt_CheckTakerBank")}),
+         recordColumn(u("号码"), ValueSource::Constant), recordColumn(u("缴款人"), ValueSource::Constant)});
 
     // The unit's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
     PartySide unit;

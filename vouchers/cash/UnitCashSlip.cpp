@@ -52,16 +52,8 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
                   << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))
                   << cashslip::capitals() << cashslip::figures();
 
-    HistoryDesign& h = d.history;
-    h.table = u("cashinfo");
-    h.columns = {recordColumn(u("开户银行"), ValueSource::CurrentBank),
-                 recordColumn(u("日期"), ValueSource::Date8, {year, month, day}),
-                 recordColumn(u("收款人户名"), ValueSource::Controls, {u("Txt_CheckTakerFullName")}),
-                 recordColumn(u("收款人账号"), ValueSource::Controls, {u("Lbl_CheckTakerAccount")}),
-                 recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")}),
-                 recordColumn(u("款项来源"), ValueSource::Controls, {fourth}),
-                 recordColumn(u("金额"), ValueSource::TypedAmountOr, {}, u("0")),
-                 recordColumn(u("操作员"), ValueSource::CurrentUser)};
+    cashslip::keepInCashinfo(d, u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), fourth,
+                             {recordColumn(u("缴款人"), ValueSource::Controls, {u("Txt_RemitterFullName")})});
 
     // Both name lists offer the stored parties. A unit's pick lists its accounts; the third party is only
     // copied onto the slip.

@@ -140,6 +140,26 @@ PrintItem figures() {
     return i;
 }
 
+PartySide remitterSide() {
+    PartySide s;
+    s.nameList = u("Cmb_RemitterFullName");
+    s.accountList = u("Cmb_RemitterAccount");
+    s.nameBox = u("Txt_RemitterFullName");
+    s.accountBox = u("Lbl_RemitterAccount");
+    s.bankBox = u("Txt_RemitterBank");
+    return s;
+}
+
+PartySide takerSide(const QString& bankBox) {
+    PartySide s;
+    s.nameList = u("Cmb_CheckTakerFullName");
+    s.accountList = u("Cmb_CheckTakerAccount");
+    s.nameBox = u("Txt_CheckTakerFullName");
+    s.accountBox = u("Lbl_CheckTakerAccount");
+    s.bankBox = bankBox;
+    return s;
+}
+
 void keepInCashinfo(VoucherDesign& d, const QString& nameBox, const QString& accountBox,
                     const QString& sourceBox, const QList<RecordColumn>& further) {
     const DateDesign& t = d.date;

@@ -87,6 +87,13 @@ engine::PrintItem capitals();
 // The digit cells of the typed amount, 人民币小写间距 apart.
 engine::PrintItem figures();
 
+// The party picked from the stored payees in Cmb_RemitterFullName: a name lists its accounts in
+// Cmb_RemitterAccount and fills Txt_RemitterFullName, Lbl_RemitterAccount and Txt_RemitterBank.
+engine::PartySide remitterSide();
+// The same from Cmb_CheckTakerFullName and Cmb_CheckTakerAccount into Txt_CheckTakerFullName and
+// Lbl_CheckTakerAccount, the bank into `bankBox` where the slip fills one (empty: the bank is typed).
+engine::PartySide takerSide(const QString& bankBox = {});
+
 // The slip's row in cashinfo: 开户银行, 日期 from the date boxes, 收款人户名, 收款人账号 and 款项来源 from
 // the boxes named, 金额 as typed ("0" when none) and 操作员, then `further` (号码, 收款人开户行 and 缴款人
 // as the slip has them; a column left out stays empty in the row).

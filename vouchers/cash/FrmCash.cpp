@@ -142,11 +142,7 @@ VoucherDesign makeDesign() {
     PartySide payer;
     payer.nameList = u("Cmb_RemitterFullName");
     payer.nameBox = u("Txt_RemitterFullName");
-    PartySide payee;
-    payee.nameList = u("Cmb_CheckTakerFullName");
-    payee.accountList = u("Cmb_CheckTakerAccount");
-    payee.nameBox = u("Txt_CheckTakerFullName");
-    payee.accountBox = u("Lbl_CheckTakerAccount");
+    const PartySide payee = cashslip::takerSide();
     d.parties = {payer, payee};
     d.listCopies = {{payer.nameList, {payer.nameBox}}};
     ReferenceSave save = partySave(u("Cmd_Taker"), u("收款人全称"), payee);

@@ -107,12 +107,7 @@ VoucherDesign makeDesign() {
     d.print.joinLines = true;
 
     // The payee's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
-    PartySide payee;
-    payee.nameList = u("Cmb_RemitterFullName");
-    payee.accountList = u("Cmb_RemitterAccount");
-    payee.nameBox = u("Txt_RemitterFullName");
-    payee.accountBox = u("Lbl_RemitterAccount");
-    payee.bankBox = u("Txt_RemitterBank");
+    const PartySide payee = cashslip::remitterSide();
     d.parties = {payee};
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), payee)};

@@ -112,12 +112,7 @@ VoucherDesign makeDesign() {
          recordColumn(u("号码"), ValueSource::Constant), recordColumn(u("缴款人"), ValueSource::Constant)});
 
     // The unit's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
-    PartySide unit;
-    unit.nameList = u("Cmb_CheckTakerFullName");
-    unit.accountList = u("Cmb_CheckTakerAccount");
-    unit.nameBox = u("Txt_CheckTakerFullName");
-    unit.accountBox = u("Lbl_CheckTakerAccount");
-    unit.bankBox = u("Txt_CheckTakerBank");
+    const PartySide unit = cashslip::takerSide(u("Txt_CheckTakerBank"));
     d.parties = {unit};
     d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), unit)};
     return d;

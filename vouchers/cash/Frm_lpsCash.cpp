@@ -108,12 +108,7 @@ VoucherDesign makeDesign() {
 
     // The depositor's pick lists its accounts and fills the bank; the save keeps the bank shown with
     // them. The payer is picked from the same names and only copied onto the slip.
-    PartySide depositor;
-    depositor.nameList = u("Cmb_RemitterFullName");
-    depositor.accountList = u("Cmb_RemitterAccount");
-    depositor.nameBox = u("Txt_RemitterFullName");
-    depositor.accountBox = u("Lbl_RemitterAccount");
-    depositor.bankBox = u("Txt_RemitterBank");
+    const PartySide depositor = cashslip::remitterSide();
     PartySide payer;
     payer.nameList = u("Cmb_CheckTakerFullName");
     payer.nameBox = u("Txt_payer");

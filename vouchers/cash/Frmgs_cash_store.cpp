@@ -120,12 +120,7 @@ VoucherDesign makeDesign() {
                                       figures};
 
     // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed.
-    PartySide depositor;
-    depositor.nameList = u("Cmb_RemitterFullName");
-    depositor.accountList = u("Cmb_RemitterAccount");
-    depositor.nameBox = u("Txt_RemitterFullName");
-    depositor.accountBox = u("Lbl_RemitterAccount");
-    depositor.bankBox = u("Txt_RemitterBank");
+    const PartySide depositor = cashslip::remitterSide();
     d.parties = {depositor};
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     // The depositor is saved with the account; the bank is left as payee has it.

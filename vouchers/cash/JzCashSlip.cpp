@@ -74,12 +74,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     // No history: the print asks nothing.
 
     // The paying unit from the stored payees: a picked name lists its accounts and fills the bank.
-    PartySide payer;
-    payer.nameList = u("Cmb_RemitterFullName");
-    payer.accountList = u("Cmb_RemitterAccount");
-    payer.nameBox = u("Txt_RemitterFullName");
-    payer.accountBox = u("Lbl_RemitterAccount");
-    payer.bankBox = u("Txt_RemitterBank");
+    const PartySide payer = cashslip::remitterSide();
     d.parties = {payer};
     d.listCopies = {{u("Cmb_Source"), {u("txt_Source")}}};
     // The save keeps the name and the account; the bank shown on the slip is not saved.

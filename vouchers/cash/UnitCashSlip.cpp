@@ -60,11 +60,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     PartySide third;
     third.nameList = u("Cmb_RemitterFullName");
     third.nameBox = u("Txt_RemitterFullName");
-    PartySide unit;
-    unit.nameList = u("Cmb_CheckTakerFullName");
-    unit.accountList = u("Cmb_CheckTakerAccount");
-    unit.nameBox = u("Txt_CheckTakerFullName");
-    unit.accountBox = u("Lbl_CheckTakerAccount");
+    const PartySide unit = cashslip::takerSide();
     d.parties = {third, unit};
     d.listCopies = {{third.nameList, {third.nameBox}}};
     // The slip has no bank box: a saved unit has no bank.

@@ -75,12 +75,6 @@ void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_l
     }
 }
 
-void useTypedAmount(VoucherDesign& d) {
-    AmountDesign& m = d.amount;
-    setTypedAmount(m);
-    m.shortestBeforePrint = false;
-}
-
 QList<PrintItem> dateItems(const DateDesign& t) {
     QList<PrintItem> items;
     const std::pair<QString, QString> parts[] = {
@@ -108,7 +102,8 @@ void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, co
     d.adjuster.zsResetNegative = QString();
     d.needsLayoutRow = {u("Cmd_Hui")};
 
-    useTypedAmount(d);
+    setTypedAmount(d.amount);
+    d.amount.shortestBeforePrint = false;
 
     DateDesign& t = d.date;
     t.yearBox = yearBox;

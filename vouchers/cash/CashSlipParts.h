@@ -62,14 +62,11 @@ struct Box {
 void addSlipBoxes(QList<engine::ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
                   const QStringList& dateBoxes);
 
-// The amount typed into Txt_Money: capitals from the typed text into Lbl_Money, the boxed figures in
-// PostInput_Money; it prints and is kept as typed.
-void useTypedAmount(engine::VoucherDesign& d);
-
 // The layout rows of `table` keyed by 开户银行 with "上次没有使用过单据" and the Zovazivozazado feed
-// pictures, the capitals shown in the size they print in, the typed amount (useTypedAmount), the date
-// typed freely into the three boxes named, a refused characters-per-line text kept in its box, and the
-// restore only with a row.
+// pictures, the capitals shown in the size they print in, the amount typed into Txt_Money (capitals from
+// the typed text into Lbl_Money, the boxed figures in PostInput_Money, printed and kept as typed), the
+// date typed freely into the three boxes named, a refused characters-per-line text kept in its box, and
+// the restore only with a row.
 void useEntry(engine::VoucherDesign& d, const QString& table, const QString& yearBox, const QString& monthBox,
               const QString& dayBox);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/VoucherForm.h"
+#include "vouchers/cash/CashSlipParts.h"
 
 #include <span>
 
@@ -13,11 +14,7 @@ class JzCashSlip : public engine::VoucherForm {
     Q_OBJECT
   public:
     // A box over a form: kind, name, place in twips inside the preview.
-    struct Box {
-        engine::ControlKind kind;
-        const char* name;
-        int left, top, width, height;
-    };
+    using Box = cashslip::Box;
     // What one form brings of its own.
     struct Form {
         const char* name;

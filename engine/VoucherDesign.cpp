@@ -220,6 +220,12 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
     return s;
 }
 
+ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, const PartySide& side) {
+    ReferenceSave s = partySave(button, label, side);
+    s.further.removeIf([](const RecordColumn& c) { return c.column == QStringLiteral("收款人开户银行"); });
+    return s;
+}
+
 ReferenceSave purposeSave(const QString& button, const QString& list) {
     ReferenceSave s;
     s.button = button;

@@ -430,6 +430,8 @@ QList<RecordColumn> depositSlipRecordColumns();
 // in the side's two lists at once.
 ReferenceSave partySave(const QString& button, const QString& label, const PartySide& side,
                         const QString& addressBox = {});
+// partySave for a form that has no bank box: 收款人开户银行 is left as payee gives a new row.
+ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, const PartySide& side);
 // The save of a purpose list's text (trimmed) into purpose, offered in the list at once.
 ReferenceSave purposeSave(const QString& button, const QString& list);
 

@@ -170,10 +170,4 @@ void keepInCashinfo(VoucherDesign& d, const QString& nameBox, const QString& acc
     h.columns += further;
 }
 
-ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, const PartySide& side) {
-    ReferenceSave s = partySave(button, label, side);
-    s.further.removeIf([](const RecordColumn& c) { return c.column == u("收款人开户银行"); });
-    return s;
-}
-
 } // namespace cashslip

@@ -3,8 +3,7 @@
 // What the cash slips share beyond the engine: the window and its frames; the entry frame with its lists,
 // print button, date tick and buttons; the boxes over the slip with the bank's name and the looks they
 // share; the layout rows, the amount typed as figures and kept as typed and the date typed freely; the
-// adjuster's date and amount items; the print items of the date, the capitals and the figures; and a
-// party saved without its bank.
+// adjuster's date and amount items; and the print items of the date, the capitals and the figures.
 
 #include "engine/VoucherDesign.h"
 
@@ -96,9 +95,5 @@ engine::PartySide takerSide(const QString& bankBox = {});
 // as the slip has them; a column left out stays empty in the row).
 void keepInCashinfo(engine::VoucherDesign& d, const QString& nameBox, const QString& accountBox,
                     const QString& sourceBox, const QList<engine::RecordColumn>& further = {});
-
-// The save of a party into payee with its name and account trimmed; the bank is left as payee has it.
-engine::ReferenceSave partySaveWithoutBank(const QString& button, const QString& label,
-                                           const engine::PartySide& side);
 
 } // namespace cashslip

@@ -160,7 +160,7 @@ VoucherDesign makeDesign() {
     payee.accountBox = u("Txt_PayeeAccount");
     d.parties = {payee};
     // The payee is saved with its account; the bank is left as payee has it.
-    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Payee"), u("收款人全称"), payee)};
+    d.saves = {partySaveWithoutBank(u("Cmd_Payee"), u("收款人全称"), payee)};
     return d;
 }
 

@@ -124,7 +124,7 @@ VoucherDesign makeDesign() {
     d.parties = {depositor};
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     // The depositor is saved with the account; the bank is left as payee has it.
-    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), depositor)};
+    d.saves = {partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), depositor)};
     return d;
 }
 

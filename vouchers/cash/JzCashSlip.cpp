@@ -78,7 +78,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.parties = {payer};
     d.listCopies = {{u("Cmb_Source"), {u("txt_Source")}}};
     // The save keeps the name and the account; the bank shown on the slip is not saved.
-    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("缴款单位全称"), payer)};
+    d.saves = {partySaveWithoutBank(u("Cmd_Taker"), u("缴款单位全称"), payer)};
     return d;
 }
 

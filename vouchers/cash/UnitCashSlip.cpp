@@ -64,7 +64,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     d.parties = {third, unit};
     d.listCopies = {{third.nameList, {third.nameBox}}};
     // The slip has no bank box: a saved unit has no bank.
-    d.saves = {cashslip::partySaveWithoutBank(u("Cmd_Taker"), u("收款人全称"), unit)};
+    d.saves = {partySaveWithoutBank(u("Cmd_Taker"), u("收款人全称"), unit)};
     return d;
 }
 

@@ -79,9 +79,7 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     // columns of payee stay unwritten.
     const PartySide side = payingUnit();
     d.parties = {side};
-    ReferenceSave save = partySave(u("Cmd_Taker"), u("缴款单位全称"), side);
-    save.further.removeIf([](const RecordColumn& r) { return r.column == u("收款人开户银行"); });
-    d.saves = {save};
+    d.saves = {partySaveWithoutBank(u("Cmd_Taker"), u("缴款单位全称"), side)};
 }
 
 QList<AdjusterItem> leadingAdjusterItems() {

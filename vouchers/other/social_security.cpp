@@ -197,17 +197,12 @@ VoucherDesign makeDesign() {
                      printAt(u("Txt_Reason"), u("事由"))};
     d.print.joinLines = true;
 
-    // The applicant unit into payee, as the preview box holds it, without blanks around it or breaks.
-    ReferenceSave save;
-    save.button = u("Cmd_Taker");
-    save.source = u("Txt_Unit");
-    save.label = u("存款人全称");
-    save.table = u("payee");
-    save.nameColumn = u("收款人全称");
-    for (const char* column : {"收款人帐号", "收款人简称", "地址", "身份证", "备注"})
-        save.further << recordColumn(u(column), ValueSource::Constant, {}, QString());
-    save.lists = {u("Cmb_Unit")};
-    save.trimmed = true;
+    // The applicant unit into payee, as the preview box holds it, without blanks around it or breaks;
+    // it has no account, so that column gets the empty text.
+    PartySide unit;
+    unit.nameList = u("Cmb_Unit");
+    unit.nameBox = u("Txt_Unit");
+    ReferenceSave save = partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), unit);
     save.joinLines = true;
     d.saves = {save};
     d.listCopies = {{u("Cmb_Unit"), {u("Txt_Unit")}}};

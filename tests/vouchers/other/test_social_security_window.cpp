@@ -160,8 +160,9 @@ TEST_F(ApprovalWindow, SaveRefusesAnEmptyNameAndStoresEmptyFurtherColumns) {
     EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
     EXPECT_EQ(
         tp.scalar(QStringLiteral("select 收款人全称 || '|' || 收款人帐号 || '|' || 收款人简称 || '|' || 地址 "
-                                 "|| '|' || 身份证 || '|' || 备注 from payee where 收款人全称 = '丙单位'")),
-        QStringLiteral("丙单位|||||"));
+                                 "|| '|' || 身份证 || '|' || 备注 || '|' || ifnull(收款人开户银行, 'null') "
+                                 "from payee where 收款人全称 = '丙单位'")),
+        QStringLiteral("丙单位||||||null"));
 }
 
 TEST_F(ApprovalWindow, GuideLinesOfTheApplicantFollowTheFeedSide) {

@@ -1,6 +1,5 @@
 #include "vouchers/other/Frm_gfproxy.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Amount.h"

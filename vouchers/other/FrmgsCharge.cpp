@@ -1,6 +1,5 @@
 #include "vouchers/other/FrmgsCharge.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 

@@ -1,6 +1,5 @@
 #include "vouchers/other/social_security.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 

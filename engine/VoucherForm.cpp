@@ -122,9 +122,6 @@ QString VoucherForm::layoutKey() const {
 QString VoucherForm::openPrinterType() const {
     return m_row->printerType();
 }
-void VoucherForm::switchPrinterType() {
-    m_row->switchPrinterType();
-}
 void VoucherForm::restoreDefaults() {
     m_row->restoreDefaults();
 }
@@ -141,9 +138,6 @@ void VoucherForm::reportDatabaseError(const QString& what, const QString& error)
     engine::reportDatabaseError(what, error);
 }
 
-void VoucherForm::selectAdjusterItem() {
-    m_adjuster->selectItem();
-}
 QString VoucherForm::positionItem() const {
     return m_adjuster->positionItem();
 }
@@ -154,14 +148,8 @@ const GuideLines& VoucherForm::windowGuideLines() const {
     return m_adjuster->windowGuideLines();
 }
 
-void VoucherForm::amountToCapitals() {
-    m_amount->toCapitals();
-}
 const MoneyCells& VoucherForm::moneyCells() const {
     return m_amount->cells();
-}
-QString VoucherForm::currentMark() const {
-    return m_amount->currentMark();
 }
 
 void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql,
@@ -201,9 +189,6 @@ QString VoucherForm::printText(const PrintItem& item) const {
 
 bool VoucherForm::saveRecordRow() {
     return m_records->saveRecordRow();
-}
-void VoucherForm::saveReference(const ReferenceSave& save) {
-    m_records->saveReference(save);
 }
 QString VoucherForm::recordValue(const RecordColumn& column) const {
     return m_records->standardValue(column);

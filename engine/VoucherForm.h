@@ -63,7 +63,6 @@ class VoucherForm : public QDialog {
     bool hasLayoutRow() const;
     QString layoutKey() const;
     QString openPrinterType() const; // 打印机类型 of the open row; empty without one
-    void switchPrinterType();        // the choice handler of Com_Printer
     void restoreDefaults();          // the restore button's handler
     // Copies the open row's value columns into the row of `targetTable` with the same key and the
     // open row's printer type, marked '1'. "数据导出成功！" after the write.
@@ -72,20 +71,16 @@ class VoucherForm : public QDialog {
     bool exportLayoutRow(const QString& targetTable) { return exportLayoutRow(targetTable, ExportOptions{}); }
 
     // Position adjuster.
-    void selectAdjusterItem(); // the choice handler of Cmb_Position
     QString positionItem() const;
     const GuideLines& previewGuideLines() const;
     const GuideLines& windowGuideLines() const;
 
     // Amount.
-    void amountToCapitals(); // the value-changed handler of the amount control
     const MoneyCells& moneyCells() const;
-    QString currentMark() const; // the mark of the first ticked currency tick, else the default mark
 
     // Printing and records.
     bool printVoucher(); // true when the page went to the printer
     bool saveRecordRow();
-    void saveReference(const ReferenceSave& save);
 
   protected:
     // Runs the load; a derived window calls it at the end of its constructor.

@@ -1,6 +1,7 @@
 #include "reference/RecordEditor.h"
 
 #include "app/ModulePubvar.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Messages.h"
 #include "reference/EditorGrid.h"
 
@@ -147,10 +148,6 @@ void RecordEditor::trimBoxes() {
 bool RecordEditor::saveAllowed() {
     if (m_rule.nameField.isEmpty())
         return true;
-    const auto quoted = [](const QString& id) {
-        return QLatin1Char('"') + QString(id).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-               QLatin1Char('"');
-    };
     QLineEdit* nameBox = nullptr;
     for (const GridColumn& c : m_columns)
         if (c.field == m_rule.nameField)
@@ -169,15 +166,15 @@ bool RecordEditor::saveAllowed() {
     case Duplicates::SameNameAnyCase:
         if (!nameBox)
             return true;
-        tests << quoted(m_rule.nameField) + (m_rule.duplicates == Duplicates::SameName
-                                                 ? QStringLiteral(" = ? collate binary")
-                                                 : QStringLiteral(" = ? collate nocase"));
+        tests << db::quotedName(m_rule.nameField) + (m_rule.duplicates == Duplicates::SameName
+                                                         ? QStringLiteral(" = ? collate binary")
+                                                         : QStringLiteral(" = ? collate nocase"));
         values << nameBox->text();
         break;
     case Duplicates::SameRecord:
         for (const GridColumn& c : m_columns)
             if (c.box && !c.field.isEmpty()) {
-                tests << QStringLiteral("ifnull(%1, '') = ? collate binary").arg(quoted(c.field));
+                tests << QStringLiteral("ifnull(%1, '') = ? collate binary").arg(db::quotedName(c.field));
                 values << c.box->text();
             }
         break;
@@ -185,7 +182,7 @@ bool RecordEditor::saveAllowed() {
     values << SelectedId;
     // The table itself is asked, not the row set, so a row added elsewhere counts as well.
     auto rows = runSql(QStringLiteral("select count(*) as n from %1 where %2 and 编号 <> ?")
-                           .arg(quoted(m_table), tests.join(QStringLiteral(" and "))),
+                           .arg(db::quotedName(m_table), tests.join(QStringLiteral(" and "))),
                        values);
     if (!rows)
         return false;

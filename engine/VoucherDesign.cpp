@@ -72,6 +72,18 @@ PrintItem printAt(const QString& source, const QString& prefix, const QStringLis
     return printItem(source, prefix + QStringLiteral("与左"), prefix + QStringLiteral("与上"), gates);
 }
 
+QList<PrintItem> datePrintItems(const QString& yearBox, const QString& monthBox, const QString& dayBox,
+                                const QStringList& gates) {
+    const QString top = QStringLiteral("日期与上");
+    return {printItem(yearBox, QStringLiteral("年与左"), top, gates),
+            printItem(monthBox, QStringLiteral("月与左"), top, gates),
+            printItem(dayBox, QStringLiteral("日与左"), top, gates)};
+}
+
+QList<PrintItem> datePrintItems(const DateDesign& date, const QStringList& gates) {
+    return datePrintItems(date.yearBox, date.monthBox, date.dayBox, gates);
+}
+
 PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates) {
     PrintItem p = printAt(source, prefix, gates);
     p.fontSizeColumn = prefix + QStringLiteral("字体大小");

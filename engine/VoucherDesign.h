@@ -310,6 +310,11 @@ PrintItem printItem(const QString& source, const QString& leftColumn, const QStr
                     const QStringList& gates = {});
 // The same at the columns "<prefix>与左" and "<prefix>与上".
 PrintItem printAt(const QString& source, const QString& prefix, const QStringList& gates = {});
+// The three date parts, each at its own "年与左", "月与左" or "日与左" and the shared "日期与上", printed
+// while every gate is ticked (most forms: "打印日期", `Chk_Date`); from the boxes named or the date's own.
+QList<PrintItem> datePrintItems(const QString& yearBox, const QString& monthBox, const QString& dayBox,
+                                const QStringList& gates = {});
+QList<PrintItem> datePrintItems(const DateDesign& date, const QStringList& gates = {});
 // A text item of its own size ("<prefix>字体大小") split after "<prefix>每行字数" characters, the second
 // line 0.4 × the size lower (adjust the second-line fields where a form differs).
 PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates = {});

@@ -75,18 +75,6 @@ void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_l
     }
 }
 
-QList<PrintItem> dateItems(const DateDesign& t) {
-    QList<PrintItem> items;
-    const std::pair<QString, QString> parts[] = {
-        {t.yearBox, u("年")}, {t.monthBox, u("月")}, {t.dayBox, u("日")}};
-    for (const auto& [box, part] : parts) {
-        PrintItem i = printAt(box, part, {u("Chk_Date")});
-        i.topColumn = u("日期与上");
-        items << i;
-    }
-    return items;
-}
-
 void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, const QString& monthBox,
               const QString& dayBox) {
     LayoutDesign& l = d.layout;

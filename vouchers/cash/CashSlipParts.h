@@ -74,10 +74,6 @@ QList<engine::AdjusterItem> leadingItems(const QString& yearBox, const QString& 
                                          const QString& dayBox);
 // The adjuster's items of the capitals (font size and characters per line) and of the figures (spacing).
 QList<engine::AdjusterItem> amountItems();
-
-// The date's three boxes printed at "年与左", "月与左" and "日与左" and the shared "日期与上" while
-// Chk_Date is ticked.
-QList<engine::PrintItem> dateItems(const engine::DateDesign& t);
 // The capitals in bold at their own size, split after 人民币大写每行字数.
 engine::PrintItem capitals();
 // The digit cells of the typed amount, 人民币小写间距 apart.

@@ -121,7 +121,7 @@ VoucherDesign makeDesign() {
     PrintItem tick = printAt(u("ChK_RMB"), u("人民币"));
     tick.kind = PrintKind::Tick;
     tick.tickMark = u("√ ");
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items += QList<PrintItem>{printAt(u("Txt_CheckTakerFullName"), u("收款人户名")),
                                       printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号")),
                                       printAt(u("Txt_CheckTakerBank"), u("收款人开户行")),

@@ -137,7 +137,7 @@ VoucherDesign makeDesign() {
 
     // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
     // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items += QList<PrintItem>{wrappedItem(u("Txt_PayeeFullName"), u("收款人户名")),
                                       printAt(u("Txt_PayeeAccount"), u("收款人帐号")),
                                       printAt(u("Txt_PayeeBank"), u("收款人开户行")),

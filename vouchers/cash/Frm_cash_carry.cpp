@@ -98,7 +98,7 @@ VoucherDesign makeDesign() {
     // Print order; the purpose and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem purpose = wrappedItem(u("Lbl_Purpose"), u("款项用途"));
     purpose.weight = 700;
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items << printAt(u("Txt_RemitterFullName"), u("收款人全称"))
                   << printAt(u("Lbl_RemitterAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterBank"), u("收款人开户行")) << purpose << cashslip::capitals()

@@ -97,7 +97,7 @@ VoucherDesign makeDesign() {
 
     // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
     // preview. The capitals are bold in their own size; the remark comes last.
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款单位名称"))
                   << printAt(u("Lbl_CheckTakerAccount"), u("账号"))
                   << printAt(u("Txt_CheckTakerBank"), u("开户行")) << printAt(u("Txt_Source"), u("款项来源"))

@@ -97,7 +97,7 @@ VoucherDesign makeDesign() {
     // Print order; the payer and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem payerItem = wrappedItem(u("Txt_payer"), u("交款人"));
     payerItem.weight = 700;
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items << printAt(u("Txt_RemitterFullName"), u("存款人全称"))
                   << printAt(u("Lbl_RemitterAccount"), u("存款人帐号"))
                   << printAt(u("Txt_RemitterBank"), u("存款人开户行"))

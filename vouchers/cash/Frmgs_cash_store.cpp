@@ -110,7 +110,7 @@ VoucherDesign makeDesign() {
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
     PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items += QList<PrintItem>{printAt(u("Txt_RemitterFullName"), u("存款人全称")),
                                       printAt(u("Lbl_RemitterAccount"), u("存款人帐号")),
                                       printAt(u("Txt_RemitterBank"), u("存款人开户行")),

@@ -66,7 +66,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     // Print order; the account, bank, source, date and digits print in 10 points.
     PrintItem figures = cashslip::figures();
     figures.currencyMark = false;
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items << wrappedItem(u("Txt_RemitterFullName"), u("缴款单位全称"))
                   << printAt(u("Lbl_RemitterAccount"), u("缴款单位帐号"))
                   << printAt(u("Txt_RemitterBank"), u("缴款单位开户银行"))

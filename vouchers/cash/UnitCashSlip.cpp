@@ -46,7 +46,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
             << plainItem(u(f.itemTexts[3]), fourth, u("款项来源")) << cashslip::amountItems();
 
     // Print order; everything but the capitals prints in 10 points.
-    d.print.items = cashslip::dateItems(d.date);
+    d.print.items = datePrintItems(d.date, {u("Chk_Date")});
     d.print.items << printAt(u("Txt_CheckTakerFullName"), u("收款人户名"))
                   << printAt(u("Lbl_CheckTakerAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterFullName"), u("缴款人")) << printAt(fourth, u("款项来源"))

@@ -230,8 +230,7 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
 void describePrint(VoucherDesign& d, const Variant& v) {
     QList<PrintItem>& items = d.print.items;
     // The voucher date only while 打印日期 is ticked.
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), {u("Chk_Date")});
+    items << datePrintItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), {u("Chk_Date")});
     for (int i = 0; i < 4; ++i) {
         PrintItem p = printAt(u(kTickBoxes[i]), u(v.tickPrefixes[i]));
         p.kind = PrintKind::Tick;

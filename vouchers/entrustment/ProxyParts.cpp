@@ -153,9 +153,7 @@ void describeLeadingAdjusterItems(AdjusterDesign& a, DateEntries dates, std::spa
 }
 
 void describeDatePrintItems(PrintDesign& p) {
-    const QStringList date{u("Chk_Date")};
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        p.items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+    p.items << datePrintItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), {u("Chk_Date")});
 }
 
 void describeTickPrintItems(PrintDesign& p, std::span<const Tick> ticks) {

@@ -132,9 +132,7 @@ void describeAdjuster(VoucherDesign& d) {
 
 void describePrint(VoucherDesign& d) {
     QList<PrintItem>& items = d.print.items;
-    const QStringList date{u("Chk_Date")};
-    for (const auto& [box, part] : {std::pair{"Lbl_Year", "年"}, {"Lbl_Month", "月"}, {"Lbl_Day", "日"}})
-        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), date);
+    items << datePrintItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), {u("Chk_Date")});
     items << printAt(u("Txt_RemitterFullName"), u("户名")) << printAt(u("Lbl_RemitterAccount"), u("帐号"))
           << wrappedItem(u("Txt_RemitterBank"), u("开户银行"));
     for (const auto& [box, prefix] : kTypedFields)

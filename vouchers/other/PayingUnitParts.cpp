@@ -93,8 +93,7 @@ QList<AdjusterItem> leadingAdjusterItems() {
 
 QList<PrintItem> leadingPrintItems() {
     QList<PrintItem> items;
-    for (const auto& [box, part] : kDateParts)
-        items << printItem(u(box), u(part) + u("与左"), u("日期与上"), {u("Chk_Date")});
+    items << datePrintItems(u(kDateParts[0][0]), u(kDateParts[1][0]), u(kDateParts[2][0]), {u("Chk_Date")});
     items << printAt(u("Txt_RemitterFullName"), u("客户全称"))
           << printAt(u("Lbl_RemitterAccount"), u("帐号"));
     return items;

@@ -176,24 +176,14 @@ VoucherDesign makeDesign() {
 
     // Print order: the date always; three texts split in two lines, the capitals bold; the rest in
     // 10 points on one line. A break shown in a box never reaches the paper.
-    const auto date = [](const char* source, const char* part) {
-        PrintItem i = printAt(u(source), u(part));
-        i.topColumn = u("日期与上");
-        return i;
-    };
     PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
     capitals.weight = 700;
-    d.print.items = {date("Txt_Year", "年"),
-                     date("Txt_Month", "月"),
-                     date("Txt_day", "日"),
-                     wrappedItem(u("Txt_Unit"), u("申请单位")),
-                     wrappedItem(u("Txt_Character"), u("资金性质")),
-                     printAt(u("target_file"), u("预算指标及文号")),
-                     printAt(u("Txt_budget"), u("预算数")),
-                     printAt(u("Txt_Found"), u("已拨款数")),
-                     capitals,
-                     printAt(u("Txt_Money"), u("人民币小写")),
-                     printAt(u("Txt_Reason"), u("事由"))};
+    d.print.items = datePrintItems(t);
+    d.print.items << QList<PrintItem>{
+        wrappedItem(u("Txt_Unit"), u("申请单位")),      wrappedItem(u("Txt_Character"), u("资金性质")),
+        printAt(u("target_file"), u("预算指标及文号")), printAt(u("Txt_budget"), u("预算数")),
+        printAt(u("Txt_Found"), u("已拨款数")),         capitals,
+        printAt(u("Txt_Money"), u("人民币小写")),       printAt(u("Txt_Reason"), u("事由"))};
     d.print.joinLines = true;
 
     // The applicant unit into payee, as the preview box holds it, without blanks around it or breaks;

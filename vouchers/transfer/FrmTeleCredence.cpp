@@ -240,7 +240,6 @@ VoucherDesign makeDesign() {
                        const QStringList& gates = {}) {
         return FrmTeleCredence::printedAt(kind, source, prefix, gates);
     };
-    const auto date = &FrmTeleCredence::printedDatePart;
     const auto twoLines = [](int k, int weight = 0) {
         return FrmTeleCredence::printedTwoLines(kTextItems[k][1], kTextItems[k][0], weight);
     };
@@ -250,24 +249,22 @@ VoucherDesign makeDesign() {
     psd.fontSizeColumn = u("支付密码字体大小");
     psd.spacingColumn = u("支付密码间距");
     d.print.items = {at(PrintKind::Tick, "Chk_General", u("普通")),
-                     at(PrintKind::Tick, "Chk_Urgency", u("加急")),
-                     date("Lbl_Year", "年"),
-                     date("Lbl_Month", "月"),
-                     date("Lbl_Day", "日"),
-                     twoLines(0),
-                     at(PrintKind::Text, "Lbl_RemitterAccount", u("汇款人帐号")),
-                     at(PrintKind::Text, "Txt_Province", u("汇出地点省")),
-                     twoLines(1),
-                     twoLines(2),
-                     twoLines(3),
-                     at(PrintKind::Text, "Lbl_PayeeAccount", u("收款人帐号")),
-                     at(PrintKind::Text, "Txt_ProvinceIn", u("汇入地点省")),
-                     twoLines(4),
-                     twoLines(5),
-                     twoLines(6, 700),
-                     amount,
-                     psd,
-                     at(PrintKind::Text, "Lbl_Purpose", u("附加信息及用途"))};
+                     at(PrintKind::Tick, "Chk_Urgency", u("加急"))};
+    d.print.items << datePrintItems(t, {u("Chk_Date")});
+    d.print.items << QList<PrintItem>{twoLines(0),
+                                      at(PrintKind::Text, "Lbl_RemitterAccount", u("汇款人帐号")),
+                                      at(PrintKind::Text, "Txt_Province", u("汇出地点省")),
+                                      twoLines(1),
+                                      twoLines(2),
+                                      twoLines(3),
+                                      at(PrintKind::Text, "Lbl_PayeeAccount", u("收款人帐号")),
+                                      at(PrintKind::Text, "Txt_ProvinceIn", u("汇入地点省")),
+                                      twoLines(4),
+                                      twoLines(5),
+                                      twoLines(6, 700),
+                                      amount,
+                                      psd,
+                                      at(PrintKind::Text, "Lbl_Purpose", u("附加信息及用途"))};
 
     HistoryDesign& h = d.history;
     h.table = u("TelCredenceInfo");
@@ -297,12 +294,6 @@ PrintItem FrmTeleCredence::printedAt(PrintKind kind, const char* source, const Q
                                      const QStringList& gates) {
     PrintItem i = printAt(u(source), prefix, gates);
     i.kind = kind;
-    return i;
-}
-
-PrintItem FrmTeleCredence::printedDatePart(const char* source, const char* part) {
-    PrintItem i = printedAt(PrintKind::Text, source, u(part), {u("Chk_Date")});
-    i.topColumn = u("日期与上");
     return i;
 }
 

@@ -11,11 +11,10 @@ class FrmTeleCredence : public engine::VoucherForm {
     explicit FrmTeleCredence(QWidget* parent = nullptr);
     static const engine::VoucherDesign& teleDesign();
 
-    // Print items of the wire vouchers: one at its prefix's place; a date part, printed when
-    // "打印日期" is ticked, on the shared date top; a text in its own size split in two lines.
+    // Print items of the wire vouchers: one at its prefix's place; a text in its own size split in two
+    // lines.
     static engine::PrintItem printedAt(engine::PrintKind kind, const char* source, const QString& prefix,
                                        const QStringList& gates = {});
-    static engine::PrintItem printedDatePart(const char* source, const char* part);
     static engine::PrintItem printedTwoLines(const char* source, const char* prefix, int weight = 0);
 
     // The entry captions renamed as the bank's other wire forms name them (Label2 for 汇款人全称, Label1

@@ -162,7 +162,6 @@ VoucherDesign makeDesign() {
                        const QStringList& gates = {}) {
         return FrmTeleCredence::printedAt(kind, source, prefix, gates);
     };
-    const auto date = &FrmTeleCredence::printedDatePart;
     const auto twoLines = [](int k, int weight = 0) {
         return FrmTeleCredence::printedTwoLines(kTextItems[k][1], kTextItems[k][0], weight);
     };
@@ -172,11 +171,11 @@ VoucherDesign makeDesign() {
     p.clear();
     for (const auto& k : kKinds)
         p << at(PrintKind::Tick, k[0], u(k[1]));
-    p << date("Lbl_Year", "年") << date("Lbl_Month", "月") << date("Lbl_Day", "日") << twoLines(0)
-      << at(PrintKind::Text, "Lbl_RemitterAccount", u("委托人帐号")) << twoLines(1) << twoLines(2)
-      << at(PrintKind::Text, "Lbl_PayeeAccount", u("收款人帐号")) << twoLines(3) << twoLines(4, 700) << amount
-      << at(PrintKind::Text, "Lbl_Purpose", u("用途")) << at(PrintKind::Text, "Txt_backup", u("备注"))
-      << at(PrintKind::Text, "Txt_Psd", u("支付密码"));
+    p << datePrintItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), {u("Chk_Date")});
+    p << twoLines(0) << at(PrintKind::Text, "Lbl_RemitterAccount", u("委托人帐号")) << twoLines(1)
+      << twoLines(2) << at(PrintKind::Text, "Lbl_PayeeAccount", u("收款人帐号")) << twoLines(3)
+      << twoLines(4, 700) << amount << at(PrintKind::Text, "Lbl_Purpose", u("用途"))
+      << at(PrintKind::Text, "Txt_backup", u("备注")) << at(PrintKind::Text, "Txt_Psd", u("支付密码"));
 
     d.saves = {partySave(u("Cmd_Payee"), u("委托人全称"), d.parties[0]),
                partySave(u("Cmd_Taker"), u("收款人全称"), d.parties[1]),

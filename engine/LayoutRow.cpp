@@ -102,7 +102,7 @@ QString LayoutRow::printerType() const {
 
 void LayoutRow::enableRowOperations(bool on) {
     QStringList names{QStringLiteral("Cmb_Position"), QStringLiteral("Com_Printer"),
-                      m_design.print.printButton};
+                      m_design.print.printButton, m_design.restoreButton};
     names << m_design.needsLayoutRow;
     for (const QString& n : names)
         if (QWidget* w = m_controls.control(n))

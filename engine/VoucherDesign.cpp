@@ -185,7 +185,6 @@ void useDepositSlipEntry(VoucherDesign& d) {
     l.picturePrefix = QStringLiteral("Zovazivozazado");
     d.adjuster.zsResetNotNumber = QString();
     d.adjuster.zsResetNegative = QString();
-    d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);

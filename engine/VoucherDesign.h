@@ -452,7 +452,9 @@ struct VoucherDesign {
     int printerFrameLeft = 0, printerFrameTop = 0, printerFrameWidth = 3255, printerFrameHeight = 3495;
     LayoutDesign layout;
     AdjusterDesign adjuster;
-    QStringList needsLayoutRow; // buttons that stay disabled while no layout row is open
+    // Further buttons that stay disabled while no layout row is open (the print button, the restore
+    // button and the adjuster and printer-type lists always are).
+    QStringList needsLayoutRow;
     // The buttons that close the window and restore the open row's defaults, where the window has them.
     QString closeButton = QStringLiteral("Cmd_Quit");
     QString restoreButton = QStringLiteral("Cmd_Hui");

@@ -88,7 +88,6 @@ void useEntry(VoucherDesign& d, const QString& table, const QString& yearBox, co
     // A refused characters-per-line text stays in the box for correcting.
     d.adjuster.zsResetNotNumber = QString();
     d.adjuster.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     setTypedAmount(d.amount);
     d.amount.shortestBeforePrint = false;

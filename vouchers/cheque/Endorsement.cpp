@@ -24,7 +24,6 @@ VoucherDesign baseDesign() {
     l.keyColumn = QStringLiteral("开户银行和支票类型");
     l.noLayoutMessage = QStringLiteral("上次没有使用过支票背书");
     l.picturePrefix = QStringLiteral("Backbookprint");
-    d.needsLayoutRow = {QStringLiteral("Cmd_Hui")};
 
     // The dates are filled with today and take any text.
     d.date.style = DateStyle::Free;

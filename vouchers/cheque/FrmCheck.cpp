@@ -191,7 +191,7 @@ VoucherDesign makeDesign() {
                passwordItem(u("票面密码"), u("Txt_Psd"), u("支票密码")),
                textItem(u("付款行名称"), u("Lbl_BankName"), u("字体大小:"), u("票面付款行名称")),
                plainItem(u("出票人帐号"), u("Lbl_Remitter"), u("票面出票人帐号"))};
-    d.needsLayoutRow = {u("Cmd_Hui"), u("Cmd_zhuanzhang")};
+    d.needsLayoutRow = {u("Cmd_zhuanzhang")};
 
     AmountDesign& m = d.amount;
     m.typedBox = u("Txt_Money");

@@ -100,7 +100,6 @@ VoucherDesign makeDesign() {
                capitals,
                plainItem(u("小写金额"), u("txt_money1"), u("票面小写金额")),
                plainItem(u("签名"), u("Txt_name"), u("票面用途"))};
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     m.typedBox = u("Txt_Money");

@@ -265,7 +265,6 @@ VoucherDesign makeDesign() {
 
     d.adjuster = cheque().adjuster;
     d.adjuster.items = adjusterItems();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     d.amount = cheque().amount;
     d.amount.currencyTicks = {{u("Check_usd"), u("$"), false}};

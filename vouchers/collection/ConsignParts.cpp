@@ -296,7 +296,6 @@ VoucherDesign design(const Variant& v) {
     for (const TextField& f : textFields(v))
         l.previewFonts << qMakePair(u(f.box), u(f.prefix) + u("字体大小"));
     describeAdjuster(d, v);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);

@@ -105,7 +105,6 @@ void describeEntry(VoucherDesign& d) {
     l.noLayoutMessage = u("上次没有使用过业务委托书");
     l.picturePrefix = u("Dodevedu");
     l.designPrinterType = DotVerticalLeft;
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);

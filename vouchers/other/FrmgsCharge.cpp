@@ -174,7 +174,6 @@ VoucherDesign makeDesign() {
     l.previewFonts = {{u("Txt_RemitterBank"), u("开户银行字体大小")},
                       {u("Lbl_Money"), u("人民币大写字体大小")}};
     describeAdjuster(d);
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);

@@ -60,7 +60,6 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     d.printerFrameTop = top;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3135;
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     LayoutDesign& l = d.layout;
     l.table = table;

@@ -160,7 +160,6 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line text stays in the box for correcting.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     // The amount applied for: typed, in capitals beside it; it prints whole, without cells or mark.
     AmountDesign& m = d.amount;

@@ -221,7 +221,6 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line text stays in the box for correcting.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
-    d.needsLayoutRow = {u("Cmd_Hui")};
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);

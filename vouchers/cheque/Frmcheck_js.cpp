@@ -1,6 +1,7 @@
 #include "vouchers/cheque/Frmcheck_js.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
@@ -14,10 +15,6 @@ using namespace engine;
 namespace {
 
 const WindowRegistration registration("Frmcheck_js", [](QWidget* parent) { return new Frmcheck_js(parent); });
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The cash cheque's design: the voucher shares its counterfoil, date, amount, purpose and password
 // pieces, its history table and its saves.

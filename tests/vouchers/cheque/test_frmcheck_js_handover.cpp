@@ -6,14 +6,6 @@
 #include <QMap>
 #include <QTimer>
 
-namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
-
 class PaymentHandoverTest : public PaymentTest {
   protected:
     void fill() {

@@ -101,10 +101,7 @@ qsizetype indexOf(const QList<AdjusterItem>& items, const char* text) {
 // Deposit slip two's list with the right part's amounts after the left part's parties, the bill
 // numbers as spacing items and the tick after the right part's bill class: 31 entries.
 QList<AdjusterItem> adjusterItems(QList<AdjusterItem> items) {
-    for (const char* moved : {"右联人民币大写", "右联人民币小写"}) {
-        const AdjusterItem item = items.takeAt(indexOf(items, moved));
-        items.insert(indexOf(items, "左联票据种类"), item);
-    }
+    items = FrmReckon::amountsAfterLeftParties(items);
     for (const auto& [text, preview] :
          {std::pair{"左联票据号码", "Txt_CheckC"}, {"右联票据号码", "Txt_CheckCode"}})
         items[indexOf(items, text)] = digitsItem(u(text), u(preview), u(text) + u("间距"));

@@ -5,7 +5,6 @@
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/Messages.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QAbstractButton>
@@ -346,10 +345,5 @@ QString Frmcheck_js::printText(const PrintItem& item) const {
 }
 
 bool Frmcheck_js::beforePrint() {
-    if (password().size() <= MaxPasswordLength)
-        return true;
-    ui::messages().show(u("支票密码不能超过%1个字符，请重输！").arg(MaxPasswordLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(u("Txt_Psd"))->setFocus();
-    return false;
+    return withinLength(password(), MaxPasswordLength, u("支票密码"), u("Txt_Psd"));
 }

@@ -1,9 +1,7 @@
 #include "vouchers/deposit/FrmReckon_wuhan.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/Messages.h"
 
 #include <QLineEdit>
 
@@ -190,10 +188,6 @@ QString FrmReckon_wuhan::recordValue(const RecordColumn& column) const {
 }
 
 bool FrmReckon_wuhan::beforePrint() {
-    if (billNumber().size() <= MaxBillNumberLength)
-        return FrmReckon::beforePrint();
-    ui::messages().show(u("票据号码不能超过%1个字符，请重输！").arg(MaxBillNumberLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(u("Txt_code_in"))->setFocus();
-    return false;
+    return withinLength(billNumber(), MaxBillNumberLength, u("票据号码"), u("Txt_code_in")) &&
+           FrmReckon::beforePrint();
 }

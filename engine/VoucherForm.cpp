@@ -9,6 +9,7 @@
 #include "engine/VoucherEntry.h"
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
@@ -182,6 +183,14 @@ bool VoucherForm::printVoucher() {
     if (!hasLayoutRow() || !m_entry->dateReadyToPrint() || !beforePrint())
         return false;
     return m_printer->print();
+}
+bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
+    if (text.size() <= most)
+        return true;
+    ui::messages().show(what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle,
+                        ui::Buttons::Ok, ui::Icon::None);
+    control(box)->setFocus();
+    return false;
 }
 QString VoucherForm::printText(const PrintItem& item) const {
     return textOf(item.source);

@@ -92,6 +92,9 @@ class VoucherForm : public QDialog {
     virtual QString printText(const PrintItem& item) const;        // the text an item prints
     virtual QString recordValue(const RecordColumn& column) const; // a history or reference value
     virtual bool beforePrint() { return true; } // false stops the print before anything happens
+    // For beforePrint: true while `text` has at most `most` characters; else says "<what>不能超过<most>
+    // 个字符，请重输！", puts the focus on `box` and returns false.
+    bool withinLength(const QString& text, int most, const QString& what, const QString& box);
 
     // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
     // is cleared, and the open cheque window's date, parties and amount are written into the design's

@@ -311,7 +311,6 @@ FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent
     onClick("Cmd_Reckoning", [this] { openReckoning(); });
     onClick("Cmd_Reckon", [this] { openReckon(); });
     onClick("Cmd_Backbook", [this] { openCheckBook(); });
-    control(u("Cmd_Backbook"))->setEnabled(hasWindow(m_role.endorsement));
     load();
 }
 

@@ -198,12 +198,7 @@ QString FrmCheckBook::printText(const PrintItem& item) const {
 }
 
 bool FrmCheckBook::beforePrint() {
-    if (numberToPrint().size() <= MaxNumberLength)
-        return true;
-    ui::messages().show(QStringLiteral("证件号码不能超过%1个字符，请重输！").arg(MaxNumberLength),
-                        MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-    control(u("Cmb_ID"))->setFocus();
-    return false;
+    return withinLength(numberToPrint(), MaxNumberLength, u("证件号码"), u("Cmb_ID"));
 }
 
 void FrmCheckBook::saveNumber() {

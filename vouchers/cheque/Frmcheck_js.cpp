@@ -1,10 +1,10 @@
 #include "vouchers/cheque/Frmcheck_js.h"
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/Messages.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QAbstractButton>
@@ -14,10 +14,6 @@ using namespace engine;
 namespace {
 
 const WindowRegistration registration("Frmcheck_js", [](QWidget* parent) { return new Frmcheck_js(parent); });
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 
 // The cash cheque's design: the voucher shares its counterfoil, date, amount, purpose and password
 // pieces, its history table and its saves.
@@ -348,10 +344,5 @@ QString Frmcheck_js::printText(const PrintItem& item) const {
 }
 
 bool Frmcheck_js::beforePrint() {
-    if (password().size() <= MaxPasswordLength)
-        return true;
-    ui::messages().show(u("支票密码不能超过%1个字符，请重输！").arg(MaxPasswordLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(u("Txt_Psd"))->setFocus();
-    return false;
+    return withinLength(password(), MaxPasswordLength, u("支票密码"), u("Txt_Psd"));
 }

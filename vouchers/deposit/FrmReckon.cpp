@@ -5,6 +5,8 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -354,6 +356,19 @@ VoucherDesign makeDesign() {
 const VoucherDesign& FrmReckon::reckonDesign() {
     static const VoucherDesign d = makeDesign();
     return d;
+}
+
+QList<AdjusterItem> FrmReckon::amountsAfterLeftParties(QList<AdjusterItem> items) {
+    const auto at = [&](const char* text) {
+        return std::find_if(items.begin(), items.end(),
+                            [&](const AdjusterItem& i) { return i.text == u(text); }) -
+               items.begin();
+    };
+    for (const char* moved : {"右联人民币大写", "右联人民币小写"}) {
+        const AdjusterItem item = items.takeAt(at(moved));
+        items.insert(at("左联票据种类"), item);
+    }
+    return items;
 }
 
 FrmReckon::FrmReckon(QWidget* parent) : FrmReckon(reckonDesign(), parent) {}

@@ -12,6 +12,9 @@ class FrmReckon : public engine::VoucherForm {
     explicit FrmReckon(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& reckonDesign();
+    // This slip's adjuster list with the right part's two amounts moved up to follow the left part's
+    // parties, the order the other banks' slips on this form list them in.
+    static QList<engine::AdjusterItem> amountsAfterLeftParties(QList<engine::AdjusterItem> items);
 
   protected:
     // A slip on this design's picture, entry and printing with data of its own (another bank's slip).

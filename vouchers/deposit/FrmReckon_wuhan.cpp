@@ -1,9 +1,7 @@
 #include "vouchers/deposit/FrmReckon_wuhan.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/Messages.h"
 
 #include <QLineEdit>
 
@@ -101,10 +99,7 @@ qsizetype indexOf(const QList<AdjusterItem>& items, const char* text) {
 // Deposit slip two's list with the right part's amounts after the left part's parties, the bill
 // numbers as spacing items and the tick after the right part's bill class: 31 entries.
 QList<AdjusterItem> adjusterItems(QList<AdjusterItem> items) {
-    for (const char* moved : {"右联人民币大写", "右联人民币小写"}) {
-        const AdjusterItem item = items.takeAt(indexOf(items, moved));
-        items.insert(indexOf(items, "左联票据种类"), item);
-    }
+    items = FrmReckon::amountsAfterLeftParties(items);
     for (const auto& [text, preview] :
          {std::pair{"左联票据号码", "Txt_CheckC"}, {"右联票据号码", "Txt_CheckCode"}})
         items[indexOf(items, text)] = digitsItem(u(text), u(preview), u(text) + u("间距"));
@@ -193,10 +188,6 @@ QString FrmReckon_wuhan::recordValue(const RecordColumn& column) const {
 }
 
 bool FrmReckon_wuhan::beforePrint() {
-    if (billNumber().size() <= MaxBillNumberLength)
-        return FrmReckon::beforePrint();
-    ui::messages().show(u("票据号码不能超过%1个字符，请重输！").arg(MaxBillNumberLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(u("Txt_code_in"))->setFocus();
-    return false;
+    return withinLength(billNumber(), MaxBillNumberLength, u("票据号码"), u("Txt_code_in")) &&
+           FrmReckon::beforePrint();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ModulePubvar.h"
+#include "app/Utf8.h"
 #include "engine/Handover.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"

@@ -2,7 +2,6 @@
 
 #include <list>
 
-#include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/Twips.h"
 
@@ -384,14 +383,6 @@ TEST_F(ChequeTest, HandOverToTheDepositSlips) {
     EXPECT_FALSE(engine::pendingHandover());
     int flag = 1;
     EXPECT_FALSE(engine::takeHandover(flag));
-}
-
-TEST_F(ChequeTest, ButtonsOfUnregisteredWindowsOpenNothing) {
-    open();
-    if (hasWindow(QStringLiteral("FrmCheckBook")))
-        GTEST_SKIP() << "the endorsement window exists";
-    click("Cmd_Backbook");
-    EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
 // A date no calendar has voids the voucher: refused as it is typed (its capitals emptied) and again before

@@ -2,14 +2,6 @@
 
 #include <QDate>
 
-namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
-
 TEST_F(PaymentTest, OpensOnTheMarkedRowWithTodayItsListsAndThePreviewFonts) {
     tp.exec(u("INSERT INTO purpose (用途) VALUES ('货款'), (''), (NULL), ('差旅费')"));
     setColumn(u("付款行名称字体大小"), 13);

@@ -1,18 +1,8 @@
 #include "PaymentFixture.h"
 
-#include "app/WindowRegistry.h"
-
 #include <QApplication>
 #include <QMap>
 #include <QTimer>
-
-namespace {
-
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
-} // namespace
 
 class PaymentHandoverTest : public PaymentTest {
   protected:
@@ -51,8 +41,6 @@ class PaymentHandoverTest : public PaymentTest {
 };
 
 TEST_F(PaymentHandoverTest, DepositSlipOneOpensWithTheVouchersPartiesAndAmount) {
-    if (!hasWindow(u("FrmReckoning")))
-        GTEST_SKIP() << "no deposit slip one";
     open();
     fill();
     QMap<QString, QString> seen = openSlipOne(
@@ -93,8 +81,6 @@ TEST_F(PaymentHandoverTest, DepositSlipOneOpensWithTheVouchersPartiesAndAmount) 
 }
 
 TEST_F(PaymentHandoverTest, ASlipWithoutALayoutRowCopiesNothingAndLeavesTheHandOverPending) {
-    if (!hasWindow(u("FrmReckoning")))
-        GTEST_SKIP() << "no deposit slip one";
     tp.exec(u("UPDATE Reckoning SET 状态 = '0' WHERE 开户银行 = ?"), {bank});
     open();
     fill();

@@ -4,9 +4,6 @@
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 const QString kDotH = u("针式打印机_横向靠左进纸");
 const QString kDotV = u("针式打印机_纵向靠左进纸");
 const QString kLaserC = u("激光打印机_纵向居中进纸");

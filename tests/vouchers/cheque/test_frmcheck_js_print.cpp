@@ -7,9 +7,6 @@
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
 const QString kDotH = u("针式打印机_横向靠左进纸");
 const QString kDotV = u("针式打印机_纵向靠左进纸");
 const QString kInkR = u("喷墨打印机_纵向靠右进纸");

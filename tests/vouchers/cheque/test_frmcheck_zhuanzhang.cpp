@@ -63,7 +63,7 @@ TEST_F(TransferTest, OpensOnItsOwnRowWithItsOwnCaptionsAndPlaces) {
     EXPECT_EQ(find<QWidget>("Cmd_Reckon")->pos(), QPoint(tw(2160), tw(2880)));
     EXPECT_EQ(find<QWidget>("Cmd_Quit")->pos(), QPoint(tw(3120), tw(2880)));
     EXPECT_EQ(find<QWidget>("PostInput_Money")->pos(), QPoint(tw(9600), tw(1785)));
-    EXPECT_EQ(find<QWidget>("Cmd_Backbook")->isEnabled(), hasWindow(u("FrmCheckBook_zhuanzhang")));
+    EXPECT_TRUE(find<QWidget>("Cmd_Backbook")->isEnabled());
     EXPECT_TRUE(msgs.shown.isEmpty());
 
     w.reset();

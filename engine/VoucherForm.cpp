@@ -192,6 +192,7 @@ bool VoucherForm::withinLength(const QString& text, int most, const QString& wha
     control(box)->setFocus();
     return false;
 }
+
 QString VoucherForm::printText(const PrintItem& item) const {
     return textOf(item.source);
 }

@@ -1,9 +1,7 @@
 #include "vouchers/entrustment/Frm_JT_Proxy.h"
 
-#include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/Messages.h"
 #include "vouchers/entrustment/ProxyParts.h"
 
 #include <QLineEdit>
@@ -245,10 +243,5 @@ QString Frm_JT_Proxy::printText(const PrintItem& item) const {
 bool Frm_JT_Proxy::beforePrint() {
     // The form has cells for seven characters and their spacing; a longer password is refused before
     // anything is asked, printed or stored.
-    if (textOf(u("Text1")).size() <= MaxPasswordLength)
-        return true;
-    ui::messages().show(u("支付密码不能超过%1个字符，请重输！").arg(MaxPasswordLength), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(u("Text1"))->setFocus();
-    return false;
+    return withinLength(textOf(u("Text1")), MaxPasswordLength, u("支付密码"), u("Text1"));
 }

@@ -127,20 +127,16 @@ VoucherDesign makeDesign() {
     idNumber.anchorLastOn = {DotHorizontalLeft, DotVerticalLeft, InkjetVerticalRight, InkjetVerticalCentre,
                              InkjetVerticalLeft};
     d.print.items = {
-        printAt(u("Txt_left1"), u("附加信息1")),
-        printAt(u("Txt_left2"), u("附加信息2")),
-        printAt(u("Txt_left3"), u("附加信息3")),
-        printAt(u("Txt_left4"), u("附加信息4")),
-        printAt(u("Txt_right1"), u("右信息1")),
-        printAt(u("Txt_right2"), u("右信息2")),
+        printAt(u("Txt_left1"), u("附加信息1")), printAt(u("Txt_left2"), u("附加信息2")),
+        printAt(u("Txt_left3"), u("附加信息3")), printAt(u("Txt_left4"), u("附加信息4")),
+        printAt(u("Txt_right1"), u("右信息1")),  printAt(u("Txt_right2"), u("右信息2")),
         printAt(u("Txt_right3"), u("右信息3")),
-        printItem(u("Txt_Year"), u("年与左"), dateTop, date),
-        printItem(u("Txt_Month"), u("月与左"), dateTop, date),
-        printItem(u("Txt_Day"), u("日与左"), dateTop, date),
-        printItem(u("Txt_IDName"), u("证件名称与左"), u("证件名称与上")),
-        authority,
-        idNumber,
     };
+    d.print.items << datePrintItems(u("Txt_Year"), u("Txt_Month"), u("Txt_Day"), date);
+    d.print.items << printItem(u("Txt_IDName"), u("证件名称与左"), u("证件名称与上")) << authority
+                  << idNumber;
+    // The kind of certificate, typed or picked, is what the voucher shows.
+    d.listCopies = {{u("CmbIDName"), {u("Txt_IDName")}}};
     return d;
 }
 
@@ -161,9 +157,6 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), par
     auto* kind = ctl<ui::ComboBox>(u("CmbIDName"));
     kind->addItems({u("身份证"), u("军官证"), u("护照")});
     kind->setEditText(QString());
-    const auto copyKind = [this, kind] { setTextOf(u("Txt_IDName"), kind->text()); };
-    connect(kind, &ui::ComboBox::changed, this, copyKind);
-    connect(kind, &ui::ComboBox::chosen, this, copyKind);
 
     connect(ctl<QAbstractButton>(u("Cmd_id")), &QAbstractButton::clicked, this, [this] { saveNumber(); });
     load();

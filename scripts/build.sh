@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (the complete program folder).
+# Configures and builds into build/ (the complete program folder). JOBS limits the parallel compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"${JOBS:-$(nproc)}"

@@ -9,4 +9,4 @@ if [ -f scripts/printqueue.sh ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"$(nproc)"
+ctest --output-on-failure -j"${JOBS:-$(nproc)}"

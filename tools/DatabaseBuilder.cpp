@@ -82,11 +82,13 @@ QString readText(const QString& path, QString* error) {
     return QString::fromUtf8(f.readAll());
 }
 
-// Table name -> CREATE TABLE text, and table -> [(column, declared type)], from the schema files.
+// Table name -> CREATE TABLE text, and table -> [(column, declared type)], from the schema files; the
+// indexes (name, CREATE INDEX text) in the order they are declared.
 struct Schema {
     QStringList tables;
     QMap<QString, QString> create;
     QMap<QString, QList<QPair<QString, QString>>> columns;
+    QList<QPair<QString, QString>> indexes;
 };
 
 bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
@@ -112,6 +114,11 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
              rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]}))
             schema->columns[r[0]].append({c[0], c[1]});
     }
+    for (const QStringList& r :
+         rows(mem.h,
+              QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                             "ORDER BY rowid")))
+        schema->indexes.append({r[0], r[1]});
     return true;
 }
 
@@ -299,6 +306,19 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
                 return false;
             *added << QStringLiteral("column %1.%2").arg(t, col.first);
         }
+    }
+    // Indexes only make reading quicker: an older database gains those it lacks, over its own rows.
+    QSet<QString> indexes;
+    for (const QStringList& r :
+         rows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='index'")))
+        indexes.insert(r[0]);
+    for (const auto& [name, create] : schema.indexes) {
+        if (indexes.contains(name.toLower()))
+            continue;
+        if (!exec(h, create, {}, error))
+            return false;
+        if (!fresh)
+            *added << QStringLiteral("index %1").arg(name);
     }
     QList<DefaultsFile> fills;
     for (const DefaultsFile& d : defaults)

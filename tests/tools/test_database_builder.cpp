@@ -138,6 +138,57 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
     EXPECT_TRUE(r.added.isEmpty());
 }
 
+// A database built before the lookup indexes gains them over its own rows, once; the query's bank
+// lookups and the tree's and payees' name lookups then read them.
+TEST(DatabaseBuilder, UpgradeAddsTheLookupIndexes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lib/zw2006.db"));
+    ASSERT_TRUE(buildDatabase(path, inputs()).ok);
+    const QStringList indexes{QStringLiteral("tree_pname"),           QStringLiteral("payee_name"),
+                              QStringLiteral("checkinfo_bank"),       QStringLiteral("ReckoningInfo_bank"),
+                              QStringLiteral("TelCredenceInfo_bank"), QStringLiteral("ProxyInfo_bank"),
+                              QStringLiteral("CheckBookInfo_bank")};
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(path));
+        QString e;
+        for (const QString& i : indexes)
+            ASSERT_TRUE(c.execute(QStringLiteral("drop index ") + i, {}, &e)) << e.toStdString();
+        ASSERT_TRUE(c.execute(
+            QStringLiteral("insert into checkinfo (开户银行, 金额) values ('中国银行', '12.00')"), {}, &e));
+    }
+
+    BuildResult r = buildDatabase(path, inputs());
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    for (const QString& i : indexes)
+        EXPECT_TRUE(r.added.contains(QStringLiteral("index ") + i)) << i.toStdString();
+
+    db::Connection c;
+    ASSERT_TRUE(c.open(path));
+    QString e;
+    auto kept = c.query(QStringLiteral("select 开户银行, 金额 from checkinfo"), {}, &e);
+    ASSERT_EQ(kept->recordCount(), 1);
+    EXPECT_EQ(kept->text(QStringLiteral("金额")), QStringLiteral("12.00"));
+    // The lookups compare as their columns do (letter case aside), so the indexes serve them.
+    const auto plan = [&](const QString& sql) {
+        QStringList steps;
+        auto p = c.query(QStringLiteral("explain query plan ") + sql, {QStringLiteral("中国银行")}, &e);
+        for (; p && !p->isEOF(); p->moveNext())
+            steps << p->text(QStringLiteral("detail"));
+        return steps.join(QStringLiteral("; "));
+    };
+    EXPECT_TRUE(plan(QStringLiteral("select min(开户银行) from checkinfo where 开户银行 > ?"))
+                    .contains(QStringLiteral("checkinfo_bank")));
+    EXPECT_TRUE(
+        plan(QStringLiteral("select * from tree where pname = ?")).contains(QStringLiteral("tree_pname")));
+    EXPECT_TRUE(plan(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ?"))
+                    .contains(QStringLiteral("payee_name")));
+
+    r = buildDatabase(path, inputs());
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.added.isEmpty());
+}
+
 namespace {
 // A small layout table shared by two windows: the owner's file seeds it, a second window fills the
 // columns the owner leaves unwritten, and a third only restores from its own file.

@@ -1,5 +1,6 @@
 -- Every table of the program's database. Text compared "as the database compares text" is NOCASE.
--- The builder creates missing tables and adds missing columns; it never drops or changes anything.
+-- The builder creates missing tables and indexes and adds missing columns; it never drops or changes
+-- anything.
 
 CREATE TABLE bank (
   编号 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -17,6 +18,9 @@ CREATE TABLE tree (
   ening TEXT COLLATE NOCASE,
   orderid INTEGER
 );
+
+-- The tree is built from the voucher types of every bank, found by the bank's name.
+CREATE INDEX tree_pname ON tree (pname);
 
 CREATE TABLE userMin (
   编号 INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -36,6 +40,9 @@ CREATE TABLE payee (
   地址 TEXT COLLATE NOCASE,
   备注 TEXT COLLATE NOCASE
 );
+
+-- The voucher windows list the parties' names and find a picked name's accounts.
+CREATE INDEX payee_name ON payee (收款人全称);
 
 CREATE TABLE purpose (
   编号 INTEGER PRIMARY KEY AUTOINCREMENT,

@@ -106,3 +106,11 @@ CREATE TABLE CheckBookInfo (
   右日期 TEXT,
   操作员 TEXT COLLATE NOCASE
 );
+
+-- The query lists the banks the records name: each table's banks are read from these indexes a bank
+-- at a time, whatever the number of records.
+CREATE INDEX checkinfo_bank ON checkinfo (开户银行);
+CREATE INDEX ReckoningInfo_bank ON ReckoningInfo (开户银行);
+CREATE INDEX TelCredenceInfo_bank ON TelCredenceInfo (开户银行);
+CREATE INDEX ProxyInfo_bank ON ProxyInfo (开户银行);
+CREATE INDEX CheckBookInfo_bank ON CheckBookInfo (开户银行);

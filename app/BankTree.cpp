@@ -35,26 +35,35 @@ void setMainBankTree(QTreeWidget* tree) {
 bool buildBankTree(QTreeWidget* tree) {
     if (!tree)
         return false;
-    auto banks = runSql(QStringLiteral("select * from bank where ening = '1' order by orderid, 编号"));
-    if (!banks || banks->isEOF())
+    // One statement for the whole tree: every shown bank, each followed by its shown voucher types
+    // (found through the index on pname; a bank without a name has none, as a null pname matches
+    // nothing), banks and types each in their order.
+    auto rows = openCursor(
+        QStringLiteral("select bank.编号, bank.code, bank.bank, tree.编号, tree.ccode, tree.cname from bank "
+                       "left join tree on tree.pname = bank.bank and tree.ening = '1' where bank.ening = '1' "
+                       "order by bank.orderid, bank.编号, tree.orderid, tree.编号"));
+    if (!rows)
         return false;
-    tree->clear();
-    for (; !banks->isEOF(); banks->moveNext()) {
-        QTreeWidgetItem* root = makeNode(trimBlanks(banks->text(QStringLiteral("code"))),
-                                         trimBlanks(banks->text(QStringLiteral("bank"))));
-        tree->addTopLevelItem(root);
-        // A bank without a name has no voucher types: a null pname matches nothing.
-        const QVariant name = banks->value(QStringLiteral("bank"));
-        auto types = runSql(
-            QStringLiteral("select * from tree where pname = ? and ening = '1' order by orderid, 编号"),
-            {name});
-        if (!types)
-            continue;
-        for (; !types->isEOF(); types->moveNext())
-            root->addChild(makeNode(trimBlanks(types->text(QStringLiteral("ccode"))),
-                                    trimBlanks(types->text(QStringLiteral("cname")))));
-        types->close();
+    QList<QTreeWidgetItem*> roots;
+    qint64 bank = 0;
+    while (rows->next()) {
+        if (roots.isEmpty() || rows->integer(0) != bank) {
+            bank = rows->integer(0);
+            roots << makeNode(trimBlanks(rows->text(1)), trimBlanks(rows->text(2)));
+        }
+        if (!rows->isNull(3))
+            roots.last()->addChild(makeNode(trimBlanks(rows->text(4)), trimBlanks(rows->text(5))));
     }
-    banks->close();
+    if (!rows->error().isEmpty()) {
+        // A tree read only in part would hide banks: the tree stays as it was.
+        showSqlError(rows->error());
+        qDeleteAll(roots);
+        return false;
+    }
+    if (roots.isEmpty())
+        return false;
+    // Filled in one step: the view takes the finished tree at once instead of growing node by node.
+    tree->clear();
+    tree->addTopLevelItems(roots);
     return true;
 }

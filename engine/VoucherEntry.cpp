@@ -199,22 +199,41 @@ void VoucherEntry::showPickerDate(bool capitals) {
         m_controls.setTextOf(d.pickerTextBox, date.toString(d.pickerTextFormat));
 }
 
-void VoucherEntry::fillList(const QString& list, const QString& column, const QString& sql,
-                            const QVariantList& params) {
+namespace {
+// The non-empty values of a column of a query, in the query's order; none when the query fails.
+QStringList columnValues(const QString& column, const QString& sql, const QVariantList& params) {
+    QStringList values;
+    auto rows = openCursor(sql, params);
+    if (!rows)
+        return values;
+    const int c = rows->columnIndex(column);
+    while (c >= 0 && rows->next())
+        if (QString value = rows->text(c); !value.isEmpty())
+            values << std::move(value);
+    if (!rows->error().isEmpty()) {
+        showSqlError(rows->error());
+        values.clear();
+    }
+    return values;
+}
+} // namespace
+
+void VoucherEntry::setEntries(const QString& list, const QStringList& entries) {
     auto* combo = m_controls.ctl<QComboBox>(list);
     if (!combo)
         return;
     const QString text = combo->currentText();
     combo->clear();
     combo->setEditText(text);
-    auto rs = runSql(sql, params);
-    if (!rs)
-        return;
-    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-        if (!rs->text(column).isEmpty())
-            combo->addItem(rs->text(column));
-    rs->close();
+    // In one step: a list of thousands of names fills as quickly as a short one.
+    combo->addItems(entries);
     combo->setEditText(text);
+}
+
+void VoucherEntry::fillList(const QString& list, const QString& column, const QString& sql,
+                            const QVariantList& params) {
+    if (m_controls.ctl<QComboBox>(list))
+        setEntries(list, columnValues(column, sql, params));
 }
 
 namespace {
@@ -236,12 +255,12 @@ void VoucherEntry::loadParties() {
                 c->clear();
                 c->setText(QString());
             }
-    // Both sides list the same names: each once in the order they were first saved, or once a row.
+    // Both sides list the same names, read once: each once in the order they were first saved, or
+    // once a row.
+    const QStringList names = columnValues(QStringLiteral("收款人全称"),
+                                           m_design.partyNamesPerRow ? kPartyNamesPerRow : kPartyNames, {});
     for (const PartySide& p : m_design.parties)
-        if (m_design.partyNamesPerRow)
-            fillList(p.nameList, QStringLiteral("收款人全称"), kPartyNamesPerRow);
-        else
-            fillPayeeNames(p.nameList);
+        setEntries(p.nameList, names);
     for (const PartySide& p : m_design.parties)
         fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts,
                  {m_controls.textOf(p.nameList)});

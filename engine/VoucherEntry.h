@@ -31,6 +31,8 @@ class VoucherEntry {
     bool dateReadyToPrint();
 
   private:
+    // Replaces the entries of a list in one step, keeping its text.
+    void setEntries(const QString& list, const QStringList& entries);
     void showPickerDate(bool capitals);
     void dateBoxChanged(int part);
     // The message for a month or day the calendar does not have; empty when there is none. `typing`

@@ -37,6 +37,13 @@ int Cursor::columnCount() const {
     return sqlite3_column_count(m_st);
 }
 
+int Cursor::columnIndex(const QString& name) const {
+    for (int i = 0; i < columnCount(); ++i)
+        if (name.compare(QString::fromUtf8(sqlite3_column_name(m_st, i)), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 bool Cursor::isNull(int column) const {
     return sqlite3_column_type(m_st, column) == SQLITE_NULL;
 }

@@ -29,6 +29,8 @@ class Cursor {
     void finish();
 
     int columnCount() const;
+    // The column of a result name (ASCII letter case ignored), or -1.
+    int columnIndex(const QString& name) const;
     bool isNull(int column) const;
     bool isText(int column) const;
     QVariant value(int column) const;

@@ -1,10 +1,12 @@
 // The query window over a generated history of 100,000 printed vouchers: a query with every filter
 // ticked filling the grid, the whole history listed, and the export of a full list to an .xlsx file.
-// Each is measured beside what it cannot beat: SQLite stepping through the same statement and reading
-// every column as text, and libxlsxwriter writing the same cells alone, side by side in each
-// iteration. "ratio" is the window's fastest run over that one's fastest run: on a shared machine the
-// fastest run is the one least disturbed. "rss_MB" is what the process holds after listing the whole
-// history.
+// Each is measured beside what it cannot beat, side by side in each iteration: for a query, SQLite
+// alone running exactly the statements the window runs (the pass over the matching records, stepping
+// every row and reading the serial number and the amount, then the lookup of each record of the first
+// page the grid shows, reading its listed columns); for the export, libxlsxwriter writing the same
+// cells alone. "ratio" is the window's fastest run over that one's fastest run: on a shared machine
+// the fastest run is the one least disturbed. "rss_MB" is what the process holds after listing the
+// whole history.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PagedRows.h"
 #include "query/DecimalSum.h"
 #include "query/FrmQuery.h"
 #include "query/QueryResult.h"
@@ -95,27 +98,53 @@ void bindAll(sqlite3_stmt* s, const QVariantList& params) {
     }
 }
 
-// SQLite alone: the statement that lists the result, every row stepped, every column read as text.
-// The number of rows read.
-qint64 plainRead(const QueryStatement& st) {
+sqlite3_stmt* prepare(const QString& sql) {
     sqlite3_stmt* s = nullptr;
-    const QByteArray sql = st.listingSql().toUtf8();
-    if (sqlite3_prepare_v2(pub().Conn->handle(), sql.constData(), int(sql.size()), &s, nullptr) != SQLITE_OK)
+    const QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(pub().Conn->handle(), utf8.constData(), int(utf8.size()), &s, nullptr) !=
+        SQLITE_OK)
+        return nullptr;
+    return s;
+}
+
+// SQLite alone running the statements of a query: the pass (every matching row stepped, the serial
+// number read as a number and the amount as text) and, in one read transaction, the lookup of each
+// record of the grid's first page (every listed column read as text). The number of rows passed.
+qint64 plainQuery(const QueryStatement& st) {
+    sqlite3_stmt* pass = prepare(st.passSql());
+    if (!pass)
         return -1;
-    bindAll(s, st.params);
-    const int n = sqlite3_column_count(s);
-    qint64 rows = 0;
+    bindAll(pass, st.params);
+    const bool summed = !st.amountColumn.isEmpty();
+    std::vector<qint64> serials;
     size_t bytes = 0;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        ++rows;
-        for (int i = 0; i < n; ++i) {
-            sqlite3_column_text(s, i);
-            bytes += size_t(sqlite3_column_bytes(s, i));
+    while (sqlite3_step(pass) == SQLITE_ROW) {
+        serials.push_back(sqlite3_column_int64(pass, 0));
+        if (summed) {
+            sqlite3_column_text(pass, 1);
+            bytes += size_t(sqlite3_column_bytes(pass, 1));
         }
     }
-    sqlite3_finalize(s);
+    sqlite3_finalize(pass);
+    sqlite3_stmt* lookup = prepare(st.lookupSql());
+    if (!lookup)
+        return -1;
+    const int shown = int(std::min<size_t>(ui::PagedRows::PageRows, serials.size()));
+    const int n = sqlite3_column_count(lookup);
+    sqlite3_exec(pub().Conn->handle(), "BEGIN", nullptr, nullptr, nullptr);
+    for (int r = 0; r < shown; ++r) {
+        sqlite3_bind_int64(lookup, 1, serials[size_t(r)]);
+        if (sqlite3_step(lookup) == SQLITE_ROW)
+            for (int i = 0; i < n; ++i) {
+                sqlite3_column_text(lookup, i);
+                bytes += size_t(sqlite3_column_bytes(lookup, i));
+            }
+        sqlite3_reset(lookup);
+    }
+    sqlite3_exec(pub().Conn->handle(), "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_finalize(lookup);
     benchmark::DoNotOptimize(bytes);
-    return rows;
+    return qint64(serials.size());
 }
 
 struct Window {
@@ -129,7 +158,7 @@ struct Window {
     }
     const QueryResult& result() { return static_cast<FrmQuery*>(win.get())->result(); }
 
-    // The query (count, sum, grid's first page shown) beside SQLite reading the same statement.
+    // The query (count, sum, grid's first page shown) beside SQLite running the same statements.
     void measureQuery(benchmark::State& state) {
         double window = 1e9, sqlite = 1e9;
         qint64 read = 0;
@@ -140,7 +169,7 @@ struct Window {
             window = std::min(window, t);
             state.SetIterationTime(t);
             const auto plain = Clock::now();
-            read = plainRead(result().statement());
+            read = plainQuery(result().statement());
             sqlite = std::min(sqlite, secondsSince(plain));
         }
         state.counters["rows"] = get<QLineEdit>("Txt_Records")->text().toDouble();
@@ -172,7 +201,7 @@ void BM_QueryAllFilters(benchmark::State& state) {
     if (!w.msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(w.msgs.last()));
 }
-BENCHMARK(BM_QueryAllFilters)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_QueryAllFilters)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void BM_QueryWholeHistory(benchmark::State& state) {
     if (!history().ok())
@@ -182,7 +211,7 @@ void BM_QueryWholeHistory(benchmark::State& state) {
     w.measureQuery(state);
     state.counters["rss_MB"] = residentMB();
 }
-BENCHMARK(BM_QueryWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_QueryWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The cells of an export, read beforehand: every text in one buffer, each ending in a NUL byte.
 struct Cells {

@@ -43,6 +43,7 @@ void DecimalSum::clear() {
     m_scale = 0;
     m_plus.clear();
     m_minus.clear();
+    m_small.fill(0);
 }
 
 void DecimalSum::rescale(int scale) {
@@ -70,56 +71,105 @@ void DecimalSum::addTo(Digits& acc, const Digits& v) {
         acc.push_back(static_cast<unsigned char>(carry));
 }
 
+namespace {
+
+// An amount text read a character at a time: QString's characters, or the stored UTF-8 bytes of a
+// text whose leading blanks are ASCII (the number itself is always ASCII).
+struct Utf16Text {
+    QStringView t;
+    qsizetype size() const { return t.size(); }
+    char16_t at(qsizetype i) const { return t[i].unicode(); }
+    bool blank(qsizetype i) const { return t[i].isSpace(); }
+};
+struct AsciiText {
+    QByteArrayView t;
+    qsizetype size() const { return t.size(); }
+    char16_t at(qsizetype i) const { return static_cast<unsigned char>(t[i]); }
+    bool blank(qsizetype i) const { return t[i] == ' ' || (t[i] >= '\t' && t[i] <= '\r'); }
+};
+
+bool isDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+} // namespace
+
 void DecimalSum::add(QStringView amountText) {
-    addSigned(amountText, false);
+    addSigned(Utf16Text{amountText}, false);
+}
+
+void DecimalSum::add(QByteArrayView utf8) {
+    const AsciiText t{utf8};
+    qsizetype i = 0;
+    while (i < t.size() && t.blank(i))
+        ++i;
+    // A blank outside ASCII (an ideographic space) is told only by the text's characters.
+    if (i < t.size() && t.at(i) >= 0x80) {
+        add(QString::fromUtf8(utf8));
+        return;
+    }
+    addSigned(t, false);
 }
 
 void DecimalSum::subtract(QStringView amountText) {
-    addSigned(amountText, true);
+    addSigned(Utf16Text{amountText}, true);
 }
 
-void DecimalSum::addSigned(QStringView t, bool opposite) {
+template <class Text> void DecimalSum::addSigned(const Text& t, bool opposite) {
     qsizetype i = 0;
     const qsizetype n = t.size();
-    while (i < n && t[i].isSpace())
+    while (i < n && t.blank(i))
         ++i;
     bool negative = false;
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        negative = t[i++] == u'-';
-    std::vector<unsigned char> mostFirst; // digits as written
+    if (i < n && (t.at(i) == u'+' || t.at(i) == u'-'))
+        negative = t.at(i++) == u'-';
+    // The digits as written, kept between calls so that adding allocates nothing.
+    Digits& v = m_digits;
+    v.clear();
     int decimals = 0;
-    bool any = false;
-    while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
-        mostFirst.push_back(static_cast<unsigned char>(t[i++].unicode() - '0'));
-        any = true;
-    }
-    if (i < n && t[i] == u'.') {
+    qint64 whole = 0; // the digits as one number, while there are at most SmallDigits of them
+    const auto digit = [&] {
+        const auto d = static_cast<unsigned char>(t.at(i++) - u'0');
+        v.push_back(d);
+        if (v.size() <= size_t(SmallDigits))
+            whole = whole * 10 + d;
+    };
+    while (i < n && isDigit(t.at(i)))
+        digit();
+    if (i < n && t.at(i) == u'.') {
         ++i;
-        while (i < n && t[i].isDigit() && t[i].unicode() < 128) {
-            mostFirst.push_back(static_cast<unsigned char>(t[i++].unicode() - '0'));
+        while (i < n && isDigit(t.at(i))) {
+            digit();
             ++decimals;
-            any = true;
         }
     }
-    if (!any)
+    if (v.empty())
         return;
     // An exponent counts only when digits follow it, as the database reads it.
-    if (i < n && (t[i] == u'e' || t[i] == u'E')) {
+    if (i < n && (t.at(i) == u'e' || t.at(i) == u'E')) {
         qsizetype j = i + 1;
         bool expNegative = false;
-        if (j < n && (t[j] == u'+' || t[j] == u'-'))
-            expNegative = t[j++] == u'-';
-        if (j < n && t[j].isDigit() && t[j].unicode() < 128) {
+        if (j < n && (t.at(j) == u'+' || t.at(j) == u'-'))
+            expNegative = t.at(j++) == u'-';
+        if (j < n && isDigit(t.at(j))) {
             long exp = 0;
-            while (j < n && t[j].isDigit() && t[j].unicode() < 128) {
-                exp = std::min<long>(exp * 10 + (t[j++].unicode() - '0'), 100000);
-            }
+            while (j < n && isDigit(t.at(j)))
+                exp = std::min<long>(exp * 10 + (t.at(j++) - u'0'), 100000);
             if (exp > MaxExponent)
                 return;
             decimals -= expNegative ? -int(exp) : int(exp);
         }
     }
-    Digits v(mostFirst.rbegin(), mostFirst.rend());
+    // Most amounts have a few digits and two decimals: they are summed as whole numbers of their
+    // smallest unit, and join the digit sums only when the sum is read.
+    if (v.size() <= size_t(SmallDigits) && decimals >= 0 && decimals <= SmallDigits) {
+        qint64& sum = m_small[size_t(decimals)];
+        if (sum > SmallLimit || sum < -SmallLimit)
+            addSmall(decimals);
+        sum += negative != opposite ? -whole : whole;
+        return;
+    }
+    std::reverse(v.begin(), v.end()); // least significant first
     if (decimals < 0) {
         v.insert(v.begin(), size_t(-decimals), 0);
         decimals = 0;
@@ -133,15 +183,40 @@ void DecimalSum::addSigned(QStringView t, bool opposite) {
     addTo(negative != opposite ? m_minus : m_plus, v);
 }
 
+void DecimalSum::addSmall(int decimals) {
+    const qint64 sum = m_small[size_t(decimals)];
+    if (sum == 0)
+        return;
+    m_small[size_t(decimals)] = 0;
+    // |sum| stays below 2^63, so its magnitude is exact.
+    quint64 magnitude = sum < 0 ? quint64(-sum) : quint64(sum);
+    Digits v;
+    for (; magnitude != 0; magnitude /= 10)
+        v.push_back(static_cast<unsigned char>(magnitude % 10));
+    rescale(decimals);
+    if (decimals < m_scale)
+        v.insert(v.begin(), size_t(m_scale - decimals), 0);
+    addTo(sum < 0 ? m_minus : m_plus, v);
+}
+
+void DecimalSum::addSmall() {
+    for (int decimals = 0; decimals <= SmallDigits; ++decimals)
+        addSmall(decimals);
+}
+
 bool DecimalSum::isZero() const {
-    Digits p = m_plus, m = m_minus;
+    DecimalSum all = *this;
+    all.addSmall();
+    Digits p = all.m_plus, m = all.m_minus;
     trim(p);
     trim(m);
     return p == m;
 }
 
 QString DecimalSum::toText() const {
-    Digits p = m_plus, m = m_minus;
+    DecimalSum all = *this;
+    all.addSmall();
+    Digits p = all.m_plus, m = all.m_minus;
     trim(p);
     trim(m);
     bool negative = false;
@@ -153,7 +228,7 @@ QString DecimalSum::toText() const {
         negative = true;
     }
     // Bring the magnitude to exactly two decimals, rounding half to even.
-    int scale = m_scale;
+    int scale = all.m_scale;
     if (scale < 2) {
         if (!mag.empty())
             mag.insert(mag.begin(), size_t(2 - scale), 0);

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <vector>
 
 // The exact sum of amount texts. An amount text counts for the number it begins with, as the
@@ -13,6 +14,8 @@ class DecimalSum {
   public:
     void clear();
     void add(QStringView amountText);
+    // The same for the stored UTF-8 bytes of an amount text.
+    void add(QByteArrayView utf8);
     // Takes back an amount added before (a record that leaves the result).
     void subtract(QStringView amountText);
     bool isZero() const;
@@ -22,13 +25,22 @@ class DecimalSum {
 
   private:
     using Digits = std::vector<unsigned char>; // least significant first
-    void addSigned(QStringView amountText, bool opposite);
+    template <class Text> void addSigned(const Text& amountText, bool opposite);
     void rescale(int scale);
     static void addTo(Digits& acc, const Digits& v);
+    // Moves the sums of the small amounts (of those with the given decimals) into the digit sums.
+    void addSmall();
+    void addSmall(int decimals);
 
     int m_scale = 0; // decimals held by both accumulators
     Digits m_plus;   // sum of the positive amounts
     Digits m_minus;  // sum of the magnitudes of the negative amounts
+    Digits m_digits; // the amount being added
+    // The amounts of at most SmallDigits digits, summed by their number of decimals as whole numbers
+    // of their smallest unit; a sum that nears the limit of 64 bits moves into the digit sums.
+    static constexpr int SmallDigits = 15;
+    static constexpr qint64 SmallLimit = 8'000'000'000'000'000'000;
+    std::array<qint64, SmallDigits + 1> m_small{};
 };
 
 // True when the whole text is a number as an amount box may hold it: blanks around it, a sign, digits

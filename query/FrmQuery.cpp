@@ -253,22 +253,36 @@ void FrmQuery::load() {
             Cmb_Operator->addItem(rs->text(QStringLiteral("用户名")));
     }
 
-    // The banks the stored records actually name, in the user's bank order, so every entry finds rows.
+    // The banks the stored records actually name (a record without one names the empty text), in the
+    // user's bank order, so every entry finds rows. A table's banks are read from its index on 开户银行
+    // one at a time, each the first one after the last, so the list costs as many steps as there are
+    // banks, however many records there are.
     Cmb_Bank->clear();
-    QStringList parts;
-    for (const BillKind& k : billKinds())
-        parts << QStringLiteral("select ifnull(开户银行, '') collate nocase as b from %1")
-                     .arg(quotedName(k.table));
+    QStringList steps, parts;
+    for (const BillKind& k : billKinds()) {
+        const QString t = quotedName(k.table), name = QStringLiteral("banks%1").arg(steps.size());
+        steps << QStringLiteral(
+                     "%2(b) as (select min(开户银行) from %1 union all select (select "
+                     "min(开户银行) from %1 where 开户银行 > %2.b) from %2 where %2.b is not null)")
+                     .arg(t, name);
+        parts << QStringLiteral("select b%2 from %1 where b is not null")
+                     .arg(name, parts.isEmpty() ? QStringLiteral(" collate nocase as b") : QString())
+              << QStringLiteral("select '' where exists (select 1 from %1 where 开户银行 is null)").arg(t);
+    }
     const QString banks =
         QStringLiteral(
-            "select b from (%1) order by (select min(orderid) from bank where bank.bank = b) is null, "
-            "(select min(orderid) from bank where bank.bank = b), b")
-            .arg(parts.join(QStringLiteral(" union ")));
-    if (auto rs = runSql(banks)) {
-        if (!rs->isEOF())
-            Cmb_Bank->setEditText(rs->text(QStringLiteral("b")));
-        for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-            Cmb_Bank->addItem(rs->text(QStringLiteral("b")));
+            "with recursive %1 select b from (%2) order by (select min(orderid) from bank where bank.bank "
+            "= b) is null, (select min(orderid) from bank where bank.bank = b), b")
+            .arg(steps.join(QStringLiteral(", ")), parts.join(QStringLiteral(" union ")));
+    if (auto rs = openCursor(banks)) {
+        QStringList names;
+        while (rs->next())
+            names << rs->text(0);
+        if (!rs->error().isEmpty())
+            showSqlError(rs->error());
+        Cmb_Bank->addItems(names);
+        if (!names.isEmpty())
+            Cmb_Bank->setEditText(names.first());
     }
 
     DTPicker1->setDate(QDate::currentDate());

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/ui/PagedRows.h"
+
 #include <QAbstractTableModel>
-#include <QHash>
-#include <QList>
 #include <QStringList>
-#include <QVector>
 
 class QueryResult;
 
@@ -33,11 +32,7 @@ class QueryGrid : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
-    const QStringList& rowTexts(int resultRow) const;
-
     QStringList m_header;
     int m_rowCount = 1;
-    const QueryResult* m_result = nullptr; // null: every result cell empty
-    mutable QHash<int, QVector<QStringList>> m_pages;
-    mutable QList<int> m_pageOrder; // oldest first
+    ui::PagedRows m_rows; // the result's rows; none while every result cell is empty
 };

@@ -17,15 +17,36 @@ db::Connection* connection() {
 
 } // namespace
 
-QString QueryStatement::listingSql() const {
+namespace {
+QString readColumns(const QueryStatement& st) {
     QStringList read;
-    for (const QString& c : columns)
-        if (!blankColumns.contains(c))
+    for (const QString& c : st.columns)
+        if (!st.blankColumns.contains(c))
             read << quotedName(c);
-    QString sql = QStringLiteral("select %1 from %2").arg(read.join(QStringLiteral(", ")), quotedName(table));
+    return read.join(QStringLiteral(", "));
+}
+} // namespace
+
+QString QueryStatement::listingSql() const {
+    QString sql = QStringLiteral("select %1 from %2").arg(readColumns(*this), quotedName(table));
     if (!where.isEmpty())
         sql += QStringLiteral(" where ") + where;
     return sql + QStringLiteral(" order by ") + quotedName(Serial);
+}
+
+QString QueryStatement::passSql() const {
+    QString sql = QStringLiteral("select ") + quotedName(Serial);
+    if (!amountColumn.isEmpty())
+        sql += QStringLiteral(", ") + quotedName(amountColumn);
+    sql += QStringLiteral(" from ") + quotedName(table);
+    if (!where.isEmpty())
+        sql += QStringLiteral(" where ") + where;
+    return sql + QStringLiteral(" order by ") + quotedName(Serial);
+}
+
+QString QueryStatement::lookupSql() const {
+    return QStringLiteral("select %1 from %2 where %3 = ?")
+        .arg(readColumns(*this), quotedName(table), quotedName(Serial));
 }
 
 QueryResult::QueryResult() = default;
@@ -49,22 +70,15 @@ bool QueryResult::run(const QueryStatement& statement) {
         m_error = QStringLiteral("数据库没有打开");
         return false;
     }
-    QString sql = QStringLiteral("select ") + quotedName(Serial);
     const bool summed = !statement.amountColumn.isEmpty();
-    if (summed)
-        sql += QStringLiteral(", ") + quotedName(statement.amountColumn);
-    sql += QStringLiteral(" from ") + quotedName(statement.table);
-    if (!statement.where.isEmpty())
-        sql += QStringLiteral(" where ") + statement.where;
-    sql += QStringLiteral(" order by ") + quotedName(Serial);
-
-    auto pass = conn->cursor(sql, statement.params, &m_error);
+    auto pass = conn->cursor(statement.passSql(), statement.params, &m_error);
     if (!pass)
         return false;
     while (pass->next()) {
         m_serials.push_back(pass->integer(0));
-        if (summed && !pass->isNull(1))
-            m_sum.add(pass->text(1));
+        // Summed from the stored bytes as they are, without a copy (a null adds nothing).
+        if (summed)
+            m_sum.add(pass->utf8(1));
     }
     if (!pass->error().isEmpty()) {
         m_error = pass->error();
@@ -75,20 +89,10 @@ bool QueryResult::run(const QueryStatement& statement) {
     m_serials.shrink_to_fit();
 
     // One record at a time, by its serial number.
-    QStringList read;
     int n = 0;
-    for (const QString& c : statement.columns) {
-        if (statement.blankColumns.contains(c)) {
-            m_readColumn << -1;
-        } else {
-            m_readColumn << n++;
-            read << quotedName(c);
-        }
-    }
-    m_lookup = conn->cursor(
-        QStringLiteral("select %1 from %2 where %3 = ?")
-            .arg(read.join(QStringLiteral(", ")), quotedName(statement.table), quotedName(Serial)),
-        {qint64(0)}, &m_error);
+    for (const QString& c : statement.columns)
+        m_readColumn << (statement.blankColumns.contains(c) ? -1 : n++);
+    m_lookup = conn->cursor(statement.lookupSql(), {qint64(0)}, &m_error);
     if (!m_lookup) {
         m_serials.clear();
         m_sum.clear();

@@ -25,6 +25,10 @@ struct QueryStatement {
 
     // The statement that reads the listed texts of every matching record, in 序号 order.
     QString listingSql() const;
+    // The pass over the matching records: 序号, and the amount when it is summed, in 序号 order.
+    QString passSql() const;
+    // The listed texts of one record (one ? for its 序号), the blank columns left out.
+    QString lookupSql() const;
 };
 
 // The records one query lists. The count, the exact sum of the amounts and the serial numbers are

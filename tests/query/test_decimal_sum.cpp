@@ -42,6 +42,18 @@ TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
     many.clear();
     EXPECT_TRUE(many.isZero());
     EXPECT_EQ(many.toText(), "0.00");
+
+    // Sums far beyond 64 bits, of short and long amounts mixed, stay exact.
+    DecimalSum large;
+    for (int i = 0; i < 20000; ++i)
+        large.add(u"999999999999.999");
+    large.add(u"12345678901234567890.5");
+    large.subtract(u"0.001");
+    EXPECT_EQ(large.toText(), "12365678901234567870.50");
+    for (int i = 0; i < 20000; ++i)
+        large.subtract(u"999999999999.999");
+    large.subtract(u"12345678901234567890.499");
+    EXPECT_TRUE(large.isZero());
 }
 
 TEST(DecimalSum, TakesBackWhatItAdded) {

@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractTableModel>
 #include <QDialog>
 #include <QEvent>
 #include <QHeaderView>
@@ -11,7 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <cmath>
 
 namespace refgrid {
@@ -34,29 +35,85 @@ class ClickFilter : public QObject {
     std::function<void()> m_f;
 };
 
-const char* const kFixedColumn = "fixedFirstColumn";
+// The grid's texts: the header of the window's showTopic over rows read as they are shown, each cell
+// aligned as its column is (centred, or to the right as the flex grid aligns text).
+class GridModel : public QAbstractTableModel {
+  public:
+    GridModel(QTableView* grid, int columns, bool fixedFirstColumn)
+        : QAbstractTableModel(grid), m_columns(columns), m_fixedFirstColumn(fixedFirstColumn),
+          m_fixedBrush(grid->palette().button()) {}
 
-QTableWidgetItem* itemAt(QTableWidget* grid, int r, int c) {
-    QTableWidgetItem* it = grid->item(r - 1, c);
-    if (!it) {
-        it = new QTableWidgetItem;
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (c == 0 && grid->property(kFixedColumn).toBool())
-            it->setBackground(grid->palette().button());
-        grid->setItem(r - 1, c, it);
+    void setColumns(const QVector<Column>& columns) {
+        m_titles = columns;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
     }
-    return it;
+    void setRows(int rows, ui::PagedRows::Reader read) {
+        beginResetModel();
+        m_rows.reset(rows, std::move(read));
+        endResetModel();
+    }
+    QString text(int row, int col) const {
+        return col >= 0 && col < m_columns ? m_rows.row(row).value(col) : QString();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_rows.size();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return text(index.row(), index.column());
+        case Qt::TextAlignmentRole:
+            return int(centred(index.column()) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+        case Qt::BackgroundRole:
+            return m_fixedFirstColumn && index.column() == 0 ? QVariant(m_fixedBrush) : QVariant();
+        default:
+            return {};
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_columns)
+            return {};
+        if (role == Qt::DisplayRole)
+            return section < m_titles.size() ? m_titles[section].title : QString::number(section + 1);
+        if (role == Qt::TextAlignmentRole)
+            return int(centred(section) ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+  private:
+    bool centred(int column) const { return column < m_titles.size() && m_titles[column].centred; }
+
+    int m_columns;
+    bool m_fixedFirstColumn;
+    QBrush m_fixedBrush;
+    QVector<Column> m_titles;
+    ui::PagedRows m_rows;
+};
+
+GridModel* modelOf(const QTableView* grid) {
+    return static_cast<GridModel*>(grid->model());
 }
 
 } // namespace
 
-QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn) {
-    auto* grid = new QTableWidget(0, columns, parent);
+QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn) {
+    auto* grid = new QTableView(parent);
     grid->setObjectName(name);
-    grid->setProperty(kFixedColumn, fixedFirstColumn);
+    grid->setModel(new GridModel(grid, columns, fixedFirstColumn));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(tw(240));
     grid->verticalHeader()->setDefaultSectionSize(tw(285));
+    // Fixed row heights keep a grid of many thousand rows quick.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setSectionsClickable(false);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,61 +123,44 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool f
     return grid;
 }
 
-void showTopic(QTableWidget* grid, const QVector<Column>& columns) {
-    for (int c = 0; c < columns.size() && c < grid->columnCount(); ++c) {
-        auto* h = new QTableWidgetItem(columns[c].title);
-        h->setTextAlignment(columns[c].centred ? Qt::Alignment(Qt::AlignCenter)
-                                               : (Qt::AlignLeft | Qt::AlignVCenter));
-        grid->setHorizontalHeaderItem(c, h);
+void showTopic(QTableView* grid, const QVector<Column>& columns) {
+    modelOf(grid)->setColumns(columns);
+    for (int c = 0; c < columns.size() && c < modelOf(grid)->columnCount(); ++c)
         grid->setColumnWidth(c, tw(columns[c].widthTw));
-        grid->setProperty(("centred" + QByteArray::number(c)).constData(), columns[c].centred);
-    }
 }
 
-void clearRows(QTableWidget* grid) {
-    grid->clearContents();
-    grid->setRowCount(0);
+void showRows(QTableView* grid, int rows, ui::PagedRows::Reader read) {
+    modelOf(grid)->setRows(rows, std::move(read));
 }
 
-void fillFromRows(QTableWidget* grid, db::Recordset* rs, const std::function<void()>& showTopic,
-                  const std::function<void(int)>& writeRow, const std::function<void()>& beforeRow) {
-    clearRows(grid);
+void fillFromRows(QTableView* grid, db::Recordset* rs, const std::function<void()>& showTopic,
+                  const std::function<QStringList()>& rowTexts, const std::function<void()>& beforeRow) {
     showTopic();
-    if (!rs)
-        return;
-    int i = 1;
-    for (rs->moveFirst(); !rs->isEOF(); rs->moveNext(), ++i) {
-        if (beforeRow)
-            beforeRow();
-        setRows(grid, i + 1);
-        writeRow(i);
+    QVector<QStringList> rows;
+    if (rs) {
+        for (rs->moveFirst(); !rs->isEOF(); rs->moveNext()) {
+            if (beforeRow)
+                beforeRow();
+            rows << rowTexts();
+        }
     }
+    showRows(grid, int(rows.size()), [rows](int first, int count) { return rows.mid(first, count); });
 }
 
-void setRows(QTableWidget* grid, int rowsWithHeader) {
-    grid->setRowCount(qMax(0, rowsWithHeader - 1));
+int rowCount(const QTableView* grid) {
+    return modelOf(grid)->rowCount();
 }
 
-void setCell(QTableWidget* grid, int r, int c, const QString& text) {
-    if (r < 1 || r > grid->rowCount() || c < 0 || c >= grid->columnCount())
-        return;
-    QTableWidgetItem* it = itemAt(grid, r, c);
-    it->setText(text);
-    const bool centred = grid->property(("centred" + QByteArray::number(c)).constData()).toBool();
-    it->setTextAlignment(centred ? Qt::Alignment(Qt::AlignCenter) : (Qt::AlignRight | Qt::AlignVCenter));
+QString cellText(const QTableView* grid, int r, int c) {
+    return modelOf(grid)->text(r - 1, c);
 }
 
-QString cellText(const QTableWidget* grid, int r, int c) {
-    const QTableWidgetItem* it = grid->item(r - 1, c);
-    return it ? it->text() : QString();
+int currentRow(const QTableView* grid) {
+    const int row = grid->currentIndex().row();
+    return (row < 0 || row >= rowCount(grid)) ? 0 : row + 1;
 }
 
-int currentRow(const QTableWidget* grid) {
-    const int row = grid->currentRow();
-    return (row < 0 || row >= grid->rowCount()) ? 0 : row + 1;
-}
-
-void onGridClick(QTableWidget* grid, std::function<void()> onClick) {
+void onGridClick(QTableView* grid, std::function<void()> onClick) {
     grid->viewport()->installEventFilter(new ClickFilter(grid, std::move(onClick)));
 }
 

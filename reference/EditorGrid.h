@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/PagedRows.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -9,7 +11,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 class QWidget;
 namespace db {
 class Recordset;
@@ -26,26 +28,27 @@ struct Column {
     bool centred = true;
 };
 
-// A read-only grid with one fixed header row; `fixedFirstColumn` draws column 0 like the header.
-QTableWidget* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn = false);
+// A read-only grid with one fixed header row; `fixedFirstColumn` draws column 0 like the header. Its
+// rows are read as they come into view, so a table of any length opens as quickly as a short one.
+QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn = false);
 // Writes the header titles, widths and alignments (the windows' showTopic).
-void showTopic(QTableWidget* grid, const QVector<Column>& columns);
-// Removes every data row (the header stays).
-void clearRows(QTableWidget* grid);
-// Clears the grid, writes its header (`showTopic`) and then one grid row per row of the row set, from its
-// first row: `beforeRow` (when given) runs on each row first, then `writeRow(r)` writes it into grid row r.
-void fillFromRows(QTableWidget* grid, db::Recordset* rs, const std::function<void()>& showTopic,
-                  const std::function<void(int)>& writeRow, const std::function<void()>& beforeRow = {});
-// Sets the number of grid rows including the header row; never fewer than 1.
-void setRows(QTableWidget* grid, int rowsWithHeader);
-// Writes a cell of grid row r >= 1.
-void setCell(QTableWidget* grid, int r, int c, const QString& text);
-QString cellText(const QTableWidget* grid, int r, int c);
+void showTopic(QTableView* grid, const QVector<Column>& columns);
+// Shows `rows` data rows, read by `read` a page at a time when they are first shown (grid row r >= 1
+// is row r - 1 of `read`); the rows shown before are forgotten.
+void showRows(QTableView* grid, int rows, ui::PagedRows::Reader read);
+// Shows the rows of a row set from its first row, in one step: `beforeRow` (when given) runs on each
+// row first, then `rowTexts` gives its cells. The header is written first (`showTopic`).
+void fillFromRows(QTableView* grid, db::Recordset* rs, const std::function<void()>& showTopic,
+                  const std::function<QStringList()>& rowTexts, const std::function<void()>& beforeRow = {});
+// The number of data rows (the header row not counted).
+int rowCount(const QTableView* grid);
+// The text of a cell of grid row r >= 1.
+QString cellText(const QTableView* grid, int r, int c);
 // The grid row the user is on (>= 1), or 0 when no data row is current.
-int currentRow(const QTableWidget* grid);
+int currentRow(const QTableView* grid);
 // Runs `onClick` on every mouse click inside the grid's data area, as the flex grid's click did,
 // also where the click hits no row.
-void onGridClick(QTableWidget* grid, std::function<void()> onClick);
+void onGridClick(QTableView* grid, std::function<void()> onClick);
 
 // A fixed single-border dialog without minimise and maximise buttons, with its client area in twips.
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw);

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 struct BoxDef {
@@ -36,7 +36,7 @@ const BoxDef kBoxes[] = {
 FrmAccount::FrmAccount(QWidget* parent)
     : RecordEditor(parent, QStringLiteral("payee"), QStringLiteral("MSFlexGrid_Account"), 10, true) {
     refgrid::setupDialog(this, QStringLiteral("FrmAccount"), QStringLiteral("帐号管理"), 11655, 8355);
-    QTableWidget* g = grid();
+    QTableView* g = grid();
     placeTw(g, 120, 120, 11415, 5175);
     refgrid::picture(this, QStringLiteral("Picture1"), 120, 5400, 2415, 1695);
 

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 
 const QString FrmAddUser::PasswordMask = QStringLiteral("******");
 
@@ -23,7 +23,7 @@ std::unique_ptr<db::Recordset> currentUserRows() {
 FrmAddUser::FrmAddUser(QWidget* parent)
     : RecordEditor(parent, QStringLiteral("userMin"), QStringLiteral("MSFlexGrid_User"), 3, true) {
     refgrid::setupDialog(this, QStringLiteral("FrmAddUser"), QStringLiteral("用户信息管理"), 7575, 4845);
-    QTableWidget* g = grid();
+    QTableView* g = grid();
     placeTw(g, 120, 120, 4455, 4575);
     refgrid::label(this, QStringLiteral("Label1"), QStringLiteral("用户名："), 4800, 600, 1335, 255);
     QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4800, 960, 2535, 375);
@@ -78,7 +78,7 @@ QString FrmAddUser::deleteRefusal() const {
     // Counted in the table itself as well, so the last user stays whatever the row set holds.
     auto count = runSql(QStringLiteral("select count(*) as n from userMin"));
     const double inTable = count ? count->number(QStringLiteral("n")) : 0;
-    if (!rowSet() || rowSet()->recordCount() <= 1 || inTable <= 1)
+    if (listedRows() <= 1 || inTable <= 1)
         return QStringLiteral("至少要有一个用户，不能删！");
     // The login matches names without regard to letter case, so neither may the account in use go.
     if (selectedId() > 0) {

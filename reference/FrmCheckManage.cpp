@@ -9,7 +9,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 const QString kId = QStringLiteral("编号");
@@ -60,14 +60,11 @@ void FrmCheckManage::showTopic() {
 
 void FrmCheckManage::fillGrid(const std::function<void()>& beforeRow) {
     refgrid::fillFromRows(
-        MSFlexGrid_CheckManage, m_rs.get(), [this] { showTopic(); }, [this](int r) { writeGridRow(r); },
-        beforeRow);
+        MSFlexGrid_CheckManage, m_rs.get(), [this] { showTopic(); }, [this] { return gridRow(); }, beforeRow);
 }
 
-void FrmCheckManage::writeGridRow(int r) {
-    refgrid::setCell(MSFlexGrid_CheckManage, r, 0, m_rs->text(QStringLiteral("bank")));
-    refgrid::setCell(MSFlexGrid_CheckManage, r, 1, m_rs->text(QStringLiteral("orderid")));
-    refgrid::setCell(MSFlexGrid_CheckManage, r, 2, m_rs->text(kId));
+QStringList FrmCheckManage::gridRow() const {
+    return {m_rs->text(QStringLiteral("bank")), m_rs->text(QStringLiteral("orderid")), m_rs->text(kId)};
 }
 
 void FrmCheckManage::gridClick() {

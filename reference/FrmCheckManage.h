@@ -3,11 +3,12 @@
 #include "platform/db/Recordset.h"
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 // Sets the order (orderid) of the shown banks in the main window's tree; the tree is rebuilt
 // whenever the window closes.
@@ -24,13 +25,13 @@ class FrmCheckManage : public QDialog {
 
   private:
     void fillGrid(const std::function<void()>& beforeRow = {});
-    void writeGridRow(int r);
+    QStringList gridRow() const; // the cells of the row set's current row
     void gridClick();
     void checkOrder();
     void save();
     void unload();
 
-    QTableWidget* MSFlexGrid_CheckManage;
+    QTableView* MSFlexGrid_CheckManage;
     QLineEdit* username;
     QLineEdit* Txt_Order;
     std::unique_ptr<db::Recordset> m_rs;

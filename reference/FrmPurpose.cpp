@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 const FrmPurpose::Table FrmPurpose::Purposes{"FrmPurpose", "用途管理", "purpose", "用途",
                                              "用途：",     735,        false};
@@ -16,7 +16,7 @@ const FrmPurpose::Table FrmPurpose::BillClasses{"FrmBillClass", "票据种类管
 FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     : RecordEditor(parent, QString::fromUtf8(t.table), QStringLiteral("MSFlexGrid_Purpose"), 2) {
     refgrid::setupDialog(this, QString::fromUtf8(t.window), QString::fromUtf8(t.caption), 7575, 4845);
-    QTableWidget* g = grid();
+    QTableView* g = grid();
     placeTw(g, 120, 120, 4455, 4575);
     refgrid::label(this, QStringLiteral("Label1"), QString::fromUtf8(t.label), 4680, 120, t.labelWidthTw,
                    255);

@@ -2,12 +2,13 @@
 
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 const QString kId = QStringLiteral("编号");
@@ -38,9 +39,28 @@ void RecordEditor::load(const QVector<GridColumn>& columns, QLineEdit* subjectBo
             m_idColumn = c;
     SelectedId = 0;
     unload();
+    m_loaded = false;
+    m_ids.clear();
     showTopic();
     // The table name is one of the window's own, never a typed text.
-    m_rs = runSql(QStringLiteral("select * from %1 order by 编号").arg(m_table));
+    const QString table = db::quotedName(m_table);
+    if (auto ids = openCursor(QStringLiteral("select 编号 from %1 order by 编号").arg(table))) {
+        while (ids->next())
+            m_ids << ids->integer(0);
+        m_loaded = ids->error().isEmpty();
+        if (!m_loaded) {
+            showSqlError(ids->error());
+            m_ids.clear();
+        }
+    }
+    QStringList fields;
+    for (const GridColumn& c : m_columns)
+        if (!c.field.isEmpty())
+            fields << db::quotedName(c.field);
+    if (m_loaded && !fields.isEmpty())
+        m_lookup = openCursor(
+            QStringLiteral("select %1 from %2 where 编号 = ?").arg(fields.join(QStringLiteral(", ")), table),
+            {qint64(0)});
     fillGrid();
 }
 
@@ -68,16 +88,32 @@ void RecordEditor::showTopic() {
     refgrid::showTopic(m_grid, cols);
 }
 
-void RecordEditor::fillGrid(const std::function<void()>& beforeRow) {
-    refgrid::fillFromRows(
-        m_grid, m_rs.get(), [this] { showTopic(); }, [this](int r) { writeGridRow(r); }, beforeRow);
+void RecordEditor::fillGrid() {
+    showTopic();
+    refgrid::showRows(m_grid, int(m_ids.size()),
+                      [this](int first, int count) { return rowTexts(first, count); });
 }
 
-void RecordEditor::writeGridRow(int r) {
-    for (int c = 0; c < m_columns.size(); ++c) {
-        const GridColumn& col = m_columns[c];
-        refgrid::setCell(m_grid, r, c, col.field.isEmpty() ? col.fixedText : m_rs->text(col.field));
+QVector<QStringList> RecordEditor::rowTexts(int first, int count) const {
+    db::ReadTransaction reading(pub().Conn.get());
+    QVector<QStringList> rows;
+    rows.reserve(count);
+    for (int r = first; r < first + count && r < m_ids.size(); ++r) {
+        // A row no longer stored shows empty cells.
+        const bool found = m_lookup && m_lookup->bind({m_ids[r]}) && m_lookup->next();
+        QStringList texts;
+        int read = 0;
+        for (const GridColumn& c : m_columns)
+            texts << (c.field.isEmpty() ? c.fixedText : found ? m_lookup->text(read++) : QString());
+        if (found)
+            m_lookup->finish();
+        rows << texts;
     }
+    return rows;
+}
+
+std::unique_ptr<db::Recordset> RecordEditor::storedRow(qint64 id) const {
+    return runSql(QStringLiteral("select * from %1 where 编号 = ?").arg(db::quotedName(m_table)), {id});
 }
 
 void RecordEditor::gridClick() {
@@ -114,24 +150,12 @@ bool RecordEditor::writeBoxes(db::Recordset& rs, bool) {
     return true;
 }
 
-bool RecordEditor::writeCurrentRow(bool adding) {
-    // Kept so that a refused or failed write leaves the row set as the table is.
-    const QStringList& fields = m_rs->fields();
-    QVector<QVariant> before;
-    for (const QString& f : fields)
-        before.append(m_rs->value(f));
-    const auto restore = [&] {
-        for (int i = 0; i < fields.size(); ++i)
-            m_rs->setValue(fields[i], before[i]);
-    };
-    if (!writeBoxes(*m_rs, adding)) {
-        restore();
+bool RecordEditor::writeRow(db::Recordset& rs, bool adding) {
+    // The grid reads the stored row again afterwards, so a refused or failed write shows nothing new.
+    if (!writeBoxes(rs, adding))
         return false;
-    }
-    if (!m_rs->update()) {
-        const QString why = m_rs->lastError();
-        restore();
-        say(QStringLiteral("数据保存失败：") + why);
+    if (!rs.update()) {
+        say(QStringLiteral("数据保存失败：") + rs.lastError());
         return false;
     }
     say(QStringLiteral("数据保存成功！"));
@@ -194,7 +218,7 @@ bool RecordEditor::saveAllowed() {
 }
 
 void RecordEditor::saveRecord() {
-    if (!m_rs)
+    if (!m_loaded)
         return;
     trimBoxes();
     if (!saveAllowed())
@@ -203,21 +227,21 @@ void RecordEditor::saveRecord() {
     if (SelectedId <= 0) {
         if (!ask(QStringLiteral("是否增加") + subject + QStringLiteral("记录？")))
             return;
-        m_rs->addNew();
-        if (!writeCurrentRow(true))
-            m_rs->remove(); // the new row never reached the table
+        // An empty read of the table gives the new row its fields.
+        if (auto rs = runSql(QStringLiteral("select * from %1 where 0").arg(db::quotedName(m_table)))) {
+            rs->addNew();
+            if (writeRow(*rs, true))
+                m_ids << rs->value(kId).toLongLong();
+        }
         fillGrid();
         return;
     }
     if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？")))
         return;
-    bool written = false;
-    fillGrid([&] {
-        if (written || m_rs->value(kId).toLongLong() != SelectedId)
-            return;
-        written = true;
-        writeCurrentRow(false);
-    });
+    // A row deleted meanwhile is not written again.
+    if (auto rs = storedRow(SelectedId); rs && !rs->isEOF())
+        writeRow(*rs, false);
+    fillGrid();
 }
 
 QString RecordEditor::deleteRefusal() const {
@@ -228,19 +252,22 @@ void RecordEditor::deleteRecord() {
     const QString refusal = deleteRefusal();
     if (!refusal.isEmpty()) {
         say(refusal);
-    } else if (!m_rs || m_rs->recordCount() == 0) {
+    } else if (!m_loaded || m_ids.isEmpty()) {
         say(QStringLiteral("数据库中没有记录，不能删！"));
     } else if (SelectedId <= 0) {
         say(QStringLiteral("没有选择记录！"));
     } else if (ask(QStringLiteral("是否删除 ") + m_subject->text() + QStringLiteral(" 记录？"))) {
-        m_rs->moveFirst();
-        while (!m_rs->isEOF()) {
-            if (m_rs->value(kId).toLongLong() != SelectedId) {
-                m_rs->moveNext();
-            } else if (!m_rs->remove()) {
-                say(QStringLiteral("删除记录失败：") + m_rs->lastError());
-                m_rs->moveNext();
+        if (auto rs = storedRow(SelectedId)) {
+            bool removed = true;
+            while (!rs->isEOF()) {
+                if (!rs->remove()) {
+                    say(QStringLiteral("删除记录失败：") + rs->lastError());
+                    removed = false;
+                    rs->moveNext();
+                }
             }
+            if (removed)
+                m_ids.removeAll(SelectedId);
         }
         fillGrid();
     }
@@ -248,9 +275,8 @@ void RecordEditor::deleteRecord() {
 }
 
 void RecordEditor::unload() {
-    if (m_rs)
-        m_rs->close();
-    m_rs.reset();
+    // The grid shows empty rows from here on; the statement lets go of the database.
+    m_lookup.reset();
 }
 
 void RecordEditor::done(int r) {

@@ -5,16 +5,20 @@
 #include <QDialog>
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <memory>
 
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
+namespace db {
+class Cursor;
+}
 
 // The grid editor of one table shared by the purpose, bill-class, payee and user windows: the grid
-// shows the row set opened at load, a grid click picks a row into the boxes, 增加记录 clears them,
-// 保存记录 adds or changes a row and 删除记录 deletes the picked one, each after a question.
+// shows the rows the table held at load (and those added and not deleted since), a grid click picks
+// a row into the boxes, 增加记录 clears them, 保存记录 adds or changes a row and 删除记录 deletes the
+// picked one, each after a question. Only the rows' numbers are read at load; the grid reads the texts
+// of the rows it shows, so a table of any length opens at once.
 class RecordEditor : public QDialog {
   public:
     // One grid column: a column of the table shown as text (and edited in `box` when there is one),
@@ -51,7 +55,7 @@ class RecordEditor : public QDialog {
     RecordEditor(QWidget* parent, const QString& table, const QString& gridName, int columns,
                  bool fixedFirstColumn = false);
 
-    // Opens the row set and fills the grid; the window calls it once its controls exist.
+    // Reads the rows and shows them in the grid; the window calls it once its controls exist.
     void load(const QVector<GridColumn>& columns, QLineEdit* subjectBox);
     void setSaveRule(const SaveRule& rule) { m_rule = rule; }
     struct Buttons {
@@ -64,7 +68,8 @@ class RecordEditor : public QDialog {
     // before (or beside it when `across`), wired to the editor.
     Buttons makeButtons(int leftTw, int topTw, int widthTw, int stepTw, bool across);
 
-    // The box values are written into the current row; false (with the reason shown) stops the save.
+    // The box values are written into the row to store (`rs` stands on it); false (with the reason
+    // shown) stops the save.
     virtual bool writeBoxes(db::Recordset& rs, bool adding);
     // Called after a grid click filled the boxes from the grid.
     virtual void afterPick() {}
@@ -75,27 +80,33 @@ class RecordEditor : public QDialog {
 
     void done(int r) override;
 
-    QTableWidget* grid() const { return m_grid; }
-    db::Recordset* rowSet() const { return m_rs.get(); }
+    QTableView* grid() const { return m_grid; }
+    // The number of rows the grid lists.
+    int listedRows() const { return int(m_ids.size()); }
 
   private:
-    void fillGrid(const std::function<void()>& beforeRow = {});
-    void writeGridRow(int r);
+    // The grid over the listed rows, their texts read again as they are shown.
+    void fillGrid();
+    QVector<QStringList> rowTexts(int first, int count) const;
+    // The stored row of a 编号, to change or delete (none: at its end).
+    std::unique_ptr<db::Recordset> storedRow(qint64 id) const;
     void gridClick();
     void addRecord();
     void saveRecord();
     void deleteRecord();
-    bool writeCurrentRow(bool adding);
+    bool writeRow(db::Recordset& rs, bool adding);
     void trimBoxes();
     bool saveAllowed();
     void unload();
 
     QString m_table;
-    QTableWidget* m_grid;
+    QTableView* m_grid;
     QVector<GridColumn> m_columns;
     int m_idColumn = -1;
     QLineEdit* m_subject = nullptr;
-    std::unique_ptr<db::Recordset> m_rs;
+    bool m_loaded = false;                // the rows were read at load
+    QVector<qint64> m_ids;                // 编号 of the listed rows, in grid order
+    std::unique_ptr<db::Cursor> m_lookup; // the shown fields of one row, by 编号
     qint32 SelectedId = 0;
     SaveRule m_rule;
 };

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -43,32 +43,42 @@ inline void press(QWidget* w, const char* button) {
 }
 
 // Clicks the first cell of grid row r (r >= 1 as the windows number their rows).
-inline void clickRow(QTableWidget* grid, int r) {
+inline void clickRow(QTableView* grid, int r) {
     const QRect cell = grid->visualRect(grid->model()->index(r - 1, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
 // Clicks the grid below its last row.
-inline void clickBelowRows(QTableWidget* grid) {
+inline void clickBelowRows(QTableView* grid) {
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(5, grid->viewport()->height() - 3));
 }
 
+// The number of data rows of a grid.
+inline int rowsOf(const QTableView* grid) {
+    return grid->model()->rowCount();
+}
+
+// The text of a cell, rows and columns counted from 0 as the grid's model counts them.
+inline QString cell(const QTableView* grid, int row, int col) {
+    return grid->model()->index(row, col).data().toString();
+}
+
 // The data rows of a grid, each as its cells' texts.
-inline QList<QStringList> gridRows(const QTableWidget* grid) {
+inline QList<QStringList> gridRows(const QTableView* grid) {
     QList<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
+    for (int r = 0; r < rowsOf(grid); ++r) {
         QStringList row;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            row << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        for (int c = 0; c < grid->model()->columnCount(); ++c)
+            row << cell(grid, r, c);
         rows << row;
     }
     return rows;
 }
 
-inline QStringList headerTitles(const QTableWidget* grid) {
+inline QStringList headerTitles(const QTableView* grid) {
     QStringList t;
-    for (int c = 0; c < grid->columnCount(); ++c)
-        t << (grid->horizontalHeaderItem(c) ? grid->horizontalHeaderItem(c)->text() : QString());
+    for (int c = 0; c < grid->model()->columnCount(); ++c)
+        t << grid->model()->headerData(c, Qt::Horizontal).toString();
     return t;
 }
 

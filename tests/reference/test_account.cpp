@@ -44,7 +44,7 @@ TEST_F(AccountEditor, GridAndBoxesPairEveryColumn) {
     auto w = openWindow("FrmAccount");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), S("帐号管理"));
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Account");
     EXPECT_EQ(headerTitles(grid),
               (QStringList{S("收/付款人帐号"), S("收款人开户银行"), S("收款人全称"), S("收款人简称"),
                            S("身份证"), S("省"), S("市"), S("地址"), S("备注"), S("编号")}));
@@ -64,12 +64,12 @@ TEST_F(AccountEditor, GridAndBoxesPairEveryColumn) {
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改A1这条记录？"), S("数据保存成功！")}));
     EXPECT_EQ(stored(), (QList<QStringList>{{S("A1"), S("B1"), S("新全称"), S("S1"), QString(), S("P1"),
                                              S("C1"), S("D1"), S("R1")}}));
-    EXPECT_EQ(grid->item(0, 2)->text(), S("新全称"));
+    EXPECT_EQ(cell(grid, 0, 2), S("新全称"));
 }
 
 TEST_F(AccountEditor, APartyNeedsANameAndIsStoredTrimmedOnce) {
     auto w = openWindow("FrmAccount");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Account");
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
     press(w.get(), "Command1"); // every box empty
@@ -116,7 +116,7 @@ TEST_F(AccountEditor, QuestionsNameTheAccountBoxOnly) {
     prog.exec(S("insert into payee (收款人帐号, 收款人全称) values ('A1', '甲公司')"));
     prog.exec(S("insert into payee (收款人帐号, 收款人全称) values ('A2', '乙公司')"));
     auto w = openWindow("FrmAccount");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Account");
     clickRow(grid, 2);
     child<QLineEdit>(w.get(), "Txt_PayeeAccount")->clear();
     msgs.defaultAnswer = ui::Answer::Cancel;
@@ -139,7 +139,7 @@ TEST_F(AccountEditor, AddClearsTheBoxesAndDeleteRemovesThePickedParty) {
     prog.exec(S("insert into payee (收款人帐号) values ('A1')"));
     prog.exec(S("insert into payee (收款人帐号) values ('A2')"));
     auto w = openWindow("FrmAccount");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Account");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Account");
     clickRow(grid, 1);
     press(w.get(), "Btn_Add");
     EXPECT_EQ(boxTexts(w.get()), QStringList(9, QString()));
@@ -150,7 +150,7 @@ TEST_F(AccountEditor, AddClearsTheBoxesAndDeleteRemovesThePickedParty) {
     EXPECT_EQ(prog.count(S("payee")), 1);
     EXPECT_EQ(prog.scalar(S("select 收款人帐号 from payee")), S("A2"));
     EXPECT_EQ(gridRows(grid).size(), 1);
-    EXPECT_EQ(grid->item(0, 0)->text(), S("A2"));
+    EXPECT_EQ(cell(grid, 0, 0), S("A2"));
     EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_PayeeAccount")->text(), S("A1"));
 }
 

@@ -20,9 +20,9 @@ class BankOrder : public ::testing::Test {
             rows << QStringList{rs->text(S("bank")), rs->text(S("orderid")), rs->text(S("编号"))};
         return rows;
     }
-    int rowOf(QTableWidget* grid, const QString& bank) {
-        for (int r = 0; r < grid->rowCount(); ++r)
-            if (grid->item(r, 0)->text() == bank)
+    int rowOf(QTableView* grid, const QString& bank) {
+        for (int r = 0; r < rowsOf(grid); ++r)
+            if (cell(grid, r, 0) == bank)
                 return r + 1;
         ADD_FAILURE() << bank.toStdString();
         return 0;
@@ -40,7 +40,7 @@ TEST_F(BankOrder, ListsTheShownBanksByOrder) {
     auto w = openWindow("FrmCheckManage");
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), S("票据排序"));
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     EXPECT_EQ(headerTitles(grid), (QStringList{S("所在银行"), S("排列顺序"), S("编号")}));
     EXPECT_EQ(grid->columnWidth(0), tw(3000));
     EXPECT_EQ(grid->columnWidth(1), tw(1200));
@@ -77,7 +77,7 @@ TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
 TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     prog.exec(S("update bank set bank = ' 中国银行 ' where bank = '中国银行'"));
     auto w = openWindow("FrmCheckManage");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     auto* order = child<QLineEdit>(w.get(), "Txt_Order");
     press(w.get(), "Command1"); // nothing picked: nothing at all happens
     EXPECT_TRUE(msgs.shown.isEmpty());
@@ -85,14 +85,14 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     const int r = rowOf(grid, S(" 中国银行 "));
     clickRow(grid, r);
     EXPECT_EQ(child<QLineEdit>(w.get(), "username")->text(), S("中国银行"));
-    EXPECT_EQ(order->text(), grid->item(r - 1, 1)->text());
+    EXPECT_EQ(order->text(), cell(grid, r - 1, 1));
     order->setText(S("05"));
     press(w.get(), "Command1");
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改中国银行这条记录的顺序？"), S("数据保存成功！")}));
     EXPECT_EQ(orderOf(S(" 中国银行 ")), S("5/integer"));
     // Same place in the grid, new value.
-    EXPECT_EQ(grid->item(r - 1, 0)->text(), S(" 中国银行 "));
-    EXPECT_EQ(grid->item(r - 1, 1)->text(), S("5"));
+    EXPECT_EQ(cell(grid, r - 1, 0), S(" 中国银行 "));
+    EXPECT_EQ(cell(grid, r - 1, 1), S("5"));
 
     msgs.clear();
     order->setText(S("-3"));
@@ -114,7 +114,7 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
 TEST_F(BankOrder, PickingABankWithoutANumberPutsZero) {
     prog.exec(S("update bank set orderid = NULL where bank = '中国银行'"));
     auto w = openWindow("FrmCheckManage");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     clickRow(grid, rowOf(grid, S("中国银行")));
     EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
     EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
@@ -125,14 +125,14 @@ TEST_F(BankOrder, PickingABankWithoutANumberPutsZero) {
 TEST_F(BankOrder, AFailedWriteKeepsTheOldOrder) {
     prog.exec(S("create trigger noChange before update on bank begin select raise(abort, 'locked'); end"));
     auto w = openWindow("FrmCheckManage");
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_CheckManage");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     clickRow(grid, 1);
-    const QString before = grid->item(0, 1)->text();
+    const QString before = cell(grid, 0, 1);
     child<QLineEdit>(w.get(), "Txt_Order")->setText(S("99"));
     press(w.get(), "Command1");
     ASSERT_EQ(msgs.shown.size(), 2);
     EXPECT_TRUE(msgs.last().startsWith(S("数据保存失败："))) << msgs.last().toStdString();
-    EXPECT_EQ(grid->item(0, 1)->text(), before);
+    EXPECT_EQ(cell(grid, 0, 1), before);
 }
 
 TEST_F(BankOrder, ClosingWithoutAMainTreeIsHarmless) {
@@ -163,7 +163,7 @@ TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
     EXPECT_NE(topTexts().first(), S("中国银行"));
 
     auto again = openWindow("FrmCheckManage");
-    auto* grid = child<QTableWidget>(again.get(), "MSFlexGrid_CheckManage");
+    auto* grid = child<QTableView>(again.get(), "MSFlexGrid_CheckManage");
     clickRow(grid, rowOf(grid, S("中国银行")));
     child<QLineEdit>(again.get(), "Txt_Order")->setText(S("-1"));
     press(again.get(), "Command1");
@@ -174,7 +174,7 @@ TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
     prog.exec(S("update bank set ening = '0'"));
     const QStringList before = topTexts();
     auto empty = openWindow("FrmCheckManage");
-    EXPECT_EQ(child<QTableWidget>(empty.get(), "MSFlexGrid_CheckManage")->rowCount(), 0);
+    EXPECT_EQ(rowsOf(child<QTableView>(empty.get(), "MSFlexGrid_CheckManage")), 0);
     press(empty.get(), "Btn_exit");
     EXPECT_EQ(topTexts(), before);
 }

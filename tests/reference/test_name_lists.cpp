@@ -42,7 +42,7 @@ TEST_P(NameListEditor, LoadShowsEveryRowUnderItsHeader) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), S(GetParam().caption));
     EXPECT_EQ(child<QLabel>(w.get(), "Label1")->text(), S(GetParam().label));
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     EXPECT_EQ(headerTitles(grid), (QStringList{column(), S("编号")}));
     EXPECT_EQ(grid->columnWidth(0), tw(3000));
     EXPECT_EQ(grid->columnWidth(1), tw(1500));
@@ -61,9 +61,9 @@ TEST_P(NameListEditor, LoadShowsEveryRowUnderItsHeader) {
 
 TEST_P(NameListEditor, EmptyTableRefusesClickDeleteAndABlankName) {
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
-    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(rowsOf(grid), 0);
     clickBelowRows(grid);
     press(w.get(), "Btn_Delete");
     const QString empty = column() + S("不能为空，请重输！");
@@ -79,11 +79,11 @@ TEST_P(NameListEditor, EmptyTableRefusesClickDeleteAndABlankName) {
         EXPECT_EQ(w->focusWidget(), box);
     }
     EXPECT_EQ(prog.count(table()), 0);
-    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(rowsOf(grid), 0);
     // A picked row cannot be emptied either.
     insert(S("甲"));
     w = openWindow(GetParam().window);
-    grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     box = child<QLineEdit>(w.get(), "username");
     clickRow(grid, 1);
     box->setText(S("  "));
@@ -96,7 +96,7 @@ TEST_P(NameListEditor, EmptyTableRefusesClickDeleteAndABlankName) {
 TEST_P(NameListEditor, StoresTheTrimmedTextOnceAndRefusesItAgain) {
     insert(S("工资"));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
     box->setText(S(" 货款 "));
     press(w.get(), "Command1");
@@ -139,7 +139,7 @@ TEST_P(NameListEditor, ClickPicksAndSaveChangesThatRowInPlace) {
     insert(QVariant());
     insert(S("丙"));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
     clickRow(grid, 2);
     EXPECT_EQ(box->text(), QString());
@@ -151,7 +151,7 @@ TEST_P(NameListEditor, ClickPicksAndSaveChangesThatRowInPlace) {
     press(w.get(), "Command1");
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改新这条记录？"), S("数据保存成功！")}));
     EXPECT_EQ(stored(), (QStringList{S("甲"), S("新"), S("丙")}));
-    EXPECT_EQ(grid->item(1, 0)->text(), S("新"));
+    EXPECT_EQ(cell(grid, 1, 0), S("新"));
     // The selection stays: saving again changes the same row again.
     box->setText(S("再"));
     press(w.get(), "Command1");
@@ -161,7 +161,7 @@ TEST_P(NameListEditor, ClickPicksAndSaveChangesThatRowInPlace) {
 TEST_P(NameListEditor, CancelledQuestionsWriteNothing) {
     insert(S("甲"));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
     msgs.defaultAnswer = ui::Answer::Cancel;
     box->setText(S("乙"));
@@ -172,7 +172,7 @@ TEST_P(NameListEditor, CancelledQuestionsWriteNothing) {
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加乙记录？"), S("是否修改改这条记录？")}));
     EXPECT_EQ(stored(), QStringList{S("甲")});
     EXPECT_EQ(gridRows(grid).size(), 1);
-    EXPECT_EQ(grid->item(0, 0)->text(), S("甲"));
+    EXPECT_EQ(cell(grid, 0, 0), S("甲"));
     EXPECT_EQ(box->text(), S("改"));
     // The selection survived the cancelled change.
     msgs.defaultAnswer = ui::Answer::Ok;
@@ -184,7 +184,7 @@ TEST_P(NameListEditor, DeleteAlwaysClearsTheSelection) {
     insert(S("甲"));
     insert(S("乙"));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
     clickRow(grid, 1);
     box->setText(S("别名"));
@@ -211,10 +211,10 @@ TEST_P(NameListEditor, DeleteAlwaysClearsTheSelection) {
 TEST_P(NameListEditor, DeletingTheLastRowLeavesTheHeaderAlone) {
     insert(S("唯一"));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     clickRow(grid, 1);
     press(w.get(), "Btn_Delete");
-    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(rowsOf(grid), 0);
     EXPECT_EQ(headerTitles(grid), (QStringList{column(), S("编号")}));
     EXPECT_EQ(prog.count(table()), 0);
     msgs.clear();
@@ -231,7 +231,7 @@ TEST_P(NameListEditor, FailedWritesAreReportedAndLeaveNoTrace) {
         QStringLiteral("create trigger noChange before update on %1 begin select raise(abort, 'locked'); end")
             .arg(table()));
     auto w = openWindow(GetParam().window);
-    auto* grid = child<QTableWidget>(w.get(), "MSFlexGrid_Purpose");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     auto* box = child<QLineEdit>(w.get(), "username");
     box->setText(S("新"));
     press(w.get(), "Command1");
@@ -243,7 +243,7 @@ TEST_P(NameListEditor, FailedWritesAreReportedAndLeaveNoTrace) {
     EXPECT_TRUE(msgs.shown[3].text.startsWith(S("数据保存失败："))) << msgs.shown[3].text.toStdString();
     EXPECT_FALSE(msgs.texts().contains(S("数据保存成功！")));
     EXPECT_EQ(gridRows(grid).size(), 1);
-    EXPECT_EQ(grid->item(0, 0)->text(), S("甲"));
+    EXPECT_EQ(cell(grid, 0, 0), S("甲"));
     EXPECT_EQ(stored(), QStringList{S("甲")});
 }
 
@@ -258,7 +258,7 @@ TEST(BillClassEditor, ShowsTheSeededClasses) {
     ui::ScopedScriptedMessages msgs;
     auto w = openWindow("FrmBillClass");
     QStringList names;
-    for (const QStringList& row : gridRows(child<QTableWidget>(w.get(), "MSFlexGrid_Purpose")))
+    for (const QStringList& row : gridRows(child<QTableView>(w.get(), "MSFlexGrid_Purpose")))
         names << row[0];
     for (const char* n : {"转账支票", "现金支票", "银行汇票", "商业承兑汇票", "银行承兑汇票"})
         EXPECT_TRUE(names.contains(S(n))) << n;

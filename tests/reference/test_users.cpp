@@ -30,7 +30,7 @@ TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
     FrmAddUser w;
     w.show();
     EXPECT_EQ(w.windowTitle(), S("用户信息管理"));
-    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
     EXPECT_EQ(headerTitles(grid), (QStringList{S("用户名"), S("密码"), S("编号")}));
     const QList<QStringList> rows = gridRows(grid);
     ASSERT_EQ(rows.size(), 2);
@@ -51,21 +51,21 @@ TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
     press(&w, "Command1");
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改张三丰这条记录？"), S("数据保存成功！")}));
     EXPECT_TRUE(passwordIs(S("张三丰"), S("secret")));
-    EXPECT_EQ(grid->item(1, 0)->text(), S("张三丰"));
+    EXPECT_EQ(cell(grid, 1, 0), S("张三丰"));
     // A typed one replaces it, stored only as a hash.
     psw->setText(S("New Pass"));
     press(&w, "Command1");
     EXPECT_TRUE(passwordIs(S("张三丰"), S("New Pass")));
     EXPECT_FALSE(passwordIs(S("张三丰"), S("new pass")));
     EXPECT_FALSE(storedOf(S("张三丰")).contains(S("New Pass")));
-    EXPECT_EQ(grid->item(1, 1)->text(), FrmAddUser::PasswordMask);
+    EXPECT_EQ(cell(grid, 1, 1), FrmAddUser::PasswordMask);
 }
 
 TEST_F(Users, AddedUsersGetHashedPasswordsEvenEmptyOnes) {
     addUser(S("admin"), QString());
     FrmAddUser w;
     w.show();
-    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
     clickRow(grid, 1);
     press(&w, "Btn_Add");
     EXPECT_EQ(child<QLineEdit>(&w, "username")->text(), QString());
@@ -91,7 +91,7 @@ TEST_F(Users, ABlankNameOrOneInAnotherLetterCaseIsRefused) {
     addUser(S("Li"), S("x"));
     FrmAddUser w;
     w.show();
-    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
     auto* name = child<QLineEdit>(&w, "username");
     child<QLineEdit>(&w, "psw")->setText(S("pw"));
     const QString empty = S("用户名不能为空，请重输！");
@@ -131,7 +131,7 @@ TEST_F(Users, TheLastUserCanNeverBeDeleted) {
     addUser(S("admin"), QString());
     FrmAddUser w;
     w.show();
-    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
     press(&w, "Btn_Delete");
     clickRow(grid, 1);
     press(&w, "Btn_Delete");
@@ -161,7 +161,7 @@ TEST_F(Users, TheLoggedInUserCannotDeleteTheOwnAccount) {
     pub().CurrentUser = S("ADMIN"); // logged in as the login matches: in any letter case
     FrmAddUser w;
     w.show();
-    auto* grid = child<QTableWidget>(&w, "MSFlexGrid_User");
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
     clickRow(grid, 1);
     press(&w, "Btn_Delete");
     EXPECT_EQ(msgs.texts(), QStringList{S("不能删除当前登录的用户！")});
@@ -178,7 +178,7 @@ TEST_F(Users, CancelledDeleteClearsTheSelection) {
     addUser(S("b"), QString());
     FrmAddUser w;
     w.show();
-    clickRow(child<QTableWidget>(&w, "MSFlexGrid_User"), 2);
+    clickRow(child<QTableView>(&w, "MSFlexGrid_User"), 2);
     msgs.answers = {ui::Answer::Cancel};
     press(&w, "Btn_Delete");
     press(&w, "Btn_Delete");
@@ -319,7 +319,7 @@ TEST_F(Users, ChangesMadeInTheEditorReachTheNextChange) {
     // The own password changed in the editor...
     onModal([&] { press(w.get(), "Btn_Adduser"); },
             [](QWidget* editor) {
-                clickRow(child<QTableWidget>(editor, "MSFlexGrid_User"), 1);
+                clickRow(child<QTableView>(editor, "MSFlexGrid_User"), 1);
                 child<QLineEdit>(editor, "psw")->setText(S("fromEditor"));
                 press(editor, "Command1");
             });
@@ -335,7 +335,7 @@ TEST_F(Users, ChangesMadeInTheEditorReachTheNextChange) {
     child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(QString()); // the password is empty again
     onModal([&] { press(w.get(), "Btn_Adduser"); },
             [](QWidget* editor) {
-                clickRow(child<QTableWidget>(editor, "MSFlexGrid_User"), 1);
+                clickRow(child<QTableView>(editor, "MSFlexGrid_User"), 1);
                 child<QLineEdit>(editor, "username")->setText(S("renamed"));
                 press(editor, "Command1");
             });

@@ -17,23 +17,6 @@ namespace {
 QtPrinterSystem g_qt;
 PrinterSystem* g_current = nullptr;
 
-QFont toQFont(const LogFont& lf) {
-    QFont f(mapFace(lf.face));
-    f.setStyleStrategy(QFont::PreferAntialias);
-    const int h = lf.height == 0 ? 16 : lf.height;
-    if (h < 0) {
-        f.setPixelSize(-h);
-    } else {
-        // A positive height is the whole cell; scale the em so ascent + descent fills it.
-        f.setPixelSize(100);
-        const QFontMetricsF m(f);
-        const double cell = m.ascent() + m.descent();
-        f.setPixelSize(qMax(1, int(h * 100.0 / (cell > 0 ? cell : 100.0))));
-    }
-    f.setWeight(QFont::Weight(qBound(1, lf.weight == 0 ? 400 : lf.weight, 1000)));
-    return f;
-}
-
 class QtPrintJob : public PrintJob {
   public:
     QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi)
@@ -79,7 +62,7 @@ class QtPrintJob : public PrintJob {
         if (!m_painter.isActive() && !m_painter.begin(&m_printer))
             return false;
         const LogFont lf = m_fonts.value(m_selected, LogFont{});
-        const QFont f = toQFont(lf);
+        const QFont f = qtFont(lf);
         m_painter.setFont(f);
         m_painter.setPen(Qt::black);
         const double ascent = QFontMetricsF(f, &m_printer).ascent();
@@ -128,6 +111,23 @@ class QtPrintJob : public PrintJob {
 };
 
 } // namespace
+
+QFont qtFont(const LogFont& lf) {
+    QFont f(mapFace(lf.face));
+    f.setStyleStrategy(QFont::PreferAntialias);
+    const int h = lf.height == 0 ? 16 : lf.height;
+    if (h < 0) {
+        f.setPixelSize(-h);
+    } else {
+        // A positive height is the whole cell; scale the em so ascent + descent fills it.
+        f.setPixelSize(100);
+        const QFontMetricsF m(f);
+        const double cell = m.ascent() + m.descent();
+        f.setPixelSize(qMax(1, int(h * 100.0 / (cell > 0 ? cell : 100.0))));
+    }
+    f.setWeight(QFont::Weight(qBound(1, lf.weight == 0 ? 400 : lf.weight, 1000)));
+    return f;
+}
 
 PrinterSystem& printers() {
     return g_current ? *g_current : g_qt;

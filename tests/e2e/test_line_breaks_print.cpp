@@ -4,7 +4,6 @@
 // stored without the break.
 
 #include "app/ModulePubvar.h"
-#include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
@@ -43,12 +42,7 @@ TEST(LineBreaks, ATypedLineBreakNeverReachesThePaper) {
     msgs.defaultAnswer = ui::Answer::Ok; // keep the record; print what runs off the paper too
     int windows = 0;
     for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = u"中国农业银行"_s;
-        for (const NodeKeyEntry& e : nodeKeyTable())
-            if (e.window == name) {
-                pub().CurrentBank = e.bank;
-                break;
-            }
+        pub().CurrentBank = treeBankOf(name, u"中国农业银行"_s);
         std::unique_ptr<QDialog> d(createWindow(name));
         auto* w = qobject_cast<engine::VoucherForm*>(d.get());
         if (!w || !w->hasLayoutRow())

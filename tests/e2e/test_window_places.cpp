@@ -3,7 +3,6 @@
 // and the boxes on the voucher that take several lines. Each window is opened as its tree node opens it.
 
 #include "app/ModulePubvar.h"
-#include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
@@ -27,12 +26,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The bank each window that no tree node opens is opened for.
+// The bank each window is opened for; one that no tree node opens, for the agricultural bank.
 QString bankOf(const QString& window) {
-    for (const NodeKeyEntry& e : nodeKeyTable())
-        if (e.window == window)
-            return e.bank;
-    return u"中国农业银行"_s;
+    return treeBankOf(window, u"中国农业银行"_s);
 }
 
 class WindowPlaces : public ::testing::Test {

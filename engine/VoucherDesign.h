@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -165,6 +166,18 @@ AdjusterItem digitsItem(const QString& text, const QString& preview, const QStri
                         const QString& prefix = {});
 AdjusterItem passwordItem(const QString& text, const QString& preview, const QString& prefix);
 
+// A place in twips inside the control's parent.
+struct TwipsPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// One row of the adjuster: its label, its box and the box's spinner.
+struct AdjusterRowPlaces {
+    TwipsPlace label, box, spinner;
+};
+// The four rows, top to bottom: 与上, 与左, the size or spacing, 每行字数.
+using AdjusterRows = std::array<AdjusterRowPlaces, 4>;
+
 struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
@@ -185,9 +198,19 @@ struct AdjusterDesign {
     QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
     // Not empty: a field item's choice captions the frame with its list text and this suffix.
     QString frameCaptionSuffix;
-    // Not empty: the tooltip of the characters-per-line box (Txt_Zs) and its spinner, which otherwise
-    // read "单位为个数" and "单位为毫米".
-    QString positionToolTip;
+    // The tooltips of the four boxes (Txt_up, Txt_Left, Txt_Between, Txt_Zs) and of their spinners
+    // (UpDown_up, UpDown_Left, UpDown_Between, UpDown_Zs), row by row.
+    std::array<QString, 4> boxToolTips{QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米"),
+                                       QStringLiteral("单位为毫米"), QStringLiteral("单位为个数")};
+    std::array<QString, 4> spinnerToolTips{QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米"),
+                                           QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米")};
+    // Where the list (Cmb_Position) and the panel holding the rows (Pict_setLoc) stand in the frame, and
+    // each row's label, box and spinner in the panel; absent: the engine's arrangement (list and panel
+    // across the frame, the rows 600 twips apart, closer in a panel too low for that).
+    std::optional<TwipsPlace> listPlace, panelPlace;
+    std::optional<AdjusterRows> rowPlaces;
+    // The spinners of rows 1 and 2 can be used before any item is chosen (their steps store nothing).
+    bool positionSpinnersEnabledAtLoad = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -328,9 +351,9 @@ struct PrintDesign {
     // true: on the rotated feed the overall offset (整体与左, 整体与上) is subtracted from every item's
     // place (cells, mark and characters included) instead of added.
     bool subtractOverallWhenRotated = false;
-    // true: line breaks in a text (a preview wrap, a typed break) are dropped before it is split and
-    // drawn, so the paper never receives one.
-    bool joinLines = false;
+    // Line breaks in a text (a preview wrap, a break typed into a text area) are dropped before it is
+    // split and drawn, so the paper never receives one; false passes them on as characters.
+    bool joinLines = true;
     // Orientation per printer type; a type not listed prints nothing.
     QList<QPair<QString, int>> orientation{
         {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},
@@ -366,6 +389,7 @@ struct HistoryDesign {
     QString table;               // empty: the window keeps no history
     QList<RecordColumn> columns; // in the order they are set
     QString question = QStringLiteral("是否保存记录");
+    bool joinLines = true; // the texts are kept without line breaks, as they were printed
 };
 
 struct ReferenceSave {
@@ -377,8 +401,9 @@ struct ReferenceSave {
     QList<RecordColumn> further;                 // further columns (Constant "" writes the empty text)
     QStringList lists;                           // lists that offer the saved text at once
     QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
-    bool trimmed = false;   // the name and the further texts are stored without surrounding blanks
-    bool joinLines = false; // the name is stored (and tested for duplicates) without line breaks
+    bool trimmed = false; // the name and the further texts are stored without surrounding blanks
+    // The name and the further texts are stored (the name tested for duplicates) without line breaks.
+    bool joinLines = true;
 };
 
 // A box that must hold a number when it is not empty (a count typed on the voucher).
@@ -467,6 +492,12 @@ struct VoucherDesign {
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
     QList<PartySide> parties; // filled at load before loadEntries()
+    // The controls that lead the keyboard order, in this order (a frame stands for the controls in
+    // it); the first of them has the focus when the window opens. Empty: the order they are built in.
+    QStringList keyOrder;
+    // Boxes that the cheque hand-over writes the cheque's year, month and day into as well as into the
+    // date boxes, whatever the date boxes' own checks let through (a slip's other part).
+    QStringList handoverDateCopies;
     // The name lists of `parties` hold one entry per payee row in row order, a name as often as it has
     // rows; false: each name once, in the order it was first saved.
     bool partyNamesPerRow = false;

@@ -44,7 +44,8 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
     using K = ControlKind;
     c << controlDef(K::Frame, "Frame_Operateion", "", f.left, f.top, f.width, f.height);
     for (const Entry& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, f.labelWidth, 255, e.caption);
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + f.labelDrop,
+                        e.labelWidth > 0 ? e.labelWidth : f.labelWidth, 255, e.caption);
         c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
     }
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", f.printLeft, f.printTop, 1095, 855);
@@ -57,8 +58,8 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, f.buttonsTop, 1335, 375, "恢复默认位置");
     c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, f.buttonsTop, f.takerWidth, 375,
                     "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1440 + f.takerWidth, f.buttonsTop, 1095, 375,
-                    "退出");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion",
+                    f.quitLeft > 0 ? f.quitLeft : 1440 + f.takerWidth, f.buttonsTop, 1095, 375, "退出");
 }
 
 void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
@@ -157,4 +158,23 @@ void keepInCashinfo(VoucherDesign& d, const QString& nameBox, const QString& acc
     h.columns += further;
 }
 
+const AdjusterRows& narrowAdjusterRows() {
+    static const AdjusterRows rows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1651, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 705, 360}, {1666, 1560, 255, 360}},
+    }};
+    return rows;
+}
+
+const AdjusterRows& columnAdjusterRows() {
+    static const AdjusterRows rows{{
+        {{120, 120, 615, 255}, {960, 90, 735, 405}, {1680, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1680, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1680, 1080, 255, 375}},
+        {{120, 1560, 855, 255}, {960, 1560, 735, 360}, {1680, 1560, 255, 360}},
+    }};
+    return rows;
+}
 } // namespace cashslip

@@ -66,7 +66,7 @@ QList<ControlDef> controls() {
                                {K::TextBox, "Txt_day", 5640, 720, 495, 250},
                                {K::TextBox, "Txt_RemitterFullName", 1680, 1200, 9615, 325},
                                {K::TextBox, "Lbl_RemitterAccount", 1680, 1680, 6015, 285},
-                               {K::TextBox, "Txt_RemitterBank", 1680, 2160, 6015, 285},
+                               {K::TextArea, "Txt_RemitterBank", 1680, 2160, 6015, 285},
                                {K::TextArea, "Lbl_Purpose", 8760, 1680, 2535, 645},
                                {K::TextArea, "Lbl_Money", 1560, 2760, 6015, 495},
                                {K::PostInput, "PostInput_Money", 7725, 2890, 3675, 480},
@@ -94,6 +94,12 @@ VoucherDesign makeDesign() {
             << textItem(u("款项用途"), u("Lbl_Purpose"), u("字体大小"))
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("PostInput_Money"));
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.listPlace = TwipsPlace{120, 360, 1935, 315};
+    a.panelPlace = TwipsPlace{120, 840, 2070, 2055};
+    a.rowPlaces = cashslip::columnAdjusterRows();
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
 
     // Print order; the purpose and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem purpose = wrappedItem(u("Lbl_Purpose"), u("款项用途"));
@@ -103,8 +109,6 @@ VoucherDesign makeDesign() {
                   << printAt(u("Lbl_RemitterAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterBank"), u("收款人开户行")) << purpose << cashslip::capitals()
                   << cashslip::figures();
-    // A line break typed into a box on the slip never starts a line on paper.
-    d.print.joinLines = true;
 
     // The payee's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
     const PartySide payee = cashslip::remitterSide();

@@ -111,16 +111,16 @@ QList<ControlDef> controls(const Variant& v) {
         {K::CheckBox, "Chk_Tel", 4080, 1440, 735, 255, "电到"},
         {K::CheckBox, "Chk_P", 6360, 1440, 735, 255, "邮划"},
         {K::CheckBox, "Chk_T", 7200, 1440, 735, 255, "电划"},
-        {K::TextBox, "Txt_RemitterFullName", 2040, 1755, 3820, 345, ""},
-        {K::TextBox, "Lbl_RemitterAccount", 2040, 2150, 3820, 345, ""},
+        {K::TextArea, "Txt_RemitterFullName", 2040, 1755, 3820, 345, ""},
+        {K::TextArea, "Lbl_RemitterAccount", 2040, 2150, 3820, 345, ""},
         {K::TextBox, "Txt_ProvinceOut", 2040, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_CityOut", 2880, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_RemitterBank", 4420, 2565, 1455, 325, ""},
-        {K::TextBox, "Txt_PayeeFullName", 7320, 1755, 3820, 345, ""},
-        {K::TextBox, "Lbl_PayeeAccount", 7320, 2150, 3820, 345, ""},
+        {K::TextArea, "Txt_CityOut", 2880, 2565, 615, 325, ""},
+        {K::TextArea, "Txt_RemitterBank", 4420, 2565, 1455, 325, ""},
+        {K::TextArea, "Txt_PayeeFullName", 7320, 1755, 3820, 345, ""},
+        {K::TextArea, "Lbl_PayeeAccount", 7320, 2150, 3820, 345, ""},
         {K::TextBox, "Txt_ProvinceIn", 7320, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_CityIn", 8160, 2565, 615, 325, ""},
-        {K::TextBox, "Txt_PayeeBank", 9720, 2565, 1455, 325, ""},
+        {K::TextArea, "Txt_CityIn", 8160, 2565, 615, 325, ""},
+        {K::TextArea, "Txt_PayeeBank", 9720, 2565, 1455, 325, ""},
         {K::TextArea, "Lbl_Money", 1920, 3000, 5865, 570, ""},
         {K::PostInput, "PostInput_Money", 7875, 3300, 3375, 345, ""},
         {K::TextBox, "Txt_Purpose", 1320, 3720, 2655, 375, ""},
@@ -197,7 +197,7 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
     // A refused characters-per-line text stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();

@@ -79,19 +79,19 @@ void describeControls(VoucherDesign& d) {
         {K::CheckBox, "Check5", "Pic_Check", 1920, 960, 915, 195, "其它"},
         {K::CheckBox, "Chk_General", "Pic_Check", 9600, 840, 795, 195, "普通"},
         {K::CheckBox, "Chk_Urgency", "Pic_Check", 10560, 840, 675, 195, "加急"},
-        {K::TextBox, "Txt_RemitterFullName", "Pic_Check", 2640, 1200, 3495, 255, ""},
+        {K::TextArea, "Txt_RemitterFullName", "Pic_Check", 2640, 1200, 3495, 255, ""},
         {K::TextBox, "Lbl_RemitterAccount", "Pic_Check", 2640, 1500, 3495, 285, ""},
-        {K::TextBox, "Txt_RemitterBank", "Pic_Check", 2640, 1830, 3495, 255, ""},
+        {K::TextArea, "Txt_RemitterBank", "Pic_Check", 2640, 1830, 3495, 255, ""},
         {K::TextBox, "Txt_Province", "Pic_Check", 2640, 2160, 855, 255, ""},
-        {K::TextBox, "Txt_City", "Pic_Check", 4440, 2160, 1695, 255, ""},
-        {K::TextBox, "Txt_PayeeFullName", "Pic_Check", 8160, 1200, 3255, 255, ""},
+        {K::TextArea, "Txt_City", "Pic_Check", 4440, 2160, 1695, 255, ""},
+        {K::TextArea, "Txt_PayeeFullName", "Pic_Check", 8160, 1200, 3255, 255, ""},
         {K::TextBox, "Lbl_PayeeAccount", "Pic_Check", 8160, 1500, 3255, 285, ""},
-        {K::TextBox, "Txt_CheckTakerBank", "Pic_Check", 8160, 1830, 3255, 255, ""},
+        {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 8160, 1830, 3255, 255, ""},
         {K::TextBox, "Txt_ProvinceIn", "Pic_Check", 8160, 2160, 855, 255, ""},
-        {K::TextBox, "Txt_CityIn", "Pic_Check", 10080, 2160, 1335, 255, ""},
+        {K::TextArea, "Txt_CityIn", "Pic_Check", 10080, 2160, 1335, 255, ""},
         {K::TextArea, "Lbl_Money", "Pic_Check", 2640, 2490, 5870, 495, ""},
         {K::PostInput, "PostInput_Money", "Pic_Check", 8610, 2720, 2880, 315, ""},
-        {K::TextBox, "Txt_Psd", "Pic_Check", 7680, 3060, 3735, 255, ""},
+        {K::TextArea, "Txt_Psd", "Pic_Check", 7680, 3060, 3735, 255, ""},
         {K::TextBox, "Lbl_Purpose", "Pic_Check", 6360, 3840, 4815, 285, ""},
         // The entry area.
         {K::Frame, "Frame_Operateion", "", 120, 6600, 6015, 3495, ""},
@@ -133,7 +133,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3375;
     proxy::describeLeadingAdjusterItems(a);
-    a.positionToolTip = u("单位为毫米"); // the characters-per-line box too
+    a.boxToolTips[3] = u("单位为毫米"); // the characters-per-line box too
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("委托人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(2) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省")) << text(1)

@@ -78,12 +78,12 @@ void describeControls(VoucherDesign& d) {
         {K::CheckBox, "Check3", "Pic_Check", 7440, 1080, 195, 195, ""},
         {K::CheckBox, "Check4", "Pic_Check", 9600, 1080, 195, 195, ""},
         {K::CheckBox, "Check5", "Pic_Check", 11040, 1080, 195, 195, ""},
-        {K::TextBox, "Txt_RemitterFullName", "Pic_Check", 2640, 1560, 3495, 255, ""},
+        {K::TextArea, "Txt_RemitterFullName", "Pic_Check", 2640, 1560, 3495, 255, ""},
         {K::TextBox, "Lbl_RemitterAccount", "Pic_Check", 2640, 1920, 3495, 275, ""},
-        {K::TextBox, "Txt_RemitterBank", "Pic_Check", 2640, 2400, 3495, 255, ""},
-        {K::TextBox, "Txt_PayeeFullName", "Pic_Check", 8080, 1560, 3350, 255, ""},
+        {K::TextArea, "Txt_RemitterBank", "Pic_Check", 2640, 2400, 3495, 255, ""},
+        {K::TextArea, "Txt_PayeeFullName", "Pic_Check", 8080, 1560, 3350, 255, ""},
         {K::TextBox, "Lbl_PayeeAccount", "Pic_Check", 8080, 1920, 3350, 285, ""},
-        {K::TextBox, "Txt_CheckTakerBank", "Pic_Check", 8080, 2400, 3350, 255, ""},
+        {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 8080, 2400, 3350, 255, ""},
         {K::TextArea, "Lbl_Money", "Pic_Check", 2640, 2880, 5985, 495, ""},
         {K::PostInput, "PostInput_Money", "Pic_Check", 8715, 3090, 2730, 375, ""},
         {K::Label, "Txt_Psd", "Pic_Check", 7440, 3600, 3975, 255, ""},
@@ -132,7 +132,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.height = 3375;
     // This form lists the date before the kind ticks.
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks);
-    a.positionToolTip = u("单位为毫米"); // the characters-per-line box too
+    a.boxToolTips[3] = u("单位为毫米"); // the characters-per-line box too
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     const auto cells = [](const char* item, const char* preview, const char* spacing) {
         AdjusterItem i = digitsItem(u(item), u(preview), u(spacing));

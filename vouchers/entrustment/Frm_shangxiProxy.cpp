@@ -75,26 +75,26 @@ void describeControls(VoucherDesign& d) {
         {K::Label, "Lbl_bank", "Pic_Check", 480, 0, 5055, 375, "工商银行"},
         {K::CheckBox, "Chk_General", "Pic_Check", 1200, 560, 200, 195, ""},
         {K::CheckBox, "Chk_Urgency", "Pic_Check", 2160, 560, 200, 195, ""},
-        {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 480, 615, 250, ""},
-        {K::TextBox, "Lbl_Month", "Pic_Check", 5520, 480, 495, 250, ""},
-        {K::TextBox, "Lbl_Day", "Pic_Check", 6240, 480, 495, 250, ""},
+        {K::TextArea, "Lbl_Year", "Pic_Check", 4560, 480, 615, 250, ""},
+        {K::TextArea, "Lbl_Month", "Pic_Check", 5520, 480, 495, 250, ""},
+        {K::TextArea, "Lbl_Day", "Pic_Check", 6240, 480, 495, 250, ""},
         {K::CheckBox, "Check1", "Pic_Check", 3360, 1080, 200, 195, ""},
         {K::CheckBox, "Check2", "Pic_Check", 5760, 1080, 200, 195, ""},
         {K::CheckBox, "Check3", "Pic_Check", 8280, 1080, 200, 195, ""},
         {K::CheckBox, "Check4", "Pic_Check", 10320, 1080, 200, 195, ""},
-        {K::TextBox, "Txt_RemitterFullName", "Pic_Check", 2280, 1560, 3735, 255, ""},
-        {K::TextBox, "Lbl_RemitterAccount", "Pic_Check", 2280, 1920, 3735, 255, ""},
-        {K::TextBox, "Txt_RemitterBank", "Pic_Check", 2280, 2280, 3735, 255, ""},
-        {K::TextBox, "Txt_Address1", "Pic_Check", 2280, 2760, 3735, 255, ""},
-        {K::TextBox, "Txt_PayeeFullName", "Pic_Check", 8040, 1560, 3375, 255, ""},
-        {K::TextBox, "Lbl_PayeeAccount", "Pic_Check", 8040, 1920, 3375, 255, ""},
-        {K::TextBox, "Txt_CheckTakerBank", "Pic_Check", 8040, 2280, 3375, 255, ""},
-        {K::TextBox, "Txt_Address2", "Pic_Check", 8040, 2760, 3375, 255, ""},
+        {K::TextArea, "Txt_RemitterFullName", "Pic_Check", 2280, 1560, 3735, 255, ""},
+        {K::TextArea, "Lbl_RemitterAccount", "Pic_Check", 2280, 1920, 3735, 255, ""},
+        {K::TextArea, "Txt_RemitterBank", "Pic_Check", 2280, 2280, 3735, 255, ""},
+        {K::TextArea, "Txt_Address1", "Pic_Check", 2280, 2760, 3735, 255, ""},
+        {K::TextArea, "Txt_PayeeFullName", "Pic_Check", 8040, 1560, 3375, 255, ""},
+        {K::TextArea, "Lbl_PayeeAccount", "Pic_Check", 8040, 1920, 3375, 255, ""},
+        {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 8040, 2280, 3375, 255, ""},
+        {K::TextArea, "Txt_Address2", "Pic_Check", 8040, 2760, 3375, 255, ""},
         {K::TextArea, "Lbl_Money", "Pic_Check", 2280, 3240, 5625, 495, ""},
         {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 3440, 3570, 525, ""},
-        {K::TextBox, "Txt_Psd", "Pic_Check", 7560, 4080, 3855, 255, ""},
-        {K::TextBox, "Lbl_Purpose", "Pic_Check", 2400, 4200, 3495, 255, ""},
-        {K::TextBox, "Txt_AppendInfo", "Pic_Check", 6120, 5040, 4995, 285, ""},
+        {K::TextArea, "Txt_Psd", "Pic_Check", 7560, 4080, 3855, 255, ""},
+        {K::TextArea, "Lbl_Purpose", "Pic_Check", 2400, 4200, 3495, 255, ""},
+        {K::TextArea, "Txt_AppendInfo", "Pic_Check", 6120, 5040, 4995, 285, ""},
     };
     proxy::addControls(d, places);
     proxy::addEntryArea(d, "付款人", "附言", 1080);
@@ -124,8 +124,10 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
+    a.listPlace = TwipsPlace{120, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{120, 1080, 2175, 2055};
     proxy::useAdjusterRules(a);
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     a.items << proxy::tickItems(kUrgency) << proxy::dateItems() << proxy::tickItems(kKinds);

@@ -88,24 +88,24 @@ void describeControls(VoucherDesign& d) {
         {K::CheckBox, "Check5", "Pic_Check", 1820, 2280, 200, 195, ""},
         {K::CheckBox, "Chk_General", "Pic_Check", 9600, 2160, 200, 195, ""},
         {K::CheckBox, "Chk_Urgency", "Pic_Check", 10560, 2160, 200, 195, ""},
-        {K::TextBox, "Txt_RemitterFullName", "Pic_Check", 2680, 2520, 3495, 255, ""},
-        {K::TextBox, "Lbl_RemitterAccount", "Pic_Check", 2680, 2880, 3495, 255, ""},
-        {K::TextBox, "Txt_RemitterBank", "Pic_Check", 2680, 3170, 3495, 255, ""},
+        {K::TextArea, "Txt_RemitterFullName", "Pic_Check", 2680, 2520, 3495, 255, ""},
+        {K::TextArea, "Lbl_RemitterAccount", "Pic_Check", 2680, 2880, 3495, 255, ""},
+        {K::TextArea, "Txt_RemitterBank", "Pic_Check", 2680, 3170, 3495, 255, ""},
         {K::TextBox, "Txt_Province", "Pic_Check", 2680, 3480, 855, 255, ""},
-        {K::TextBox, "Txt_City", "Pic_Check", 3840, 3490, 375, 255, ""},
-        {K::TextBox, "Txt_county1", "Pic_Check", 4440, 3480, 1695, 255, ""},
-        {K::TextBox, "Txt_PayeeFullName", "Pic_Check", 8160, 2520, 3255, 255, ""},
-        {K::TextBox, "Lbl_PayeeAccount", "Pic_Check", 8160, 2850, 3255, 255, ""},
-        {K::TextBox, "Txt_CheckTakerBank", "Pic_Check", 8160, 3170, 3255, 255, ""},
+        {K::TextArea, "Txt_City", "Pic_Check", 3840, 3490, 375, 255, ""},
+        {K::TextArea, "Txt_county1", "Pic_Check", 4440, 3480, 1695, 255, ""},
+        {K::TextArea, "Txt_PayeeFullName", "Pic_Check", 8160, 2520, 3255, 255, ""},
+        {K::TextArea, "Lbl_PayeeAccount", "Pic_Check", 8160, 2850, 3255, 255, ""},
+        {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 8160, 3170, 3255, 255, ""},
         {K::TextBox, "Txt_ProvinceIn", "Pic_Check", 8160, 3480, 855, 255, ""},
-        {K::TextBox, "Txt_CityIn", "Pic_Check", 9360, 3490, 375, 255, ""},
-        {K::TextBox, "Txt_county2", "Pic_Check", 9960, 3480, 1455, 255, ""},
+        {K::TextArea, "Txt_CityIn", "Pic_Check", 9360, 3490, 375, 255, ""},
+        {K::TextArea, "Txt_county2", "Pic_Check", 9960, 3480, 1455, 255, ""},
         {K::TextArea, "Lbl_Money", "Pic_Check", 2720, 3840, 5870, 495, ""},
         {K::PostInput, "PostInput_Money", "Pic_Check", 8605, 4080, 2880, 405, ""},
-        {K::TextBox, "Txt_Psd", "Pic_Check", 2160, 4380, 3975, 255, ""},
-        {K::TextBox, "Txt_Sign", "Pic_Check", 3000, 4720, 3135, 255, ""},
-        {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 5000, 3975, 255, ""},
-        {K::TextBox, "Txt_AppendInfo", "Pic_Check", 1080, 5640, 4995, 285, ""},
+        {K::TextArea, "Txt_Psd", "Pic_Check", 2160, 4380, 3975, 255, ""},
+        {K::TextArea, "Txt_Sign", "Pic_Check", 3000, 4720, 3135, 255, ""},
+        {K::TextArea, "Lbl_Purpose", "Pic_Check", 2160, 5000, 3975, 255, ""},
+        {K::TextArea, "Txt_AppendInfo", "Pic_Check", 1080, 5640, 4995, 285, ""},
         // The entry area: seven rows 360 twips apart.
         {K::Frame, "Frame_Operateion", "", 120, 6480, 5655, 3375, ""},
         {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255, "委托人全称"},
@@ -141,6 +141,9 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
+    a.boxToolTips[3] = u("单位为毫米"); // every box says 毫米, the characters per line too
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     proxy::describeLeadingAdjusterItems(a);
     const auto text = [](const proxy::TextField& f) { return proxy::textFieldItem(f, u("字体大小")); };
     a.items << text(kTextFields[0])

@@ -135,6 +135,21 @@ VoucherDesign makeDesign() {
     a.top = 5160;
     a.width = 2535;
     a.height = 3255;
+    // The characters-per-line box says 毫米, its spinner counts (个数).
+    a.boxToolTips[3] = u("单位为毫米");
+    a.spinnerToolTips[3] = u("单位为个数");
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{240, 360, 2055, 315};
+    a.panelPlace = TwipsPlace{240, 960, 2055, 2175};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1666, 1080, 255, 375}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1681, 1560, 255, 360}},
+    }};
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     // The applicant and the nature of funds show their lines by the feed's side; their texts, like the
     // capitals, break in the preview where the print splits them.
     const auto wrapped = [](const char* text, const char* preview, const char* fontCaption, bool bySide) {
@@ -183,7 +198,6 @@ VoucherDesign makeDesign() {
         printAt(u("target_file"), u("预算指标及文号")), printAt(u("Txt_budget"), u("预算数")),
         printAt(u("Txt_Found"), u("已拨款数")),         capitals,
         printAt(u("Txt_Money"), u("人民币小写")),       printAt(u("Txt_Reason"), u("事由"))};
-    d.print.joinLines = true;
 
     // The applicant unit into payee, as the preview box holds it, without blanks around it or breaks;
     // it has no account, so that column gets the empty text.
@@ -191,7 +205,6 @@ VoucherDesign makeDesign() {
     unit.nameList = u("Cmb_Unit");
     unit.nameBox = u("Txt_Unit");
     ReferenceSave save = partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), unit);
-    save.joinLines = true;
     d.saves = {save};
     d.listCopies = {{u("Cmb_Unit"), {u("Txt_Unit")}}};
     return d;
@@ -205,8 +218,9 @@ const VoucherDesign& social_security::approvalDesign() {
 }
 
 social_security::social_security(QWidget* parent) : VoucherForm(approvalDesign(), parent) {
-    // Borderless boxes except the amount in figures; the boxes the window fills stand on their own colour.
-    styleFormBoxes({u("Txt_Unit"), u("Lbl_Money")}, {u("Txt_Money")});
+    // Borderless boxes except the amount in figures; the applicant the list fills stands on its own
+    // colour, every other box (the capitals too) on the typed boxes' colour.
+    styleFormBoxes({u("Txt_Unit")}, {u("Txt_Money")});
     styleBankCaption();
     load();
 }

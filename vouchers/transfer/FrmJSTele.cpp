@@ -118,10 +118,10 @@ QList<ControlDef> controls() {
         {K::TextBox, "Lbl_Day", 5400, 600, 615, 255, true},
         {K::TextBox, "Txt_RemitterFullName", 2100, 1350, 3615, 300},
         {K::TextBox, "Lbl_RemitterAccount", 2100, 1720, 3615, 300},
-        {K::TextBox, "Txt_RemitterBank", 2100, 2160, 3615, 285},
+        {K::TextArea, "Txt_RemitterBank", 2100, 2160, 3615, 285},
         {K::TextBox, "Txt_PayeeFullName", 7320, 1350, 3615, 300},
         {K::TextBox, "Lbl_PayeeAccount", 7320, 1720, 3615, 300},
-        {K::TextBox, "Txt_CheckTakerBank", 7320, 2160, 3615, 285},
+        {K::TextArea, "Txt_CheckTakerBank", 7320, 2160, 3615, 285},
         {K::TextArea, "Lbl_Money", 1920, 2520, 6255, 615},
         {K::PostInput, "PostInput_Money", 8235, 2835, 2715, 420},
         {K::TextBox, "Txt_Psd", 7080, 3270, 3855, 255},
@@ -164,6 +164,16 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2535;
     a.height = 3375;
+    a.listPlace = TwipsPlace{120, 360, 2295, 315};
+    a.panelPlace = TwipsPlace{120, 1200, 2295, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 870, 255}, {1080, 120, 705, 375}, {1785, 120, 255, 375}},
+        {{120, 600, 615, 255}, {1080, 600, 705, 375}, {1785, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {1080, 1080, 705, 375}, {1785, 1080, 255, 375}},
+        {{120, 1680, 855, 255}, {1080, 1560, 720, 375}, {1800, 1560, 255, 375}},
+    }};
+    // The characters-per-line box counts characters here ("单位为个数"), its spinner 毫米 as the others.
+    a.boxToolTips = AdjusterDesign().boxToolTips;
     a.items.removeIf([](const AdjusterItem& i) { return kPlaceBoxes.contains(i.preview); });
     // The payment code has a place only.
     for (AdjusterItem& i : a.items)

@@ -108,11 +108,15 @@ const struct {
     {"Lbl_Purpose", 7680, 3280, 3735, 255},
 };
 
-// The wire-transfer voucher's controls at this form's places, with its entry captions and its label.
+// The wire-transfer voucher's controls at this form's places, with its entry captions and its label; the
+// places and banks of both sides take several lines.
 QList<ControlDef> controls(const QList<ControlDef>& tele) {
     QList<ControlDef> c = tele;
     FrmTeleCredence::renameEntryLabels(c);
+    const QStringList areas{u("Txt_City"), u("Txt_CityIn"), u("Txt_RemitterBank"), u("Txt_CheckTakerBank")};
     for (ControlDef& d : c) {
+        if (areas.contains(d.name))
+            d.kind = ControlKind::TextArea;
         for (const auto& p : kPlaces)
             if (d.name == u(p.name)) {
                 d.left = p.left;
@@ -152,6 +156,11 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2655;
     a.height = 3375;
+    // The engine's arrangement of the rows and its tooltips ("单位为个数" on the characters per line).
+    a.listPlace.reset();
+    a.panelPlace.reset();
+    a.rowPlaces.reset();
+    a.boxToolTips = AdjusterDesign().boxToolTips;
     // This form lists the places right after the speed ticks; the payment code has a place only.
     const QStringList order{u("Pic_Check"),
                             u("Chk_General"),

@@ -189,7 +189,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(("BM_PrintWindow/" + name).c_str(),
                                      [c](benchmark::State& s) { printWindow(s, c); })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(10)
+            ->Iterations(20)
             ->UseManualTime();
     }
     return true;

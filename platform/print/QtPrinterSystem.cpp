@@ -55,22 +55,21 @@ class QtPrintJob : public PrintJob {
     void selectFont(int handle) override { m_selected = handle; }
     void deleteFont(int handle) override {
         m_fonts.remove(handle);
+        m_made.remove(handle);
         if (m_selected == handle)
             m_selected = 0;
     }
     bool textOut(int x, int y, const QString& text) override {
         if (!m_painter.isActive() && !m_painter.begin(&m_printer))
             return false;
-        const LogFont lf = m_fonts.value(m_selected, LogFont{});
-        const QFont f = qtFont(lf);
-        m_painter.setFont(f);
+        const Font& f = selectedFont();
+        m_painter.setFont(f.font);
         m_painter.setPen(Qt::black);
-        const double ascent = QFontMetricsF(f, &m_printer).ascent();
         m_painter.save();
         m_painter.translate(x, y);
-        if (lf.escapement != 0)
-            m_painter.rotate(-lf.escapement / 10.0);
-        m_painter.drawText(QPointF(0, ascent), text);
+        if (f.angle != 0)
+            m_painter.rotate(f.angle);
+        m_painter.drawText(QPointF(0, f.ascent), text);
         m_painter.restore();
         return true;
     }
@@ -102,10 +101,28 @@ class QtPrintJob : public PrintJob {
     }
 
   private:
+    // A font as it draws: made once per font of the job, as a page prints many texts in few fonts.
+    struct Font {
+        QFont font;
+        double ascent = 0;
+        double angle = 0;
+    };
+    const Font& selectedFont() {
+        auto it = m_made.constFind(m_selected);
+        if (it == m_made.constEnd()) {
+            const LogFont lf = m_fonts.value(m_selected, LogFont{});
+            const QFont f = qtFont(lf);
+            it = m_made.insert(m_selected,
+                               {f, QFontMetricsF(f, &m_printer).ascent(), -lf.escapement / 10.0});
+        }
+        return *it;
+    }
+
     QPrinter m_printer;
     bool m_toPrinter;
     QPainter m_painter;
     QHash<int, LogFont> m_fonts;
+    QHash<int, Font> m_made; // by handle; the selected handle 0 is the default font
     int m_next = 0;
     int m_selected = 0;
 };

@@ -5,12 +5,11 @@
 
 #include "app/NodeKeyTable.h"
 #include "platform/ui/ComboBox.h"
+#include "tests/support/Controls.h"
 
 #include <QHash>
-#include <QLineEdit>
 #include <QList>
 #include <QPair>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 
@@ -285,15 +284,11 @@ inline QString bankOf(const QString& window) {
 // Types the text into the named box as a cashier does; false when the window has no such box.
 inline bool fillBox(QWidget* w, const QString& name, const QString& text) {
     QWidget* c = w->findChild<QWidget*>(name);
-    if (auto* combo = qobject_cast<ui::ComboBox*>(c))
+    if (auto* combo = qobject_cast<ui::ComboBox*>(c)) {
         combo->setText(text);
-    else if (auto* box = qobject_cast<QLineEdit*>(c))
-        box->setText(text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(c))
-        area->setPlainText(text);
-    else
-        return false;
-    return true;
+        return true;
+    }
+    return typeInto(c, text);
 }
 
 } // namespace everywindow

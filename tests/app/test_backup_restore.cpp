@@ -419,6 +419,28 @@ TEST(Restore, AnOlderBackupIsBroughtUpToTodaysSchema) {
               QStringList{QStringLiteral("zw2006.db")});
 }
 
+// An older backup whose upgrade fails midway (a unique index of its own keeps the new layout rows out):
+// the upgrade is undone, nothing is asked or replaced, and no copy is left behind.
+TEST(Restore, AnUpgradeThatFailsReplacesNothing) {
+    Backup t;
+    const QString old = t.file(QStringLiteral("older.db"));
+    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), old));
+    ASSERT_TRUE(execIn(old, "DELETE FROM ms_buy; CREATE UNIQUE INDEX one_row ON ms_buy (开户银行);"
+                            "ALTER TABLE checkinfo DROP COLUMN 是否费票;"));
+    ASSERT_TRUE(isProgramDatabase(old));
+    const QByteArray before = digest(t.prog.dbPath());
+    t.dialogs.answers = {old};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.texts(),
+              QStringList{QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！")});
+    EXPECT_EQ(digest(t.prog.dbPath()), before);
+    ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+    EXPECT_EQ(t.prog.count(QStringLiteral("ms_buy")), 6);
+    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("zw2006.db")});
+}
+
 namespace {
 // A file that starts as a copy of the database does.
 void writeCopyStart(const QString& path) {

@@ -36,6 +36,8 @@ class XlsxWriter {
 
   private:
     void abandon();
+    bool sheetOpen();                 // false with the error when no sheet is open
+    bool succeeded(int libraryError); // false with its text when the library failed
     lxw_format* format(const QString& numberFormat);
 
     QString m_path;

@@ -12,16 +12,22 @@ namespace {
 QtFileDialogs g_qt;
 FileDialogs* g_current = nullptr;
 
-// Qt's file list writes a file's modification time in the system's locale (English on a system
-// without one), not in the program's: the list shows it in the program's own, Chinese.
-class ProgramLocaleTimes : public QIdentityProxyModel {
+// Qt's file list writes a file's size and modification time in the system's locale (English on a
+// system without one), not in the program's: the list shows them in the program's own, Chinese.
+class ProgramLocaleList : public QIdentityProxyModel {
   public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override {
+        static constexpr int SizeColumn = 1;
         static constexpr int ModifiedColumn = 3;
-        if (role == Qt::DisplayRole && index.column() == ModifiedColumn)
-            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
-                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == SizeColumn && !files->isDir(file))
+                return QLocale().formattedDataSize(files->size(file));
+            if (index.column() == ModifiedColumn)
+                return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        }
         return QIdentityProxyModel::data(index, role);
     }
 };
@@ -39,7 +45,7 @@ QString QtFileDialogs::choose(const FileDialogRequest& r) {
     dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setDefaultSuffix(r.defaultSuffix);
-    dlg.setProxyModel(new ProgramLocaleTimes(&dlg));
+    dlg.setProxyModel(new ProgramLocaleList(&dlg));
     if (!r.initialName.isEmpty())
         dlg.selectFile(r.initialName);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())

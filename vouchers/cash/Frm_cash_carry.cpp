@@ -30,7 +30,7 @@ FormPicture slipPicture() {
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
-        {7200, 240, "现 金 交 款 单", 14},
+        {8250, 180, "现 金 交 款 单", 14}, // beyond the bank's name
         {4500, 735, "年", 9},
         {5340, 735, "月", 9},
         {6180, 735, "日", 9},

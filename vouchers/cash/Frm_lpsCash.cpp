@@ -24,7 +24,7 @@ FormPicture slipPicture() {
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
-        {7500, 150, "现 金 存 款 条", 14},
+        {8250, 150, "现 金 存 款 条", 14}, // beyond the bank's name
         {5340, 520, "年", 9},
         {5940, 520, "月", 9},
         {6660, 520, "日", 9},

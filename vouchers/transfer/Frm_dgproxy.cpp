@@ -17,7 +17,8 @@ FormPicture formPicture(FormPicture f) {
     f.captions.removeIf([](const FormCaption& c) { return c.text == u("备注"); });
     for (FormCaption& c : f.captions) {
         if (c.text == u("电 汇 凭 证"))
-            c.text = u("结 算 业 务 申 请 书");
+            c.text = u(
+                "结算业务申请书"); // closer set than the wire voucher's title: it ends before the bank's name
         else if (c.text == u("支付密码"))
             c.top = 3720;
     }

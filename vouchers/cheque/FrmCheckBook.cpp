@@ -18,16 +18,20 @@ namespace {
 const WindowRegistration registration("FrmCheckBook",
                                       [](QWidget* parent) { return new FrmCheckBook(parent); });
 
+// The back's frame starts below the cheque's kind, which stands lower on this back than on the transfer
+// cheque's.
+constexpr int kFrameTop = 630;
+
 VoucherDesign makeDesign() {
-    VoucherDesign d = endorsement::baseDesign();
+    VoucherDesign d = endorsement::baseDesign(kFrameTop);
     d.name = u("FrmCheckBook");
     d.clientHeight = 8415;
 
     // The back of the cheque: the additional-information box on the left, the payee's box with the
     // identity strip on the right (the number's caption standing upright in the narrow cell before the
     // number), and the strip for pasted attachments beyond them.
-    d.form.lines += {{4920, 480, 4920, 4755},  {8880, 480, 8880, 4755},  {4920, 3360, 8880, 3360},
-                     {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720}, {5232, 3720, 5232, 4215},
+    d.form.lines += {{4920, kFrameTop, 4920, 4755}, {8880, kFrameTop, 8880, 4755}, {4920, 3360, 8880, 3360},
+                     {4920, 3720, 8880, 3720},      {6840, 3360, 6840, 3720},      {5232, 3720, 5232, 4215},
                      {4920, 4215, 8880, 4215}};
     d.form.captions += {{5040, 1080, u("收款人签章"), 9},   {7350, 3040, u("年"), 9},
                         {7935, 3040, u("月"), 9},           {8535, 3040, u("日"), 9},
@@ -38,8 +42,7 @@ VoucherDesign makeDesign() {
     using K = ControlKind;
     d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        // Above the back's frame line, which would otherwise strike through the caption.
-        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 60, 1455, 375, "现金支票", 13.5),
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
         controlDef(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
         controlDef(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
         controlDef(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),

@@ -1,6 +1,7 @@
 // The drawn paper form of every voucher window, as a cashier sees it on the screen: no caption runs under a
-// control or into another caption or off the picture, and where the form has digit cells each place caption
-// (亿 ... 分) stands over the middle of its own cell, one caption a cell, at a legible size. The windows are
+// control or into another caption or off the picture, the ticks' squares stand whole and apart, and where the
+// form has digit cells each place caption (亿 ... 分) stands over the middle of its own cell, one caption a
+// cell, at a legible size. The windows are
 // opened as their first tree node opens them and shown offscreen; `build/tools/screens` draws the same
 // windows into pictures to look at.
 #include "app/ModulePubvar.h"
@@ -13,7 +14,10 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -107,6 +111,22 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 EXPECT_LE(c.rect.bottom(), c.cellRect.top() - 2) << describe(c);
                 EXPECT_GT(c.rect.top(), c.cellRect.top() - 2 * c.cellRect.height()) << describe(c);
             }
+        }
+        // The squares of the ticks stand whole in their rows and apart from each other.
+        QList<QRect> squares;
+        for (const QCheckBox* tick : preview->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+            if (!tick->isVisible())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(tick);
+            const QRect square = tick->style()
+                                     ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick)
+                                     .translated(tick->pos());
+            EXPECT_TRUE(tick->geometry().contains(square)) << tick->objectName().toStdString() << " is cut";
+            for (const QRect& other : squares)
+                EXPECT_FALSE(square.adjusted(-1, -1, 1, 1).intersects(other))
+                    << tick->objectName().toStdString() << " touches another tick";
+            squares.append(square);
         }
         // Each amount control's boxes carry one place caption each.
         for (const ui::PostInput* cells : preview->findChildren<ui::PostInput*>(Qt::FindDirectChildrenOnly)) {

@@ -1,9 +1,8 @@
 // The drawn paper form of every voucher window, as a cashier sees it on the screen: no caption runs under a
 // control or into another caption or off the picture, the ticks' squares stand whole and apart, and where the
 // form has digit cells each place caption (亿 ... 分) stands over the middle of its own cell, one caption a
-// cell, at a legible size. The windows are
-// opened as their first tree node opens them and shown offscreen; `build/tools/screens` draws the same
-// windows into pictures to look at.
+// cell, at a legible size. The windows are opened as their first tree node opens them and shown offscreen;
+// `build/tools/screens` draws the same windows into pictures to look at.
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"

@@ -4,7 +4,6 @@
 // cell, at a legible size. The windows are opened as their first tree node opens them and shown offscreen;
 // `build/tools/screens` draws the same windows into pictures to look at.
 #include "app/ModulePubvar.h"
-#include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
@@ -28,12 +27,7 @@ using namespace Qt::StringLiterals;
 const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
 
 std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-    pub().CurrentBank = banksOfWindowsWithoutANode.value(window, u"中国工商银行"_s);
-    for (const NodeKeyEntry& e : nodeKeyTable())
-        if (e.window == window) {
-            pub().CurrentBank = e.bank;
-            break;
-        }
+    pub().CurrentBank = treeBankOf(window, banksOfWindowsWithoutANode.value(window, u"中国工商银行"_s));
     QDialog* d = createWindow(window);
     auto* form = qobject_cast<engine::VoucherForm*>(d);
     if (!form)

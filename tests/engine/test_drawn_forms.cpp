@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -48,11 +49,16 @@ std::string describe(const engine::DrawnCaption& c) {
     return s.toStdString();
 }
 
-// A see-through label without a caption (a place mark for the adjuster) shows nothing a caption could hide
-// under.
-bool showsNothing(const QWidget* w) {
+// A see-through label that only marks where a tick prints shows nothing a caption could hide under. Any
+// other empty label shows what is typed later (the payment password), so its place counts while empty.
+bool marksATick(const engine::VoucherForm& form, const QWidget* w) {
     const auto* label = qobject_cast<const QLabel*>(w);
-    return label && label->text().isEmpty() && label->pixmap().isNull() && !label->autoFillBackground();
+    if (!label || !label->text().isEmpty() || !label->pixmap().isNull() || label->autoFillBackground())
+        return false;
+    const QList<engine::AdjusterItem>& items = form.design().adjuster.items;
+    return std::any_of(items.begin(), items.end(), [&](const engine::AdjusterItem& i) {
+        return i.kind == engine::ItemKind::Tick && i.preview == label->objectName();
+    });
 }
 
 // A caption's letters with a pixel of room around them: captions that touch a box or each other count.
@@ -81,7 +87,7 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
         const QRectF picture(QPointF(0, 0), QSizeF(preview->size()));
         QList<const QWidget*> controls;
         for (const QWidget* c : preview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (c->isVisible() && !showsNothing(c))
+            if (c->isVisible() && !marksATick(*w, c))
                 controls.append(c);
 
         const QList<engine::DrawnCaption> captions = preview->drawnCaptions();
@@ -136,4 +142,32 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
         }
     }
     EXPECT_GT(windows, 40);
+}
+
+// The deposit slips carry the bank's name between their two parts' titles. A long name fills its place to
+// both ends, so the right part's title keeps a whole letter of the name's font from that place.
+TEST(DrawnForms, TheDepositSlipsTitleStandsClearOfALongBankName) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    for (const QString& name : {u"FrmReckon"_s, u"FrmReckon_wuhan"_s, u"frmcq_agri_reckon"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<engine::VoucherForm> w = open(name);
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::processEvents();
+        auto* preview = w->findChild<engine::VoucherPreview*>();
+        auto* bank = preview->findChild<QLabel*>(u"Lbl_bank"_s);
+        ASSERT_TRUE(bank);
+        const double letter = QFontMetricsF(bank->font()).height();
+        const QRectF place = QRectF(bank->geometry()).adjusted(-letter, 0, letter, 0);
+        bool titled = false;
+        for (const engine::DrawnCaption& c : preview->drawnCaptions())
+            if (c.text.contains(u"收账通知"_s)) {
+                titled = true;
+                EXPECT_FALSE(c.rect.intersects(place)) << describe(c);
+            }
+        EXPECT_TRUE(titled);
+    }
 }

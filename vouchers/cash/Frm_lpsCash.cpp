@@ -94,6 +94,7 @@ VoucherDesign makeDesign() {
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("Txt_Money"));
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.zsBoxText.clear();
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
     a.panelPlace = TwipsPlace{120, 840, 2190, 2175};
     a.rowPlaces = cashslip::columnAdjusterRows();

@@ -106,6 +106,7 @@ VoucherDesign makeDesign() {
             << plainItem(u("款项来源"), u("Lbl_Purpose")) << plainItem(u("交款人"), u("Txt_payer"))
             << cashslip::amountItems();
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner like its box
+    a.zsBoxText.clear();
     // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{120, 360, 1935, 315};

@@ -250,6 +250,7 @@ VoucherDesign makeDesign() {
     a.items = adjusterItems();
     a.frameCaptionSuffix = u("位置");
     a.spinnerToolTips[3] = u("单位为个数");
+    a.zsBoxText.clear();
 
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};

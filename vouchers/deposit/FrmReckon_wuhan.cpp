@@ -212,6 +212,7 @@ VoucherDesign makeDesign() {
     d.controls = controls(d.controls);
     d.layout.table = u("Reckon_wuhan");
     d.adjuster.items = adjusterItems(d.adjuster.items);
+    d.adjuster.betweenLabelCaption = u("间距");
     d.print.items = printItems(d.print.items);
     // The bill number's previews are filled from its entry box, not from each other.
     d.boxCopies.erase(std::remove_if(d.boxCopies.begin(), d.boxCopies.end(),

@@ -3,9 +3,10 @@
 // The boxes on the voucher picture that keep their whole text in sight: a text too long for the box
 // at the font it was given is drawn smaller (down to six points).
 
+#include "platform/ui/TextArea.h"
+
 #include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace engine {
 
@@ -51,7 +52,7 @@ template <class Box> class FitsItsText : public Box {
 // A text area on the voucher shows all its text: where its lines would run past the bottom of the box
 // at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
 // as set, so what the layout says about it is unchanged.
-class FittingTextArea : public FitsItsText<QPlainTextEdit> {
+class FittingTextArea : public FitsItsText<ui::TextArea> {
   public:
     using FitsItsText::FitsItsText;
 

@@ -1,12 +1,14 @@
 #include "engine/PositionAdjuster.h"
 
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
@@ -37,6 +39,7 @@ void PositionAdjuster::build() {
     list->setObjectName(QStringLiteral("Cmb_Position"));
     for (const AdjusterItem& i : a.items)
         list->addItem(i.text);
+    ui::filterInput(list, textLength::Line);
     list->setEditText(a.items.first().text);
     placeTw(list, 120, 300, a.width - 240, 315);
     m_controls.add(list);
@@ -62,6 +65,7 @@ void PositionAdjuster::build() {
         placeTw(l, 60, y + 30, 1020, 285);
         auto* box = new QLineEdit(QStringLiteral("0"), panel);
         box->setObjectName(QString::fromUtf8(boxes[r]));
+        ui::filterInput(box, textLength::Number);
         const bool ownTip = r == 3 && !a.positionToolTip.isEmpty();
         box->setToolTip(ownTip ? a.positionToolTip
                                : (r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米")));

@@ -6,6 +6,7 @@
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 
 #include <QDate>
@@ -210,9 +211,10 @@ void VoucherEntry::fillList(const QString& list, const QString& column, const QS
     auto rs = runSql(sql, params);
     if (!rs)
         return;
+    // An entry shows what a box would take of it.
     for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-        if (!rs->text(column).isEmpty())
-            combo->addItem(rs->text(column));
+        if (const QString entry = ui::showableText(rs->text(column)); !entry.isEmpty())
+            combo->addItem(entry);
     rs->close();
     combo->setEditText(text);
 }
@@ -279,11 +281,11 @@ void VoucherEntry::lookUpPartyName(const PartySide& p) {
     accounts->setText(QString());
     auto rs = runSql(kPartyAccounts, {name});
     if (rs && !rs->isEOF()) {
-        const QString first = rs->text(QStringLiteral("收款人帐号"));
+        const QString first = ui::showableText(rs->text(QStringLiteral("收款人帐号")));
         accounts->setText(first);
         for (; !rs->isEOF(); rs->moveNext())
-            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty())
-                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+            if (const QString a = ui::showableText(rs->text(QStringLiteral("收款人帐号"))); !a.isEmpty())
+                accounts->addItem(a);
         accounts->setEditText(first); // adding the first entry would show it instead
     }
     fillPartyPlace(p, name, accounts->text());

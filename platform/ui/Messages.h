@@ -16,8 +16,10 @@ class Messages {
   public:
     virtual ~Messages() = default;
     virtual Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
-    // Asks for a line of text (masked when secret); false when cancelled.
-    virtual bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) = 0;
+    // Asks for a line of text (masked when secret) of at most `most` characters, in a box guarded as
+    // every box is (InputFilter.h); false when cancelled.
+    virtual bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                         QString* text) = 0;
 };
 
 Messages& messages();
@@ -30,7 +32,8 @@ bool confirm(const QString& text, const QString& caption); // OK/Cancel with the
 class QtMessages : public Messages {
   public:
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                 QString* text) override;
 };
 
 // Records every message and answers from a script; with the script empty it gives the default answer.
@@ -49,7 +52,8 @@ class ScriptedMessages : public Messages {
     QList<QString> prompts;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                 QString* text) override;
 
     QStringList texts() const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }

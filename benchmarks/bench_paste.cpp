@@ -170,6 +170,7 @@ void BM_PasteEveryBox(benchmark::State& state) {
                     editors << e;
             for (QWidget* editor : editors) {
                 QGuiApplication::clipboard()->setText(text);
+                QApplication::processEvents(); // what the window had still to do is not the paste's
                 QElapsedTimer t;
                 t.start();
                 pasteInto(editor);

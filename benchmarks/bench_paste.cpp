@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <benchmark/benchmark.h>
@@ -80,15 +81,16 @@ void clearBox(QWidget* editor) {
         e->clear();
 }
 
-// Pastes the clipboard over whatever the box holds, as Ctrl+V does.
+// Pastes the clipboard over whatever the box holds: Ctrl+V, as the cashier pastes.
 void pasteInto(QWidget* editor) {
-    if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+    if (auto* e = qobject_cast<QLineEdit*>(editor))
         e->selectAll();
-        e->paste();
-    } else if (auto* e = qobject_cast<QPlainTextEdit*>(editor)) {
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(editor))
         e->selectAll();
-        e->paste();
-    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+    QApplication::sendEvent(editor, &press);
+    QApplication::sendEvent(editor, &release);
 }
 
 // Writes the text as code does, the change handlers running.

@@ -3,8 +3,15 @@
 #include "platform/ui/TextArea.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QValidator>
 
 namespace ui {
@@ -21,10 +28,15 @@ bool isControl(char16_t c) {
 }
 
 // The filter of a line box: a validator, because Qt runs it on every change of the text, however it
-// came (keys, paste, drop, input method, code).
+// came (keys, paste, drop, input method, code); and in front of it a watch on the ways text is pasted,
+// which decides a paste before the box takes it in. A box inserts a pasted text one character at a
+// time, copying the rest of the text for each, so a page pasted in would cost seconds even though the
+// validator then refuses it.
 class LineFilter : public QValidator {
   public:
-    LineFilter(QLineEdit* box, int most) : QValidator(box), m_box(box), m_most(most), m_held(box->text()) {}
+    LineFilter(QLineEdit* box, int most) : QValidator(box), m_box(box), m_most(most), m_held(box->text()) {
+        box->installEventFilter(this);
+    }
 
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
@@ -47,7 +59,7 @@ class LineFilter : public QValidator {
         if (edited) {
             if (input == m_held)
                 return Invalid; // nothing changed
-            if (m_most > 0 && input.size() > m_most && input.size() > m_held.size()) {
+            if (!withinLimit(m_held.size(), input.size(), m_most)) {
                 QApplication::beep();
                 return Invalid;
             }
@@ -56,7 +68,74 @@ class LineFilter : public QValidator {
         return Acceptable;
     }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
+                return false;
+            paste(QGuiApplication::clipboard()->text());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            m_box->deselect();
+            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        case QEvent::ContextMenu: {
+            // The box's own menu, its 粘贴 pasting as the keys do.
+            QMenu* menu = m_box->createStandardContextMenu();
+            if (QAction* item = pasteItem(menu)) {
+                QObject::disconnect(item, &QAction::triggered, m_box, nullptr);
+                QObject::connect(item, &QAction::triggered, this,
+                                 [this] { paste(QGuiApplication::clipboard()->text()); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(e);
+            const QString text = showableText(drop->mimeData()->text());
+            if (!text.isEmpty() &&
+                withinLimit(m_box->text().size(), m_box->text().size() + text.size(), m_most))
+                return false; // the box drops it, and the validator takes out what cannot be shown
+            QApplication::beep();
+            drop->ignore();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
   private:
+    // The menu's 粘贴, known by the keys it names ("粘贴(&P)\tCtrl+V").
+    static QAction* pasteItem(const QMenu* menu) {
+        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* item : menu->actions())
+            if (item->text().endsWith(QLatin1Char('\t') + keys))
+                return item;
+        return nullptr;
+    }
+
+    // In place of the selection, as the box pastes; nothing when it brings nothing that can be shown
+    // or would pass the limit.
+    void paste(const QString& given) {
+        const QString text = showableText(given);
+        if (text.isEmpty())
+            return;
+        const qsizetype held = m_box->text().size();
+        if (!withinLimit(held, held - m_box->selectionLength() + text.size(), m_most)) {
+            QApplication::beep();
+            return;
+        }
+        m_box->insert(text);
+    }
+
     QLineEdit* m_box;
     int m_most;
     mutable QString m_held; // the text the box holds, as this filter last let it through
@@ -73,6 +152,10 @@ LineFilter* filterOf(const QLineEdit* line) {
 }
 
 } // namespace
+
+bool withinLimit(qsizetype held, qsizetype after, int most) {
+    return most <= 0 || after <= most || after <= held;
+}
 
 bool isShowable(const QString& text, bool multiLine) {
     const qsizetype n = text.size();

@@ -19,6 +19,10 @@ namespace ui {
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
+// Whether an edit that makes a text of `held` characters one of `after` stays within `most`: it does
+// while it is no longer than that, or (for a text set longer from code) no longer than before.
+bool withinLimit(qsizetype held, qsizetype after, int most);
+
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
 // `most` characters (UTF-16 units, as the database counts them; 0: no limit). Calling it again changes
 // the limit.

@@ -23,13 +23,9 @@ void TextArea::chooseWrap() {
 }
 
 bool TextArea::takes(qsizetype inserted) const {
-    if (m_most <= 0)
-        return true;
     const QTextCursor c = textCursor();
     const qsizetype held = document()->characterCount() - 1;
-    const qsizetype after = held - (c.selectionEnd() - c.selectionStart()) + inserted;
-    // A text longer than the limit (set from code) may still be edited, only not made longer.
-    return after <= m_most || after <= held;
+    return withinLimit(held, held - (c.selectionEnd() - c.selectionStart()) + inserted, m_most);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* e) {

@@ -6,6 +6,8 @@
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 
+#include <QMenu>
+#include <QMimeData>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -96,6 +98,45 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         EXPECT_EQ(shownText(b), S("12345678") + emoji);
         EXPECT_EQ(changes, 2); // the two pastes that were taken
     }
+}
+
+// The box's menu and a drop paste as the keys do: decided before the box takes the text in.
+TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
+    Boxes boxes(10);
+    QLineEdit* line = boxes.line;
+    const auto pasteFromMenu = [line](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        line->selectAll();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(line, &menuEvent);
+        auto* menu = line->findChild<QMenu*>();
+        ASSERT_TRUE(menu);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(S("粘贴")))
+                item = a;
+        ASSERT_TRUE(item);
+        item->trigger();
+        menu->close();
+        QApplication::processEvents(); // the closed menu goes
+    };
+    const auto drop = [line](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(line->width() - 2, 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &enter);
+        QDropEvent dropEvent(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &dropEvent);
+    };
+    pasteFromMenu(S("甲乙") + QChar(7));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    pasteFromMenu(S("12345678901"));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    drop(S("123456789"));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    drop(S("丙") + QChar(0x1B));
+    EXPECT_EQ(line->text(), S("甲乙丙"));
 }
 
 TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened) {

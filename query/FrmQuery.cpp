@@ -254,7 +254,7 @@ void FrmQuery::load() {
         if (!rs->isEOF())
             Cmb_Operator->setEditText(rs->text(QStringLiteral("用户名")));
         for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-            Cmb_Operator->addItem(rs->text(QStringLiteral("用户名")));
+            Cmb_Operator->addItem(ui::showableText(rs->text(QStringLiteral("用户名"))));
     }
 
     // The banks the stored records actually name, in the user's bank order, so every entry finds rows.
@@ -272,7 +272,7 @@ void FrmQuery::load() {
         if (!rs->isEOF())
             Cmb_Bank->setEditText(rs->text(QStringLiteral("b")));
         for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-            Cmb_Bank->addItem(rs->text(QStringLiteral("b")));
+            Cmb_Bank->addItem(ui::showableText(rs->text(QStringLiteral("b"))));
     }
 
     DTPicker1->setDate(QDate::currentDate());

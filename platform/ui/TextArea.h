@@ -5,8 +5,8 @@
 namespace ui {
 
 // A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted or
-// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit. Tab
-// moves the focus, as in the other boxes, instead of typing a tab.
+// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit. Enter
+// starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
 //
 // A text longer than any box can show is broken between any two characters: breaking it at word
 // boundaries makes Qt search each line's rest for the end of the word, which for a long text without

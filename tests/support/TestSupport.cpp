@@ -1,5 +1,7 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/NodeKeyTable.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +12,13 @@ QString builtProgramDir() {
 }
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
+}
+
+QString treeBankOf(const QString& window, const QString& otherwise) {
+    for (const NodeKeyEntry& e : nodeKeyTable())
+        if (e.window == window)
+            return e.bank;
+    return otherwise;
 }
 
 namespace {

@@ -99,11 +99,8 @@ class LineFilter : public QValidator {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
-            const QString text = showableText(drop->mimeData()->text());
-            if (!text.isEmpty() &&
-                withinLimit(m_box->text().size(), m_box->text().size() + text.size(), m_most))
+            if (!pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most).isEmpty())
                 return false; // the box drops it, and the validator takes out what cannot be shown
-            QApplication::beep();
             drop->ignore();
             return true;
         }
@@ -125,15 +122,9 @@ class LineFilter : public QValidator {
     // In place of the selection, as the box pastes; nothing when it brings nothing that can be shown
     // or would pass the limit.
     void paste(const QString& given) {
-        const QString text = showableText(given);
-        if (text.isEmpty())
-            return;
-        const qsizetype held = m_box->text().size();
-        if (!withinLimit(held, held - m_box->selectionLength() + text.size(), m_most)) {
-            QApplication::beep();
-            return;
-        }
-        m_box->insert(text);
+        const QString text = pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most);
+        if (!text.isEmpty())
+            m_box->insert(text);
     }
 
     QLineEdit* m_box;
@@ -155,6 +146,14 @@ LineFilter* filterOf(const QLineEdit* line) {
 
 bool withinLimit(qsizetype held, qsizetype after, int most) {
     return most <= 0 || after <= most || after <= held;
+}
+
+QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine) {
+    const QString text = showableText(given, multiLine);
+    if (text.isEmpty() || withinLimit(held, held - replaced + text.size(), most))
+        return text;
+    QApplication::beep();
+    return {};
 }
 
 bool isShowable(const QString& text, bool multiLine) {

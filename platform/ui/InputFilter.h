@@ -23,6 +23,13 @@ bool isShowable(const QString& text, bool multiLine = false);
 // while it is no longer than that, or (for a text set longer from code) no longer than before.
 bool withinLimit(qsizetype held, qsizetype after, int most);
 
+// What a paste (or a drop) of `given` in place of `replaced` of the `held` characters of a box brings
+// in: the text freed of what cannot be shown. Empty when nothing of it can be shown, and when it would
+// make the text pass `most` (with a beep): the box then takes nothing. Decided before the box takes
+// the text in, so a page pasted costs no more than reading it once.
+QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most,
+                   bool multiLine = false);
+
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
 // `most` characters (UTF-16 units, as the database counts them; 0: no limit). Calling it again changes
 // the limit.

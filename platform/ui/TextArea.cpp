@@ -22,10 +22,17 @@ void TextArea::chooseWrap() {
         setWordWrapMode(mode);
 }
 
-bool TextArea::takes(qsizetype inserted) const {
+qsizetype TextArea::held() const {
+    return document()->characterCount() - 1;
+}
+
+qsizetype TextArea::selected() const {
     const QTextCursor c = textCursor();
-    const qsizetype held = document()->characterCount() - 1;
-    return withinLimit(held, held - (c.selectionEnd() - c.selectionStart()) + inserted, m_most);
+    return c.selectionEnd() - c.selectionStart();
+}
+
+bool TextArea::takes(qsizetype inserted) const {
+    return withinLimit(held(), held() - selected() + inserted, m_most);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* e) {
@@ -66,13 +73,9 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
-    const QString text = showableText(source->text(), true);
+    const QString text = pastedText(source->text(), held(), selected(), m_most, true);
     if (text.isEmpty())
-        return; // nothing that can be shown: what the area holds stays, its selection too
-    if (!takes(text.size())) {
-        QApplication::beep();
-        return;
-    }
+        return; // nothing taken: what the area holds stays, its selection too
     QMimeData plain;
     plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);

@@ -29,6 +29,8 @@ class TextArea : public QPlainTextEdit {
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
+    qsizetype held() const;     // the characters the area holds
+    qsizetype selected() const; // the characters selected
     // Whether `inserted` characters may take the place of the selection.
     bool takes(qsizetype inserted) const;
     void chooseWrap();

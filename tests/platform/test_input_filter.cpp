@@ -53,7 +53,7 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
             pasteOver(b, h.text);
             EXPECT_EQ(shownText(b), kept) << "pasted";
             emptyByKeys(b);
-            typeInto(b, h.text);
+            typeKeys(b, h.text);
             EXPECT_EQ(shownText(b), kept) << "typed";
             if (auto* e = qobject_cast<QLineEdit*>(b))
                 e->setText(h.text);
@@ -84,7 +84,7 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         // What is taken out does not count.
         pasteOver(b, S("12345\t6789") + QChar(7) + S("0"));
         EXPECT_EQ(shownText(b), S("1234567890"));
-        typeInto(b, S("x"));
+        typeKeys(b, S("x"));
         EXPECT_EQ(shownText(b), S("1234567890"));
         // A pair beyond the first plane is two of the ten and never split.
         pasteOver(b, S("12345678") + emoji);
@@ -151,13 +151,13 @@ TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened
         QWidget* e = editorOf(b);
         e->setFocus();
         QTest::keyClick(e, Qt::Key_End);
-        typeInto(b, S("x"));
+        typeKeys(b, S("x"));
         EXPECT_EQ(shownText(b), longer);
         QTest::keyClick(e, Qt::Key_Backspace);
         EXPECT_EQ(shownText(b), longer.chopped(1));
         // Typed over a selection of the same size, the text stays as long.
         QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
-        typeInto(b, S("x"));
+        typeKeys(b, S("x"));
         EXPECT_EQ(shownText(b), longer.chopped(2) + S("x"));
     }
 }

@@ -24,7 +24,7 @@ TEST(ReferenceInput, TheUserEditorKeepsOnlyWhatCanBeShownAndStoresIt) {
             pasteOver(box, h.text);
             EXPECT_EQ(box->text(), h.oneLine) << "pasted";
             emptyByKeys(box);
-            typeInto(box, h.text);
+            typeKeys(box, h.text);
             EXPECT_EQ(box->text(), h.oneLine) << "typed";
         }
     pasteOver(name, S("出纳") + QChar(0) + S("王") + QChar(0x1B) + S("\r\n"));
@@ -50,7 +50,7 @@ TEST(ReferenceInput, ANameOrPasswordIsRefusedPastTheColumnsFiftyCharacters) {
         pasteOver(b, QString(51, u'a'));
         EXPECT_EQ(b->text(), S("出纳"));
         pasteOver(b, QString(50, u'a'));
-        typeInto(b, S("b"));
+        typeKeys(b, S("b"));
         EXPECT_EQ(b->text(), QString(50, u'a'));
     }
 }

@@ -64,7 +64,7 @@ inline void pasteOver(QWidget* box, const QString& text) {
 
 // Types the text at the cursor as a keyboard does: one key a character (a surrogate pair, or half of
 // one, as one key), Return for every line break, Tab for a tab.
-inline void typeInto(QWidget* box, const QString& text) {
+inline void typeKeys(QWidget* box, const QString& text) {
     QWidget* e = editorOf(box);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();

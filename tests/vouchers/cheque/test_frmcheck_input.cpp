@@ -29,7 +29,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
         for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
             EXPECT_EQ(text(box), h.oneLine) << "pasted, " << box;
         emptyByKeys(combo("Cmb_Payee"));
-        typeInto(combo("Cmb_Payee"), h.text);
+        typeKeys(combo("Cmb_Payee"), h.text);
         for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
             EXPECT_EQ(text(box), h.oneLine) << "typed, " << box;
         // The stub's area keeps line breaks.
@@ -37,7 +37,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
         pasteOver(area, h.text);
         EXPECT_EQ(text("Txt_Payee"), h.lines) << "pasted into the area";
         emptyByKeys(area);
-        typeInto(area, h.text);
+        typeKeys(area, h.text);
         EXPECT_EQ(text("Txt_Payee"), h.lines) << "typed into the area";
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
@@ -74,16 +74,16 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWhole) {
 
     // A name of the list's length is taken and copied; one character more is not typed.
     pasteOver(combo("Cmb_Payee"), QString(50, u'名'));
-    typeInto(combo("Cmb_Payee"), QStringLiteral("x"));
+    typeKeys(combo("Cmb_Payee"), QStringLiteral("x"));
     EXPECT_EQ(text("Txt_Payee"), QString(50, u'名'));
     EXPECT_EQ(text("Lbl_Payee"), QString(50, u'名'));
 
     // An amount is never cut: once it has nine digits, a longer one pasted over it changes nothing.
     box("Txt_Money")->clear();
-    typeInto(box("Txt_Money"), QStringLiteral("12345678"));
+    typeKeys(box("Txt_Money"), QStringLiteral("12345678"));
     pasteOver(box("Txt_Money"), QStringLiteral("1234567890.50"));
     QTest::keyClick(box("Txt_Money"), Qt::Key_End);
-    typeInto(box("Txt_Money"), QStringLiteral("9."));
+    typeKeys(box("Txt_Money"), QStringLiteral("9."));
     EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789"));
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
     EXPECT_TRUE(msgs.shown.isEmpty());

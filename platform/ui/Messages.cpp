@@ -30,6 +30,10 @@ bool confirm(const QString& text, const QString& caption) {
     return messages().show(text, caption, Buttons::OkCancel, Icon::Question) == Answer::Ok;
 }
 
+bool askDefaultNo(const QString& text, const QString& caption) {
+    return messages().show(text, caption, Buttons::YesNoDefaultNo, Icon::Question) == Answer::Yes;
+}
+
 Answer QtMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
@@ -68,8 +72,15 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
     case Buttons::RetryCancel:
         std = QMessageBox::Retry | QMessageBox::Cancel;
         break;
+    case Buttons::YesNoDefaultNo:
+        std = QMessageBox::Yes | QMessageBox::No;
+        break;
     }
     box.setStandardButtons(std);
+    if (buttons == Buttons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -105,6 +116,8 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
         return answers.takeFirst();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
+    if (defaultAnswer == Answer::Ok && buttons == Buttons::YesNoDefaultNo)
+        return Answer::No;
     if (defaultAnswer == Answer::Ok && (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel))
         return Answer::Yes;
     return defaultAnswer;

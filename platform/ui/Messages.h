@@ -7,7 +7,8 @@ class QWidget;
 
 namespace ui {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: a question whose safe answer is No, which Enter and Esc give.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
@@ -28,6 +29,8 @@ void setMessages(Messages* m); // null restores the Qt implementation
 // Convenience: the usual OK box and the OK/Cancel question.
 void inform(const QString& text, const QString& caption, Icon icon = Icon::None);
 bool confirm(const QString& text, const QString& caption); // OK/Cancel with the question icon; true on OK
+// Yes/No with the question icon and No the default; true on Yes.
+bool askDefaultNo(const QString& text, const QString& caption);
 
 class QtMessages : public Messages {
   public:
@@ -36,7 +39,8 @@ class QtMessages : public Messages {
                  QString* text) override;
 };
 
-// Records every message and answers from a script; with the script empty it gives the default answer.
+// Records every message and answers from a script; with the script empty it gives the default answer
+// (a question whose default is No: No).
 class ScriptedMessages : public Messages {
   public:
     struct Shown {

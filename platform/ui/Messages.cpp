@@ -58,6 +58,7 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         std = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo:
         std = QMessageBox::Yes | QMessageBox::No;
         break;
     case Buttons::YesNoCancel:
@@ -68,6 +69,10 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         break;
     }
     box.setStandardButtons(std);
+    if (buttons == Buttons::YesNoDefaultNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -93,11 +98,15 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
+    for (const auto& [key, answer] : standingAnswers)
+        if (text.contains(key))
+            return answer;
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (defaultAnswer == Answer::Ok && (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel))
+    if (defaultAnswer == Answer::Ok &&
+        (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoDefaultNo))
         return Answer::Yes;
     return defaultAnswer;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class QWidget;
 
 namespace ui {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+// YesNoDefaultNo: Yes and No with No the default button (Enter and Esc answer No), for a question whose
+// safe answer is not to go on.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
@@ -45,6 +48,9 @@ class ScriptedMessages : public Messages {
     QList<Shown> shown;
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Ok;
+    // A message whose text holds the key is answered so every time it is shown, and the script is left
+    // for the others (a question that some pages ask and others do not).
+    QList<QPair<QString, Answer>> standingAnswers;
     QList<QString> textAnswers; // for askText; an empty list means "cancelled"
     QList<QString> prompts;
 

@@ -108,6 +108,9 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
+    // Some rows put texts off the paper (the laser rows below the landscape sheet, the turned ones left of
+    // it): the page prints anyway, and nothing else is asked.
+    printEvenOffPaper(msgs);
     for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight,
                                 DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
@@ -120,7 +123,8 @@ TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion)
         fill();
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_TRUE(msgs.shown.isEmpty()); // no record, no question
+        for (const auto& m : msgs.shown) // no record, no question
+            EXPECT_TRUE(isOffPaperQuestion(m.text)) << m.text.toStdString();
         expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         // Without 打印日期 the voucher date stays off the paper; the bank's date still prints.

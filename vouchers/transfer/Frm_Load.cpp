@@ -46,9 +46,6 @@ VoucherDesign makeDesign() {
     // Every box of the adjuster counts in 毫米 here, the characters-per-line box included.
     a.positionToolTip = u("单位为毫米");
 
-    // The typed text prints: 007 fills the cells 0, 0, 7, 0, 0.
-    d.amount.shortestBeforePrint = false;
-
     d.print.items.removeIf([](const PrintItem& i) { return kSpeedTicks.contains(i.source); });
 
     // No kind of transfer is kept.

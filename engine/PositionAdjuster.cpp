@@ -24,6 +24,28 @@ namespace engine {
 PositionAdjuster::PositionAdjuster(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row)
     : m_design(design), m_controls(controls), m_row(row) {}
 
+namespace {
+
+void placeAt(QWidget* w, const TwipsPlace& p) {
+    placeTw(w, p.left, p.top, p.width, p.height);
+}
+
+// The engine's own arrangement of the four rows in a panel: label, box and spinner across the panel,
+// the rows 600 twips apart, closer where the panel is too low to show the fourth row whole. The box
+// starts at 900 twips, so that even in a frame 2295 twips wide it shows "-399.9" whole.
+AdjusterRows defaultRows(const TwipsPlace& panel) {
+    const int step = std::min(600, (panel.height - 120 - 315 - 60) / 3);
+    AdjusterRows rows;
+    for (int r = 0; r < 4; ++r) {
+        const int y = 120 + r * step;
+        rows[r] = {
+            {60, y + 30, 840, 285}, {900, y, panel.width - 900 - 420, 315}, {panel.width - 420, y, 360, 315}};
+    }
+    return rows;
+}
+
+} // namespace
+
 void PositionAdjuster::build() {
     const AdjusterDesign& a = m_design.adjuster;
     if (a.items.isEmpty())
@@ -38,40 +60,36 @@ void PositionAdjuster::build() {
     for (const AdjusterItem& i : a.items)
         list->addItem(i.text);
     list->setEditText(a.items.first().text);
-    placeTw(list, 120, 300, a.width - 240, 315);
+    placeAt(list, a.listPlace.value_or(TwipsPlace{120, 300, a.width - 240, 315}));
     m_controls.add(list);
     QObject::connect(list, &ui::ComboBox::chosen, m_controls.window(), [this](int) { selectItem(); });
 
     auto* panel = new QWidget(frame);
     panel->setObjectName(QStringLiteral("Pict_setLoc"));
     panel->setToolTip(QStringLiteral("请下拉所要定位的对象进行位置调整，单位为毫米"));
-    placeTw(panel, 120, 720, a.width - 240, a.height - 840);
+    const TwipsPlace panelAt = a.panelPlace.value_or(TwipsPlace{120, 720, a.width - 240, a.height - 840});
+    placeAt(panel, panelAt);
     m_controls.add(panel);
 
     static const char* labels[4] = {"Lbl_up", "Lbl_left", "Lbl_DownMoney", "Lbl_Zs"};
     static const char* captions[4] = {"与上", "与左", "金额间距", "每行字数"};
     static const char* boxes[4] = {"Txt_up", "Txt_Left", "Txt_Between", "Txt_Zs"};
     static const char* spinners[4] = {"UpDown_up", "UpDown_Left", "UpDown_Between", "UpDown_Zs"};
-    const int panelWidth = a.width - 240;
-    // Rows 600 twips apart, closer where the frame is too low to show the fourth row whole.
-    const int step = std::min(600, (a.height - 840 - 120 - 315 - 60) / 3);
+    const AdjusterRows rows = a.rowPlaces.value_or(defaultRows(panelAt));
     for (int r = 0; r < 4; ++r) {
-        const int y = 120 + r * step;
         auto* l = new QLabel(QString::fromUtf8(captions[r]), panel);
         l->setObjectName(QString::fromUtf8(labels[r]));
-        placeTw(l, 60, y + 30, 1020, 285);
+        placeAt(l, rows[r].label);
         auto* box = new QLineEdit(QStringLiteral("0"), panel);
         box->setObjectName(QString::fromUtf8(boxes[r]));
-        const bool ownTip = r == 3 && !a.positionToolTip.isEmpty();
-        box->setToolTip(ownTip ? a.positionToolTip
-                               : (r == 3 ? QStringLiteral("单位为个数") : QStringLiteral("单位为毫米")));
-        placeTw(box, 1080, y, panelWidth - 1080 - 420, 315);
+        box->setToolTip(a.boxToolTips[r]);
+        placeAt(box, rows[r].box);
         auto* spin = new ui::UpDown(panel);
         spin->setObjectName(QString::fromUtf8(spinners[r]));
         spin->setRange(-4000, 4000);
         spin->setSingleStep(1);
-        spin->setToolTip(ownTip ? a.positionToolTip : QStringLiteral("单位为毫米"));
-        placeTw(spin, panelWidth - 420, y, 360, 315);
+        spin->setToolTip(a.spinnerToolTips[r]);
+        placeAt(spin, rows[r].spinner);
         m_boxes[r] = box;
         m_spinners[r] = spin;
         for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
@@ -82,7 +100,7 @@ void PositionAdjuster::build() {
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
             box->setEnabled(false);
-            spin->setEnabled(false);
+            spin->setEnabled(a.positionSpinnersEnabledAtLoad);
         } else {
             l->hide();
             box->hide();
@@ -116,7 +134,8 @@ void PositionAdjuster::selectItem() {
     if (!item || item->kind == ItemKind::Inert)
         return;
     m_controls.preview()->setGuideLines({});
-    if (item->kind == ItemKind::Lock || !m_row.has()) {
+    m_locked = item->kind == ItemKind::Lock || !m_row.has();
+    if (m_locked) {
         for (int r = 0; r < 4; ++r) {
             if (r < 2) {
                 m_boxes[r]->setEnabled(false);
@@ -253,8 +272,10 @@ void PositionAdjuster::boxChanged(int r) {
             return refuse(a.zsTooLarge);
         m_spinners[r]->setValue(int(roundHalfEven(v)));
     }
+    // While the adjuster is locked (before the first choice, or with the lock item chosen) a spinner
+    // still turns and its box follows, but nothing is stored.
     const AdjusterItem* item = currentItem();
-    if (!item || item->prefix != m_positionItem || !m_row.has())
+    if (m_locked || !item || item->prefix != m_positionItem || !m_row.has())
         return;
     const QString columns[4] = {item->upColumn, item->leftColumn, item->betweenColumn, item->zsColumn};
     double stored = 0;

@@ -41,6 +41,7 @@ class PositionAdjuster {
     QString m_currentItemText;
     GuideLines m_windowGuide;
     bool m_loading = false;
+    bool m_locked = true; // no item chosen yet, or the lock item: edits store nothing
     QLineEdit* m_boxes[4] = {};
     QSpinBox* m_spinners[4] = {};
 };

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -165,6 +166,18 @@ AdjusterItem digitsItem(const QString& text, const QString& preview, const QStri
                         const QString& prefix = {});
 AdjusterItem passwordItem(const QString& text, const QString& preview, const QString& prefix);
 
+// A place in twips inside the control's parent.
+struct TwipsPlace {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// One row of the adjuster: its label, its box and the box's spinner.
+struct AdjusterRowPlaces {
+    TwipsPlace label, box, spinner;
+};
+// The four rows, top to bottom: 与上, 与左, the size or spacing, 每行字数.
+using AdjusterRows = std::array<AdjusterRowPlaces, 4>;
+
 struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
@@ -185,9 +198,19 @@ struct AdjusterDesign {
     QString zsResetNegative = QStringLiteral("0");   // a null text: the refused text stays, as in rows 1-3
     // Not empty: a field item's choice captions the frame with its list text and this suffix.
     QString frameCaptionSuffix;
-    // Not empty: the tooltip of the characters-per-line box (Txt_Zs) and its spinner, which otherwise
-    // read "单位为个数" and "单位为毫米".
-    QString positionToolTip;
+    // The tooltips of the four boxes (Txt_up, Txt_Left, Txt_Between, Txt_Zs) and of their spinners
+    // (UpDown_up, UpDown_Left, UpDown_Between, UpDown_Zs), row by row.
+    std::array<QString, 4> boxToolTips{QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米"),
+                                       QStringLiteral("单位为毫米"), QStringLiteral("单位为个数")};
+    std::array<QString, 4> spinnerToolTips{QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米"),
+                                           QStringLiteral("单位为毫米"), QStringLiteral("单位为毫米")};
+    // Where the list (Cmb_Position) and the panel holding the rows (Pict_setLoc) stand in the frame, and
+    // each row's label, box and spinner in the panel; absent: the engine's arrangement (list and panel
+    // across the frame, the rows 600 twips apart, closer in a panel too low for that).
+    std::optional<TwipsPlace> listPlace, panelPlace;
+    std::optional<AdjusterRows> rowPlaces;
+    // The spinners of rows 1 and 2 can be used before any item is chosen (their steps store nothing).
+    bool positionSpinnersEnabledAtLoad = false;
 };
 
 // ---------------------------------------------------------------------------------------------

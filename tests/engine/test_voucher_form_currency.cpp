@@ -43,7 +43,7 @@ VoucherDesign currencyDesign() {
     d.layout.noLayoutMessage = QStringLiteral("没有");
     d.adjuster.items = {lockItem(), textItem(QStringLiteral("大写"), QStringLiteral("Lbl_Money"),
                                              QStringLiteral("字体大小"))};
-    d.adjuster.positionToolTip = QStringLiteral("单位为毫米");
+    d.adjuster.boxToolTips[3] = QStringLiteral("单位为毫米");
     AmountDesign& m = d.amount;
     m.typedBox = QStringLiteral("Txt_Money");
     m.control = QStringLiteral("PostInput_Money");

@@ -157,4 +157,23 @@ void keepInCashinfo(VoucherDesign& d, const QString& nameBox, const QString& acc
     h.columns += further;
 }
 
+const AdjusterRows& narrowAdjusterRows() {
+    static const AdjusterRows rows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1651, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 705, 360}, {1666, 1560, 255, 360}},
+    }};
+    return rows;
+}
+
+const AdjusterRows& columnAdjusterRows() {
+    static const AdjusterRows rows{{
+        {{120, 120, 615, 255}, {960, 90, 735, 405}, {1680, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1680, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1680, 1080, 255, 375}},
+        {{120, 1560, 855, 255}, {960, 1560, 735, 360}, {1680, 1560, 255, 360}},
+    }};
+    return rows;
+}
 } // namespace cashslip

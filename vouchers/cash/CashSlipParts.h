@@ -92,4 +92,10 @@ engine::PartySide takerSide(const QString& bankBox = {});
 void keepInCashinfo(engine::VoucherDesign& d, const QString& nameBox, const QString& accountBox,
                     const QString& sourceBox, const QList<engine::RecordColumn>& further = {});
 
+// The adjuster's rows of the slips whose boxes stand at 960 twips, the spinners against them, and of
+// the slips whose spinners stand in one column. In both the boxes are widened by what the narrowest
+// needs to show "-399.9" whole at the window's font, the spinners moved right by as much.
+const engine::AdjusterRows& narrowAdjusterRows();
+const engine::AdjusterRows& columnAdjusterRows();
+
 } // namespace cashslip

@@ -109,7 +109,17 @@ VoucherDesign makeDesign() {
             << plainItem(u("收款人开户行"), u("Txt_CheckTakerBank"))
             << plainItem(u("缴款人"), u("Txt_RemitterFullName")) << plainItem(u("款项来源"), u("Txt_Sheet"))
             << cashslip::amountItems() << tickItem(u("人民币"), u("Lbl_RMB"));
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
+    a.listPlace = TwipsPlace{120, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{120, 840, 2175, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 705, 405}, {1665, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 705, 375}, {1665, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 705, 405}, {1665, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 720, 360}, {1680, 1560, 255, 360}},
+    }};
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
 
     AmountDesign& m = d.amount;
     // Ticked, the slip is in yuan; cleared, in US dollars.

@@ -86,22 +86,28 @@ const UnitCashSlip::Place kPlaces[] = {
 } // namespace
 
 const VoucherDesign& FrmXHCash::xhDesign() {
-    static const VoucherDesign d = design({"FrmXHCash",
-                                           "编辑打印现金缴款单",
-                                           12240,
-                                           8535,
-                                           slipPicture(),
-                                           kPlaces,
-                                           {6360, 5160, 2295, 3255},
-                                           {8880, 5160, 3255, 3255},
-                                           {"Txt_Year", "Txt_Month", "Txt_day"},
-                                           false,
-                                           "Txt_Sheet",
-                                           // The source of the funds is the box at the 缴款人 columns,
-                                           // the category the box at the 款项来源 columns.
-                                           {"收款单位全称", "收款单位帐号", "款项来源", "款项类别"},
-                                           0.6,
-                                           "Cash.FrmXHCash.defaults.tsv"});
+    static const VoucherDesign d = [] {
+        VoucherDesign d = design({"FrmXHCash",
+                                  "编辑打印现金缴款单",
+                                  12240,
+                                  8535,
+                                  slipPicture(),
+                                  kPlaces,
+                                  {6360, 5160, 2295, 3255},
+                                  {8880, 5160, 3255, 3255},
+                                  {"Txt_Year", "Txt_Month", "Txt_day"},
+                                  false,
+                                  "Txt_Sheet",
+                                  // The source of the funds is the box at the 缴款人 columns, the
+                                  // category the box at the 款项来源 columns.
+                                  {"收款单位全称", "收款单位帐号", "款项来源", "款项类别"},
+                                  0.6,
+                                  "Cash.FrmXHCash.defaults.tsv"});
+        // Every box says 毫米, the characters per line too; that box's spinner counts (个数).
+        d.adjuster.boxToolTips[3] = u("单位为毫米");
+        d.adjuster.spinnerToolTips[3] = u("单位为个数");
+        return d;
+    }();
     return d;
 }
 

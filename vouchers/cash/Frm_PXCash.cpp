@@ -134,6 +134,15 @@ VoucherDesign makeDesign() {
     for (const Denomination& n : kDenominations)
         a.items << plainItem(u(n.prefix), u(n.box));
     a.zsNotNumber = u("每行字数必须是数据型数据，请重输!");
+    a.boxToolTips[3] = u("单位为个");
+    a.listPlace = TwipsPlace{240, 480, 2295, 315};
+    a.panelPlace = TwipsPlace{240, 1080, 2175, 2175};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 705, 405}, {1665, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 705, 375}, {1665, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 405}, {1680, 1080, 255, 405}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1680, 1560, 255, 360}},
+    }};
 
     // Print order: the date, the payee's name in its own size and split, the other texts, the capitals,
     // the digit cells with "￥", the counts as typed; all but the name and the capitals in 10 points.

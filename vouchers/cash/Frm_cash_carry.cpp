@@ -94,6 +94,12 @@ VoucherDesign makeDesign() {
             << textItem(u("款项用途"), u("Lbl_Purpose"), u("字体大小"))
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("PostInput_Money"));
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.listPlace = TwipsPlace{120, 360, 1935, 315};
+    a.panelPlace = TwipsPlace{120, 840, 2070, 2055};
+    a.rowPlaces = cashslip::columnAdjusterRows();
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
 
     // Print order; the purpose and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem purpose = wrappedItem(u("Lbl_Purpose"), u("款项用途"));

@@ -93,7 +93,10 @@ VoucherDesign makeDesign() {
             << plainItem(u("账号"), u("Lbl_CheckTakerAccount")) << plainItem(u("款项来源"), u("Txt_Source"))
             << plainItem(u("开户行"), u("Txt_CheckTakerBank")) << cashslip::amountItems()
             << plainItem(u("备注"), u("Txt_Backup"));
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
+    a.listPlace = TwipsPlace{120, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{120, 840, 2175, 2055};
+    a.rowPlaces = cashslip::narrowAdjusterRows();
 
     // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
     // preview. The capitals are bold in their own size; the remark comes last.

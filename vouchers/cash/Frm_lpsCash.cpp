@@ -93,6 +93,12 @@ VoucherDesign makeDesign() {
             << textItem(u("交款人"), u("Txt_payer"), u("字体大小"))
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("Txt_Money"));
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.listPlace = TwipsPlace{120, 360, 1935, 315};
+    a.panelPlace = TwipsPlace{120, 840, 2190, 2175};
+    a.rowPlaces = cashslip::columnAdjusterRows();
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
 
     // Print order; the payer and the capitals are bold in their own sizes, the rest in 10 points.
     PrintItem payerItem = wrappedItem(u("Txt_payer"), u("交款人"));

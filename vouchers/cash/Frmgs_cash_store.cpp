@@ -105,7 +105,17 @@ VoucherDesign makeDesign() {
             << plainItem(u("存款人开户行"), u("Txt_RemitterBank"))
             << plainItem(u("款项来源"), u("Lbl_Purpose")) << plainItem(u("交款人"), u("Txt_payer"))
             << cashslip::amountItems();
-    a.positionToolTip = u("单位为个数"); // the characters-per-line box and its spinner alike
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner like its box
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{120, 360, 1935, 315};
+    a.panelPlace = TwipsPlace{120, 840, 1935, 2175};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1666, 1080, 255, 375}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1681, 1560, 255, 360}},
+    }};
 
     // Print order; everything but the capitals prints in 10 points. The form prints its own "￥".
     PrintItem figures = cashslip::figures();

@@ -61,7 +61,10 @@ VoucherDesign JzCashSlip::design(const Form& f) {
             << plainItem(u("缴款单位帐号"), u("Lbl_RemitterAccount"))
             << plainItem(u("缴款单位开户银行"), u("Txt_RemitterBank"))
             << plainItem(u("款项来源"), u("txt_Source")) << cashslip::amountItems();
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
+    a.listPlace = TwipsPlace{240, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{240, 840, 2175, 2055};
+    a.rowPlaces = cashslip::narrowAdjusterRows();
 
     // Print order; the account, bank, source, date and digits print in 10 points.
     PrintItem figures = cashslip::figures();

@@ -93,7 +93,7 @@ const VoucherDesign& frmCash_JS::jsDesign() {
                                   0.9,
                                   "Cash.frmCash_JS.defaults.tsv"});
         // Every box and spinner of the adjuster says its unit is 毫米, the characters per line too.
-        d.adjuster.positionToolTip = u("单位为毫米");
+        d.adjuster.boxToolTips[3] = u("单位为毫米");
         return d;
     }();
     return d;

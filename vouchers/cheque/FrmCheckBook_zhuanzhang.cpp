@@ -97,6 +97,15 @@ VoucherDesign makeDesign() {
     a.top = 5040;
     a.width = 2655;
     a.height = 3375;
+    // Only the top and left rows are ever shown; the lower two stand where the form keeps them.
+    a.listPlace = TwipsPlace{240, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{240, 960, 2175, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1650, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1650, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1650, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 720, 360}, {1680, 1560, 255, 360}},
+    }};
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     // Each side: endorsee, four lines, then the three parts of its date on the side's one top column.
     for (const Column& col : kColumns) {

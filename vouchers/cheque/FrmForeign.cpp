@@ -88,6 +88,14 @@ VoucherDesign makeDesign() {
     a.left = 5280;
     a.top = 5640;
     a.height = 3135;
+    a.listPlace = TwipsPlace{240, 360, 2295, 315};
+    a.panelPlace = TwipsPlace{240, 960, 2295, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 870, 255}, {1080, 120, 705, 375}, {1785, 120, 255, 375}},
+        {{120, 600, 615, 255}, {1080, 600, 705, 375}, {1785, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {1080, 1080, 705, 375}, {1785, 1080, 255, 375}},
+        {{120, 1680, 855, 255}, {1080, 1560, 720, 375}, {1800, 1560, 255, 375}},
+    }};
     const QString dateTop = u("票面日期与上");
     AdjusterItem capitals = textItem(u("大写金额"), u("Lbl_Money"), u("字体大小:"), u("票面大写金额"));
     capitals.wrapsPreview = true;

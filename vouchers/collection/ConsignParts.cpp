@@ -197,7 +197,7 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
     // A refused characters-per-line text stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();

@@ -323,6 +323,10 @@ VoucherDesign makeDesign() {
     a.top = 5040;
     a.width = 2295;
     a.height = 3495;
+    a.listPlace = TwipsPlace{120, 360, 2055, 315};
+    a.panelPlace = TwipsPlace{120, 1200, 2055, 2175};
+    a.rowPlaces = FrmReckon::reckonAdjusterRows();
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
     a.items = adjusterItems();
 
     d.amount.mirrors = {u("PostInput_M")};
@@ -352,6 +356,18 @@ VoucherDesign makeDesign() {
 }
 
 } // namespace
+
+const AdjusterRows& FrmReckon::reckonAdjusterRows() {
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    static const AdjusterRows rows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1650, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1650, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1665, 1080, 255, 405}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1665, 1560, 255, 375}},
+    }};
+    return rows;
+}
 
 const VoucherDesign& FrmReckon::reckonDesign() {
     static const VoucherDesign d = makeDesign();

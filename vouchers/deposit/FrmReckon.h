@@ -12,6 +12,8 @@ class FrmReckon : public engine::VoucherForm {
     explicit FrmReckon(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& reckonDesign();
+    // The adjuster's rows of the deposit slips on this form's design: labels at 120, boxes at 960.
+    static const engine::AdjusterRows& reckonAdjusterRows();
     // This slip's adjuster list with the right part's two amounts moved up to follow the left part's
     // parties, the order the other banks' slips on this form list them in.
     static QList<engine::AdjusterItem> amountsAfterLeftParties(QList<engine::AdjusterItem> items);

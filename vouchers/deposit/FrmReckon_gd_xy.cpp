@@ -4,6 +4,7 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
+#include "vouchers/deposit/FrmReckon.h"
 
 using namespace engine;
 
@@ -244,9 +245,13 @@ VoucherDesign makeDesign() {
     a.top = 5640;
     a.width = 2415;
     a.height = 3495;
+    // The slip's adjuster stands as deposit slip two's, in a wider frame.
+    a.listPlace = TwipsPlace{120, 360, 2055, 315};
+    a.panelPlace = TwipsPlace{120, 1200, 2055, 2175};
+    a.rowPlaces = FrmReckon::reckonAdjusterRows();
     a.items = adjusterItems();
     a.frameCaptionSuffix = u("位置");
-    a.positionToolTip = u("单位为个数");
+    a.spinnerToolTips[3] = u("单位为个数");
 
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};

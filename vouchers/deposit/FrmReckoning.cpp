@@ -156,6 +156,7 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     a.top = 4680;
     a.height = 3735;
     a.frameCaptionSuffix = QStringLiteral("位置");
+    a.spinnerToolTips[3] = QStringLiteral("单位为个数"); // the characters-per-line spinner counts as its box
     const QString dateTop = P + QStringLiteral("日期与上");
     const QString colon = QStringLiteral("字体大小:");
     // Choosing a field without lower boxes leaves them as the previous choice left them.

@@ -16,6 +16,8 @@ VoucherDesign makeDesign() {
     d.caption = u("编辑打印进帐单");
     // The right part's two amounts come right after the left part's payee bank.
     d.adjuster.items = FrmReckon::amountsAfterLeftParties(d.adjuster.items);
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    d.adjuster.positionSpinnersEnabledAtLoad = true;
     return d;
 }
 

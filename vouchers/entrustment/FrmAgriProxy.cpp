@@ -133,7 +133,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3375;
     proxy::describeLeadingAdjusterItems(a);
-    a.positionToolTip = u("单位为毫米"); // the characters-per-line box too
+    a.boxToolTips[3] = u("单位为毫米"); // the characters-per-line box too
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("委托人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
             << text(2) << plainItem(u("委托人开户银行省"), u("Txt_Province"), u("汇出地点省")) << text(1)

@@ -106,7 +106,9 @@ void describeAdjuster(AdjusterDesign& a) {
     a.width = 2655;
     a.height = 3375;
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks, kKinds);
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("汇款人帐号或地址"), u("Lbl_RemitterAccount"))
             << plainItem(u("汇出地点_省"), u("Txt_Province")) << text(1) << text(2) << text(3)

@@ -132,7 +132,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.height = 3375;
     // This form lists the date before the kind ticks.
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks);
-    a.positionToolTip = u("单位为毫米"); // the characters-per-line box too
+    a.boxToolTips[3] = u("单位为毫米"); // the characters-per-line box too
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     const auto cells = [](const char* item, const char* preview, const char* spacing) {
         AdjusterItem i = digitsItem(u(item), u(preview), u(spacing));

@@ -124,8 +124,10 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
+    a.listPlace = TwipsPlace{120, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{120, 1080, 2175, 2055};
     proxy::useAdjusterRules(a);
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
     a.items = {lockItem(), overallItem(u("Pic_Check"))};
     a.items << proxy::tickItems(kUrgency) << proxy::dateItems() << proxy::tickItems(kKinds);

@@ -141,6 +141,9 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
+    a.boxToolTips[3] = u("单位为毫米"); // every box says 毫米, the characters per line too
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     proxy::describeLeadingAdjusterItems(a);
     const auto text = [](const proxy::TextField& f) { return proxy::textFieldItem(f, u("字体大小")); };
     a.items << text(kTextFields[0])

@@ -65,6 +65,17 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{240, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{240, 1080, 2175, 2175};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1650, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1650, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1665, 1080, 255, 405}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1665, 1560, 255, 375}},
+    }};
+    a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
     proxy::useAdjusterRules(a);
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items = {lockItem(), overallItem(u("Pic_Check"))};

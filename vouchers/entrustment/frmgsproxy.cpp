@@ -151,7 +151,7 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2415;
     a.height = 3255;
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks, kKinds);
-    a.positionToolTip = u("单位为毫米");
+    a.boxToolTips[3] = u("单位为毫米");
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小")); };
     for (int field = 0; field < 6; ++field)
         a.items << text(field);

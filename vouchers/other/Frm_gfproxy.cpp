@@ -108,6 +108,16 @@ VoucherDesign makeDesign() {
     // A refused characters-per-line text stays in the box for correcting.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{240, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{240, 840, 2175, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1651, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 705, 360}, {1666, 1560, 255, 360}},
+    }};
 
     // The fee total in figures: written by the fee rows or typed, checked as an amount, never printed.
     AmountDesign& m = d.amount;

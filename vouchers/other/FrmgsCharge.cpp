@@ -115,6 +115,19 @@ void describeAdjuster(VoucherDesign& d) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
+    a.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{240, 360, 2175, 315};
+    a.panelPlace = TwipsPlace{240, 960, 2175, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1650, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1651, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 720, 360}, {1695, 1560, 255, 360}},
+    }};
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     // A refused characters-per-line value stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();

@@ -55,6 +55,7 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     d.adjuster.top = top;
     d.adjuster.width = 2655;
     d.adjuster.height = 3135;
+    d.adjuster.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8880;
     d.printerFrameTop = top;

@@ -135,6 +135,21 @@ VoucherDesign makeDesign() {
     a.top = 5160;
     a.width = 2535;
     a.height = 3255;
+    // The characters-per-line box says 毫米, its spinner counts (个数).
+    a.boxToolTips[3] = u("单位为毫米");
+    a.spinnerToolTips[3] = u("单位为个数");
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{240, 360, 2055, 315};
+    a.panelPlace = TwipsPlace{240, 960, 2055, 2175};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {960, 1080, 705, 375}, {1666, 1080, 255, 375}},
+        {{120, 1560, 855, 255}, {960, 1560, 720, 360}, {1681, 1560, 255, 360}},
+    }};
+    // The top and left spinners turn before any item is chosen (storing nothing).
+    a.positionSpinnersEnabledAtLoad = true;
     // The applicant and the nature of funds show their lines by the feed's side; their texts, like the
     // capitals, break in the preview where the print splits them.
     const auto wrapped = [](const char* text, const char* preview, const char* fontCaption, bool bySide) {

@@ -164,6 +164,16 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2535;
     a.height = 3375;
+    a.listPlace = TwipsPlace{120, 360, 2295, 315};
+    a.panelPlace = TwipsPlace{120, 1200, 2295, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 870, 255}, {1080, 120, 705, 375}, {1785, 120, 255, 375}},
+        {{120, 600, 615, 255}, {1080, 600, 705, 375}, {1785, 600, 255, 375}},
+        {{120, 1080, 855, 255}, {1080, 1080, 705, 375}, {1785, 1080, 255, 375}},
+        {{120, 1680, 855, 255}, {1080, 1560, 720, 375}, {1800, 1560, 255, 375}},
+    }};
+    // The characters-per-line box counts characters here ("单位为个数"), its spinner 毫米 as the others.
+    a.boxToolTips = AdjusterDesign().boxToolTips;
     a.items.removeIf([](const AdjusterItem& i) { return kPlaceBoxes.contains(i.preview); });
     // The payment code has a place only.
     for (AdjusterItem& i : a.items)

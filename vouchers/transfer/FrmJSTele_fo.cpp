@@ -152,6 +152,11 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2655;
     a.height = 3375;
+    // The engine's arrangement of the rows and its tooltips ("单位为个数" on the characters per line).
+    a.listPlace.reset();
+    a.panelPlace.reset();
+    a.rowPlaces.reset();
+    a.boxToolTips = AdjusterDesign().boxToolTips;
     // This form lists the places right after the speed ticks; the payment code has a place only.
     const QStringList order{u("Pic_Check"),
                             u("Chk_General"),

@@ -196,6 +196,18 @@ VoucherDesign makeDesign() {
     a.top = 5400;
     a.width = 2415;
     a.height = 3375;
+    // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
+    // the spinners keep their column, moved right by as much.
+    a.listPlace = TwipsPlace{120, 240, 2175, 315};
+    a.panelPlace = TwipsPlace{120, 1080, 2175, 2055};
+    a.rowPlaces = AdjusterRows{{
+        {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
+        {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},
+        {{120, 1080, 1110, 255}, {960, 1080, 690, 405}, {1651, 1080, 255, 405}},
+        {{120, 1680, 855, 255}, {960, 1560, 705, 360}, {1666, 1560, 255, 360}},
+    }};
+    // Every box says its unit is 毫米, the characters per line (or the payment code's size) too.
+    a.boxToolTips[3] = u("单位为毫米");
     const auto text = [](int i) {
         return textItem(u(kTextItems[i][0]), u(kTextItems[i][1]), u("字体大小:"));
     };

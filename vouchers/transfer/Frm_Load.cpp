@@ -42,9 +42,8 @@ VoucherDesign makeDesign() {
     l.defaultsResource.clear();
 
     AdjusterDesign& a = d.adjuster;
+    // The adjuster stands and reads as the wire-transfer voucher's, without the speed ticks.
     a.items.removeIf([](const AdjusterItem& i) { return kSpeedTicks.contains(i.preview); });
-    // Every box of the adjuster counts in 毫米 here, the characters-per-line box included.
-    a.positionToolTip = u("单位为毫米");
 
     d.print.items.removeIf([](const PrintItem& i) { return kSpeedTicks.contains(i.source); });
 

@@ -38,6 +38,8 @@ VoucherDesign makeDesign() {
     // No 普通 or 加急 entries and no remark: the list runs from the date to the payment code.
     d.adjuster.items.removeIf(
         [](const AdjusterItem& i) { return i.kind == ItemKind::Inert || i.preview == kRemark; });
+    // The top and left spinners wait for an item, as their boxes do.
+    d.adjuster.positionSpinnersEnabledAtLoad = false;
     d.print.items.removeIf([](const PrintItem& i) { return i.source == kRemark; });
     return d;
 }

@@ -1,0 +1,74 @@
+# Precompiled headers. Most of what a file of this program costs to compile is parsing the Qt headers
+# and the engine's window headers it includes; a precompiled header (PCH) parses them once for many
+# files. One PCH serves each family of targets: the libraries below the engine (Qt alone), the
+# engine and every window library (Qt and the engine), the tests, and the benchmarks. Programs have
+# PCHs of their own because code built for a program (-fPIE) cannot use a PCH built for a library
+# (-fPIC). A header named here must stay cheap to change: editing it rebuilds its whole family.
+#
+# A PCH is force-included, so a file that forgets an include may still compile here; the families
+# hold only headers that nearly every file of theirs includes anyway.
+
+set(KESTROVA_PCH_QT
+  <QDialog> <QHash> <QLabel> <QLineEdit> <QList> <QMap> <QPushButton> <QString> <QStringList>
+  <QVariant> <QVector> <QWidget>)
+set(KESTROVA_PCH_ENGINE
+  ${KESTROVA_PCH_QT}
+  "${CMAKE_SOURCE_DIR}/app/ModulePubvar.h"
+  "${CMAKE_SOURCE_DIR}/app/Utf8.h"
+  "${CMAKE_SOURCE_DIR}/app/WindowRegistry.h"
+  "${CMAKE_SOURCE_DIR}/platform/ui/CheckBox.h"
+  "${CMAKE_SOURCE_DIR}/platform/ui/ComboBox.h"
+  "${CMAKE_SOURCE_DIR}/platform/ui/Messages.h"
+  "${CMAKE_SOURCE_DIR}/engine/VoucherForm.h")
+set(KESTROVA_PCH_TESTS
+  ${KESTROVA_PCH_ENGINE} <QApplication> <QDate> <QPlainTextEdit> <QTest> <gtest/gtest.h>
+  "${CMAKE_SOURCE_DIR}/platform/print/RecordingPrinter.h"
+  "${CMAKE_SOURCE_DIR}/tests/support/TestSupport.h")
+set(KESTROVA_PCH_BENCHMARKS
+  ${KESTROVA_PCH_ENGINE} <QApplication> <benchmark/benchmark.h>
+  "${CMAKE_SOURCE_DIR}/benchmarks/support/BenchSupport.h")
+
+# kestrova_precompile(<holder> <headers>... REUSED_BY <targets>...): <holder> builds the PCH of the
+# headers, the other targets use it.
+function(kestrova_precompile holder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "REUSED_BY")
+  if(NOT TARGET ${holder})
+    return()
+  endif()
+  target_precompile_headers(${holder} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+  foreach(t ${arg_REUSED_BY})
+    if(TARGET ${t} AND NOT t STREQUAL holder)
+      set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${holder})
+    endif()
+  endforeach()
+endfunction()
+
+# The targets of a source folder of the given kind (EXECUTABLE or STATIC_LIBRARY).
+function(kestrova_folder_targets out folder type)
+  set(found "")
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${folder})
+    get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(t ${targets})
+      get_target_property(kind ${t} TYPE)
+      if(kind STREQUAL type)
+        list(APPEND found ${t})
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+get_property(kestrova_window_libs GLOBAL PROPERTY KESTROVA_WINDOW_LIBS)
+kestrova_precompile(platform ${KESTROVA_PCH_QT} REUSED_BY app dbbuilder)
+kestrova_precompile(engine ${KESTROVA_PCH_ENGINE} REUSED_BY ${kestrova_window_libs} testsupport benchsupport)
+
+kestrova_folder_targets(test_programs tests EXECUTABLE)
+if(test_programs)
+  list(GET test_programs 0 holder)
+  kestrova_precompile(${holder} ${KESTROVA_PCH_TESTS} REUSED_BY ${test_programs})
+endif()
+kestrova_folder_targets(bench_programs benchmarks EXECUTABLE)
+if(bench_programs)
+  list(GET bench_programs 0 holder)
+  kestrova_precompile(${holder} ${KESTROVA_PCH_BENCHMARKS} REUSED_BY ${bench_programs})
+endif()

@@ -37,7 +37,7 @@ class VoucherPrinter {
     // order; false (with *error) when the page could not be laid out.
     bool itemsOffPaper(const print::PrintJob& job, int orientation, bool rotated, QStringList* names,
                        QString* error);
-    // The index of the adjuster entry that places a print item (the list's size when none does).
+    // The index of the adjuster entry that places a print item; -1 when none does.
     int adjusterItemOf(const PrintItem& item) const;
     // The mark's distance beyond the last cell for an amount item, by the typed text and the feed.
     double markGapOf(const PrintItem& item, bool rotated, const QString& typed) const;

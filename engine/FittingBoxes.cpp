@@ -20,6 +20,11 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
         box->setFont(f);
 }
 
+FittingTextArea::FittingTextArea(QWidget* parent) : FitsItsText(parent) {
+    document()->setDocumentMargin(0);
+    setViewportMargins(2, 1, 2, 0);
+}
+
 void FittingTextArea::fit() {
     const qreal room = viewport()->height();
     QTextDocument probe;

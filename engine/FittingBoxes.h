@@ -51,9 +51,11 @@ template <class Box> class FitsItsText : public Box {
 // A text area on the voucher shows all its text: where its lines would run past the bottom of the box
 // at the font it was given, the text is drawn smaller (down to six points). The area's own font stays
 // as set, so what the layout says about it is unchanged.
+// Its text stands close to the box's edges, as in a line box, so a line still fits a box drawn one line
+// high.
 class FittingTextArea : public FitsItsText<QPlainTextEdit> {
   public:
-    using FitsItsText::FitsItsText;
+    explicit FittingTextArea(QWidget* parent);
 
   protected:
     void fit() override;

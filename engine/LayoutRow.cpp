@@ -262,30 +262,31 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
     }
     if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle))
         return false;
+    // The target row and the marks of the key's other rows change together or not at all.
+    const auto failed = [](const QString& error) {
+        reportDatabaseError(QStringLiteral("导出失败："), error);
+        return false;
+    };
+    db::Transaction change(pub().Conn.get());
+    if (!change.started())
+        return failed(QStringLiteral("数据库没有打开"));
     for (const QString& column : m_design.layout.valueColumns)
         target->setValue(column, m_rsFormat->value(column));
     target->setValue(kState, QStringLiteral("1"));
-    if (!target->update()) {
-        reportDatabaseError(QStringLiteral("导出失败："), target->lastError());
-        return false;
-    }
+    if (!target->update())
+        return failed(target->lastError());
     if (options.onlyTargetMarked) {
-        auto marked = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                                 .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
-                                      db::quotedName(kState)),
-                             {key(), QStringLiteral("1")});
-        if (!marked)
-            return false;
-        for (; !marked->isEOF(); marked->moveNext()) {
-            if (marked->rowId() == target->rowId())
-                continue;
-            marked->setValue(kState, QStringLiteral("0"));
-            if (!marked->update()) {
-                reportDatabaseError(QStringLiteral("导出失败："), marked->lastError());
-                return false;
-            }
-        }
+        QString error;
+        const bool unmarked = pub().Conn->execute(
+            QStringLiteral("UPDATE %1 SET %3 = '0' WHERE %2 = ? AND %3 = '1' AND rowid <> ?")
+                .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
+                     db::quotedName(kState)),
+            {key(), target->rowId()}, &error);
+        if (!unmarked)
+            return failed(error);
     }
+    if (QString error; !change.commit(&error))
+        return failed(error);
     ui::messages().show(QStringLiteral("数据导出成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     return true;
 }

@@ -16,7 +16,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QToolButton>
+
+#include <memory>
 
 namespace engine {
 
@@ -57,6 +60,8 @@ void VoucherControls::build() {
             e->setPlainText(c.caption);
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            // Enter starts a new line; Tab moves on to the next control, as in any other box.
+            e->setTabChangesFocus(true);
             w = e;
             break;
         }
@@ -133,6 +138,11 @@ void VoucherControls::build() {
                 e->setAlignment(Qt::AlignCenter);
             else if (auto* l = qobject_cast<QLabel*>(w))
                 l->setAlignment(Qt::AlignCenter);
+            else if (auto* a = qobject_cast<QPlainTextEdit*>(w)) {
+                QTextOption o = a->document()->defaultTextOption();
+                o.setAlignment(Qt::AlignHCenter);
+                a->document()->setDefaultTextOption(o);
+            }
         }
         if (!c.toolTip.isEmpty())
             w->setToolTip(c.toolTip);
@@ -178,6 +188,60 @@ void VoucherControls::setTextOf(const QString& name, const QString& text) {
 bool VoucherControls::isTicked(const QString& name) const {
     auto* c = ctl<QCheckBox>(name);
     return c && c->checkState() == Qt::Checked;
+}
+
+void VoucherControls::onTextChanged(const QString& name, std::function<void(const QString&)> f) {
+    QWidget* w = control(name);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QObject::connect(e, &QLineEdit::textChanged, m_window, f);
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
+        // A text area also signals when only its layout changes (a font fitted to the box): those are
+        // no changes of its text.
+        auto last = std::make_shared<QString>(e->toPlainText());
+        QObject::connect(e, &QPlainTextEdit::textChanged, m_window, [e, last, f = std::move(f)] {
+            QString text = e->toPlainText();
+            if (text == *last)
+                return;
+            *last = text;
+            f(text);
+        });
+    }
+}
+
+void VoucherControls::orderKeys(const QStringList& leading) {
+    if (leading.isEmpty())
+        return;
+    // The named controls that take the focus by Tab, in the order the window's focus chain has them.
+    QHash<QWidget*, QWidget*> byWidget; // a control, or the part of it that takes its focus
+    for (QWidget* c : std::as_const(m_controls)) {
+        byWidget.insert(c, c);
+        if (c->focusProxy())
+            byWidget.insert(c->focusProxy(), c);
+    }
+    QList<QWidget*> chain;
+    for (QWidget* w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain()) {
+        QWidget* named = byWidget.value(w);
+        if (named && (named->focusPolicy() & Qt::TabFocus) && !chain.contains(named))
+            chain.append(named);
+    }
+    QList<QWidget*> order;
+    for (const QString& name : leading) {
+        QWidget* c = control(name);
+        if (!c)
+            continue;
+        for (QWidget* w : chain)
+            if ((w == c || c->isAncestorOf(w)) && !order.contains(w))
+                order.append(w);
+    }
+    if (order.isEmpty())
+        return;
+    QWidget* first = order.first();
+    for (QWidget* w : chain)
+        if (!order.contains(w))
+            order.append(w);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    first->setFocus();
 }
 
 void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace engine {
 
@@ -28,6 +29,12 @@ class VoucherControls {
     QString textOf(const QString& name) const;                // text box, label, combo, button, tick caption
     void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
     bool isTicked(const QString& name) const;                 // only the ticked state counts
+    // Calls `f` with the text of a text box or text area whenever the text changes, typed or set from
+    // code (never for a change of its font or layout alone); nothing for another kind of control.
+    void onTextChanged(const QString& name, std::function<void(const QString&)> f);
+    // The keyboard order: the controls named lead it in this order (a frame stands for the controls in
+    // it), the others follow in the order they were built; the first named one takes the focus.
+    void orderKeys(const QStringList& leading);
 
     void styleFormBoxes(const QStringList& mirrored, const QStringList& framed);
     void styleBankCaption();

@@ -351,9 +351,9 @@ struct PrintDesign {
     // true: on the rotated feed the overall offset (整体与左, 整体与上) is subtracted from every item's
     // place (cells, mark and characters included) instead of added.
     bool subtractOverallWhenRotated = false;
-    // true: line breaks in a text (a preview wrap, a typed break) are dropped before it is split and
-    // drawn, so the paper never receives one.
-    bool joinLines = false;
+    // Line breaks in a text (a preview wrap, a break typed into a text area) are dropped before it is
+    // split and drawn, so the paper never receives one; false passes them on as characters.
+    bool joinLines = true;
     // Orientation per printer type; a type not listed prints nothing.
     QList<QPair<QString, int>> orientation{
         {QStringLiteral("针式打印机_横向靠左进纸"), 1}, {QStringLiteral("激光打印机_纵向居中进纸"), 2},
@@ -389,6 +389,7 @@ struct HistoryDesign {
     QString table;               // empty: the window keeps no history
     QList<RecordColumn> columns; // in the order they are set
     QString question = QStringLiteral("是否保存记录");
+    bool joinLines = true; // the texts are kept without line breaks, as they were printed
 };
 
 struct ReferenceSave {
@@ -400,8 +401,9 @@ struct ReferenceSave {
     QList<RecordColumn> further;                 // further columns (Constant "" writes the empty text)
     QStringList lists;                           // lists that offer the saved text at once
     QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
-    bool trimmed = false;   // the name and the further texts are stored without surrounding blanks
-    bool joinLines = false; // the name is stored (and tested for duplicates) without line breaks
+    bool trimmed = false; // the name and the further texts are stored without surrounding blanks
+    // The name and the further texts are stored (the name tested for duplicates) without line breaks.
+    bool joinLines = true;
 };
 
 // A box that must hold a number when it is not empty (a count typed on the voucher).
@@ -490,6 +492,12 @@ struct VoucherDesign {
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
     QList<PartySide> parties; // filled at load before loadEntries()
+    // The controls that lead the keyboard order, in this order (a frame stands for the controls in
+    // it); the first of them has the focus when the window opens. Empty: the order they are built in.
+    QStringList keyOrder;
+    // Boxes that the cheque hand-over writes the cheque's year, month and day into as well as into the
+    // date boxes, whatever the date boxes' own checks let through (a slip's other part).
+    QStringList handoverDateCopies;
     // The name lists of `parties` hold one entry per payee row in row order, a name as often as it has
     // rows; false: each name once, in the order it was first saved.
     bool partyNamesPerRow = false;

@@ -11,7 +11,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace engine {
 
@@ -43,15 +42,13 @@ void VoucherEntry::wireDate() {
 
 void VoucherEntry::wireNumberBoxes() {
     for (const NumberBox& n : m_design.numberBoxes)
-        if (auto* box = m_controls.ctl<QLineEdit>(n.box))
-            QObject::connect(
-                box, &QLineEdit::textChanged, m_controls.window(), [this, n, box](const QString& text) {
-                    if (text.isEmpty() || isNumber(text))
-                        return;
-                    ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-                    if (box->isVisible())
-                        box->setFocus();
-                });
+        m_controls.onTextChanged(n.box, [this, n](const QString& text) {
+            if (text.isEmpty() || isNumber(text))
+                return;
+            ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+            if (QWidget* box = m_controls.control(n.box); box && box->isVisible())
+                box->setFocus();
+        });
 }
 
 void VoucherEntry::wireLists() {
@@ -61,11 +58,7 @@ void VoucherEntry::wireLists() {
                 return; // the source's own check refuses it; the copy keeps what it had
             m_controls.setTextOf(b.target, text);
         };
-        if (auto* e = m_controls.ctl<QLineEdit>(b.source))
-            QObject::connect(e, &QLineEdit::textChanged, m_controls.window(), copy);
-        else if (auto* e = m_controls.ctl<QPlainTextEdit>(b.source))
-            QObject::connect(e, &QPlainTextEdit::textChanged, m_controls.window(),
-                             [e, copy] { copy(e->toPlainText()); });
+        m_controls.onTextChanged(b.source, copy);
     }
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {

@@ -80,6 +80,7 @@ void VoucherForm::load() {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
+    m_controls->orderKeys(m_design.keyOrder);
     m_entry->loadDate();
     if (control(QStringLiteral("Lbl_bank")))
         setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
@@ -104,6 +105,9 @@ void VoucherForm::setTextOf(const QString& name, const QString& text) {
 }
 bool VoucherForm::isTicked(const QString& name) const {
     return m_controls->isTicked(name);
+}
+void VoucherForm::onTextChanged(const QString& name, std::function<void(const QString&)> f) {
+    m_controls->onTextChanged(name, std::move(f));
 }
 void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     m_controls->styleFormBoxes(mirrored, framed);
@@ -221,6 +225,9 @@ void VoucherForm::takeChequeHandover(int& flag) {
     setTextOf(m_design.date.yearBox, h->year);
     setTextOf(m_design.date.monthBox, h->month);
     setTextOf(m_design.date.dayBox, h->day);
+    const QString date[3] = {h->year, h->month, h->day};
+    for (qsizetype i = 0; i < qMin<qsizetype>(3, m_design.handoverDateCopies.size()); ++i)
+        setTextOf(m_design.handoverDateCopies[i], date[i]);
     if (payment)
         setTextOf(drawer.nameList, h->drawerName);
     setTextOf(drawer.accountList, h->drawerAccount);

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QMap>
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -57,6 +58,8 @@ class VoucherForm : public QDialog {
     QString textOf(const QString& name) const;                // text box, label, combo, button, tick caption
     void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
     bool isTicked(const QString& name) const;                 // only the ticked state counts
+    // Calls `f` with the text of a box (a line or a text area) at every change, typed or set from code.
+    void onTextChanged(const QString& name, std::function<void(const QString&)> f);
 
     // Layout row (rsFormat).
     db::Recordset* layoutRow() const;
@@ -65,7 +68,8 @@ class VoucherForm : public QDialog {
     QString openPrinterType() const; // 打印机类型 of the open row; empty without one
     void restoreDefaults();          // the restore button's handler
     // Copies the open row's value columns into the row of `targetTable` with the same key and the
-    // open row's printer type, marked '1'. "数据导出成功！" after the write.
+    // open row's printer type, marked '1', in one transaction with the marks of the key's other rows.
+    // "数据导出成功！" after the write; a refused write changes nothing.
     using ExportOptions = LayoutExportOptions;
     bool exportLayoutRow(const QString& targetTable, const ExportOptions& options);
     bool exportLayoutRow(const QString& targetTable) { return exportLayoutRow(targetTable, ExportOptions{}); }
@@ -98,7 +102,8 @@ class VoucherForm : public QDialog {
 
     // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
     // is cleared, and the open cheque window's date, parties and amount are written into the design's
-    // date boxes, its two parties (drawer, then payee) and its amount box, as code writes them.
+    // date boxes (and `handoverDateCopies`), its two parties (drawer, then payee) and its amount box,
+    // as code writes them.
     void takeChequeHandover(int& flag);
 
     // Fills an entry list with the non-empty values of a column, keeping the list's text.

@@ -64,8 +64,8 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
 }
 
 bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& columns,
-                               const QString& failure, const QString& firstColumn, const QString& firstValue,
-                               bool trim, QHash<QString, QString>* stored) {
+                               const QString& failure, Storing storing, const QString& firstColumn,
+                               const QString& firstValue, QHash<QString, QString>* stored) {
     QStringList names, marks;
     QVariantList values;
     if (!firstColumn.isEmpty()) {
@@ -77,7 +77,9 @@ bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& 
         names << db::quotedName(c.column);
         marks << QStringLiteral("?");
         QString v = m_value(c);
-        if (trim)
+        if (storing.joinLines)
+            v = withoutLineBreaks(v);
+        if (storing.trim)
             v = v.trimmed();
         if (v.isNull())
             v = QString(QLatin1String("")); // never null: an empty text
@@ -100,7 +102,7 @@ bool VoucherRecords::saveRecordRow() {
     const HistoryDesign& h = m_design.history;
     if (h.table.isEmpty())
         return false;
-    return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："));
+    return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："), {false, h.joinLines});
 }
 
 void VoucherRecords::saveReference(const ReferenceSave& s) {
@@ -124,7 +126,8 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         return;
     }
     QHash<QString, QString> stored{{s.nameColumn, text}};
-    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), s.nameColumn, text, s.trimmed, &stored))
+    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), {s.trimmed, s.joinLines}, s.nameColumn,
+                   text, &stored))
         return;
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     for (const QString& l : s.lists)

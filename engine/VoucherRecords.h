@@ -24,8 +24,13 @@ class VoucherRecords {
     void saveReference(const ReferenceSave& save);
 
   private:
+    // How the texts of a row are stored: without surrounding blanks, without line breaks.
+    struct Storing {
+        bool trim = false;
+        bool joinLines = false;
+    };
     bool insertRow(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
-                   const QString& firstColumn = {}, const QString& firstValue = {}, bool trim = false,
+                   Storing storing, const QString& firstColumn = {}, const QString& firstValue = {},
                    QHash<QString, QString>* stored = nullptr);
 
     const VoucherDesign& m_design;

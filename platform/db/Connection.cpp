@@ -204,6 +204,41 @@ bool Connection::inTransaction() const {
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
+namespace {
+const QString kSavepoint = QStringLiteral("kestrova_change");
+}
+
+Transaction::Transaction(Connection* conn) {
+    if (conn && conn->isOpen() && conn->execute(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, nullptr))
+        m_conn = conn;
+}
+
+Transaction::~Transaction() {
+    rollBack();
+}
+
+bool Transaction::commit(QString* error) {
+    if (!m_conn) {
+        if (error)
+            *error = QStringLiteral("事务没有开始");
+        return false;
+    }
+    if (!m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, error)) {
+        rollBack();
+        return false;
+    }
+    m_conn = nullptr;
+    return true;
+}
+
+void Transaction::rollBack() {
+    if (!m_conn)
+        return;
+    m_conn->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint, {}, nullptr);
+    m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, nullptr);
+    m_conn = nullptr;
+}
+
 ReadTransaction::ReadTransaction(Connection* conn) {
     if (conn && conn->isOpen() && !conn->inTransaction() &&
         conn->execute(QStringLiteral("BEGIN"), {}, nullptr))

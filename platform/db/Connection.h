@@ -46,6 +46,25 @@ class Connection {
     QString m_path;
 };
 
+// Makes the writes between its start and commit() one change: when it ends without commit() (a write
+// failed, the caller gave up), every write since its start is undone. Within a transaction already open
+// it stands for its own writes only (a savepoint).
+class Transaction {
+  public:
+    explicit Transaction(Connection* conn);
+    ~Transaction(); // rolls back unless committed
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool started() const { return m_conn != nullptr; }
+    // Makes the writes stay; false with *error set when the database refuses, the writes then undone.
+    bool commit(QString* error = nullptr);
+
+  private:
+    void rollBack();
+    Connection* m_conn = nullptr; // set while the transaction is open
+};
+
 // Holds one read transaction for its lifetime, unless one is open already: many small reads then
 // share one lock on the file instead of taking and checking it each time.
 class ReadTransaction {

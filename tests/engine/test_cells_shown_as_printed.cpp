@@ -1,7 +1,6 @@
 // What the amount control's boxes show is what the paper prints, in every voucher window with both a
 // typed amount and an amount control: 0 shows and prints 0 0 0, an emptied box shows and prints nothing.
 #include "app/ModulePubvar.h"
-#include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
@@ -22,11 +21,7 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
     msgs.defaultAnswer = ui::Answer::Cancel; // no record question is answered with a row
     int windows = 0;
     for (const QString& name : registeredWindows()) {
-        for (const NodeKeyEntry& e : nodeKeyTable())
-            if (e.window == name) {
-                pub().CurrentBank = e.bank;
-                break;
-            }
+        pub().CurrentBank = treeBankOf(name, pub().CurrentBank);
         std::unique_ptr<QDialog> d(createWindow(name));
         auto* w = qobject_cast<engine::VoucherForm*>(d.get());
         if (!w)

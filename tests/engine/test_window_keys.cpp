@@ -1,7 +1,6 @@
 // Keys in every voucher window as a cashier presses them: Enter in a box presses no button (Qt would press
 // the first one, 恢复默认位置 in some windows) and Esc does not close the window with what was typed.
 #include "app/ModulePubvar.h"
-#include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
@@ -21,12 +20,7 @@ TEST(WindowKeys, EnterAndEscChangeNothingInAnyVoucherWindow) {
     print::ScopedRecordingPrinter printers;
     int windows = 0;
     for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = QStringLiteral("中国工商银行");
-        for (const NodeKeyEntry& e : nodeKeyTable())
-            if (e.window == name) {
-                pub().CurrentBank = e.bank;
-                break;
-            }
+        pub().CurrentBank = treeBankOf(name);
         std::unique_ptr<QDialog> d(createWindow(name));
         auto* w = qobject_cast<engine::VoucherForm*>(d.get());
         if (!w)

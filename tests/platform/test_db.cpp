@@ -120,6 +120,53 @@ TEST(ReadTransaction, HoldsOneTransactionUnlessOneIsOpen) {
     ASSERT_TRUE(c.execute(QStringLiteral("ROLLBACK"), {}, nullptr));
 }
 
+// Writes made under a Transaction stay only when it is committed; inside an open transaction it takes
+// back its own writes and nothing before them.
+TEST(Transaction, KeepsItsWritesOnlyWhenCommitted) {
+    QTemporaryDir dir;
+    db::Connection c;
+    ASSERT_TRUE(c.open(makeDb(dir)));
+    const auto value = [&] {
+        QString error;
+        auto rs = c.query(QStringLiteral("select 值 from t where 名 = '甲'"), {}, &error);
+        return rs->number(QStringLiteral("值"));
+    };
+    const auto set = [&](double v) {
+        return c.execute(QStringLiteral("update t set 值 = ? where 名 = '甲'"), {v}, nullptr);
+    };
+    {
+        db::Transaction change(&c);
+        ASSERT_TRUE(change.started());
+        ASSERT_TRUE(set(7));
+        EXPECT_EQ(value(), 7);
+    }
+    EXPECT_EQ(value(), 1.5);
+    EXPECT_FALSE(c.inTransaction());
+    {
+        db::Transaction change(&c);
+        ASSERT_TRUE(set(8));
+        EXPECT_TRUE(change.commit());
+    }
+    EXPECT_EQ(value(), 8);
+    EXPECT_FALSE(c.inTransaction());
+
+    ASSERT_TRUE(c.execute(QStringLiteral("BEGIN"), {}, nullptr));
+    ASSERT_TRUE(set(9));
+    {
+        db::Transaction change(&c);
+        ASSERT_TRUE(set(10));
+    }
+    EXPECT_EQ(value(), 9);
+    EXPECT_TRUE(c.inTransaction());
+    ASSERT_TRUE(c.execute(QStringLiteral("COMMIT"), {}, nullptr));
+    EXPECT_EQ(value(), 9);
+
+    db::Connection closed;
+    db::Transaction none(&closed);
+    EXPECT_FALSE(none.started());
+    EXPECT_FALSE(none.commit());
+}
+
 TEST(Connection, RefusesMissingFileAndNonDatabase) {
     QTemporaryDir dir;
     db::Connection c;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,4 +33,25 @@ inline QString shownText(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     return {};
+}
+
+// Sets a box's text as the user's typing ends (one change): a line box or a text area. False for any
+// other control.
+inline bool typeInto(QWidget* w, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(w))
+        p->setPlainText(text);
+    else
+        return false;
+    return true;
+}
+
+// Whether a box (a line box or a text area) draws its border.
+inline bool hasBorder(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->hasFrame();
+    if (auto* f = qobject_cast<const QFrame*>(w))
+        return f->frameShape() != QFrame::NoFrame;
+    return false;
 }

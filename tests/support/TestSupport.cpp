@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/NodeKeyTable.h"
 #include "platform/ui/Messages.h"
 
 #include <QDir>
@@ -24,6 +25,13 @@ QString builtProgramDir() {
 }
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
+}
+
+QString treeBankOf(const QString& window, const QString& otherwise) {
+    for (const NodeKeyEntry& e : nodeKeyTable())
+        if (e.window == window)
+            return e.bank;
+    return otherwise;
 }
 
 namespace {

@@ -38,6 +38,10 @@ bool isOffPaperQuestion(const QString& text);
 QString builtProgramDir();
 QString sourceDir();
 
+// The bank a window is opened for as the main window's tree opens it: the bank of its first node, or
+// `otherwise` for a window that no node opens.
+QString treeBankOf(const QString& window, const QString& otherwise = QStringLiteral("中国工商银行"));
+
 // Puts a stand-in under a window's name for the lifetime of the object; the module's own factory (or
 // none) comes back afterwards, so later tests open the real window.
 class ScopedWindowFactory {

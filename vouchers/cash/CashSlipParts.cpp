@@ -44,7 +44,8 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
     using K = ControlKind;
     c << controlDef(K::Frame, "Frame_Operateion", "", f.left, f.top, f.width, f.height);
     for (const Entry& e : entries) {
-        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + 30, f.labelWidth, 255, e.caption);
+        c << controlDef(K::Label, e.label, "Frame_Operateion", 120, e.top + f.labelDrop,
+                        e.labelWidth > 0 ? e.labelWidth : f.labelWidth, 255, e.caption);
         c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, e.top, e.width, 315);
     }
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", f.printLeft, f.printTop, 1095, 855);
@@ -57,8 +58,8 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, f.buttonsTop, 1335, 375, "恢复默认位置");
     c << controlDef(K::Button, "Cmd_Taker", "Frame_Operateion", 1440, f.buttonsTop, f.takerWidth, 375,
                     "保存收款人");
-    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1440 + f.takerWidth, f.buttonsTop, 1095, 375,
-                    "退出");
+    c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion",
+                    f.quitLeft > 0 ? f.quitLeft : 1440 + f.takerWidth, f.buttonsTop, 1095, 375, "退出");
 }
 
 void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,

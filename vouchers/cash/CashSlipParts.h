@@ -32,6 +32,7 @@ struct Entry {
     engine::ControlKind kind;
     const char* name;
     int top, width;
+    int labelWidth = 0; // 0: the frame's labelWidth
 };
 
 // The places of a slip's entry frame (twips; the frame in the window, the rest in the frame).
@@ -43,6 +44,8 @@ struct EntryFrame {
     int buttonsTop; // 恢复默认位置, then 保存收款人 and 退出 side by side
     int takerWidth; // 保存收款人's width; 退出 follows it
     int labelWidth = 945;
+    int labelDrop = 30; // how far a label stands below its entry's top
+    int quitLeft = 0;   // 退出's left; 0: right after 保存收款人
 };
 
 // Frame_Operateion with its entries, the print button, "打印日期" ticked in Frame2, and the buttons

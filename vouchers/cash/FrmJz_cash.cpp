@@ -68,7 +68,7 @@ const JzCashSlip::Box kBoxes[] = {
     {K::TextBox, "txt_Day", 8160, 940, 495, 250},
     {K::TextBox, "Txt_RemitterFullName", 4560, 1440, 2775, 375},
     {K::TextBox, "Lbl_RemitterAccount", 8040, 1440, 2775, 375},
-    {K::TextBox, "Txt_RemitterBank", 4560, 2040, 6375, 285},
+    {K::TextArea, "Txt_RemitterBank", 4560, 2040, 6375, 285},
     {K::TextBox, "txt_Source", 4560, 2520, 4335, 285},
     {K::TextArea, "Lbl_Money", 4080, 3000, 4815, 375},
     {K::PostInput, "PostInput_Money", 8910, 2880, 2130, 600},

@@ -57,7 +57,7 @@ const JzCashSlip::Box kBoxes[] = {
     {K::TextBox, "txt_Day", 10800, 680, 495, 250},
     {K::TextBox, "Txt_RemitterFullName", 2640, 990, 4095, 375},
     {K::TextBox, "Lbl_RemitterAccount", 2640, 1400, 4095, 375},
-    {K::TextBox, "Txt_RemitterBank", 2640, 1800, 4095, 285},
+    {K::TextArea, "Txt_RemitterBank", 2640, 1800, 4095, 285},
     {K::TextBox, "txt_Source", 7680, 1440, 3975, 285},
     {K::TextArea, "Lbl_Money", 3000, 2280, 4935, 375},
     {K::PostInput, "PostInput_Money", 8040, 2400, 3525, 480},

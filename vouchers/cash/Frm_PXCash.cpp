@@ -87,7 +87,7 @@ QList<ControlDef> controls() {
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 1680, 1095, 855);
     c << controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 1200, 2280, 1335, 375, "保存收款人");
     c << controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 1200, 2760, 1335, 375, "退出");
-    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 2760, 2640, 1335, 615);
+    c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 2760, 2520, 1335, 615);
     ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1095, 255, "打印日期");
     date.checked = true;
     c << date;

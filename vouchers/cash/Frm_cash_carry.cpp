@@ -66,7 +66,7 @@ QList<ControlDef> controls() {
                                {K::TextBox, "Txt_day", 5640, 720, 495, 250},
                                {K::TextBox, "Txt_RemitterFullName", 1680, 1200, 9615, 325},
                                {K::TextBox, "Lbl_RemitterAccount", 1680, 1680, 6015, 285},
-                               {K::TextBox, "Txt_RemitterBank", 1680, 2160, 6015, 285},
+                               {K::TextArea, "Txt_RemitterBank", 1680, 2160, 6015, 285},
                                {K::TextArea, "Lbl_Purpose", 8760, 1680, 2535, 645},
                                {K::TextArea, "Lbl_Money", 1560, 2760, 6015, 495},
                                {K::PostInput, "PostInput_Money", 7725, 2890, 3675, 480},
@@ -109,8 +109,6 @@ VoucherDesign makeDesign() {
                   << printAt(u("Lbl_RemitterAccount"), u("收款人帐号"))
                   << printAt(u("Txt_RemitterBank"), u("收款人开户行")) << purpose << cashslip::capitals()
                   << cashslip::figures();
-    // A line break typed into a box on the slip never starts a line on paper.
-    d.print.joinLines = true;
 
     // The payee's pick lists its accounts and fills the bank; the save keeps the bank shown with them.
     const PartySide payee = cashslip::remitterSide();

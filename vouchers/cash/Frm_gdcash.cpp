@@ -53,12 +53,13 @@ FormPicture voucherPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    cashslip::addEntryFrame(c, {120, 5280, 5415, 3015, 4200, 1080, 3960, 1920, 855, 360, 2400, 1335, 975},
-                            {
-                                {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
-                                {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
-                                {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215},
-                            });
+    cashslip::addEntryFrame(
+        c, {120, 5280, 5415, 3015, 4200, 1080, 3960, 1920, 855, 360, 2400, 1335, 975, 0, 2760},
+        {
+            {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+            {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
+            {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215, 495},
+        });
     // The boxes over the voucher: what they hold is what prints and is kept.
     cashslip::addSlipBoxes(c, {1440, 40, 4110, 375},
                            {
@@ -105,8 +106,6 @@ VoucherDesign makeDesign() {
                   << printAt(u("Lbl_CheckTakerAccount"), u("账号"))
                   << printAt(u("Txt_CheckTakerBank"), u("开户行")) << printAt(u("Txt_Source"), u("款项来源"))
                   << cashslip::capitals() << cashslip::figures() << printAt(u("Txt_Backup"), u("备注"));
-    // A line break typed into the capitals never starts a line on paper.
-    d.print.joinLines = true;
 
     // The voucher has no number and no payer: both are kept as the empty text.
     cashslip::keepInCashinfo(

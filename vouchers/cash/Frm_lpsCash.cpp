@@ -61,8 +61,8 @@ QList<ControlDef> controls() {
                                {K::TextBox, "Txt_RemitterFullName", 1680, 880, 9015, 325},
                                {K::TextBox, "Lbl_RemitterAccount", 1680, 1320, 5415, 285},
                                {K::TextBox, "Lbl_Purpose", 8280, 1360, 2415, 285},
-                               {K::TextBox, "Txt_RemitterBank", 1800, 1750, 5175, 285},
-                               {K::TextBox, "Txt_payer", 8160, 1750, 2535, 285},
+                               {K::TextArea, "Txt_RemitterBank", 1800, 1750, 5175, 285},
+                               {K::TextArea, "Txt_payer", 8160, 1750, 2535, 285},
                                {K::TextArea, "Lbl_Money", 1800, 2140, 5175, 495},
                                {K::TextBox, "Txt_Money", 8280, 2280, 2415, 315},
                            },
@@ -109,8 +109,6 @@ VoucherDesign makeDesign() {
                   << printAt(u("Txt_RemitterBank"), u("存款人开户行"))
                   << printAt(u("Lbl_Purpose"), u("款项来源")) << payerItem << cashslip::capitals()
                   << printAt(u("Txt_Money"), u("人民币小写"));
-    // A line break typed into the capitals never starts a line on paper.
-    d.print.joinLines = true;
 
     // The depositor's pick lists its accounts and fills the bank; the save keeps the bank shown with
     // them. The payer is picked from the same names and only copied onto the slip.

@@ -138,7 +138,6 @@ VoucherDesign makeDesign() {
         printAt(u("txt_money1"), u("票面小写金额")),
         printAt(u("Txt_name"), u("票面用途")),
     };
-    d.print.joinLines = true;
 
     d.history.table = cheque.history.table;
     d.history.columns = {

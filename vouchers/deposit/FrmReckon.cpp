@@ -96,9 +96,7 @@ QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
     const char* pic = "Pic_Check";
-    // Between the two parts' titles, so that a long bank name stays clear of them.
-    ControlDef bank = controlDef(K::Label, "Lbl_bank", pic, 3440, 0, 2660, 375, "工商银行", 13.5);
-    c << bank;
+    c << controlDef(K::Label, "Lbl_bank", pic, 3600, 0, 3375, 375, "工商银行", 13.5);
     const struct {
         K kind;
         const char* name;
@@ -107,25 +105,25 @@ QList<ControlDef> controls() {
         {K::TextBox, "Lbl_year", 720, 540, 615, 250},
         {K::TextBox, "Lbl_Month", 1800, 540, 375, 250},
         {K::TextBox, "Lbl_Day", 2520, 540, 375, 250},
-        {K::TextBox, "Txt_RemitterFN", 1224, 840, 2175, 240},
+        {K::TextArea, "Txt_RemitterFN", 1224, 840, 2175, 240},
         {K::TextBox, "Lbl_RemitterA", 1200, 1140, 2175, 285},
-        {K::TextBox, "Txt_RemitterB", 1200, 1480, 2175, 270},
+        {K::TextArea, "Txt_RemitterB", 1200, 1480, 2175, 270},
         {K::PostInput, "PostInput_M", 960, 2080, 2430, 405},
-        {K::TextBox, "Txt_CheckTakerFN", 1224, 2540, 2175, 270},
+        {K::TextArea, "Txt_CheckTakerFN", 1224, 2540, 2175, 270},
         {K::TextBox, "Lbl_CheckTakerA", 1200, 2880, 2175, 285},
-        {K::TextBox, "Txt_CheckTakerB", 1200, 3200, 2175, 270},
+        {K::TextArea, "Txt_CheckTakerB", 1200, 3200, 2175, 270},
         {K::TextBox, "Txt_BillC", 1200, 3520, 780, 270},
         {K::TextBox, "Tx_Sheet", 2880, 3520, 495, 270},
         {K::TextBox, "Txt_CheckC", 1200, 3860, 2175, 270},
         {K::TextBox, "Txt_Year", 6000, 480, 735, 250},
         {K::TextBox, "Txt_Month", 7080, 480, 375, 250},
         {K::TextBox, "Txt_day", 7800, 480, 375, 250},
-        {K::TextBox, "Txt_RemitterFullName", 5280, 860, 2655, 270},
-        {K::TextBox, "Txt_CheckTakerFullName", 9065, 860, 2740, 270},
+        {K::TextArea, "Txt_RemitterFullName", 5280, 860, 2655, 270},
+        {K::TextArea, "Txt_CheckTakerFullName", 9065, 860, 2740, 270},
         {K::TextBox, "Lbl_RemitterAccount", 5280, 1200, 2655, 285},
         {K::TextBox, "Lbl_CheckTakerAccount", 9065, 1200, 2740, 285},
-        {K::TextBox, "Txt_RemitterBank", 5280, 1520, 2655, 285},
-        {K::TextBox, "Txt_CheckTakerBank", 9065, 1520, 2740, 285},
+        {K::TextArea, "Txt_RemitterBank", 5280, 1520, 2655, 285},
+        {K::TextArea, "Txt_CheckTakerBank", 9065, 1520, 2740, 285},
         {K::TextArea, "Lbl_Money", 5300, 1880, 4095, 615},
         {K::PostInput, "PostInput_Money", 9420, 2120, 2415, 420},
         {K::TextBox, "Lbl_BillClass", 5280, 2600, 1215, 285},
@@ -341,6 +339,8 @@ VoucherDesign makeDesign() {
                    {u("Txt_RemitterBank"), u("Txt_RemitterB"), false},
                    {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false},
                    {u("Txt_CheckCode"), u("Txt_CheckC"), false}};
+    // A cheque's date reaches the left part as the cheque has it, even a part the date check refuses.
+    d.handoverDateCopies = {u("Lbl_year"), u("Lbl_Month"), u("Lbl_Day")};
     // Drawers and payees are both rows of payee; each entry list fills both parts.
     d.listCopies = {{u("Cmb_RemitterFullName"), {u("Txt_RemitterFN")}},
                     {u("Cmb_RemitterAccount"), {u("Lbl_RemitterA")}},

@@ -150,6 +150,8 @@ VoucherDesign SettlementProxy::design(const Form& form) {
     l.keyRule = KeyRule::FixedBank;
     l.fixedKey = u("中国工商银行");
     l.defaultsResource = u(":/defaults/Proxy.FrmXiAnProxy.defaults.tsv");
+    // Before a row opens, the list shows the horizontal dot-matrix feed.
+    l.designPrinterType = DotHorizontalLeft;
     proxy::addPreviewFonts(l, kTextFields);
     describeAdjuster(d.adjuster);
 

@@ -90,10 +90,10 @@ VoucherDesign makeDesign() {
     for (const RowColumn& c : kColumns)
         for (int row = 0; row < 4; ++row) {
             const int top = row == 3 && c.left == 720 ? 3100 : kRowTops[row];
-            d.controls << controlDef(ControlKind::TextBox, rowBox(c, row), u("Pic_Check"), c.left, top,
+            d.controls << controlDef(ControlKind::TextArea, rowBox(c, row), u("Pic_Check"), c.left, top,
                                      c.width, 285);
         }
-    d.controls << controlDef(ControlKind::TextBox, "Txt_backup", "Pic_Check", 840, 3960, 3495, 285);
+    d.controls << controlDef(ControlKind::TextArea, "Txt_backup", "Pic_Check", 840, 3960, 3495, 285);
 
     d.adjuster.items = payingunit::leadingAdjusterItems();
     for (const RowColumn& c : kColumns)

@@ -5,7 +5,6 @@
 #include "engine/Amount.h"
 #include "vouchers/other/PayingUnitParts.h"
 
-#include <QLineEdit>
 #include <cmath>
 
 using namespace engine;
@@ -85,16 +84,16 @@ VoucherDesign makeDesign() {
 
     using K = ControlKind;
     for (int row = 0; row < 4; ++row) {
-        d.controls << controlDef(K::TextBox, rowBox(0, row), u("Pic_Check"), 720, kRowTops[row], 4335, 285);
-        d.controls << controlDef(K::TextBox, rowBox(1, row), u("Pic_Check"), 5160, kRowTops[row], 735, 285);
-        d.controls << controlDef(K::TextBox, rowBox(2, row), u("Pic_Check"), 6000, kRowTops[row], 735, 285);
+        d.controls << controlDef(K::TextArea, rowBox(0, row), u("Pic_Check"), 720, kRowTops[row], 4335, 285);
+        d.controls << controlDef(K::TextArea, rowBox(1, row), u("Pic_Check"), 5160, kRowTops[row], 735, 285);
+        d.controls << controlDef(K::TextArea, rowBox(2, row), u("Pic_Check"), 6000, kRowTops[row], 735, 285);
     }
     d.controls << controlDef(K::TextBox, "Txt_Money", "Pic_Check", 5520, 3960, 1215, 315);
     d.controls << controlDef(K::TextArea, "Lbl_Money", "Pic_Check", 6000, 4440, 5535, 375);
     d.controls.last().fontFace = u("宋体");
     d.controls.last().fontSize = 12;
     d.controls.last().bold = true;
-    d.controls << controlDef(K::TextBox, "Txt_backup", "Pic_Check", 1200, 4440, 3495, 285);
+    d.controls << controlDef(K::TextArea, "Txt_backup", "Pic_Check", 1200, 4440, 3495, 285);
     // The preview shows the capitals in the size they print.
     d.layout.previewFonts = {{u("Lbl_Money"), u("人民币大写字体大小")}};
 
@@ -137,7 +136,6 @@ VoucherDesign makeDesign() {
     PrintItem capitals = wrappedItem(u("Lbl_Money"), u("人民币大写"));
     capitals.weight = 700;
     d.print.items << capitals << printAt(u("Txt_backup"), u("备注"));
-    d.print.joinLines = true;
     return d;
 }
 
@@ -154,8 +152,7 @@ Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
     // After the engine's own check of the box, so a refused text is reported before the total moves.
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row)
-            if (auto* box = ctl<QLineEdit>(rowBox(column, row)))
-                connect(box, &QLineEdit::textChanged, this, [this] { computeFeeTotal(); });
+            onTextChanged(rowBox(column, row), [this](const QString&) { computeFeeTotal(); });
     load();
 }
 

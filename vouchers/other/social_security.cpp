@@ -198,7 +198,6 @@ VoucherDesign makeDesign() {
         printAt(u("target_file"), u("预算指标及文号")), printAt(u("Txt_budget"), u("预算数")),
         printAt(u("Txt_Found"), u("已拨款数")),         capitals,
         printAt(u("Txt_Money"), u("人民币小写")),       printAt(u("Txt_Reason"), u("事由"))};
-    d.print.joinLines = true;
 
     // The applicant unit into payee, as the preview box holds it, without blanks around it or breaks;
     // it has no account, so that column gets the empty text.
@@ -206,7 +205,6 @@ VoucherDesign makeDesign() {
     unit.nameList = u("Cmb_Unit");
     unit.nameBox = u("Txt_Unit");
     ReferenceSave save = partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), unit);
-    save.joinLines = true;
     d.saves = {save};
     d.listCopies = {{u("Cmb_Unit"), {u("Txt_Unit")}}};
     return d;
@@ -220,8 +218,9 @@ const VoucherDesign& social_security::approvalDesign() {
 }
 
 social_security::social_security(QWidget* parent) : VoucherForm(approvalDesign(), parent) {
-    // Borderless boxes except the amount in figures; the boxes the window fills stand on their own colour.
-    styleFormBoxes({u("Txt_Unit"), u("Lbl_Money")}, {u("Txt_Money")});
+    // Borderless boxes except the amount in figures; the applicant the list fills stands on its own
+    // colour, every other box (the capitals too) on the typed boxes' colour.
+    styleFormBoxes({u("Txt_Unit")}, {u("Txt_Money")});
     styleBankCaption();
     load();
 }

@@ -108,11 +108,15 @@ const struct {
     {"Lbl_Purpose", 7680, 3280, 3735, 255},
 };
 
-// The wire-transfer voucher's controls at this form's places, with its entry captions and its label.
+// The wire-transfer voucher's controls at this form's places, with its entry captions and its label; the
+// places and banks of both sides take several lines.
 QList<ControlDef> controls(const QList<ControlDef>& tele) {
     QList<ControlDef> c = tele;
     FrmTeleCredence::renameEntryLabels(c);
+    const QStringList areas{u("Txt_City"), u("Txt_CityIn"), u("Txt_RemitterBank"), u("Txt_CheckTakerBank")};
     for (ControlDef& d : c) {
+        if (areas.contains(d.name))
+            d.kind = ControlKind::TextArea;
         for (const auto& p : kPlaces)
             if (d.name == u(p.name)) {
                 d.left = p.left;

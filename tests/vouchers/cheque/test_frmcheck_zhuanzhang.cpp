@@ -213,6 +213,36 @@ TEST_F(TransferTest, ExportAsksNamingBankAndTypeAndLeavesTheTargetTheOnlyRowInUs
     EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 0);
 }
 
+// The target row and the marks of the bank's other rows change together: when unmarking them is refused,
+// the copied values are taken back too, and only the failure is said.
+TEST_F(TransferTest, ExportThatFailsMidwayLeavesEveryRowAsItWas) {
+    markTransfer(kLaserL);
+    tp.exec(u("UPDATE checkformat_zhuanzhang SET 附加信息第二行与左 = 77.7 WHERE 打印机类型 = ? AND "
+              "开户银行和支票类型 = ?"),
+            {kLaserL, bank});
+    const double before = number(u("附加信息第二行与左"), kLaserL);
+    tp.exec(u("CREATE TRIGGER refuse_unmark BEFORE UPDATE OF 状态 ON checkformat WHEN NEW.状态 = '0' "
+              "BEGIN SELECT RAISE(ABORT, '不能改变状态'); END"));
+    openTransfer();
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_zhuanzhang");
+    ASSERT_EQ(msgs.shown.size(), 2);
+    EXPECT_TRUE(msgs.last().startsWith(u("导出失败"))) << msgs.last().toStdString();
+    EXPECT_TRUE(msgs.last().contains(u("不能改变状态")));
+    EXPECT_DOUBLE_EQ(number(u("附加信息第二行与左"), kLaserL), before);
+    EXPECT_EQ(markedType(), kDotH);
+    EXPECT_EQ(tp.count(u("checkformat"), u("开户银行和支票类型 = ? AND 状态 = '1'"), {bank}), 1);
+
+    // Once the marks may change, the same export goes through whole.
+    tp.exec(u("DROP TRIGGER refuse_unmark"));
+    msgs.clear();
+    msgs.answers = {ui::Answer::Ok};
+    click("Cmd_zhuanzhang");
+    EXPECT_EQ(msgs.last(), u("数据导出成功！"));
+    EXPECT_DOUBLE_EQ(number(u("附加信息第二行与左"), kLaserL), 77.7);
+    EXPECT_EQ(markedType(), kLaserL);
+}
+
 namespace {
 std::optional<engine::ChequeHandover> g_transferTaken;
 QDialog* transferStandIn(QWidget* parent) {

@@ -101,7 +101,7 @@ TEST_F(Reckon, OpensFromTheTreeWithBothPartsDatedAndItsRow) {
         c<QLabel>("Img_Format")->property("pictureFile").toString().endsWith(u("Zovazivozazado_HL.jpg")));
     // The nine sized boxes take the row's sizes: the capitals 11 points, the others 9.
     EXPECT_EQ(c<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 11);
-    EXPECT_EQ(box("Txt_RemitterFN")->font().pointSizeF(), 9);
+    EXPECT_EQ(c<QWidget>("Txt_RemitterFN")->font().pointSizeF(), 9);
     for (const char* tick : {"Chk_LeftDate", "Chk_Date", "Chk_BillClass"})
         EXPECT_TRUE(c<ui::CheckBox>(tick)->isSet()) << tick;
     // The adjuster lists its 30 items and starts locked.
@@ -194,6 +194,24 @@ TEST_F(Reckon, OpensFilledOnBothPartsFromTheCashChequesButton) {
     EXPECT_EQ(pub().CheckSource, 1);
 }
 
+// The left part shows the cheque's date as the cheque has it, even a part the slip's own check refuses
+// (which it says) and a month of one digit.
+TEST_F(Reckon, TheLeftPartTakesTheChequesDateAsItStands) {
+    engine::ChequeHandover h;
+    h.source = 2;
+    h.year = QStringLiteral("2024");
+    h.month = QStringLiteral("5");
+    h.day = QStringLiteral("1x");
+    engine::offerHandover(h);
+    pub().ReckonFromCheck = 1;
+    pub().CheckSource = 2;
+    open();
+    EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_day"), QStringLiteral("202451x"));
+    EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"), QStringLiteral("202451x"));
+    EXPECT_TRUE(msgs.texts().contains(QStringLiteral("输入的日必须是数据型数据，请重输!")));
+    EXPECT_EQ(pub().ReckonFromCheck, 0);
+}
+
 TEST_F(Reckon, TakesTheRealTimePaymentVoucherWholeButNothingOfAClosedCheque) {
     pub().ReckonFromCheck = 1;
     engine::ChequeHandover h{3,
@@ -280,19 +298,19 @@ TEST_F(Reckon, RightPartEntriesShowOnTheLeftPartButNotBack) {
     };
     for (const Copy& k : copies) {
         msgs.clear();
-        box(k.source)->setText(u(k.typed));
+        typeInto(c<QWidget>(k.source), u(k.typed));
         EXPECT_EQ(text(k.target), u(k.shown)) << k.source << " " << k.typed;
         EXPECT_EQ(msgs.last(), k.message ? u(k.message) : QString()) << k.source << " " << k.typed;
     }
     // Typed on the left part, a text stays there.
-    box("Txt_CheckTakerB")->setText(QStringLiteral("左联改"));
+    typeInto(c<QWidget>("Txt_CheckTakerB"), QStringLiteral("左联改"));
     box("Txt_CheckC")->setText(QStringLiteral("左号码"));
-    box("Txt_RemitterFN")->setText(QStringLiteral("左名称"));
+    typeInto(c<QWidget>("Txt_RemitterFN"), QStringLiteral("左名称"));
     EXPECT_EQ(text("Txt_CheckTakerBank"), QStringLiteral("收款行"));
     EXPECT_EQ(text("Txt_CheckCode"), QStringLiteral("No.1"));
     EXPECT_EQ(text("Txt_RemitterFullName"), QStringLiteral("甲公司"));
     // And the right part's name box has no copy of its own.
-    box("Txt_RemitterFullName")->setText(QStringLiteral("右名称"));
+    typeInto(c<QWidget>("Txt_RemitterFullName"), QStringLiteral("右名称"));
     EXPECT_EQ(text("Txt_RemitterFN"), QStringLiteral("左名称"));
 
     // Both amount controls follow the typed amount; emptying it clears both.
@@ -457,7 +475,7 @@ TEST_F(Reckon, SavesADrawerOrPayeeFromTheRightPart) {
     // Letter case counts; the right part's boxes are stored without the blanks around them.
     combo("Cmb_RemitterFullName")->setText(QStringLiteral(" abc公司 "));
     combo("Cmb_RemitterAccount")->setText(QStringLiteral(""));
-    box("Txt_RemitterBank")->setText(QStringLiteral(" 某银行"));
+    typeInto(c<QWidget>("Txt_RemitterBank"), QStringLiteral(" 某银行"));
     c<QPushButton>("Cmd_Payee")->click();
     EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
     EXPECT_EQ(

@@ -65,10 +65,10 @@ class ReckonPrint : public ::testing::Test {
         box("Txt_day")->setText(QStringLiteral("05"));
         setList("Cmb_RemitterFullName", kName);
         setList("Cmb_RemitterAccount", QStringLiteral("6222-1"));
-        box("Txt_RemitterBank")->setText(QStringLiteral("付款银行"));
+        typeInto(w->findChild<QWidget*>(u("Txt_RemitterBank")), QStringLiteral("付款银行"));
         setList("Cmb_CheckTakerFullName", QStringLiteral("收款单位"));
         setList("Cmb_CheckTakerAccount", QStringLiteral("6222-2"));
-        box("Txt_CheckTakerBank")->setText(QStringLiteral("收款银行"));
+        typeInto(w->findChild<QWidget*>(u("Txt_CheckTakerBank")), QStringLiteral("收款银行"));
         setList("Cmb_BillClass", QStringLiteral("转账支票"));
         box("Txt_Sheet")->setText(QStringLiteral("3"));
         box("Txt_CheckCode")->setText(QStringLiteral("No.77"));

@@ -7,6 +7,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"

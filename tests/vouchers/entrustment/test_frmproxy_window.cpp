@@ -28,7 +28,7 @@ TEST_F(ProxyTest, OpensForBothBanksOnTheRowsOfTheIndustrialBank) {
         EXPECT_EQ(text("Lbl_Year"), QString::number(QDate::currentDate().year()));
         EXPECT_TRUE(msgs.shown.isEmpty());
         // Boxes the entry fills stand out from those typed on the form; only the number box has a border.
-        EXPECT_FALSE(find<QLineEdit>("Txt_RemitterFullName")->hasFrame());
+        EXPECT_FALSE(hasBorder(find<QWidget>("Txt_RemitterFullName")));
         EXPECT_TRUE(find<QLineEdit>("Txt_CheckCode")->hasFrame());
         EXPECT_NE(find<QWidget>("Txt_PayeeFullName")->palette().color(QPalette::Base),
                   find<QWidget>("Txt_CheckTakerBank")->palette().color(QPalette::Base));

@@ -1,4 +1,4 @@
-#include "vouchers/transfer/Frm_dgproxy.h"
+#include "vouchers/entrustment/Frm_dgproxy.h"
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"

@@ -164,3 +164,30 @@ TEST(OffPaper, EveryPrintItemIsPlacedByAnAdjusterEntry) {
         }
     }
 }
+
+// A shipped set as it ships: the denomination-count slip's inkjet row runs the capitals of an everyday
+// amount past the paper's edge, so its first print asks; No leaves nothing printed and nothing kept.
+TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    auto probe = openWindow(u"Frm_PXCash"_s, u"阜新银行"_s);
+    ASSERT_TRUE(probe);
+    LayoutRows(tp, probe->design().layout.table, probe->design().layout.keyColumn, probe->layoutKey())
+        .markOnly(InkjetVerticalRight);
+    const QString history = probe->design().history.table;
+    const int kept = history.isEmpty() ? 0 : tp.count(history);
+    probe.reset();
+
+    auto w = openWindow(u"Frm_PXCash"_s, u"阜新银行"_s);
+    fill(*w, {{u"Cmb_PayeeFullName"_s, u"戊方单位"_s}, {u"Txt_Money"_s, u"1234.50"_s}});
+    msgs.answers = {ui::Answer::No};
+    EXPECT_FALSE(w->printVoucher());
+    ASSERT_FALSE(msgs.shown.isEmpty());
+    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币大写\n是否继续打印？"_s);
+    EXPECT_EQ(msgs.shown.size(), 1);
+    for (const auto& job : printer.jobs)
+        EXPECT_TRUE(job.texts.isEmpty() && !job.ended);
+    if (!history.isEmpty())
+        EXPECT_EQ(tp.count(history), kept);
+}

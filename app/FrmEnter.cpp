@@ -1,6 +1,7 @@
 #include "app/FrmEnter.h"
 
 #include "app/ClickLabel.h"
+#include "app/DataFileLeftovers.h"
 #include "app/FontFit.h"
 #include "app/FrmMain.h"
 #include "app/ModulePubvar.h"
@@ -68,8 +69,11 @@ void FrmEnter::load() {
                             ui::Icon::None);
         return;
     }
+    removeRestoreLeftovers();
+    // Without a default printer the name stays empty until the user chooses one of the installed
+    // printers; only a system without any printer is told to install one.
     pub().PrinterName = print::printers().defaultPrinterName();
-    if (pub().PrinterName.isEmpty())
+    if (print::printers().printerNames().isEmpty())
         ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle, ui::Buttons::Ok,
                             ui::Icon::None);
 }

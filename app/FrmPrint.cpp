@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -34,13 +35,16 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     connect(Combo1, &ui::ComboBox::changed, this, &FrmPrint::comboChange);
     connect(Combo1, &ui::ComboBox::chosen, this, &FrmPrint::comboClick);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
+    ui::withoutDefaultButtons(this);
     load();
 }
 
 void FrmPrint::load() {
     Combo1->clear();
     Combo1->setText(pub().PrinterName);
-    Combo1->addItem(pub().PrinterName);
+    // No name in use (the system names no default printer): the list holds the installed printers.
+    if (!pub().PrinterName.isEmpty())
+        Combo1->addItem(pub().PrinterName);
     for (const QString& name : print::printers().printerNames())
         if (name != pub().PrinterName)
             Combo1->addItem(name);

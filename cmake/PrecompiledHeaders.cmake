@@ -59,7 +59,7 @@ function(kestrova_folder_targets out folder type)
 endfunction()
 
 get_property(kestrova_window_libs GLOBAL PROPERTY KESTROVA_WINDOW_LIBS)
-kestrova_precompile(platform ${KESTROVA_PCH_QT} REUSED_BY app dbbuilder)
+kestrova_precompile(platform ${KESTROVA_PCH_QT} REUSED_BY app)
 kestrova_precompile(engine ${KESTROVA_PCH_ENGINE} REUSED_BY ${kestrova_window_libs} testsupport benchsupport)
 
 kestrova_folder_targets(test_programs tests EXECUTABLE)

@@ -9,6 +9,7 @@
 #include "engine/VoucherEntry.h"
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -16,9 +17,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QPushButton>
 
 namespace engine {
 
@@ -75,11 +74,9 @@ bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
 
 void VoucherForm::load() {
     // A voucher window has no default button: Enter in a box presses nothing (Qt would press the first
-    // button, which may restore the calibrated layout).
-    for (QPushButton* b : findChildren<QPushButton*>()) {
-        b->setAutoDefault(false);
-        b->setDefault(false);
-    }
+    // button, which may restore the calibrated layout). Nor a cancel button: Esc never closes the window
+    // and throws away what was typed.
+    ui::withoutDefaultButtons(this);
     m_controls->orderKeys(m_design.keyOrder);
     m_entry->loadDate();
     if (control(QStringLiteral("Lbl_bank")))
@@ -252,15 +249,6 @@ void VoucherForm::paintEvent(QPaintEvent* e) {
     p.setPen(QPen(g.color, 1, Qt::SolidLine));
     p.drawLine(g.corner, QPoint(g.corner.x(), 0));
     p.drawLine(g.corner, QPoint(g.toRight ? width() : 0, g.corner.y()));
-}
-
-void VoucherForm::keyPressEvent(QKeyEvent* e) {
-    // Nor a cancel button: Esc never closes the window and throws away what was typed.
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {

@@ -30,8 +30,7 @@ QString columnPrefix(QString column) {
 bool printAnyway(const QStringList& offPaper) {
     const QString question = QStringLiteral("以下项目超出纸张，打印出来会不完整：\n%1\n是否继续打印？")
                                  .arg(offPaper.join(QLatin1Char('\n')));
-    return ui::messages().show(question, MessageTitle, ui::Buttons::YesNoDefaultNo, ui::Icon::Warning) ==
-           ui::Answer::Yes;
+    return ui::askDefaultNo(question, MessageTitle);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "query/QueryResult.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QStringList>
 #include <QVector>
 #include <condition_variable>
 #include <deque>
@@ -16,13 +18,36 @@
 
 namespace {
 
+// The history tables store a date as eight digits, YYYYMMDD; the sheet holds it as a date.
+const QStringList kDateColumns{QStringLiteral("日期"), QStringLiteral("右日期")};
+
+// A stored date text as the date it names; none for any other text (a date a sheet cannot hold, from
+// before 1900, included).
+std::optional<QDate> readDate(QByteArrayView text) {
+    if (text.size() != 8)
+        return std::nullopt;
+    int digits[8];
+    for (int i = 0; i < 8; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return std::nullopt;
+        digits[i] = text[i] - '0';
+    }
+    const int year = digits[0] * 1000 + digits[1] * 100 + digits[2] * 10 + digits[3];
+    const QDate d(year, digits[4] * 10 + digits[5], digits[6] * 10 + digits[7]);
+    if (!d.isValid() || year < 1900)
+        return std::nullopt;
+    return d;
+}
+
 // Cells read from the records and waiting to be written; their texts end in NUL bytes in one buffer.
 struct CellBlock {
     struct Cell {
+        enum Kind : char { Text, Number, Date };
         int row;
         int col;
-        qsizetype text; // into texts, or -1 for a number
-        double number;
+        Kind kind;
+        qsizetype text; // into texts, for a text
+        double number;  // a number, or a date's Julian day
     };
     QByteArray texts;
     std::vector<Cell> cells;
@@ -80,11 +105,14 @@ class BlockQueue {
 
 bool exportResult(QueryResult& result, const QStringList& columns, const QString& path, QString* error) {
     const QString amountFormat = QStringLiteral("0.00");
+    const QString dateFormat = QStringLiteral("yyyy-mm-dd");
     const QString& amountColumn = result.statement().amountColumn;
     QVector<int> read;
+    QVector<bool> isDate;
     int amountAt = -1;
     for (int c = 0; c < columns.size(); ++c) {
         read << result.readColumn(c);
+        isDate << kDateColumns.contains(columns[c]);
         if (!amountColumn.isEmpty() && columns[c] == amountColumn)
             amountAt = c;
     }
@@ -115,10 +143,13 @@ bool exportResult(QueryResult& result, const QStringList& columns, const QString
                 const QByteArray converted = record.isText(i) ? QByteArray() : record.text(i).toUtf8();
                 const QByteArrayView text = record.isText(i) ? record.utf8(i) : QByteArrayView(converted);
                 double amount = 0;
+                std::optional<QDate> date;
                 if (c == amountAt && readNumber(text, &amount)) {
-                    block.cells.push_back({row, c, -1, amount});
+                    block.cells.push_back({row, c, CellBlock::Cell::Number, -1, amount});
+                } else if (isDate[c] && (date = readDate(text))) {
+                    block.cells.push_back({row, c, CellBlock::Cell::Date, -1, double(date->toJulianDay())});
                 } else if (!text.isEmpty()) {
-                    block.cells.push_back({row, c, block.texts.size(), 0});
+                    block.cells.push_back({row, c, CellBlock::Cell::Text, block.texts.size(), 0});
                     block.texts.append(text.data(), text.size());
                     block.texts.append('\0');
                 }
@@ -131,9 +162,18 @@ bool exportResult(QueryResult& result, const QStringList& columns, const QString
     });
     while (std::optional<CellBlock> block = queue.take()) {
         for (const CellBlock::Cell& cell : block->cells) {
-            written = cell.text < 0
-                          ? book.writeNumber(cell.row, cell.col, cell.number, amountFormat)
-                          : book.writeText(cell.row, cell.col, block->texts.constData() + cell.text);
+            switch (cell.kind) {
+            case CellBlock::Cell::Number:
+                written = book.writeNumber(cell.row, cell.col, cell.number, amountFormat);
+                break;
+            case CellBlock::Cell::Date:
+                written =
+                    book.writeDate(cell.row, cell.col, QDate::fromJulianDay(qint64(cell.number)), dateFormat);
+                break;
+            case CellBlock::Cell::Text:
+                written = book.writeText(cell.row, cell.col, block->texts.constData() + cell.text);
+                break;
+            }
             if (!written)
                 break;
         }

@@ -1,5 +1,5 @@
 // Builds or upgrades lib/zw2006.db: dbbuild [--verify] <database> <schema dir> <seed dir> [defaults files...]
-#include "tools/DatabaseBuilder.h"
+#include "app/DatabaseBuilder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -54,7 +54,7 @@ class PrinterSystem {
   public:
     virtual ~PrinterSystem() = default;
     virtual QStringList printerNames() = 0;   // device names, in the system's order
-    virtual QString defaultPrinterName() = 0; // empty when no printer is installed
+    virtual QString defaultPrinterName() = 0; // empty when none is installed or none is the default
     virtual QString currentPrinterName() = 0;
     virtual void setCurrentPrinter(const QString& deviceName) = 0;
     // Starts a job on the current printer; null with *error when it cannot start.
@@ -63,6 +63,9 @@ class PrinterSystem {
 
 PrinterSystem& printers();
 void setPrinters(PrinterSystem* p); // null restores the Qt backend
+// Why no job can start while no printer is current: none is installed, or none has been chosen (the
+// system names no default printer).
+QString noPrinterReason(PrinterSystem& system);
 
 // Maps the faces the layouts name onto the installed CJK faces.
 QString mapFace(const QString& face);

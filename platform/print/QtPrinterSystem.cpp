@@ -131,6 +131,12 @@ void setPrinters(PrinterSystem* p) {
     g_current = p;
 }
 
+QString noPrinterReason(PrinterSystem& system) {
+    return system.printerNames().isEmpty()
+               ? QStringLiteral("系统没有打印机，请安装！")
+               : QStringLiteral("没有选择打印机，请在“选择打印机”中选择一台打印机。");
+}
+
 QString mapFace(const QString& face) {
     if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Noto Sans CJK SC");
@@ -162,7 +168,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
     const QString name = currentPrinterName();
     if (m_pdf.isEmpty() && name.isEmpty()) {
         if (error)
-            *error = QStringLiteral("系统没有打印机");
+            *error = noPrinterReason(*this);
         return nullptr;
     }
     if (m_pdf.isEmpty()) {

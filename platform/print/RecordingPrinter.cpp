@@ -86,7 +86,12 @@ class RecordingJob : public PrintJob {
 } // namespace
 
 std::unique_ptr<PrintJob> RecordingPrinterSystem::startJob(QString* error) {
-    if (failStart || currentPrinterName().isEmpty()) {
+    if (currentPrinterName().isEmpty()) {
+        if (error)
+            *error = noPrinterReason(*this);
+        return nullptr;
+    }
+    if (failStart) {
         if (error)
             *error = QStringLiteral("打印机不能使用");
         return nullptr;

@@ -29,7 +29,7 @@ class RecordingPrinterSystem : public PrinterSystem {
     };
 
     QStringList installed{QStringLiteral("Recording Printer")};
-    QString defaultName = QStringLiteral("Recording Printer");
+    QString defaultName = QStringLiteral("Recording Printer"); // empty: printers, but none the default
     int dpiX = 300;
     int dpiY = 300;
     bool failStart = false; // the job cannot start

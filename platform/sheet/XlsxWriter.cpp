@@ -83,41 +83,61 @@ bool XlsxWriter::writeText(int row, int column, const QString& text) {
     return writeText(row, column, text.toUtf8().constData());
 }
 
-bool XlsxWriter::writeText(int row, int column, const char* utf8) {
-    if (!m_sheet) {
+bool XlsxWriter::sheetOpen() {
+    if (!m_sheet)
         m_error = QStringLiteral("工作簿没有打开");
+    return m_sheet;
+}
+
+bool XlsxWriter::succeeded(int libraryError) {
+    const auto e = lxw_error(libraryError);
+    if (e != LXW_NO_ERROR)
+        m_error = lxwText(e);
+    return e == LXW_NO_ERROR;
+}
+
+bool XlsxWriter::writeText(int row, int column, const char* utf8) {
+    if (!sheetOpen())
         return false;
-    }
     if (!*utf8)
         return true;
-    const lxw_error e = worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8, nullptr);
-    if (e != LXW_NO_ERROR) {
-        m_error = lxwText(e);
-        return false;
+    return succeeded(worksheet_write_string(m_sheet, lxw_row_t(row), lxw_col_t(column), utf8, nullptr));
+}
+
+lxw_format* XlsxWriter::format(const QString& numberFormat) {
+    lxw_format*& f = m_formats[numberFormat];
+    if (!f) {
+        f = workbook_add_format(m_book);
+        if (!f) {
+            m_error = QStringLiteral("无法创建数字格式");
+            return nullptr;
+        }
+        format_set_num_format(f, numberFormat.toUtf8().constData());
     }
-    return true;
+    return f;
 }
 
 bool XlsxWriter::writeNumber(int row, int column, double value, const QString& numberFormat) {
-    if (!m_sheet) {
-        m_error = QStringLiteral("工作簿没有打开");
+    if (!sheetOpen())
+        return false;
+    lxw_format* f = format(numberFormat);
+    if (!f)
+        return false;
+    return succeeded(worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, f));
+}
+
+bool XlsxWriter::writeDate(int row, int column, const QDate& date, const QString& dateFormat) {
+    if (!sheetOpen())
+        return false;
+    if (!date.isValid() || date.year() < 1900 || date.year() > 9999) {
+        m_error = QStringLiteral("表格不能记下这个日期");
         return false;
     }
-    lxw_format*& format = m_formats[numberFormat];
-    if (!format) {
-        format = workbook_add_format(m_book);
-        if (!format) {
-            m_error = QStringLiteral("无法创建数字格式");
-            return false;
-        }
-        format_set_num_format(format, numberFormat.toUtf8().constData());
-    }
-    const lxw_error e = worksheet_write_number(m_sheet, lxw_row_t(row), lxw_col_t(column), value, format);
-    if (e != LXW_NO_ERROR) {
-        m_error = lxwText(e);
+    lxw_format* f = format(dateFormat);
+    if (!f)
         return false;
-    }
-    return true;
+    lxw_datetime when{date.year(), date.month(), date.day(), 0, 0, 0};
+    return succeeded(worksheet_write_datetime(m_sheet, lxw_row_t(row), lxw_col_t(column), &when, f));
 }
 
 bool XlsxWriter::close() {

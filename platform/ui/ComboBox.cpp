@@ -1,16 +1,47 @@
 #include "platform/ui/ComboBox.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 namespace ui {
+
+namespace {
+
+// The box's text part. Qt takes an edit that ends (Enter, or the focus leaving) on the text of an
+// entry for a pick of that entry; typing is never a pick, so the box tells when an edit is ending.
+class EntryEdit : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+    bool ending = false;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QScopedValueRollback<bool> r(ending, e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+        QLineEdit::keyPressEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        const QScopedValueRollback<bool> r(ending, true);
+        QLineEdit::focusOutEvent(e);
+    }
+};
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     if (editable) {
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { Q_EMIT changed(t); });
+        auto* edit = new EntryEdit(this);
+        setLineEdit(edit);
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { Q_EMIT changed(t); });
+        connect(this, &QComboBox::activated, this, [this, edit](int i) {
+            if (!edit->ending)
+                Q_EMIT chosen(i);
+        });
+    } else {
+        connect(this, &QComboBox::activated, this, [this](int i) { Q_EMIT chosen(i); });
     }
-    connect(this, &QComboBox::activated, this, [this](int i) { Q_EMIT chosen(i); });
 }
 
 void ComboBox::setText(const QString& t) {

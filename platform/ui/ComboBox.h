@@ -5,7 +5,8 @@
 namespace ui {
 
 // An editable drop-down list with the event semantics the windows rely on:
-// `changed` for typed text and for text set from code (never for a pick), `chosen` for a pick.
+// `changed` for typed text and for text set from code (never for a pick), `chosen` for a pick (never for
+// typing, not even a typed text that ends, with Enter or by leaving the box, on an entry's text).
 class ComboBox : public QComboBox {
     Q_OBJECT
   public:

@@ -28,6 +28,10 @@ bool confirm(const QString& text, const QString& caption) {
     return messages().show(text, caption, Buttons::OkCancel, Icon::Question) == Answer::Ok;
 }
 
+bool askDefaultNo(const QString& text, const QString& caption) {
+    return messages().show(text, caption, Buttons::YesNoDefaultNo, Icon::Question) == Answer::Yes;
+}
+
 Answer QtMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
@@ -58,7 +62,6 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         std = QMessageBox::Ok | QMessageBox::Cancel;
         break;
     case Buttons::YesNo:
-    case Buttons::YesNoDefaultNo:
         std = QMessageBox::Yes | QMessageBox::No;
         break;
     case Buttons::YesNoCancel:
@@ -66,6 +69,9 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         break;
     case Buttons::RetryCancel:
         std = QMessageBox::Retry | QMessageBox::Cancel;
+        break;
+    case Buttons::YesNoDefaultNo:
+        std = QMessageBox::Yes | QMessageBox::No;
         break;
     }
     box.setStandardButtons(std);
@@ -105,8 +111,9 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
         return answers.takeFirst();
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (defaultAnswer == Answer::Ok &&
-        (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel || buttons == Buttons::YesNoDefaultNo))
+    if (defaultAnswer == Answer::Ok && buttons == Buttons::YesNoDefaultNo)
+        return Answer::No;
+    if (defaultAnswer == Answer::Ok && (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel))
         return Answer::Yes;
     return defaultAnswer;
 }

@@ -8,8 +8,7 @@ class QWidget;
 
 namespace ui {
 
-// YesNoDefaultNo: Yes and No with No the default button (Enter and Esc answer No), for a question whose
-// safe answer is not to go on.
+// YesNoDefaultNo: a question whose safe answer is No, which Enter and Esc give.
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefaultNo };
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
@@ -29,6 +28,8 @@ void setMessages(Messages* m); // null restores the Qt implementation
 // Convenience: the usual OK box and the OK/Cancel question.
 void inform(const QString& text, const QString& caption, Icon icon = Icon::None);
 bool confirm(const QString& text, const QString& caption); // OK/Cancel with the question icon; true on OK
+// Yes/No with the question icon and No the default; true on Yes.
+bool askDefaultNo(const QString& text, const QString& caption);
 
 class QtMessages : public Messages {
   public:
@@ -36,7 +37,8 @@ class QtMessages : public Messages {
     bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
 };
 
-// Records every message and answers from a script; with the script empty it gives the default answer.
+// Records every message and answers from a script; with the script empty it gives the default answer
+// (a question whose default is No: No).
 class ScriptedMessages : public Messages {
   public:
     struct Shown {

@@ -1,4 +1,7 @@
+#include "app/DataFileCheck.h"
 #include "app/DatabaseBackup.h"
+#include "app/DatabaseBuilder.h"
+#include "app/FrmEnter.h"
 #include "app/FrmMain.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/FileDialogs.h"
@@ -7,6 +10,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,6 +58,15 @@ int countIn(const QString& path, const char* sql) {
     }
     sqlite3_close(db);
     return n;
+}
+
+// Runs statements on a database file; false when SQLite refuses them.
+bool execIn(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.toUtf8().constData(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -197,8 +210,10 @@ TEST(Restore, BringsBackTheBackedUpData) {
     t.msgs.clear();
 
     t.dialogs.answers = {saved};
+    t.msgs.answers = {ui::Answer::Yes};
     t.trigger("MENU_Redata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("恢复成功！")});
+    ASSERT_EQ(t.msgs.shown.size(), 2);
+    EXPECT_EQ(t.msgs.shown[1].text, QStringLiteral("恢复成功！"));
     ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
     EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
     EXPECT_EQ(t.purposes(QStringLiteral("备份后")), 0);
@@ -232,6 +247,7 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
         bytes.truncate(bytes.size() / 2);
         writeFile(damaged, bytes);
     }
+    // Lacking a table every version of the program has had.
     const QString lacking = t.file(QStringLiteral("lacking.db"));
     QFile::copy(t.prog.dbPath(), lacking);
     {
@@ -265,12 +281,22 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
             bytes[(rootPage - 1) * pageSize + 8 + i] = char(0x5a);
         writeFile(scribbled, bytes);
     }
+    // Ours but for one thing the program's schema never had: another program's table, a column, a
+    // trigger.
+    QStringList foreign;
+    for (const char* sql : {"CREATE TABLE notes (y TEXT);", "ALTER TABLE purpose ADD COLUMN 颜色 TEXT;",
+                            "CREATE TRIGGER keep AFTER INSERT ON purpose BEGIN DELETE FROM purpose; END;"}) {
+        foreign << t.file(QStringLiteral("foreign%1.db").arg(foreign.size()));
+        QFile::copy(t.prog.dbPath(), foreign.last());
+        ASSERT_TRUE(execIn(foreign.last(), sql)) << sql;
+    }
     const QString notOurs = QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！");
     const QString broken = QStringLiteral("所选文件不完整或已损坏，没有恢复数据！");
     const QByteArray before = digest(t.prog.dbPath());
-    const QList<std::pair<QString, QString>> cases{{text, notOurs},    {empty, notOurs},   {other, notOurs},
-                                                   {damaged, broken},  {lacking, notOurs}, {lastByte, broken},
-                                                   {scribbled, broken}};
+    const QList<std::pair<QString, QString>> cases{
+        {text, notOurs},       {empty, notOurs},     {other, notOurs},    {damaged, broken},
+        {lacking, notOurs},    {lastByte, broken},   {scribbled, broken}, {foreign[0], notOurs},
+        {foreign[1], notOurs}, {foreign[2], notOurs}};
     for (const auto& [f, message] : cases) {
         t.msgs.clear();
         EXPECT_FALSE(isProgramDatabase(f)) << f.toStdString();
@@ -287,6 +313,8 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
     EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有恢复数据！")});
     EXPECT_EQ(digest(t.prog.dbPath()), before);
     EXPECT_TRUE(pub().Conn->isOpen());
+    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("zw2006.db")});
 }
 
 TEST(Restore, TheDatabaseInUseRestoredOntoItselfStaysIntact) {
@@ -294,8 +322,192 @@ TEST(Restore, TheDatabaseInUseRestoredOntoItselfStaysIntact) {
     t.addPurpose(QStringLiteral("自身"));
     const QByteArray before = digest(t.prog.dbPath());
     t.dialogs.answers = {t.prog.dbPath()};
+    t.msgs.answers = {ui::Answer::Yes};
     t.trigger("MENU_Redata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("恢复成功！")});
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
     EXPECT_EQ(digest(t.prog.dbPath()), before);
     EXPECT_EQ(t.purposes(QStringLiteral("自身")), 1);
+}
+
+// The restore names the chosen file and its time and replaces nothing unless the answer is Yes; No is
+// the default.
+TEST(Restore, AsksFirstNamingTheFileAndItsTime) {
+    Backup t;
+    t.addPurpose(QStringLiteral("旧数据"));
+    const QString saved = t.file(QStringLiteral("周一.db"));
+    t.dialogs.answers = {saved};
+    t.trigger("MENU_Backdata");
+    {
+        QFile f(saved);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2)), QFileDevice::FileModificationTime));
+    }
+    t.addPurpose(QStringLiteral("新数据"));
+    const QByteArray before = digest(t.prog.dbPath());
+
+    for (const bool scripted : {true, false}) {
+        t.msgs.clear();
+        t.dialogs.answers = {saved};
+        if (scripted)
+            t.msgs.answers = {ui::Answer::No};
+        t.trigger("MENU_Redata"); // unscripted: the box's default
+        ASSERT_EQ(t.msgs.shown.size(), 1);
+        const auto& q = t.msgs.shown[0];
+        EXPECT_EQ(q.text,
+                  QStringLiteral("恢复将用所选文件替换正在使用的全部数据。\n\n文件：%1\n修改时间：2024-03-05 "
+                                 "09:07:02\n\n是否恢复？")
+                      .arg(QDir::toNativeSeparators(saved)));
+        EXPECT_EQ(q.caption, MessageTitle);
+        EXPECT_EQ(q.buttons, ui::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(q.icon, ui::Icon::Question);
+        EXPECT_EQ(digest(t.prog.dbPath()), before);
+        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+        EXPECT_EQ(t.purposes(QStringLiteral("新数据")), 1);
+        EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("zw2006.db")});
+    }
+
+    t.msgs.clear();
+    t.dialogs.answers = {saved};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.purposes(QStringLiteral("新数据")), 0);
+    EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
+}
+
+// A backup taken before a later version added a table and a column: accepted, brought up to today's
+// schema (the table with its layout rows, the column empty), every stored row kept as it was.
+TEST(Restore, AnOlderBackupIsBroughtUpToTodaysSchema) {
+    Backup t;
+    const QString old = t.file(QStringLiteral("older.db"));
+    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), old));
+    ASSERT_TRUE(execIn(
+        old, "INSERT INTO purpose (用途) VALUES ('旧版用途');"
+             "INSERT INTO checkinfo (开户银行, 号码, 金额, 备注) VALUES ('中国银行', '0042', '12.5', '旧');"
+             "UPDATE checkformat SET 整体与左 = 7 WHERE 开户银行和支票类型 = '中国银行';"
+             "DROP TABLE ms_buy;"
+             "ALTER TABLE checkinfo DROP COLUMN 是否费票;"));
+    const QByteArray chosen = digest(old);
+    EXPECT_TRUE(isProgramDatabase(old));
+    const int layoutRows = t.prog.count(QStringLiteral("ms_buy"));
+    ASSERT_GT(layoutRows, 0);
+
+    t.dialogs.answers = {old};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+    EXPECT_EQ(digest(old), chosen); // the chosen file itself is left as it was
+    EXPECT_TRUE(verifyDatabase(t.prog.dbPath(), shippedBuildInputs()).ok);
+    // The new table with the layout rows a new database has, the marked one included.
+    EXPECT_EQ(t.prog.count(QStringLiteral("ms_buy")), layoutRows);
+    EXPECT_EQ(t.prog.count(QStringLiteral("ms_buy"), QStringLiteral("状态 = '1'")), layoutRows / 6);
+    // The old rows as they were, the new column empty.
+    EXPECT_EQ(t.purposes(QStringLiteral("旧版用途")), 1);
+    EXPECT_EQ(t.prog.scalar(QStringLiteral("select 号码 || '|' || 金额 || '|' || 备注 || '|' || "
+                                           "ifnull(是否费票, 'null') from checkinfo")),
+              QStringLiteral("0042|12.5|旧|null"));
+    EXPECT_EQ(t.prog.scalar(QStringLiteral("select count(distinct 整体与左) from checkformat where "
+                                           "开户银行和支票类型 = '中国银行'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(t.prog.scalar(
+                  QStringLiteral("select 整体与左 from checkformat where 开户银行和支票类型 = '中国银行'")),
+              QStringLiteral("7"));
+    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("zw2006.db")});
+}
+
+// An older backup whose upgrade fails midway (a unique index of its own keeps the new layout rows out):
+// the upgrade is undone, nothing is asked or replaced, and no copy is left behind.
+TEST(Restore, AnUpgradeThatFailsReplacesNothing) {
+    Backup t;
+    const QString old = t.file(QStringLiteral("older.db"));
+    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), old));
+    ASSERT_TRUE(execIn(old, "DELETE FROM ms_buy; CREATE UNIQUE INDEX one_row ON ms_buy (开户银行);"
+                            "ALTER TABLE checkinfo DROP COLUMN 是否费票;"));
+    ASSERT_TRUE(isProgramDatabase(old));
+    const QByteArray before = digest(t.prog.dbPath());
+    t.dialogs.answers = {old};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.texts(),
+              QStringList{QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！")});
+    EXPECT_EQ(digest(t.prog.dbPath()), before);
+    ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+    EXPECT_EQ(t.prog.count(QStringLiteral("ms_buy")), 6);
+    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("zw2006.db")});
+}
+
+namespace {
+// A file that starts as a copy of the database does.
+void writeCopyStart(const QString& path) {
+    writeFile(path, QByteArray("SQLite format 3", 16) + QByteArray(100, '\0'));
+}
+QStringList filesIn(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
+}
+} // namespace
+
+// What an interrupted restore left beside the database goes at the next start, once the database in use
+// is intact; files of other names stay.
+TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
+    for (const bool intact : {true, false}) {
+        SCOPED_TRACE(intact);
+        TempProgram prog;
+        ui::ScopedScriptedMessages msgs;
+        print::ScopedRecordingPrinter printers;
+        const QString lib = prog.dir() + QStringLiteral("/lib");
+        const QStringList ours{
+            QStringLiteral("zw2006.db.restore-old"), QStringLiteral("zw2006.db.restore-AbCdEf"),
+            QStringLiteral("zw2006.db.restore-AbCdEf-journal"), QStringLiteral("zw2006.db.restore-QwErTy")};
+        const QStringList others{QStringLiteral("zw2006.db.backup"),          // a user's own copy
+                                 QStringLiteral("zw2006.db.restore-AbCdE1"),  // not six letters
+                                 QStringLiteral("zw2006.db.restore-AbCdEfG"), // seven
+                                 QStringLiteral("zw2006.db.restore-old1"),
+                                 QStringLiteral("other.db.restore-old"),
+                                 QStringLiteral("zw2006.db.restore-Notes")};
+        for (const QString& f : ours)
+            writeCopyStart(lib + QLatin1Char('/') + f);
+        writeFile(lib + QStringLiteral("/zw2006.db.restore-QwErTy"), ""); // empty when the copy had not begun
+        for (const QString& f : others)
+            writeCopyStart(lib + QLatin1Char('/') + f);
+        writeFile(lib + QStringLiteral("/zw2006.db.restore-Notes"), "我的笔记"); // not a copy of a database
+        if (!intact) {
+            pub().Conn.reset();
+            QFile db(prog.dbPath());
+            ASSERT_TRUE(db.resize(db.size() - 1));
+        }
+        FrmEnter w;
+        QStringList expected = others + QStringList{QStringLiteral("zw2006.db")};
+        if (!intact)
+            expected += ours;
+        expected.sort();
+        EXPECT_EQ(filesIn(lib).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
+    }
+}
+
+// What an interrupted backup left beside its target goes at the next backup to that folder; files of
+// other names, and files of that shape that are no database copy, stay.
+TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolder) {
+    Backup t;
+    const QStringList ours{QStringLiteral("周一.db.backup-AbCdEf"),
+                           QStringLiteral("周一.db.backup-AbCdEf-journal"),
+                           QStringLiteral("x.backup-QwErTy")};
+    const QStringList others{QStringLiteral("周一.db"), QStringLiteral("周一.db.backup"),
+                             QStringLiteral("周一.db.backup-AbCdE1"), QStringLiteral("周一.db.AbCdEf"),
+                             QStringLiteral("report.backup-Notess")};
+    for (const QString& f : ours + others)
+        writeCopyStart(t.file(f));
+    writeFile(t.file(QStringLiteral("report.backup-Notess")), "我的笔记");
+    t.dialogs.answers = {t.file(QStringLiteral("周二.db"))};
+    t.trigger("MENU_Backdata");
+    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
+    QStringList expected = others + QStringList{QStringLiteral("周二.db")};
+    expected.sort();
+    EXPECT_EQ(filesIn(t.out.path()).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
 }

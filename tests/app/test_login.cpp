@@ -1,9 +1,14 @@
 #include "app/FrmEnter.h"
 #include "app/FrmMain.h"
+#include "app/FrmPrint.h"
 #include "app/Passwords.h"
+#include "app/WindowRegistry.h"
+#include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -13,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -138,17 +144,78 @@ TEST(Login, WrongPasswordCanBeRetried) {
     closeMain(w);
 }
 
-TEST(Login, NoPrinterIsSaidAndTheWindowStillOpens) {
+// Only a system without any printer is told to install one. With printers but none the default, no name
+// is in use until the user chooses one.
+TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
+    const struct {
+        QStringList installed;
+        QString defaultName;
+        bool told;
+        QString inUse;
+    } cases[] = {
+        {{}, QString(), true, QString()},
+        {{QStringLiteral("A"), QStringLiteral("B")}, QString(), false, QString()},
+        {{QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("B"), false, QStringLiteral("B")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.installed.join(QLatin1Char(',')).toStdString());
+        Login t;
+        t.printers.installed = c.installed;
+        t.printers.defaultName = c.defaultName;
+        FrmEnter w;
+        w.show();
+        if (c.told) {
+            ASSERT_EQ(t.msgs.shown.size(), 1);
+            EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("系统没有打印机，请安装！"));
+            EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova支票打印"));
+        } else {
+            EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
+        }
+        EXPECT_EQ(pub().PrinterName, c.inUse);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
+        closeMain(w);
+    }
+}
+
+// Printers without a default: the choice offers them, and a voucher printed before a choice says what to
+// do instead of printing; once one is chosen the voucher prints there.
+TEST(Login, WithoutADefaultPrinterTheUserChoosesOne) {
     Login t;
-    t.printers.installed.clear();
+    t.printers.installed = {QStringLiteral("A"), QStringLiteral("B")};
+    t.printers.defaultName.clear();
     FrmEnter w;
-    w.show();
-    ASSERT_EQ(t.msgs.shown.size(), 1);
-    EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("系统没有打印机，请安装！"));
-    EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova支票打印"));
-    EXPECT_TRUE(pub().PrinterName.isEmpty());
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
+    ASSERT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
+    {
+        FrmPrint choice;
+        auto* combo = choice.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+        EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        EXPECT_EQ(combo->text(), QString());
+        EXPECT_EQ(choice.findChild<QLabel*>(QStringLiteral("Lbl_print"))->text(), QString());
+    }
+    pub().CurrentBank = QStringLiteral("中国工商银行");
+    std::unique_ptr<QDialog> d(createWindow(QStringLiteral("FrmCheck")));
+    auto* cheque = qobject_cast<engine::VoucherForm*>(d.get());
+    ASSERT_TRUE(cheque);
+    t.msgs.clear();
+    t.msgs.answers = {ui::Answer::Ok}; // 是否保存记录
+    EXPECT_FALSE(cheque->printVoucher());
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("打印失败：没有选择打印机，请在“选择打印机”中选择一台打印机。"));
+    EXPECT_TRUE(t.printers.jobs.isEmpty());
+    EXPECT_EQ(t.prog.count(QStringLiteral("checkinfo")), 0);
+
+    {
+        FrmPrint choice;
+        t.msgs.answers = {ui::Answer::Ok}; // 是否改变打印机类型和进纸方向?
+        choice.findChild<ui::ComboBox*>(QStringLiteral("Combo1"))->pick(QStringLiteral("B"));
+    }
+    EXPECT_EQ(pub().PrinterName, QStringLiteral("B"));
+    t.msgs.answers = {ui::Answer::Ok};
+    EXPECT_TRUE(cheque->printVoucher()) << t.msgs.last().toStdString();
+    ASSERT_EQ(t.printers.jobs.size(), 1);
+    EXPECT_EQ(t.printers.lastJob().printer, QStringLiteral("B"));
+    EXPECT_EQ(t.prog.count(QStringLiteral("checkinfo")), 1);
+    d.reset();
     closeMain(w);
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,7 +43,7 @@ TEST(PrintChoice, TheListBeginsWithTheNameInUse) {
     } cases[] = {
         {QStringLiteral("HP"), t.printers.installed, {"HP", "A", "hp", "B"}},
         {QStringLiteral("Ghost"), t.printers.installed, {"Ghost", "A", "HP", "hp", "B"}},
-        {QString(), t.printers.installed, {"", "A", "HP", "hp", "B"}},
+        {QString(), t.printers.installed, {"A", "HP", "hp", "B"}}, // none in use: only the printers
         {QStringLiteral("X"), {}, {"X"}},
     };
     for (const auto& c : cases) {
@@ -110,6 +111,36 @@ TEST(PrintChoice, APickAsksFirst) {
     EXPECT_EQ(pub().PrinterName, QStringLiteral("B"));
     FrmPrint again; // the next opening lists the choice first
     EXPECT_EQ(entries(again.findChild<ui::ComboBox*>(QStringLiteral("Combo1"))).first(), QStringLiteral("B"));
+}
+
+// As every window of the program, the printer choice has no default or cancel button: Enter and Esc,
+// wherever pressed, press nothing, ask nothing and leave the window open with the name in use.
+TEST(PrintChoice, EnterAndEscPressNothing) {
+    PrintChoice t;
+    pub().PrinterName = QStringLiteral("A");
+    FrmPrint w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command1"));
+    EXPECT_FALSE(ok->autoDefault() || ok->isDefault());
+    auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+    combo->lineEdit()->setFocus();
+    for (const QString& typed : {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("Ghost")}) {
+        SCOPED_TRACE(typed.toStdString());
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        for (QWidget* target : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo),
+                                static_cast<QWidget*>(ok)}) {
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+            QTest::keyClick(target, Qt::Key_Escape);
+        }
+        EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.result(), 0);
+        EXPECT_EQ(pub().PrinterName, typed);
+    }
 }
 
 TEST(CalenderWindow, ShowsTheLunarDateOfTheClickedDate) {

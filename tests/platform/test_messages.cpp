@@ -21,7 +21,7 @@ TEST(QtMessagesBox, YesNoDefaultNoAnswersNoToEnterAndEsc) {
                 }
         });
         EXPECT_EQ(messages.show(QStringLiteral("是否继续打印？"), QStringLiteral("Kestrova票据打印"),
-                                ui::Buttons::YesNoDefaultNo, ui::Icon::Warning),
+                                ui::Buttons::YesNoDefaultNo, ui::Icon::Question),
                   ui::Answer::No);
         EXPECT_TRUE(defaultText.startsWith(QStringLiteral("否"))) << defaultText.toStdString();
     }

@@ -341,7 +341,7 @@ TEST_F(Exporting, CancelFailureAndADesktopWithoutASpreadsheetProgram) {
     EXPECT_EQ(QDir(prog.dir()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
 }
 
-TEST_F(Exporting, AmountsAreNumbersShownWithTwoDecimalsEveryOtherColumnText) {
+TEST_F(Exporting, AmountsAreNumbersShownWithTwoDecimals) {
     struct Case {
         const char* amount;
         const char* cell; // what the sheet holds; null: the cell stays empty
@@ -370,14 +370,70 @@ TEST_F(Exporting, AmountsAreNumbersShownWithTwoDecimalsEveryOtherColumnText) {
         if (c.number) {
             EXPECT_EQ(s.formats.value(amount), "0.00");
         }
-        // Digits elsewhere stay text: the number keeps its leading zeros, the date its eight digits.
+        // Digits elsewhere stay text: the number keeps its leading zeros.
         EXPECT_EQ(s.cells.value(ref(row, 3)), "00123");
-        EXPECT_EQ(s.cells.value(ref(row, 5)), "20120203");
-        for (int col : {3, 5})
-            EXPECT_FALSE(s.numbers.contains(ref(row, col)));
+        EXPECT_FALSE(s.numbers.contains(ref(row, 3)));
         ++row;
     }
     EXPECT_FALSE(s.numbers.contains("I1")); // the header
+}
+
+// 日期 (and an endorsement's 右日期) is a date cell shown yyyy-mm-dd; a stored text that names no date
+// a sheet can hold stays text.
+TEST_F(Exporting, DatesAreDateCells) {
+    struct Case {
+        const char* stored;
+        const char* cell; // what the sheet holds; null: the cell stays empty
+        bool date;
+    } cases[] = {
+        {"20120203", "40942", true},
+        {"19000101", "1", true},
+        {"99991231", "2958465", true},
+        {"2012023", "2012023", false},
+        {"20120230", "20120230", false},
+        {"2012-02-03", "2012-02-03", false},
+        {"18991231", "18991231", false},
+        {" 20120203", " 20120203", false},
+        {"", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        addCheque(ICBC, "1", QString::fromUtf8(c.stored), "5", "admin");
+        prog.exec(QStringLiteral(
+                      "insert into CheckBookInfo (开户银行, 日期, 右日期, 操作员) values (?, ?, ?, 'admin')"),
+                  {ICBC, QString::fromUtf8(c.stored), QString::fromUtf8(c.stored)});
+    }
+    open();
+    query();
+    exportTo(file);
+    ASSERT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    Sheet cheques = readSheet(file);
+
+    combo("Cmb_BillName")->setText("支票背书");
+    query();
+    exportTo(file);
+    ASSERT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    const Sheet endorsements = readSheet(file);
+
+    for (const auto& [s, columns] :
+         {std::pair{cheques, QList<int>{5}}, std::pair{endorsements, QList<int>{5, 9}}}) {
+        for (const int col : columns) {
+            EXPECT_FALSE(s.numbers.contains(ref(1, col))); // the header
+            int row = 2;
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.stored) + " in " + s.cells.value(ref(1, col)).toStdString());
+                const QString cell = ref(row++, col);
+                if (c.cell) {
+                    EXPECT_EQ(s.cells.value(cell), QString::fromUtf8(c.cell));
+                } else {
+                    EXPECT_FALSE(s.cells.contains(cell));
+                }
+                EXPECT_EQ(s.numbers.contains(cell), c.date);
+                if (c.date) {
+                    EXPECT_EQ(s.formats.value(cell), "yyyy-mm-dd");
+                }
+            }
+        }
+    }
 }
 
 // Points HOME (and the desktop's folder settings) at a folder of the test's own for its lifetime.

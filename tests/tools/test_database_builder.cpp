@@ -1,6 +1,6 @@
+#include "app/DatabaseBuilder.h"
 #include "app/Passwords.h"
 #include "tests/support/TestSupport.h"
-#include "tools/DatabaseBuilder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tools/DatabaseBuilder.h"
+#include "app/DatabaseBuilder.h"
 
 #include "app/Passwords.h"
 #include "platform/db/Connection.h"
@@ -319,12 +319,50 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
 
 } // namespace
 
-BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
-    BuildResult r;
+bool upgradeDatabase(sqlite3* db, const BuildInputs& in, QStringList* added, QString* error) {
     Schema schema;
     QList<DefaultsFile> defaults;
-    if (!loadSchema(in.schemaFiles, &schema, &r.error) || !prepareDefaults(in, &defaults, &r.error))
-        return r;
+    if (!loadSchema(in.schemaFiles, &schema, error) || !prepareDefaults(in, &defaults, error))
+        return false;
+    // A new database lists nothing: everything in it was added.
+    QStringList unlisted;
+    if (upgrade(db, schema, defaults, in.seedDir, !added, added ? added : &unlisted, error))
+        return true;
+    if (!sqlite3_get_autocommit(db)) {
+        QString ignored;
+        exec(db, QStringLiteral("ROLLBACK"), {}, &ignored);
+    }
+    return false;
+}
+
+bool readSchemaColumns(const QStringList& schemaFiles, SchemaColumns* tables, QString* error) {
+    Schema schema;
+    if (!loadSchema(schemaFiles, &schema, error))
+        return false;
+    for (const QString& t : schema.tables) {
+        QStringList columns;
+        for (const auto& c : schema.columns[t])
+            columns << c.first;
+        tables->insert(t, columns);
+    }
+    return true;
+}
+
+BuildInputs shippedBuildInputs() {
+    BuildInputs in;
+    const QDir schemaDir(QStringLiteral(":/database/schema"));
+    for (const QString& f : schemaDir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
+        in.schemaFiles << schemaDir.filePath(f);
+    in.seedDir = QStringLiteral(":/database/seed");
+    QString error;
+    const QString list = readText(QStringLiteral(":/database/defaults.list"), &error);
+    for (const QString& name : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        in.defaultsFiles << QStringLiteral(":/defaults/") + name;
+    return in;
+}
+
+BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
+    BuildResult r;
     QDir().mkpath(QFileInfo(path).absolutePath());
     const bool exists = QFileInfo::exists(path);
     // A new database is built beside its place and moved in whole, so no half-built file is left.
@@ -337,8 +375,9 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
         r.error = err(db.h);
         return r;
     }
-    if (!upgrade(db.h, schema, defaults, in.seedDir, !exists, &r.added, &r.error)) {
-        exec(db.h, QStringLiteral("ROLLBACK"), {}, &r.error);
+    if (!upgradeDatabase(db.h, in, exists ? &r.added : nullptr, &r.error)) {
+        sqlite3_close(db.h);
+        db.h = nullptr;
         if (!exists)
             QFile::remove(target);
         return r;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What a file must be to stand in for the program's database.
+
+// Why a file cannot stand in for the database.
+enum class FileFault {
+    None,
+    Missing,     // no such file
+    NotDatabase, // not an SQLite database, or one that is not of this program
+    Damaged,     // an SQLite database that is cut short or fails the integrity check
+};
+
+// True when the file is a complete, intact database of this program, of this version or an older one:
+// it holds the tables every version has had, and no table, column, view or trigger that today's schema
+// does not know. An older one lacks later tables and columns; the restore adds them.
+bool isProgramDatabase(const QString& path, FileFault* fault = nullptr);
+
+// True when the file is an SQLite database whose size is exactly its pages and that passes the full
+// integrity check.
+bool isIntactDatabase(const QString& path);

@@ -236,6 +236,7 @@ TEST_P(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
     } amounts[] = {{"1234.5", "123450"}, {"1234", "123400"}, {"0.05", "005"}, {"12.30", "1230"},
                    {"12.3", "1230"},     {"12.", "1200"},    {".5", "50"},    {"12.5", "1250"},
                    {"0", "000"},         {" 12 ", "1200"}};
+    printEvenOffPaper(msgs); // turned, the capitals of the longer amounts run past the paper's left edge
     for (const QString& type : {DotHorizontalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         const double m = type == DotHorizontalLeft ? 1 : -1;
@@ -248,7 +249,7 @@ TEST_P(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
             SCOPED_TRACE(a.typed);
             setText("Txt_Money", u(a.typed));
             printer.jobs.clear();
-            ASSERT_TRUE(w->printVoucher());
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u("|")).toStdString();
             const auto& texts = printer.lastJob().texts;
             const QString cells = u(a.cells);
             const int c = int(cells.size());

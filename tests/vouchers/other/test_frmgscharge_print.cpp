@@ -95,6 +95,7 @@ TEST_F(ChargePrintTest, DateOnlyWhileTicked) {
 // spacing further out each, the mark 0.6 beyond the last cell's step.
 TEST_F(ChargePrintTest, AmountCellsAndMarkOnBothFeeds) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOffPaper(msgs); // turned, the capitals run past the paper's left edge
     for (const QString& type : {DotHorizontalLeft, DotVerticalLeft}) {
         SCOPED_TRACE(type.toStdString());
         const int m = type == DotHorizontalLeft ? 1 : -1;
@@ -109,7 +110,7 @@ TEST_F(ChargePrintTest, AmountCellsAndMarkOnBothFeeds) {
             SCOPED_TRACE(c.typed);
             printer.jobs.clear();
             setText("Txt_Money", u(c.typed));
-            ASSERT_TRUE(w->printVoucher());
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u("|")).toStdString();
             const auto& texts = printer.lastJob().texts;
             const qsizetype n = qstrlen(c.cells);
             ASSERT_GE(texts.size(), n + 1);

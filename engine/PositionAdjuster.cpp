@@ -72,15 +72,16 @@ void PositionAdjuster::build() {
     m_controls.add(panel);
 
     static const char* labels[4] = {"Lbl_up", "Lbl_left", "Lbl_DownMoney", "Lbl_Zs"};
-    static const char* captions[4] = {"与上", "与左", "金额间距", "每行字数"};
+    const QString captions[4] = {QStringLiteral("与上"), QStringLiteral("与左"), a.betweenLabelCaption,
+                                 QStringLiteral("每行字数")};
     static const char* boxes[4] = {"Txt_up", "Txt_Left", "Txt_Between", "Txt_Zs"};
     static const char* spinners[4] = {"UpDown_up", "UpDown_Left", "UpDown_Between", "UpDown_Zs"};
     const AdjusterRows rows = a.rowPlaces.value_or(defaultRows(panelAt));
     for (int r = 0; r < 4; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(captions[r]), panel);
+        auto* l = new QLabel(captions[r], panel);
         l->setObjectName(QString::fromUtf8(labels[r]));
         placeAt(l, rows[r].label);
-        auto* box = new QLineEdit(QStringLiteral("0"), panel);
+        auto* box = new QLineEdit(r == 3 ? a.zsBoxText : QStringLiteral("0"), panel);
         box->setObjectName(QString::fromUtf8(boxes[r]));
         box->setToolTip(a.boxToolTips[r]);
         placeAt(box, rows[r].box);

@@ -10,18 +10,51 @@
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <algorithm>
 
 #include <memory>
 
 namespace engine {
+
+namespace {
+
+// A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row
+// above the other stand apart.
+class FormTickStyle : public QProxyStyle {
+  public:
+    explicit FormTickStyle(int side) : m_side(side) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return m_side;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    int m_side;
+};
+
+QStyle* formTickStyle(int rowHeight) {
+    const int side = std::clamp(rowHeight - 4, 7, 13);
+    static QHash<int, QStyle*> styles;
+    QStyle*& s = styles[side];
+    if (!s) {
+        s = new FormTickStyle(side);
+        s->setParent(qApp);
+    }
+    return s;
+}
+
+} // namespace
 
 VoucherControls::VoucherControls(const VoucherDesign& design, QWidget* window)
     : m_design(design), m_window(window) {}
@@ -144,6 +177,8 @@ void VoucherControls::build() {
                 a->document()->setDefaultTextOption(o);
             }
         }
+        if (c.kind == ControlKind::CheckBox && parent == m_preview)
+            w->setStyle(formTickStyle(w->height()));
         if (!c.toolTip.isEmpty())
             w->setToolTip(c.toolTip);
         w->setVisible(c.visible);
@@ -247,7 +282,8 @@ void VoucherControls::orderKeys(const QStringList& leading) {
 void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     const QPalette system = m_window->palette();
     for (const ControlDef& c : m_design.controls) {
-        if (c.parent != m_design.preview || c.kind == ControlKind::Label || c.kind == ControlKind::PostInput)
+        if (c.parent != m_design.preview || c.kind == ControlKind::Label ||
+            c.kind == ControlKind::PostInput || c.kind == ControlKind::CheckBox)
             continue;
         QWidget* box = control(c.name);
         if (auto* e = qobject_cast<QLineEdit*>(box))

@@ -211,6 +211,10 @@ struct AdjusterDesign {
     std::optional<AdjusterRows> rowPlaces;
     // The spinners of rows 1 and 2 can be used before any item is chosen (their steps store nothing).
     bool positionSpinnersEnabledAtLoad = false;
+    // What the hidden lower rows hold until an item shows them: the text of Txt_Zs and the caption of
+    // Lbl_DownMoney (every item that shows a row fills its box and, where it has one, its caption).
+    QString zsBoxText = QStringLiteral("0");
+    QString betweenLabelCaption = QStringLiteral("金额间距");
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -6,7 +6,9 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -43,9 +45,53 @@ QFont VoucherPreview::captionFont(const FormCaption& c) const {
         if (g.left() > left && g.top() < bottom && g.bottom() > top)
             room = std::min(room, g.left() - left - 1);
     }
-    // Where even the smallest size would not fit, the caption keeps its own size.
-    const QFont fitted = fontToFit(f, c.text, room);
-    return QFontMetrics(fitted).horizontalAdvance(c.text) <= room ? fitted : f;
+    // Never below the smallest legible size: a caption that does not fit even then is drawn at it.
+    QFont fitted = fontToFit(f, c.text, room);
+    if (fitted.pointSizeF() < smallestCaptionSize)
+        fitted.setPointSizeF(std::min(c.fontSize, smallestCaptionSize));
+    return fitted;
+}
+
+QList<DrawnCaption> VoucherPreview::drawnCaptions() const {
+    QList<DrawnCaption> out;
+    // A caption stands on a whole pixel, as the painter draws it, so its outline is where it shows.
+    const auto drawn = [&](const QString& text, const QFont& f, double left, int top) {
+        DrawnCaption d;
+        d.text = text;
+        d.font = f;
+        const QPointF baseline(std::round(left), top + QFontMetrics(f).ascent());
+        d.baseline = baseline;
+        QPainterPath letters;
+        letters.addText(baseline, f, text);
+        d.rect = letters.boundingRect();
+        return d;
+    };
+    for (const FormCaption& c : m_form.captions) {
+        if (const ui::PostInput* cells = cellsUnder(c)) {
+            // One unit over the middle of each box, however the control's font spaces the boxes; the
+            // units keep apart and never shrink below a legible size.
+            const QString units = QString(c.text).remove(QLatin1Char(' '));
+            QFont f = font();
+            f.setPointSizeF(c.fontSize);
+            f = fontToFit(f, units.left(1), int(cells->cellRect(0).width()) - 1);
+            if (f.pointSizeF() < smallestCaptionSize)
+                f.setPointSizeF(smallestCaptionSize);
+            const QFontMetricsF m(f);
+            for (int i = 0; i < units.size(); ++i) {
+                const QRectF cell = cells->cellRect(i).translated(cells->pos());
+                const QString unit = units.mid(i, 1);
+                DrawnCaption d = drawn(unit, f, cell.center().x() - m.horizontalAdvance(unit) / 2, tw(c.top));
+                d.cells = cells;
+                d.cell = i;
+                d.cellRect = cell;
+                out.append(d);
+            }
+            continue;
+        }
+        const QFont f = captionFont(c);
+        out.append(drawn(c.text, f, tw(c.left), tw(c.top)));
+    }
+    return out;
 }
 
 void VoucherPreview::paintEvent(QPaintEvent*) {
@@ -56,25 +102,9 @@ void VoucherPreview::paintEvent(QPaintEvent*) {
     for (const FormLine& l : m_form.lines)
         p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
     p.setPen(QColor(70, 110, 160));
-    for (const FormCaption& c : m_form.captions) {
-        if (const ui::PostInput* cells = cellsUnder(c)) {
-            // One unit over the middle of each box, however the control's font spaces the boxes.
-            const QString units = QString(c.text).remove(QLatin1Char(' '));
-            QFont f = font();
-            f.setPointSizeF(c.fontSize);
-            const QRectF first = cells->cellRect(0);
-            f = fontToFit(f, units.left(1), int(first.width()));
-            p.setFont(f);
-            for (int i = 0; i < units.size(); ++i) {
-                const QRectF cell = cells->cellRect(i).translated(cells->pos());
-                p.drawText(QRectF(cell.left(), tw(c.top), cell.width(), QFontMetrics(f).height()),
-                           Qt::AlignHCenter | Qt::AlignTop, units.mid(i, 1));
-            }
-            continue;
-        }
-        const QFont f = captionFont(c);
-        p.setFont(f);
-        p.drawText(QPoint(tw(c.left), tw(c.top) + QFontMetrics(f).ascent()), c.text);
+    for (const DrawnCaption& c : drawnCaptions()) {
+        p.setFont(c.font);
+        p.drawText(c.baseline, c.text);
     }
     if (m_guide.drawn) {
         QPen g(m_guide.color);

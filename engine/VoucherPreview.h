@@ -6,7 +6,9 @@
 #include "engine/VoucherDesign.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
+#include <QRectF>
 #include <QWidget>
 
 namespace ui {
@@ -25,21 +27,40 @@ struct GuideLines {
     bool toRight = false;
 };
 
+// A caption as the preview draws it, in the preview's pixels: `text` in `font` from `baseline`, the
+// outlines of its letters within `rect`. A place caption (亿 ... 分) is drawn one unit over each box of an
+// amount control: each unit is its own drawn caption naming the control, the box and the box's rectangle.
+struct DrawnCaption {
+    QString text;
+    QFont font;
+    QPointF baseline;
+    QRectF rect;
+    const ui::PostInput* cells = nullptr;
+    int cell = -1;
+    QRectF cellRect;
+};
+
 class VoucherPreview : public QWidget {
     Q_OBJECT
   public:
+    // No caption is drawn smaller than this (a place caption not even where its boxes are narrow), so
+    // every caption stays legible on the screen.
+    static constexpr double smallestCaptionSize = 7;
+
     VoucherPreview(const FormPicture& form, QWidget* parent);
     void setGuideLines(const GuideLines& g) {
         m_guide = g;
         update();
     }
     const GuideLines& guideLines() const { return m_guide; }
-    // The font a form caption is drawn in: its own size, smaller where the box after it leaves less room
-    // (down to six points; a caption that would not fit even then keeps its own size).
+    // The font a form caption is drawn in: its own size, smaller where the box after it on its line
+    // leaves less room, never below smallestCaptionSize.
     QFont captionFont(const FormCaption& c) const;
     const FormPicture& form() const { return m_form; }
     // The amount control whose boxes a caption of units (亿 ... 分, one per box) stands over, if any.
     const ui::PostInput* cellsUnder(const FormCaption& c) const;
+    // Every caption of the form as it is drawn now (the boxes' places and the fonts decide).
+    QList<DrawnCaption> drawnCaptions() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;

@@ -15,7 +15,8 @@ class PostInput : public QWidget {
     QString symbol() const { return m_symbol; }
     void setValue(double v);
     double value() const { return m_value; }
-    // Number of integer digit boxes drawn (yuan part); two more are drawn for jiao and fen.
+    // Number of integer digit boxes drawn (yuan part, 亿 down to 元 unless set); two more are drawn for
+    // jiao and fen.
     void setIntegerDigits(int n) {
         m_digits = n;
         update();
@@ -43,7 +44,7 @@ class PostInput : public QWidget {
     double m_value = 0.0;
     bool m_digitsShown = false;
     QString m_shownDigits;
-    int m_digits = 10;
+    int m_digits = 9; // an amount has at most nine integer digits
 };
 
 } // namespace ui

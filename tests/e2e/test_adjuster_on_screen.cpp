@@ -1,7 +1,8 @@
 // The position adjuster of every voucher window as a cashier sees it: the tooltips of its boxes and
 // spinners, where its list, panel and rows stand where the window's form gives them, which spinners can
-// be turned before an item is chosen, every box wide enough to show its widest value whole, and the
-// lock: while "锁定位置调整器" is in force, turning a spinner changes nothing in the layout row.
+// be turned before an item is chosen, what the boxes and the hidden rows hold at load, every box wide
+// enough to show its widest value whole, and the lock: while "锁定位置调整器" is in force, turning a
+// spinner changes nothing in the layout row.
 
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
@@ -98,6 +99,9 @@ struct AdjusterCase {
     QString zsBoxTip = count;    // Txt_Zs; the three boxes above it always say 毫米
     QString zsSpinnerTip = mm;   // UpDown_Zs; the three spinners above it always say 毫米
     bool spinnersAtLoad = false; // UpDown_up and UpDown_Left can be turned before an item is chosen
+    // Txt_Zs before an item shows it (the boxes above it hold "0"), Lbl_DownMoney before an item captions it
+    QString zsText = u"0"_s;
+    QString betweenCaption = u"金额间距"_s;
     std::optional<TwipsPlace> list = {}, panel = {}; // in the frame
     std::optional<AdjusterRows> rows = {};           // in the panel
 };
@@ -125,6 +129,7 @@ const QList<AdjusterCase>& cases() {
          .rows = slipRows},
         {.window = u"FrmReckon_wuhan"_s,
          .zsSpinnerTip = count,
+         .betweenCaption = u"间距"_s,
          .list = TwipsPlace{120, 360, 2055, 315},
          .panel = TwipsPlace{120, 1200, 2055, 2175},
          .rows = slipRows},
@@ -136,6 +141,7 @@ const QList<AdjusterCase>& cases() {
          .rows = slipRows},
         {.window = u"FrmReckon_gd_xy"_s,
          .zsSpinnerTip = count,
+         .zsText = {},
          .list = TwipsPlace{120, 360, 2055, 315},
          .panel = TwipsPlace{120, 1200, 2055, 2175},
          .rows = slipRows},
@@ -198,11 +204,12 @@ const QList<AdjusterCase>& cases() {
          .rows = countsSlipRows},
         {.window = u"Frmgs_cash_store"_s,
          .zsSpinnerTip = count,
+         .zsText = {},
          .list = TwipsPlace{120, 360, 1935, 315},
          .panel = TwipsPlace{120, 840, 1935, 2175},
          .rows = smallBoxRows},
         {.window = u"frmCash_JS"_s, .zsBoxTip = mm},
-        {.window = u"FrmXHCash"_s, .zsBoxTip = mm, .zsSpinnerTip = count},
+        {.window = u"FrmXHCash"_s, .zsBoxTip = mm, .zsSpinnerTip = count, .spinnersAtLoad = true},
         {.window = u"FrmJz_cash"_s,
          .zsBoxTip = mm,
          .list = TwipsPlace{240, 360, 2175, 315},
@@ -216,12 +223,14 @@ const QList<AdjusterCase>& cases() {
         {.window = u"Frm_lpsCash"_s,
          .zsSpinnerTip = count,
          .spinnersAtLoad = true,
+         .zsText = {},
          .list = TwipsPlace{120, 360, 1935, 315},
          .panel = TwipsPlace{120, 840, 2190, 2175},
          .rows = columnRows},
         {.window = u"Frm_cash_carry"_s,
          .zsSpinnerTip = count,
          .spinnersAtLoad = true,
+         .zsText = {},
          .list = TwipsPlace{120, 360, 1935, 315},
          .panel = TwipsPlace{120, 840, 2070, 2055},
          .rows = columnRows},
@@ -372,6 +381,12 @@ TEST_F(AdjusterOnScreen, TooltipsPlacesAndStateAtLoad) {
         for (int r = 2; r < 4; ++r)
             for (const char* name : {kLabels[r], kBoxes[r], kSpinners[r]})
                 EXPECT_TRUE(find(name)->isHidden()) << name;
+        for (int r = 0; r < 4; ++r)
+            EXPECT_EQ(qobject_cast<QLineEdit*>(find(kBoxes[r]))->text().toStdString(),
+                      (r < 3 ? u"0"_s : c.zsText).toStdString())
+                << kBoxes[r];
+        EXPECT_EQ(qobject_cast<QLabel*>(find("Lbl_DownMoney"))->text().toStdString(),
+                  c.betweenCaption.toStdString());
     }
 }
 

@@ -19,7 +19,7 @@ TEST(PreviewUnits, TheUnitCaptionIsSpreadOverTheBoxesAndSingleCaptionsAreLeftAlo
     struct {
         const char* window;
         int spread; // captions drawn over the boxes
-    } cases[] = {{"FrmTeleCredence", 1}, {"FrmReckoning", 0}, {"FrmCheck", 0}};
+    } cases[] = {{"FrmTeleCredence", 1}, {"FrmReckoning", 1}, {"FrmCheck", 1}};
     for (const auto& c : cases) {
         std::unique_ptr<QDialog> d(createWindow(QString::fromUtf8(c.window)));
         ASSERT_TRUE(d) << c.window;

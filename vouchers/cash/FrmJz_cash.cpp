@@ -6,8 +6,9 @@ using namespace engine;
 
 namespace {
 
-// The Jinzhou bank's slip: the notes by denomination on the left; the title, 缴款日期, the paying unit's
-// name and account on one line, its bank, the source of the funds, and the capitals beside nine cells.
+// The Jinzhou bank's slip: the notes by denomination on the left, a ruled table the cashier fills by
+// hand; the title, 缴款日期, the paying unit's name and account on one line, its bank, the source of the
+// funds, and the capitals beside nine cells with their units over them.
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 2760, R = 11160, T = 1320, B = 3480;
@@ -26,11 +27,14 @@ FormPicture slipPicture() {
         {L, 2880, R, 2880},
         {4440, T, 4440, 2880},
         {7380, T, 7380, 1920},
-        {8880, 2880, 8880, B},
-        // The notes by denomination.
+        {8880, 2400, 8880, B},
+        // The notes by denomination: a row for each note below the heading.
         {240, 1800, L, 1800},
-        {240, 2280, L, 2280},
-        {240, 2760, L, 2760},
+        {240, 2160, L, 2160},
+        {240, 2424, L, 2424},
+        {240, 2688, L, 2688},
+        {240, 2952, L, 2952},
+        {240, 3216, L, 3216},
         {1500, 1800, 1500, B},
     };
     for (const auto& l : lines)
@@ -48,15 +52,17 @@ FormPicture slipPicture() {
         {3000, 2550, "款项来源", 9},
         {2880, 3030, "人民币(大写)", 9},
         {600, 1440, "券种明细", 9},
-        {480, 1920, "券种", 9},
-        {1800, 1920, "张数", 9},
+        {480, 1890, "券种", 9},
+        {1800, 1890, "张数", 9},
+        {480, 2205, "壹佰元", 8},
+        {480, 2469, "伍拾元", 8},
+        {480, 2733, "贰拾元", 8},
+        {480, 2997, "拾元", 8},
+        {480, 3261, "伍元", 8},
         {480, 3600, "缴款单位签章", 9},
         {7440, 3600, "收款银行盖章", 9},
+        {8910, 2685, "百十万千百十元角分", 8},
     });
-    // The cells' units, one over each of the nine cells of the amount.
-    const char* const units[] = {"百", "十", "万", "千", "百", "十", "元", "角", "分"};
-    for (int i = 0; i < 9; ++i)
-        f.captions.append({8910 + i * 2130 / 9 + 50, 2680, QString::fromUtf8(units[i]), 7});
     return f;
 }
 

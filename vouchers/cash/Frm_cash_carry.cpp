@@ -30,7 +30,7 @@ FormPicture slipPicture() {
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
-        {7200, 240, "现 金 交 款 单", 14},
+        {8250, 180, "现 金 交 款 单", 14}, // beyond the bank's name
         {4500, 735, "年", 9},
         {5340, 735, "月", 9},
         {6180, 735, "日", 9},
@@ -95,6 +95,7 @@ VoucherDesign makeDesign() {
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("PostInput_Money"));
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.zsBoxText.clear();
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
     a.panelPlace = TwipsPlace{120, 840, 2070, 2055};
     a.rowPlaces = cashslip::columnAdjusterRows();

@@ -24,7 +24,7 @@ FormPicture slipPicture() {
     for (const auto& l : lines)
         f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
-        {7500, 150, "现 金 存 款 条", 14},
+        {8250, 150, "现 金 存 款 条", 14}, // beyond the bank's name
         {5340, 520, "年", 9},
         {5940, 520, "月", 9},
         {6660, 520, "日", 9},
@@ -94,6 +94,7 @@ VoucherDesign makeDesign() {
             << textItem(u("人民币大写"), u("Lbl_Money"), u("字体大小"))
             << plainItem(u("人民币小写"), u("Txt_Money"));
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
+    a.zsBoxText.clear();
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
     a.panelPlace = TwipsPlace{120, 840, 2190, 2175};
     a.rowPlaces = cashslip::columnAdjusterRows();

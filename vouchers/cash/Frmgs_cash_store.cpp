@@ -42,7 +42,7 @@ FormPicture slipPicture() {
         {7170, 1780, "交款人", 9},
         {360, 2240, "金额", 9},
         {360, 2520, "（大写）", 9},
-        {7140, 2100, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {7920, 2085, "亿千百十万千百十元角分", 9},
         {360, 3120, "存款人签章", 9},
         {7800, 3120, "银行盖章", 9},
     });
@@ -106,6 +106,7 @@ VoucherDesign makeDesign() {
             << plainItem(u("款项来源"), u("Lbl_Purpose")) << plainItem(u("交款人"), u("Txt_payer"))
             << cashslip::amountItems();
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner like its box
+    a.zsBoxText.clear();
     // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{120, 360, 1935, 315};

@@ -4,7 +4,7 @@ using namespace engine;
 
 namespace endorsement {
 
-VoucherDesign baseDesign() {
+VoucherDesign baseDesign(int frameTop) {
     VoucherDesign d;
     d.caption = QStringLiteral("编辑打印支票背书");
     d.clientWidth = 13065;
@@ -13,9 +13,11 @@ VoucherDesign baseDesign() {
     d.previewWidth = 12855;
     d.previewHeight = 4815;
     // The back's outer frame and its additional-information column on the left.
-    d.form.lines = {
-        {60, 480, 12795, 480}, {60, 4755, 12795, 4755}, {60, 480, 60, 4755}, {12795, 480, 12795, 4755}};
-    d.form.captions = {{240, 600, QStringLiteral("附加信息："), 9}};
+    d.form.lines = {{60, frameTop, 12795, frameTop},
+                    {60, 4755, 12795, 4755},
+                    {60, frameTop, 60, 4755},
+                    {12795, frameTop, 12795, 4755}};
+    d.form.captions = {{240, frameTop + 120, QStringLiteral("附加信息："), 9}};
     d.controls = {
         controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5)};
     d.printerFrame = QStringLiteral("Frame_Print");

@@ -9,6 +9,7 @@
 // design and adds its own boxes, adjuster items and print items.
 namespace endorsement {
 
-engine::VoucherDesign baseDesign();
+// frameTop: where the back's frame starts, in twips of the preview.
+engine::VoucherDesign baseDesign(int frameTop = 480);
 
 } // namespace endorsement

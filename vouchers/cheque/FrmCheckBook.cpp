@@ -1,5 +1,6 @@
 #include "vouchers/cheque/FrmCheckBook.h"
 
+#include "app/FontFit.h"
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
@@ -17,28 +18,31 @@ namespace {
 const WindowRegistration registration("FrmCheckBook",
                                       [](QWidget* parent) { return new FrmCheckBook(parent); });
 
+// The back's frame starts below the cheque's kind, which stands lower on this back than on the transfer
+// cheque's.
+constexpr int kFrameTop = 630;
+
 VoucherDesign makeDesign() {
-    VoucherDesign d = endorsement::baseDesign();
+    VoucherDesign d = endorsement::baseDesign(kFrameTop);
     d.name = u("FrmCheckBook");
     d.clientHeight = 8415;
 
     // The back of the cheque: the additional-information box on the left, the payee's box with the
-    // identity strip on the right, and the strip for pasted attachments beyond them.
-    d.form.lines += {{4920, 480, 4920, 4755},  {8880, 480, 8880, 4755},  {4920, 3360, 8880, 3360},
-                     {4920, 3720, 8880, 3720}, {6840, 3360, 6840, 3720}, {5760, 3720, 5760, 4215},
+    // identity strip on the right (the number's caption standing upright in the narrow cell before the
+    // number), and the strip for pasted attachments beyond them.
+    d.form.lines += {{4920, kFrameTop, 4920, 4755}, {8880, kFrameTop, 8880, 4755}, {4920, 3360, 8880, 3360},
+                     {4920, 3720, 8880, 3720},      {6840, 3360, 6840, 3720},      {5232, 3720, 5232, 4215},
                      {4920, 4215, 8880, 4215}};
-    for (int i = 0; i <= 28; ++i)
-        d.form.lines << FormLine{5760 + i * 111, 3840, 5760 + i * 111, 4215};
-    d.form.captions += {{5040, 1080, u("收款人签章"), 9},   {7320, 3040, u("年"), 9},
-                        {7920, 3040, u("月"), 9},           {8520, 3040, u("日"), 9},
+    d.form.captions += {{5040, 1080, u("收款人签章"), 9},   {7350, 3040, u("年"), 9},
+                        {7935, 3040, u("月"), 9},           {8535, 3040, u("日"), 9},
                         {4980, 3420, u("证件名称："), 7.5}, {6900, 3420, u("发证机关："), 7.5},
-                        {5040, 3900, u("号码"), 9},         {9240, 2400, u("（贴粘单处）"), 10}};
+                        {5010, 3795, u("号"), 7.5},         {5010, 3990, u("码"), 7.5},
+                        {9240, 2400, u("（贴粘单处）"), 10}};
 
     using K = ControlKind;
     d.controls += QList<ControlDef>{
         // The preview: each box stands where its text prints.
-        // Above the back's frame line, which would otherwise strike through the caption.
-        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 60, 1455, 375, "现金支票", 13.5),
+        controlDef(K::Label, "CmbType", "Pic_Check", 7320, 240, 1455, 375, "现金支票", 13.5),
         controlDef(K::TextBox, "Txt_left1", "Pic_Check", 1080, 1800, 3615, 315),
         controlDef(K::TextBox, "Txt_left2", "Pic_Check", 1080, 2280, 3615, 315),
         controlDef(K::TextBox, "Txt_left3", "Pic_Check", 1080, 2760, 3615, 315),
@@ -51,8 +55,7 @@ VoucherDesign makeDesign() {
         controlDef(K::TextBox, "Txt_Day", "Pic_Check", 8160, 3040, 360, 285),
         controlDef(K::TextBox, "Txt_IDName", "Pic_Check", 5880, 3400, 975, 285),
         controlDef(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
-        // Over the number's cells, clear of its caption.
-        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5760, 3840, 3120, 375, "", 12),
+        controlDef(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
         // The entry area.
         controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
         controlDef(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
@@ -151,6 +154,7 @@ const VoucherDesign& FrmCheckBook::checkBookDesign() {
 FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
     styleBankCaption();
     ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_numberFont = ctl<QLabel>(u("Lbl_ID"))->font();
 
     auto* number = ctl<ui::ComboBox>(u("Cmb_ID"));
     connect(number, &ui::ComboBox::changed, this, [this] { showNumber(); });
@@ -169,11 +173,14 @@ void FrmCheckBook::loadEntries() {
     fillPayeeNames(u("Cmb_Payee"));
 }
 
-// The number spread over the preview's cells: every character followed by one blank.
+// The number spread over the preview's strip: every character followed by one blank, drawn smaller
+// where the whole number would not fit the strip in its own size (an 18-digit identity number does not).
 void FrmCheckBook::showNumber() {
     QString spaced;
     for (const QChar ch : textOf(u("Cmb_ID")))
         spaced += ch + QLatin1Char(' ');
+    auto* shown = ctl<QLabel>(u("Lbl_ID"));
+    shown->setFont(fontToFit(m_numberFont, spaced, shown->width()));
     setTextOf(u("Lbl_ID"), spaced);
 }
 

@@ -25,4 +25,6 @@ class FrmCheckBook : public engine::VoucherForm {
   private:
     void showNumber();
     QString numberToPrint() const;
+
+    QFont m_numberFont; // the strip's own size, which a long number is drawn smaller than
 };

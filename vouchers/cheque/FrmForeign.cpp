@@ -27,14 +27,15 @@ VoucherDesign makeDesign() {
     d.previewHeight = 5415;
 
     // The bank's Hong Kong dollar cheque: date top right (day, month, year), 祈付 ... 或持票人, the
-    // amount in words and in figures, the drawer's line at the bottom left.
+    // amount in words and in figures, the drawer's line at the bottom left and the signature typed over
+    // its line at the bottom right.
     d.form.lines = {{60, 60, 11235, 60},      {60, 5355, 11235, 5355},   {60, 60, 60, 5355},
                     {11235, 60, 11235, 5355}, {6840, 1500, 10920, 1500}, {1080, 2400, 9840, 2400},
-                    {1080, 3480, 7560, 3480}, {240, 4920, 5040, 4920}};
+                    {1080, 3480, 7560, 3480}, {240, 4920, 5040, 4920},   {7680, 4650, 10215, 4650}};
     d.form.captions = {{7440, 1560, u("日"), 9},        {8400, 1560, u("月"), 9},
                        {9720, 1560, u("年"), 9},        {240, 2040, u("祈付"), 10},
                        {9960, 2040, u("或持票人"), 10}, {240, 2640, u("港币"), 10},
-                       {7680, 2700, u("HK$"), 10}};
+                       {7680, 2700, u("HK$"), 10},      {8700, 4710, u("签名"), 10}};
 
     using K = ControlKind;
     d.controls = {

@@ -55,10 +55,8 @@ FormPicture slipPicture() {
     text(330, 2780, "币    种");
     text(330, 3300, "金    额");
     text(330, 3560, "（大写）");
-    // The unit over each digit cell of the amount control beneath.
-    const char* units[11] = {"亿", "千", "百", "十", "万", "千", "百", "十", "元", "角", "分"};
-    for (int k = 0; k < 11; ++k)
-        text(8230 + 282 * k, 3150, units[k], 7);
+    // The units over the digit cells of the amount control beneath.
+    text(8230, 3150, "亿千百十万千百十元角分", 8);
     text(330, 4230, "票据种类");
     text(4440, 4230, "票据号码");
     text(8040, 4230, "票据张数");
@@ -252,6 +250,7 @@ VoucherDesign makeDesign() {
     a.items = adjusterItems();
     a.frameCaptionSuffix = u("位置");
     a.spinnerToolTips[3] = u("单位为个数");
+    a.zsBoxText.clear();
 
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};

@@ -23,8 +23,8 @@ ControlDef* find(QList<ControlDef>& controls, const char* name) {
     return nullptr;
 }
 
-// The form of deposit slip two with this slip's places, the bill number entry, its two spaced
-// previews and the payment-system tick.
+// Deposit slip two's controls at this slip's places, the bill number entry, its two spaced previews and
+// the payment-system tick.
 QList<ControlDef> controls(QList<ControlDef> c) {
     const struct {
         const char* name;
@@ -90,6 +90,80 @@ QList<ControlDef> controls(QList<ControlDef> c) {
     return c;
 }
 
+// The paper form of this slip, drawn to its own places: the left part (回单) up to 3420 twips with
+// the amount's units in the narrow band over its boxes, the right part from 4440 twips with the two
+// parties side by side, the amount row, the bill rows, the tick for the payment system, the remark and
+// the payee bank's seal. The titles stay clear of the bank's name between them.
+FormPicture formPicture() {
+    FormPicture f;
+    const int lines[][4] = {
+        // Left part: frame, label column, the rows (the amount row's only in the label column, where the
+        // units leave room).
+        {60, 815, 3420, 815},
+        {60, 3900, 3420, 3900},
+        {60, 815, 60, 3900},
+        {3420, 815, 3420, 3900},
+        {1110, 815, 1110, 3900},
+        {60, 1790, 1110, 1790},
+        {60, 2330, 1110, 2330},
+        {60, 3285, 3420, 3285},
+        {60, 3585, 3420, 3585},
+        // Right part: frame, the two parties, the amount row, the bill rows and the seal.
+        {4440, 815, 11790, 815},
+        {4440, 3540, 11790, 3540},
+        {4440, 815, 4440, 3540},
+        {11790, 815, 11790, 3540},
+        {7960, 815, 7960, 1830},
+        {4440, 1830, 11790, 1830},
+        {4440, 2390, 9520, 2390},
+        {9520, 2440, 11790, 2440},
+        {9520, 2390, 9520, 2440},
+        {4440, 2730, 8280, 2730},
+        {4440, 3075, 8280, 3075},
+        {8280, 2730, 8280, 3540},
+    };
+    for (const auto& l : lines)
+        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.captions = formCaptions({
+        {960, 120, "进 帐 单（回单）", 11},
+        {1360, 560, "年", 8},
+        {1960, 560, "月", 8},
+        {2560, 560, "日", 8},
+        {120, 870, "出票人全称", 8},
+        {120, 1170, "出票人账号", 8},
+        {120, 1530, "开户银行", 8},
+        {120, 2050, "金  额", 8},
+        {1260, 1770, "亿千百十万千百十元角分", 7}, // the narrow band the boxes above leave
+        {120, 2360, "收款人全称", 8},
+        {120, 2700, "收款人账号", 8},
+        {120, 3050, "开户银行", 8},
+        {120, 3350, "票据种类", 8},
+        {2100, 3350, "张数", 8},
+        {120, 3640, "票据号码", 8},
+        {7500, 60, "进  帐  单（收账通知）", 12},
+        {7360, 560, "年", 8},
+        {7960, 560, "月", 8},
+        {8560, 560, "日", 8},
+        {4500, 900, "全称", 8},
+        {4500, 1250, "账号", 8},
+        {4500, 1570, "开户银行", 8},
+        {8020, 900, "全称", 8},
+        {8020, 1250, "账号", 8},
+        {8020, 1570, "开户银行", 8},
+        {4500, 1960, "人民币", 8},
+        {4500, 2160, "(大写)", 8},
+        {9550, 1860, "亿千百十万千百十元角分", 7.5},
+        {4500, 2450, "种类", 8},
+        {8100, 2490, "通过武汉电子支付系统", 8},
+        {4500, 2810, "张数", 8},
+        {5420, 2810, "票据号码", 8},
+        {4470, 3130, "备", 7.5},
+        {4470, 3300, "注", 7.5},
+        {8700, 3200, "收款人开户银行签章", 9},
+    });
+    return f;
+}
+
 qsizetype indexOf(const QList<AdjusterItem>& items, const char* text) {
     return std::find_if(items.begin(), items.end(),
                         [&](const AdjusterItem& i) { return i.text == u(text); }) -
@@ -134,9 +208,11 @@ VoucherDesign makeDesign() {
     VoucherDesign d = FrmReckon::reckonDesign();
     d.name = u("FrmReckon_wuhan");
     d.caption = u("编辑打印进帐单三");
+    d.form = formPicture();
     d.controls = controls(d.controls);
     d.layout.table = u("Reckon_wuhan");
     d.adjuster.items = adjusterItems(d.adjuster.items);
+    d.adjuster.betweenLabelCaption = u("间距");
     d.print.items = printItems(d.print.items);
     // The bill number's previews are filled from its entry box, not from each other.
     d.boxCopies.erase(std::remove_if(d.boxCopies.begin(), d.boxCopies.end(),

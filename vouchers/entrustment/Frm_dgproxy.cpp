@@ -16,8 +16,9 @@ FormPicture formPicture(FormPicture f) {
     f.lines.removeIf([&](const FormLine& l) { return l.y1 == remarkLine && l.y2 == remarkLine; });
     f.captions.removeIf([](const FormCaption& c) { return c.text == u("备注"); });
     for (FormCaption& c : f.captions) {
+        // Set closer than the wire voucher's title, so that it ends before the bank's name.
         if (c.text == u("电 汇 凭 证"))
-            c.text = u("结 算 业 务 申 请 书");
+            c.text = u("结算业务申请书");
         else if (c.text == u("支付密码"))
             c.top = 3720;
     }

@@ -30,12 +30,13 @@ constexpr proxy::Tick kTicks[] = {
 const QString kLeftMargin = u("左边距");
 
 void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
-    // The form as the bank prints it: the kind row, the two party blocks, the amount row, the
-    // payment code and the purpose; each tick's caption stands beside its square.
+    // The form as the bank prints it: the kind row, the two party blocks (the payee's place in two
+    // lines beside its narrow boxes), the amount row with the units over the cells, the payment code and
+    // the purpose; each tick's caption stands beside its square.
     d.form.lines = {{60, 1080, 11835, 1080},    {60, 4440, 11835, 4440}, {60, 1080, 60, 4440},
                     {11835, 1080, 11835, 4440}, {60, 1410, 11835, 1410}, {720, 1780, 5835, 1780},
                     {6960, 1780, 11835, 1780},  {720, 2170, 5835, 2170}, {6960, 2170, 11835, 2170},
-                    {60, 2560, 11835, 2560},    {720, 1410, 720, 2560},  {5835, 1410, 5835, 4440},
+                    {60, 2530, 11835, 2530},    {720, 1410, 720, 2530},  {5835, 1410, 5835, 4440},
                     {6960, 1410, 6960, 3060},   {60, 3060, 11835, 3060}, {6960, 3440, 11835, 3440}};
     d.form.captions = {{5200, 120, u(form.title), 16},
                        {5640, 600, u("日期"), 9},
@@ -50,8 +51,14 @@ void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
                        {780, 1480, u("全  称"), 9},
                        {780, 1850, u("账  号"), 9},
                        {780, 2240, u("开户银行"), 9},
-                       {6990, 2240, u("汇入地点"), 9},
+                       {6990, 1480, u("全  称"), 9},
+                       {6990, 1850, u("账  号"), 9},
+                       {6990, 2190, u("汇入"), 7.5},
+                       {6990, 2355, u("地点"), 7.5},
+                       {8220, 2240, u("省"), 9},
+                       {9160, 2240, u("市"), 9},
                        {120, 2700, u("金额"), 9},
+                       {7920, 2580, u("亿千百十万千百十元角分"), 7.5},
                        {6000, 3120, u("支付密码"), 9},
                        {120, 3120, u("附加信息及用途："), 9}};
     for (const proxy::Place& p : form.places)

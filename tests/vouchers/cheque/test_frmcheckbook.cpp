@@ -89,9 +89,8 @@ TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
     struct {
         const char* name;
         int left, top, width, height;
-    } places[] = {// The number stands over its cells, clear of its caption "号码".
-                  {"Pic_Check", 120, 120, 12855, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
-                  {"Txt_Auth", 7680, 3400, 1095, 285},   {"Lbl_ID", 5760, 3840, 3120, 375},
+    } places[] = {{"Pic_Check", 120, 120, 12855, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
+                  {"Txt_Auth", 7680, 3400, 1095, 285},   {"Lbl_ID", 5247, 3840, 3636, 375},
                   {"Frame_loc", 6600, 5040, 2655, 3255}, {"Frame_Print", 9480, 5040, 3495, 3255},
                   {"Cmd_id", 1680, 2400, 1455, 375}};
     for (const auto& p : places)
@@ -119,6 +118,15 @@ TEST_F(CheckBookTest, NumberIsShownSpacedAndTheKindIsCopied) {
     EXPECT_EQ(text("Lbl_ID"), QStringLiteral("1 2 "));
     combo("Cmb_ID")->pick(QStringLiteral("220"));
     EXPECT_EQ(text("Lbl_ID"), QStringLiteral("2 2 0 "));
+    // An identity number of 18 characters shows whole in the strip, drawn smaller than its own size;
+    // a short one keeps the size.
+    auto* shown = find<QLabel>("Lbl_ID");
+    const double size = shown->font().pointSizeF();
+    combo("Cmb_ID")->setText(QStringLiteral("11010519491231002X"));
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    EXPECT_LT(shown->font().pointSizeF(), size);
+    combo("Cmb_ID")->setText(QStringLiteral("220"));
+    EXPECT_EQ(shown->font().pointSizeF(), size);
     combo("CmbIDName")->pick(QStringLiteral("护照"));
     EXPECT_EQ(text("Txt_IDName"), QStringLiteral("护照"));
     combo("CmbIDName")->setText(QStringLiteral("士兵证"));

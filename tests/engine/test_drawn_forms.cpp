@@ -1,0 +1,173 @@
+// The drawn paper form of every voucher window, as a cashier sees it on the screen: no caption runs under a
+// control or into another caption or off the picture, the ticks' squares stand whole and apart, and where the
+// form has digit cells each place caption (亿 ... 分) stands over the middle of its own cell, one caption a
+// cell, at a legible size. The windows are opened as their first tree node opens them and shown offscreen;
+// `build/tools/screens` draws the same windows into pictures to look at.
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/VoucherForm.h"
+#include "engine/VoucherPreview.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The bank each window that no tree node opens is opened for.
+const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
+
+std::unique_ptr<engine::VoucherForm> open(const QString& window) {
+    pub().CurrentBank = treeBankOf(window, banksOfWindowsWithoutANode.value(window, u"中国工商银行"_s));
+    QDialog* d = createWindow(window);
+    auto* form = qobject_cast<engine::VoucherForm*>(d);
+    if (!form)
+        delete d;
+    return std::unique_ptr<engine::VoucherForm>(form);
+}
+
+bool isPlaceCaption(const QString& text) {
+    const QString units = QString(text).remove(u' ');
+    return !units.isEmpty() &&
+           std::all_of(units.begin(), units.end(), [](QChar c) { return u"亿千百十万元角分"_s.contains(c); });
+}
+
+std::string describe(const engine::DrawnCaption& c) {
+    QString s = u"\""_s + c.text + u"\""_s;
+    if (c.cells)
+        s += u" over box "_s + QString::number(c.cell) + u" of "_s + c.cells->objectName();
+    return s.toStdString();
+}
+
+// A see-through label that only marks where a tick prints shows nothing a caption could hide under. Any
+// other empty label shows what is typed later (the payment password), so its place counts while empty.
+bool marksATick(const engine::VoucherForm& form, const QWidget* w) {
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || !label->text().isEmpty() || !label->pixmap().isNull() || label->autoFillBackground())
+        return false;
+    const QList<engine::AdjusterItem>& items = form.design().adjuster.items;
+    return std::any_of(items.begin(), items.end(), [&](const engine::AdjusterItem& i) {
+        return i.kind == engine::ItemKind::Tick && i.preview == label->objectName();
+    });
+}
+
+// A caption's letters with a pixel of room around them: captions that touch a box or each other count.
+QRectF withMargin(const QRectF& r) {
+    return r.adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    int windows = 0;
+    for (const QString& name : registeredWindows()) {
+        std::unique_ptr<engine::VoucherForm> w = open(name);
+        if (!w)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ++windows;
+        w->show();
+        QApplication::processEvents();
+        auto* preview = w->findChild<engine::VoucherPreview*>();
+        ASSERT_TRUE(preview);
+        const QRectF picture(QPointF(0, 0), QSizeF(preview->size()));
+        QList<const QWidget*> controls;
+        for (const QWidget* c : preview->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (c->isVisible() && !marksATick(*w, c))
+                controls.append(c);
+
+        const QList<engine::DrawnCaption> captions = preview->drawnCaptions();
+        for (qsizetype i = 0; i < captions.size(); ++i) {
+            const engine::DrawnCaption& c = captions[i];
+            const QRectF r = withMargin(c.rect);
+            EXPECT_TRUE(picture.contains(c.rect)) << describe(c) << " runs off the picture";
+            EXPECT_GE(c.font.pointSizeF(), engine::VoucherPreview::smallestCaptionSize) << describe(c);
+            for (const QWidget* control : controls)
+                EXPECT_FALSE(r.intersects(QRectF(control->geometry())))
+                    << describe(c) << " runs under " << control->objectName().toStdString();
+            for (qsizetype j = i + 1; j < captions.size(); ++j)
+                EXPECT_FALSE(r.intersects(captions[j].rect))
+                    << describe(c) << " runs into " << describe(captions[j]);
+            EXPECT_FALSE(!c.cells && isPlaceCaption(c.text)) << describe(c) << " stands over no cells";
+            if (c.cells) {
+                const double middle = c.baseline.x() + QFontMetricsF(c.font).horizontalAdvance(c.text) / 2;
+                EXPECT_NEAR(middle, c.cellRect.center().x(), 1.0) << describe(c);
+                // Clear of the box's top edge by two pixels, so the unit reads as over the box, not on it.
+                EXPECT_LE(c.rect.bottom(), c.cellRect.top() - 2) << describe(c);
+                EXPECT_GT(c.rect.top(), c.cellRect.top() - 2 * c.cellRect.height()) << describe(c);
+            }
+        }
+        // The squares of the ticks stand whole in their rows and apart from each other.
+        QList<QRect> squares;
+        for (const QCheckBox* tick : preview->findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly)) {
+            if (!tick->isVisible())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(tick);
+            const QRect square = tick->style()
+                                     ->subElementRect(QStyle::SE_CheckBoxIndicator, &option, tick)
+                                     .translated(tick->pos());
+            EXPECT_TRUE(tick->geometry().contains(square)) << tick->objectName().toStdString() << " is cut";
+            for (const QRect& other : squares)
+                EXPECT_FALSE(square.adjusted(-1, -1, 1, 1).intersects(other))
+                    << tick->objectName().toStdString() << " touches another tick";
+            squares.append(square);
+        }
+        // Each amount control's boxes carry one place caption each.
+        for (const ui::PostInput* cells : preview->findChildren<ui::PostInput*>(Qt::FindDirectChildrenOnly)) {
+            if (!cells->isVisible())
+                continue;
+            QList<int> over;
+            for (const engine::DrawnCaption& c : captions)
+                if (c.cells == cells)
+                    over.append(c.cell);
+            QList<int> each;
+            for (int i = 0; i < cells->cellCount(); ++i)
+                each.append(i);
+            EXPECT_EQ(over, each) << cells->objectName().toStdString() << " has not one place caption a box";
+        }
+    }
+    EXPECT_GT(windows, 40);
+}
+
+// The deposit slips carry the bank's name between their two parts' titles. A long name fills its place to
+// both ends, so the right part's title keeps a whole letter of the name's font from that place.
+TEST(DrawnForms, TheDepositSlipsTitleStandsClearOfALongBankName) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    for (const QString& name : {u"FrmReckon"_s, u"FrmReckon_wuhan"_s, u"frmcq_agri_reckon"_s}) {
+        SCOPED_TRACE(name.toStdString());
+        std::unique_ptr<engine::VoucherForm> w = open(name);
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::processEvents();
+        auto* preview = w->findChild<engine::VoucherPreview*>();
+        auto* bank = preview->findChild<QLabel*>(u"Lbl_bank"_s);
+        ASSERT_TRUE(bank);
+        const double letter = QFontMetricsF(bank->font()).height();
+        const QRectF place = QRectF(bank->geometry()).adjusted(-letter, 0, letter, 0);
+        bool titled = false;
+        for (const engine::DrawnCaption& c : preview->drawnCaptions())
+            if (c.text.contains(u"收账通知"_s)) {
+                titled = true;
+                EXPECT_FALSE(c.rect.intersects(place)) << describe(c);
+            }
+        EXPECT_TRUE(titled);
+    }
+}

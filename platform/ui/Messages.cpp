@@ -112,6 +112,9 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
+    for (const auto& [key, answer] : standingAnswers)
+        if (text.contains(key))
+            return answer;
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (buttons == Buttons::Ok)

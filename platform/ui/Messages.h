@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class QWidget;
@@ -52,6 +53,9 @@ class ScriptedMessages : public Messages {
     QList<Shown> shown;
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Ok;
+    // A message whose text holds the key is answered so every time it is shown, and the script is left
+    // for the others (a question that some pages ask and others do not).
+    QList<QPair<QString, Answer>> standingAnswers;
     QList<QString> textAnswers; // for askText; an empty list means "cancelled"
     QList<QString> prompts;
 

@@ -7,7 +7,9 @@
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
 #include "app/Pictures.h"
+#include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -31,9 +33,11 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Txt_User = new QLineEdit(QStringLiteral("admin"), this);
     Txt_User->setObjectName(QStringLiteral("Txt_User"));
+    ui::filterInput(Txt_User, textLength::UserName);
     placeTw(Txt_User, 1680, 1450, 1695, 285);
     Txt_Password = new QLineEdit(this);
     Txt_Password->setObjectName(QStringLiteral("Txt_Password"));
+    ui::filterInput(Txt_Password, textLength::Password);
     Txt_Password->setEchoMode(QLineEdit::Password);
     Txt_Password->setStyleSheet(QStringLiteral("lineedit-password-character: 36;")); // "$"
     placeTw(Txt_Password, 1680, 1920, 1695, 285);

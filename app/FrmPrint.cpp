@@ -1,9 +1,11 @@
 #include "app/FrmPrint.h"
 
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -27,6 +29,7 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     placeTw(Label2, 360, 1320, 1455, 255);
     Combo1 = new ui::ComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
+    ui::filterInput(Combo1, textLength::PrinterName);
     placeTw(Combo1, 1800, 1320, 4935, 315);
     Command1 = new QPushButton(QStringLiteral("确定"), this);
     Command1->setObjectName(QStringLiteral("Command1"));

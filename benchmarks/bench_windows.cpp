@@ -14,6 +14,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/print/TextPlacement.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 
@@ -45,6 +46,8 @@ struct Setup {
 
     explicit Setup(const QString& window) {
         msgs.defaultAnswer = ui::Answer::Cancel; // no history row
+        // Some cases put a text partly off the paper, and the print asks first: such a page prints anyway.
+        msgs.standingAnswers.append({QStringLiteral("超出纸张"), ui::Answer::Yes});
         pub().CurrentBank = everywindow::bankOf(window);
         pub().CurrentUser = QStringLiteral("admin");
         fillUnitWords();
@@ -90,9 +93,9 @@ class PlainPage {
         probe.setOutputFormat(QPrinter::PdfFormat);
         probe.setResolution(Dpi);
         for (const auto& t : job.texts) {
-            const QFont f = print::qtFont(t.font);
-            m_texts.append({t.text, QPointF(t.x, t.y), f, QFontMetricsF(f, &probe).ascent(),
-                            -t.font.escapement / 10.0});
+            const QFont f = print::fontOf(t.font);
+            m_texts.append({t.text, print::textPlacement(t.font.escapement, t.x, t.y), f,
+                            QFontMetricsF(f, &probe).ascent()});
         }
     }
     bool draw(const QString& pdf) const {
@@ -111,9 +114,7 @@ class PlainPage {
         for (const Text& t : m_texts) {
             p.setFont(t.font);
             p.save();
-            p.translate(t.at);
-            if (t.angle != 0)
-                p.rotate(t.angle);
+            p.setTransform(t.placement, true);
             p.drawText(QPointF(0, t.ascent), t.text);
             p.restore();
         }
@@ -124,10 +125,9 @@ class PlainPage {
   private:
     struct Text {
         QString text;
-        QPointF at;
+        QTransform placement;
         QFont font;
         double ascent;
-        double angle;
     };
     bool m_landscape;
     QList<Text> m_texts;

@@ -2,31 +2,13 @@
 
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
 #include <QLineEdit>
-#include <QValidator>
 
 namespace engine {
-
-namespace {
-
-// Limits what can be typed into the amount box without shortening text already in it.
-class AmountLengthValidator : public QValidator {
-  public:
-    AmountLengthValidator(const AmountEntry* amount, QObject* parent)
-        : QValidator(parent), m_amount(amount) {}
-    State validate(QString& input, int&) const override {
-        const int max = m_amount->maxLength();
-        return max > 0 && input.size() > max ? Invalid : Acceptable;
-    }
-
-  private:
-    const AmountEntry* m_amount;
-};
-
-} // namespace
 
 AmountEntry::AmountEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
@@ -36,7 +18,7 @@ void AmountEntry::wire() {
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;
-    box->setValidator(new AmountLengthValidator(this, box));
+    m_boxLimit = ui::inputLimit(box);
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
@@ -144,7 +126,10 @@ void AmountEntry::typedChanged() {
     case AmountRefusal::None:
         break;
     }
-    m_maxLength = text.trimmed().contains(QLatin1Char('.')) ? 11 : 9;
+    // From now on the box takes what an amount of nine integer digits and two decimals needs, typed
+    // and pasted alike; the text in it keeps its length.
+    const int most = text.trimmed().contains(QLatin1Char('.')) ? 11 : 9;
+    ui::filterInput(box, m_boxLimit > 0 ? qMin(most, m_boxLimit) : most);
     double v = 0;
     isNumber(text, &v);
     auto* c = m_controls.ctl<ui::PostInput>(a.control);

@@ -25,7 +25,6 @@ class AmountEntry {
     // The digit cells of the amount as it prints (the typed text, or its shortest form where the window
     // does not keep it); false when it needs too many cells.
     bool fillCells();
-    int maxLength() const { return m_maxLength; }
 
   private:
     void typedChanged();
@@ -38,7 +37,7 @@ class AmountEntry {
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
-    int m_maxLength = 0; // 0: no limit
+    int m_boxLimit = 0; // what the typed box takes before its first amount narrows it
 };
 
 } // namespace engine

@@ -29,6 +29,7 @@ void FittingTextArea::fit() {
     const qreal room = viewport()->height();
     QTextDocument probe;
     probe.setDocumentMargin(document()->documentMargin());
+    probe.setDefaultTextOption(document()->defaultTextOption()); // broken as the area breaks it
     probe.setTextWidth(viewport()->width());
     qsizetype probed = -1; // the length of the text in the probe: the whole text or a beginning of it
     const auto fits = [&](const QFont& font, const QString& text) {

@@ -3,9 +3,10 @@
 // The boxes on the voucher picture that keep their whole text in sight: a text too long for the box
 // at the font it was given is drawn smaller (down to six points).
 
+#include "platform/ui/TextArea.h"
+
 #include <QEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace engine {
 
@@ -53,7 +54,7 @@ template <class Box> class FitsItsText : public Box {
 // as set, so what the layout says about it is unchanged.
 // Its text stands close to the box's edges, as in a line box, so a line still fits a box drawn one line
 // high.
-class FittingTextArea : public FitsItsText<QPlainTextEdit> {
+class FittingTextArea : public FitsItsText<ui::TextArea> {
   public:
     explicit FittingTextArea(QWidget* parent);
 

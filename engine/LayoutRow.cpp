@@ -2,11 +2,13 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Pictures.h"
+#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
@@ -65,6 +67,7 @@ void LayoutRow::buildPrinterFrame() {
     m_controls.add(frame);
     auto* combo = new ui::ComboBox(frame);
     combo->setObjectName(QStringLiteral("Com_Printer"));
+    ui::filterInput(combo, textLength::Line);
     combo->addItems(m_design.layout.printerTypes);
     showType(combo, m_design.layout.designPrinterType);
     placeTw(combo, 120, 300, m_design.printerFrameWidth - 240, 315);

@@ -1,12 +1,14 @@
 #include "engine/PositionAdjuster.h"
 
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
@@ -59,6 +61,7 @@ void PositionAdjuster::build() {
     list->setObjectName(QStringLiteral("Cmb_Position"));
     for (const AdjusterItem& i : a.items)
         list->addItem(i.text);
+    ui::filterInput(list, textLength::Line);
     list->setEditText(a.items.first().text);
     placeAt(list, a.listPlace.value_or(TwipsPlace{120, 300, a.width - 240, 315}));
     m_controls.add(list);
@@ -83,6 +86,7 @@ void PositionAdjuster::build() {
         placeAt(l, rows[r].label);
         auto* box = new QLineEdit(r == 3 ? a.zsBoxText : QStringLiteral("0"), panel);
         box->setObjectName(QString::fromUtf8(boxes[r]));
+        ui::filterInput(box, textLength::Number);
         box->setToolTip(a.boxToolTips[r]);
         placeAt(box, rows[r].box);
         auto* spin = new ui::UpDown(panel);

@@ -2,11 +2,13 @@
 
 #include "app/Pictures.h"
 #include "engine/Amount.h"
+#include "engine/BoxLimits.h"
 #include "engine/FittingBoxes.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
@@ -70,6 +72,7 @@ void VoucherControls::build() {
             m_design.previewHeight);
     m_controls.insert(m_design.preview, m_preview);
 
+    const QHash<QString, int> limits = boxLimits(m_design);
     for (const ControlDef& c : m_design.controls) {
         QWidget* parent = c.parent.isEmpty() ? m_window : m_controls.value(c.parent, m_window);
         QWidget* w = nullptr;
@@ -84,22 +87,23 @@ void VoucherControls::build() {
         }
         case ControlKind::TextBox: {
             auto* e = c.parent == m_design.preview ? new FittingLineEdit(parent) : new QLineEdit(parent);
+            ui::filterInput(e, limits.value(c.name));
             e->setText(c.caption);
             w = e;
             break;
         }
         case ControlKind::TextArea: {
             auto* e = new FittingTextArea(parent);
-            e->setPlainText(c.caption);
+            ui::filterInput(e, limits.value(c.name));
+            e->setPlainText(ui::showableText(c.caption, true));
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Enter starts a new line; Tab moves on to the next control, as in any other box.
-            e->setTabChangesFocus(true);
             w = e;
             break;
         }
         case ControlKind::ComboBox: {
             auto* cb = new ui::ComboBox(parent);
+            ui::filterInput(cb, limits.value(c.name));
             cb->setEditText(c.caption);
             w = cb;
             dw = 2900;
@@ -205,8 +209,11 @@ QString VoucherControls::textOf(const QString& name) const {
     return {};
 }
 
-void VoucherControls::setTextOf(const QString& name, const QString& text) {
+void VoucherControls::setTextOf(const QString& name, const QString& given) {
     QWidget* w = control(name);
+    // What cannot be shown never enters a box, whatever the text came from (a line box's own filter
+    // takes it out there).
+    const QString text = ui::showableText(given, true);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         e->setText(text);
     else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {

@@ -67,6 +67,9 @@ struct ControlDef {
     bool visible = true;
     bool checked = false; // CheckBox at design
     QString toolTip;
+    // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
+    // derives from what the box holds (engine/BoxLimits.h).
+    int maxLength = 0;
 };
 
 // A control of a design's table: its place in twips inside its parent, its caption or design text and

@@ -6,6 +6,7 @@
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 
 #include <QDate>
@@ -193,7 +194,8 @@ void VoucherEntry::showPickerDate(bool capitals) {
 }
 
 namespace {
-// The non-empty values of a column of a query, in the query's order; none when the query fails.
+// The non-empty values of a column of a query as a box would take them, in the query's order; none
+// when the query fails.
 QStringList columnValues(const QString& column, const QString& sql, const QVariantList& params) {
     QStringList values;
     auto rows = openCursor(sql, params);
@@ -201,7 +203,7 @@ QStringList columnValues(const QString& column, const QString& sql, const QVaria
         return values;
     const int c = rows->columnIndex(column);
     while (c >= 0 && rows->next())
-        if (QString value = rows->text(c); !value.isEmpty())
+        if (QString value = ui::showableText(rows->text(c)); !value.isEmpty())
             values << std::move(value);
     if (!rows->error().isEmpty()) {
         showSqlError(rows->error());
@@ -291,11 +293,11 @@ void VoucherEntry::lookUpPartyName(const PartySide& p) {
     accounts->setText(QString());
     auto rs = runSql(kPartyAccounts, {name});
     if (rs && !rs->isEOF()) {
-        const QString first = rs->text(QStringLiteral("收款人帐号"));
+        const QString first = ui::showableText(rs->text(QStringLiteral("收款人帐号")));
         accounts->setText(first);
         for (; !rs->isEOF(); rs->moveNext())
-            if (!rs->text(QStringLiteral("收款人帐号")).isEmpty())
-                accounts->addItem(rs->text(QStringLiteral("收款人帐号")));
+            if (const QString a = ui::showableText(rs->text(QStringLiteral("收款人帐号"))); !a.isEmpty())
+                accounts->addItem(a);
         accounts->setEditText(first); // adding the first entry would show it instead
     }
     fillPartyPlace(p, name, accounts->text());

@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QPainter>
 
@@ -181,9 +182,14 @@ QString VoucherForm::remittanceKind() const {
 }
 
 bool VoucherForm::printVoucher() {
-    if (!hasLayoutRow() || !m_entry->dateReadyToPrint() || !beforePrint())
+    if (m_printing)
         return false;
-    return m_printer->print();
+    // From the checks to the end of the page the window stays open: its messages and questions run
+    // their own event loops, and a close would take the layout row from under the items still to draw.
+    m_printing = true;
+    const bool printed = hasLayoutRow() && m_entry->dateReadyToPrint() && beforePrint() && m_printer->print();
+    m_printing = false;
+    return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
@@ -246,6 +252,10 @@ void VoucherForm::paintEvent(QPaintEvent* e) {
 }
 
 void VoucherForm::closeEvent(QCloseEvent* e) {
+    if (m_printing) {
+        e->ignore(); // the print ends first
+        return;
+    }
     endHandoverOf(this); // a slip never reads a closed cheque window
     m_row->close();
     QDialog::closeEvent(e);

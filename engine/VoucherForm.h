@@ -83,7 +83,7 @@ class VoucherForm : public QDialog {
     const MoneyCells& moneyCells() const;
 
     // Printing and records.
-    bool printVoucher(); // true when the page went to the printer
+    bool printVoucher(); // true when the page went to the printer; the window cannot close meanwhile
     bool saveRecordRow();
 
   protected:
@@ -145,6 +145,7 @@ class VoucherForm : public QDialog {
     std::unique_ptr<VoucherEntry> m_entry;
     std::unique_ptr<VoucherRecords> m_records;
     std::unique_ptr<VoucherPrinter> m_printer;
+    bool m_printing = false; // a print of this window is running: the window refuses to close
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/AmountEntry.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
+#include "engine/PaperCheck.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherRecords.h"
@@ -12,7 +13,27 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+
+// "收款人全称与左" -> "收款人全称".
+QString columnPrefix(QString column) {
+    if (column.endsWith(QStringLiteral("与左")))
+        column.chop(2);
+    return column;
+}
+
+// Whether the cashier prints a page whose named items would not come out whole; No is the default.
+bool printAnyway(const QStringList& offPaper) {
+    const QString question = QStringLiteral("以下项目超出纸张，打印出来会不完整：\n%1\n是否继续打印？")
+                                 .arg(offPaper.join(QLatin1Char('\n')));
+    return ui::askDefaultNo(question, MessageTitle);
+}
+
+} // namespace
 
 VoucherPrinter::VoucherPrinter(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row,
                                AmountEntry& amount, VoucherRecords& records, TextHook text)
@@ -39,9 +60,6 @@ bool VoucherPrinter::print() {
     const PrinterTypeInfo* info = findPrinterType(type);
     const bool rotated = m_design.print.rotatedTypesTurn && info && info->rotated;
 
-    const bool keepRecord =
-        !m_design.history.table.isEmpty() && ui::confirm(m_design.history.question, MessageTitle);
-
     print::PrinterSystem& sys = print::printers();
     if (sys.printerNames().contains(pub().PrinterName))
         sys.setCurrentPrinter(pub().PrinterName);
@@ -49,12 +67,28 @@ bool VoucherPrinter::print() {
     if (!m_amount.fillCells())
         return fail(QStringLiteral("金额位数太多。"));
 
+    // The job starts before anything is asked: the page is measured at its printer's resolution. Nothing
+    // is drawn until the questions are answered, and a job left without a page sends nothing.
     QString error;
     std::unique_ptr<print::PrintJob> job = sys.startJob(&error);
     if (!job)
         return fail(error);
     job->setPaperSize(print::PaperA4);
     job->setOrientation(orientation);
+
+    QStringList offPaper;
+    if (!itemsOffPaper(*job, orientation, rotated, &offPaper, &error)) {
+        job->abortDoc();
+        return fail(error);
+    }
+    if (!offPaper.isEmpty() && !printAnyway(offPaper)) {
+        job->abortDoc();
+        return false;
+    }
+
+    const bool keepRecord =
+        !m_design.history.table.isEmpty() && ui::confirm(m_design.history.question, MessageTitle);
+
     if (!printItems(*job, rotated, &error)) {
         job->abortDoc();
         return fail(error);
@@ -64,6 +98,43 @@ bool VoucherPrinter::print() {
     if (keepRecord)
         m_records.saveRecordRow();
     return true;
+}
+
+bool VoucherPrinter::itemsOffPaper(const print::PrintJob& job, int orientation, bool rotated,
+                                   QStringList* names, QString* error) {
+    PaperCheck page(job, orientation);
+    if (!printItems(page, rotated, error, [&page](int item) { page.setItem(item); }))
+        return false;
+    // Named as the adjuster lists them, where the cashier moves them back onto the paper.
+    const QList<AdjusterItem>& entries = m_design.adjuster.items;
+    QList<int> listed;
+    QStringList unlisted; // an item no entry places is named by its column
+    for (int item : page.itemsOffPaper()) {
+        const PrintItem& p = m_design.print.items[item];
+        const int entry = adjusterItemOf(p);
+        if (entry >= 0)
+            listed << entry;
+        else if (!unlisted.contains(columnPrefix(p.leftColumn)))
+            unlisted << columnPrefix(p.leftColumn);
+    }
+    std::sort(listed.begin(), listed.end());
+    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
+    for (int i : listed)
+        *names << entries[i].text;
+    *names << unlisted;
+    return true;
+}
+
+int VoucherPrinter::adjusterItemOf(const PrintItem& item) const {
+    // The entry whose two columns place the item, else the one whose left column does.
+    const QList<AdjusterItem>& entries = m_design.adjuster.items;
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].leftColumn == item.leftColumn && entries[i].upColumn == item.topColumn)
+            return i;
+    for (int i = 0; i < entries.size(); ++i)
+        if (entries[i].leftColumn == item.leftColumn)
+            return i;
+    return -1;
 }
 
 double VoucherPrinter::markGapOf(const PrintItem& item, bool rotated, const QString& typed) const {
@@ -76,7 +147,8 @@ double VoucherPrinter::markGapOf(const PrintItem& item, bool rotated, const QStr
     return twoDecimals && item.markGapTwoDecimals >= 0 ? item.markGapTwoDecimals : upright;
 }
 
-bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* error) {
+bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* error,
+                                const std::function<void(int)>& itemStarts) {
     const PrintDesign& p = m_design.print;
     const int dpiX = job.logPixelsX();
     const int dpiY = job.logPixelsY();
@@ -118,7 +190,10 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
         return false;
     };
 
-    for (const PrintItem& item : p.items) {
+    for (int index = 0; index < p.items.size(); ++index) {
+        const PrintItem& item = p.items[index];
+        if (itemStarts)
+            itemStarts(index);
         bool open = true;
         for (const QString& g : item.gates)
             open = open && m_controls.isTicked(g);

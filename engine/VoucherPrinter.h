@@ -1,6 +1,7 @@
 #pragma once
 
-// The print of a voucher: the checks before it, the record question, the printer and page set-up,
+// The print of a voucher: the checks before it, the texts that would run off the paper (the page is
+// measured before anything is asked), the record question, the printer and page set-up,
 // every print item at its place from the open row (overall offset, rotated feed, split lines, digit
 // cells and currency mark, characters one a step), the fonts (always released), an abort on failure,
 // and the history row only after the page went out.
@@ -29,7 +30,15 @@ class VoucherPrinter {
     bool print(); // true when the page went to the printer
 
   private:
-    bool printItems(print::PrintJob& job, bool rotated, QString* error);
+    // Every item at its place on the job; `itemStarts` hears of each item before its texts.
+    bool printItems(print::PrintJob& job, bool rotated, QString* error,
+                    const std::function<void(int item)>& itemStarts = {});
+    // The adjuster-list names of the items whose texts would run off the paper of `job`, in the list's
+    // order; false (with *error) when the page could not be laid out.
+    bool itemsOffPaper(const print::PrintJob& job, int orientation, bool rotated, QStringList* names,
+                       QString* error);
+    // The index of the adjuster entry that places a print item; -1 when none does.
+    int adjusterItemOf(const PrintItem& item) const;
     // The mark's distance beyond the last cell for an amount item, by the typed text and the feed.
     double markGapOf(const PrintItem& item, bool rotated, const QString& typed) const;
 

@@ -1,12 +1,14 @@
 #include "query/FrmQuery.h"
 
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "query/QueryExport.h"
@@ -146,15 +148,17 @@ void FrmQuery::build() {
         placeTw(c, l, t, w, h);
         return c;
     };
-    auto combo = [f](const char* name, double l, double t, double w, double h) {
+    auto combo = [f](const char* name, double l, double t, double w, double h, int most) {
         auto* c = new ui::ComboBox(f);
         c->setObjectName(QString::fromLatin1(name));
+        ui::filterInput(c, most);
         placeTw(c, l, t, w, h);
         return c;
     };
-    auto edit = [f](const char* name, double l, double t, double w, double h) {
+    auto edit = [f](const char* name, double l, double t, double w, double h, int most) {
         auto* e = new QLineEdit(f);
         e->setObjectName(QString::fromLatin1(name));
+        ui::filterInput(e, most);
         placeTw(e, l, t, w, h);
         return e;
     };
@@ -175,27 +179,28 @@ void FrmQuery::build() {
     };
 
     label("Lbl_BillName", QStringLiteral("票据名称"), 120, 360, 855, 255);
-    Cmb_BillName = combo("Cmb_BillName", 960, 360, 2535, 315);
+    Cmb_BillName = combo("Cmb_BillName", 960, 360, 2535, 315, textLength::Line);
     for (int i = 0; i < 4; ++i)
         Cmb_BillName->addItem(billKinds()[i].name);
     Cmb_BillName->setEditText(billKinds()[0].name);
     Chk_Bank = check("Chk_Bank", QStringLiteral("开户银行"), 3720, 360, 1095, 255);
-    Cmb_Bank = combo("Cmb_Bank", 4800, 360, 2175, 315);
+    Cmb_Bank =
+        combo("Cmb_Bank", 4800, 360, 2175, 315, textLength::ofColumn(QStringLiteral("收款人开户银行")));
     Chk_Date = check("Chk_Date", QStringLiteral("日期"), 7200, 360, 975, 255);
     DTPicker1 = date("DTPicker1", 8280, 360, 1455, 375);
     label("Label2", QStringLiteral("到"), 9840, 360, 375, 255);
     DTPicker2 = date("DTPicker2", 10200, 360, 1455, 375);
 
     Chk_Money = check("Chk_Money", QStringLiteral("金额"), 120, 960, 735, 255);
-    txt_money1 = edit("txt_money1", 960, 960, 1095, 375);
+    txt_money1 = edit("txt_money1", 960, 960, 1095, 375, textLength::Amount);
     label("Label4", QStringLiteral("到"), 2160, 960, 375, 255);
-    Txt_Money2 = edit("Txt_Money2", 2400, 960, 1095, 375);
+    Txt_Money2 = edit("Txt_Money2", 2400, 960, 1095, 375, textLength::Amount);
     Chk_Operator = check("Chk_Operator", QStringLiteral("操作员"), 3720, 960, 855, 255);
-    Cmb_Operator = combo("Cmb_Operator", 4800, 960, 2175, 315);
+    Cmb_Operator = combo("Cmb_Operator", 4800, 960, 2175, 315, textLength::UserName);
     Chk_Code = check("Chk_Code", QStringLiteral("票据号码"), 7200, 960, 1095, 255);
-    Txt_Code1 = edit("Txt_Code1", 8280, 960, 1455, 375);
+    Txt_Code1 = edit("Txt_Code1", 8280, 960, 1455, 375, textLength::ofColumn(QStringLiteral("号码")));
     Label8 = label("Label8", QStringLiteral("到"), 9960, 960, 375, 255);
-    Txt_Code2 = edit("Txt_Code2", 10200, 960, 1455, 375);
+    Txt_Code2 = edit("Txt_Code2", 10200, 960, 1455, 375, textLength::ofColumn(QStringLiteral("号码")));
 
     QFont captionFont(QStringLiteral("Noto Serif CJK SC"));
     captionFont.setPointSizeF(9.75);
@@ -208,10 +213,9 @@ void FrmQuery::build() {
         lb->setFont(captionFont);
         lb->setStyleSheet(QStringLiteral("color: red;"));
     }
-    Txt_Records = edit("Txt_Records", 960, 1800, 1095, 320);
+    Txt_Records = edit("Txt_Records", 960, 1800, 1095, 320, textLength::Number);
     Txt_Records->setFont(boxFont);
-    Txt_Records->setMaxLength(10);
-    Txt_Sum = edit("Txt_Sum", 2880, 1800, 2295, 306);
+    Txt_Sum = edit("Txt_Sum", 2880, 1800, 2295, 306, textLength::Line);
     Txt_Sum->setFont(boxFont);
 
     CmdQuery = button("CmdQuery", QStringLiteral("开始查询"), 5520, 1680, 1335, 375);
@@ -250,7 +254,7 @@ void FrmQuery::load() {
         if (!rs->isEOF())
             Cmb_Operator->setEditText(rs->text(QStringLiteral("用户名")));
         for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
-            Cmb_Operator->addItem(rs->text(QStringLiteral("用户名")));
+            Cmb_Operator->addItem(ui::showableText(rs->text(QStringLiteral("用户名"))));
     }
 
     // The banks the stored records actually name (a record without one names the empty text), in the
@@ -275,14 +279,19 @@ void FrmQuery::load() {
             "= b) is null, (select min(orderid) from bank where bank.bank = b), b")
             .arg(steps.join(QStringLiteral(", ")), parts.join(QStringLiteral(" union ")));
     if (auto rs = openCursor(banks)) {
-        QStringList names;
-        while (rs->next())
-            names << rs->text(0);
+        // The box starts on the first bank as stored; the entries show what a box would take of each.
+        QString first;
+        QStringList entries;
+        while (rs->next()) {
+            if (entries.isEmpty())
+                first = rs->text(0);
+            entries << ui::showableText(rs->text(0));
+        }
         if (!rs->error().isEmpty())
             showSqlError(rs->error());
-        Cmb_Bank->addItems(names);
-        if (!names.isEmpty())
-            Cmb_Bank->setEditText(names.first());
+        Cmb_Bank->addItems(entries);
+        if (!entries.isEmpty())
+            Cmb_Bank->setEditText(first);
     }
 
     DTPicker1->setDate(QDate::currentDate());

@@ -1,6 +1,7 @@
 #include "reference/EditorGrid.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
@@ -180,9 +181,10 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, 
     return lbl;
 }
 
-QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, bool masked) {
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, int most, bool masked) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(name);
+    ui::filterInput(box, most);
     if (masked) {
         box->setEchoMode(QLineEdit::Password);
         box->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));

@@ -53,7 +53,9 @@ void onGridClick(QTableView* grid, std::function<void()> onClick);
 // A fixed single-border dialog without minimise and maximise buttons, with its client area in twips.
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw);
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
-QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, bool masked = false);
+// A line box that takes at most `most` characters of what can be shown (platform/ui/InputFilter.h).
+QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, int most,
+                   bool masked = false);
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
 // Tab order in the order given.
 void chainTabOrder(const QList<QWidget*>& order);

@@ -1,5 +1,6 @@
 #include "reference/FrmAccount.h"
 
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
@@ -47,7 +48,8 @@ FrmAccount::FrmAccount(QWidget* parent)
         const int labelWidth = b.l - b.labelLeft - 60;
         refgrid::label(this, QString::fromUtf8(b.labelName), QString::fromUtf8(b.label), b.labelLeft, b.t,
                        labelWidth, 255);
-        QLineEdit* box = refgrid::textBox(this, QString::fromUtf8(b.box), b.l, b.t, b.w, 375);
+        QLineEdit* box = refgrid::textBox(this, QString::fromUtf8(b.box), b.l, b.t, b.w, 375,
+                                          textLength::ofColumn(QString::fromUtf8(b.column)));
         boxes.insert(QString::fromUtf8(b.box), box);
         columns.append(
             {QString::fromUtf8(b.column), QString::fromUtf8(b.title), c < 8 ? 1800 : 1500, box, {}});

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -26,9 +27,10 @@ FrmAddUser::FrmAddUser(QWidget* parent)
     QTableView* g = grid();
     placeTw(g, 120, 120, 4455, 4575);
     refgrid::label(this, QStringLiteral("Label1"), QStringLiteral("用户名："), 4800, 600, 1335, 255);
-    QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4800, 960, 2535, 375);
+    QLineEdit* username =
+        refgrid::textBox(this, QStringLiteral("username"), 4800, 960, 2535, 375, textLength::UserName);
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("密码："), 4800, 1440, 855, 255);
-    psw = refgrid::textBox(this, QStringLiteral("psw"), 4800, 1800, 2535, 375, true);
+    psw = refgrid::textBox(this, QStringLiteral("psw"), 4800, 1800, 2535, 375, textLength::Password, true);
     refgrid::picture(this, QStringLiteral("Picture1"), 6480, 120, 855, 735);
     const auto [add, save, del, exit] = makeButtons(6240, 2880, 1095, 480, false);
 
@@ -102,7 +104,8 @@ FrmAddUser* FrmAddUser::openConfirmed(QWidget* parent, const std::optional<QStri
     rows->close();
     if (!typed || !verifyPassword(refgrid::trimBlanks(*typed), stored)) {
         QString entered;
-        if (!ui::messages().askText(QStringLiteral("请输入当前用户的密码："), MessageTitle, true, &entered))
+        if (!ui::messages().askText(QStringLiteral("请输入当前用户的密码："), MessageTitle, true,
+                                    textLength::Password, &entered))
             return nullptr;
         if (!verifyPassword(refgrid::trimBlanks(entered), stored)) {
             ui::inform(QStringLiteral("密码错误，不能管理用户！"), MessageTitle);

@@ -2,6 +2,7 @@
 
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -23,10 +24,12 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     MSFlexGrid_CheckManage = refgrid::makeGrid(this, QStringLiteral("MSFlexGrid_CheckManage"), 3);
     placeTw(MSFlexGrid_CheckManage, 120, 120, 4215, 6375);
     refgrid::label(this, QStringLiteral("Label1"), QStringLiteral("支票所在银行："), 4440, 120, 1335, 255);
-    username = refgrid::textBox(this, QStringLiteral("username"), 4440, 480, 2655, 375);
+    username = refgrid::textBox(this, QStringLiteral("username"), 4440, 480, 2655, 375,
+                                textLength::ofColumn(QStringLiteral("bank")));
     username->setEnabled(false);
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
-    Txt_Order = refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375);
+    Txt_Order =
+        refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375, textLength::Number);
     Txt_Order->setText(QStringLiteral("0"));
     auto* save =
         refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);

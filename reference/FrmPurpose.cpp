@@ -1,5 +1,6 @@
 #include "reference/FrmPurpose.h"
 
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
@@ -20,7 +21,9 @@ FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     placeTw(g, 120, 120, 4455, 4575);
     refgrid::label(this, QStringLiteral("Label1"), QString::fromUtf8(t.label), 4680, 120, t.labelWidthTw,
                    255);
-    QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4680, 480, 2655, 375);
+    const QString column = QString::fromUtf8(t.column);
+    QLineEdit* username = refgrid::textBox(this, QStringLiteral("username"), 4680, 480, 2655, 375,
+                                           textLength::ofColumn(column));
     const auto [add, save, del, exit] = makeButtons(6240, 2880, 1095, 480, false);
 
     QList<QWidget*> order{username, save, add, del, exit};
@@ -31,7 +34,6 @@ FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     refgrid::chainTabOrder(order);
     order.first()->setFocus();
 
-    const QString column = QString::fromUtf8(t.column);
     setSaveRule({column, column + QStringLiteral("不能为空，请重输！"), Duplicates::SameName});
     load({{column, column, 3000, username, {}},
           {QStringLiteral("编号"), QStringLiteral("编号"), 1500, nullptr, {}}},

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -53,11 +54,14 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     nameFont.setBold(true);
     Lbl_User->setFont(nameFont);
     framedLabel(frame1, "Label2_0", "旧  密  码：", 360, 840, 1215, 375);
-    Txt_Oldcode = refgrid::textBox(frame1, QStringLiteral("Txt_Oldcode"), 1440, 840, 2775, 340, true);
+    Txt_Oldcode = refgrid::textBox(frame1, QStringLiteral("Txt_Oldcode"), 1440, 840, 2775, 340,
+                                   textLength::Password, true);
     framedLabel(frame1, "Label3", "新  密  码：", 360, 1560, 1095, 375, QColor(0, 0, 192));
-    Txt_Newcode = refgrid::textBox(frame1, QStringLiteral("Txt_Newcode"), 1440, 1560, 2775, 340, true);
+    Txt_Newcode = refgrid::textBox(frame1, QStringLiteral("Txt_Newcode"), 1440, 1560, 2775, 340,
+                                   textLength::Password, true);
     framedLabel(frame1, "Label4", "确定新密码：", 240, 2040, 1215, 375, QColor(0, 0, 192));
-    TxtNewcode = refgrid::textBox(frame1, QStringLiteral("TxtNewcode"), 1440, 2040, 2775, 340, true);
+    TxtNewcode = refgrid::textBox(frame1, QStringLiteral("TxtNewcode"), 1440, 2040, 2775, 340,
+                                  textLength::Password, true);
     auto* change =
         refgrid::button(frame1, QStringLiteral("Btn_Change"), QStringLiteral("修改"), 960, 2640, 1095, 375);
     auto* exit =

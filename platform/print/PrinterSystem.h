@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -21,6 +23,10 @@ struct LogFont {
 enum : int { PaperA4 = 9 };
 enum : int { Portrait = 1, Landscape = 2 };
 
+// The A4 sheet every print sets up, in device pixels at the resolution: its width across the page as the
+// orientation turns it.
+QSizeF a4Pixels(int orientation, int dpiX, int dpiY);
+
 // One print job on the current printer. Page set-up comes first, then fonts and text; the job ends
 // with endDoc (the page goes to the printer) or abortDoc (nothing is sent).
 class PrintJob {
@@ -36,6 +42,9 @@ class PrintJob {
     // Draws the text with the top-left corner of its cell at the device point (turned about that
     // point by the selected font's escapement). False when the device refused it.
     virtual bool textOut(int x, int y, const QString& text) = 0;
+    // The rectangle, in device pixels, that the ink of the text would cover if textOut drew it at the
+    // device point in this font; empty for blanks. Nothing is drawn.
+    virtual QRectF textRect(const LogFont& font, int x, int y, const QString& text) const = 0;
     virtual bool endDoc(QString* error) = 0;
     virtual void abortDoc() = 0;
 };

@@ -1,5 +1,7 @@
 #include "platform/print/QtPrinterSystem.h"
 
+#include "platform/print/TextPlacement.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -49,29 +51,30 @@ class QtPrintJob : public PrintJob {
         m_printer.setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     int createFont(const LogFont& font) override {
-        m_fonts.insert(++m_next, font);
+        m_fonts.insert(++m_next, {font, fontOf(font)});
         return m_next;
     }
     void selectFont(int handle) override { m_selected = handle; }
     void deleteFont(int handle) override {
         m_fonts.remove(handle);
-        m_made.remove(handle);
         if (m_selected == handle)
             m_selected = 0;
     }
     bool textOut(int x, int y, const QString& text) override {
         if (!m_painter.isActive() && !m_painter.begin(&m_printer))
             return false;
-        const Font& f = selectedFont();
+        const Font f = m_fonts.value(m_selected, Font{LogFont{}, fontOf(LogFont{})});
         m_painter.setFont(f.font);
         m_painter.setPen(Qt::black);
+        const double ascent = QFontMetricsF(f.font, &m_printer).ascent();
         m_painter.save();
-        m_painter.translate(x, y);
-        if (f.angle != 0)
-            m_painter.rotate(f.angle);
-        m_painter.drawText(QPointF(0, f.ascent), text);
+        m_painter.setTransform(textPlacement(f.logical.escapement, x, y), true);
+        m_painter.drawText(QPointF(0, ascent), text);
         m_painter.restore();
         return true;
+    }
+    QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
+        return textInk(font, x, y, text, &m_printer);
     }
     bool endDoc(QString* error) override {
         if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
@@ -101,49 +104,24 @@ class QtPrintJob : public PrintJob {
     }
 
   private:
-    // A font as it draws: made once per font of the job, as a page prints many texts in few fonts.
-    struct Font {
-        QFont font;
-        double ascent = 0;
-        double angle = 0;
-    };
-    const Font& selectedFont() {
-        auto it = m_made.constFind(m_selected);
-        if (it == m_made.constEnd()) {
-            const LogFont lf = m_fonts.value(m_selected, LogFont{});
-            const QFont f = qtFont(lf);
-            it = m_made.insert(m_selected,
-                               {f, QFontMetricsF(f, &m_printer).ascent(), -lf.escapement / 10.0});
-        }
-        return *it;
-    }
-
     QPrinter m_printer;
     bool m_toPrinter;
     QPainter m_painter;
-    QHash<int, LogFont> m_fonts;
-    QHash<int, Font> m_made; // by handle; the selected handle 0 is the default font
+    struct Font {
+        LogFont logical;
+        QFont font; // made once, when the font is created
+    };
+    QHash<int, Font> m_fonts;
     int m_next = 0;
     int m_selected = 0;
 };
 
 } // namespace
 
-QFont qtFont(const LogFont& lf) {
-    QFont f(mapFace(lf.face));
-    f.setStyleStrategy(QFont::PreferAntialias);
-    const int h = lf.height == 0 ? 16 : lf.height;
-    if (h < 0) {
-        f.setPixelSize(-h);
-    } else {
-        // A positive height is the whole cell; scale the em so ascent + descent fills it.
-        f.setPixelSize(100);
-        const QFontMetricsF m(f);
-        const double cell = m.ascent() + m.descent();
-        f.setPixelSize(qMax(1, int(h * 100.0 / (cell > 0 ? cell : 100.0))));
-    }
-    f.setWeight(QFont::Weight(qBound(1, lf.weight == 0 ? 400 : lf.weight, 1000)));
-    return f;
+QSizeF a4Pixels(int orientation, int dpiX, int dpiY) {
+    const QSizeF mm = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const QSizeF turned = orientation == Landscape ? mm.transposed() : mm;
+    return {turned.width() / 25.4 * dpiX, turned.height() / 25.4 * dpiY};
 }
 
 PrinterSystem& printers() {

@@ -2,13 +2,7 @@
 
 #include "platform/print/PrinterSystem.h"
 
-#include <QFont>
-
 namespace print {
-
-// The Qt font a logical font prints with: a positive height is the whole cell, a negative one the
-// character height.
-QFont qtFont(const LogFont& font);
 
 // Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
 // Device coordinates start at the paper's top-left corner.

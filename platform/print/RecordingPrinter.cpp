@@ -1,5 +1,7 @@
 #include "platform/print/RecordingPrinter.h"
 
+#include "platform/print/TextPlacement.h"
+
 namespace print {
 
 namespace {
@@ -44,6 +46,9 @@ class RecordingJob : public PrintJob {
         m_job.texts.append({text, x, y, m_fonts.value(m_selected)});
         m_job.calls << QStringLiteral("text %1").arg(text);
         return true;
+    }
+    QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
+        return textInk(font, x, y, text);
     }
     bool endDoc(QString* error) override {
         m_done = true;

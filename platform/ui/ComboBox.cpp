@@ -47,10 +47,11 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
 void ComboBox::setText(const QString& t) {
     if (isEditable()) {
         setEditText(t);
-    } else {
-        const int i = findText(t);
-        setCurrentIndex(i);
+        Q_EMIT changed(currentText()); // the text as the box took it (its filter may have cleaned it)
+        return;
     }
+    const int i = findText(t);
+    setCurrentIndex(i);
     Q_EMIT changed(t);
 }
 

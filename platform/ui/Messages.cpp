@@ -1,5 +1,7 @@
 #include "platform/ui/Messages.h"
 
+#include "platform/ui/InputFilter.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -93,17 +95,26 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
     }
 }
 
-bool QtMessages::askText(const QString& prompt, const QString& caption, bool secret, QString* text) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
-                                            secret ? QLineEdit::Password : QLineEdit::Normal, QString(), &ok);
-    if (ok && text)
-        *text = t;
-    return ok;
+bool QtMessages::askText(const QString& prompt, const QString& caption, bool secret, int most,
+                         QString* text) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* box = dialog.findChild<QLineEdit*>())
+        filterInput(box, most);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (text)
+        *text = dialog.textValue();
+    return true;
 }
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
+    for (const auto& [key, answer] : standingAnswers)
+        if (text.contains(key))
+            return answer;
     if (!answers.isEmpty())
         return answers.takeFirst();
     if (buttons == Buttons::Ok)
@@ -115,7 +126,7 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
     return defaultAnswer;
 }
 
-bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, QString* text) {
+bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, int, QString* text) {
     prompts.append(prompt + QLatin1Char('|') + caption);
     if (textAnswers.isEmpty())
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class QWidget;
@@ -17,8 +18,10 @@ class Messages {
   public:
     virtual ~Messages() = default;
     virtual Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
-    // Asks for a line of text (masked when secret); false when cancelled.
-    virtual bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) = 0;
+    // Asks for a line of text (masked when secret) of at most `most` characters, in a box guarded as
+    // every box is (InputFilter.h); false when cancelled.
+    virtual bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                         QString* text) = 0;
 };
 
 Messages& messages();
@@ -33,7 +36,8 @@ bool askDefaultNo(const QString& text, const QString& caption);
 class QtMessages : public Messages {
   public:
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                 QString* text) override;
 };
 
 // Records every message and answers from a script; with the script empty it gives the default answer
@@ -49,11 +53,15 @@ class ScriptedMessages : public Messages {
     QList<Shown> shown;
     QList<Answer> answers;
     Answer defaultAnswer = Answer::Ok;
+    // A message whose text holds the key is answered so every time it is shown, and the script is left
+    // for the others (a question that some pages ask and others do not).
+    QList<QPair<QString, Answer>> standingAnswers;
     QList<QString> textAnswers; // for askText; an empty list means "cancelled"
     QList<QString> prompts;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
-    bool askText(const QString& prompt, const QString& caption, bool secret, QString* text) override;
+    bool askText(const QString& prompt, const QString& caption, bool secret, int most,
+                 QString* text) override;
 
     QStringList texts() const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }

@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
+#include "tests/support/HostileText.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -141,6 +142,28 @@ TEST(Login, WrongPasswordCanBeRetried) {
     EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QStringLiteral("y")));
     EXPECT_TRUE(Login::attempt(w, QStringLiteral("admin"), QString()));
     EXPECT_EQ(t.msgs.shown.size(), 2);
+    closeMain(w);
+}
+
+// A name pasted with the break a copied cell brings logs in as the name; a page pasted into either box
+// (a name of 32,767 characters) is refused and the box keeps what it had.
+TEST(Login, PastedNamesLoseTheirBreaksAndAPageIsRefused) {
+    Login t;
+    FrmEnter w;
+    w.show();
+    auto* name = w.findChild<QLineEdit*>(QStringLiteral("Txt_User"));
+    auto* password = w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"));
+    for (QLineEdit* box : {name, password}) {
+        pasteOver(box, QStringLiteral("x"));
+        pasteOver(box, QString(32767, u'a'));
+        EXPECT_EQ(box->text(), QStringLiteral("x"));
+    }
+    pasteOver(name, QStringLiteral("admin\r\n"));
+    emptyByKeys(password);
+    EXPECT_EQ(name->text(), QStringLiteral("admin"));
+    QTest::mouseClick(w.findChild<QLabel*>(QStringLiteral("Lbl_Login")), Qt::LeftButton);
+    EXPECT_NE(w.mainWindow(), nullptr);
+    EXPECT_EQ(pub().CurrentUser, QStringLiteral("admin"));
     closeMain(w);
 }
 

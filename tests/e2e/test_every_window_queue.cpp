@@ -68,7 +68,10 @@ class EveryWindow : public ::testing::Test {
     void SetUp() override {
         pub().CurrentUser = u"admin"_s;
         fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok; // the record question, and nothing else is asked
+        msgs.defaultAnswer = ui::Answer::Ok; // the record question
+        // Some rows put a text partly off the paper, and the print asks first: such a page prints anyway
+        // (the cases above keep their texts short where the PDF must show them whole).
+        printEvenOffPaper(msgs);
     }
     void TearDown() override { print::setPrinters(nullptr); }
 

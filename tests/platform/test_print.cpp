@@ -114,3 +114,62 @@ TEST(RecordingPrint, RecordsCallsAndFailures) {
     EXPECT_TRUE(sys.lastJob().aborted);
     EXPECT_FALSE(sys.lastJob().ended);
 }
+
+// The ink a job measures for a text is where the page puts it: within the PDF's box of the word, and
+// across as wide as the word, upright and turned about its anchor. The recording job measures the same.
+TEST(QtPrint, MeasuredInkIsWhereThePdfPutsTheText) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext missing";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ink.pdf"));
+    print::QtPrinterSystem sys;
+    sys.setPdfOutput(pdf, 300);
+    print::RecordingPrinterSystem recording;
+    recording.dpiX = recording.dpiY = 300;
+    QString error;
+    auto job = sys.startJob(&error);
+    ASSERT_TRUE(job) << error.toStdString();
+    auto measuring = recording.startJob(&error);
+    job->setPaperSize(print::PaperA4);
+    job->setOrientation(print::Landscape);
+    const struct {
+        QString text;
+        print::LogFont font;
+        int x, y;
+    } cases[] = {{QStringLiteral("壹仟元整"), {-50, 400, 0, QStringLiteral("MS Sans Serif")}, 600, 900},
+                 {QStringLiteral("收款人"), {-42, 700, 1800, QStringLiteral("宋体")}, 1800, 1400}};
+    QList<QRectF> inks;
+    for (const auto& c : cases) {
+        const int f = job->createFont(c.font);
+        job->selectFont(f);
+        ASSERT_TRUE(job->textOut(c.x, c.y, c.text));
+        job->deleteFont(f);
+        inks << job->textRect(c.font, c.x, c.y, c.text);
+        EXPECT_EQ(measuring->textRect(c.font, c.x, c.y, c.text), inks.last());
+    }
+    EXPECT_TRUE(job->textRect(cases[0].font, 600, 900, QStringLiteral("   ")).isEmpty()); // blanks: no ink
+    ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
+
+    const QList<Box> words = pdfWords(pdf);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].text.toStdString());
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const Box& b) { return b.text.size() == cases[i].text.size(); });
+        ASSERT_NE(word, words.end());
+        const QRectF ink(inks[i].x() * 72 / 300, inks[i].y() * 72 / 300, inks[i].width() * 72 / 300,
+                         inks[i].height() * 72 / 300);
+        EXPECT_NEAR(ink.left(), word->xMin, 1.0);
+        EXPECT_NEAR(ink.right(), word->xMax, 1.0);
+        EXPECT_GE(ink.top(), word->yMin - 1.0);
+        EXPECT_LE(ink.bottom(), word->yMax + 1.0);
+    }
+}
+
+TEST(PrintPaper, A4AtTheResolutionTurnsWithTheOrientation) {
+    const QSizeF portrait = print::a4Pixels(print::Portrait, 600, 300);
+    EXPECT_NEAR(portrait.width(), 210 / 25.4 * 600, 1e-9);
+    EXPECT_NEAR(portrait.height(), 297 / 25.4 * 300, 1e-9);
+    const QSizeF landscape = print::a4Pixels(print::Landscape, 300, 300);
+    EXPECT_NEAR(landscape.width(), 297 / 25.4 * 300, 1e-9);
+    EXPECT_NEAR(landscape.height(), 210 / 25.4 * 300, 1e-9);
+}

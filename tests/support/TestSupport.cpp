@@ -1,11 +1,24 @@
 #include "tests/support/TestSupport.h"
 
 #include "app/NodeKeyTable.h"
+#include "platform/ui/Messages.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
+
+namespace {
+const QString kOffPaper = QStringLiteral("超出纸张");
+}
+
+void printEvenOffPaper(ui::ScriptedMessages& msgs) {
+    msgs.standingAnswers.append({kOffPaper, ui::Answer::Yes});
+}
+
+bool isOffPaperQuestion(const QString& text) {
+    return text.contains(kOffPaper);
+}
 
 QString builtProgramDir() {
     return QStringLiteral(KESTROVA_PROGRAM_DIR);

@@ -24,6 +24,16 @@ class TempProgram {
     QTemporaryDir m_dir;
 };
 
+namespace ui {
+class ScriptedMessages;
+}
+
+// The question a print asks before the record question when a text would run off the paper: answered
+// Yes wherever it is asked (the page prints as its row lays it out), for tests about where texts land.
+void printEvenOffPaper(ui::ScriptedMessages& msgs);
+// Whether a message is that question.
+bool isOffPaperQuestion(const QString& text);
+
 // The program folder the build made.
 QString builtProgramDir();
 QString sourceDir();

@@ -6,6 +6,7 @@
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -337,7 +338,7 @@ void FrmCheck::chooseBank() {
     if (rs && !rs->isEOF()) {
         remitter->setText(rs->text(u("收款人帐号")));
         for (; !rs->isEOF(); rs->moveNext())
-            remitter->addItem(rs->text(u("收款人帐号")));
+            remitter->addItem(ui::showableText(rs->text(u("收款人帐号"))));
         remitter->setEditText(textOf(u("Lbl_Remitter")));
     }
     setTextOf(u("Lbl_BankName"), chosen);

@@ -180,9 +180,6 @@ VoucherDesign makeDesign() {
         if (i.kind == ItemKind::Password)
             i = plainItem(i.text, i.preview);
 
-    // The amount prints and is kept as typed.
-    d.amount.shortestBeforePrint = false;
-
     d.print.items.removeIf([](const PrintItem& i) { return kPlaceBoxes.contains(i.source); });
     // The payment code is drawn whole, in the size of the untitled items.
     for (PrintItem& i : d.print.items)

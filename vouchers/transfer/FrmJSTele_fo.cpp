@@ -189,9 +189,6 @@ VoucherDesign makeDesign() {
                 items << (i.kind == ItemKind::Password ? plainItem(i.text, i.preview) : i);
     a.items = items;
 
-    // The amount prints and is kept as typed.
-    d.amount.shortestBeforePrint = false;
-
     // The payment code is drawn whole, in the size of the untitled items.
     for (PrintItem& i : d.print.items)
         if (i.source == u("Txt_Psd"))

@@ -5,9 +5,14 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/PostInput.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
+
+// The cells the form has for the payment code.
+constexpr int kPaymentCodeCells = 20;
 
 // The seven items printed in their own size, in one or two lines; their preview takes the size.
 const char* const kTextItems[][2] = {
@@ -237,6 +242,8 @@ VoucherDesign makeDesign() {
     AmountDesign& m = d.amount;
     setTypedAmount(m);
     m.markGap = 0.6;
+    // The cells are the figures as typed: ".5" fills 5 and 0, "007" fills 0, 0, 7, 0 and 0.
+    m.shortestBeforePrint = false;
 
     DateDesign& t = d.date;
     t.picker = u("DTPicker1");
@@ -363,8 +370,16 @@ QString FrmTeleCredence::recordValue(const RecordColumn& column) const {
 }
 
 bool FrmTeleCredence::beforePrint() {
-    // The code prints without the blanks around it, and the box shows what printed.
+    // A form with cells for the payment code takes it without the blanks around it, one character a
+    // cell, and has twenty cells; the box shows what prints. A form that prints the code whole prints
+    // it exactly as typed.
+    const auto psd = std::find_if(design().print.items.begin(), design().print.items.end(),
+                                  [](const PrintItem& i) { return i.source == u("Txt_Psd"); });
+    if (psd == design().print.items.end() || psd->kind != PrintKind::Characters)
+        return true;
     const QString code = textOf(u("Txt_Psd"));
+    if (!withinLength(code.trimmed(), kPaymentCodeCells, u("支付密码"), u("Txt_Psd")))
+        return false;
     if (code.trimmed() != code)
         setTextOf(u("Txt_Psd"), code.trimmed());
     return true;

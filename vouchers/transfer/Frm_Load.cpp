@@ -45,9 +45,6 @@ VoucherDesign makeDesign() {
     // The adjuster stands and reads as the wire-transfer voucher's, without the speed ticks.
     a.items.removeIf([](const AdjusterItem& i) { return kSpeedTicks.contains(i.preview); });
 
-    // The typed text prints: 007 fills the cells 0, 0, 7, 0, 0.
-    d.amount.shortestBeforePrint = false;
-
     d.print.items.removeIf([](const PrintItem& i) { return kSpeedTicks.contains(i.source); });
 
     // No kind of transfer is kept.

@@ -32,6 +32,9 @@ class PaymentPrintTest : public PaymentTest {
     void SetUp() override {
         PaymentTest::SetUp();
         printer.dpiX = printer.dpiY = 600;
+        // The worked places put the password 270 units from the left, past the portrait sheet's right
+        // edge: those pages print anyway.
+        printEvenOffPaper(msgs);
     }
 
     // The row values of the worked examples, on the row of one printer type.
@@ -173,7 +176,7 @@ TEST_F(PaymentPrintTest, UprightPageLandsOnTheWorkedPointsAndTheRecordFollows) {
     fill();
     msgs.clear();
     ASSERT_TRUE(w->printVoucher());
-    EXPECT_EQ(msgs.shown.first().text, u("是否保存记录"));
+    EXPECT_EQ(msgs.shown.last().text, u("是否保存记录"));
     expectPage(expected(kDotH), false);
     EXPECT_EQ(printer.lastJob().orientation, 1);
     // The worked device points at 600 dots per inch.

@@ -300,6 +300,7 @@ class ForeignPrintTest : public ForeignTest {
 };
 
 TEST_F(ForeignPrintTest, UprightAndRotatedPagesAndTheRecord) {
+    printEvenOffPaper(msgs); // turned, the payee runs from 11 units leftwards past the paper's edge
     for (const QString& type : kTypes) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = type == kDotV || type == kInkR;
@@ -312,7 +313,7 @@ TEST_F(ForeignPrintTest, UprightAndRotatedPagesAndTheRecord) {
         box("Txt_Zs")->setText(u("8")); // a break in the preview never reaches the paper
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_EQ(msgs.shown[0].text, u("是否保存记录"));
+        EXPECT_EQ(msgs.shown.last().text, u("是否保存记录"));
         const auto& job = printer.lastJob();
         EXPECT_EQ(job.orientation, type == kDotH ? 1 : 2);
         const struct {

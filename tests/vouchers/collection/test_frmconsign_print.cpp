@@ -108,6 +108,9 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
+    // Some rows put texts off the paper (the laser rows below the landscape sheet, the turned ones left of
+    // it): the page prints anyway, and nothing else is asked.
+    printEvenOffPaper(msgs);
     for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight,
                                 DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
@@ -120,7 +123,8 @@ TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion)
         fill();
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_TRUE(msgs.shown.isEmpty()); // no record, no question
+        for (const auto& m : msgs.shown) // no record, no question
+            EXPECT_TRUE(isOffPaperQuestion(m.text)) << m.text.toStdString();
         expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         // Without 打印日期 the voucher date stays off the paper; the bank's date still prints.
@@ -232,6 +236,7 @@ TEST_P(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
     } amounts[] = {{"1234.5", "123450"}, {"1234", "123400"}, {"0.05", "005"}, {"12.30", "1230"},
                    {"12.3", "1230"},     {"12.", "1200"},    {".5", "50"},    {"12.5", "1250"},
                    {"0", "000"},         {" 12 ", "1200"}};
+    printEvenOffPaper(msgs); // turned, the capitals of the longer amounts run past the paper's left edge
     for (const QString& type : {DotHorizontalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         const double m = type == DotHorizontalLeft ? 1 : -1;
@@ -244,7 +249,7 @@ TEST_P(ConsignPrintTest, AmountCellsAndMarkUprightAndTurned) {
             SCOPED_TRACE(a.typed);
             setText("Txt_Money", u(a.typed));
             printer.jobs.clear();
-            ASSERT_TRUE(w->printVoucher());
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u("|")).toStdString();
             const auto& texts = printer.lastJob().texts;
             const QString cells = u(a.cells);
             const int c = int(cells.size());

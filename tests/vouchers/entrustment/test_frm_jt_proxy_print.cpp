@@ -63,6 +63,7 @@ class JTProxyPrintTest : public JTProxyTest {
 // places; upside down the whole-voucher offset is taken away from every item.
 TEST_F(JTProxyPrintTest, EveryTypePrintsEveryFieldAtTheRowsPlaces) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOffPaper(msgs); // a laser row runs the twenty-character remitter past the paper's edge
     for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = !isUprightFeed(type);

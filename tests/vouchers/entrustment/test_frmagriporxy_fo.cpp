@@ -242,6 +242,7 @@ TEST_F(AgriProxyFoTest, RestoreWritesTheSetOfTheOpenRowsType) {
 // places; upside down the whole-voucher offset is taken away from every item.
 TEST_F(AgriProxyFoTest, EveryTypePrintsEveryFieldAtTheRowsPlaces) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOffPaper(msgs); // a laser row runs the twenty-character applicant past the paper's edge
     for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
         markOnly(type);

@@ -70,6 +70,7 @@ class AgriProxyPrintTest : public AgriProxyTest {
 // places; upside down the whole-voucher offset is taken away from every item.
 TEST_F(AgriProxyPrintTest, EveryTypePrintsEveryFieldAtTheRowsPlaces) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOffPaper(msgs); // a laser row runs the twenty-character applicant past the paper's edge
     for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = !isUprightFeed(type);

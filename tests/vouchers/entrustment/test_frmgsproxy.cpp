@@ -230,6 +230,9 @@ class GsProxyPrintTest : public GsProxyTest {
 };
 
 TEST_F(GsProxyPrintTest, EveryFieldOnBothFeedsWithoutARecord) {
+    // The laser row puts the letter below the landscape paper, and the others run the twenty-character
+    // remitter past its edge: the page prints anyway, and nothing else is asked.
+    printEvenOffPaper(msgs);
     for (const QString& type :
          {DotHorizontalLeft, LaserVerticalRight, DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
@@ -242,7 +245,8 @@ TEST_F(GsProxyPrintTest, EveryFieldOnBothFeedsWithoutARecord) {
         fill();
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_TRUE(msgs.shown.isEmpty()); // no record question
+        for (const auto& m : msgs.shown) // no record question
+            EXPECT_TRUE(isOffPaperQuestion(m.text)) << m.text.toStdString();
         expectPage(printer, expected(type, rotated), rotated);
         w.reset();
     }

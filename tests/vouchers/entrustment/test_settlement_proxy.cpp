@@ -264,6 +264,7 @@ TYPED_TEST(SettlementProxyTest, SwitchIsWhatTheEntrustmentLetterOpensNext) {
 // taken away from every item.
 TYPED_TEST(SettlementProxyTest, PrintsEveryItemAtTheRowsPlacesOnBothFeeds) {
     this->printer.dpiX = this->printer.dpiY = 600;
+    printEvenOffPaper(this->msgs); // the laser row runs the twenty-character applicant past the edge
     for (const QString& type :
          {DotHorizontalLeft, LaserVerticalRight, DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());

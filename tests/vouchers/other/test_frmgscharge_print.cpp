@@ -61,6 +61,9 @@ class ChargePrintTest : public ChargeTest {
 // Every type prints the whole voucher from its row: the horizontal dot-matrix row in orientation 1, the
 // others in 2, the turned types every text at escapement 1800.
 TEST_F(ChargePrintTest, EveryTypePrintsEveryFieldWithoutAQuestion) {
+    // Some rows put texts off the paper (the laser capitals past the right edge, the turned ones past the
+    // left, a row below the landscape sheet): the page prints anyway, and nothing else is asked.
+    printEvenOffPaper(msgs);
     for (const QString& type : printerTypeTexts()) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = !isUprightFeed(type);
@@ -72,7 +75,8 @@ TEST_F(ChargePrintTest, EveryTypePrintsEveryFieldWithoutAQuestion) {
         fill();
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_TRUE(msgs.shown.isEmpty()); // no history, so nothing is asked
+        for (const auto& m : msgs.shown) // no history, so no record question
+            EXPECT_TRUE(isOffPaperQuestion(m.text)) << m.text.toStdString();
         expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         w.reset();
@@ -91,6 +95,7 @@ TEST_F(ChargePrintTest, DateOnlyWhileTicked) {
 // spacing further out each, the mark 0.6 beyond the last cell's step.
 TEST_F(ChargePrintTest, AmountCellsAndMarkOnBothFeeds) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOffPaper(msgs); // turned, the capitals run past the paper's left edge
     for (const QString& type : {DotHorizontalLeft, DotVerticalLeft}) {
         SCOPED_TRACE(type.toStdString());
         const int m = type == DotHorizontalLeft ? 1 : -1;
@@ -105,7 +110,7 @@ TEST_F(ChargePrintTest, AmountCellsAndMarkOnBothFeeds) {
             SCOPED_TRACE(c.typed);
             printer.jobs.clear();
             setText("Txt_Money", u(c.typed));
-            ASSERT_TRUE(w->printVoucher());
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u("|")).toStdString();
             const auto& texts = printer.lastJob().texts;
             const qsizetype n = qstrlen(c.cells);
             ASSERT_GE(texts.size(), n + 1);

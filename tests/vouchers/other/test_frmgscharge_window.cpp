@@ -1,12 +1,12 @@
 #include "ChargeFixture.h"
 
 #include "app/WindowPlacement.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
 #include <QSpinBox>
 #include <QTimer>
-#include <QValidator>
 #include <tuple>
 
 using namespace engine;
@@ -257,11 +257,8 @@ TEST_F(ChargeTest, AmountInCapitals) {
         setText("Txt_Money", u(c.typed));
         EXPECT_EQ(text("Lbl_Money"), u(c.capitals));
         EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), c.value);
-        // What may be typed next: at most 9 characters without a point, 11 with one.
-        QString longest(c.limit, u'1'), tooLong(c.limit + 1, u'1');
-        int pos = 0;
-        EXPECT_EQ(box("Txt_Money")->validator()->validate(longest, pos), QValidator::Acceptable);
-        EXPECT_EQ(box("Txt_Money")->validator()->validate(tooLong, pos), QValidator::Invalid);
+        // What may be typed or pasted next: at most 9 characters without a point, 11 with one.
+        EXPECT_EQ(ui::inputLimit(box("Txt_Money")), c.limit);
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
     // Refused amounts clear the capitals and the control with the box.

@@ -295,11 +295,11 @@ TEST_F(FrmLoadVoucher, TheRecordIsWrittenOnlyAfterThePageWentOut) {
     };
     // The amount is kept as the amount control's value, without trailing zeros.
     w.type("Txt_Money", QStringLiteral("12.50"));
-    w.type("Txt_Psd", QStringLiteral("123456789012345678901234"));
+    w.type("Txt_Psd", QStringLiteral("12345678901234567890"));
     w.click("Img_Print");
     EXPECT_EQ(lastAmount(), QStringLiteral("12.5"));
     EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("12.50"));
-    // A payment code longer than any form takes prints whole and is never kept.
+    // A payment code of twenty characters fills every cell and is never kept.
     EXPECT_EQ(textsOf(drawn(printer)).join(QString()).count(QStringLiteral("1234567890")), 2);
     EXPECT_EQ(prog.scalar(QStringLiteral("select 支付密码 from TelCredenceInfo")), QString());
     // An amount that ends in its point is its whole number.

@@ -1,0 +1,86 @@
+#include "engine/BoxLimits.h"
+
+#include "app/TextLengths.h"
+
+namespace engine {
+
+namespace {
+
+bool takesText(ControlKind k) {
+    return k == ControlKind::TextBox || k == ControlKind::TextArea || k == ControlKind::ComboBox;
+}
+
+} // namespace
+
+QHash<QString, int> boxLimits(const VoucherDesign& d) {
+    QHash<QString, int> own; // what the box itself holds, where the design says
+    const auto hold = [&own](const QString& box, int most) {
+        if (!box.isEmpty() && !own.contains(box))
+            own.insert(box, most);
+    };
+    // Where it is kept: the narrowest column wins.
+    const auto keep = [&own](const QString& box, const QString& column) {
+        const int most = textLength::ofColumn(column);
+        if (!box.isEmpty() && (!own.contains(box) || own.value(box) > most))
+            own.insert(box, most);
+    };
+
+    for (const ControlDef& c : d.controls)
+        if (c.maxLength > 0)
+            hold(c.name, c.maxLength);
+    hold(d.amount.typedBox, textLength::Amount);
+    hold(d.amount.typedCopyTarget, textLength::Amount);
+    // The amount in capitals (美元 and the units of nine digits and two decimals) and in figures.
+    hold(d.amount.capitalsTarget, textLength::Line);
+    hold(d.amount.figuresTarget, textLength::Line);
+    for (const QString& box : {d.date.yearBox, d.date.monthBox, d.date.dayBox})
+        hold(box, textLength::DatePart);
+    for (const NumberBox& n : d.numberBoxes)
+        hold(n.box, textLength::Number);
+    for (const PartySide& p : d.parties) {
+        for (const QString& box : {p.nameList, p.nameBox, p.bankBox})
+            hold(box, textLength::ofColumn(QStringLiteral("收款人全称")));
+        for (const QString& box : {p.accountList, p.accountBox})
+            hold(box, textLength::ofColumn(QStringLiteral("收款人帐号")));
+        hold(p.provinceBox, textLength::ofColumn(QStringLiteral("省")));
+        hold(p.cityBox, textLength::ofColumn(QStringLiteral("市")));
+        hold(p.addressBox, textLength::ofColumn(QStringLiteral("地址")));
+    }
+    const QHash<QString, int> named = own; // the saves and the history narrow only the others
+    const auto keepUnnamed = [&](const QString& box, const QString& column) {
+        if (!named.contains(box))
+            keep(box, column);
+    };
+    for (const ReferenceSave& s : d.saves) {
+        keepUnnamed(s.source, s.nameColumn);
+        for (const RecordColumn& c : s.further)
+            if (c.source == ValueSource::Controls && c.controls.size() == 1)
+                keepUnnamed(c.controls.first(), c.column);
+    }
+    for (const RecordColumn& c : d.history.columns)
+        if (c.source == ValueSource::Controls && c.controls.size() == 1)
+            keepUnnamed(c.controls.first(), c.column);
+
+    QHash<QString, int> limits;
+    for (const ControlDef& c : d.controls)
+        if (takesText(c.kind))
+            limits.insert(c.name, own.value(c.name, c.kind == ControlKind::TextArea ? textLength::Area
+                                                                                    : textLength::Line));
+    QList<QPair<QString, QString>> copies; // (source, target)
+    for (const ListCopy& c : d.listCopies)
+        for (const QString& target : c.targets)
+            copies.append({c.list, target});
+    for (const BoxCopy& c : d.boxCopies)
+        copies.append({c.source, c.target});
+    // A list or box copied into boxes that hold something of their own takes no more than they hold;
+    // a box that holds nothing of its own takes what its source takes.
+    for (const auto& [source, target] : copies)
+        if (limits.contains(source) && own.contains(target) && !own.contains(source))
+            limits.insert(source, qMin(limits.value(source), own.value(target)));
+    for (const auto& [source, target] : copies)
+        if (limits.contains(source) && limits.contains(target) && !own.contains(target))
+            limits.insert(target, limits.value(source));
+    return limits;
+}
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+// How many characters each box of a voucher design takes, from what it holds: a box's own
+// `maxLength`; else the typed amount, its capitals and figures, a date part or a count; else the payee
+// column its party side fills; else the narrowest reference or history column it is saved in; else what
+// the box it is copied from takes; else a line's or an area's length (app/TextLengths.h). A list or box
+// whose text is copied into boxes that hold something of their own takes no more than they hold.
+
+#include "engine/VoucherDesign.h"
+
+#include <QHash>
+
+namespace engine {
+
+// The limit of every text box, text area and list of the design, by name.
+QHash<QString, int> boxLimits(const VoucherDesign& design);
+
+} // namespace engine

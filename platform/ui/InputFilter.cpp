@@ -1,0 +1,219 @@
+#include "platform/ui/InputFilter.h"
+
+#include "platform/ui/TextArea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace ui {
+
+namespace {
+
+bool isLineBreak(char16_t c) {
+    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// C0 (tab included), DEL and C1, and the two code points that are no characters at all.
+bool isControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xfffe || c == 0xffff;
+}
+
+// The filter of a line box: a validator, because Qt runs it on every change of the text, however it
+// came (keys, paste, drop, input method, code); and in front of it a watch on the ways text is pasted,
+// which decides a paste before the box takes it in. A box inserts a pasted text one character at a
+// time, copying the rest of the text for each, so a page pasted in would cost seconds even though the
+// validator then refuses it.
+class LineFilter : public QValidator {
+  public:
+    LineFilter(QLineEdit* box, int most) : QValidator(box), m_box(box), m_most(most), m_held(box->text()) {
+        box->installEventFilter(this);
+    }
+
+    void setMost(int most) { m_most = most; }
+    int most() const { return m_most; }
+
+    State validate(QString& input, int& pos) const override {
+        // The user's edits leave an undo step; text set from code clears them and keeps its length.
+        // A refused edit (Invalid) is undone by the box and signals nothing.
+        const bool edited = m_box->isUndoAvailable();
+        if (!isShowable(input)) {
+            // What the edit put in ends at the cursor; where it brought nothing that can be shown, it
+            // changes nothing (a stray break pasted over a name does not delete it).
+            qsizetype from = 0;
+            while (from < pos && from < m_held.size() && input[from] == m_held[from])
+                ++from;
+            if (edited && from < pos && showableText(input.mid(from, pos - from)).isEmpty())
+                return Invalid;
+            pos = int(qMin(showableText(input.left(pos)).size(), showableText(input).size()));
+            input = showableText(input);
+        }
+        if (edited) {
+            if (input == m_held)
+                return Invalid; // nothing changed
+            if (!withinLimit(m_held.size(), input.size(), m_most)) {
+                QApplication::beep();
+                return Invalid;
+            }
+        }
+        m_held = input;
+        return Acceptable;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != m_box || m_box->isReadOnly())
+            return false;
+        switch (e->type()) {
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
+                return false;
+            paste(QGuiApplication::clipboard()->text());
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton ||
+                !QGuiApplication::clipboard()->supportsSelection())
+                return false;
+            m_box->deselect();
+            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        case QEvent::ContextMenu: {
+            // The box's own menu, its 粘贴 pasting as the keys do.
+            QMenu* menu = m_box->createStandardContextMenu();
+            if (QAction* item = pasteItem(menu)) {
+                QObject::disconnect(item, &QAction::triggered, m_box, nullptr);
+                QObject::connect(item, &QAction::triggered, this,
+                                 [this] { paste(QGuiApplication::clipboard()->text()); });
+            }
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(e);
+            if (!pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most).isEmpty())
+                return false; // the box drops it, and the validator takes out what cannot be shown
+            drop->ignore();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+  private:
+    // The menu's 粘贴, known by the keys it names ("粘贴(&P)\tCtrl+V").
+    static QAction* pasteItem(const QMenu* menu) {
+        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        for (QAction* item : menu->actions())
+            if (item->text().endsWith(QLatin1Char('\t') + keys))
+                return item;
+        return nullptr;
+    }
+
+    // In place of the selection, as the box pastes; nothing when it brings nothing that can be shown
+    // or would pass the limit.
+    void paste(const QString& given) {
+        const QString text = pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most);
+        if (!text.isEmpty())
+            m_box->insert(text);
+    }
+
+    QLineEdit* m_box;
+    int m_most;
+    mutable QString m_held; // the text the box holds, as this filter last let it through
+};
+
+QLineEdit* lineOf(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box))
+        return combo->lineEdit();
+    return qobject_cast<QLineEdit*>(box);
+}
+
+LineFilter* filterOf(const QLineEdit* line) {
+    return line ? dynamic_cast<LineFilter*>(const_cast<QValidator*>(line->validator())) : nullptr;
+}
+
+} // namespace
+
+bool withinLimit(qsizetype held, qsizetype after, int most) {
+    return most <= 0 || after <= most || after <= held;
+}
+
+QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine) {
+    const QString text = showableText(given, multiLine);
+    if (text.isEmpty() || withinLimit(held, held - replaced + text.size(), most))
+        return text;
+    QApplication::beep();
+    return {};
+}
+
+bool isShowable(const QString& text, bool multiLine) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (c == u'\n' && multiLine)
+            continue;
+        if (QChar::isSurrogate(c) || isControl(c) || isLineBreak(c))
+            return false;
+    }
+    return true;
+}
+
+QString showableText(const QString& text, bool multiLine) {
+    if (isShowable(text, multiLine))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out += text[i];
+            out += text[++i];
+        } else if (isLineBreak(c)) {
+            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+                ++i; // CR LF is one break
+            if (multiLine)
+                out += QLatin1Char('\n');
+        } else if (!QChar::isSurrogate(c) && !isControl(c)) {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void filterInput(QWidget* box, int most) {
+    if (auto* area = qobject_cast<TextArea*>(box)) {
+        area->setInputLimit(most);
+        return;
+    }
+    QLineEdit* line = lineOf(box);
+    if (!line)
+        return;
+    if (LineFilter* f = filterOf(line))
+        f->setMost(most);
+    else
+        line->setValidator(new LineFilter(line, most));
+}
+
+int inputLimit(const QWidget* box) {
+    if (auto* area = qobject_cast<const TextArea*>(box))
+        return area->inputLimit();
+    const LineFilter* f = filterOf(lineOf(const_cast<QWidget*>(box)));
+    return f ? f->most() : 0;
+}
+
+} // namespace ui

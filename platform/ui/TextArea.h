@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted or
+// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit. Enter
+// starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
+//
+// A text longer than any box can show is broken between any two characters: breaking it at word
+// boundaries makes Qt search each line's rest for the end of the word, which for a long text without
+// a blank costs time growing with the square of its length (seconds for a pasted page).
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+    void setInputLimit(int most) { m_most = most; }
+    int inputLimit() const { return m_most; }
+
+    // Longer texts than this are broken anywhere.
+    static constexpr int LongestWrappedByWords = 1024;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    qsizetype held() const;     // the characters the area holds
+    qsizetype selected() const; // the characters selected
+    // Whether `inserted` characters may take the place of the selection.
+    bool takes(qsizetype inserted) const;
+    void chooseWrap();
+
+    int m_most = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,95 @@
+// How many characters each box of a design takes, from what it holds.
+#include "engine/BoxLimits.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+QString S(const char* t) {
+    return QString::fromUtf8(t);
+}
+
+TEST(BoxLimits, EachBoxTakesWhatItHolds) {
+    VoucherDesign d;
+    using K = ControlKind;
+    const char* const lines[] = {"Cmb_RemitterFullName",
+                                 "Cmb_RemitterAccount",
+                                 "Txt_RemitterFullName",
+                                 "Lbl_RemitterAccount",
+                                 "Txt_RemitterBank",
+                                 "Txt_Province",
+                                 "Txt_City",
+                                 "Txt_Money",
+                                 "Txt_Year",
+                                 "Txt_Sheet",
+                                 "Txt_Code",
+                                 "Txt_Note",
+                                 "Cmb_Purpose",
+                                 "Lbl_Purpose",
+                                 "Txt_Free",
+                                 "Lbl_Copy",
+                                 "Txt_Own",
+                                 "Lbl_Money"};
+    for (const char* n : lines)
+        d.controls << controlDef(S(n).startsWith(S("Cmb_")) ? K::ComboBox : K::TextBox, n, "", 0, 0, 0, 0);
+    d.controls << controlDef(K::TextArea, "Txt_Remark", "", 0, 0, 0, 0)
+               << controlDef(K::TextArea, "Txt_Stored", "", 0, 0, 0, 0)
+               << controlDef(K::Label, "Lbl_Caption", "", 0, 0, 0, 0);
+    const auto def = [&d](const char* name) -> ControlDef& {
+        return *std::find_if(d.controls.begin(), d.controls.end(),
+                             [name](const ControlDef& c) { return c.name == S(name); });
+    };
+    def("Lbl_Caption").maxLength = 7; // a label takes no typing, whatever it says
+    def("Txt_Own").maxLength = 6;     // the window's own limit wins over the history column
+    d.parties = {remittanceParties()[0]};
+    setTypedAmount(d.amount);
+    d.date.yearBox = S("Txt_Year");
+    d.numberBoxes = {{S("Txt_Sheet"), S("张数必须是数字")}};
+    d.history.columns = {
+        recordColumn(S("号码"), ValueSource::Controls, {S("Txt_Code")}),
+        recordColumn(S("备注"), ValueSource::Controls, {S("Txt_Note")}),
+        recordColumn(S("收款人帐号"), ValueSource::Controls, {S("Txt_Own")}),
+        recordColumn(S("用途"), ValueSource::Controls, {S("Txt_Stored")}),
+        // Two boxes in one column: neither is narrowed by it.
+        recordColumn(S("出票人帐号"), ValueSource::Controls, {S("Txt_Free"), S("Txt_Code")})};
+    d.saves = {purposeSave(S("Cmd_Purpose"), S("Cmb_Purpose"))};
+    d.saves[0].source = S("Lbl_Purpose");
+    // A list copied into a box of an account takes an account; a box copied from one takes its length.
+    d.listCopies = {{S("Cmb_Purpose"), {S("Lbl_RemitterAccount")}}};
+    d.boxCopies = {{S("Txt_Money"), S("Lbl_Copy")}};
+
+    const QHash<QString, int> limits = boxLimits(d);
+    const struct {
+        const char* box;
+        int most;
+    } expected[] = {
+        {"Cmb_RemitterFullName", 50},
+        {"Txt_RemitterFullName", 50},
+        {"Cmb_RemitterAccount", 32},
+        {"Lbl_RemitterAccount", 32},
+        {"Txt_RemitterBank", 50},
+        {"Txt_Province", 20},
+        {"Txt_City", 20},
+        {"Txt_Money", 20},
+        {"Lbl_Money", 50},
+        {"Txt_Year", 4},
+        {"Txt_Sheet", 10},
+        {"Txt_Code", 50},
+        {"Txt_Note", 255},
+        {"Txt_Own", 6},
+        {"Txt_Stored", 50},
+        {"Txt_Remark", 255},
+        {"Txt_Free", 50},
+        {"Lbl_Purpose", 50},
+        {"Cmb_Purpose", 32},
+        {"Lbl_Copy", 20},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(limits.value(S(e.box), -1), e.most) << e.box;
+    EXPECT_FALSE(limits.contains(S("Lbl_Caption")));
+}
+
+} // namespace

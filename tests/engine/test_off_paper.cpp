@@ -1,0 +1,193 @@
+// Texts that would run off the paper: before the record question the print asks whether to go on, naming
+// the items as the position adjuster lists them. No prints and stores nothing, Yes prints as before, and a
+// voucher that fits asks nothing new. Shown on an upright and on a turned row of two windows; and every
+// print item of every window has an adjuster entry to be named by.
+
+#include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/PrintMath.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace engine;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::unique_ptr<VoucherForm> openWindow(const QString& name, const QString& bank) {
+    pub().CurrentBank = bank;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    QDialog* d = createWindow(name);
+    auto* form = qobject_cast<VoucherForm*>(d);
+    if (!form)
+        delete d;
+    return std::unique_ptr<VoucherForm>(form);
+}
+
+void fill(VoucherForm& w, const QList<QPair<QString, QString>>& boxes) {
+    for (const auto& [name, text] : boxes) {
+        if (auto* c = w.findChild<ui::ComboBox*>(name))
+            c->setText(text);
+        else if (auto* b = w.findChild<QLineEdit*>(name))
+            b->setText(text);
+        else
+            ADD_FAILURE() << "no box " << name.toStdString();
+    }
+}
+
+const AdjusterItem* entry(const VoucherForm& w, const QString& text) {
+    for (const AdjusterItem& i : w.design().adjuster.items)
+        if (i.text == text)
+            return &i;
+    ADD_FAILURE() << "no adjuster entry " << text.toStdString();
+    return nullptr;
+}
+
+struct OffPaperCase {
+    QString window, bank, type;
+    QList<QPair<QString, QString>> boxes; // what the cashier types
+    QString entry;                        // the adjuster entry moved off the paper ...
+    double left;                          // ... to this 与左, in layout units
+    QString text;                         // the text that then runs off
+};
+
+} // namespace
+
+TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
+    const QList<OffPaperCase> cases{
+        // Upright on portrait A4 (248 units across): a name starting at 240 runs past the right edge.
+        {u"FrmTeleCredence"_s,
+         u"中国工商银行"_s,
+         DotHorizontalLeft,
+         {{u"Cmb_CheckTakerFullName"_s, u"乙方贸易有限公司"_s}, {u"Txt_Money"_s, u"12"_s}},
+         u"收款人全称"_s,
+         240,
+         u"乙方贸易有限公司"_s},
+        // Turned, a text runs leftwards from its place: from 10 units it runs past the left edge.
+        {u"FrmReckoning"_s,
+         u"中国农业银行"_s,
+         DotVerticalLeft,
+         {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s}, {u"Txt_Money"_s, u"12"_s}},
+         u"出票人全称"_s,
+         10,
+         u"甲方公司"_s},
+    };
+    for (const OffPaperCase& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        TempProgram tp;
+        ui::ScopedScriptedMessages msgs;
+        print::ScopedRecordingPrinter printer;
+        printer.dpiX = printer.dpiY = 600;
+        auto probe = openWindow(c.window, c.bank);
+        ASSERT_TRUE(probe);
+        const LayoutRows rows(tp, probe->design().layout.table, probe->design().layout.keyColumn,
+                              probe->layoutKey());
+        const QString history = probe->design().history.table;
+        const AdjusterItem* moved = entry(*probe, c.entry);
+        ASSERT_TRUE(moved);
+        const QString leftColumn = moved->leftColumn, topColumn = moved->upColumn;
+        probe.reset();
+        rows.markOnly(c.type);
+        rows.set(u"整体与左"_s, 0, c.type);
+        rows.set(u"整体与上"_s, 0, c.type);
+
+        // The voucher fits: only the record question, as ever.
+        auto w = openWindow(c.window, c.bank);
+        fill(*w, c.boxes);
+        msgs.answers = {ui::Answer::Ok};
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
+        EXPECT_EQ(tp.count(history), 1);
+
+        // Moved off the paper: the question comes first and names the item; No prints and keeps nothing.
+        rows.set(leftColumn, c.left, c.type);
+        w = openWindow(c.window, c.bank);
+        fill(*w, c.boxes);
+        printer.jobs.clear();
+        msgs.clear();
+        msgs.answers = {ui::Answer::No};
+        EXPECT_FALSE(w->printVoucher());
+        const QString question =
+            u"以下项目超出纸张，打印出来会不完整：\n"_s + c.entry + u"\n是否继续打印？"_s;
+        ASSERT_EQ(msgs.texts(), QStringList{question});
+        EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::YesNoDefaultNo);
+        for (const auto& job : printer.jobs) {
+            EXPECT_FALSE(job.ended);
+            EXPECT_TRUE(job.texts.isEmpty());
+        }
+        EXPECT_EQ(tp.count(history), 1);
+
+        // Yes prints the page as the row lays it out, then asks about the record as before.
+        msgs.clear();
+        msgs.answers = {ui::Answer::Yes, ui::Answer::Ok};
+        ASSERT_TRUE(w->printVoucher());
+        EXPECT_EQ(msgs.texts(), (QStringList{question, u"是否保存记录"_s}));
+        ASSERT_TRUE(printer.lastJob().ended);
+        const auto* t = printer.find(c.text);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->x, layoutToDevice(600, c.left));
+        EXPECT_EQ(t->y, layoutToDevice(600, rows.number(topColumn, c.type)));
+        EXPECT_EQ(tp.count(history), 2);
+    }
+}
+
+// Every item a window prints is placed by an entry of its position adjuster, whose list text names it in
+// the question.
+TEST(OffPaper, EveryPrintItemIsPlacedByAnAdjusterEntry) {
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    for (const QString& name : registeredWindows()) {
+        pub().CurrentBank = u"中国工商银行"_s;
+        QDialog* d = createWindow(name);
+        auto* w = qobject_cast<VoucherForm*>(d);
+        if (!w) {
+            delete d;
+            continue;
+        }
+        const std::unique_ptr<VoucherForm> form(w);
+        for (const PrintItem& item : form->design().print.items) {
+            const auto& entries = form->design().adjuster.items;
+            const bool placed = std::any_of(entries.begin(), entries.end(), [&](const AdjusterItem& e) {
+                return e.leftColumn == item.leftColumn && !e.text.isEmpty();
+            });
+            EXPECT_TRUE(placed) << name.toStdString() << ": " << item.leftColumn.toStdString();
+        }
+    }
+}
+
+// A shipped set as it ships: the denomination-count slip's inkjet row runs the capitals of an everyday
+// amount past the paper's edge, so its first print asks; No leaves nothing printed and nothing kept.
+TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    auto probe = openWindow(u"Frm_PXCash"_s, u"阜新银行"_s);
+    ASSERT_TRUE(probe);
+    LayoutRows(tp, probe->design().layout.table, probe->design().layout.keyColumn, probe->layoutKey())
+        .markOnly(InkjetVerticalRight);
+    const QString history = probe->design().history.table;
+    const int kept = history.isEmpty() ? 0 : tp.count(history);
+    probe.reset();
+
+    auto w = openWindow(u"Frm_PXCash"_s, u"阜新银行"_s);
+    fill(*w, {{u"Cmb_PayeeFullName"_s, u"戊方单位"_s}, {u"Txt_Money"_s, u"1234.50"_s}});
+    msgs.answers = {ui::Answer::No};
+    EXPECT_FALSE(w->printVoucher());
+    ASSERT_FALSE(msgs.shown.isEmpty());
+    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币大写\n是否继续打印？"_s);
+    EXPECT_EQ(msgs.shown.size(), 1);
+    for (const auto& job : printer.jobs)
+        EXPECT_TRUE(job.texts.isEmpty() && !job.ended);
+    if (!history.isEmpty())
+        EXPECT_EQ(tp.count(history), kept);
+}

@@ -1,0 +1,182 @@
+// What a box takes: text freed of what cannot be shown, and no edit that would pass the box's limit,
+// in a line box, the line of an editable list and a text area, typed and pasted alike.
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/TextArea.h"
+#include "tests/support/Controls.h"
+#include "tests/support/HostileText.h"
+
+#include <QMenu>
+#include <QMimeData>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString S(const char* t) {
+    return QString::fromUtf8(t);
+}
+
+// A window with the three kinds of box, each guarded with room for `most` characters.
+struct Boxes {
+    explicit Boxes(int most) {
+        line = new QLineEdit(&window);
+        list = new ui::ComboBox(&window);
+        area = new ui::TextArea(&window);
+        for (QWidget* b : all())
+            ui::filterInput(b, most);
+        window.show();
+    }
+    QList<QWidget*> all() const { return {line, list, area}; }
+    static bool severalLines(QWidget* b) { return qobject_cast<QPlainTextEdit*>(b); }
+    QWidget window;
+    QLineEdit* line;
+    ui::ComboBox* list;
+    ui::TextArea* area;
+};
+
+TEST(InputFilter, ShowableTextOfEveryHostileText) {
+    for (const HostileText& h : hostileTexts()) {
+        SCOPED_TRACE(h.what);
+        EXPECT_EQ(ui::showableText(h.text), h.oneLine);
+        EXPECT_EQ(ui::showableText(h.text, true), h.lines);
+        EXPECT_EQ(ui::isShowable(h.text), h.text == h.oneLine);
+    }
+}
+
+TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
+    Boxes boxes(50);
+    for (const HostileText& h : hostileTexts())
+        for (QWidget* b : boxes.all()) {
+            SCOPED_TRACE(std::string(h.what) + " in " + b->metaObject()->className());
+            const QString kept = Boxes::severalLines(b) ? h.lines : h.oneLine;
+            pasteOver(b, h.text);
+            EXPECT_EQ(shownText(b), kept) << "pasted";
+            emptyByKeys(b);
+            typeKeys(b, h.text);
+            EXPECT_EQ(shownText(b), kept) << "typed";
+            if (auto* e = qobject_cast<QLineEdit*>(b))
+                e->setText(h.text);
+            else if (auto* c = qobject_cast<ui::ComboBox*>(b))
+                c->setText(h.text);
+            else
+                continue; // a text area's text is set by the window code, which cleans it first
+            EXPECT_EQ(shownText(b), kept) << "set from code";
+        }
+}
+
+TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
+    Boxes boxes(10);
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    for (QWidget* b : boxes.all()) {
+        SCOPED_TRACE(b->metaObject()->className());
+        EXPECT_EQ(ui::inputLimit(b), 10);
+        pasteOver(b, S("甲乙丙"));
+        int changes = 0;
+        if (auto* e = qobject_cast<QLineEdit*>(editorOf(b)))
+            QObject::connect(e, &QLineEdit::textChanged, [&changes] { ++changes; });
+        else
+            QObject::connect(boxes.area, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+
+        // Eleven characters are not cut to ten: the paste does not happen.
+        pasteOver(b, S("12345678901"));
+        EXPECT_EQ(shownText(b), S("甲乙丙"));
+        // What is taken out does not count.
+        pasteOver(b, S("12345\t6789") + QChar(7) + S("0"));
+        EXPECT_EQ(shownText(b), S("1234567890"));
+        typeKeys(b, S("x"));
+        EXPECT_EQ(shownText(b), S("1234567890"));
+        // A pair beyond the first plane is two of the ten and never split.
+        pasteOver(b, S("12345678") + emoji);
+        EXPECT_EQ(shownText(b), S("12345678") + emoji);
+        pasteOver(b, S("123456789") + emoji);
+        EXPECT_EQ(shownText(b), S("12345678") + emoji);
+        // A page pasted in changes nothing either, nor a paste of nothing that can be shown.
+        pasteOver(b, QString(32767, u'9'));
+        EXPECT_EQ(shownText(b), S("12345678") + emoji);
+        pasteOver(b, QString(QChar(7)) + QChar(0x1B));
+        EXPECT_EQ(shownText(b), S("12345678") + emoji);
+        EXPECT_EQ(changes, 2); // the two pastes that were taken
+    }
+}
+
+// The box's menu and a drop paste as the keys do: decided before the box takes the text in.
+TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
+    Boxes boxes(10);
+    QLineEdit* line = boxes.line;
+    const auto pasteFromMenu = [line](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        line->selectAll();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(line, &menuEvent);
+        auto* menu = line->findChild<QMenu*>();
+        ASSERT_TRUE(menu);
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith(S("粘贴")))
+                item = a;
+        ASSERT_TRUE(item);
+        item->trigger();
+        menu->close();
+        QApplication::processEvents(); // the closed menu goes
+    };
+    const auto drop = [line](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint end(line->width() - 2, 2);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &enter);
+        QDropEvent dropEvent(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(line, &dropEvent);
+    };
+    pasteFromMenu(S("甲乙") + QChar(7));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    pasteFromMenu(S("12345678901"));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    drop(S("123456789"));
+    EXPECT_EQ(line->text(), S("甲乙"));
+    drop(S("丙") + QChar(0x1B));
+    EXPECT_EQ(line->text(), S("甲乙丙"));
+}
+
+TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened) {
+    Boxes boxes(10);
+    const QString longer = S("一二三四五六七八九十壹贰");
+    boxes.line->setText(longer);
+    boxes.list->setText(longer);
+    boxes.area->setPlainText(longer);
+    for (QWidget* b : boxes.all()) {
+        SCOPED_TRACE(b->metaObject()->className());
+        EXPECT_EQ(shownText(b), longer);
+        QWidget* e = editorOf(b);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_End);
+        typeKeys(b, S("x"));
+        EXPECT_EQ(shownText(b), longer);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        EXPECT_EQ(shownText(b), longer.chopped(1));
+        // Typed over a selection of the same size, the text stays as long.
+        QTest::keyClick(e, Qt::Key_Left, Qt::ShiftModifier);
+        typeKeys(b, S("x"));
+        EXPECT_EQ(shownText(b), longer.chopped(2) + S("x"));
+    }
+}
+
+TEST(InputFilter, ATabMovesOnAndALongTextIsBrokenAnywhere) {
+    Boxes boxes(0);
+    boxes.area->setFocus();
+    QTest::keyClick(boxes.area, Qt::Key_Tab);
+    EXPECT_EQ(boxes.area->toPlainText(), QString());
+    EXPECT_FALSE(boxes.area->hasFocus());
+
+    // Breaking a text without blanks at word boundaries costs time growing with the square of its
+    // length, so a text longer than any box shows is broken between any two characters.
+    boxes.area->setPlainText(QString(ui::TextArea::LongestWrappedByWords, u'x'));
+    EXPECT_EQ(boxes.area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    boxes.area->setPlainText(QString(ui::TextArea::LongestWrappedByWords + 1, u'x'));
+    EXPECT_EQ(boxes.area->wordWrapMode(), QTextOption::WrapAnywhere);
+    boxes.area->setPlainText(S("北京某某科技有限公司 Beijing Co., Ltd."));
+    EXPECT_EQ(boxes.area->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+} // namespace

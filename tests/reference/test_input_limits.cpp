@@ -1,0 +1,88 @@
+// What the reference editors' boxes take: the hostile texts typed and pasted into the user editor's
+// name and password come out as they can be shown and are stored so; every payee box takes what its
+// column holds; a name of 32,767 characters is refused.
+#include "ReferenceTestUtil.h"
+
+#include "app/Passwords.h"
+#include "platform/ui/InputFilter.h"
+#include "reference/FrmAccount.h"
+#include "reference/FrmAddUser.h"
+#include "tests/support/HostileText.h"
+
+namespace {
+
+TEST(ReferenceInput, TheUserEditorKeepsOnlyWhatCanBeShownAndStoresIt) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    FrmAddUser w;
+    w.show();
+    auto* name = child<QLineEdit>(&w, "username");
+    auto* psw = child<QLineEdit>(&w, "psw");
+    for (const HostileText& h : hostileTexts())
+        for (QLineEdit* box : {name, psw}) {
+            SCOPED_TRACE(std::string(h.what) + " in " + box->objectName().toStdString());
+            pasteOver(box, h.text);
+            EXPECT_EQ(box->text(), h.oneLine) << "pasted";
+            emptyByKeys(box);
+            typeKeys(box, h.text);
+            EXPECT_EQ(box->text(), h.oneLine) << "typed";
+        }
+    pasteOver(name, S("出纳") + QChar(0) + S("王") + QChar(0x1B) + S("\r\n"));
+    pasteOver(psw, S("pass") + QChar(7) + S("word\t"));
+    press(&w, "Command1");
+    EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加出纳王记录？"), S("数据保存成功！")}));
+    EXPECT_TRUE(verifyPassword(S("password"),
+                               prog.scalar(S("select 密码 from userMin where 用户名 = ?"), {S("出纳王")})));
+}
+
+TEST(ReferenceInput, ANameOrPasswordIsRefusedPastTheColumnsFiftyCharacters) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    FrmAddUser w;
+    w.show();
+    for (const char* box : {"username", "psw"}) {
+        SCOPED_TRACE(box);
+        auto* b = child<QLineEdit>(&w, box);
+        EXPECT_EQ(ui::inputLimit(b), 50);
+        pasteOver(b, S("出纳"));
+        pasteOver(b, QString(32767, u'名'));
+        EXPECT_EQ(b->text(), S("出纳"));
+        pasteOver(b, QString(51, u'a'));
+        EXPECT_EQ(b->text(), S("出纳"));
+        pasteOver(b, QString(50, u'a'));
+        typeKeys(b, S("b"));
+        EXPECT_EQ(b->text(), QString(50, u'a'));
+    }
+}
+
+TEST(ReferenceInput, EveryPayeeBoxTakesWhatItsColumnHoldsAndAPickShowsItClean) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    prog.exec(S("delete from payee"));
+    // A row kept before boxes were guarded, with a bell and a break in its name.
+    prog.exec(S("insert into payee (收款人全称, 收款人帐号, 备注) values (?, ?, ?)"),
+              {S("甲") + QChar(7) + S("公司\r\n"), S("6222 0000 1111"), S("第一行\n第二行")});
+    FrmAccount w;
+    w.show();
+    const struct {
+        const char* box;
+        int most;
+    } limits[] = {
+        {"Txt_PayeeAccount", 32}, {"Txt_PayeeBank", 50}, {"Txt_PayeeFullName", 50}, {"Txt_SimpleName", 50},
+        {"Txt_ID", 50},           {"Txt_Province", 20},  {"Txt_City", 20},          {"Txt_PayeeAddress", 100},
+        {"Txt_backup", 255}};
+    for (const auto& l : limits) {
+        SCOPED_TRACE(l.box);
+        auto* b = child<QLineEdit>(&w, l.box);
+        EXPECT_EQ(ui::inputLimit(b), l.most);
+        pasteOver(b, QString(l.most + 1, u'8'));
+        EXPECT_EQ(b->text(), QString());
+        pasteOver(b, QString(l.most, u'8'));
+        EXPECT_EQ(b->text(), QString(l.most, u'8'));
+    }
+    clickRow(child<QTableView>(&w, "MSFlexGrid_Account"), 1);
+    EXPECT_EQ(child<QLineEdit>(&w, "Txt_PayeeFullName")->text(), S("甲公司"));
+    EXPECT_EQ(child<QLineEdit>(&w, "Txt_backup")->text(), S("第一行第二行"));
+}
+
+} // namespace

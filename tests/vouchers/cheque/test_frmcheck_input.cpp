@@ -1,0 +1,100 @@
+// What the cash cheque's boxes take: the hostile texts typed and pasted into its lists and its text
+// area arrive as they can be shown (and are copied, printed and stored so); each box takes what it
+// holds, and a paste past that changes nothing, however long.
+#include "ChequeFixture.h"
+
+#include "platform/ui/InputFilter.h"
+#include "tests/support/HostileText.h"
+
+#include <QTest>
+
+namespace {
+
+QString unbrokenPage() {
+    QString page;
+    while (page.size() < 100000)
+        page += QStringLiteral("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return page.left(100000);
+}
+
+} // namespace
+
+TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
+    open();
+    for (const HostileText& h : hostileTexts()) {
+        SCOPED_TRACE(h.what);
+        // The payee list's text goes to the stub's area and the face's box as it changes.
+        emptyByKeys(combo("Cmb_Payee"));
+        pasteOver(combo("Cmb_Payee"), h.text);
+        for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
+            EXPECT_EQ(text(box), h.oneLine) << "pasted, " << box;
+        emptyByKeys(combo("Cmb_Payee"));
+        typeKeys(combo("Cmb_Payee"), h.text);
+        for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
+            EXPECT_EQ(text(box), h.oneLine) << "typed, " << box;
+        // The stub's area keeps line breaks.
+        auto* area = find<QPlainTextEdit>("Txt_Payee");
+        pasteOver(area, h.text);
+        EXPECT_EQ(text("Txt_Payee"), h.lines) << "pasted into the area";
+        emptyByKeys(area);
+        typeKeys(area, h.text);
+        EXPECT_EQ(text("Txt_Payee"), h.lines) << "typed into the area";
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty());
+
+    // What prints and what is stored is what the boxes show.
+    pasteOver(combo("Cmb_Payee"), QStringLiteral("甲公司") + QChar(7) + QStringLiteral("\r\n"));
+    box("Txt_Money")->setText(QStringLiteral("12"));
+    click("Img_Print");
+    EXPECT_TRUE(printer.find(QStringLiteral("甲公司")));
+    EXPECT_EQ(tp.scalar(QStringLiteral("select 票面收款人 from checkinfo")), QStringLiteral("甲公司"));
+}
+
+TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWhole) {
+    open();
+    const struct {
+        const char* box;
+        int most;
+    } boxes[] = {
+        {"Cmb_Payee", 50},      {"Txt_Payee", 50},     {"Lbl_Payee", 50},    {"Cmb_Purpose", 50},
+        {"Cmb_Remitter", 32},   {"Lbl_Remitter", 32},  {"Cmb_BankName", 50}, {"Txt_Money", 20},
+        {"Lbl_Money", 50},      {"Txt_Year", 4},       {"Txt_Day", 4},       {"Txt_Psd", 50},
+        {"Txt_AppendInfo", 50}, {"Txt_CheckCode", 50}, {"Txt_up", 10},       {"Com_Printer", 50},
+    };
+    const QString page = unbrokenPage();
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        QWidget* w = find<QWidget>(b.box);
+        EXPECT_EQ(ui::inputLimit(w), b.most);
+        const QString before = text(b.box);
+        pasteOver(w, page);
+        EXPECT_EQ(text(b.box), before);
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty());
+
+    // A name of the list's length is taken and copied; one character more is not typed.
+    pasteOver(combo("Cmb_Payee"), QString(50, u'名'));
+    typeKeys(combo("Cmb_Payee"), QStringLiteral("x"));
+    EXPECT_EQ(text("Txt_Payee"), QString(50, u'名'));
+    EXPECT_EQ(text("Lbl_Payee"), QString(50, u'名'));
+
+    // An amount is never cut: once it has nine digits, a longer one pasted over it changes nothing.
+    box("Txt_Money")->clear();
+    typeKeys(box("Txt_Money"), QStringLiteral("12345678"));
+    pasteOver(box("Txt_Money"), QStringLiteral("1234567890.50"));
+    QTest::keyClick(box("Txt_Money"), Qt::Key_End);
+    typeKeys(box("Txt_Money"), QStringLiteral("9."));
+    EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789"));
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+TEST_F(ChequeTest, AStoredPayeeArrivesCleanInTheListAndTheBoxes) {
+    tp.exec(QStringLiteral("INSERT INTO payee (收款人全称, 收款人帐号) VALUES (?, ?)"),
+            {QStringLiteral("乙") + QChar(0x1B) + QStringLiteral("公司\r\n"), QStringLiteral("111")});
+    open();
+    EXPECT_EQ(entries(combo("Cmb_Payee")), QStringList{QStringLiteral("乙公司")});
+    combo("Cmb_Payee")->pick(0);
+    for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
+        EXPECT_EQ(text(box), QStringLiteral("乙公司")) << box;
+}

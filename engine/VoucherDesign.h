@@ -14,6 +14,10 @@
 
 namespace engine {
 
+// The larger design structs declare their constructors, assignments and destructor here and define
+// them once in VoucherDesign.cpp: built inline, their dozens of strings and lists would be compiled
+// again in every window file.
+
 // ---------------------------------------------------------------------------------------------
 // Printer types
 
@@ -108,6 +112,13 @@ struct FormPicture {
 enum class KeyRule { CurrentBank, FixedBank };
 
 struct LayoutDesign {
+    LayoutDesign();
+    LayoutDesign(const LayoutDesign&);
+    LayoutDesign(LayoutDesign&&) noexcept;
+    LayoutDesign& operator=(const LayoutDesign&);
+    LayoutDesign& operator=(LayoutDesign&&) noexcept;
+    ~LayoutDesign();
+
     QString table;     // "checkformat"
     QString keyColumn; // "开户银行和支票类型" or "开户银行"
     KeyRule keyRule = KeyRule::CurrentBank;
@@ -134,6 +145,13 @@ enum class GuideRule { ByFeed, LeftGuideTypes };
 enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock, Inert };
 
 struct AdjusterItem {
+    AdjusterItem();
+    AdjusterItem(const AdjusterItem&);
+    AdjusterItem(AdjusterItem&&) noexcept;
+    AdjusterItem& operator=(const AdjusterItem&);
+    AdjusterItem& operator=(AdjusterItem&&) noexcept;
+    ~AdjusterItem();
+
     QString text;   // the list text
     QString prefix; // ItemPrefix, the value PositionItem takes
     ItemKind kind = ItemKind::Plain;
@@ -182,6 +200,13 @@ struct AdjusterRowPlaces {
 using AdjusterRows = std::array<AdjusterRowPlaces, 4>;
 
 struct AdjusterDesign {
+    AdjusterDesign();
+    AdjusterDesign(const AdjusterDesign&);
+    AdjusterDesign(AdjusterDesign&&) noexcept;
+    AdjusterDesign& operator=(const AdjusterDesign&);
+    AdjusterDesign& operator=(AdjusterDesign&&) noexcept;
+    ~AdjusterDesign();
+
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
     QList<AdjusterItem> items;                          // the first entry is the lock item
@@ -243,6 +268,13 @@ struct CapitalsStyle {
 enum class AmountFamily { Value, TypedText };
 
 struct AmountDesign {
+    AmountDesign();
+    AmountDesign(const AmountDesign&);
+    AmountDesign(AmountDesign&&) noexcept;
+    AmountDesign& operator=(const AmountDesign&);
+    AmountDesign& operator=(AmountDesign&&) noexcept;
+    ~AmountDesign();
+
     QString typedBox;       // "Txt_Money"; empty: the window has no amount
     QString control;        // "PostInput_Money"
     QStringList mirrors;    // further amount controls that always show the control's value
@@ -279,6 +311,13 @@ enum class DateStyle { Capitals, DigitsOnly, Free };
 // after the load and every change of the picker, in capitals after a click that clears `lowerTick`.
 
 struct DateDesign {
+    DateDesign();
+    DateDesign(const DateDesign&);
+    DateDesign(DateDesign&&) noexcept;
+    DateDesign& operator=(const DateDesign&);
+    DateDesign& operator=(DateDesign&&) noexcept;
+    ~DateDesign();
+
     QString yearBox, monthBox, dayBox;    // digits as typed
     QString yearCaps, monthCaps, dayCaps; // capitals (DateStyle::Capitals)
     DateStyle style = DateStyle::Capitals;
@@ -350,6 +389,13 @@ QList<PrintItem> datePrintItems(const DateDesign& date, const QStringList& gates
 PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates = {});
 
 struct PrintDesign {
+    PrintDesign();
+    PrintDesign(const PrintDesign&);
+    PrintDesign(PrintDesign&&) noexcept;
+    PrintDesign& operator=(const PrintDesign&);
+    PrintDesign& operator=(PrintDesign&&) noexcept;
+    ~PrintDesign();
+
     QList<PrintItem> items; // in print order
     double baseFontSize = 10;
     QString fontFace = QStringLiteral("MS Sans Serif");
@@ -393,6 +439,13 @@ RecordColumn recordColumn(const QString& column, ValueSource source, const QStri
                           const QString& constant = {});
 
 struct HistoryDesign {
+    HistoryDesign();
+    HistoryDesign(const HistoryDesign&);
+    HistoryDesign(HistoryDesign&&) noexcept;
+    HistoryDesign& operator=(const HistoryDesign&);
+    HistoryDesign& operator=(HistoryDesign&&) noexcept;
+    ~HistoryDesign();
+
     QString table;               // empty: the window keeps no history
     QList<RecordColumn> columns; // in the order they are set
     QString question = QStringLiteral("是否保存记录");
@@ -400,6 +453,13 @@ struct HistoryDesign {
 };
 
 struct ReferenceSave {
+    ReferenceSave();
+    ReferenceSave(const ReferenceSave&);
+    ReferenceSave(ReferenceSave&&) noexcept;
+    ReferenceSave& operator=(const ReferenceSave&);
+    ReferenceSave& operator=(ReferenceSave&&) noexcept;
+    ~ReferenceSave();
+
     QString button;                              // "Cmd_Payee"
     QString source;                              // the control whose text is saved
     QString label;                               // "收款人": "<label>不能为空，请重输！"
@@ -473,6 +533,13 @@ ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, 
 ReferenceSave purposeSave(const QString& button, const QString& list);
 
 struct VoucherDesign {
+    VoucherDesign();
+    VoucherDesign(const VoucherDesign&);
+    VoucherDesign(VoucherDesign&&) noexcept;
+    VoucherDesign& operator=(const VoucherDesign&);
+    VoucherDesign& operator=(VoucherDesign&&) noexcept;
+    ~VoucherDesign();
+
     QString name;                          // "FrmCheck"
     QString caption;                       // "编辑和打印支票"
     int clientWidth = 0, clientHeight = 0; // twips

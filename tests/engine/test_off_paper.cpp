@@ -188,6 +188,7 @@ TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
     EXPECT_EQ(msgs.shown.size(), 1);
     for (const auto& job : printer.jobs)
         EXPECT_TRUE(job.texts.isEmpty() && !job.ended);
-    if (!history.isEmpty())
+    if (!history.isEmpty()) {
         EXPECT_EQ(tp.count(history), kept);
+    }
 }

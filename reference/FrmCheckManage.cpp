@@ -56,9 +56,11 @@ FrmCheckManage::~FrmCheckManage() {
 }
 
 void FrmCheckManage::showTopic() {
-    refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 3000, true},
-                                                {QStringLiteral("排列顺序"), 1200, true},
-                                                {QStringLiteral("编号"), 900, false}});
+    // The banks fill more rows than the grid shows, so it scrolls: the three columns fit beside its scroll
+    // bar (with room for a wider one than this style's), the longest bank name and every caption whole.
+    refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 2160, true},
+                                                {QStringLiteral("排列顺序"), 960, true},
+                                                {QStringLiteral("编号"), 720, false}});
 }
 
 void FrmCheckManage::fillGrid(const std::function<void()>& beforeRow) {

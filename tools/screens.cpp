@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::useChineseLanguage(app);
     const QStringList args = app.arguments();
+    // Absolute: copyTree names each file relative to its folder, which QDir does only for absolute names
+    // (from a relative folder the copies would land under its relative name, where nothing finds them).
     const QString program =
-        QDir::cleanPath(args.value(1, QCoreApplication::applicationDirPath() + QStringLiteral("/..")));
+        QDir(args.value(1, QCoreApplication::applicationDirPath() + QStringLiteral("/.."))).absolutePath();
     const QString out = args.value(2, QDir(program).filePath(QStringLiteral("screens")));
     QDir().mkpath(out);
 

@@ -4,6 +4,8 @@
 #include "app/BankTree.h"
 #include "platform/ui/Twips.h"
 
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -42,9 +44,9 @@ TEST_F(BankOrder, ListsTheShownBanksByOrder) {
     EXPECT_EQ(w->windowTitle(), S("票据排序"));
     auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     EXPECT_EQ(headerTitles(grid), (QStringList{S("所在银行"), S("排列顺序"), S("编号")}));
-    EXPECT_EQ(grid->columnWidth(0), tw(3000));
-    EXPECT_EQ(grid->columnWidth(1), tw(1200));
-    EXPECT_EQ(grid->columnWidth(2), tw(900));
+    EXPECT_EQ(grid->columnWidth(0), tw(2160));
+    EXPECT_EQ(grid->columnWidth(1), tw(960));
+    EXPECT_EQ(grid->columnWidth(2), tw(720));
     const QList<QStringList> rows = gridRows(grid);
     EXPECT_EQ(rows, expectedRows());
     EXPECT_EQ(rows.first().first(), S("  中国银行 "));
@@ -54,6 +56,30 @@ TEST_F(BankOrder, ListsTheShownBanksByOrder) {
     EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
     EXPECT_EQ(w->focusWidget(), child<QWidget>(w.get(), "Btn_exit"));
     EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+// Every bank is listed, so the grid scrolls: beside the scroll bar each column, its caption and its
+// cells must still stand whole, without a sideways scroll.
+TEST_F(BankOrder, EveryColumnStandsWholeBesideTheScrollBar) {
+    auto w = openWindow("FrmCheckManage");
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    const QHeaderView* header = grid->horizontalHeader();
+    // The room the style leaves around a caption and a cell's text.
+    const int captionMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const QStringList titles = headerTitles(grid);
+    const QList<QStringList> rows = gridRows(grid);
+    for (int c = 0; c < titles.size(); ++c) {
+        SCOPED_TRACE(titles[c].toStdString());
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width());
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(titles[c]) + captionMargins,
+                  header->sectionSize(c));
+        for (const QStringList& r : rows)
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(r[c]) + cellMargins, grid->columnWidth(c))
+                << r[c].toStdString();
+    }
 }
 
 TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {

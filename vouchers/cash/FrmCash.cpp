@@ -15,7 +15,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 11160, T = 780, B = 2880;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -31,8 +31,6 @@ FormPicture slipPicture() {
         {1980, 2490, 3000, 2490}, // 人民币 above 外币
         {L, 5400, R, 5400},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {6600, 60, "现 金 缴 款 单", 14},
         {5100, 480, "年", 9},

@@ -12,7 +12,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 2760, R = 11160, T = 1320, B = 3480;
-    const int lines[][4] = {
+    f.lines = {
         // The outline, the bank's area below the slip's table.
         {240, T, R, T},
         {240, B, R, B},
@@ -37,8 +37,6 @@ FormPicture slipPicture() {
         {240, 3216, L, 3216},
         {1500, 1800, 1500, B},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {7560, 300, "现 金 缴 款 单", 14},
         {4560, 960, "缴款日期", 9},

@@ -13,7 +13,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 11760, T = 960, B = 2760;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},          {L, B, R, B},          {L, T, L, 4680},
         {R, T, R, 4680},       {L, 4680, R, 4680},    {1020, 1440, 6000, 1440}, // 全称 | 帐号
         {7320, 1440, R, 1440},                                                  // 款项来源 | 款项类别
@@ -24,8 +24,6 @@ FormPicture slipPicture() {
         {L, 3240, 6000, 3240}, // the notes by denomination
         {6000, B, 6000, 4680},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {6600, 60, "现 金 缴 款 单", 14},
         {9600, 160, "回 单", 9},

@@ -12,7 +12,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 11760, T = 900, B = 2900;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, 4800},
@@ -27,8 +27,6 @@ FormPicture slipPicture() {
         {7980, 2160, 7980, B}, // the digit cells
         {L, 3900, R, 3900},    // the notes by denomination above 备注
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {5400, 200, "现 金 缴 款 单", 14},
         {9660, 680, "年", 9},

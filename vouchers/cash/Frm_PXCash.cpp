@@ -32,17 +32,23 @@ const Denomination kDenominations[] = {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 9600, P = 4560;
-    const int lines[]
-                   [4] = {
-                       {P, 480, R, 480},         {P, 900, R, 900},        {P, 1320, R, 1320},
-                       {P, 480, P, 1740},        {5880, 480, 5880, 1740}, // the receiving unit's captions
-                       {L, 1740, R, 1740},       {L, 2160, R, 2160},      {L, 2760, R, 2760},
-                       {L, 4320, R, 4320},       {L, 1740, L, 4320},      {R, 480, R, 4320},
-                       {1740, 1740, 1740, 2760}, // captions | source and capitals
-                       {7140, 2160, 7140, 2760}, // capitals | digit cells
-                   };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
+    f.lines = {
+        // The receiving unit's box, and the column after its captions.
+        {P, 480, R, 480},
+        {P, 900, R, 900},
+        {P, 1320, R, 1320},
+        {P, 480, P, 1740},
+        {5880, 480, 5880, 1740},
+        // The table below it, its rows and sides.
+        {L, 1740, R, 1740},
+        {L, 2160, R, 2160},
+        {L, 2760, R, 2760},
+        {L, 4320, R, 4320},
+        {L, 1740, L, 4320},
+        {R, 480, R, 4320},
+        {1740, 1740, 1740, 2760}, // captions | source and capitals
+        {7140, 2160, 7140, 2760}, // capitals | digit cells
+    };
     f.captions += formCaptions({
         {600, 660, "现 金 交 款 单", 14},
         {2430, 1440, "年", 9},

@@ -15,7 +15,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 11400, T = 1080, B = 3480;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -27,8 +27,6 @@ FormPicture slipPicture() {
         {7800, 1560, 7800, B},    // the purpose, then the digit cells
         {8700, 1560, 8700, 2520}, // ... with its caption
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {8250, 180, "现 金 交 款 单", 14}, // beyond the bank's name
         {4500, 735, "年", 9},

@@ -15,7 +15,7 @@ namespace {
 FormPicture voucherPicture() {
     FormPicture f;
     const int L = 180, R = 11280, T = 960, B = 3240;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -29,8 +29,6 @@ FormPicture voucherPicture() {
         {1380, 1920, 1380, 2640}, // the capitals' caption
         {900, 2640, 900, B},      // the remark's caption
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {7200, 240, "现 金 存 款 凭 证", 14},
         {5220, 600, "年", 9},

@@ -15,14 +15,12 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 10920, T = 780, B = 2760;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},          {L, B, R, B},       {L, T, L, B},       {R, T, R, B},
         {L, 1260, R, 1260},    {L, 1680, R, 1680}, {L, 2100, R, 2100}, {1560, T, 1560, B}, // the captions
         {7200, 1260, 7200, B}, // the source, the payer and the amount in figures ...
         {8100, 1260, 8100, B}, // ... with their captions
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {8250, 150, "现 金 存 款 条", 14}, // beyond the bank's name
         {5340, 520, "年", 9},

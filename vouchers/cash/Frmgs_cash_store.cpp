@@ -15,7 +15,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 10800, T = 900, B = 3000;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -28,8 +28,6 @@ FormPicture slipPicture() {
         {7860, 1320, 7860, 2060}, // the captions of the right column
         {7080, 2300, R, 2300},    // the captions of the digit cells
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {600, 480, "现 金 存 款 凭 条", 14},
         {5020, 430, "年", 9}, // above their boxes, which stand too close for a caption between

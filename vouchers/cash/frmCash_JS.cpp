@@ -13,7 +13,7 @@ namespace {
 FormPicture slipPicture() {
     FormPicture f;
     const int L = 240, R = 11760, T = 900, B = 2760;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},          {L, B, R, B},       {L, T, L, 4680},    {R, T, R, 4680},
         {L, 4680, R, 4680},    {L, 1440, R, 1440}, {L, 1980, R, 1980}, {1740, T, 1740, B}, // the captions
         {6720, T, 6720, 1980}, // the payer and the source of the funds ...
@@ -21,8 +21,6 @@ FormPicture slipPicture() {
         {7740, 1980, 7740, B}, // the digit cells
         {6000, B, 6000, 4680}, // the payer's signature | the bank's confirmation
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {6000, 60, "现 金 交 款 单", 14},
         {8400, 620, "币别", 9},

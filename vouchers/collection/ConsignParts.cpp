@@ -43,7 +43,7 @@ constexpr int kDateTop = 5760;
 FormPicture voucherPicture(const Variant& v) {
     FormPicture f;
     const int L = 120, R = 11775, T = 1700, B = 6135;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -60,8 +60,6 @@ FormPicture voucherPicture(const Variant& v) {
         {7830, 2940, 7830, 3660}, // the capitals | the digit cells
         {3360, 4620, 3360, B},    // the remark | the bank's signature
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {9000, 360, "托 收 凭 证", 16}, {3120, 990, "委托日期", 9},
         {5580, 990, "年", 9},           {6510, 990, "月", 9},

@@ -32,7 +32,7 @@ const char* const kTextItems[][2] = {
 // them; the units stand over the amount boxes of either part.
 FormPicture formPicture() {
     FormPicture f;
-    const int lines[][4] = {
+    f.lines = {
         // Left part: frame, the label column (broken by the amount row), the party, amount and bill rows.
         {60, 800, 3440, 800},
         {60, 4200, 3440, 4200},
@@ -56,8 +56,6 @@ FormPicture formPicture() {
         {4680, 3270, 8700, 3270},
         {8700, 2560, 8700, 4400},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {960, 120, "进 帐 单（回单）", 11},
         {1380, 560, "年", 8},

@@ -96,7 +96,7 @@ QList<ControlDef> controls(QList<ControlDef> c) {
 // the payee bank's seal. The titles stay clear of the bank's name between them.
 FormPicture formPicture() {
     FormPicture f;
-    const int lines[][4] = {
+    f.lines = {
         // Left part: frame, label column, the rows (the amount row's only in the label column, where the
         // units leave room).
         {60, 815, 3420, 815},
@@ -122,8 +122,6 @@ FormPicture formPicture() {
         {4440, 3075, 8280, 3075},
         {8280, 2730, 8280, 3540},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions = formCaptions({
         {960, 120, "进 帐 单（回单）", 11},
         {1360, 560, "年", 8},

@@ -37,7 +37,7 @@ QString rowPrefix(const RowColumn& c, int row) {
 FormPicture purchasePicture() {
     FormPicture f;
     const int L = 600, R = 11520, T = 780, B = 4440;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -54,8 +54,6 @@ FormPicture purchasePicture() {
         {5820, 1500, 5820, B},
         {8650, 1500, 8650, B},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions = formCaptions({
         {5000, 200, "空白凭证购买单", 16},
         {9660, 480, "年", 9},

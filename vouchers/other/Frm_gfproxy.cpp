@@ -29,7 +29,7 @@ QString rowPrefix(int column, int row) {
 FormPicture feePicture() {
     FormPicture f;
     const int L = 480, R = 11880, T = 1560, B = 4860;
-    const int lines[][4] = {
+    f.lines = {
         {2640, 1470, 6840, 1470},  // under the name
         {7560, 1470, 11880, 1470}, // under the account
         {L, T, R, T},
@@ -47,8 +47,6 @@ FormPicture feePicture() {
         {6780, T, 6780, 4380},
         {4800, 4380, 4800, B}, // remarks | capitals
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions = formCaptions({
         {5200, 300, "结算业务收费凭证", 16},
         {5220, 840, "年", 9},

@@ -13,7 +13,7 @@ namespace {
 FormPicture approvalPicture() {
     FormPicture f;
     const int L = 480, R = 11160, T = 900, B = 4440;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -32,8 +32,6 @@ FormPicture approvalPicture() {
         {5040, 2565, 5040, B}, // the reason | the approvals
         {8100, 2565, 8100, B},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {4500, 600, "年", 9},
         {5190, 600, "月", 9},

@@ -28,7 +28,7 @@ const char* const kTextItems[][2] = {
 FormPicture formPicture() {
     FormPicture f;
     const int L = 240, R = 11655, T = 900, B = 4920, mid = 5880;
-    const int lines[][4] = {
+    f.lines = {
         {L, T, R, T},
         {L, B, R, B},
         {L, T, L, B},
@@ -47,8 +47,6 @@ FormPicture formPicture() {
         {1800, 2460, 1800, 3180},
         {7920, 2460, 7920, 3180},
     };
-    for (const auto& l : lines)
-        f.lines.append({l[0], l[1], l[2], l[3]});
     f.captions += formCaptions({
         {300, 150, "电 汇 凭 证", 14},
         {4300, 600, "委托日期", 9},

@@ -35,8 +35,10 @@ FrmPurpose::FrmPurpose(QWidget* parent, const Table& t)
     order.first()->setFocus();
 
     setSaveRule({column, column + QStringLiteral("不能为空，请重输！"), Duplicates::SameName});
-    load({{column, column, 3000, username, {}},
-          {QStringLiteral("编号"), QStringLiteral("编号"), 1500, nullptr, {}}},
+    // A long list scrolls: both columns fit beside the grid's scroll bar (with room for a wider one than
+    // this style's), a name of 15 characters and the largest 编号 the table numbers a row with whole.
+    load({{column, column, 2820, username, {}},
+          {QStringLiteral("编号"), QStringLiteral("编号"), 1260, nullptr, {}}},
          username);
 }
 

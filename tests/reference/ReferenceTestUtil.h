@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -84,6 +86,28 @@ inline QStringList headerTitles(const QTableView* grid) {
 
 inline QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// A grid with more rows than it shows: beside its scroll bar every column ends inside the visible area
+// (no sideways scroll) and holds its caption and each of its cells whole, measured with the grid's own
+// fonts and the room the style leaves around a text.
+inline void expectColumnsStandWhole(const QTableView* grid) {
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
+    const QHeaderView* header = grid->horizontalHeader();
+    const int captionMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    const QStringList titles = headerTitles(grid);
+    const QList<QStringList> rows = gridRows(grid);
+    for (int c = 0; c < titles.size(); ++c) {
+        SCOPED_TRACE(titles[c].toStdString());
+        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width());
+        EXPECT_LE(header->fontMetrics().horizontalAdvance(titles[c]) + captionMargins,
+                  header->sectionSize(c));
+        for (const QStringList& r : rows)
+            EXPECT_LE(grid->fontMetrics().horizontalAdvance(r[c]) + cellMargins, grid->columnWidth(c))
+                << r[c].toStdString();
+    }
 }
 
 // Runs `body` on the modal window that `trigger` opens, then closes it; the window's objectName, or

@@ -4,8 +4,6 @@
 #include "app/BankTree.h"
 #include "platform/ui/Twips.h"
 
-#include <QScrollBar>
-#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -62,24 +60,7 @@ TEST_F(BankOrder, ListsTheShownBanksByOrder) {
 // cells must still stand whole, without a sideways scroll.
 TEST_F(BankOrder, EveryColumnStandsWholeBesideTheScrollBar) {
     auto w = openWindow("FrmCheckManage");
-    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
-    ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
-    const QHeaderView* header = grid->horizontalHeader();
-    // The room the style leaves around a caption and a cell's text.
-    const int captionMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-    const QStringList titles = headerTitles(grid);
-    const QList<QStringList> rows = gridRows(grid);
-    for (int c = 0; c < titles.size(); ++c) {
-        SCOPED_TRACE(titles[c].toStdString());
-        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width());
-        EXPECT_LE(header->fontMetrics().horizontalAdvance(titles[c]) + captionMargins,
-                  header->sectionSize(c));
-        for (const QStringList& r : rows)
-            EXPECT_LE(grid->fontMetrics().horizontalAdvance(r[c]) + cellMargins, grid->columnWidth(c))
-                << r[c].toStdString();
-    }
+    expectColumnsStandWhole(child<QTableView>(w.get(), "MSFlexGrid_CheckManage"));
 }
 
 TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {

@@ -12,6 +12,7 @@ struct ListCase {
     const char* column;
     const char* label;
     bool gridHasFocus;
+    const char* longName; // as long as a name a cashier gives would be
 };
 
 class NameListEditor : public ::testing::TestWithParam<ListCase> {
@@ -44,8 +45,8 @@ TEST_P(NameListEditor, LoadShowsEveryRowUnderItsHeader) {
     EXPECT_EQ(child<QLabel>(w.get(), "Label1")->text(), S(GetParam().label));
     auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
     EXPECT_EQ(headerTitles(grid), (QStringList{column(), S("编号")}));
-    EXPECT_EQ(grid->columnWidth(0), tw(3000));
-    EXPECT_EQ(grid->columnWidth(1), tw(1500));
+    EXPECT_EQ(grid->columnWidth(0), tw(2820));
+    EXPECT_EQ(grid->columnWidth(1), tw(1260));
     const auto ids =
         pub().Conn->query(QStringLiteral("select 编号 from %1 order by 编号").arg(table()), {}, nullptr);
     QList<QStringList> expected;
@@ -247,11 +248,25 @@ TEST_P(NameListEditor, FailedWritesAreReportedAndLeaveNoTrace) {
     EXPECT_EQ(stored(), QStringList{S("甲")});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, NameListEditor,
-    ::testing::Values(ListCase{"FrmPurpose", "用途管理", "purpose", "用途", "用途：", false},
-                      ListCase{"FrmBillClass", "票据种类管理", "BillClass", "票据种类", "票据种类：", true}),
-    [](const auto& info) { return std::string(info.param.window); });
+// More rows than the grid shows, so it scrolls: beside the scroll bar both columns stand whole, with
+// the longest entry a cashier would give and the largest 编号 the table can number a row with.
+TEST_P(NameListEditor, EveryColumnStandsWholeBesideTheScrollBar) {
+    for (int i = 0; i < 20; ++i)
+        insert(S("工资"));
+    insert(S(GetParam().longName));
+    prog.exec(QStringLiteral("insert into %1 (编号, %2) values (2147483647, '')").arg(table(), column()));
+    auto w = openWindow(GetParam().window);
+    auto* grid = child<QTableView>(w.get(), "MSFlexGrid_Purpose");
+    ASSERT_EQ(cell(grid, rowsOf(grid) - 1, 1), S("2147483647"));
+    expectColumnsStandWhole(grid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, NameListEditor,
+                         ::testing::Values(ListCase{"FrmPurpose", "用途管理", "purpose", "用途", "用途：",
+                                                    false, "支付第三季度原材料采购货款"},
+                                           ListCase{"FrmBillClass", "票据种类管理", "BillClass", "票据种类",
+                                                    "票据种类：", true, "单位定期存款开户证实书"}),
+                         [](const auto& info) { return std::string(info.param.window); });
 
 TEST(BillClassEditor, ShowsTheSeededClasses) {
     TempProgram prog;

@@ -328,67 +328,24 @@ AdjusterItem passwordItem(const QString& text, const QString& preview, const QSt
     return i;
 }
 
-LayoutDesign::LayoutDesign() = default;
-LayoutDesign::LayoutDesign(const LayoutDesign&) = default;
-LayoutDesign::LayoutDesign(LayoutDesign&&) noexcept = default;
-LayoutDesign& LayoutDesign::operator=(const LayoutDesign&) = default;
-LayoutDesign& LayoutDesign::operator=(LayoutDesign&&) noexcept = default;
-LayoutDesign::~LayoutDesign() = default;
+#define KESTROVA_DEFAULT_DESIGN_MEMBERS(T)                                                             \
+    T::T() = default;                                                                                  \
+    T::T(const T&) = default;                                                                          \
+    T::T(T&&) noexcept = default;                                                                      \
+    T& T::operator=(const T&) = default;                                                               \
+    T& T::operator=(T&&) noexcept = default;                                                           \
+    T::~T() = default;
 
-AdjusterItem::AdjusterItem() = default;
-AdjusterItem::AdjusterItem(const AdjusterItem&) = default;
-AdjusterItem::AdjusterItem(AdjusterItem&&) noexcept = default;
-AdjusterItem& AdjusterItem::operator=(const AdjusterItem&) = default;
-AdjusterItem& AdjusterItem::operator=(AdjusterItem&&) noexcept = default;
-AdjusterItem::~AdjusterItem() = default;
+KESTROVA_DEFAULT_DESIGN_MEMBERS(LayoutDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(AdjusterItem)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(AdjusterDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(AmountDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(DateDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(PrintDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(HistoryDesign)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(ReferenceSave)
+KESTROVA_DEFAULT_DESIGN_MEMBERS(VoucherDesign)
 
-AdjusterDesign::AdjusterDesign() = default;
-AdjusterDesign::AdjusterDesign(const AdjusterDesign&) = default;
-AdjusterDesign::AdjusterDesign(AdjusterDesign&&) noexcept = default;
-AdjusterDesign& AdjusterDesign::operator=(const AdjusterDesign&) = default;
-AdjusterDesign& AdjusterDesign::operator=(AdjusterDesign&&) noexcept = default;
-AdjusterDesign::~AdjusterDesign() = default;
-
-AmountDesign::AmountDesign() = default;
-AmountDesign::AmountDesign(const AmountDesign&) = default;
-AmountDesign::AmountDesign(AmountDesign&&) noexcept = default;
-AmountDesign& AmountDesign::operator=(const AmountDesign&) = default;
-AmountDesign& AmountDesign::operator=(AmountDesign&&) noexcept = default;
-AmountDesign::~AmountDesign() = default;
-
-DateDesign::DateDesign() = default;
-DateDesign::DateDesign(const DateDesign&) = default;
-DateDesign::DateDesign(DateDesign&&) noexcept = default;
-DateDesign& DateDesign::operator=(const DateDesign&) = default;
-DateDesign& DateDesign::operator=(DateDesign&&) noexcept = default;
-DateDesign::~DateDesign() = default;
-
-PrintDesign::PrintDesign() = default;
-PrintDesign::PrintDesign(const PrintDesign&) = default;
-PrintDesign::PrintDesign(PrintDesign&&) noexcept = default;
-PrintDesign& PrintDesign::operator=(const PrintDesign&) = default;
-PrintDesign& PrintDesign::operator=(PrintDesign&&) noexcept = default;
-PrintDesign::~PrintDesign() = default;
-
-HistoryDesign::HistoryDesign() = default;
-HistoryDesign::HistoryDesign(const HistoryDesign&) = default;
-HistoryDesign::HistoryDesign(HistoryDesign&&) noexcept = default;
-HistoryDesign& HistoryDesign::operator=(const HistoryDesign&) = default;
-HistoryDesign& HistoryDesign::operator=(HistoryDesign&&) noexcept = default;
-HistoryDesign::~HistoryDesign() = default;
-
-ReferenceSave::ReferenceSave() = default;
-ReferenceSave::ReferenceSave(const ReferenceSave&) = default;
-ReferenceSave::ReferenceSave(ReferenceSave&&) noexcept = default;
-ReferenceSave& ReferenceSave::operator=(const ReferenceSave&) = default;
-ReferenceSave& ReferenceSave::operator=(ReferenceSave&&) noexcept = default;
-ReferenceSave::~ReferenceSave() = default;
-
-VoucherDesign::VoucherDesign() = default;
-VoucherDesign::VoucherDesign(const VoucherDesign&) = default;
-VoucherDesign::VoucherDesign(VoucherDesign&&) noexcept = default;
-VoucherDesign& VoucherDesign::operator=(const VoucherDesign&) = default;
-VoucherDesign& VoucherDesign::operator=(VoucherDesign&&) noexcept = default;
-VoucherDesign::~VoucherDesign() = default;
+#undef KESTROVA_DEFAULT_DESIGN_MEMBERS
 
 } // namespace engine

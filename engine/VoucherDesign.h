@@ -17,6 +17,13 @@ namespace engine {
 // The larger design structs declare their constructors, assignments and destructor here and define
 // them once in VoucherDesign.cpp: built inline, their dozens of strings and lists would be compiled
 // again in every window file.
+#define KESTROVA_DESIGN_MEMBERS(T)                                                                     \
+    T();                                                                                               \
+    T(const T&);                                                                                       \
+    T(T&&) noexcept;                                                                                   \
+    T& operator=(const T&);                                                                            \
+    T& operator=(T&&) noexcept;                                                                        \
+    ~T()
 
 // ---------------------------------------------------------------------------------------------
 // Printer types
@@ -112,12 +119,7 @@ struct FormPicture {
 enum class KeyRule { CurrentBank, FixedBank };
 
 struct LayoutDesign {
-    LayoutDesign();
-    LayoutDesign(const LayoutDesign&);
-    LayoutDesign(LayoutDesign&&) noexcept;
-    LayoutDesign& operator=(const LayoutDesign&);
-    LayoutDesign& operator=(LayoutDesign&&) noexcept;
-    ~LayoutDesign();
+    KESTROVA_DESIGN_MEMBERS(LayoutDesign);
 
     QString table;     // "checkformat"
     QString keyColumn; // "开户银行和支票类型" or "开户银行"
@@ -145,12 +147,7 @@ enum class GuideRule { ByFeed, LeftGuideTypes };
 enum class ItemKind { Plain, Tick, DatePart, Text, Digits, Password, Overall, Lock, Inert };
 
 struct AdjusterItem {
-    AdjusterItem();
-    AdjusterItem(const AdjusterItem&);
-    AdjusterItem(AdjusterItem&&) noexcept;
-    AdjusterItem& operator=(const AdjusterItem&);
-    AdjusterItem& operator=(AdjusterItem&&) noexcept;
-    ~AdjusterItem();
+    KESTROVA_DESIGN_MEMBERS(AdjusterItem);
 
     QString text;   // the list text
     QString prefix; // ItemPrefix, the value PositionItem takes
@@ -200,12 +197,7 @@ struct AdjusterRowPlaces {
 using AdjusterRows = std::array<AdjusterRowPlaces, 4>;
 
 struct AdjusterDesign {
-    AdjusterDesign();
-    AdjusterDesign(const AdjusterDesign&);
-    AdjusterDesign(AdjusterDesign&&) noexcept;
-    AdjusterDesign& operator=(const AdjusterDesign&);
-    AdjusterDesign& operator=(AdjusterDesign&&) noexcept;
-    ~AdjusterDesign();
+    KESTROVA_DESIGN_MEMBERS(AdjusterDesign);
 
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
@@ -268,12 +260,7 @@ struct CapitalsStyle {
 enum class AmountFamily { Value, TypedText };
 
 struct AmountDesign {
-    AmountDesign();
-    AmountDesign(const AmountDesign&);
-    AmountDesign(AmountDesign&&) noexcept;
-    AmountDesign& operator=(const AmountDesign&);
-    AmountDesign& operator=(AmountDesign&&) noexcept;
-    ~AmountDesign();
+    KESTROVA_DESIGN_MEMBERS(AmountDesign);
 
     QString typedBox;       // "Txt_Money"; empty: the window has no amount
     QString control;        // "PostInput_Money"
@@ -311,12 +298,7 @@ enum class DateStyle { Capitals, DigitsOnly, Free };
 // after the load and every change of the picker, in capitals after a click that clears `lowerTick`.
 
 struct DateDesign {
-    DateDesign();
-    DateDesign(const DateDesign&);
-    DateDesign(DateDesign&&) noexcept;
-    DateDesign& operator=(const DateDesign&);
-    DateDesign& operator=(DateDesign&&) noexcept;
-    ~DateDesign();
+    KESTROVA_DESIGN_MEMBERS(DateDesign);
 
     QString yearBox, monthBox, dayBox;    // digits as typed
     QString yearCaps, monthCaps, dayCaps; // capitals (DateStyle::Capitals)
@@ -389,12 +371,7 @@ QList<PrintItem> datePrintItems(const DateDesign& date, const QStringList& gates
 PrintItem wrappedItem(const QString& source, const QString& prefix, const QStringList& gates = {});
 
 struct PrintDesign {
-    PrintDesign();
-    PrintDesign(const PrintDesign&);
-    PrintDesign(PrintDesign&&) noexcept;
-    PrintDesign& operator=(const PrintDesign&);
-    PrintDesign& operator=(PrintDesign&&) noexcept;
-    ~PrintDesign();
+    KESTROVA_DESIGN_MEMBERS(PrintDesign);
 
     QList<PrintItem> items; // in print order
     double baseFontSize = 10;
@@ -439,12 +416,7 @@ RecordColumn recordColumn(const QString& column, ValueSource source, const QStri
                           const QString& constant = {});
 
 struct HistoryDesign {
-    HistoryDesign();
-    HistoryDesign(const HistoryDesign&);
-    HistoryDesign(HistoryDesign&&) noexcept;
-    HistoryDesign& operator=(const HistoryDesign&);
-    HistoryDesign& operator=(HistoryDesign&&) noexcept;
-    ~HistoryDesign();
+    KESTROVA_DESIGN_MEMBERS(HistoryDesign);
 
     QString table;               // empty: the window keeps no history
     QList<RecordColumn> columns; // in the order they are set
@@ -453,12 +425,7 @@ struct HistoryDesign {
 };
 
 struct ReferenceSave {
-    ReferenceSave();
-    ReferenceSave(const ReferenceSave&);
-    ReferenceSave(ReferenceSave&&) noexcept;
-    ReferenceSave& operator=(const ReferenceSave&);
-    ReferenceSave& operator=(ReferenceSave&&) noexcept;
-    ~ReferenceSave();
+    KESTROVA_DESIGN_MEMBERS(ReferenceSave);
 
     QString button;                              // "Cmd_Payee"
     QString source;                              // the control whose text is saved
@@ -533,12 +500,7 @@ ReferenceSave partySaveWithoutBank(const QString& button, const QString& label, 
 ReferenceSave purposeSave(const QString& button, const QString& list);
 
 struct VoucherDesign {
-    VoucherDesign();
-    VoucherDesign(const VoucherDesign&);
-    VoucherDesign(VoucherDesign&&) noexcept;
-    VoucherDesign& operator=(const VoucherDesign&);
-    VoucherDesign& operator=(VoucherDesign&&) noexcept;
-    ~VoucherDesign();
+    KESTROVA_DESIGN_MEMBERS(VoucherDesign);
 
     QString name;                          // "FrmCheck"
     QString caption;                       // "编辑和打印支票"

@@ -61,6 +61,25 @@ TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
     EXPECT_EQ(cell(grid, 1, 1), FrmAddUser::PasswordMask);
 }
 
+// More users than the grid shows, so it scrolls: beside the scroll bar the name, the mask and the
+// 编号 stand whole, with names as long as a cashier's login gets (a long transliterated name, a Latin
+// login of full name and digits) and the largest 编号 the table can number a user with.
+TEST_F(Users, EveryColumnStandsWholeBesideTheScrollBar) {
+    // The grid never shows what a password is, so none is set (hashing them would only cost time).
+    QStringList names{S("阿卜杜热合曼·买买提"), S("ouyangxiaoming01")};
+    for (int i = 0; i < 20; ++i)
+        names << S("张三") + QString::number(i);
+    for (const QString& name : names)
+        prog.exec(S("insert into userMin (用户名) values (?)"), {name});
+    prog.exec(S("insert into userMin (编号, 用户名) values (2147483647, '')"));
+    FrmAddUser w;
+    w.show();
+    QCoreApplication::processEvents();
+    auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
+    ASSERT_EQ(cell(grid, rowsOf(grid) - 1, 2), S("2147483647"));
+    expectColumnsStandWhole(grid);
+}
+
 TEST_F(Users, AddedUsersGetHashedPasswordsEvenEmptyOnes) {
     addUser(S("admin"), QString());
     FrmAddUser w;

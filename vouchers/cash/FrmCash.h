@@ -6,7 +6,6 @@
 // the amount in capitals from the typed text in yuan or, with the tick 人民币 cleared, in US dollars,
 // and the record kept in cashinfo.
 class FrmCash : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmCash(QWidget* parent = nullptr);
     static const engine::VoucherDesign& cashDesign();

@@ -6,7 +6,6 @@
 // rows of `Cash`: the receiving unit and its account, the source of the funds, the count typed in the
 // 款项类别 row, the amount in capitals and in ten digit cells marked "￥".
 class FrmXHCash : public UnitCashSlip {
-    Q_OBJECT
   public:
     explicit FrmXHCash(QWidget* parent = nullptr);
     static const engine::VoucherDesign& xhDesign();

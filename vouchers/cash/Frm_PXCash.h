@@ -6,7 +6,6 @@
 // the amount in capitals and in digit cells, and the counts of notes and coins of eleven denominations;
 // the record kept in cashinfo.
 class Frm_PXCash : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_PXCash(QWidget* parent = nullptr);
     static const engine::VoucherDesign& pxCashDesign();

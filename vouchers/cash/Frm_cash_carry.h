@@ -6,7 +6,6 @@
 // with its account and bank from the stored parties, the purpose, the amount in capitals and in digit
 // cells. It keeps no history.
 class Frm_cash_carry : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_cash_carry(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // from the stored parties, the source of the money, the amount in capitals and in digit cells, a
 // remark, and the record kept in cashinfo.
 class Frm_gdcash : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_gdcash(QWidget* parent = nullptr);
 };

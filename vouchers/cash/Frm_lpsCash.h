@@ -6,7 +6,6 @@
 // account and bank from the stored parties, the source of the funds, the person who hands the cash in,
 // the amount typed on the slip and printed as typed, and its capitals. It keeps no history.
 class Frm_lpsCash : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_lpsCash(QWidget* parent = nullptr);
 

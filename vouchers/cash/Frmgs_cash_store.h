@@ -6,7 +6,6 @@
 // of funds from the stored purposes, the payer as typed, the amount in capitals and in digit cells. It
 // is laid out by its rows of gsCash and keeps no history.
 class Frmgs_cash_store : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frmgs_cash_store(QWidget* parent = nullptr);
     static const engine::VoucherDesign& gsCashDesign();

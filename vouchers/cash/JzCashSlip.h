@@ -11,7 +11,6 @@
 // capitals and in digit cells without a mark (the paper carries its own), asks nothing and keeps no
 // history. A paying unit can be saved, its name and account only.
 class JzCashSlip : public engine::VoucherForm {
-    Q_OBJECT
   public:
     // A box over a form: kind, name, place in twips inside the preview.
     using Box = cashslip::Box;

@@ -12,7 +12,6 @@
 // amount in capitals and in digit cells, and keep the slip in `cashinfo`. Each form brings its own boxes,
 // picture, captions of the four texts, mark distance and default layouts.
 class UnitCashSlip : public engine::VoucherForm {
-    Q_OBJECT
   public:
     // A control of a form's table: kind, name, parent, place in twips and caption.
     struct Place {

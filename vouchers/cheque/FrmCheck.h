@@ -7,7 +7,6 @@
 // lists and their copies to the preview, the paying-bank choice, the stub tick, the hand-over to the
 // deposit slips and the endorsement, and the layout export to the transfer cheque.
 class FrmCheck : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmCheck(QWidget* parent = nullptr);
 

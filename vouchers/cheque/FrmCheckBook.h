@@ -7,7 +7,6 @@
 // one character a cell, anchored by its first character on the laser feeds and by its last on the
 // others.
 class FrmCheckBook : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmCheckBook(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // endorsee, four lines and a date printed while its tick is set. It keeps no history; every printer
 // type prints upright at the same places in one 10-point font.
 class FrmCheckBook_zhuanzhang : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmCheckBook_zhuanzhang(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // the deposit slips as source 2, exports its layout to the cash cheque's table (asking first, and
 // leaving the exported row the only one in use) and opens the transfer-cheque endorsement.
 class FrmCheck_zhuanzhang : public FrmCheck {
-    Q_OBJECT
   public:
     explicit FrmCheck_zhuanzhang(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // bank. It shares the cash cheque's layout table and history table but is small: one face, no stub,
 // no ticks, no hand-over; the amount in figures prints exactly as typed.
 class FrmForeign : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmForeign(QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 // Its design is data; the class adds the counterfoil mark, the hand-over to the deposit slips and the
 // payment password, which prints one character a cell towards its last character and is never stored.
 class Frmcheck_js : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frmcheck_js(QWidget* parent = nullptr);
 

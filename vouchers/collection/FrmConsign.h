@@ -7,7 +7,6 @@
 // collection by four ticks, the amount in capitals from the typed text, the collection details, the
 // voucher date from the date picker and the bank-signature date typed on the form. It keeps no record.
 class FrmConsign : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmConsign(QWidget* parent = nullptr);
 

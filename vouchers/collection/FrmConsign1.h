@@ -7,7 +7,6 @@
 // on one line in the base font, and two dates typed on the form: the day the funds were received and
 // the day of the payee bank's seal. No tree node opens it; it is opened by its name.
 class FrmConsign1 : public FrmConsign {
-    Q_OBJECT
   public:
     explicit FrmConsign1(QWidget* parent = nullptr);
 

@@ -7,7 +7,6 @@
 // copied to the left part; a cheque window may open it above itself, and the slip then arrives filled
 // with the cheque's date, parties and amount.
 class FrmReckon : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmReckon(QWidget* parent = nullptr);
 

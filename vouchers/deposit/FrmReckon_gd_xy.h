@@ -6,7 +6,6 @@
 // currency marks (人民币, 港币, 美元, 其他), offered under every bank but 重庆农村商业银行. Only the tree
 // opens it.
 class FrmReckon_gd_xy : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmReckon_gd_xy(QWidget* parent = nullptr);
 

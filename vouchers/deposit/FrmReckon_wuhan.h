@@ -6,7 +6,6 @@
 // every bank but 重庆农村商业银行, with a bill number typed once and printed character by character on
 // both parts, and the tick 通过武汉电子支付系统 on the right part.
 class FrmReckon_wuhan : public FrmReckon {
-    Q_OBJECT
   public:
     explicit FrmReckon_wuhan(QWidget* parent = nullptr);
 

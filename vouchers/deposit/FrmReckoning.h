@@ -5,7 +5,6 @@
 // Deposit slip one (进帐单一): the right part of a bank deposit slip, for every bank. A cheque window
 // may open it above itself; the slip then arrives filled with the cheque's date, parties and amount.
 class FrmReckoning : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmReckoning(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // and record, on the bank's own rows of `Reckon`, whose defaults are the bank's own sets. Its adjuster
 // lists the right part's amounts right after the left part's parties.
 class frmcq_agri_reckon : public FrmReckon {
-    Q_OBJECT
   public:
     explicit frmcq_agri_reckon(QWidget* parent = nullptr);
 

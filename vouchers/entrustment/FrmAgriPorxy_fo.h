@@ -6,7 +6,6 @@
 // its own proxy_fo rows and recorded in `ProxyInfo` as the entrustment letter is. Its design is data;
 // the entry, record and purpose list are the letter's.
 class FrmAgriPorxy_fo : public Frmproxy {
-    Q_OBJECT
   public:
     explicit FrmAgriPorxy_fo(QWidget* parent = nullptr);
 

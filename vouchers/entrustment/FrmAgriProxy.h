@@ -6,7 +6,6 @@
 // `Proxy` and recorded in `ProxyInfo` as the entrustment letter is. Its design is data; the entry,
 // record and purpose list are the letter's.
 class FrmAgriProxy : public Frmproxy {
-    Q_OBJECT
   public:
     explicit FrmAgriProxy(QWidget* parent = nullptr);
 

@@ -6,7 +6,6 @@
 // 江苏兴化农村合作银行 and laid out by that bank's own rows of `proxy_gd_xy`. Upside down it moves every
 // item against the overall offset, and its capitals write no 零 between 万 and a 仟 digit.
 class FrmProxy_gn : public Frmproxy {
-    Q_OBJECT
   public:
     explicit FrmProxy_gn(QWidget* parent = nullptr);
 

@@ -5,7 +5,6 @@
 // The settlement application (结算业务申请书) of 江苏兴化农村合作银行, laid out by the rows of
 // 中国工商银行.
 class FrmXHproxy : public SettlementProxy {
-    Q_OBJECT
   public:
     explicit FrmXHproxy(QWidget* parent = nullptr);
 

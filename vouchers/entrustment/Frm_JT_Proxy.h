@@ -7,7 +7,6 @@
 // payment password: typed in `Text1`, shown on the form with two blanks after every character and
 // printed from there one character a cell, its last character at the item's place.
 class Frm_JT_Proxy : public Frmproxy {
-    Q_OBJECT
   public:
     explicit Frm_JT_Proxy(QWidget* parent = nullptr);
 

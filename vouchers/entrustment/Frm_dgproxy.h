@@ -6,7 +6,6 @@
 // without the remark, on its own dongguan_proxy rows; the record kept in TelCredenceInfo by the same
 // rules (the last ticked kind, the amount as typed, the picker's date, no payment code).
 class Frm_dgproxy : public Frm_zs_proxy {
-    Q_OBJECT
   public:
     explicit Frm_dgproxy(QWidget* parent = nullptr);
     static const engine::VoucherDesign& dgDesign();

@@ -6,7 +6,6 @@
 // shows and records the bank that opened it and is always laid out by the rows of 中国工商银行 in its
 // own table `shangxi_proxy`. Each party carries an address, which the lists fill and the saves keep.
 class Frm_shangxiProxy : public Frmproxy {
-    Q_OBJECT
   public:
     explicit Frm_shangxiProxy(QWidget* parent = nullptr);
 

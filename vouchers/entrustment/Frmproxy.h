@@ -6,7 +6,6 @@
 // 六盘水市商业银行 and always laid out by the rows of 中国工商银行. Its design is data; the class adds the
 // purpose list and the remittance kind as the record keeps it.
 class Frmproxy : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frmproxy(QWidget* parent = nullptr);
 

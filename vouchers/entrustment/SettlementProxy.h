@@ -10,7 +10,6 @@
 // 22 items in the same order, list the same 24 adjuster entries and restore the same default sets;
 // each form places its boxes and captions where its paper has them.
 class SettlementProxy : public Frmproxy {
-    Q_OBJECT
   public:
     // What one form of the family brings of its own.
     struct Form {

@@ -5,7 +5,6 @@
 // The business entrustment letter of 中国工商银行 whose form carries a receipt (回执) beside the letter.
 // It is laid out by its own rows (gsProxy) and keeps no history; its design is data.
 class frmgsproxy : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit frmgsproxy(QWidget* parent = nullptr);
 

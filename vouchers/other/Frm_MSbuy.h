@@ -6,7 +6,6 @@
 // voucher kind, copies and first and last serial number, and the remarks, printed as typed. No amount,
 // nothing kept. Its design is data; the class adds nothing but its look.
 class Frm_MSbuy : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_MSbuy(QWidget* parent = nullptr);
     static const engine::VoucherDesign& purchaseDesign();

@@ -6,7 +6,6 @@
 // voucher kind, unit price and count, and the remarks. The fee total is the sum of price × count; it is
 // shown in figures and in capitals, and only the capitals print. Nothing is kept.
 class Frm_gfproxy : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit Frm_gfproxy(QWidget* parent = nullptr);
     static const engine::VoucherDesign& feeDesign();

@@ -6,7 +6,6 @@
 // typed on the form as they print, and the amount. It keeps no history. Its design is data; the class
 // adds nothing but its look.
 class FrmgsCharge : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmgsCharge(QWidget* parent = nullptr);
 

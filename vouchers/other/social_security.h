@@ -6,7 +6,6 @@
 // applicant unit from the stored names, the nature of funds, the budget lines, the amount in figures
 // and in capitals and the reason are printed onto the pre-printed form; nothing is kept.
 class social_security : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit social_security(QWidget* parent = nullptr);
     static const engine::VoucherDesign& approvalDesign();

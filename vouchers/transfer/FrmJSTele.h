@@ -6,7 +6,6 @@
 // wire-transfer voucher without the remitting and receiving places, the payment code printed whole,
 // on the bank's own TelCredence rows (shared with the wire-transfer window) and its own default layouts.
 class FrmJSTele : public FrmTeleCredence {
-    Q_OBJECT
   public:
     explicit FrmJSTele(QWidget* parent = nullptr);
     static const engine::VoucherDesign& jsDesign();

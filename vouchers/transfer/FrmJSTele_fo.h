@@ -6,7 +6,6 @@
 // wire-transfer voucher on its own form, the payment code printed whole, on the bank's TelCredence
 // rows (shared with the other two wire-transfer windows of the bank) and its own default layouts.
 class FrmJSTele_fo : public FrmTeleCredence {
-    Q_OBJECT
   public:
     explicit FrmJSTele_fo(QWidget* parent = nullptr);
     static const engine::VoucherDesign& foDesign();

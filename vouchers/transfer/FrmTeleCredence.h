@@ -6,7 +6,6 @@
 // amount in capitals from the typed text, the payment code printed character by character, and the
 // record kept in TelCredenceInfo.
 class FrmTeleCredence : public engine::VoucherForm {
-    Q_OBJECT
   public:
     explicit FrmTeleCredence(QWidget* parent = nullptr);
     static const engine::VoucherDesign& teleDesign();

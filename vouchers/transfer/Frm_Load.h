@@ -6,7 +6,6 @@
 // without the 普通/加急 choice, on its own LoadCredence_gd rows and default layouts; the amount prints as
 // typed, and the record keeps no kind of transfer.
 class Frm_Load : public FrmTeleCredence {
-    Q_OBJECT
   public:
     explicit Frm_Load(QWidget* parent = nullptr);
     static const engine::VoucherDesign& loadDesign();

@@ -6,7 +6,6 @@
 // five independent kinds of remittance, a remark, the payment code printed whole, on its own zs_proxy
 // rows; the record kept in TelCredenceInfo.
 class Frm_zs_proxy : public FrmTeleCredence {
-    Q_OBJECT
   public:
     explicit Frm_zs_proxy(QWidget* parent = nullptr);
     static const engine::VoucherDesign& zsDesign();

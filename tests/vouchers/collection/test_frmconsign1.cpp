@@ -48,7 +48,7 @@ TEST_F(Consign1Test, OpensByNameOnTheBanksRowWithThreeDates) {
     setColumn(u("收款人开户行字体大小"), 11, LaserVerticalRight);
     pub().CurrentBank = bank;
     std::unique_ptr<QDialog> d(createWindow(u("FrmConsign1")));
-    auto* form = qobject_cast<FrmConsign1*>(d.get());
+    auto* form = dynamic_cast<FrmConsign1*>(d.get());
     ASSERT_TRUE(form);
     EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(form->windowTitle(), u("托收凭证"));

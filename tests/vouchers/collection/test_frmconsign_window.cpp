@@ -48,7 +48,7 @@ TEST_F(ConsignTest, TreeNodeOpensTheVoucherBesideThePicturePane) {
     QString seenBank, seenType;
     QPoint seenPos;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmConsign*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<FrmConsign*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenType = d->textOf(u("Com_Printer"));

@@ -14,7 +14,7 @@ TEST_F(JTProxyTest, TreeNodeOpensTheApplicationOnTheBanksRowInUse) {
     setColumn("人民币大写字体大小", 14, LaserVerticalLeft);
     QString seenBank, seenType, seenTitle;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<Frm_JT_Proxy*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<Frm_JT_Proxy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenType = d->textOf(u("Com_Printer"));

@@ -384,7 +384,7 @@ TEST_F(ShangxiProxyTest, TreeNodeOpensTheLetterForTheRuralCreditCooperative) {
     QString seenBank;
     QPoint seenPos;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<Frm_shangxiProxy*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<Frm_shangxiProxy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenPos = d->pos();

@@ -68,7 +68,7 @@ TEST_F(AgriProxyFoTest, TreeNodeOpensTheApplicationOnItsOwnRowsNeverOnProxy) {
         setColumn(u(sizes[i][0]), 8 + i, LaserVerticalRight);
     QString seenBank, seenType, seenTitle;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmAgriPorxy_fo*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<FrmAgriPorxy_fo*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenType = d->textOf(u("Com_Printer"));

@@ -25,7 +25,7 @@ TEST_F(AgriProxyTest, TreeNodeOpensTheApplicationOnTheBanksRowInUse) {
     QString seenBank, seenType, seenTitle;
     QPoint seenPos;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmAgriProxy*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<FrmAgriProxy*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenType = d->textOf(u("Com_Printer"));

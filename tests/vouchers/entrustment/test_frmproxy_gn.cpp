@@ -335,7 +335,7 @@ TEST_F(ProxyGnTest, TreeNodesOpenTheLetterForTheirBanks) {
         QString seenBank, seenType;
         QPoint seenPos;
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<FrmProxy_gn*>(QApplication::activeModalWidget());
+            auto* d = dynamic_cast<FrmProxy_gn*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             seenBank = d->textOf(u("Lbl_bank"));
             seenType = d->textOf(u("Com_Printer"));

@@ -48,7 +48,7 @@ TEST_F(ProxyTest, TreeNodesOpenTheLetterForTheirBanks) {
         QString seenBank, seenType;
         QPoint seenPos;
         QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<Frmproxy*>(QApplication::activeModalWidget());
+            auto* d = dynamic_cast<Frmproxy*>(QApplication::activeModalWidget());
             ASSERT_TRUE(d);
             seenBank = d->textOf(u("Lbl_bank"));
             seenType = d->textOf(u("Com_Printer"));

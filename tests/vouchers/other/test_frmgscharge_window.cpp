@@ -45,7 +45,7 @@ TEST_F(ChargeTest, TreeNodeOpensTheVoucherModal) {
     QPoint seenPos;
     bool modal = false;
     QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<FrmgsCharge*>(QApplication::activeModalWidget());
+        auto* d = dynamic_cast<FrmgsCharge*>(QApplication::activeModalWidget());
         ASSERT_TRUE(d);
         seenBank = d->textOf(u("Lbl_bank"));
         seenPos = d->pos();

@@ -10,9 +10,10 @@ namespace {
 class Users : public ::testing::Test {
   protected:
     void SetUp() override { prog.exec(S("delete from userMin")); }
-    void addUser(const QString& name, const QVariant& password) {
-        prog.exec(S("insert into userMin (用户名, 密码) values (?, ?)"),
-                  {name, password.isNull() ? QVariant() : QVariant(hashPassword(password.toString()))});
+    // A user whose password is the text given (empty: the empty password, as the editor stores a user
+    // added without one); a test that needs a NULL password sets it itself.
+    void addUser(const QString& name, const QString& password) {
+        prog.exec(S("insert into userMin (用户名, 密码) values (?, ?)"), {name, hashPassword(password)});
     }
     QString storedOf(const QString& name) {
         return prog.scalar(S("select 密码 from userMin where 用户名 = ? order by 编号"), {name});

@@ -29,11 +29,14 @@ class EntryEdit : public QLineEdit {
 } // namespace
 
 ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
-    setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     if (editable) {
+        // Giving the box its line edit makes it editable; setEditable(true) first would make a line edit
+        // and a completer of its own, only to throw them away here. The size it would take, it takes.
         auto* edit = new EntryEdit(this);
         setLineEdit(edit);
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { Q_EMIT changed(t); });
         connect(this, &QComboBox::activated, this, [this, edit](int i) {
             if (!edit->ending)

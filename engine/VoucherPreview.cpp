@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -52,7 +53,34 @@ QFont VoucherPreview::captionFont(const FormCaption& c) const {
     return fitted;
 }
 
+VoucherPreview::Basis VoucherPreview::basis() const {
+    Basis b;
+    b.width = width();
+    b.font = font();
+    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* cells = qobject_cast<const ui::PostInput*>(w);
+        b.boxes.append({w, w->geometry(), w->isHidden(), w->autoFillBackground(),
+                        cells ? cells->cellCount() : 0, cells ? cells->cellRect(0) : QRectF()});
+    }
+    return b;
+}
+
+bool VoucherPreview::refreshCaptions() const {
+    Basis now = basis();
+    if (m_worked && now == m_basis)
+        return false;
+    m_basis = std::move(now);
+    m_drawn = workOutCaptions();
+    m_worked = true;
+    return true;
+}
+
 QList<DrawnCaption> VoucherPreview::drawnCaptions() const {
+    refreshCaptions();
+    return m_drawn;
+}
+
+QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
     QList<DrawnCaption> out;
     // A caption stands on a whole pixel, as the painter draws it, so its outline is where it shows.
     const auto drawn = [&](const QString& text, const QFont& f, double left, int top) {
@@ -94,7 +122,21 @@ QList<DrawnCaption> VoucherPreview::drawnCaptions() const {
     return out;
 }
 
-void VoucherPreview::paintEvent(QPaintEvent*) {
+void VoucherPreview::paintEvent(QPaintEvent* e) {
+    // Captions that moved (a box moved or changed its mark) are drawn again where they were and are.
+    const auto inkOf = [](const DrawnCaption& c) { return c.rect.toAlignedRect().adjusted(-2, -2, 2, 2); };
+    QRegion moved;
+    const QList<DrawnCaption> before = m_drawn;
+    if (refreshCaptions()) {
+        for (const DrawnCaption& c : before)
+            moved += inkOf(c);
+        for (const DrawnCaption& c : m_drawn)
+            moved += inkOf(c);
+        moved -= e->region();
+        if (!moved.isEmpty())
+            update(moved);
+    }
+
     QPainter p(this);
     QPen form(QColor(70, 110, 160));
     form.setStyle(Qt::DotLine);
@@ -102,7 +144,11 @@ void VoucherPreview::paintEvent(QPaintEvent*) {
     for (const FormLine& l : m_form.lines)
         p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
     p.setPen(QColor(70, 110, 160));
-    for (const DrawnCaption& c : drawnCaptions()) {
+    // Only the captions in the part being painted: a key repaints the few boxes it changed.
+    const QRect painted = e->region().boundingRect();
+    for (const DrawnCaption& c : std::as_const(m_drawn)) {
+        if (!painted.intersects(inkOf(c)))
+            continue;
         p.setFont(c.font);
         p.drawText(c.baseline, c.text);
     }

@@ -66,8 +66,33 @@ class VoucherPreview : public QWidget {
     void paintEvent(QPaintEvent*) override;
 
   private:
+    // What the captions' fonts and places are worked out from: the preview's width and font, and each
+    // box on it (place, shown or not, see-through or not, and an amount control's boxes).
+    struct Basis {
+        struct Box {
+            const QWidget* widget;
+            QRect geometry;
+            bool hidden;
+            bool filled;
+            int cells;
+            QRectF firstCell;
+            bool operator==(const Box&) const = default;
+        };
+        int width = -1;
+        QFont font;
+        QList<Box> boxes;
+        bool operator==(const Basis&) const = default;
+    };
+    Basis basis() const;
+    QList<DrawnCaption> workOutCaptions() const;
+    // The captions as drawn, worked out again only when their basis changed; true when they changed.
+    bool refreshCaptions() const;
+
     FormPicture m_form;
     GuideLines m_guide;
+    mutable Basis m_basis;
+    mutable QList<DrawnCaption> m_drawn;
+    mutable bool m_worked = false;
 };
 
 } // namespace engine

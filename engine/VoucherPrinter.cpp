@@ -60,17 +60,14 @@ bool VoucherPrinter::print() {
     const PrinterTypeInfo* info = findPrinterType(type);
     const bool rotated = m_design.print.rotatedTypesTurn && info && info->rotated;
 
-    print::PrinterSystem& sys = print::printers();
-    if (sys.printerNames().contains(pub().PrinterName))
-        sys.setCurrentPrinter(pub().PrinterName);
-
     if (!m_amount.fillCells())
         return fail(QStringLiteral("金额位数太多。"));
 
     // The job starts before anything is asked: the page is measured at its printer's resolution. Nothing
-    // is drawn until the questions are answered, and a job left without a page sends nothing.
+    // is drawn until the questions are answered, and a job left without a page sends nothing. The chosen
+    // printer takes it when installed; the print system is asked once for all that.
     QString error;
-    std::unique_ptr<print::PrintJob> job = sys.startJob(&error);
+    std::unique_ptr<print::PrintJob> job = print::printers().startPrint(pub().PrinterName, &error);
     if (!job)
         return fail(error);
     job->setPaperSize(print::PaperA4);

@@ -59,6 +59,10 @@ class PrinterSystem {
     virtual void setCurrentPrinter(const QString& deviceName) = 0;
     // Starts a job on the current printer; null with *error when it cannot start.
     virtual std::unique_ptr<PrintJob> startJob(QString* error) = 0;
+    // Starts the job of one print: `chosen` becomes the current printer when it is installed, then the
+    // job starts as startJob does. The Qt backend reads the installed printers, the default one and the
+    // queue's state in one request for it, and asks nothing when the page goes to a PDF file.
+    virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 
 PrinterSystem& printers();
@@ -66,6 +70,7 @@ void setPrinters(PrinterSystem* p); // null restores the Qt backend
 // Why no job can start while no printer is current: none is installed, or none has been chosen (the
 // system names no default printer).
 QString noPrinterReason(PrinterSystem& system);
+QString noPrinterReason(const QStringList& installed);
 
 // Maps the faces the layouts name onto the installed CJK faces.
 QString mapFace(const QString& face);

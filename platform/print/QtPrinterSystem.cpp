@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
@@ -21,34 +22,38 @@ PrinterSystem* g_current = nullptr;
 
 class QtPrintJob : public PrintJob {
   public:
-    QtPrintJob(const QString& printer, const QString& pdf, int pdfDpi)
-        : m_printer(QPrinter::HighResolution), m_toPrinter(pdf.isEmpty()) {
-        if (!pdf.isEmpty()) {
-            m_printer.setOutputFormat(QPrinter::PdfFormat);
-            m_printer.setOutputFileName(pdf);
-            m_printer.setResolution(pdfDpi);
-        } else {
-            m_printer.setPrinterName(printer);
-        }
-        m_printer.setFullPage(true);
-        m_printer.setPageSize(QPageSize(QPageSize::A4));
-        m_printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        m_printer.setDocName(QStringLiteral("Kestrova"));
+    // On the printer (a null info: the system's choice, as QPrinter makes it).
+    explicit QtPrintJob(const QPrinterInfo& printer)
+        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)),
+          m_device(m_printer.get()) {
+        m_printer->setFullPage(true);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        m_printer->setDocName(QStringLiteral("Kestrova"));
+    }
+    // Into a PDF file. A QPrinter, even one set to PDF output, first asks the print system for its
+    // printers; the PDF writer asks nothing and writes the same file.
+    QtPrintJob(const QString& pdf, int pdfDpi)
+        : m_pdf(std::make_unique<QPdfWriter>(pdf)), m_device(m_pdf.get()) {
+        m_pdf->setResolution(pdfDpi);
+        m_pdf->setPageSize(QPageSize(QPageSize::A4));
+        m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        m_pdf->setTitle(QStringLiteral("Kestrova"));
     }
     ~QtPrintJob() override {
         if (m_painter.isActive())
             abortDoc();
     }
-    bool valid() const { return m_printer.isValid(); }
+    bool valid() const { return !m_printer || m_printer->isValid(); }
 
-    int logPixelsX() const override { return m_printer.resolution(); }
-    int logPixelsY() const override { return m_printer.resolution(); }
+    int logPixelsX() const override { return m_printer ? m_printer->resolution() : m_pdf->resolution(); }
+    int logPixelsY() const override { return logPixelsX(); }
     void setPaperSize(int paper) override {
         if (paper == PaperA4)
-            m_printer.setPageSize(QPageSize(QPageSize::A4));
+            m_device->setPageSize(QPageSize(QPageSize::A4));
     }
     void setOrientation(int o) override {
-        m_printer.setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        m_device->setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     int createFont(const LogFont& font) override {
         m_fonts.insert(++m_next, {font, fontOf(font)});
@@ -61,12 +66,12 @@ class QtPrintJob : public PrintJob {
             m_selected = 0;
     }
     bool textOut(int x, int y, const QString& text) override {
-        if (!m_painter.isActive() && !m_painter.begin(&m_printer))
+        if (!m_painter.isActive() && !m_painter.begin(m_device))
             return false;
         const Font f = m_fonts.value(m_selected, Font{LogFont{}, fontOf(LogFont{})});
         m_painter.setFont(f.font);
         m_painter.setPen(Qt::black);
-        const double ascent = QFontMetricsF(f.font, &m_printer).ascent();
+        const double ascent = QFontMetricsF(f.font, m_device).ascent();
         m_painter.save();
         m_painter.setTransform(textPlacement(f.logical.escapement, x, y), true);
         m_painter.drawText(QPointF(0, ascent), text);
@@ -74,10 +79,10 @@ class QtPrintJob : public PrintJob {
         return true;
     }
     QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
-        return textInk(font, x, y, text, &m_printer);
+        return textInk(font, x, y, text, m_device);
     }
     bool endDoc(QString* error) override {
-        if (!m_painter.isActive() && !m_painter.begin(&m_printer)) {
+        if (!m_painter.isActive() && !m_painter.begin(m_device)) {
             if (error)
                 *error = QStringLiteral("打印机不能使用");
             return false;
@@ -88,7 +93,7 @@ class QtPrintJob : public PrintJob {
             return false;
         }
         // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
-        if (m_toPrinter && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        if (m_printer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (error)
                 *error = QStringLiteral("打印机拒绝了打印作业（%1）")
                              .arg(QString::fromUtf8(cupsLastErrorString()));
@@ -98,14 +103,16 @@ class QtPrintJob : public PrintJob {
     }
     void abortDoc() override {
         if (m_painter.isActive()) {
-            m_printer.abort();
+            if (m_printer)
+                m_printer->abort();
             m_painter.end();
         }
     }
 
   private:
-    QPrinter m_printer;
-    bool m_toPrinter;
+    std::unique_ptr<QPrinter> m_printer; // one of the two
+    std::unique_ptr<QPdfWriter> m_pdf;
+    QPagedPaintDevice* m_device;
     QPainter m_painter;
     struct Font {
         LogFont logical;
@@ -132,9 +139,18 @@ void setPrinters(PrinterSystem* p) {
 }
 
 QString noPrinterReason(PrinterSystem& system) {
-    return system.printerNames().isEmpty()
-               ? QStringLiteral("系统没有打印机，请安装！")
-               : QStringLiteral("没有选择打印机，请在“选择打印机”中选择一台打印机。");
+    return noPrinterReason(system.printerNames());
+}
+
+QString noPrinterReason(const QStringList& installed) {
+    return installed.isEmpty() ? QStringLiteral("系统没有打印机，请安装！")
+                               : QStringLiteral("没有选择打印机，请在“选择打印机”中选择一台打印机。");
+}
+
+std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
+    if (printerNames().contains(chosen))
+        setCurrentPrinter(chosen);
+    return startJob(error);
 }
 
 QString mapFace(const QString& face) {
@@ -164,31 +180,66 @@ void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
     m_currentSet = true;
 }
 
+namespace {
+
+// The print system as one request reads it: the printers by the names Qt gives them, the default one
+// (found as Qt finds it), and the queues that are stopped or refuse jobs.
+struct Destinations {
+    QStringList names;
+    QString defaultName;
+    QStringList refusing;
+
+    Destinations() {
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        for (int i = 0; i < n; ++i) {
+            const cups_dest_t& d = dests[i];
+            QString name = QString::fromLocal8Bit(d.name);
+            if (d.instance)
+                name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
+            names << name;
+            if (d.is_default && defaultName.isEmpty())
+                defaultName = name;
+            const char* accepting = cupsGetOption("printer-is-accepting-jobs", d.num_options, d.options);
+            const char* state = cupsGetOption("printer-state", d.num_options, d.options);
+            if ((accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5"))
+                refusing << name;
+        }
+        cupsFreeDests(n, dests);
+    }
+};
+
+} // namespace
+
 std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
-    const QString name = currentPrinterName();
-    if (m_pdf.isEmpty() && name.isEmpty()) {
+    return start(nullptr, error);
+}
+
+std::unique_ptr<PrintJob> QtPrinterSystem::startPrint(const QString& chosen, QString* error) {
+    return start(&chosen, error);
+}
+
+std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString* error) {
+    // A PDF file takes the page whichever printer is chosen.
+    if (!m_pdf.isEmpty())
+        return std::make_unique<QtPrintJob>(m_pdf, m_pdfDpi);
+    // Read afresh for every print, so a queue added or removed since the last one is seen.
+    const Destinations system;
+    if (chosen && system.names.contains(*chosen))
+        setCurrentPrinter(*chosen);
+    const QString name = m_currentSet ? m_current : system.defaultName;
+    if (name.isEmpty()) {
         if (error)
-            *error = noPrinterReason(*this);
+            *error = noPrinterReason(system.names);
         return nullptr;
     }
-    if (m_pdf.isEmpty()) {
-        // A queue that is stopped or refuses jobs would take the page and never print it.
-        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-        if (dest) {
-            const char* accepting =
-                cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-            const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-            const bool refuses =
-                (accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5");
-            cupsFreeDests(1, dest);
-            if (refuses) {
-                if (error)
-                    *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
-                return nullptr;
-            }
-        }
+    // A queue that is stopped or refuses jobs would take the page and never print it.
+    if (system.refusing.contains(name)) {
+        if (error)
+            *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
+        return nullptr;
     }
-    auto job = std::make_unique<QtPrintJob>(name, m_pdf, m_pdfDpi);
+    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name));
     if (!job->valid()) {
         if (error)
             *error = QStringLiteral("打印机“%1”不能使用").arg(name);

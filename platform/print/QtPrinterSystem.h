@@ -13,6 +13,7 @@ class QtPrinterSystem : public PrinterSystem {
     QString currentPrinterName() override;
     void setCurrentPrinter(const QString& deviceName) override;
     std::unique_ptr<PrintJob> startJob(QString* error) override;
+    std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error) override;
 
     // Sends the following jobs to this PDF file instead of a printer (empty: back to the printer).
     void setPdfOutput(const QString& path, int dpi = 600) {
@@ -21,6 +22,9 @@ class QtPrinterSystem : public PrinterSystem {
     }
 
   private:
+    // The job on `chosen` (when installed) or the current printer; `chosen` null: the current printer.
+    std::unique_ptr<PrintJob> start(const QString* chosen, QString* error);
+
     QString m_current;
     bool m_currentSet = false;
     QString m_pdf;

@@ -1,6 +1,8 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "tests/support/PrintQueue.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
@@ -72,4 +74,32 @@ TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
     EXPECT_FALSE(printed);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(KeptQueue::waitForNewJob(before, QStringLiteral("作废"), 1500).isEmpty());
+}
+
+// Each print reads the installed queues afresh: a queue added after one print takes the next print that
+// chooses it, and once removed it is no longer chosen.
+TEST(PrintQueue, AQueueAddedOrRemovedBetweenPrintsIsSeenByTheNextPrint) {
+    QString why;
+    if (!KeptQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    const QString added = QStringLiteral("KestrovaAdded%1").arg(QCoreApplication::applicationPid());
+    const auto lpadmin = [](const QStringList& args) {
+        return QProcess::execute(QStringLiteral("lpadmin"), args) == 0;
+    };
+    print::QtPrinterSystem sys;
+    sys.setCurrentPrinter(KeptQueue::name());
+    const auto startOn = [&sys](const QString& chosen) {
+        QString error;
+        auto job = sys.startPrint(chosen, &error);
+        EXPECT_TRUE(job) << error.toStdString();
+        return sys.currentPrinterName();
+    };
+    EXPECT_EQ(startOn(added), KeptQueue::name());
+    if (!lpadmin({QStringLiteral("-p"), added, QStringLiteral("-E"), QStringLiteral("-v"),
+                  QStringLiteral("kestrova-keep:") + KeptQueue::jobsDir()}))
+        GTEST_SKIP() << "no queue can be added here";
+    EXPECT_EQ(startOn(added), added);
+    EXPECT_EQ(startOn(KeptQueue::name()), KeptQueue::name());
+    ASSERT_TRUE(lpadmin({QStringLiteral("-x"), added}));
+    EXPECT_EQ(startOn(added), KeptQueue::name());
 }

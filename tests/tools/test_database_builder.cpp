@@ -144,10 +144,10 @@ TEST(DatabaseBuilder, UpgradeAddsTheLookupIndexes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lib/zw2006.db"));
     ASSERT_TRUE(buildDatabase(path, inputs()).ok);
-    const QStringList indexes{QStringLiteral("tree_pname"),           QStringLiteral("payee_name"),
-                              QStringLiteral("checkinfo_bank"),       QStringLiteral("ReckoningInfo_bank"),
-                              QStringLiteral("TelCredenceInfo_bank"), QStringLiteral("ProxyInfo_bank"),
-                              QStringLiteral("CheckBookInfo_bank")};
+    const QStringList indexes{QStringLiteral("tree_pname"),         QStringLiteral("payee_name"),
+                              QStringLiteral("payee_bank"),         QStringLiteral("checkinfo_bank"),
+                              QStringLiteral("ReckoningInfo_bank"), QStringLiteral("TelCredenceInfo_bank"),
+                              QStringLiteral("ProxyInfo_bank"),     QStringLiteral("CheckBookInfo_bank")};
     {
         db::Connection c;
         ASSERT_TRUE(c.open(path));
@@ -172,7 +172,9 @@ TEST(DatabaseBuilder, UpgradeAddsTheLookupIndexes) {
     // The lookups compare as their columns do (letter case aside), so the indexes serve them.
     const auto plan = [&](const QString& sql) {
         QStringList steps;
-        auto p = c.query(QStringLiteral("explain query plan ") + sql, {QStringLiteral("中国银行")}, &e);
+        const QVariantList params =
+            sql.contains(QLatin1Char('?')) ? QVariantList{QStringLiteral("中国银行")} : QVariantList{};
+        auto p = c.query(QStringLiteral("explain query plan ") + sql, params, &e);
         for (; p && !p->isEOF(); p->moveNext())
             steps << p->text(QStringLiteral("detail"));
         return steps.join(QStringLiteral("; "));
@@ -183,6 +185,13 @@ TEST(DatabaseBuilder, UpgradeAddsTheLookupIndexes) {
         plan(QStringLiteral("select * from tree where pname = ?")).contains(QStringLiteral("tree_pname")));
     EXPECT_TRUE(plan(QStringLiteral("select 收款人帐号 from payee where 收款人全称 = ?"))
                     .contains(QStringLiteral("payee_name")));
+    // The cheque's list of banks reads the index in order and sorts only the banks, never the table.
+    const QString banks = plan(QStringLiteral("select 收款人开户银行 from payee group by 收款人开户银行 "
+                                              "order by min(rowid)"));
+    EXPECT_TRUE(banks.contains(QStringLiteral("COVERING INDEX payee_bank"))) << banks.toStdString();
+    EXPECT_FALSE(banks.contains(QStringLiteral("FOR GROUP BY"))) << banks.toStdString();
+    EXPECT_TRUE(plan(QStringLiteral("select 收款人帐号 from payee where 收款人开户银行 = ? order by rowid"))
+                    .contains(QStringLiteral("payee_bank")));
 
     r = buildDatabase(path, inputs());
     ASSERT_TRUE(r.ok);

@@ -44,6 +44,9 @@ CREATE TABLE payee (
 -- The voucher windows list the parties' names and find a picked name's accounts.
 CREATE INDEX payee_name ON payee (收款人全称);
 
+-- The cheque lists the payees' banks and finds a picked bank's accounts.
+CREATE INDEX payee_bank ON payee (收款人开户银行);
+
 CREATE TABLE purpose (
   编号 INTEGER PRIMARY KEY AUTOINCREMENT,
   用途 TEXT COLLATE NOCASE

@@ -137,15 +137,19 @@ void VoucherPreview::paintEvent(QPaintEvent* e) {
             update(moved);
     }
 
+    // Only the lines and captions in the part being painted: a key repaints the few boxes it changed,
+    // and a dotted line is dotted whole even where none of it shows.
+    const QRegion& painted = e->region();
     QPainter p(this);
     QPen form(QColor(70, 110, 160));
     form.setStyle(Qt::DotLine);
     p.setPen(form);
-    for (const FormLine& l : m_form.lines)
-        p.drawLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
+    for (const FormLine& l : m_form.lines) {
+        const QLine line(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2));
+        if (painted.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
+            p.drawLine(line);
+    }
     p.setPen(QColor(70, 110, 160));
-    // Only the captions in the part being painted: a key repaints the few boxes it changed.
-    const QRect painted = e->region().boundingRect();
     for (const DrawnCaption& c : std::as_const(m_drawn)) {
         if (!painted.intersects(inkOf(c)))
             continue;

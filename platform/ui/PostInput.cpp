@@ -1,5 +1,6 @@
 #include "platform/ui/PostInput.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -11,7 +12,14 @@ PostInput::PostInput(QWidget* parent) : QWidget(parent) {
 
 void PostInput::setSymbol(const QString& s) {
     m_symbol = s;
+    m_symbolWidth = -1;
     update();
+}
+
+void PostInput::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange)
+        m_symbolWidth = -1;
+    QWidget::changeEvent(e);
 }
 
 void PostInput::setValue(double v) {
@@ -43,7 +51,10 @@ QString PostInput::boxedText() const {
 }
 
 int PostInput::symbolWidth() const {
-    return m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4;
+    // Measured once for each symbol and font: every box's place depends on it, on every paint.
+    if (m_symbolWidth < 0)
+        m_symbolWidth = m_symbol.isEmpty() ? 0 : fontMetrics().horizontalAdvance(m_symbol) + 4;
+    return m_symbolWidth;
 }
 
 QRectF PostInput::cellRect(int index) const {
@@ -65,6 +76,8 @@ void PostInput::paintEvent(QPaintEvent*) {
         const QRectF cell = cellRect(i);
         p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));
         p.drawRect(cell);
+        if (digits.at(i) == QLatin1Char(' '))
+            continue; // an empty box
         p.setPen(Qt::black);
         p.drawText(cell, Qt::AlignCenter, digits.mid(i, 1));
     }

@@ -36,11 +36,13 @@ class PostInput : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* e) override;
 
   private:
     int symbolWidth() const;
 
     QString m_symbol;
+    mutable int m_symbolWidth = -1; // -1: not measured yet
     double m_value = 0.0;
     bool m_digitsShown = false;
     QString m_shownDigits;

@@ -4,9 +4,12 @@
 // alone running exactly the statements the window runs (the pass over the matching records, stepping
 // every row and reading the serial number and the amount, then the lookup of each record of the first
 // page the grid shows, reading its listed columns); for the export, libxlsxwriter writing the same
-// cells alone. "ratio" is the window's fastest run over that one's fastest run: on a shared machine
-// the fastest run is the one least disturbed. "rss_MB" is what the process holds after listing the
-// whole history.
+// cells alone (texts, amounts as numbers and dates as dates, in the same formats). "ratio" is the
+// window's fastest run over that one's fastest run: on a shared machine the fastest run is the one
+// least disturbed. The export reads the records on a second thread while it writes, so beside its
+// wall-time "ratio" it reports "cpu_ratio": the processor time it took (all threads) over the
+// processor time libxlsxwriter alone took. "rss_MB" is what the process holds after listing the whole
+// history.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -34,6 +37,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <time.h>
 #include <vector>
 #include <xlsxwriter.h>
 
@@ -77,6 +81,13 @@ using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Processor time of the whole process (every thread), in seconds.
+double processSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 // Resident memory of the process in MB, as the system counts it.
@@ -218,8 +229,9 @@ struct Cells {
     std::string texts;
     struct Cell {
         int row, col;
-        size_t at; // into texts; npos for a number
+        size_t at; // into texts; npos for a number or a date
         double number;
+        lxw_datetime date; // a date where year > 0
     };
     std::vector<Cell> cells;
 };
@@ -229,13 +241,17 @@ Cells exportCells(const QueryResult& result, const QStringList& columns) {
     auto text = [&c](int row, int col, const QByteArray& t) {
         if (t.isEmpty())
             return;
-        c.cells.push_back({row, col, c.texts.size(), 0});
+        c.cells.push_back({row, col, c.texts.size(), 0, {}});
         c.texts.append(t.constData(), size_t(t.size()));
         c.texts.push_back('\0');
     };
     for (int col = 0; col < columns.size(); ++col)
         text(0, col, columns[col].toUtf8());
     const int amount = int(columns.indexOf(result.statement().amountColumn));
+    // The history stores a date as YYYYMMDD; the sheet holds it as a date.
+    QList<bool> isDate;
+    for (const QString& col : columns)
+        isDate << (col == QStringLiteral("日期") || col == QStringLiteral("右日期"));
     QVector<QStringList> rows;
     for (int row = 1; row <= result.size(); ++row) {
         if ((row - 1) % 1000 == 0)
@@ -244,8 +260,13 @@ Cells exportCells(const QueryResult& result, const QStringList& columns) {
         for (int col = 0; col < columns.size(); ++col) {
             const QByteArray utf8 = t[col].toUtf8();
             double v = 0;
+            QDate d;
             if (col == amount && readNumber(utf8, &v))
-                c.cells.push_back({row, col, std::string::npos, v});
+                c.cells.push_back({row, col, std::string::npos, v, {}});
+            else if (isDate[col] && utf8.size() == 8 &&
+                     (d = QDate::fromString(t[col], QStringLiteral("yyyyMMdd"))).isValid() &&
+                     d.year() >= 1900)
+                c.cells.push_back({row, col, std::string::npos, 0, {d.year(), d.month(), d.day(), 0, 0, 0}});
             else
                 text(row, col, utf8);
         }
@@ -262,8 +283,12 @@ bool writeAlone(const Cells& c, const QString& file) {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "sheet1");
     lxw_format* money = workbook_add_format(book);
     format_set_num_format(money, "0.00");
-    for (const Cells::Cell& cell : c.cells) {
-        if (cell.at == std::string::npos)
+    lxw_format* day = workbook_add_format(book);
+    format_set_num_format(day, "yyyy-mm-dd");
+    for (Cells::Cell cell : c.cells) {
+        if (cell.date.year > 0)
+            worksheet_write_datetime(sheet, lxw_row_t(cell.row), lxw_col_t(cell.col), &cell.date, day);
+        else if (cell.at == std::string::npos)
             worksheet_write_number(sheet, lxw_row_t(cell.row), lxw_col_t(cell.col), cell.number, money);
         else
             worksheet_write_string(sheet, lxw_row_t(cell.row), lxw_col_t(cell.col), c.texts.data() + cell.at,
@@ -285,21 +310,25 @@ void BM_ExportWholeHistory(benchmark::State& state) {
     QStringList columns = w.result().statement().columns;
     columns.removeLast(); // 序号 stays out of the sheet
     const Cells cells = exportCells(w.result(), columns);
-    double window = 1e9, lxw = 1e9;
+    double window = 1e9, lxw = 1e9, windowCpu = 1e9, lxwCpu = 1e9;
     bool aloneFirst = false; // the two take turns going first, so neither always follows the other
     for (auto _ : state) {
         auto writeAloneOnce = [&] {
+            const double cpu = processSeconds();
             const auto plain = Clock::now();
             if (!writeAlone(cells, alone))
                 state.SkipWithError("libxlsxwriter failed");
             lxw = std::min(lxw, secondsSince(plain));
+            lxwCpu = std::min(lxwCpu, processSeconds() - cpu);
         };
         if (aloneFirst)
             writeAloneOnce();
         dialogs.answers = {file};
+        const double cpu = processSeconds();
         const auto start = Clock::now();
         w.click("Cmd_Excel");
         const double t = secondsSince(start);
+        windowCpu = std::min(windowCpu, processSeconds() - cpu);
         window = std::min(window, t);
         state.SetIterationTime(t);
         if (!aloneFirst)
@@ -309,6 +338,7 @@ void BM_ExportWholeHistory(benchmark::State& state) {
     state.counters["rows"] = w.get<QLineEdit>("Txt_Records")->text().toDouble();
     state.counters["xlsxwriter_ms"] = 1000 * lxw;
     state.counters["ratio"] = window / lxw;
+    state.counters["cpu_ratio"] = windowCpu / lxwCpu;
     if (desktop.opened.size() != int(state.iterations()))
         state.SkipWithError("the export did not finish");
 }

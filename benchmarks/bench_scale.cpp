@@ -1,10 +1,13 @@
-// How the costs that depend on the amount of stored data grow. Each measurement is taken on two
-// databases side by side in every iteration, one of a small size and one of a large size; "growth" is
-// the large one's fastest time over the small one's (on a shared machine the fastest run is the one
-// least disturbed). Growth in proportion to the data would be the ratio of the two sizes.
-//   BM_BankTree               the main window's tree, 1,050 banks over 35 (linear: 30)
+// How the costs that depend on the amount of stored data grow. Each measurement is taken on databases
+// of different sizes side by side in every iteration; "growth" is the large one's fastest time over the
+// small one's (on a shared machine the fastest run is the one least disturbed). Growth in proportion to
+// the data would be the ratio of the two sizes.
+//   BM_BankTree               the main window's tree built into a fresh tree, 1,050 banks over 35
+//                             (linear: 30)
 //   BM_QueryWindowOpen        opening the query window, 1,000,000 history records over 100,000 (10)
-//   BM_VoucherOpenManyPayees  opening a wire-transfer voucher, 10,000 payees over 35 (286)
+//   BM_VoucherOpenManyPayees  opening a cheque (FrmCheck) and a wire transfer (FrmTeleCredence) with many
+//                             payees: "growth" 10,000 payees over 35 (286), "growth_100k" 100,000 over
+//                             10,000 (10)
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees over 35 (286)
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
@@ -23,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -32,71 +36,81 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The built database twice: the program folder's own (Conn) and a copy beside it; each is filled
-// with its own rows, and Conn is switched between them.
-class TwoDatabases {
+// The built database several times: the program folder's own (Conn, the first) and copies beside it;
+// each is filled with its own rows, and Conn is switched between them.
+class Databases {
   public:
-    bool ok() const { return m_ok; }
-    // Runs statements on the small or the large database.
-    bool fillSmall(const QString& sql) { return run(pub().Conn.get(), sql); }
-    bool fillLarge(const QString& sql) { return run(m_large.get(), sql); }
-    void useSmall() { use(false); }
-    void useLarge() { use(true); }
-
-    TwoDatabases() {
+    explicit Databases(int count = 2) {
         if (!m_prog.ok())
             return;
-        const QString copy = QDir(m_prog.dir()).filePath(QStringLiteral("lib/large.db"));
-        m_ok = QFile::copy(databasePath(), copy);
-        m_large = std::make_unique<db::Connection>();
-        QString error;
-        if (m_ok && !m_large->open(copy, &error)) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
-            m_ok = false;
+        m_ok = true;
+        m_dbs.resize(size_t(count));
+        for (int i = 1; m_ok && i < count; ++i) {
+            const QString copy = QDir(m_prog.dir()).filePath(QStringLiteral("lib/copy%1.db").arg(i));
+            m_ok = QFile::copy(databasePath(), copy);
+            m_dbs[size_t(i)] = std::make_unique<db::Connection>();
+            QString error;
+            if (m_ok && !m_dbs[size_t(i)]->open(copy, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                m_ok = false;
+            }
         }
     }
-    ~TwoDatabases() { useSmall(); }
-
-  private:
-    static bool run(db::Connection* c, const QString& sql) {
+    ~Databases() { use(0); }
+    bool ok() const { return m_ok; }
+    int count() const { return int(m_dbs.size()); }
+    // Runs statements on the i-th database.
+    bool fill(int i, const QString& sql) {
+        db::Connection* c = i == m_inUse ? pub().Conn.get() : m_dbs[size_t(i)].get();
         QString error;
         if (c && c->execute(sql, {}, &error))
             return true;
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return false;
     }
-    void use(bool large) {
-        if (large != m_largeInUse) {
-            std::swap(pub().Conn, m_large);
-            m_largeInUse = large;
-        }
+    bool fillSmall(const QString& sql) { return fill(0, sql); }
+    bool fillLarge(const QString& sql) { return fill(1, sql); }
+    void use(int i) {
+        if (i == m_inUse)
+            return;
+        std::swap(pub().Conn, m_dbs[size_t(m_inUse)]); // the one in use goes back to its place
+        std::swap(pub().Conn, m_dbs[size_t(i)]);
+        m_inUse = i;
     }
 
+  private:
     BenchProgram m_prog;
-    std::unique_ptr<db::Connection> m_large; // the database not in use
-    bool m_largeInUse = false;
+    std::vector<std::unique_ptr<db::Connection>> m_dbs; // the databases not in use; [m_inUse] is empty
+    int m_inUse = 0;
     bool m_ok = false;
 };
 
-// Times `once` on the small and on the large database in every iteration.
-void measureGrowth(benchmark::State& state, TwoDatabases& dbs, const std::function<void()>& once) {
-    double small = 1e9, large = 1e9;
+// Times `once` on each database in every iteration (`before`, untimed, runs ahead of each). The fastest
+// time on each; "growth" is the second's over the first's, "growth_100k" the third's over the second's.
+void measureGrowth(benchmark::State& state, Databases& dbs, const std::function<void()>& once,
+                   const std::function<void()>& before = {}) {
+    std::vector<double> fastest(size_t(dbs.count()), 1e9);
     for (auto _ : state) {
-        dbs.useSmall();
-        auto start = Clock::now();
-        once();
-        small = std::min(small, secondsSince(start));
-        dbs.useLarge();
-        start = Clock::now();
-        once();
-        const double t = secondsSince(start);
-        large = std::min(large, t);
-        state.SetIterationTime(t);
+        for (int i = 0; i < dbs.count(); ++i) {
+            dbs.use(i);
+            if (before)
+                before();
+            const auto start = Clock::now();
+            once();
+            const double t = secondsSince(start);
+            fastest[size_t(i)] = std::min(fastest[size_t(i)], t);
+            if (i == 1)
+                state.SetIterationTime(t);
+        }
     }
-    dbs.useSmall();
-    state.counters["small_ms"] = 1000 * small;
-    state.counters["large_ms"] = 1000 * large;
-    state.counters["growth"] = large / small;
+    dbs.use(0);
+    state.counters["small_ms"] = 1000 * fastest[0];
+    state.counters["large_ms"] = 1000 * fastest[1];
+    state.counters["growth"] = fastest[1] / fastest[0];
+    if (dbs.count() > 2) {
+        state.counters["x100k_ms"] = 1000 * fastest[2];
+        state.counters["growth_100k"] = fastest[2] / fastest[1];
+    }
 }
 
 // Opens the window as the main window does (created, loaded, shown, painted), then closes it.
@@ -115,7 +129,7 @@ QString numbers(int n) {
 }
 
 void BM_BankTree(benchmark::State& state) {
-    TwoDatabases dbs;
+    Databases dbs;
     // The shipped 35 banks and their voucher types, and 29 more copies of them under other names.
     const bool filled =
         dbs.ok() &&
@@ -130,15 +144,27 @@ void BM_BankTree(benchmark::State& state) {
     if (!filled)
         return state.SkipWithError("the databases could not be filled");
     ui::ScopedScriptedMessages msgs;
-    QTreeWidget tree;
-    tree.show();
-    measureGrowth(state, dbs, [&] {
-        buildBankTree(&tree);
+    // A fresh tree for every build, as the main window's first: a build into a used tree would first
+    // clear the other size's tree.
+    std::unique_ptr<QTreeWidget> tree;
+    const auto freshTree = [&] {
+        tree.reset();
+        tree = std::make_unique<QTreeWidget>();
+        tree->show();
         QApplication::processEvents();
-    });
-    dbs.useLarge();
-    buildBankTree(&tree);
-    state.counters["banks"] = tree.topLevelItemCount();
+    };
+    measureGrowth(
+        state, dbs,
+        [&] {
+            buildBankTree(tree.get());
+            QApplication::processEvents();
+        },
+        freshTree);
+    dbs.use(1);
+    freshTree();
+    buildBankTree(tree.get());
+    dbs.use(0);
+    state.counters["banks"] = tree->topLevelItemCount();
 }
 BENCHMARK(BM_BankTree)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
@@ -152,7 +178,7 @@ QString historyRows(const QString& table, int rows) {
 }
 
 void BM_QueryWindowOpen(benchmark::State& state) {
-    TwoDatabases dbs;
+    Databases dbs;
     bool filled = dbs.ok();
     for (const char* table :
          {"checkinfo", "ReckoningInfo", "TelCredenceInfo", "ProxyInfo", "CheckBookInfo"}) {
@@ -177,22 +203,32 @@ QString payeeRows(int rows) {
                           "'工商银行第' || (i % 300) || '支行', '广东', '深圳' from n");
 }
 
-void BM_VoucherOpenManyPayees(benchmark::State& state) {
-    TwoDatabases dbs;
-    if (!dbs.ok() || !dbs.fillSmall(payeeRows(35)) || !dbs.fillLarge(payeeRows(10000)))
+void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
+    Databases dbs(3);
+    if (!dbs.ok() || !dbs.fill(0, payeeRows(35)) || !dbs.fill(1, payeeRows(10000)) ||
+        !dbs.fill(2, payeeRows(100000)))
         return state.SkipWithError("the databases could not be filled");
     ui::ScopedScriptedMessages msgs;
     pub().CurrentBank = QStringLiteral("中国工商银行");
     pub().CurrentUser = QStringLiteral("admin");
     fillUnitWords();
-    measureGrowth(state, dbs, [] { openWindow(QStringLiteral("FrmTeleCredence")); });
+    measureGrowth(state, dbs, [&window] { openWindow(window); });
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }
-BENCHMARK(BM_VoucherOpenManyPayees)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmCheck, QStringLiteral("FrmCheck"))
+    ->Name("BM_VoucherOpenManyPayees/FrmCheck")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmTeleCredence, QStringLiteral("FrmTeleCredence"))
+    ->Name("BM_VoucherOpenManyPayees/FrmTeleCredence")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
 
 void BM_PayeeEditorOpen(benchmark::State& state) {
-    TwoDatabases dbs;
+    Databases dbs;
     if (!dbs.ok() || !dbs.fillSmall(payeeRows(35)) || !dbs.fillLarge(payeeRows(10000)))
         return state.SkipWithError("the databases could not be filled");
     ui::ScopedScriptedMessages msgs;

@@ -1,34 +1,64 @@
 // Every registered voucher window, opened for its tree bank and filled as the every-window print
 // test fills it:
-//   BM_OpenWindow/<name>   the window created, loaded and shown (and its first paint done).
+//   BM_OpenWindow/<name>   the window created, loaded (with the program folder's pictures), shown and
+//                          painted once. Beside it in every iteration, plain Qt builds the same widget
+//                          tree (PlainTree: the same Qt classes, places, texts, fonts, palettes and
+//                          states, with no engine and no database), shows and paints it; "ratio" is the
+//                          window's median over that one's median. One untimed open of each comes first,
+//                          so no window carries the process's warm-up.
+//   BM_TypeKey/<name>      for a window with a typed amount: one digit typed at the end of the amount
+//                          with the repaint it causes, then taken back (untimed). "key_ratio" is the
+//                          median of the key with its repaint over the median of the key's handling alone
+//                          (the same keys, the handling timed up to the repaint).
 //   BM_PrintWindow/<name>  one print of the filled window to a PDF file at 600 dpi through the Qt
 //                          printer path. Beside it in every iteration, plain QPainter draws the same
 //                          texts, with the same fonts, at the same places, onto the same kind of PDF
-//                          printer (the page the window printed, as the recording printer took it);
+//                          device (the page the window printed, as the recording printer took it);
 //                          "ratio" is the window's fastest run over that one's fastest run (on a shared
-//                          machine the fastest run is the one least disturbed).
+//                          machine the fastest run is the one least disturbed). Five repetitions: the
+//                          median of the five is the window's ratio.
 // The record question is answered no, so the print alone is measured.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
 #include "engine/VoucherForm.h"
+#include "engine/VoucherPreview.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
 #include "tests/support/EveryWindowFills.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -37,6 +67,14 @@ constexpr int Dpi = 600;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // A program folder for the window: its bank, the user, and the message answers of a print.
@@ -69,28 +107,490 @@ std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c
     return w;
 }
 
+// A window's widget tree copied into plain Qt widgets: each widget as the Qt class it is or derives
+// from, at the same place, with the same texts, entries, states, fonts, palettes, styles and pictures as
+// shown; the preview and the amount control (the program's own painted widgets) as plain widgets that
+// paint the same lines, captions, boxes and digits with QPainter. Building it runs no engine code and
+// reads no database.
+class PlainTree {
+  public:
+    explicit PlainTree(QWidget* window) { take(window, -1); }
+    // The copy, built; shown and painted by the caller.
+    std::unique_ptr<QWidget> build() const {
+        std::vector<QWidget*> made;
+        made.reserve(m_nodes.size());
+        for (const Node& n : m_nodes)
+            made.push_back(make(n, n.parent < 0 ? nullptr : made[size_t(n.parent)]));
+        return std::unique_ptr<QWidget>(made.front());
+    }
+    int widgets() const { return int(m_nodes.size()); }
+    const std::set<QString>& unknownClasses() const { return m_unknown; }
+
+  private:
+    enum class Kind {
+        Dialog,
+        Widget,
+        Frame,
+        GroupBox,
+        Label,
+        LineEdit,
+        PlainText,
+        Combo,
+        Check,
+        Radio,
+        Push,
+        Tool,
+        Spin,
+        DoubleSpin,
+        Date,
+        Preview,
+        Cells
+    };
+    struct Node {
+        Kind kind;
+        int parent;
+        QRect geometry;
+        bool hidden, disabled, fill;
+        std::optional<QFont> font;
+        std::optional<QPalette> palette;
+        QStyle* style = nullptr;
+        bool ownStyle = false;
+        QString styleSheet, toolTip, text;
+        QStringList items;
+        int current = -1, frameStyle = 0, alignment = 0, maxLength = 32767;
+        bool on = false, editable = false, frame = true, readOnly = false, wordWrap = false;
+        QPixmap pixmap;
+        QIcon icon;
+        double min = 0, max = 0, value = 0;
+        int decimals = 0;
+        QDate date;
+        QString format;
+        Qt::ScrollBarPolicy hBar = Qt::ScrollBarAsNeeded, vBar = Qt::ScrollBarAsNeeded;
+        QList<QLine> lines;                                            // the preview
+        QList<std::pair<QFont, std::pair<QPointF, QString>>> captions; // the preview
+        QString symbol, digits;                                        // the amount control
+        QList<QRectF> cells;
+    };
+
+    // A plain widget that paints the preview's lines and captions or the amount control's boxes.
+    class Painted : public QWidget {
+      public:
+        Painted(const Node& n, QWidget* parent) : QWidget(parent), m_n(n) {}
+
+      protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            if (m_n.kind == Kind::Preview) {
+                QPen dotted(QColor(70, 110, 160));
+                dotted.setStyle(Qt::DotLine);
+                p.setPen(dotted);
+                for (const QLine& l : m_n.lines)
+                    p.drawLine(l);
+                p.setPen(QColor(70, 110, 160));
+                for (const auto& [font, text] : m_n.captions) {
+                    p.setFont(font);
+                    p.drawText(text.first, text.second);
+                }
+                return;
+            }
+            p.fillRect(rect(), Qt::white);
+            p.setPen(Qt::black);
+            if (!m_n.symbol.isEmpty())
+                p.drawText(QRect(0, 0, int(m_n.cells.value(0).left()), height()), Qt::AlignCenter,
+                           m_n.symbol);
+            for (int i = 0; i < m_n.cells.size(); ++i) {
+                p.setPen(i == m_n.cells.size() - 3 ? QPen(Qt::red) : QPen(Qt::gray));
+                p.drawRect(m_n.cells[i]);
+                p.setPen(Qt::black);
+                p.drawText(m_n.cells[i], Qt::AlignCenter, m_n.digits.mid(i, 1));
+            }
+        }
+
+      private:
+        const Node& m_n;
+    };
+
+    void take(QWidget* w, int parent) {
+        Node n{};
+        n.parent = parent;
+        n.geometry = w->geometry();
+        n.hidden = w->isHidden();
+        n.disabled = w->testAttribute(Qt::WA_ForceDisabled);
+        n.fill = w->autoFillBackground();
+        if (w->testAttribute(Qt::WA_SetFont))
+            n.font = w->font();
+        if (w->testAttribute(Qt::WA_SetPalette))
+            n.palette = w->palette();
+        if (w->testAttribute(Qt::WA_SetStyle)) {
+            // A style of the widget's own (made with it, gone with it) is made anew for the copy.
+            n.ownStyle = w->style()->parent() == w;
+            if (!n.ownStyle)
+                n.style = w->style();
+        }
+        n.styleSheet = w->styleSheet();
+        n.toolTip = w->toolTip();
+        bool inside = true; // whether its children are widgets of the window, not the widget's own parts
+        if (parent < 0) {
+            n.kind = Kind::Dialog;
+            n.text = w->windowTitle();
+        } else if (auto* preview = qobject_cast<engine::VoucherPreview*>(w)) {
+            n.kind = Kind::Preview;
+            for (const engine::FormLine& l : preview->form().lines)
+                n.lines.append(QLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2)));
+            for (const engine::DrawnCaption& c : preview->drawnCaptions())
+                n.captions.append({c.font, {c.baseline, c.text}});
+        } else if (auto* cells = qobject_cast<ui::PostInput*>(w)) {
+            n.kind = Kind::Cells;
+            n.symbol = cells->symbol();
+            n.digits = cells->boxedText();
+            for (int i = 0; i < cells->cellCount(); ++i)
+                n.cells.append(cells->cellRect(i));
+        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+            n.kind = Kind::Combo;
+            n.editable = c->isEditable();
+            for (int i = 0; i < c->count(); ++i)
+                n.items << c->itemText(i);
+            n.current = c->currentIndex();
+            n.text = c->currentText();
+            n.frame = c->hasFrame();
+            inside = false;
+        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+            n.kind = Kind::Date;
+            n.date = d->date();
+            n.format = d->displayFormat();
+            n.on = d->calendarPopup();
+            inside = false;
+        } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
+            n.kind = Kind::Spin;
+            n.min = sp->minimum();
+            n.max = sp->maximum();
+            n.value = sp->value();
+            n.alignment = int(sp->alignment());
+            n.readOnly = sp->isReadOnly();
+            n.frame = !sp->findChild<QLineEdit*>()->isHidden();
+            inside = false;
+        } else if (auto* ds = qobject_cast<QDoubleSpinBox*>(w)) {
+            n.kind = Kind::DoubleSpin;
+            n.min = ds->minimum();
+            n.max = ds->maximum();
+            n.value = ds->value();
+            n.decimals = ds->decimals();
+            n.alignment = int(ds->alignment());
+            inside = false;
+        } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
+            n.kind = Kind::PlainText;
+            n.text = pt->toPlainText();
+            n.frameStyle = pt->frameStyle();
+            n.readOnly = pt->isReadOnly();
+            n.hBar = pt->horizontalScrollBarPolicy();
+            n.vBar = pt->verticalScrollBarPolicy();
+            inside = false;
+        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            n.kind = Kind::LineEdit;
+            n.text = e->text();
+            n.alignment = int(e->alignment());
+            n.frame = e->hasFrame();
+            n.readOnly = e->isReadOnly();
+            n.maxLength = e->maxLength();
+            inside = false;
+        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
+            n.kind = Kind::Check;
+            n.text = cb->text();
+            n.on = cb->isChecked();
+            inside = false;
+        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+            n.kind = Kind::Radio;
+            n.text = r->text();
+            n.on = r->isChecked();
+            inside = false;
+        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+            n.kind = Kind::Push;
+            n.text = b->text();
+            n.icon = b->icon();
+            inside = false;
+        } else if (auto* t = qobject_cast<QToolButton*>(w)) {
+            n.kind = Kind::Tool;
+            n.text = t->text();
+            n.icon = t->icon();
+            n.current = int(t->arrowType());
+            inside = false;
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            n.kind = Kind::Label;
+            n.text = l->text();
+            n.alignment = int(l->alignment());
+            n.wordWrap = l->wordWrap();
+            n.frameStyle = l->frameStyle();
+            n.pixmap = l->pixmap(); // as shown: the window read and scaled it
+            inside = false;
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            n.kind = Kind::GroupBox;
+            n.text = g->title();
+        } else if (auto* f = qobject_cast<QFrame*>(w)) {
+            n.kind = Kind::Frame;
+            n.frameStyle = f->frameStyle();
+        } else {
+            n.kind = Kind::Widget;
+            if (QString::fromLatin1(w->metaObject()->className()) != QLatin1String("QWidget"))
+                m_unknown.insert(QString::fromLatin1(w->metaObject()->className()));
+        }
+        m_nodes.append(std::move(n));
+        const int self = int(m_nodes.size()) - 1;
+        if (inside)
+            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!child->isWindow())
+                    take(child, self);
+    }
+
+    static QWidget* make(const Node& n, QWidget* parent) {
+        QWidget* w = nullptr;
+        switch (n.kind) {
+        case Kind::Dialog: {
+            auto* d = new QDialog;
+            d->setWindowTitle(n.text);
+            w = d;
+            break;
+        }
+        case Kind::Widget:
+            w = new QWidget(parent);
+            break;
+        case Kind::Frame: {
+            auto* f = new QFrame(parent);
+            f->setFrameStyle(n.frameStyle);
+            w = f;
+            break;
+        }
+        case Kind::GroupBox:
+            w = new QGroupBox(n.text, parent);
+            break;
+        case Kind::Label: {
+            auto* l = new QLabel(n.text, parent);
+            l->setAlignment(Qt::Alignment(n.alignment));
+            l->setWordWrap(n.wordWrap);
+            l->setFrameStyle(n.frameStyle);
+            if (!n.pixmap.isNull())
+                l->setPixmap(n.pixmap);
+            w = l;
+            break;
+        }
+        case Kind::LineEdit: {
+            auto* e = new QLineEdit(parent);
+            e->setMaxLength(n.maxLength);
+            e->setText(n.text);
+            e->setAlignment(Qt::Alignment(n.alignment));
+            e->setFrame(n.frame);
+            e->setReadOnly(n.readOnly);
+            w = e;
+            break;
+        }
+        case Kind::PlainText: {
+            auto* e = new QPlainTextEdit(parent);
+            e->setPlainText(n.text);
+            e->setFrameStyle(n.frameStyle);
+            e->setReadOnly(n.readOnly);
+            e->setHorizontalScrollBarPolicy(n.hBar);
+            e->setVerticalScrollBarPolicy(n.vBar);
+            w = e;
+            break;
+        }
+        case Kind::Combo: {
+            auto* c = new QComboBox(parent);
+            c->setEditable(n.editable);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->addItems(n.items);
+            c->setCurrentIndex(n.current);
+            if (n.editable)
+                c->setEditText(n.text);
+            c->setFrame(n.frame);
+            w = c;
+            break;
+        }
+        case Kind::Check: {
+            auto* c = new QCheckBox(n.text, parent);
+            c->setChecked(n.on);
+            w = c;
+            break;
+        }
+        case Kind::Radio: {
+            auto* r = new QRadioButton(n.text, parent);
+            r->setChecked(n.on);
+            w = r;
+            break;
+        }
+        case Kind::Push: {
+            auto* b = new QPushButton(n.icon, n.text, parent);
+            b->setAutoDefault(false);
+            w = b;
+            break;
+        }
+        case Kind::Tool: {
+            auto* t = new QToolButton(parent);
+            t->setText(n.text);
+            t->setIcon(n.icon);
+            t->setArrowType(Qt::ArrowType(n.current));
+            w = t;
+            break;
+        }
+        case Kind::Spin: {
+            auto* sp = new QSpinBox(parent);
+            sp->setRange(int(n.min), int(n.max));
+            sp->setValue(int(n.value));
+            sp->setAlignment(Qt::Alignment(n.alignment));
+            sp->setReadOnly(n.readOnly);
+            if (!n.frame)
+                sp->findChild<QLineEdit*>()->hide();
+            w = sp;
+            break;
+        }
+        case Kind::DoubleSpin: {
+            auto* ds = new QDoubleSpinBox(parent);
+            ds->setDecimals(n.decimals);
+            ds->setRange(n.min, n.max);
+            ds->setValue(n.value);
+            ds->setAlignment(Qt::Alignment(n.alignment));
+            w = ds;
+            break;
+        }
+        case Kind::Date: {
+            auto* d = new QDateEdit(n.date, parent);
+            d->setDisplayFormat(n.format);
+            d->setCalendarPopup(n.on);
+            w = d;
+            break;
+        }
+        case Kind::Preview:
+        case Kind::Cells:
+            w = new Painted(n, parent);
+            break;
+        }
+        if (n.style)
+            w->setStyle(n.style);
+        if (n.ownStyle) {
+            auto* style = new QProxyStyle;
+            style->setParent(w);
+            w->setStyle(style);
+        }
+        if (!n.styleSheet.isEmpty())
+            w->setStyleSheet(n.styleSheet);
+        if (n.font)
+            w->setFont(*n.font);
+        if (n.palette)
+            w->setPalette(*n.palette);
+        w->setAutoFillBackground(n.fill);
+        if (!n.toolTip.isEmpty())
+            w->setToolTip(n.toolTip);
+        if (n.disabled)
+            w->setEnabled(false);
+        w->setGeometry(n.geometry);
+        if (n.hidden)
+            w->setHidden(true);
+        return w;
+    }
+
+    QList<Node> m_nodes;
+    std::set<QString> m_unknown;
+};
+
 void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
         return state.SkipWithError("no database");
-    for (auto _ : state) {
-        const auto start = Clock::now();
+    const auto openOnce = [&c] {
         std::unique_ptr<QDialog> w(createWindow(c.window));
         w->show();
         QApplication::processEvents();
-        state.SetIterationTime(secondsSince(start));
-        state.PauseTiming();
+        return w;
+    };
+    // Untimed first opens: the process's and the window's warm-up is no part of either.
+    std::unique_ptr<QDialog> first = openOnce();
+    const PlainTree plain(first.get());
+    first.reset();
+    for (const QString& unknown : plain.unknownClasses())
+        std::fprintf(stderr, "%s: %s copied as a plain QWidget\n", qPrintable(c.window), qPrintable(unknown));
+    {
+        std::unique_ptr<QWidget> p = plain.build();
+        p->show();
+        QApplication::processEvents();
+    }
+    std::vector<double> window, qt;
+    bool plainFirst = false; // the two take turns going first
+    for (auto _ : state) {
+        const auto plainOnce = [&] {
+            const auto start = Clock::now();
+            std::unique_ptr<QWidget> p = plain.build();
+            p->show();
+            QApplication::processEvents();
+            qt.push_back(secondsSince(start));
+        };
+        if (plainFirst)
+            plainOnce();
+        const auto start = Clock::now();
+        std::unique_ptr<QDialog> w = openOnce();
+        const double t = secondsSince(start);
+        window.push_back(t);
+        state.SetIterationTime(t);
         w.reset();
+        if (!plainFirst)
+            plainOnce();
+        plainFirst = !plainFirst;
+    }
+    state.counters["widgets"] = plain.widgets();
+    state.counters["qt_ms"] = 1000 * median(qt);
+    state.counters["ratio"] = median(window) / median(qt);
+}
+
+// Sends one key to the box as the keyboard does (press and release).
+void sendKey(QWidget* box, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &release);
+}
+
+// One digit typed: the key's handling alone, and the key with the repaint it causes, in seconds.
+[[gnu::noinline]] std::pair<double, double> keyWithRepaint(QWidget* box) {
+    const auto start = Clock::now();
+    sendKey(box, Qt::Key_5, QStringLiteral("5"));
+    const double key = secondsSince(start);
+    QApplication::processEvents(); // the repaint the key caused
+    return {key, secondsSince(start)};
+}
+
+void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
+    Setup s(c.window);
+    if (!s.prog.ok())
+        return state.SkipWithError("no database");
+    auto w = openFilled(c);
+    if (!w)
+        return state.SkipWithError("the window cannot be opened and filled");
+    auto* box = w->ctl<QLineEdit>(w->design().amount.typedBox);
+    if (!box)
+        return state.SkipWithError("no amount box");
+    w->show();
+    QApplication::processEvents();
+    box->setFocus();
+    QApplication::processEvents();
+    std::vector<double> handling, withRepaint;
+    for (auto _ : state) {
+        box->end(false);
+        const auto [key, t] = keyWithRepaint(box);
+        handling.push_back(key);
+        withRepaint.push_back(t);
+        state.SetIterationTime(t);
+        state.PauseTiming();
+        sendKey(box, Qt::Key_Backspace, QString());
+        QApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["key_ms"] = 1000 * median(handling);
+    state.counters["key_ratio"] = median(withRepaint) / median(handling);
 }
 
 // The same page drawn by plain QPainter: the texts, their fonts and places as the job gave them.
 class PlainPage {
   public:
-    explicit PlainPage(const print::RecordingPrinterSystem::Job& job) : m_landscape(job.orientation == print::Landscape) {
-        QPrinter probe(QPrinter::HighResolution);
-        probe.setOutputFormat(QPrinter::PdfFormat);
+    explicit PlainPage(const print::RecordingPrinterSystem::Job& job)
+        : m_landscape(job.orientation == print::Landscape) {
+        QPdfWriter probe(QString{});
         probe.setResolution(Dpi);
         for (const auto& t : job.texts) {
             const QFont f = print::fontOf(t.font);
@@ -99,11 +599,8 @@ class PlainPage {
         }
     }
     bool draw(const QString& pdf) const {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
+        QPdfWriter printer(pdf);
         printer.setResolution(Dpi);
-        printer.setFullPage(true);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         printer.setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -145,7 +642,8 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     print::RecordingPrinterSystem recorder;
     recorder.dpiX = recorder.dpiY = Dpi;
     print::setPrinters(&recorder);
-    const bool recorded = w->printVoucher() && !recorder.jobs.isEmpty() && !recorder.lastJob().texts.isEmpty();
+    const bool recorded =
+        w->printVoucher() && !recorder.jobs.isEmpty() && !recorder.lastJob().texts.isEmpty();
     print::setPrinters(nullptr);
     if (!recorded)
         return state.SkipWithError(qPrintable(QStringLiteral("the window printed nothing: ") +
@@ -177,22 +675,38 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     state.counters["ratio"] = window / painter;
 }
 
+// Whether the window has an amount the cashier types.
+bool typesAnAmount(const everywindow::WindowCase& c) {
+    Setup s(c.window);
+    std::unique_ptr<QDialog> d(s.prog.ok() ? createWindow(c.window) : nullptr);
+    const auto* form = qobject_cast<engine::VoucherForm*>(d.get());
+    return form && form->ctl<QLineEdit>(form->design().amount.typedBox);
+}
+
 // One of each per case: the every-window print test holds a case for every registered voucher window.
-const bool registered = [] {
+// Registered once the application exists, as whether a window types an amount is known from its window.
+const bool registered = registerAtStart([] {
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         const std::string name = c.window.toStdString();
         benchmark::RegisterBenchmark(("BM_OpenWindow/" + name).c_str(),
                                      [c](benchmark::State& s) { openWindow(s, c); })
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(5)
+            ->Iterations(10)
             ->UseManualTime();
+        if (typesAnAmount(c))
+            benchmark::RegisterBenchmark(("BM_TypeKey/" + name).c_str(),
+                                         [c](benchmark::State& s) { typeKey(s, c); })
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(40)
+                ->UseManualTime();
         benchmark::RegisterBenchmark(("BM_PrintWindow/" + name).c_str(),
                                      [c](benchmark::State& s) { printWindow(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20)
+            ->Repetitions(5)
+            ->DisplayAggregatesOnly(true)
             ->UseManualTime();
     }
-    return true;
-}();
+});
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <vector>
 
 BenchProgram::BenchProgram() {
     resetSharedValues();
@@ -14,6 +15,11 @@ BenchProgram::BenchProgram() {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(src));
         return;
     }
+    // The program folder's pictures too: a voucher window shows its printer type's feed picture.
+    const QDir images(QDir(QStringLiteral(KESTROVA_PROGRAM_DIR)).filePath(QStringLiteral("images")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("images")));
+    for (const QString& f : images.entryList(QDir::Files))
+        QFile::copy(images.filePath(f), m_dir.filePath(QStringLiteral("images/") + f));
     setProgramDir(m_dir.path());
     QString error;
     pub().Conn = openConnection(&error);
@@ -34,4 +40,21 @@ bool BenchProgram::exec(const QString& sql) {
         return false;
     }
     return true;
+}
+
+namespace {
+std::vector<std::function<void()>>& startRegistrations() {
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+bool registerAtStart(std::function<void()> registration) {
+    startRegistrations().push_back(std::move(registration));
+    return true;
+}
+
+void runStartRegistrations() {
+    for (const auto& r : startRegistrations())
+        r();
 }

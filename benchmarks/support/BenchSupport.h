@@ -2,8 +2,10 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 
-// A program folder in a temporary directory with a copy of the built database and Conn open on it,
+// A program folder in a temporary directory with a copy of the built database and of the pictures
+// (images/), and Conn open on it,
 // for measuring against data generated on the spot. Shared values are reset on entry and on exit.
 class BenchProgram {
   public:
@@ -18,3 +20,9 @@ class BenchProgram {
     QTemporaryDir m_dir;
     bool m_ok = false;
 };
+
+// Registers benchmarks once the application exists (to decide what to register, they may open windows):
+// `registration` runs before the benchmarks are listed or run.
+bool registerAtStart(std::function<void()> registration);
+// Runs the registrations; the benchmarks' main calls it.
+void runStartRegistrations();

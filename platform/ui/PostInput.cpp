@@ -8,6 +8,8 @@ namespace ui {
 
 PostInput::PostInput(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(16);
+    // It paints every pixel of its own (white first): what lies under it is never drawn for it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PostInput::setSymbol(const QString& s) {

@@ -125,11 +125,14 @@ void VoucherControls::build() {
             break;
         }
         case ControlKind::ImageButton: {
+            // The print button: a printer's picture and no caption; its tooltip and what a screen reader
+            // says name it.
             auto* b = new QToolButton(parent);
-            b->setText(c.caption.isEmpty() ? QStringLiteral("打印") : c.caption);
-            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setIcon(toolbarIcon(QStringLiteral("set_print"))); // the picture button shows a printer
-            b->setIconSize(QSize(tw(300), tw(300)));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            b->setIcon(toolbarIcon(QStringLiteral("set_print")));
+            b->setIconSize(QSize(tw(540), tw(540)));
+            b->setToolTip(QStringLiteral("打印"));
+            b->setAccessibleName(QStringLiteral("打印"));
             w = b;
             dw = 1200;
             dh = 1200;

@@ -59,7 +59,7 @@ enum class ControlKind {
     ComboBox,    // ui::ComboBox, editable
     CheckBox,    // ui::CheckBox
     Button,      // QPushButton
-    ImageButton, // a picture button (print)
+    ImageButton, // the print button: a printer's picture, no caption; tooltip and accessible name "打印"
     PostInput,   // ui::PostInput, the amount control
     Frame,       // QGroupBox
     DatePicker,  // QDateEdit with a calendar: a date the user picks

@@ -62,7 +62,7 @@ const UnitCashSlip::Place kPlaces[] = {
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1200, 1200, 3375, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1710, 1080, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1680, 1215, 315, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 1320, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 1320, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4200, 2160, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2640, 1335, 375, "恢复默认位置"},

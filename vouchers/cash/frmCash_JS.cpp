@@ -53,7 +53,7 @@ const UnitCashSlip::Place kPlaces[] = {
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 1200, 2895, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1710, 945, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::Button, "Cmd_Hui", "Frame_Operateion", 360, 2400, 1335, 375, "恢复默认位置"},

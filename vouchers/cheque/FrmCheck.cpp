@@ -135,7 +135,7 @@ VoucherDesign makeDesign() {
         controlDef(K::Button, u("Cmd_Quit"), u("Frame_Operateion"), 3000, 2880, 900, 330, u("退出")),
         controlDef(K::Button, u("Cmd_zhuanzhang"), u("Frame_Operateion"), 120, 3240, 3000, 330,
                    u("导出位置数据至转账支票")),
-        controlDef(K::ImageButton, u("Img_Print"), u("Frame_Operateion"), 5040, 240, 1215, 735, u("打印")),
+        controlDef(K::ImageButton, u("Img_Print"), u("Frame_Operateion"), 5040, 240, 1215, 735),
     };
     for (ControlDef& s : d.controls)
         if (s.name == u("Lbl_Counterfoil"))

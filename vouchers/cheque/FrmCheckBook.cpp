@@ -65,7 +65,7 @@ VoucherDesign makeDesign() {
         // The payee a saved number belongs to.
         controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
         controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
-        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855),
         controlDef(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
         controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
         controlDef(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),

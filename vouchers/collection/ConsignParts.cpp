@@ -159,7 +159,7 @@ QList<ControlDef> controls(const Variant& v) {
         c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, top, 2895, 315);
         top += 360;
     }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印");
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1335, 555);
     ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1095, 255, "打印日期");
     date.checked = true;

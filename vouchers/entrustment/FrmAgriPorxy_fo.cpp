@@ -100,7 +100,7 @@ void describeControls(VoucherDesign& d) {
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1695, 1095, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1455, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1335, 255, "日期小写"},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 720, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 720, 1095, 855, ""},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2880, 1215, 375, "恢复默认值"},
         {K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2880, 1215, 375, "保存申请人"},
         {K::Button, "Cmd_Taker", "Frame_Operateion", 2640, 2880, 1215, 375, "保存收款人"},

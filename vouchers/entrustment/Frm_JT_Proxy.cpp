@@ -109,7 +109,7 @@ void describeControls(VoucherDesign& d) {
         {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 2835, 315, ""},
         {K::Label, "Label6", "Frame_Operateion", 3960, 270, 720, 255, "支付密码"},
         {K::TextBox, "Text1", "Frame_Operateion", 4680, 240, 1335, 315, ""},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 660, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 660, 1095, 855, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1815, 1095, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 300, 1335, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 660, 1335, 255, "日期小写"},

@@ -128,7 +128,7 @@ void describeControls(VoucherDesign& d) {
         {K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1455, 855, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1215, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 480, 1215, 255, "日期小写"},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, ""},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2160, 1455, 330, "恢复默认值"},
         {K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1455, 330, "退出"},
         {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1260, 330, "保存汇款人"},

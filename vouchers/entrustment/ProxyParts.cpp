@@ -49,7 +49,7 @@ const Place kEntry[] = {
     {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
     {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
     {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},

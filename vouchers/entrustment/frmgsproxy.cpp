@@ -134,7 +134,7 @@ void describeControls(VoucherDesign& d) {
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2895, 315, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1455, 615, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 240, 1215, 255, "打印日期"},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, ""},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 4080, 2160, 1455, 330, "恢复默认值"},
         {K::Button, "Cmd_Quit", "Frame_Operateion", 4080, 2880, 1455, 330, "退出"},
         {K::Button, "Cmd_Payee", "Frame_Operateion", 120, 2880, 1260, 330, "保存收款人"},

@@ -77,7 +77,7 @@ void describeControls(VoucherDesign& d) {
         {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 840, 1200, 2895, 315, ""},
         {K::Label, "Label9", "Frame_Operateion", 240, 1710, 600, 255, "金额"},
         {K::TextBox, "Txt_Money", "Frame_Operateion", 840, 1680, 1455, 315, ""},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4440, 600, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4440, 600, 1095, 855, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1335, 975, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2280, 1335, 375, "恢复默认值"},

@@ -17,12 +17,12 @@ namespace engine {
 // The larger design structs declare their constructors, assignments and destructor here and define
 // them once in VoucherDesign.cpp: built inline, their dozens of strings and lists would be compiled
 // again in every window file.
-#define KESTROVA_DESIGN_MEMBERS(T)                                                                     \
-    T();                                                                                               \
-    T(const T&);                                                                                       \
-    T(T&&) noexcept;                                                                                   \
-    T& operator=(const T&);                                                                            \
-    T& operator=(T&&) noexcept;                                                                        \
+#define KESTROVA_DESIGN_MEMBERS(T)                                                                           \
+    T();                                                                                                     \
+    T(const T&);                                                                                             \
+    T(T&&) noexcept;                                                                                         \
+    T& operator=(const T&);                                                                                  \
+    T& operator=(T&&) noexcept;                                                                              \
     ~T()
 
 // ---------------------------------------------------------------------------------------------
@@ -511,6 +511,9 @@ struct VoucherDesign {
     QList<ControlDef> controls; // frames before the controls inside them
     QString printerFrame = QStringLiteral("Frame1");
     int printerFrameLeft = 0, printerFrameTop = 0, printerFrameWidth = 3255, printerFrameHeight = 3495;
+    // Where Com_Printer and Img_Format stand in the printer frame; absent: the engine's arrangement (the
+    // list across the top, the feed picture filling the frame below it).
+    std::optional<TwipsPlace> printerListPlace, printerPicturePlace;
     LayoutDesign layout;
     AdjusterDesign adjuster;
     // Further buttons that stay disabled while no layout row is open (the print button, the restore

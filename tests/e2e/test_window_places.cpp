@@ -13,14 +13,19 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -193,6 +198,206 @@ TEST_F(WindowPlaces, WithoutALayoutRowThePrinterListShowsItsDesignText) {
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->hasLayoutRow());
         EXPECT_EQ(w->ctl<ui::ComboBox>(u"Com_Printer"_s)->text(), u"针式打印机_横向靠左进纸"_s);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The printer frame and the print button
+
+using engine::TwipsPlace;
+
+struct PrinterFrame {
+    const char* window;
+    std::optional<TwipsPlace> frame = {};   // in the window; absent: the form gives none
+    std::optional<TwipsPlace> list = {};    // Com_Printer in the frame; absent: across the frame's top
+    std::optional<TwipsPlace> picture = {}; // Img_Format in the frame; absent: filling the frame below
+};
+
+// A list the form makes 2415 twips wide, widened to show every printer type whole.
+const TwipsPlace widenedList{240, 360, 2535, 315};
+
+// Every voucher window has its row; a window added later joins by adding one.
+const QList<PrinterFrame>& printerFrames() {
+    static const QList<PrinterFrame> f{
+        {"FrmCheck", TwipsPlace{9480, 4800, 3255, 3495}},
+        {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
+        {"Frmcheck_js"},
+        {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
+        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+         TwipsPlace{240, 600, 3000, 2550}},
+        {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
+         TwipsPlace{360, 840, 2820, 2040}},
+        {"FrmReckoning"},
+        {"FrmReckon", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1320, 2820, 2040}},
+        {"FrmReckon_wuhan", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1320, 2820, 2040}},
+        // Deposit slip two's window on other rows: its frame as that slip has it.
+        {"frmcq_agri_reckon", {}, TwipsPlace{120, 360, 2895, 315}, TwipsPlace{120, 1320, 2820, 2040}},
+        {"FrmReckon_gd_xy", TwipsPlace{8880, 5640, 3135, 3495}, TwipsPlace{120, 360, 2775, 315},
+         TwipsPlace{120, 1080, 2820, 2040}},
+        {"FrmTeleCredence", TwipsPlace{8640, 5400, 3375, 3375}},
+        {"Frm_Load", TwipsPlace{8640, 5400, 3375, 3375}, TwipsPlace{360, 240, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"FrmJSTele", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"FrmJSTele_fo", TwipsPlace{8760, 5400, 3255, 3255}, TwipsPlace{240, 240, 2775, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"Frm_zs_proxy", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"Frm_dgproxy", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"Frmproxy", TwipsPlace{8640, 6600, 3630, 3255}},
+        {"FrmAgriProxy", TwipsPlace{8760, 6720, 3255, 3375}, {}, TwipsPlace{240, 1200, 2820, 2040}},
+        {"FrmAgriPorxy_fo", TwipsPlace{8880, 6360, 3135, 3375}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{120, 1200, 2820, 2040}},
+        {"FrmXiAnProxy", TwipsPlace{8760, 6240, 3255, 3375}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1080, 2820, 2040}},
+        {"FrmXHproxy", TwipsPlace{8760, 6240, 3255, 3375}},
+        {"frmgsproxy"},
+        {"Frm_shangxiProxy", TwipsPlace{8640, 6600, 3630, 3255}, TwipsPlace{240, 360, 3030, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"FrmProxy_gn"},
+        {"Frm_JT_Proxy", TwipsPlace{8760, 6240, 3135, 3375}},
+        {"FrmConsign", TwipsPlace{8520, 6360, 3495, 3135}},
+        {"FrmConsign1"},
+        {"FrmCash", TwipsPlace{8400, 6000, 3135, 3015}},
+        {"Frm_PXCash", TwipsPlace{7200, 5040, 3375, 3375}},
+        {"Frmgs_cash_store", TwipsPlace{8160, 6240, 3255, 3135}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 840, 2820, 2040}},
+        {"frmCash_JS", TwipsPlace{8880, 5160, 3255, 3015}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"FrmXHCash", TwipsPlace{8880, 5160, 3255, 3255}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"FrmJz_cash", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_MSCash", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_lpsCash", TwipsPlace{8160, 5880, 3255, 3135}},
+        {"Frm_cash_carry", TwipsPlace{8400, 5640, 3375, 3015}},
+        {"Frm_gdcash", TwipsPlace{8280, 5280, 3255, 3015}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"FrmgsCharge", TwipsPlace{8760, 6480, 3255, 3255}, TwipsPlace{240, 480, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"social_security", TwipsPlace{8880, 5160, 3495, 3255}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"Frm_gfproxy", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_MSbuy", TwipsPlace{8880, 5880, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+    };
+    return f;
+}
+
+QRect pixels(const TwipsPlace& p) {
+    return {tw(p.left), tw(p.top), tw(p.width), tw(p.height)};
+}
+
+// Where a frame draws its caption.
+QRect captionOf(const QGroupBox* frame) {
+    QStyleOptionGroupBox o;
+    o.initFrom(frame);
+    o.text = frame->title();
+    o.textAlignment = frame->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
+}
+
+// The lowest row of pixels of the frame's caption that holds ink of its letters, its frame's own
+// controls hidden.
+int captionInkBottom(QGroupBox* frame) {
+    const QRect caption = captionOf(frame);
+    const QList<QWidget*> inside = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* c : inside)
+        c->hide();
+    const QImage image = frame->grab(caption).toImage();
+    for (QWidget* c : inside)
+        c->show();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bottom = y;
+    return caption.top() + bottom;
+}
+
+// How far a list's box scrolls a text shown in it: 0 when the whole text is in sight.
+int scrolledBy(ui::ComboBox* list, const QString& text) {
+    QLineEdit* box = list->lineEdit();
+    const auto textStart = [box](const QString& t) {
+        box->setText(t);
+        box->end(false);
+        box->repaint();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
+               QFontMetrics(box->font()).horizontalAdvance(t);
+    };
+    const int unscrolled = textStart(u"针"_s);
+    const int scrolled = unscrolled - textStart(text);
+    box->setText({});
+    return scrolled;
+}
+
+// Com_Printer and Img_Format where the form puts them (the engine's arrangement where it gives no
+// place), inside their frame, clear of its caption and of each other; every printer type shows whole in
+// the list.
+TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
+    QSet<QString> listed;
+    for (const PrinterFrame& p : printerFrames()) {
+        const QString window = QString::fromUtf8(p.window);
+        SCOPED_TRACE(p.window);
+        listed.insert(window);
+        auto w = open(window);
+        ASSERT_TRUE(w);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        auto* list = w->ctl<ui::ComboBox>(u"Com_Printer"_s);
+        auto* picture = w->ctl<QLabel>(u"Img_Format"_s);
+        ASSERT_TRUE(list && picture);
+        auto* frame = qobject_cast<QGroupBox*>(list->parentWidget());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(picture->parentWidget(), frame);
+        EXPECT_EQ(frame->title(), u"打印机类型和进纸方向"_s);
+        if (p.frame) {
+            EXPECT_EQ(frame->geometry(), pixels(*p.frame));
+        }
+        const int fw = w->design().printerFrameWidth, fh = w->design().printerFrameHeight;
+        EXPECT_EQ(list->geometry(), pixels(p.list.value_or(TwipsPlace{120, 300, fw - 240, 315})));
+        EXPECT_EQ(picture->geometry(), pixels(p.picture.value_or(TwipsPlace{120, 720, fw - 240, fh - 840})));
+
+        // A list the form puts close under the caption may touch the caption's box, never its letters.
+        const int captionBottom = captionInkBottom(frame);
+        ASSERT_GE(captionBottom, 0);
+        for (const QWidget* c : {static_cast<QWidget*>(list), static_cast<QWidget*>(picture)}) {
+            EXPECT_TRUE(frame->rect().contains(c->geometry())) << c->objectName().toStdString();
+            EXPECT_GT(c->y(), captionBottom) << c->objectName().toStdString();
+        }
+        EXPECT_FALSE(list->geometry().intersects(picture->geometry()));
+        ASSERT_FALSE(picture->pixmap().isNull());
+        EXPECT_LE(picture->pixmap().width(), picture->width());
+        EXPECT_LE(picture->pixmap().height(), picture->height());
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(scrolledBy(list, list->itemText(i)), 0) << list->itemText(i).toStdString() << " is cut";
+    }
+    for (const QString& name : registeredWindows()) {
+        if (listed.contains(name))
+            continue;
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        EXPECT_FALSE(qobject_cast<engine::VoucherForm*>(d.get())) << name.toStdString() << " has no row";
+    }
+}
+
+// The print button shows the printer's picture whole and no caption; "打印" is its tooltip and its name
+// for a screen reader.
+TEST_F(WindowPlaces, ThePrintButtonIsThePrintersPicture) {
+    for (const PrinterFrame& p : printerFrames()) {
+        SCOPED_TRACE(p.window);
+        auto w = open(QString::fromUtf8(p.window));
+        ASSERT_TRUE(w);
+        auto* button = w->ctl<QToolButton>(w->design().print.printButton);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolTip(), u"打印"_s);
+        EXPECT_EQ(button->accessibleName(), u"打印"_s);
+        EXPECT_LE(button->iconSize().width(), button->width());
+        EXPECT_LE(button->iconSize().height(), button->height());
     }
 }
 

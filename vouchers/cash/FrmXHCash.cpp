@@ -106,6 +106,8 @@ const VoucherDesign& FrmXHCash::xhDesign() {
         d.adjuster.spinnerToolTips[3] = u("单位为个数");
         // The top and left spinners turn before any item is chosen (storing nothing).
         d.adjuster.positionSpinnersEnabledAtLoad = true;
+        d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+        d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
         return d;
     }();
     return d;

@@ -96,6 +96,9 @@ VoucherDesign makeDesign() {
     a.listPlace = TwipsPlace{120, 360, 2175, 315};
     a.panelPlace = TwipsPlace{120, 840, 2175, 2055};
     a.rowPlaces = cashslip::narrowAdjusterRows();
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
 
     // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
     // preview. The capitals are bold in their own size; the remark comes last.

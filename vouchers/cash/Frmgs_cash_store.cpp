@@ -109,6 +109,8 @@ VoucherDesign makeDesign() {
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
     a.panelPlace = TwipsPlace{120, 840, 1935, 2175};
+    d.printerListPlace = TwipsPlace{360, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
     a.rowPlaces = AdjusterRows{{
         {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
         {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},

@@ -48,6 +48,9 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     VoucherDesign d;
     cashslip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 5055,
                              {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
     d.form = f.picture;
     d.controls = controls(f);
     cashslip::useEntry(d, u("jz_Cash"), u("txt_Year"), u("txt_Month"), u("txt_Day"));

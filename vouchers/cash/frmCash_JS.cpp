@@ -92,6 +92,9 @@ const VoucherDesign& frmCash_JS::jsDesign() {
                                   "Cash.frmCash_JS.defaults.tsv"});
         // Every box and spinner of the adjuster says its unit is 毫米, the characters per line too.
         d.adjuster.boxToolTips[3] = u("单位为毫米");
+        // The form's list, 2415 twips wide, widened to show every printer type whole.
+        d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+        d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
         return d;
     }();
     return d;

@@ -81,6 +81,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3495;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{480, 240, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 600, 3000, 2550};
 
     LayoutDesign& l = d.layout;
     l.table = u("CheckBook");

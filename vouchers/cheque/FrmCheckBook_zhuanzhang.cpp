@@ -90,6 +90,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3615;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{480, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{360, 840, 2820, 2040};
     d.layout.table = u("CheckBook_zhuanzhang");
 
     AdjusterDesign& a = d.adjuster;

@@ -312,6 +312,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
+    d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1320, 2820, 2040};
 
     useDepositSlipEntry(d);
     d.layout.table = u("Reckon");

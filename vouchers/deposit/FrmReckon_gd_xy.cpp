@@ -227,6 +227,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5640;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
+    d.printerListPlace = TwipsPlace{120, 360, 2775, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
 
     useDepositSlipEntry(d);
     d.layout.table = u("reckon_gd_xy");

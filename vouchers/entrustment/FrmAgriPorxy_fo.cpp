@@ -145,6 +145,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6360;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1200, 2820, 2040};
 
     const QStringList places{u("Txt_Province"), u("Txt_City"), u("Txt_ProvinceIn"), u("Txt_CityIn")};
     LayoutDesign& l = d.layout;

@@ -185,6 +185,7 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6720;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3375;
+    d.printerPicturePlace = TwipsPlace{240, 1200, 2820, 2040};
 
     proxy::describeEntry(d);
     d.layout.keyRule = KeyRule::CurrentBank;

@@ -41,8 +41,13 @@ const proxy::Place kPlaces[] = {
 } // namespace
 
 const VoucherDesign& FrmXiAnProxy::xiAnDesign() {
-    static const VoucherDesign d = design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书",
-                                           9705, kPlaces, "委托人", "用途", 1080});
+    static const VoucherDesign d = [] {
+        VoucherDesign d = design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
+                                  kPlaces, "委托人", "用途", 1080});
+        d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
+        d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
+        return d;
+    }();
     return d;
 }
 

@@ -189,6 +189,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6600;
     d.printerFrameWidth = 3630;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 360, 3030, 315};
+    d.printerPicturePlace = TwipsPlace{240, 960, 2820, 2040};
 
     proxy::describeEntry(d);
     d.date.lowerTick.clear();

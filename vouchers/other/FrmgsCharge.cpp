@@ -169,6 +169,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6480;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 480, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = u("charge");

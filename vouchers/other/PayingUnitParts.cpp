@@ -61,6 +61,9 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     d.printerFrameTop = top;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3135;
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = table;

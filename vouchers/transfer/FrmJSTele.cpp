@@ -154,6 +154,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5280;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{360, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 960, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.defaultsResource = u(":/defaults/TelCredence.FrmJSTele.defaults.tsv");

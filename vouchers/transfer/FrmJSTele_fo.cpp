@@ -148,6 +148,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5400;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 240, 2775, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     d.layout.defaultsResource = u(":/defaults/TelCredence.FrmJSTele_fo.defaults.tsv");
 

@@ -104,8 +104,6 @@ const VoucherDesign& FrmXHCash::xhDesign() {
         // Every box says 毫米, the characters per line too; that box's spinner counts (个数).
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         d.adjuster.spinnerToolTips[3] = u("单位为个数");
-        // The top and left spinners turn before any item is chosen (storing nothing).
-        d.adjuster.positionSpinnersEnabledAtLoad = true;
         d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
         d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
         return d;

@@ -133,6 +133,8 @@ VoucherDesign makeDesign() {
     d.layout.previewFonts << qMakePair(u("Txt_PayeeFullName"), u("收款人户名字体大小"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名"))
             << plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号"))

@@ -87,6 +87,8 @@ VoucherDesign makeDesign() {
     d.layout.previewFonts << qMakePair(u("Txt_CheckTakerFullName"), u("收款单位名称字体大小"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"));
     a.items << textItem(u("收款单位名称"), u("Txt_CheckTakerFullName"), u("字体大小"))
             << plainItem(u("账号"), u("Lbl_CheckTakerAccount")) << plainItem(u("款项来源"), u("Txt_Source"))

@@ -97,6 +97,8 @@ VoucherDesign makeDesign() {
     cashslip::useEntry(d, u("gsCash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("存款人全称"), u("Txt_RemitterFullName"))
             << plainItem(u("存款人帐号"), u("Lbl_RemitterAccount"))

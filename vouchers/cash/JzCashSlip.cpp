@@ -59,6 +59,8 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("txt_Year"), u("txt_Month"), u("txt_Day"));
     a.items << textItem(u("缴款单位全称"), u("Txt_RemitterFullName"), u("字体大小"))
             << plainItem(u("缴款单位帐号"), u("Lbl_RemitterAccount"))

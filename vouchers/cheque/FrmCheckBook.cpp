@@ -93,6 +93,8 @@ VoucherDesign makeDesign() {
     a.top = 5040;
     a.width = 2655;
     a.height = 3255;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米, the characters per line too
     const QString dateTop = u("日期与上");
     AdjusterItem number = digitsItem(u("号码"), u("Lbl_ID"), u("号码间距"));

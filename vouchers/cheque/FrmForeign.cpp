@@ -89,6 +89,8 @@ VoucherDesign makeDesign() {
     a.left = 5280;
     a.top = 5640;
     a.height = 3135;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.listPlace = TwipsPlace{240, 360, 2295, 315};
     a.panelPlace = TwipsPlace{240, 960, 2295, 2055};
     a.rowPlaces = AdjusterRows{{

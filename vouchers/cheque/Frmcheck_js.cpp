@@ -263,6 +263,8 @@ VoucherDesign makeDesign() {
 
     d.adjuster = cheque().adjuster;
     d.adjuster.items = adjusterItems();
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    d.adjuster.positionSpinnersEnabledAtLoad = true;
 
     d.amount = cheque().amount;
     d.amount.currencyTicks = {{u("Check_usd"), u("$"), false}};

@@ -195,6 +195,7 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
+    a.positionSpinnersEnabledAtLoad = v.positionSpinnersEnabledAtLoad;
     a.boxToolTips[3] = u("单位为毫米");
     // A refused characters-per-line text stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();

@@ -245,6 +245,8 @@ VoucherDesign makeDesign() {
     a.top = 5640;
     a.width = 2415;
     a.height = 3495;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     // The slip's adjuster stands as deposit slip two's, in a wider frame.
     a.listPlace = TwipsPlace{120, 360, 2055, 315};
     a.panelPlace = TwipsPlace{120, 1200, 2055, 2175};

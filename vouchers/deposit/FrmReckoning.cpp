@@ -153,6 +153,8 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     a.left = 6000;
     a.top = 4680;
     a.height = 3735;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.frameCaptionSuffix = QStringLiteral("位置");
     a.spinnerToolTips[3] = QStringLiteral("单位为个数"); // the characters-per-line spinner counts as its box
     const QString dateTop = P + QStringLiteral("日期与上");

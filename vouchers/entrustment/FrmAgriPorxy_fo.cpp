@@ -120,6 +120,8 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6360;
     a.width = 2415;
     a.height = 3375;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks);
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("申请人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))

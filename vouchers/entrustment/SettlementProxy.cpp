@@ -72,6 +72,8 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{240, 360, 2175, 315};

@@ -56,6 +56,8 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     d.adjuster.width = 2655;
     d.adjuster.height = 3135;
     d.adjuster.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    d.adjuster.positionSpinnersEnabledAtLoad = true;
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8880;
     d.printerFrameTop = top;

@@ -158,6 +158,8 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2655;
     a.height = 3375;
+    // The top and left spinners wait for an item, as their boxes do.
+    a.positionSpinnersEnabledAtLoad = false;
     // The engine's arrangement of the rows and its tooltips ("单位为个数" on the characters per line).
     a.listPlace.reset();
     a.panelPlace.reset();

@@ -134,9 +134,6 @@ VoucherDesign makeDesign() {
         l.previewFonts.append({u(t[1]), u(t[0]) + u("字体大小")});
 
     AdjusterDesign& a = d.adjuster;
-    // The construction bank's voucher's adjuster, whose top and left spinners turn before any item is
-    // chosen (storing nothing).
-    a.positionSpinnersEnabledAtLoad = true;
     const auto text = [](int i) {
         return textItem(u(kTextItems[i][0]), u(kTextItems[i][1]), u("字体大小:"));
     };

@@ -109,7 +109,12 @@ enum LookFlag {
     LightRedGround = 1 << 4,        // a light red ground behind the text
     InactiveCaptionGround = 1 << 5, // the ground of the typed boxes (the inactive caption's colour)
     HiddenAtOpening = 1 << 6,
-    WholeTextInSight = 1 << 7, // the caption fits the label's width at its font
+    WholeTextInSight = 1 << 7,    // the caption fits the label's width at its font
+    HighlightTextGround = 1 << 8, // the ground of what the entry fills (the highlighted text's colour)
+    WhiteGround = 1 << 9,
+    Framed = 1 << 10,
+    Frameless = 1 << 11,
+    LeftAligned = 1 << 12,
 };
 
 struct Look {
@@ -117,6 +122,7 @@ struct Look {
     const char* control;
     double points; // 0: not checked
     int flags;
+    const char* text = nullptr; // the caption; null: not checked
 };
 
 const Look kLooks[] = {
@@ -131,6 +137,34 @@ const Look kLooks[] = {
     {"FrmCheck_zhuanzhang", "Lbl_Month", 0, Centred},
     {"FrmCheck_zhuanzhang", "Lbl_Day", 0, Centred},
     {"social_security", "Lbl_Money", 12, Bold | InactiveCaptionGround},
+
+    // Ticks on the form stand on the colour their window gives them.
+    {"FrmTeleCredence", "Chk_General", 0, HighlightTextGround},
+    {"FrmTeleCredence", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check1", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check4", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check1", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check5", 0, HighlightTextGround},
+    {"Frm_dgproxy", "Check3", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Check1", 0, WhiteGround},
+    {"FrmAgriPorxy_fo", "Check5", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmXHproxy", "Check1", 0, Transparent}, // a tick its window gives no colour keeps the picture
+
+    // Boxes and labels whose ground or frame differs from their family's.
+    {"FrmCheckBook", "Txt_Year", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Month", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Day", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_IDName", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Auth", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_left1", 0, InactiveCaptionGround | Framed},
+    {"FrmCheckBook", "Txt_right3", 0, InactiveCaptionGround | Framed},
+    {"FrmXiAnProxy", "Txt_CheckCode", 0, InactiveCaptionGround | Frameless},
+    {"FrmXHproxy", "Txt_CheckCode", 0, InactiveCaptionGround | Framed},
+    {"FrmAgriPorxy_fo", "Lbl_Purpose", 0, InactiveCaptionGround | Frameless},
+    {"FrmAgriPorxy_fo", "Lbl_PayeeAccount", 0, HighlightTextGround | Frameless},
+    {"FrmgsCharge", "Lbl_RemitterAccount", 0, HighlightTextGround},
+
 };
 
 Qt::Alignment alignmentOf(const QWidget* w) {
@@ -141,6 +175,21 @@ Qt::Alignment alignmentOf(const QWidget* w) {
     if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
         return a->document()->defaultTextOption().alignment();
     return {};
+}
+
+// The colour drawn behind a control's text: a box's base, a label's or tick's own ground.
+QColor groundOf(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Base);
+    return w->palette().color(w->backgroundRole());
+}
+
+bool hasFrame(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->hasFrame();
+    if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
+        return a->frameShape() != QFrame::NoFrame;
+    return false;
 }
 
 TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
@@ -159,6 +208,9 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
         if (k.flags & Centred) {
             EXPECT_TRUE(alignmentOf(c) & Qt::AlignHCenter);
         }
+        if (k.flags & LeftAligned) {
+            EXPECT_FALSE(alignmentOf(c) & (Qt::AlignHCenter | Qt::AlignRight));
+        }
         if (k.flags & RedText) {
             EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(Qt::red));
         }
@@ -172,13 +224,27 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
             EXPECT_LT(ground.green(), ground.red());
             EXPECT_EQ(ground.green(), ground.blue());
         }
+        const QPalette system = w->palette();
         if (k.flags & InactiveCaptionGround) {
-            EXPECT_EQ(c->palette().color(QPalette::Base),
-                      w->palette().color(QPalette::Inactive, QPalette::Window));
+            EXPECT_EQ(groundOf(c), system.color(QPalette::Inactive, QPalette::Window));
+        }
+        if (k.flags & HighlightTextGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), system.color(QPalette::HighlightedText));
+        }
+        if (k.flags & WhiteGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), QColor(Qt::white));
+        }
+        if (k.flags & (Framed | Frameless)) {
+            EXPECT_EQ(hasFrame(c), bool(k.flags & Framed));
         }
         EXPECT_EQ(c->isVisible(), !(k.flags & HiddenAtOpening));
         if (auto* l = qobject_cast<QLabel*>(c); l && (k.flags & WholeTextInSight)) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+        }
+        if (k.text) {
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.control)), QString::fromUtf8(k.text));
         }
     }
 }

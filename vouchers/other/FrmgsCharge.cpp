@@ -93,6 +93,8 @@ void describeControls(VoucherDesign& d) {
     };
     def("Chk_Date").checked = true;
     def("Lbl_bank").fontSize = 13.5;
+    // The account the list fills is a label, standing on the entry's colour as the boxes do.
+    def("Lbl_RemitterAccount").ground = ControlDef::Ground::HighlightText;
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         def(part).centred = true;
     ControlDef& capitals = def("Lbl_Money");

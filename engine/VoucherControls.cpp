@@ -292,19 +292,40 @@ void VoucherControls::orderKeys(const QStringList& leading) {
 void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     const QPalette system = m_window->palette();
     for (const ControlDef& c : m_design.controls) {
-        if (c.parent != m_design.preview || c.kind == ControlKind::Label ||
-            c.kind == ControlKind::PostInput || c.kind == ControlKind::CheckBox)
+        if (c.parent != m_design.preview || c.kind == ControlKind::PostInput)
+            continue;
+        // A label keeps the picture behind it, and so does a tick the window does not name, unless
+        // its definition gives it a ground.
+        const bool keepsPicture =
+            c.kind == ControlKind::Label || (c.kind == ControlKind::CheckBox && !mirrored.contains(c.name));
+        if (keepsPicture && c.ground == ControlDef::Ground::FromStyle)
             continue;
         QWidget* box = control(c.name);
+        const bool frame = c.framed.value_or(framed.contains(c.name));
         if (auto* e = qobject_cast<QLineEdit*>(box))
-            e->setFrame(framed.contains(c.name));
-        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name))
+            e->setFrame(frame);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !frame)
             e->setFrameShape(QFrame::NoFrame);
+        QColor back;
+        switch (c.ground) {
+        case ControlDef::Ground::HighlightText:
+            back = system.color(QPalette::HighlightedText);
+            break;
+        case ControlDef::Ground::InactiveCaption:
+            back = system.color(QPalette::Inactive, QPalette::Window);
+            break;
+        case ControlDef::Ground::White:
+            back = Qt::white;
+            break;
+        case ControlDef::Ground::FromStyle:
+            back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
+                                             : system.color(QPalette::Inactive, QPalette::Window);
+            break;
+        }
         QPalette p = box->palette();
-        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
-                                                      : system.color(QPalette::Inactive, QPalette::Window);
         p.setColor(QPalette::Base, back);
         p.setColor(QPalette::Window, back);
+        p.setColor(box->backgroundRole(), back); // a tick fills its ground with its button colour
         box->setPalette(p);
         box->setAutoFillBackground(true);
     }

@@ -81,6 +81,11 @@ struct ControlDef {
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
     // derives from what the box holds (engine/BoxLimits.h).
     int maxLength = 0;
+    // A control over the form whose ground or frame differs from what the window's styleFormBoxes
+    // lists give it (a label or tick on a ground of its own, one box of a family otherwise alike).
+    enum class Ground { FromStyle, HighlightText, InactiveCaption, White };
+    Ground ground = Ground::FromStyle;
+    std::optional<bool> framed; // a box's frame; unset: framed when styleFormBoxes names it
 };
 
 // A control of a design's table: its place in twips inside its parent, its caption or design text and

@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -65,7 +66,7 @@ class WindowPlaces : public ::testing::Test {
 struct Place {
     const char* window;
     const char* control;
-    int left, top, width, height; // twips in the control's container; height 0: not given
+    int left, top, width, height; // twips in the control's container; width or height 0: not given
 };
 
 const Place kPlaces[] = {
@@ -85,18 +86,112 @@ const Place kPlaces[] = {
     {"FrmCheck_zhuanzhang", "Cmb_BankName", 1200, 1680, 2775, 0},
     {"FrmCheck_zhuanzhang", "Cmb_Remitter", 1200, 2160, 2775, 0},
     {"FrmCheck_zhuanzhang", "Img_Print", 5040, 240, 1095, 855},
+
+    // The entry frames' labels stand at the top their window gives them, the top of their row, not
+    // below it.
+    {"FrmReckon", "Label2", 120, 240, 975, 375},
+    {"FrmReckon", "Lal_Purpose", 120, 720, 975, 375},
+    {"FrmReckon", "Label1", 120, 1200, 975, 255},
+    {"FrmReckon", "Label3", 120, 1680, 975, 255},
+    {"FrmReckon", "Label9", 120, 2160, 495, 255},
+    {"FrmReckon", "Label4", 120, 2640, 735, 255},
+    {"FrmReckon_wuhan", "Label2", 120, 240, 0, 0},
+    {"FrmReckon_wuhan", "Lal_Purpose", 120, 720, 0, 0},
+    {"FrmReckon_wuhan", "Label1", 120, 1200, 0, 0},
+    {"FrmReckon_wuhan", "Label3", 120, 1680, 0, 0},
+    {"FrmReckon_wuhan", "Label9", 120, 2160, 0, 0},
+    {"FrmReckon_wuhan", "Label4", 2280, 2160, 0, 0},
+    {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
+    {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
+    {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
+    {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
+    {"FrmReckon_gd_xy", "Label4", 120, 1320, 0, 0},
+    {"FrmReckon_gd_xy", "Label5", 120, 1680, 0, 0},
+    {"FrmReckon_gd_xy", "Label6", 120, 2040, 0, 0},
+    {"FrmXHproxy", "Label2", 120, 240, 0, 0},
+    {"FrmXHproxy", "Lal_Purpose", 120, 600, 0, 0},
+    {"FrmXHproxy", "Label1", 120, 960, 0, 0},
+    {"FrmXHproxy", "Label3", 120, 1320, 0, 0},
+    {"FrmXHproxy", "Label9", 120, 1680, 0, 0},
+    {"FrmXHproxy", "Label8", 120, 2040, 0, 0},
+    {"FrmXHproxy", "Label4", 120, 2400, 0, 0},
+    {"FrmgsCharge", "Label2", 240, 240, 0, 0},
+    {"FrmgsCharge", "Label4", 240, 720, 0, 0},
+    {"FrmgsCharge", "Lal_Purpose", 240, 1200, 0, 0},
+    {"FrmgsCharge", "Label9", 240, 1680, 0, 0},
+    {"Frm_PXCash", "Label1", 120, 240, 0, 0},
+    {"Frm_PXCash", "Label3", 120, 720, 0, 0},
+    {"Frm_PXCash", "Label9", 120, 1200, 0, 0},
+    {"Frm_gfproxy", "Label1", 120, 240, 0, 0},
+    {"Frm_gfproxy", "Label3", 120, 720, 0, 0},
+    {"Frm_MSbuy", "Label1", 120, 240, 1215, 255},
+    {"Frm_MSbuy", "Label3", 120, 720, 1215, 255},
+    {"Frm_JT_Proxy", "Label6", 3960, 240, 0, 0},
+    {"FrmJSTele_fo", "Label2", 120, 240, 0, 0},
+    {"FrmJSTele_fo", "Lal_Purpose", 120, 600, 0, 0},
+    {"FrmJSTele_fo", "Label1", 120, 960, 0, 0},
+    {"FrmJSTele_fo", "Label3", 120, 1320, 0, 0},
+    {"FrmJSTele_fo", "Label9", 120, 1680, 0, 0},
+    {"FrmJSTele_fo", "Label8", 120, 2040, 0, 0},
+    {"FrmJSTele_fo", "Label4", 120, 2400, 0, 0},
+    {"frmCash_JS", "Label1", 120, 240, 0, 0},
+    {"frmCash_JS", "Label3", 120, 720, 0, 0},
+    {"frmCash_JS", "Label4", 120, 1200, 0, 0},
+    {"frmCash_JS", "Label9", 120, 1680, 0, 0},
+    {"FrmXHCash", "Label1", 120, 240, 0, 0},
+    {"FrmXHCash", "Label3", 120, 720, 0, 0},
+    {"FrmXHCash", "Label2", 120, 1200, 0, 0},
+    {"FrmXHCash", "Label9", 120, 1680, 0, 0},
+    {"Frm_lpsCash", "Label1", 120, 240, 0, 0},
+    {"Frm_lpsCash", "Label3", 120, 720, 0, 0},
+    {"Frm_lpsCash", "Label2", 120, 1200, 0, 0},
+    {"Frm_lpsCash", "Label4", 120, 1680, 0, 0},
+    {"Frm_cash_carry", "Label1", 120, 240, 0, 0},
+    {"Frm_cash_carry", "Label3", 120, 720, 0, 0},
+    {"Frm_cash_carry", "Label2", 120, 1200, 0, 0},
+    {"Frm_cash_carry", "Label9", 120, 1680, 0, 0},
+    {"FrmJz_cash", "Label1", 120, 240, 1215, 255},
+    {"FrmJz_cash", "Label3", 120, 720, 1215, 255},
+    {"Frm_MSCash", "Label1", 120, 240, 1215, 255},
+    {"Frm_MSCash", "Label3", 120, 720, 1215, 255},
+
+    // Sizes and places as their windows give them, where two of them touch by a pixel too: the list
+    // under the password's label, the last two buttons of a row.
+    {"FrmJz_cash", "Label2", 120, 1200, 735, 375},
+    {"FrmJz_cash", "Label9", 120, 1680, 495, 255},
+    {"FrmJz_cash", "Img_Print", 4560, 1080, 1095, 855},
+    {"Frm_MSCash", "Label2", 120, 1200, 735, 375},
+    {"Frm_MSCash", "Label9", 120, 1680, 495, 255},
+    {"Frm_MSCash", "Img_Print", 4560, 1080, 1095, 855},
+    {"FrmReckon_gd_xy", "Cmd_Hui", 120, 2640, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Taker", 1440, 2640, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Payee", 120, 3000, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Quit", 1440, 3000, 1335, 375},
+    {"Frm_lpsCash", "Cmd_Quit", 2640, 2520, 1095, 375},
+    {"Frm_cash_carry", "Cmd_Quit", 2640, 2400, 1095, 375},
+    {"Frm_JT_Proxy", "Cmb_RemitterFullName", 1080, 240, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_RemitterAccount", 1080, 600, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_CheckTakerFullName", 1080, 960, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_CheckTakerAccount", 1080, 1320, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_Purpose", 1080, 1680, 2895, 0},
+    {"FrmCash", "Cmd_Quit", 2760, 2400, 1095, 375},
 };
 
 TEST_F(WindowPlaces, ControlsStandWhereTheirWindowPutsThem) {
+    std::map<std::string, std::unique_ptr<engine::VoucherForm>> opened;
     for (const Place& p : kPlaces) {
         SCOPED_TRACE(std::string(p.window) + " " + p.control);
-        auto w = open(QString::fromUtf8(p.window));
+        auto& w = opened[p.window];
+        if (!w)
+            w = open(QString::fromUtf8(p.window));
         ASSERT_TRUE(w);
         QWidget* c = w->control(QString::fromUtf8(p.control));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->x(), tw(p.left));
         EXPECT_EQ(c->y(), tw(p.top));
-        EXPECT_EQ(c->width(), tw(p.width));
+        if (p.width > 0) {
+            EXPECT_EQ(c->width(), tw(p.width));
+        }
         if (p.height > 0) {
             EXPECT_EQ(c->height(), tw(p.height));
         }
@@ -114,7 +209,12 @@ enum LookFlag {
     LightRedGround = 1 << 4,        // a light red ground behind the text
     InactiveCaptionGround = 1 << 5, // the ground of the typed boxes (the inactive caption's colour)
     HiddenAtOpening = 1 << 6,
-    WholeTextInSight = 1 << 7, // the caption fits the label's width at its font
+    WholeTextInSight = 1 << 7,    // the caption fits the label's width at its font
+    HighlightTextGround = 1 << 8, // the ground of what the entry fills (the highlighted text's colour)
+    WhiteGround = 1 << 9,
+    Framed = 1 << 10,
+    Frameless = 1 << 11,
+    LeftAligned = 1 << 12,
 };
 
 struct Look {
@@ -122,6 +222,7 @@ struct Look {
     const char* control;
     double points; // 0: not checked
     int flags;
+    const char* text = nullptr; // the caption; null: not checked
 };
 
 const Look kLooks[] = {
@@ -136,6 +237,40 @@ const Look kLooks[] = {
     {"FrmCheck_zhuanzhang", "Lbl_Month", 0, Centred},
     {"FrmCheck_zhuanzhang", "Lbl_Day", 0, Centred},
     {"social_security", "Lbl_Money", 12, Bold | InactiveCaptionGround},
+
+    // Ticks on the form stand on the colour their window gives them.
+    {"FrmTeleCredence", "Chk_General", 0, HighlightTextGround},
+    {"FrmTeleCredence", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check1", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check4", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check1", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check5", 0, HighlightTextGround},
+    {"Frm_dgproxy", "Check3", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Check1", 0, WhiteGround},
+    {"FrmAgriPorxy_fo", "Check5", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmXHproxy", "Check1", 0, Transparent}, // a tick its window gives no colour keeps the picture
+
+    // Boxes and labels whose ground or frame differs from their family's.
+    {"FrmCheckBook", "Txt_Year", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Month", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Day", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_IDName", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Auth", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_left1", 0, InactiveCaptionGround | Framed},
+    {"FrmCheckBook", "Txt_right3", 0, InactiveCaptionGround | Framed},
+    {"FrmXiAnProxy", "Txt_CheckCode", 0, InactiveCaptionGround | Frameless},
+    {"FrmXHproxy", "Txt_CheckCode", 0, InactiveCaptionGround | Framed},
+    {"FrmAgriPorxy_fo", "Lbl_Purpose", 0, InactiveCaptionGround | Frameless},
+    {"FrmAgriPorxy_fo", "Lbl_PayeeAccount", 0, HighlightTextGround | Frameless},
+    {"FrmgsCharge", "Lbl_RemitterAccount", 0, HighlightTextGround},
+
+    // Alignment and captions as their windows give them.
+    {"Frm_lpsCash", "Txt_Month", 0, Centred},
+    {"Frm_lpsCash", "Txt_day", 0, LeftAligned},
+    {"Frm_cash_carry", "Txt_Month", 0, Centred},
+    {"Frm_cash_carry", "Txt_day", 0, LeftAligned},
+    {"frmgsproxy", "Label7", 0, Transparent | WholeTextInSight, "省  市"},
 };
 
 Qt::Alignment alignmentOf(const QWidget* w) {
@@ -146,6 +281,21 @@ Qt::Alignment alignmentOf(const QWidget* w) {
     if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
         return a->document()->defaultTextOption().alignment();
     return {};
+}
+
+// The colour drawn behind a control's text: a box's base, a label's or tick's own ground.
+QColor groundOf(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Base);
+    return w->palette().color(w->backgroundRole());
+}
+
+bool hasFrame(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->hasFrame();
+    if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
+        return a->frameShape() != QFrame::NoFrame;
+    return false;
 }
 
 TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
@@ -164,6 +314,9 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
         if (k.flags & Centred) {
             EXPECT_TRUE(alignmentOf(c) & Qt::AlignHCenter);
         }
+        if (k.flags & LeftAligned) {
+            EXPECT_FALSE(alignmentOf(c) & (Qt::AlignHCenter | Qt::AlignRight));
+        }
         if (k.flags & RedText) {
             EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(Qt::red));
         }
@@ -177,13 +330,27 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
             EXPECT_LT(ground.green(), ground.red());
             EXPECT_EQ(ground.green(), ground.blue());
         }
+        const QPalette system = w->palette();
         if (k.flags & InactiveCaptionGround) {
-            EXPECT_EQ(c->palette().color(QPalette::Base),
-                      w->palette().color(QPalette::Inactive, QPalette::Window));
+            EXPECT_EQ(groundOf(c), system.color(QPalette::Inactive, QPalette::Window));
+        }
+        if (k.flags & HighlightTextGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), system.color(QPalette::HighlightedText));
+        }
+        if (k.flags & WhiteGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), QColor(Qt::white));
+        }
+        if (k.flags & (Framed | Frameless)) {
+            EXPECT_EQ(hasFrame(c), bool(k.flags & Framed));
         }
         EXPECT_EQ(c->isVisible(), !(k.flags & HiddenAtOpening));
         if (auto* l = qobject_cast<QLabel*>(c); l && (k.flags & WholeTextInSight)) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+        }
+        if (k.text) {
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.control)), QString::fromUtf8(k.text));
         }
     }
 }

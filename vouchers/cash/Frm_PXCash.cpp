@@ -84,11 +84,11 @@ QList<ControlDef> controls() {
     QList<ControlDef> c;
     // Entry frame.
     c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 4215, 3375);
-    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1080, 255, "收款单位名称");
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 1080, 255, "收款单位名称");
     c << controlDef(K::ComboBox, "Cmb_PayeeFullName", "Frame_Operateion", 1200, 240, 2895, 315);
-    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1080, 255, "收款单位帐号");
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 1080, 255, "收款单位帐号");
     c << controlDef(K::ComboBox, "Cmb_PayeeAccount", "Frame_Operateion", 1200, 720, 2895, 315);
-    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1230, 1080, 255, "金额");
+    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1200, 1080, 255, "金额");
     c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1200, 1455, 315);
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 1200, 1800, 1335, 375, "恢复默认位置");
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 1680, 1095, 855);

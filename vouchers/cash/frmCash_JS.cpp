@@ -45,13 +45,13 @@ using K = ControlKind;
 const UnitCashSlip::Place kPlaces[] = {
     // Entry area.
     {K::Frame, "Frame_Operateion", "", 120, 5160, 5895, 3015, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 270, 945, 255, "收款单位"},
+    {K::Label, "Label1", "Frame_Operateion", 120, 240, 945, 255, "收款单位"},
     {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 240, 2895, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 750, 945, 255, "帐号"},
+    {K::Label, "Label3", "Frame_Operateion", 120, 720, 945, 255, "帐号"},
     {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 720, 2895, 315, ""},
-    {K::Label, "Label4", "Frame_Operateion", 120, 1230, 945, 255, "交款人"},
+    {K::Label, "Label4", "Frame_Operateion", 120, 1200, 945, 255, "交款人"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 1200, 2895, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 945, 255, "金额"},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1680, 945, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315, ""},
     {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855, ""},

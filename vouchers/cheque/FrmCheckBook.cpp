@@ -157,6 +157,10 @@ const VoucherDesign& FrmCheckBook::checkBookDesign() {
 
 FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
     styleBankCaption();
+    // Every box on the back is typed on the inactive colour; the information lines keep their frames,
+    // the date and the identity strip stand on the form's lines without one.
+    styleFormBoxes({}, {u("Txt_left1"), u("Txt_left2"), u("Txt_left3"), u("Txt_left4"), u("Txt_right1"),
+                        u("Txt_right2"), u("Txt_right3")});
     ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberFont = ctl<QLabel>(u("Lbl_ID"))->font();
 

@@ -157,7 +157,7 @@ QList<ControlDef> controls() {
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];
         const int top = 240 + 480 * i;
-        c << controlDef(K::Label, r.label, op, 120, top + 30, r.labelWidth, r.labelHeight, u(r.caption));
+        c << controlDef(K::Label, r.label, op, 120, top, r.labelWidth, r.labelHeight, u(r.caption));
         c << controlDef(r.kind, r.name, op, 1080, top, r.width, 315);
     }
     c << controlDef(K::Button, "Cmd_Hui", op, 2760, 2640, 1335, 375, u("恢复默认位置"));

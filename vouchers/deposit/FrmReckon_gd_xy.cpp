@@ -110,17 +110,17 @@ QList<ControlDef> controls() {
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];
         const int top = 240 + 360 * i;
-        c << controlDef(K::Label, r.label, op, 120, top + 30, 945, 255, r.caption);
+        c << controlDef(K::Label, r.label, op, 120, top, 945, 255, r.caption);
         c << controlDef(r.kind, r.name, op, 1080, top, r.width, 315);
     }
     c << controlDef(K::Frame, "Frame2", op, 3840, 2040, 1815, 1335)
       << controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1575, 255, "打印日期")
       << controlDef(K::CheckBox, "Chk_BillClass", "Frame2", 120, 840, 1575, 255, "打印票据种类")
       << controlDef(K::ImageButton, "Img_Print", op, 4560, 960, 1095, 855)
-      << controlDef(K::Button, "Cmd_Hui", op, 120, 2640, 1335, 360, "恢复默认位置")
-      << controlDef(K::Button, "Cmd_Taker", op, 1440, 2640, 1335, 360, "保存收款人")
-      << controlDef(K::Button, "Cmd_Payee", op, 120, 3000, 1335, 360, "保存出票人")
-      << controlDef(K::Button, "Cmd_Quit", op, 1440, 3000, 1335, 360, "退出");
+      << controlDef(K::Button, "Cmd_Hui", op, 120, 2640, 1335, 375, "恢复默认位置")
+      << controlDef(K::Button, "Cmd_Taker", op, 1440, 2640, 1335, 375, "保存收款人")
+      << controlDef(K::Button, "Cmd_Payee", op, 120, 3000, 1335, 375, "保存出票人")
+      << controlDef(K::Button, "Cmd_Quit", op, 1440, 3000, 1335, 375, "退出");
 
     for (ControlDef& d : c) {
         if (d.name == u("Chk_Date") || d.name == u("Chk_BillClass"))

@@ -108,10 +108,15 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Quit", "Frame_Operateion", 4920, 2880, 975, 375, "退出"},
     };
     proxy::addControls(d, places);
-    // The kind rows stand 230 twips apart: their ticks take a small font.
+    // The kind rows stand 230 twips apart: their ticks take a small font. The ticks stand on the
+    // highlighted-text colour, 电汇's on white; the purpose is on the typed boxes' colour, though the
+    // entry fills it.
     for (ControlDef& s : d.controls)
-        if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check"))
+        if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check")) {
             s.fontSize = 8;
+            s.ground = s.name == u("Check1") ? ControlDef::Ground::White : ControlDef::Ground::HighlightText;
+        } else if (s.name == u("Lbl_Purpose"))
+            s.ground = ControlDef::Ground::InactiveCaption;
 }
 
 void describeAdjuster(VoucherDesign& d) {

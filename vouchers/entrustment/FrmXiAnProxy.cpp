@@ -1,5 +1,6 @@
 #include "vouchers/entrustment/FrmXiAnProxy.h"
 
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
 using namespace engine;
@@ -38,16 +39,23 @@ const proxy::Place kPlaces[] = {
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 3120, 3615, 285, ""},
 };
 
+VoucherDesign makeDesign() {
+    VoucherDesign d =
+        SettlementProxy::design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
+                                 kPlaces, "委托人", "用途", 1080});
+    // Unlike the family's other forms, the number is typed into a box without a frame.
+    for (ControlDef& c : d.controls)
+        if (c.name == u("Txt_CheckCode"))
+            c.framed = false;
+    d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
+    return d;
+}
+
 } // namespace
 
 const VoucherDesign& FrmXiAnProxy::xiAnDesign() {
-    static const VoucherDesign d = [] {
-        VoucherDesign d = design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
-                                  kPlaces, "委托人", "用途", 1080});
-        d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
-        d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
-        return d;
-    }();
+    static const VoucherDesign d = makeDesign();
     return d;
 }
 

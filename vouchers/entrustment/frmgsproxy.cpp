@@ -103,7 +103,7 @@ void describeControls(VoucherDesign& d) {
         {K::Label, "Label10", "Pic_Check", 2460, 2490, 795, 225, "加急签字"},
         {K::TextBox, "Text7", "Pic_Check", 3300, 2460, 1215, 255, ""},
         {K::TextBox, "Txt_ProvinceIn", "Pic_Check", 5400, 2460, 1095, 255, ""},
-        {K::Label, "Label7", "Pic_Check", 6540, 2490, 435, 225, "省"},
+        {K::Label, "Label7", "Pic_Check", 6510, 2490, 495, 225, "省  市"},
         {K::TextBox, "Txt_CityIn", "Pic_Check", 7020, 2460, 1455, 255, ""},
         {K::TextArea, "Lbl_Money", "Pic_Check", 1560, 2800, 4335, 525, ""},
         {K::PostInput, "PostInput_Money", "Pic_Check", 6000, 3000, 3000, 330, ""},

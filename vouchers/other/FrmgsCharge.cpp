@@ -69,13 +69,13 @@ void describeControls(VoucherDesign& d) {
         {K::TextArea, "Lbl_Money", "Pic_Check", 5250, 3280, 5865, 450, ""},
         // The entry area.
         {K::Frame, "Frame_Operateion", "", 120, 6480, 5775, 3255, ""},
-        {K::Label, "Label2", "Frame_Operateion", 240, 270, 600, 255, "户名"},
+        {K::Label, "Label2", "Frame_Operateion", 240, 240, 600, 255, "户名"},
         {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 840, 240, 2895, 315, ""},
-        {K::Label, "Label4", "Frame_Operateion", 240, 750, 600, 255, "日期"},
+        {K::Label, "Label4", "Frame_Operateion", 240, 720, 600, 255, "日期"},
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 840, 720, 2895, 375, ""},
-        {K::Label, "Lal_Purpose", "Frame_Operateion", 240, 1230, 600, 255, "帐号"},
+        {K::Label, "Lal_Purpose", "Frame_Operateion", 240, 1200, 600, 255, "帐号"},
         {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 840, 1200, 2895, 315, ""},
-        {K::Label, "Label9", "Frame_Operateion", 240, 1710, 600, 255, "金额"},
+        {K::Label, "Label9", "Frame_Operateion", 240, 1680, 600, 255, "金额"},
         {K::TextBox, "Txt_Money", "Frame_Operateion", 840, 1680, 1455, 315, ""},
         {K::ImageButton, "Img_Print", "Frame_Operateion", 4440, 600, 1095, 855, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1335, 975, ""},
@@ -93,6 +93,8 @@ void describeControls(VoucherDesign& d) {
     };
     def("Chk_Date").checked = true;
     def("Lbl_bank").fontSize = 13.5;
+    // The account the list fills is a label, standing on the entry's colour as the boxes do.
+    def("Lbl_RemitterAccount").ground = ControlDef::Ground::HighlightText;
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         def(part).centred = true;
     ControlDef& capitals = def("Lbl_Money");

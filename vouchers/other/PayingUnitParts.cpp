@@ -39,9 +39,9 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
 
     const int top = p.framesTop;
     c << controlDef(K::Frame, "Frame_Operateion", "", 120, top, 5895, 3135);
-    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1215, 255, nameCaption);
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 1215, 255, nameCaption);
     c << controlDef(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1320, 240, 2895, 315);
-    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1215, 255, accountCaption);
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 1215, 255, accountCaption);
     c << controlDef(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1320, 720, 2895, 315);
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855);

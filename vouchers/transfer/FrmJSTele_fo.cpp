@@ -69,12 +69,19 @@ const struct {
     int left, top, width, height;
 } kPlaces[] = {
     {"Frame_Operateion", 0, 5280, 5895, 3375},
+    {"Label2", 120, 240, 945, 255},
     {"Cmb_RemitterFullName", 1080, 240, 2655, 315},
+    {"Lal_Purpose", 120, 600, 945, 255},
     {"Cmb_RemitterAccount", 1080, 600, 2655, 315},
+    {"Label1", 120, 960, 945, 255},
     {"Cmb_CheckTakerFullName", 1080, 960, 2655, 315},
+    {"Label3", 120, 1320, 945, 255},
     {"Cmb_CheckTakerAccount", 1080, 1320, 2655, 315},
+    {"Label9", 120, 1680, 945, 255},
     {"Txt_Money", 1080, 1680, 1215, 285},
+    {"Label8", 120, 2040, 1425, 255},
     {"Cmb_Purpose", 1560, 2040, 2175, 315},
+    {"Label4", 120, 2400, 945, 255},
     {"DTPicker1", 1080, 2400, 2175, 375},
     {"Frame2", 3840, 1440, 1695, 975},
     {"ChK_Lower", 360, 240, 1095, 255},
@@ -124,10 +131,8 @@ QList<ControlDef> controls(const QList<ControlDef>& tele) {
                 d.width = p.width;
                 d.height = p.height;
             }
-        if (d.name == u("Label8")) {
+        if (d.name == u("Label8"))
             d.caption = u("附加信息及用途");
-            d.width = 1425;
-        }
     }
     ControlDef kind =
         controlDef(ControlKind::Label, "CmbType", "Pic_Check", 6840, 0, 1455, 375, "佛山版", 13.5);

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -168,7 +169,7 @@ void VoucherControls::build() {
         if (!c.fontFace.isEmpty() || c.bold) {
             QFont f = w->font();
             if (!c.fontFace.isEmpty())
-                f.setFamily(c.fontFace);
+                f = ui::withScreenFace(f, c.fontFace);
             if (c.bold)
                 f.setBold(true);
             w->setFont(f);

@@ -8,7 +8,9 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -565,6 +567,114 @@ TEST_F(WindowPlaces, ThePrintButtonIsThePrintersPicture) {
         EXPECT_EQ(button->accessibleName(), u"打印"_s);
         EXPECT_LE(button->iconSize().width(), button->width());
         EXPECT_LE(button->iconSize().height(), button->height());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts and captions
+
+// The controls whose description names 宋体: on the screen, as on paper, in Noto Serif CJK SC. Every
+// other control shows in the program's own faces.
+const QHash<QString, QStringList>& serifControls() {
+    static const QStringList capitals{u"Lbl_Money"_s};
+    static const QHash<QString, QStringList> s{
+        {u"FrmReckoning"_s, capitals},
+        {u"FrmReckon"_s, capitals},
+        {u"FrmReckon_gd_xy"_s, capitals},
+        {u"FrmTeleCredence"_s, capitals},
+        {u"FrmJSTele"_s, capitals},
+        {u"FrmJSTele_fo"_s, capitals},
+        {u"Frm_zs_proxy"_s, capitals},
+        {u"Frm_dgproxy"_s, capitals},
+        {u"Frm_Load"_s, capitals},
+        {u"Frmproxy"_s, capitals},
+        {u"FrmAgriProxy"_s, capitals},
+        {u"FrmXiAnProxy"_s, capitals},
+        {u"FrmXHproxy"_s, capitals},
+        {u"Frm_shangxiProxy"_s, capitals},
+        {u"FrmAgriPorxy_fo"_s, capitals},
+        {u"Frm_JT_Proxy"_s, capitals},
+        {u"FrmConsign"_s, capitals},
+        {u"FrmCash"_s, capitals},
+        {u"Frm_PXCash"_s, capitals},
+        {u"Frmgs_cash_store"_s, capitals},
+        {u"frmCash_JS"_s, capitals},
+        {u"FrmXHCash"_s, capitals},
+        {u"FrmJz_cash"_s, capitals},
+        {u"Frm_MSCash"_s, capitals},
+        {u"Frm_lpsCash"_s, capitals},
+        {u"Frm_cash_carry"_s, capitals},
+        {u"Frm_gdcash"_s, capitals},
+        {u"FrmgsCharge"_s, capitals},
+        {u"Frm_gfproxy"_s, capitals},
+        {u"social_security"_s, {u"Lbl_Money"_s, u"Txt_Found"_s, u"Txt_Reason"_s}},
+        // No font given; the capitals as on the sibling forms they share their design with.
+        {u"FrmConsign1"_s, capitals},
+        {u"FrmProxy_gn"_s, capitals},
+        {u"FrmReckon_wuhan"_s, capitals},
+        {u"frmcq_agri_reckon"_s, capitals},
+        {u"frmgsproxy"_s, capitals},
+    };
+    return s;
+}
+
+TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
+    const QStringList sans = ui::programFont().families();
+    const QStringList serif{u"Noto Serif CJK SC"_s};
+    EXPECT_EQ(sans, (QStringList{u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s}));
+    EXPECT_EQ(QApplication::font(), ui::programFont());
+    for (const QString& name : registeredWindows()) {
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        if (!qobject_cast<engine::VoucherForm*>(d.get()))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const QStringList serifNames = serifControls().value(name);
+        for (const QString& control : serifNames)
+            EXPECT_TRUE(d->findChild<QWidget*>(control)) << control.toStdString();
+        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
+                continue;
+            EXPECT_EQ(c->font().families(), serifNames.contains(c->objectName()) ? serif : sans)
+                << c->objectName().toStdString();
+        }
+    }
+}
+
+// A label's or tick's caption shows whole: within its own control's width and a pixel clear of the controls
+// beside it, on the voucher picture and in the entry frame alike.
+TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
+    for (const QString& name : registeredWindows()) {
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        if (!qobject_cast<engine::VoucherForm*>(d.get()))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        d->show();
+        QApplication::processEvents();
+        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            const QRect caption = captionRect(c);
+            if (caption.isNull() || !c->isVisible())
+                continue;
+            const std::string what = c->objectName().toStdString();
+            const QRect shown = caption & c->geometry(); // a control paints within itself
+            EXPECT_GE(caption.left(), c->x()) << what << " is cut on the left";
+            EXPECT_LE(caption.right(), c->geometry().right()) << what << " is cut on the right";
+            for (const QWidget* other :
+                 c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // Beside it: sharing at least half of its height (one merely touching its top or bottom edge
+                // stands above or below it).
+                const QRect both = other->geometry() & c->geometry();
+                if (other == c || !other->isVisible() || both.height() * 2 < c->height())
+                    continue;
+                // A see-through label covers nothing but its own letters.
+                const auto* label = qobject_cast<const QLabel*>(other);
+                const bool seeThrough = label && label->pixmap().isNull() && !label->autoFillBackground();
+                const QRect covered = seeThrough ? captionRect(other) & other->geometry() : other->geometry();
+                EXPECT_FALSE(shown.adjusted(-1, 0, 1, 0).intersects(covered))
+                    << what << " runs into " << other->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 // The entries of a list, in order (not what its box shows).
@@ -54,4 +58,34 @@ inline bool hasBorder(const QWidget* w) {
     if (auto* f = qobject_cast<const QFrame*>(w))
         return f->frameShape() != QFrame::NoFrame;
     return false;
+}
+
+// Where a label's or a tick box's caption shows its letters, in its parent's pixels: the outline of the
+// letters of a one-line caption (the line's box for one of several lines) where the control aligns them,
+// which can reach beyond the control where it is too small. Empty for any other control and for a
+// control without a caption.
+inline QRect captionRect(const QWidget* w) {
+    QString text;
+    QRect line;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        text = l->text();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        line = l->fontMetrics().boundingRect(l->contentsRect(), flags, text);
+    } else if (auto* b = qobject_cast<const QCheckBox*>(w)) {
+        text = b->text();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = text;
+        const QRect contents = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+        line = b->fontMetrics().boundingRect(
+            contents, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic), text);
+    }
+    if (text.isEmpty())
+        return {};
+    if (line.height() <= w->fontMetrics().height()) {
+        QPainterPath letters;
+        letters.addText(QPointF(line.left(), line.top() + w->fontMetrics().ascent()), w->font(), text);
+        line = letters.boundingRect().toAlignedRect();
+    }
+    return line.translated(w->pos());
 }

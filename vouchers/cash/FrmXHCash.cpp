@@ -54,10 +54,12 @@ using K = ControlKind;
 const UnitCashSlip::Place kPlaces[] = {
     // Entry area.
     {K::Frame, "Frame_Operateion", "", 120, 5160, 6015, 3255, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 240, 1080, 255, "收款单位全称"},
-    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1200, 240, 3375, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 720, 1080, 255, "收款单位帐号"},
-    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1200, 720, 3375, 315, ""},
+    // The two long captions two pixels wider, their lists two pixels further right: the last letters
+    // stand clear of the lists.
+    {K::Label, "Label1", "Frame_Operateion", 120, 240, 1110, 255, "收款单位全称"},
+    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1230, 240, 3375, 315, ""},
+    {K::Label, "Label3", "Frame_Operateion", 120, 720, 1110, 255, "收款单位帐号"},
+    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1230, 720, 3375, 315, ""},
     {K::Label, "Label2", "Frame_Operateion", 120, 1200, 1080, 255, "款项来源"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1200, 1200, 3375, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1680, 1080, 255, "金额"},

@@ -14,7 +14,7 @@ namespace {
 // purpose beside them, the amount in capitals beside the digit cells.
 FormPicture slipPicture() {
     FormPicture f;
-    const int L = 240, R = 11400, T = 1080, B = 3480;
+    const int L = 240, R = 11430, T = 1080, B = 3480;
     f.lines = {
         {L, T, R, T},
         {L, B, R, B},

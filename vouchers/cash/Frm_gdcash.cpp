@@ -22,12 +22,12 @@ FormPicture voucherPicture() {
         {R, T, R, B},
         {L, 1440, R, 1440},
         {L, 1920, R, 1920},
-        {L, 2640, R, 2640},
+        {L, 2775, R, 2775},
         {1680, T, 1680, 1920},    // the captions of the unit and the source
         {7440, T, 7440, 1920},    // the account and its bank ...
-        {8220, T, 8220, 2640},    // ... with their captions; then the digit cells
-        {1380, 1920, 1380, 2640}, // the capitals' caption
-        {900, 2640, 900, B},      // the remark's caption
+        {8220, T, 8220, 2775},    // ... with their captions; then the digit cells
+        {1380, 1920, 1380, 2775}, // the capitals' caption
+        {900, 2775, 900, B},      // the remark's caption
     };
     f.captions += formCaptions({
         {7200, 240, "现 金 存 款 凭 证", 14},

@@ -42,7 +42,7 @@ constexpr int kDateTop = 5760;
 
 FormPicture voucherPicture(const Variant& v) {
     FormPicture f;
-    const int L = 120, R = 11775, T = 1700, B = 6135;
+    const int L = 120, R = 11775, T = 1725, B = 6135;
     f.lines = {
         {L, T, R, T},
         {L, B, R, B},

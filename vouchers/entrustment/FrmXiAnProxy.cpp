@@ -34,7 +34,8 @@ const proxy::Place kPlaces[] = {
     {K::TextArea, "Txt_CityIn", "Pic_Check", 8520, 2240, 615, 255, ""},
     {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 9360, 2240, 2175, 255, ""},
     {K::TextArea, "Lbl_Money", "Pic_Check", 1920, 2640, 5970, 375, ""},
-    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 405, ""},
+    // Six pixels less high than given, so the cells end above the payment code's box under them.
+    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 315, ""},
     {K::TextArea, "Txt_Psd", "Pic_Check", 7560, 3120, 3975, 255, ""},
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 3120, 3615, 285, ""},
 };

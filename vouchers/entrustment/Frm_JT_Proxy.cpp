@@ -107,9 +107,11 @@ void describeControls(VoucherDesign& d) {
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2040, 2835, 375, ""},
         {K::Label, "Label9", "Frame_Operateion", 120, 2550, 960, 255, "金额"},
         {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 2835, 315, ""},
-        // The lists reach a pixel under the password's label, which is drawn over them whole.
-        {K::Label, "Label6", "Frame_Operateion", 3960, 240, 720, 255, "支付密码"},
-        {K::TextBox, "Text1", "Frame_Operateion", 4680, 240, 1335, 315, ""},
+        // The lists reach a pixel under the password's label, which is drawn over them whole. The label
+        // is two pixels wider than given, the box beside it two pixels further right: the caption's last
+        // letter stands clear of the box.
+        {K::Label, "Label6", "Frame_Operateion", 3960, 240, 750, 255, "支付密码"},
+        {K::TextBox, "Text1", "Frame_Operateion", 4710, 240, 1335, 315, ""},
         {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 660, 1095, 855, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1815, 1095, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 300, 1335, 255, "打印日期"},

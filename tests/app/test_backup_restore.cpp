@@ -220,7 +220,7 @@ TEST(Restore, BringsBackTheBackedUpData) {
     EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
     EXPECT_EQ(t.purposes(QStringLiteral("备份后")), 0);
     EXPECT_EQ(digest(t.prog.dbPath()), digest(saved));
-    EXPECT_FALSE(QFile::exists(t.prog.dbPath() + QStringLiteral(".restore-old")));
+    EXPECT_FALSE(QFile::exists(restoreSavedPath()));
     EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files),
               QStringList{QStringLiteral("zw2006.db")});
 }

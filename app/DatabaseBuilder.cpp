@@ -94,17 +94,8 @@ struct Schema {
 bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
     Db mem;
     sqlite3_open(":memory:", &mem.h);
-    for (const QString& f : files) {
-        const QString sql = readText(f, error);
-        if (!error->isEmpty())
-            return false;
-        char* msg = nullptr;
-        if (sqlite3_exec(mem.h, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
-            *error = QStringLiteral("%1: %2").arg(f, QString::fromUtf8(msg));
-            sqlite3_free(msg);
-            return false;
-        }
-    }
+    if (!createSchema(mem.h, files, error))
+        return false;
     for (const QStringList& r : rows(
              mem.h, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
                                    "'sqlite_%' ORDER BY rowid"))) {
@@ -339,6 +330,21 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
 
 } // namespace
 
+bool createSchema(sqlite3* db, const QStringList& schemaFiles, QString* error) {
+    for (const QString& f : schemaFiles) {
+        const QString sql = readText(f, error);
+        if (!error->isEmpty())
+            return false;
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+            *error = QStringLiteral("%1: %2").arg(f, QString::fromUtf8(msg));
+            sqlite3_free(msg);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool upgradeDatabase(sqlite3* db, const BuildInputs& in, QStringList* added, QString* error) {
     Schema schema;
     QList<DefaultsFile> defaults;
@@ -395,6 +401,9 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
         r.error = err(db.h);
         return r;
     }
+    // The program's journal mode: a database another tool left in WAL mode comes back to it (where
+    // another program has it open, it stays as it is until the next build).
+    sqlite3_exec(db.h, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     if (!upgradeDatabase(db.h, in, exists ? &r.added : nullptr, &r.error)) {
         sqlite3_close(db.h);
         db.h = nullptr;

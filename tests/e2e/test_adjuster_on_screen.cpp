@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFontMetrics>
@@ -290,20 +291,6 @@ QRect pixels(const TwipsPlace& p) {
     return {tw(p.left), tw(p.top), tw(p.width), tw(p.height)};
 }
 
-// How far a shown box scrolls the text when the cursor stands after its last character: 0 when the
-// whole text is in sight. The box is measured against its own "0", which always shows whole.
-int scrolledBy(QLineEdit* box, const QString& text) {
-    const auto textStart = [box](const QString& t) {
-        box->setText(t);
-        box->end(false);
-        box->repaint();
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
-               QFontMetrics(box->font()).horizontalAdvance(t);
-    };
-    const int unscrolled = textStart(u"0"_s);
-    return unscrolled - textStart(text);
-}
-
 class AdjusterOnScreen : public ::testing::Test {
   protected:
     TempProgram tp;
@@ -418,7 +405,7 @@ TEST_F(AdjusterOnScreen, EveryBoxShowsItsWidestValueWhole) {
             auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(kBoxes[r]));
             const QWidget* spinner = w->findChild<QWidget*>(QString::fromLatin1(kSpinners[r]));
             box->show(); // the lower rows are measured as an item that shows them would show them
-            EXPECT_EQ(scrolledBy(box, kWidest[r]), 0) << kBoxes[r] << " cuts " << kWidest[r].toStdString();
+            EXPECT_EQ(scrolledBy(box, kWidest[r], u"0"_s), 0) << kBoxes[r] << " cuts " << kWidest[r].toStdString();
             EXPECT_LE(box->geometry().right(), panel->width() - 1) << kBoxes[r];
             EXPECT_LE(box->geometry().right(), spinner->geometry().left()) << kSpinners[r];
         }

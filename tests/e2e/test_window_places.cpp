@@ -486,21 +486,6 @@ int captionInkBottom(QGroupBox* frame) {
     return caption.top() + bottom;
 }
 
-// How far a list's box scrolls a text shown in it: 0 when the whole text is in sight.
-int scrolledBy(ui::ComboBox* list, const QString& text) {
-    QLineEdit* box = list->lineEdit();
-    const auto textStart = [box](const QString& t) {
-        box->setText(t);
-        box->end(false);
-        box->repaint();
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
-               QFontMetrics(box->font()).horizontalAdvance(t);
-    };
-    const int unscrolled = textStart(u"针"_s);
-    const int scrolled = unscrolled - textStart(text);
-    box->setText({});
-    return scrolled;
-}
 
 // Com_Printer and Img_Format where the form puts them (the engine's arrangement where it gives no
 // place), inside their frame, clear of its caption and of each other; every printer type shows whole in
@@ -541,7 +526,7 @@ TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
         EXPECT_LE(picture->pixmap().width(), picture->width());
         EXPECT_LE(picture->pixmap().height(), picture->height());
         for (int i = 0; i < list->count(); ++i)
-            EXPECT_EQ(scrolledBy(list, list->itemText(i)), 0) << list->itemText(i).toStdString() << " is cut";
+            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"针"_s), 0) << list->itemText(i).toStdString() << " is cut";
     }
     for (const QString& name : registeredWindows()) {
         if (listed.contains(name))

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +50,23 @@ inline bool typeInto(QWidget* w, const QString& text) {
     else
         return false;
     return true;
+}
+
+// How far a shown box scrolls a text when the cursor stands after its last character: 0 when the whole
+// text is in sight. The box is measured against a short text of its own that always shows whole.
+inline int scrolledBy(QLineEdit* box, const QString& text, const QString& wholeText) {
+    const auto textStart = [box](const QString& t) {
+        box->setText(t);
+        box->end(false);
+        box->repaint();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
+               QFontMetrics(box->font()).horizontalAdvance(t);
+    };
+    const QString before = box->text();
+    const int unscrolled = textStart(wholeText);
+    const int scrolled = unscrolled - textStart(text);
+    box->setText(before);
+    return scrolled;
 }
 
 // Whether a box (a line box or a text area) draws its border.

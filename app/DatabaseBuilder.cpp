@@ -102,8 +102,18 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
         schema->tables << r[0];
         schema->create[r[0]] = r[1];
         for (const QStringList& c :
-             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]}))
-            schema->columns[r[0]].append({c[0], c[1]});
+             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]})) {
+            // The declared type alone would lose the column's collation: a column added to an older
+            // database must compare text as the same column of a new one does.
+            QString declared = c[1];
+            const char* collation = nullptr;
+            if (sqlite3_table_column_metadata(mem.h, "main", r[0].toUtf8().constData(),
+                                              c[0].toUtf8().constData(), nullptr, &collation, nullptr,
+                                              nullptr, nullptr) == SQLITE_OK &&
+                collation && qstricmp(collation, "BINARY") != 0)
+                declared += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+            schema->columns[r[0]].append({c[0], declared});
+        }
     }
     for (const QStringList& r :
          rows(mem.h,

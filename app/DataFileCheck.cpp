@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -125,6 +126,146 @@ bool readSchema(const QString& path, Schema* schema, bool* othersThanTables, Fil
     return ok;
 }
 
+// The rows of a query, every value as text (null as a null QString).
+QList<QStringList> rowsOf(sqlite3* db, const char* sql, const QString& param) {
+    QList<QStringList> out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return out;
+    }
+    const QByteArray p = param.toUtf8();
+    sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList r;
+        for (int i = 0; i < sqlite3_column_count(st); ++i) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            r << (t ? QString::fromUtf8(t) : QString());
+        }
+        out << r;
+    }
+    sqlite3_finalize(st);
+    return out;
+}
+
+// A column's collation as declared, upper-case; BINARY when none is.
+QString collationOf(sqlite3* db, const QString& table, const QString& column) {
+    const char* coll = nullptr;
+    if (sqlite3_table_column_metadata(db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                      nullptr, &coll, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !coll)
+        return QStringLiteral("BINARY");
+    return QString::fromUtf8(coll).toUpper();
+}
+
+// A collation of the file where today's schema has `today`: the same, or none at all (BINARY), as an
+// older version's builder added later columns with their type alone.
+bool sameCollation(const QString& file, const QString& today) {
+    return file.compare(today, Qt::CaseInsensitive) == 0 ||
+           file.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0;
+}
+
+// How many CHECK constraints a CREATE TABLE text holds: the word outside quotes and comments.
+int checkConstraints(const QString& sql) {
+    int n = 0;
+    const qsizetype len = sql.size();
+    for (qsizetype i = 0; i < len;) {
+        const QChar c = sql[i];
+        if (c == u'\'' || c == u'"' || c == u'`' || c == u'[') {
+            const QChar close = c == u'[' ? QChar(u']') : c;
+            const qsizetype end = sql.indexOf(close, i + 1);
+            i = end < 0 ? len : end + 1;
+        } else if (c == u'-' && i + 1 < len && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            i = end < 0 ? len : end + 1;
+        } else if (c == u'/' && i + 1 < len && sql[i + 1] == u'*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? len : end + 2;
+        } else if (c.isLetterOrNumber() || c == u'_') {
+            qsizetype j = i;
+            while (j < len && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'$'))
+                ++j;
+            if (QStringView(sql).mid(i, j - i).compare(QLatin1String("check"), Qt::CaseInsensitive) == 0)
+                ++n;
+            i = j;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+// An index of a table: unique or not, how it came (a CREATE INDEX, a UNIQUE or PRIMARY KEY constraint),
+// partial or not, and its key columns (name, descending, collation).
+struct IndexShape {
+    QString kind;
+    QList<QStringList> columns;
+};
+
+QList<IndexShape> indexesOf(sqlite3* db, const QString& table) {
+    QList<IndexShape> out;
+    for (const QStringList& i :
+         rowsOf(db, "SELECT name, \"unique\", origin, partial FROM pragma_index_list(?)", table)) {
+        IndexShape shape{i[1] + QLatin1Char('|') + i[2] + QLatin1Char('|') + i[3], {}};
+        // An expression is no column: cid -2, no name.
+        for (const QStringList& c : rowsOf(db,
+                                           "SELECT cid, lower(name), desc, coll FROM pragma_index_xinfo(?) "
+                                           "WHERE key = 1 ORDER BY seqno",
+                                           i[0]))
+            shape.columns << QStringList{c[0] == QLatin1String("-2") ? QStringLiteral("(expression)") : c[1],
+                                         c[2], c[3].toUpper()};
+        out << shape;
+    }
+    return out;
+}
+
+bool sameIndex(const IndexShape& file, const IndexShape& today) {
+    if (file.kind != today.kind || file.columns.size() != today.columns.size())
+        return false;
+    for (qsizetype i = 0; i < file.columns.size(); ++i)
+        if (file.columns[i][0] != today.columns[i][0] || file.columns[i][1] != today.columns[i][1] ||
+            !sameCollation(file.columns[i][2], today.columns[i][2]))
+            return false;
+    return true;
+}
+
+// Whether a table of the file defines nothing that the same table of today's schema does not: no
+// index, key, CHECK or foreign key of its own, no column with another collation, NOT NULL, default or
+// key, no generated column, no other kind of table.
+bool tableAsToday(sqlite3* file, sqlite3* today, const QString& table) {
+    const char* kindSql =
+        "SELECT wr, strict FROM pragma_table_list WHERE schema = 'main' AND lower(name) = lower(?)";
+    if (rowsOf(file, kindSql, table) != rowsOf(today, kindSql, table))
+        return false;
+    const char* columnsSql =
+        "SELECT lower(name), \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?)";
+    QMap<QString, QStringList> todays;
+    for (const QStringList& c : rowsOf(today, columnsSql, table))
+        todays.insert(c[0], c);
+    for (const QStringList& c : rowsOf(file, columnsSql, table)) {
+        const auto t = todays.constFind(c[0]);
+        if (t == todays.cend() || c != *t ||
+            !sameCollation(collationOf(file, table, c[0]), collationOf(today, table, c[0])))
+            return false;
+    }
+    const QList<IndexShape> todaysIndexes = indexesOf(today, table);
+    for (const IndexShape& i : indexesOf(file, table))
+        if (std::none_of(todaysIndexes.cbegin(), todaysIndexes.cend(),
+                         [&i](const IndexShape& t) { return sameIndex(i, t); }))
+            return false;
+    const char* keysSql =
+        "SELECT lower(\"table\"), lower(\"from\"), lower(\"to\") FROM pragma_foreign_key_list(?)";
+    const QList<QStringList> todaysKeys = rowsOf(today, keysSql, table);
+    for (const QStringList& k : rowsOf(file, keysSql, table))
+        if (!todaysKeys.contains(k))
+            return false;
+    const char* createSql = "SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)";
+    const QList<QStringList> fileCreate = rowsOf(file, createSql, table);
+    const QList<QStringList> todaysCreate = rowsOf(today, createSql, table);
+    return !fileCreate.isEmpty() && !todaysCreate.isEmpty() &&
+           checkConstraints(fileCreate[0][0]) <= checkConstraints(todaysCreate[0][0]);
+}
+
 } // namespace
 
 bool isIntactDatabase(const QString& path) {
@@ -166,4 +307,30 @@ bool isProgramDatabase(const QString& path, FileFault* fault) {
     }
     f = FileFault::None;
     return true;
+}
+
+bool definesOnlyWhatTodayDoes(const QString& path) {
+    sqlite3* today = nullptr;
+    QString error;
+    const bool built = sqlite3_open(":memory:", &today) == SQLITE_OK &&
+                       createSchema(today, shippedBuildInputs().schemaFiles, &error);
+    sqlite3* file = built ? openReadOnly(path) : nullptr;
+    bool ok = file != nullptr;
+    if (ok) {
+        // Only the tables both have: a table an older version lacked is added as today's.
+        const QList<QStringList> tables = rowsOf(
+            today, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", {});
+        for (const QStringList& t : tables) {
+            if (!rowsOf(file, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
+                        t[0])
+                     .isEmpty() &&
+                !tableAsToday(file, today, t[0])) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    sqlite3_close(file);
+    sqlite3_close(today);
+    return ok;
 }

@@ -20,3 +20,9 @@ bool isProgramDatabase(const QString& path, FileFault* fault = nullptr);
 // True when the file is an SQLite database whose size is exactly its pages and that passes the full
 // integrity check.
 bool isIntactDatabase(const QString& path);
+
+// True when every table of the file that today's schema has defines nothing today's does not: no index,
+// UNIQUE, PRIMARY KEY, CHECK or foreign key of its own, no column with another collation, NOT NULL or
+// default. Such a thing would make the program's own saves fail or compare text otherwise. A column
+// without the collation today gives it is accepted, as older versions added later columns so.
+bool definesOnlyWhatTodayDoes(const QString& path);

@@ -78,6 +78,38 @@ bool upgradeToToday(const QString& path) {
     return upgraded && closed && verifyDatabase(path, today).ok;
 }
 
+// Puts a database file that no one else has open in rollback-journal mode, the program's own: a file in
+// WAL mode (as another SQLite tool may leave it) would keep the program in WAL mode and leave -wal and
+// -shm files beside every later copy. A file that is none is left as it is, for the check to tell.
+void toRollbackJournal(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+        sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// A journal of the database that the program did not leave (its own connection is closed by then):
+// another program writing it, or one that stopped midway, whose journal SQLite would play back onto the
+// restored database at its next open.
+QString foreignJournal(const QString& db) {
+    for (const char* side : {"-journal", "-wal"}) {
+        const QFileInfo f(db + QLatin1String(side));
+        if (f.exists() && f.size() > 0)
+            return f.fileName();
+    }
+    return {};
+}
+
+// Gives the file the permissions of the one it replaces, so the restored database can be read by
+// whoever could read the old one (a temporary file is made for its owner alone).
+void takePermissions(const QString& from, const QString& to) {
+    std::error_code ec;
+    const auto perms =
+        std::filesystem::status(std::filesystem::path(from.toStdU16String()), ec).permissions();
+    if (!ec)
+        std::filesystem::permissions(std::filesystem::path(to.toStdU16String()), perms, ec);
+}
+
 bool replacingConfirmed(const QString& source, const QDateTime& modified) {
     return ui::askDefaultNo(
         QStringLiteral("恢复将用所选文件替换正在使用的全部数据。\n\n文件：%1\n修改时间：%2\n\n是否恢复？")
@@ -113,8 +145,11 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
     } while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < 10000);
     sqlite3_backup_finish(b);
     const bool closed = sqlite3_close(dest) == SQLITE_OK;
-    if (rc == SQLITE_DONE && closed)
+    if (rc == SQLITE_DONE && closed) {
+        // The copy takes the source's journal mode with its first page.
+        toRollbackJournal(copy);
         return true;
+    }
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         *why = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
     else if (rc == SQLITE_FULL)
@@ -174,10 +209,16 @@ bool restoreDatabase(const QString& source) {
         return false;
     }
     incoming.close();
+    toRollbackJournal(incoming.fileName());
     FileFault fault;
     if (!isProgramDatabase(incoming.fileName(), &fault)) {
         say(fault == FileFault::Damaged ? QStringLiteral("所选文件不完整或已损坏，没有恢复数据！")
                                         : QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        return false;
+    }
+    // An index, key or check of its own would make the program's saves fail.
+    if (!definesOnlyWhatTodayDoes(incoming.fileName())) {
+        say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
         return false;
     }
     if (!upgradeToToday(incoming.fileName())) {
@@ -189,8 +230,17 @@ bool restoreDatabase(const QString& source) {
 
     const QString saved = restoreSavedPath();
     closeConnection();
+    const QString journal = foreignJournal(db);
+    if (!journal.isEmpty()) {
+        reopenConnection();
+        say(QStringLiteral("数据库正被其它程序使用，或其它程序写入时中断（留下了 %1），没有恢复数据！")
+                .arg(journal));
+        return false;
+    }
     // The old database is kept until the restored one opens, so a failure can put it back.
     const bool hadOld = QFileInfo(db).isFile();
+    if (hadOld)
+        takePermissions(db, incoming.fileName());
     if (hadOld && !copyFile(db, saved)) {
         QFile::remove(saved);
         reopenConnection();

@@ -94,25 +94,26 @@ struct Schema {
 bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
     Db mem;
     sqlite3_open(":memory:", &mem.h);
-    for (const QString& f : files) {
-        const QString sql = readText(f, error);
-        if (!error->isEmpty())
-            return false;
-        char* msg = nullptr;
-        if (sqlite3_exec(mem.h, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
-            *error = QStringLiteral("%1: %2").arg(f, QString::fromUtf8(msg));
-            sqlite3_free(msg);
-            return false;
-        }
-    }
+    if (!createSchema(mem.h, files, error))
+        return false;
     for (const QStringList& r : rows(
              mem.h, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
                                    "'sqlite_%' ORDER BY rowid"))) {
         schema->tables << r[0];
         schema->create[r[0]] = r[1];
         for (const QStringList& c :
-             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]}))
-            schema->columns[r[0]].append({c[0], c[1]});
+             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]})) {
+            // The declared type alone would lose the column's collation: a column added to an older
+            // database must compare text as the same column of a new one does.
+            QString declared = c[1];
+            const char* collation = nullptr;
+            if (sqlite3_table_column_metadata(mem.h, "main", r[0].toUtf8().constData(),
+                                              c[0].toUtf8().constData(), nullptr, &collation, nullptr,
+                                              nullptr, nullptr) == SQLITE_OK &&
+                collation && qstricmp(collation, "BINARY") != 0)
+                declared += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+            schema->columns[r[0]].append({c[0], declared});
+        }
     }
     for (const QStringList& r :
          rows(mem.h,
@@ -339,6 +340,21 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
 
 } // namespace
 
+bool createSchema(sqlite3* db, const QStringList& schemaFiles, QString* error) {
+    for (const QString& f : schemaFiles) {
+        const QString sql = readText(f, error);
+        if (!error->isEmpty())
+            return false;
+        char* msg = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg) != SQLITE_OK) {
+            *error = QStringLiteral("%1: %2").arg(f, QString::fromUtf8(msg));
+            sqlite3_free(msg);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool upgradeDatabase(sqlite3* db, const BuildInputs& in, QStringList* added, QString* error) {
     Schema schema;
     QList<DefaultsFile> defaults;
@@ -395,6 +411,9 @@ BuildResult buildDatabase(const QString& path, const BuildInputs& in) {
         r.error = err(db.h);
         return r;
     }
+    // The program's journal mode: a database another tool left in WAL mode comes back to it (where
+    // another program has it open, it stays as it is until the next build).
+    sqlite3_exec(db.h, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     if (!upgradeDatabase(db.h, in, exists ? &r.added : nullptr, &r.error)) {
         sqlite3_close(db.h);
         db.h = nullptr;

@@ -33,6 +33,9 @@ BuildResult verifyDatabase(const QString& path, const BuildInputs& in);
 // failure, then with *error) nothing. What was added is appended to *added when given.
 bool upgradeDatabase(sqlite3* db, const BuildInputs& in, QStringList* added, QString* error);
 
+// Runs the schema files on an empty database: today's tables and indexes, without rows.
+bool createSchema(sqlite3* db, const QStringList& schemaFiles, QString* error);
+
 // The tables the schema files declare, each with its columns, names as written.
 using SchemaColumns = QMap<QString, QStringList>;
 bool readSchemaColumns(const QStringList& schemaFiles, SchemaColumns* tables, QString* error);

@@ -3,7 +3,7 @@
 #include "app/ClickLabel.h"
 #include "app/FontFit.h"
 #include "app/LunarCalendar.h"
-#include "platform/print/PrinterSystem.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QCalendarWidget>
@@ -24,7 +24,7 @@ FrmCalender::FrmCalender(QWidget* parent) : QDialog(parent) {
 
     Lbl_Calender = new QLabel(QStringLiteral("转换后所得的农历："), this);
     Lbl_Calender->setObjectName(QStringLiteral("Lbl_Calender"));
-    QFont f(print::mapFace(QStringLiteral("MS Sans Serif")));
+    QFont f = ui::withScreenFace(font(), QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(12);
     f.setBold(true);
     Lbl_Calender->setFont(f);

@@ -3,8 +3,8 @@
 #include "app/ClickLabel.h"
 #include "app/ContactInfo.h"
 #include "app/FontFit.h"
-#include "platform/print/PrinterSystem.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
 FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
@@ -33,7 +33,7 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
         auto* label = new ClickLabel(l.text, this);
         label->setObjectName(QString::fromLatin1(l.name));
         placeTw(label, l.left, l.top, l.width, l.height);
-        QFont f(print::mapFace(QString::fromUtf8(l.face)));
+        QFont f = ui::withScreenFace(font(), QString::fromUtf8(l.face));
         f.setPointSizeF(l.size);
         label->setFont(fontToFit(f, l.text, label->width()));
         if (QLatin1String(l.name) == QLatin1String("Label2") ||

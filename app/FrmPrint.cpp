@@ -45,9 +45,8 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
 void FrmPrint::load() {
     Combo1->clear();
     Combo1->setText(pub().PrinterName);
-    // No name in use (the system names no default printer): the list holds the installed printers.
-    if (!pub().PrinterName.isEmpty())
-        Combo1->addItem(pub().PrinterName);
+    // The name in use always comes first, the empty one too.
+    Combo1->addItem(pub().PrinterName);
     for (const QString& name : print::printers().printerNames())
         if (name != pub().PrinterName)
             Combo1->addItem(name);

@@ -2,6 +2,7 @@
 
 #include "app/FontFit.h"
 #include "app/ModulePubvar.h"
+#include "platform/ui/ScreenFonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,7 +17,7 @@ const QColor kInk(0x1f, 0x3a, 0x5f);
 const QColor kAccent(0xc0, 0x39, 0x2b);
 
 QFont sans(double pointSize, bool bold = false) {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
+    QFont f = ui::withScreenFace(QFont(), QStringLiteral("Noto Sans CJK SC"));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

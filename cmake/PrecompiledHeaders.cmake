@@ -43,10 +43,12 @@ function(kestrova_precompile holder)
   endforeach()
 endfunction()
 
-# The targets of a source folder of the given kind (EXECUTABLE or STATIC_LIBRARY).
+# The targets of a source folder of the given kind (EXECUTABLE or STATIC_LIBRARY); none when the build
+# leaves the folder out (the benchmarks without their library).
 function(kestrova_folder_targets out folder type)
   set(found "")
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${folder})
+  get_property(added DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  if(${CMAKE_SOURCE_DIR}/${folder} IN_LIST added)
     get_property(targets DIRECTORY ${CMAKE_SOURCE_DIR}/${folder} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(t ${targets})
       get_target_property(kind ${t} TYPE)

@@ -1,7 +1,9 @@
 #include "engine/FormSupport.h"
 
 #include "app/ModulePubvar.h"
+#include "engine/VoucherDesign.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Twips.h"
 
 #include <QWidget>
 
@@ -13,6 +15,10 @@ void setFontSize(QWidget* w, double points) {
     QFont f = w->font();
     f.setPointSizeF(points);
     w->setFont(f);
+}
+
+void placeAt(QWidget* w, const TwipsPlace& place) {
+    placeTw(w, place.left, place.top, place.width, place.height);
 }
 
 void reportDatabaseError(const QString& what, const QString& error) {

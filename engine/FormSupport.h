@@ -1,13 +1,15 @@
 #pragma once
 
 // Small helpers the parts of the voucher window share: the layout row's fixed column names, a control's font
-// size and the message of a refused database write.
+// size, a control's place from the design and the message of a refused database write.
 
 #include <QString>
 
 class QWidget;
 
 namespace engine {
+
+struct TwipsPlace;
 
 inline const QString kState = QStringLiteral("状态");
 inline const QString kType = QStringLiteral("打印机类型");
@@ -16,6 +18,8 @@ inline const QString kOverallTop = QStringLiteral("整体与上");
 
 // Sets the point size of a control's font; nothing for a missing control or a size of 0 or less.
 void setFontSize(QWidget* w, double points);
+// Puts a control at a place given in twips inside its parent.
+void placeAt(QWidget* w, const TwipsPlace& place);
 // "<what><error>" in a warning box.
 void reportDatabaseError(const QString& what, const QString& error);
 

@@ -70,14 +70,16 @@ void LayoutRow::buildPrinterFrame() {
     ui::filterInput(combo, textLength::Line);
     combo->addItems(m_design.layout.printerTypes);
     showType(combo, m_design.layout.designPrinterType);
-    placeTw(combo, 120, 300, m_design.printerFrameWidth - 240, 315);
+    placeAt(combo,
+            m_design.printerListPlace.value_or(TwipsPlace{120, 300, m_design.printerFrameWidth - 240, 315}));
     m_controls.add(combo);
     QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), [this](int) { switchPrinterType(); });
     auto* img = new QLabel(frame);
     img->setObjectName(QStringLiteral("Img_Format"));
     img->setAlignment(Qt::AlignCenter);
     img->setFrameShape(QFrame::StyledPanel);
-    placeTw(img, 120, 720, m_design.printerFrameWidth - 240, m_design.printerFrameHeight - 840);
+    placeAt(img, m_design.printerPicturePlace.value_or(TwipsPlace{120, 720, m_design.printerFrameWidth - 240,
+                                                                  m_design.printerFrameHeight - 840}));
     m_controls.add(img);
 }
 

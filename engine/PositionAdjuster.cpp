@@ -28,10 +28,6 @@ PositionAdjuster::PositionAdjuster(const VoucherDesign& design, VoucherControls&
 
 namespace {
 
-void placeAt(QWidget* w, const TwipsPlace& p) {
-    placeTw(w, p.left, p.top, p.width, p.height);
-}
-
 // The engine's own arrangement of the four rows in a panel: label, box and spinner across the panel,
 // the rows 600 twips apart, closer where the panel is too low to show the fourth row whole. The box
 // starts at 900 twips, so that even in a frame 2295 twips wide it shows "-399.9" whole.

@@ -10,6 +10,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -125,11 +126,14 @@ void VoucherControls::build() {
             break;
         }
         case ControlKind::ImageButton: {
+            // The print button: a printer's picture and no caption; its tooltip and what a screen reader
+            // says name it.
             auto* b = new QToolButton(parent);
-            b->setText(c.caption.isEmpty() ? QStringLiteral("打印") : c.caption);
-            b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-            b->setIcon(toolbarIcon(QStringLiteral("set_print"))); // the picture button shows a printer
-            b->setIconSize(QSize(tw(300), tw(300)));
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            b->setIcon(toolbarIcon(QStringLiteral("set_print")));
+            b->setIconSize(QSize(tw(540), tw(540)));
+            b->setToolTip(QStringLiteral("打印"));
+            b->setAccessibleName(QStringLiteral("打印"));
             w = b;
             dw = 1200;
             dh = 1200;
@@ -165,7 +169,7 @@ void VoucherControls::build() {
         if (!c.fontFace.isEmpty() || c.bold) {
             QFont f = w->font();
             if (!c.fontFace.isEmpty())
-                f.setFamily(c.fontFace);
+                f = ui::withScreenFace(f, c.fontFace);
             if (c.bold)
                 f.setBold(true);
             w->setFont(f);
@@ -289,19 +293,40 @@ void VoucherControls::orderKeys(const QStringList& leading) {
 void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     const QPalette system = m_window->palette();
     for (const ControlDef& c : m_design.controls) {
-        if (c.parent != m_design.preview || c.kind == ControlKind::Label ||
-            c.kind == ControlKind::PostInput || c.kind == ControlKind::CheckBox)
+        if (c.parent != m_design.preview || c.kind == ControlKind::PostInput)
+            continue;
+        // A label keeps the picture behind it, and so does a tick the window does not name, unless
+        // its definition gives it a ground.
+        const bool keepsPicture =
+            c.kind == ControlKind::Label || (c.kind == ControlKind::CheckBox && !mirrored.contains(c.name));
+        if (keepsPicture && c.ground == ControlDef::Ground::FromStyle)
             continue;
         QWidget* box = control(c.name);
+        const bool frame = c.framed.value_or(framed.contains(c.name));
         if (auto* e = qobject_cast<QLineEdit*>(box))
-            e->setFrame(framed.contains(c.name));
-        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !framed.contains(c.name))
+            e->setFrame(frame);
+        if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !frame)
             e->setFrameShape(QFrame::NoFrame);
+        QColor back;
+        switch (c.ground) {
+        case ControlDef::Ground::HighlightText:
+            back = system.color(QPalette::HighlightedText);
+            break;
+        case ControlDef::Ground::InactiveCaption:
+            back = system.color(QPalette::Inactive, QPalette::Window);
+            break;
+        case ControlDef::Ground::White:
+            back = Qt::white;
+            break;
+        case ControlDef::Ground::FromStyle:
+            back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
+                                             : system.color(QPalette::Inactive, QPalette::Window);
+            break;
+        }
         QPalette p = box->palette();
-        const QColor back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
-                                                      : system.color(QPalette::Inactive, QPalette::Window);
         p.setColor(QPalette::Base, back);
         p.setColor(QPalette::Window, back);
+        p.setColor(box->backgroundRole(), back); // a tick fills its ground with its button colour
         box->setPalette(p);
         box->setAutoFillBackground(true);
     }

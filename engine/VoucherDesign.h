@@ -17,12 +17,12 @@ namespace engine {
 // The larger design structs declare their constructors, assignments and destructor here and define
 // them once in VoucherDesign.cpp: built inline, their dozens of strings and lists would be compiled
 // again in every window file.
-#define KESTROVA_DESIGN_MEMBERS(T)                                                                     \
-    T();                                                                                               \
-    T(const T&);                                                                                       \
-    T(T&&) noexcept;                                                                                   \
-    T& operator=(const T&);                                                                            \
-    T& operator=(T&&) noexcept;                                                                        \
+#define KESTROVA_DESIGN_MEMBERS(T)                                                                           \
+    T();                                                                                                     \
+    T(const T&);                                                                                             \
+    T(T&&) noexcept;                                                                                         \
+    T& operator=(const T&);                                                                                  \
+    T& operator=(T&&) noexcept;                                                                              \
     ~T()
 
 // ---------------------------------------------------------------------------------------------
@@ -59,7 +59,7 @@ enum class ControlKind {
     ComboBox,    // ui::ComboBox, editable
     CheckBox,    // ui::CheckBox
     Button,      // QPushButton
-    ImageButton, // a picture button (print)
+    ImageButton, // the print button: a printer's picture, no caption; tooltip and accessible name "打印"
     PostInput,   // ui::PostInput, the amount control
     Frame,       // QGroupBox
     DatePicker,  // QDateEdit with a calendar: a date the user picks
@@ -81,6 +81,11 @@ struct ControlDef {
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
     // derives from what the box holds (engine/BoxLimits.h).
     int maxLength = 0;
+    // A control over the form whose ground or frame differs from what the window's styleFormBoxes
+    // lists give it (a label or tick on a ground of its own, one box of a family otherwise alike).
+    enum class Ground { FromStyle, HighlightText, InactiveCaption, White };
+    Ground ground = Ground::FromStyle;
+    std::optional<bool> framed; // a box's frame; unset: framed when styleFormBoxes names it
 };
 
 // A control of a design's table: its place in twips inside its parent, its caption or design text and
@@ -511,6 +516,9 @@ struct VoucherDesign {
     QList<ControlDef> controls; // frames before the controls inside them
     QString printerFrame = QStringLiteral("Frame1");
     int printerFrameLeft = 0, printerFrameTop = 0, printerFrameWidth = 3255, printerFrameHeight = 3495;
+    // Where Com_Printer and Img_Format stand in the printer frame; absent: the engine's arrangement (the
+    // list across the top, the feed picture filling the frame below it).
+    std::optional<TwipsPlace> printerListPlace, printerPicturePlace;
     LayoutDesign layout;
     AdjusterDesign adjuster;
     // Further buttons that stay disabled while no layout row is open (the print button, the restore

@@ -126,7 +126,8 @@ class VoucherForm : public QDialog {
     void reportDatabaseError(const QString& what, const QString& error) const;
     // The boxes laid over the preview as the paper form shows them: without a border (except those in
     // `framed`), the ones the entry fills (`mirrored`) on the highlighted-text colour and the typed ones
-    // on the inactive window colour.
+    // on the inactive window colour; a tick named in `mirrored` on the highlighted-text colour, the
+    // other ticks and the labels on the picture. A control's own `ground` and `framed` come first.
     void styleFormBoxes(const QStringList& mirrored, const QStringList& framed = {});
     // The bank's name over the form (`Lbl_bank`): red, bold and centred.
     void styleBankCaption();

@@ -10,6 +10,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "query/QueryExport.h"
 #include "query/QueryGrid.h"
@@ -202,10 +203,10 @@ void FrmQuery::build() {
     Label8 = label("Label8", QStringLiteral("到"), 9960, 960, 375, 255);
     Txt_Code2 = edit("Txt_Code2", 10200, 960, 1455, 375, textLength::ofColumn(QStringLiteral("号码")));
 
-    QFont captionFont(QStringLiteral("Noto Serif CJK SC"));
+    QFont captionFont = ui::withScreenFace(font(), QStringLiteral("宋体"));
     captionFont.setPointSizeF(9.75);
     captionFont.setBold(true);
-    QFont boxFont(QStringLiteral("Noto Serif CJK SC"));
+    QFont boxFont = ui::withScreenFace(font(), QStringLiteral("宋体"));
     boxFont.setPointSizeF(12);
     for (auto [name, caption, left] : {std::tuple{"Label1_13", QStringLiteral("记录数："), 120.0},
                                        std::tuple{"Label1_14", QStringLiteral("金额数："), 2160.0}}) {

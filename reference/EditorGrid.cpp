@@ -7,13 +7,17 @@
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
+#include <algorithm>
 #include <cmath>
 
 namespace refgrid {
@@ -34,6 +38,30 @@ class ClickFilter : public QObject {
 
   private:
     std::function<void()> m_f;
+};
+
+// The grid view, told when a key has moved its current row.
+class GridView : public QTableView {
+  public:
+    using QTableView::QTableView;
+    std::function<void()> onKeyMove;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const int before = currentIndex().row();
+        QTableView::keyPressEvent(e);
+        if (onKeyMove && currentIndex().isValid() && currentIndex().row() != before)
+            onKeyMove();
+    }
+    // The view makes its first row current when it takes the focus, unpicked; so the grid would mark a
+    // row that no button acts on, and no key could pick it. Without a current row, the first key that
+    // moves goes to the first row and picks it.
+    void focusInEvent(QFocusEvent* e) override {
+        const bool hadCurrent = currentIndex().isValid();
+        QTableView::focusInEvent(e);
+        if (!hadCurrent && currentIndex().isValid())
+            selectionModel()->clear();
+    }
 };
 
 // The grid's texts: the header of the window's showTopic over rows read as they are shown, each cell
@@ -107,7 +135,7 @@ GridModel* modelOf(const QTableView* grid) {
 } // namespace
 
 QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn) {
-    auto* grid = new QTableView(parent);
+    auto* grid = new GridView(parent);
     grid->setObjectName(name);
     grid->setModel(new GridModel(grid, columns, fixedFirstColumn));
     grid->verticalHeader()->hide();
@@ -121,6 +149,8 @@ QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fix
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(false);
+    // Tab goes on to the window's next control, as its tab order has it; the arrow keys move in the grid.
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
@@ -161,8 +191,20 @@ int currentRow(const QTableView* grid) {
     return (row < 0 || row >= rowCount(grid)) ? 0 : row + 1;
 }
 
-void onGridClick(QTableView* grid, std::function<void()> onClick) {
-    grid->viewport()->installEventFilter(new ClickFilter(grid, std::move(onClick)));
+void showCurrentRow(QTableView* grid, int r) {
+    if (r < 1 || r > rowCount(grid)) {
+        grid->selectionModel()->clear();
+        return;
+    }
+    // The column in view stays in view: only the row moves.
+    const int column = std::max(0, grid->columnAt(0));
+    grid->setCurrentIndex(grid->model()->index(r - 1, column));
+}
+
+void onGridPick(QTableView* grid, std::function<void()> onPick) {
+    if (auto* view = dynamic_cast<GridView*>(grid))
+        view->onKeyMove = onPick;
+    grid->viewport()->installEventFilter(new ClickFilter(grid, std::move(onPick)));
 }
 
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw) {

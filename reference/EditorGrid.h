@@ -46,9 +46,12 @@ int rowCount(const QTableView* grid);
 QString cellText(const QTableView* grid, int r, int c);
 // The grid row the user is on (>= 1), or 0 when no data row is current.
 int currentRow(const QTableView* grid);
-// Runs `onClick` on every mouse click inside the grid's data area, as the flex grid's click did,
-// also where the click hits no row.
-void onGridClick(QTableView* grid, std::function<void()> onClick);
+// Makes grid row r (>= 1) the current and highlighted row, scrolled into view; r <= 0 leaves no row current.
+void showCurrentRow(QTableView* grid, int r);
+// Runs `onPick` on every mouse click inside the grid's data area, as the flex grid's click did, also
+// where the click hits no row, and whenever a key moves the current row to another row: the row the
+// keyboard moves to is picked as a click on it would pick it.
+void onGridPick(QTableView* grid, std::function<void()> onPick);
 
 // A fixed single-border dialog without minimise and maximise buttons, with its client area in twips.
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw);

@@ -47,12 +47,10 @@ FrmAddUser::FrmAddUser(QWidget* parent)
     // The login matches names without regard to letter case, so two such names would be one login.
     setSaveRule({QStringLiteral("用户名"), QStringLiteral("用户名不能为空，请重输！"),
                  Duplicates::SameNameAnyCase, QStringLiteral("用户名已存在，不能再保存！")});
-    // Many users scroll the grid: the three columns fit beside its scroll bar (with room for a wider one
-    // than this style's), a user name longer than the login box shows, the mask and the largest 编号 the
-    // table numbers a user with whole.
-    load({{QStringLiteral("用户名"), QStringLiteral("用户名"), 2100, username, {}},
-          {{}, QStringLiteral("密码"), 720, nullptr, PasswordMask},
-          {QStringLiteral("编号"), QStringLiteral("编号"), 1260, nullptr, {}}},
+    // Wider together than the grid: it scrolls sideways to the columns out of view.
+    load({{QStringLiteral("用户名"), QStringLiteral("用户名"), 3000, username, {}},
+          {{}, QStringLiteral("密码"), 1500, nullptr, PasswordMask},
+          {QStringLiteral("编号"), QStringLiteral("编号"), 1000, nullptr, {}}},
          username);
 }
 

@@ -36,7 +36,7 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     auto* exit =
         refgrid::button(this, QStringLiteral("Btn_exit"), QStringLiteral("退出"), 6000, 6120, 1095, 375);
 
-    refgrid::onGridClick(MSFlexGrid_CheckManage, [this] { gridClick(); });
+    refgrid::onGridPick(MSFlexGrid_CheckManage, [this] { gridClick(); });
     connect(Txt_Order, &QLineEdit::textChanged, this, [this] { checkOrder(); });
     connect(save, &QPushButton::clicked, this, [this] { this->save(); });
     connect(exit, &QPushButton::clicked, this, [this] { close(); });
@@ -56,16 +56,24 @@ FrmCheckManage::~FrmCheckManage() {
 }
 
 void FrmCheckManage::showTopic() {
-    // The banks fill more rows than the grid shows, so it scrolls: the three columns fit beside its scroll
-    // bar (with room for a wider one than this style's), the longest bank name and every caption whole.
-    refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 2160, true},
-                                                {QStringLiteral("排列顺序"), 960, true},
-                                                {QStringLiteral("编号"), 720, false}});
+    // Wider together than the grid: it scrolls sideways to the columns out of view.
+    refgrid::showTopic(MSFlexGrid_CheckManage, {{QStringLiteral("所在银行"), 3000, true},
+                                                {QStringLiteral("排列顺序"), 1200, true},
+                                                {QStringLiteral("编号"), 900, false}});
 }
 
 void FrmCheckManage::fillGrid(const std::function<void()>& beforeRow) {
     refgrid::fillFromRows(
         MSFlexGrid_CheckManage, m_rs.get(), [this] { showTopic(); }, [this] { return gridRow(); }, beforeRow);
+    showSelection();
+}
+
+void FrmCheckManage::showSelection() {
+    int row = 0;
+    for (int r = 1; SelectedId > 0 && r <= refgrid::rowCount(MSFlexGrid_CheckManage) && !row; ++r)
+        if (refgrid::cellText(MSFlexGrid_CheckManage, r, 2) == QString::number(SelectedId))
+            row = r;
+    refgrid::showCurrentRow(MSFlexGrid_CheckManage, row);
 }
 
 QStringList FrmCheckManage::gridRow() const {
@@ -85,6 +93,7 @@ void FrmCheckManage::gridClick() {
     const qint32 id = refgrid::cellText(MSFlexGrid_CheckManage, r, 2).toInt(&ok);
     if (!ok) {
         say(QStringLiteral("没有选择记录！"));
+        showSelection();
         return;
     }
     SelectedId = id;

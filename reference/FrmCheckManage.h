@@ -25,6 +25,8 @@ class FrmCheckManage : public QDialog {
 
   private:
     void fillGrid(const std::function<void()>& beforeRow = {});
+    // The highlighted row is the one 保存记录 acts on: the selected bank's, or none.
+    void showSelection();
     QStringList gridRow() const; // the cells of the row set's current row
     void gridClick();
     void checkOrder();

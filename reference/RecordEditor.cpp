@@ -23,7 +23,7 @@ bool ask(const QString& text) {
 RecordEditor::RecordEditor(QWidget* parent, const QString& table, const QString& gridName, int columns,
                            bool fixedFirstColumn)
     : QDialog(parent), m_table(table), m_grid(refgrid::makeGrid(this, gridName, columns, fixedFirstColumn)) {
-    refgrid::onGridClick(m_grid, [this] { gridClick(); });
+    refgrid::onGridPick(m_grid, [this] { gridClick(); });
 }
 
 RecordEditor::~RecordEditor() {
@@ -92,6 +92,11 @@ void RecordEditor::fillGrid() {
     showTopic();
     refgrid::showRows(m_grid, int(m_ids.size()),
                       [this](int first, int count) { return rowTexts(first, count); });
+    showSelection();
+}
+
+void RecordEditor::showSelection() {
+    refgrid::showCurrentRow(m_grid, SelectedId > 0 ? int(m_ids.indexOf(SelectedId)) + 1 : 0);
 }
 
 QVector<QStringList> RecordEditor::rowTexts(int first, int count) const {
@@ -129,6 +134,7 @@ void RecordEditor::gridClick() {
     const qint32 id = refgrid::cellText(m_grid, r, m_idColumn).toInt(&ok);
     if (!ok) {
         say(QStringLiteral("没有选择记录！"));
+        showSelection();
         return;
     }
     SelectedId = id;
@@ -140,6 +146,7 @@ void RecordEditor::addRecord() {
         if (c.box)
             c.box->clear();
     SelectedId = 0;
+    showSelection();
     afterClear();
 }
 
@@ -272,6 +279,7 @@ void RecordEditor::deleteRecord() {
         fillGrid();
     }
     SelectedId = 0;
+    showSelection();
 }
 
 void RecordEditor::unload() {

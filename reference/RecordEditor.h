@@ -87,6 +87,8 @@ class RecordEditor : public QDialog {
   private:
     // The grid over the listed rows, their texts read again as they are shown.
     void fillGrid();
+    // The highlighted row is the one the buttons act on: the selected row, or none.
+    void showSelection();
     QVector<QStringList> rowTexts(int first, int count) const;
     // The stored row of a 编号, to change or delete (none: at its end).
     std::unique_ptr<db::Recordset> storedRow(qint64 id) const;

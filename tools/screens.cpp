@@ -11,6 +11,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::useChineseLanguage(app);
+    ui::useProgramFonts(app);
     const QStringList args = app.arguments();
     // Absolute: copyTree names each file relative to its folder, which QDir does only for absolute names
     // (from a relative folder the copies would land under its relative name, where nothing finds them).

@@ -1,5 +1,6 @@
 #include "platform/ui/InputFilter.h"
 
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QValidator>
 
 namespace ui {
@@ -25,6 +27,18 @@ bool isLineBreak(char16_t c) {
 // C0 (tab included), DEL and C1, and the two code points that are no characters at all.
 bool isControl(char16_t c) {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xfffe || c == 0xffff;
+}
+
+// The bidirectional embeddings, overrides, isolates and marks: unseen themselves, they change the order
+// in which the text around them is shown, so what the cashier reads would not be what is stored and
+// printed.
+bool isDirectionFormat(char16_t c) {
+    return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f ||
+           c == 0x061c;
+}
+
+bool isRemoved(char16_t c) {
+    return isControl(c) || isDirectionFormat(c);
 }
 
 // The filter of a line box: a validator, because Qt runs it on every change of the text, however it
@@ -70,7 +84,9 @@ class LineFilter : public QValidator {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched != m_box || m_box->isReadOnly())
+        // The box is asked nothing before the event is known to be one of the pastes: a box being
+        // destroyed still receives events (hide, focus out) when it is no longer a QLineEdit.
+        if (watched != m_box || !isPasteEvent(e->type()) || m_box->isReadOnly())
             return false;
         switch (e->type()) {
         case QEvent::KeyPress:
@@ -99,9 +115,13 @@ class LineFilter : public QValidator {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
-            if (!pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most).isEmpty())
+            bool tooLong = false;
+            if (!pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most, false, &tooLong)
+                     .isEmpty())
                 return false; // the box drops it, and the validator takes out what cannot be shown
             drop->ignore();
+            if (tooLong)
+                sayTooLong(m_box, m_most, true);
             return true;
         }
         default:
@@ -110,6 +130,11 @@ class LineFilter : public QValidator {
     }
 
   private:
+    static bool isPasteEvent(QEvent::Type t) {
+        return t == QEvent::KeyPress || t == QEvent::MouseButtonRelease || t == QEvent::ContextMenu ||
+               t == QEvent::Drop;
+    }
+
     // The menu's 粘贴, known by the keys it names ("粘贴(&P)\tCtrl+V").
     static QAction* pasteItem(const QMenu* menu) {
         const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
@@ -122,9 +147,13 @@ class LineFilter : public QValidator {
     // In place of the selection, as the box pastes; nothing when it brings nothing that can be shown
     // or would pass the limit.
     void paste(const QString& given) {
-        const QString text = pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most);
+        bool tooLong = false;
+        const QString text =
+            pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most, false, &tooLong);
         if (!text.isEmpty())
             m_box->insert(text);
+        else if (tooLong)
+            sayTooLong(m_box, m_most, false);
     }
 
     QLineEdit* m_box;
@@ -148,12 +177,27 @@ bool withinLimit(qsizetype held, qsizetype after, int most) {
     return most <= 0 || after <= most || after <= held;
 }
 
-QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine) {
+QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine,
+                   bool* tooLong) {
     const QString text = showableText(given, multiLine);
-    if (text.isEmpty() || withinLimit(held, held - replaced + text.size(), most))
-        return text;
-    QApplication::beep();
-    return {};
+    const bool fits = text.isEmpty() || withinLimit(held, held - replaced + text.size(), most);
+    if (tooLong)
+        *tooLong = !fits;
+    return fits ? text : QString();
+}
+
+void sayTooLong(QWidget* box, int most, bool dropped) {
+    const auto say = [box, most, dropped] {
+        const QString text = dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
+                                     : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most);
+        messages().show(text, box->window()->windowTitle(), Buttons::Ok, Icon::None);
+    };
+    // A drop is told once the drop is over, so the program the text was dragged from is not held up
+    // while the message is open.
+    if (dropped)
+        QTimer::singleShot(0, box, say);
+    else
+        say();
 }
 
 bool isShowable(const QString& text, bool multiLine) {
@@ -166,7 +210,7 @@ bool isShowable(const QString& text, bool multiLine) {
         }
         if (c == u'\n' && multiLine)
             continue;
-        if (QChar::isSurrogate(c) || isControl(c) || isLineBreak(c))
+        if (QChar::isSurrogate(c) || isRemoved(c) || isLineBreak(c))
             return false;
     }
     return true;
@@ -188,7 +232,7 @@ QString showableText(const QString& text, bool multiLine) {
                 ++i; // CR LF is one break
             if (multiLine)
                 out += QLatin1Char('\n');
-        } else if (!QChar::isSurrogate(c) && !isControl(c)) {
+        } else if (!QChar::isSurrogate(c) && !isRemoved(c)) {
             out += text[i];
         }
     }

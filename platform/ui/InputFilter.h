@@ -1,11 +1,13 @@
 #pragma once
 
-// What a text box takes. A box holds only text that can be shown: control characters (NUL, BEL, ESC,
-// DEL, ...) and halves of surrogate pairs are removed wherever text enters it, typed, pasted or set
-// from code; line breaks stay only in a box of several lines. A box also has a most number of
-// characters: an edit that would make its text longer than that (a key, a paste, a drop) is refused
-// whole and the box keeps its text, so nothing pasted is ever cut silently. Text set from code keeps
-// its length, as in a Windows text box, whose maximum length limits only the user.
+// What a text box takes. A box holds only text that can be shown and reads as it is stored: control
+// characters (NUL, BEL, ESC, DEL, ...), the bidirectional embeddings, overrides, isolates and marks
+// that reorder the text around them unseen, and halves of surrogate pairs are removed wherever text
+// enters it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines.
+// A box also has a most number of characters: an edit that would make its text longer than that is
+// refused whole and the box keeps its text, so nothing pasted is ever cut silently; a key refused so
+// beeps, a paste or a drop refused so says why in a message. Text set from code keeps its length, as
+// in a Windows text box, whose maximum length limits only the user.
 
 #include <QString>
 
@@ -13,9 +15,10 @@ class QWidget;
 
 namespace ui {
 
-// The text without what cannot be shown: every control character (C0, DEL, C1) and every unpaired
-// surrogate is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine`
-// and are removed otherwise; a tab is removed too.
+// The text without what cannot be shown: every control character (C0, DEL, C1), every bidirectional
+// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C) and every unpaired surrogate
+// is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are
+// removed otherwise; a tab is removed too.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
@@ -25,10 +28,13 @@ bool withinLimit(qsizetype held, qsizetype after, int most);
 
 // What a paste (or a drop) of `given` in place of `replaced` of the `held` characters of a box brings
 // in: the text freed of what cannot be shown. Empty when nothing of it can be shown, and when it would
-// make the text pass `most` (with a beep): the box then takes nothing. Decided before the box takes
-// the text in, so a page pasted costs no more than reading it once.
-QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most,
-                   bool multiLine = false);
+// make the text pass `most` (then *tooLong, when given, is set): the box then takes nothing. Decided
+// before the box takes the text in, so a page pasted costs no more than reading it once.
+QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine = false,
+                   bool* tooLong = nullptr);
+// Tells the cashier, once, that a paste or a drop into `box` was refused for passing its `most`
+// characters. A drop is told once the drop is over.
+void sayTooLong(QWidget* box, int most, bool dropped);
 
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
 // `most` characters (UTF-16 units, as the database counts them; 0: no limit). Calling it again changes

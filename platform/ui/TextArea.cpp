@@ -3,6 +3,7 @@
 #include "platform/ui/InputFilter.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -11,7 +12,33 @@ namespace ui {
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     // Told before the document lays the changed text out, so a long text is never broken by words.
-    connect(document(), &QTextDocument::contentsChange, this, [this] { chooseWrap(); });
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        m_addedFrom = from;
+        m_added = added;
+        chooseWrap();
+    });
+    // Told once the edit is over, so the text can be edited again: what code put in is cleaned before
+    // anything reads it.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { cleanAdded(); });
+}
+
+void TextArea::cleanAdded() {
+    const int last = document()->characterCount() - 1;
+    const int from = qBound(0, m_addedFrom, last);
+    const int to = qBound(from, m_addedFrom + m_added, last);
+    m_added = 0;
+    if (to == from)
+        return;
+    QTextCursor c(document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    QString in = c.selectedText(); // a line break reads as a paragraph separator
+    in.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (isShowable(in, true))
+        return; // all that the keys, a paste or a drop bring, cleaned before it came in
+    c.insertText(showableText(in, true));
+    // An undo would bring back what was taken out; text set from code keeps no undo, as setPlainText.
+    document()->clearUndoRedoStacks();
 }
 
 void TextArea::chooseWrap() {
@@ -38,6 +65,11 @@ bool TextArea::takes(qsizetype inserted) const {
 void TextArea::keyPressEvent(QKeyEvent* e) {
     if (e->text() == QLatin1String("\t")) {
         e->ignore(); // a tab that found no box to move the focus to types nothing either
+        return;
+    }
+    if (!e->text().isEmpty() && !isShowable(e->text()) &&
+        e->text().front().category() == QChar::Other_Format) {
+        e->accept(); // a direction mark types nothing, as a control character does not
         return;
     }
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -73,12 +105,22 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
-    const QString text = pastedText(source->text(), held(), selected(), m_most, true);
-    if (text.isEmpty())
+    bool tooLong = false;
+    const QString text = pastedText(source->text(), held(), selected(), m_most, true, &tooLong);
+    if (text.isEmpty()) {
+        if (tooLong)
+            sayTooLong(this, m_most, m_dropping);
         return; // nothing taken: what the area holds stays, its selection too
+    }
     QMimeData plain;
     plain.setText(text);
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void TextArea::dropEvent(QDropEvent* e) {
+    m_dropping = true;
+    QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
 }
 
 } // namespace ui

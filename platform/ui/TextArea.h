@@ -5,8 +5,9 @@
 namespace ui {
 
 // A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted or
-// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit. Enter
-// starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
+// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit; text
+// set from code (setPlainText, insertPlainText, the document) is freed of it as soon as it is in.
+// Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
 //
 // A text longer than any box can show is broken between any two characters: breaking it at word
 // boundaries makes Qt search each line's rest for the end of the word, which for a long text without
@@ -27,6 +28,7 @@ class TextArea : public QPlainTextEdit {
     void inputMethodEvent(QInputMethodEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* e) override;
 
   private:
     qsizetype held() const;     // the characters the area holds
@@ -34,8 +36,13 @@ class TextArea : public QPlainTextEdit {
     // Whether `inserted` characters may take the place of the selection.
     bool takes(qsizetype inserted) const;
     void chooseWrap();
+    // Takes out of the text the last edit put in what cannot be shown.
+    void cleanAdded();
 
     int m_most = 0;
+    bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste
+    int m_addedFrom = 0;     // where the last edit of the document put text in, and how much
+    int m_added = 0;
 };
 
 } // namespace ui

@@ -1,4 +1,5 @@
 #include "app/DataFileCheck.h"
+#include "app/DataFileLeftovers.h"
 #include "app/DatabaseBackup.h"
 #include "app/DatabaseBuilder.h"
 #include "app/FrmEnter.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <atomic>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -218,7 +220,7 @@ TEST(Restore, BringsBackTheBackedUpData) {
     EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
     EXPECT_EQ(t.purposes(QStringLiteral("备份后")), 0);
     EXPECT_EQ(digest(t.prog.dbPath()), digest(saved));
-    EXPECT_FALSE(QFile::exists(t.prog.dbPath() + QStringLiteral(".restore-old")));
+    EXPECT_FALSE(QFile::exists(restoreSavedPath()));
     EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files),
               QStringList{QStringLiteral("zw2006.db")});
 }
@@ -419,28 +421,6 @@ TEST(Restore, AnOlderBackupIsBroughtUpToTodaysSchema) {
               QStringList{QStringLiteral("zw2006.db")});
 }
 
-// An older backup whose upgrade fails midway (a unique index of its own keeps the new layout rows out):
-// the upgrade is undone, nothing is asked or replaced, and no copy is left behind.
-TEST(Restore, AnUpgradeThatFailsReplacesNothing) {
-    Backup t;
-    const QString old = t.file(QStringLiteral("older.db"));
-    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), old));
-    ASSERT_TRUE(execIn(old, "DELETE FROM ms_buy; CREATE UNIQUE INDEX one_row ON ms_buy (开户银行);"
-                            "ALTER TABLE checkinfo DROP COLUMN 是否费票;"));
-    ASSERT_TRUE(isProgramDatabase(old));
-    const QByteArray before = digest(t.prog.dbPath());
-    t.dialogs.answers = {old};
-    t.msgs.answers = {ui::Answer::Yes};
-    t.trigger("MENU_Redata");
-    EXPECT_EQ(t.msgs.texts(),
-              QStringList{QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！")});
-    EXPECT_EQ(digest(t.prog.dbPath()), before);
-    ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
-    EXPECT_EQ(t.prog.count(QStringLiteral("ms_buy")), 6);
-    EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("zw2006.db")});
-}
-
 namespace {
 // A file that starts as a copy of the database does.
 void writeCopyStart(const QString& path) {
@@ -453,8 +433,194 @@ QStringList filesIn(const QString& folder) {
 }
 } // namespace
 
+// A file with today's tables and columns but an index, key, check or collation of its own: the
+// program's own saves would fail on it (a unique payee name) or compare text otherwise. Refused before
+// anything is asked or replaced, and no copy is left behind; a column an older version added without
+// its collation is no such thing.
+TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
+    Backup t;
+    const auto rebuiltPurpose = [](const char* column) {
+        return QStringLiteral(
+                   "ALTER TABLE purpose RENAME TO purpose_old; CREATE TABLE purpose (编号 INTEGER "
+                   "PRIMARY KEY AUTOINCREMENT, %1); INSERT INTO purpose SELECT * FROM purpose_old; "
+                   "DROP TABLE purpose_old;")
+            .arg(QString::fromUtf8(column))
+            .toUtf8();
+    };
+    const struct {
+        const char* what;
+        QByteArray sql;
+    } cases[] = {
+        {"a unique index on the payee's name", "CREATE UNIQUE INDEX one_payee ON payee (收款人全称);"},
+        {"a unique index keeping layout rows out",
+         "DELETE FROM ms_buy; CREATE UNIQUE INDEX one_row ON ms_buy (开户银行); ALTER TABLE checkinfo DROP "
+         "COLUMN 是否费票;"},
+        {"an index of its own", "CREATE INDEX by_account ON payee (收款人帐号);"},
+        {"a partial index", "CREATE INDEX some ON payee (收款人全称) WHERE 收款人帐号 <> '';"},
+        {"an index under today's name on another column",
+         "DROP INDEX payee_name; CREATE INDEX payee_name ON payee (收款人帐号);"},
+        {"a check", rebuiltPurpose("用途 TEXT COLLATE NOCASE CHECK (length(用途) < 3)")},
+        {"a unique column", rebuiltPurpose("用途 TEXT COLLATE NOCASE UNIQUE")},
+        {"a column that may not be empty", rebuiltPurpose("用途 TEXT COLLATE NOCASE NOT NULL")},
+        {"a default", rebuiltPurpose("用途 TEXT COLLATE NOCASE DEFAULT '现金'")},
+        {"another collation", rebuiltPurpose("用途 TEXT COLLATE RTRIM")},
+        {"a foreign key", rebuiltPurpose("用途 TEXT COLLATE NOCASE REFERENCES bank (bank)")},
+    };
+    const QByteArray before = digest(t.prog.dbPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = t.file(QStringLiteral("own.db"));
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(t.prog.dbPath(), file));
+        ASSERT_TRUE(execIn(file, c.sql.constData()));
+        EXPECT_TRUE(isProgramDatabase(file)); // its tables and columns are the program's
+        EXPECT_FALSE(definesOnlyWhatTodayDoes(file));
+        t.msgs.clear();
+        t.dialogs.answers = {file};
+        t.msgs.answers = {ui::Answer::Yes};
+        t.trigger("MENU_Redata");
+        EXPECT_EQ(t.msgs.texts(),
+                  QStringList{QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！")});
+        EXPECT_EQ(digest(t.prog.dbPath()), before);
+        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+        EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("zw2006.db")});
+    }
+
+    // An older version added a later column with its type alone: restored, and its payees save.
+    const QString older = t.file(QStringLiteral("older.db"));
+    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), older));
+    ASSERT_TRUE(
+        execIn(older, "ALTER TABLE payee DROP COLUMN 身份证; ALTER TABLE payee ADD COLUMN 身份证 TEXT;"));
+    EXPECT_TRUE(definesOnlyWhatTodayDoes(older));
+    t.msgs.clear();
+    t.dialogs.answers = {older};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    for (int i = 0; i < 2; ++i)
+        t.prog.exec(QStringLiteral("insert into payee (收款人全称) values (?)"),
+                    {QStringLiteral("同名公司")});
+    EXPECT_EQ(
+        t.prog.count(QStringLiteral("payee"), QStringLiteral("收款人全称 = ?"), {QStringLiteral("同名公司")}),
+        2);
+}
+
+namespace {
+QStringList sideFilesOf(const QString& folder) {
+    QStringList found;
+    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        if (f.endsWith(QLatin1String("-journal")) || f.endsWith(QLatin1String("-wal")) ||
+            f.endsWith(QLatin1String("-shm")))
+            found << f;
+    return found;
+}
+
+// The journal mode the file's header gives (its read and write versions: 1 rollback journal, 2 WAL),
+// read without opening it as a database, which in WAL mode would leave files of its own.
+QString journalModeOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = f.read(20);
+    if (header.size() < 20)
+        return {};
+    if (header[18] == 2 && header[19] == 2)
+        return QStringLiteral("wal");
+    return header[18] == 1 && header[19] == 1 ? QStringLiteral("delete") : QStringLiteral("?");
+}
+} // namespace
+
+// A backup in WAL mode, as another SQLite tool may leave it: restored in the program's own rollback
+// journal mode, with the database's file mode, and neither that restore nor a later backup or restore
+// leaves a -wal, -shm or -journal file anywhere.
+TEST(Restore, AFileInWalModeComesBackInTheProgramsJournalMode) {
+    Backup t;
+    const QString lib = t.prog.dir() + QStringLiteral("/lib");
+    ASSERT_TRUE(QFile::setPermissions(t.prog.dbPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions mode = QFile::permissions(t.prog.dbPath());
+    const QString wal = t.file(QStringLiteral("wal.db"));
+    ASSERT_TRUE(QFile::copy(t.prog.dbPath(), wal));
+    ASSERT_TRUE(execIn(wal, "PRAGMA journal_mode = WAL; INSERT INTO purpose (用途) VALUES ('预写');"));
+    ASSERT_EQ(journalModeOf(wal), QStringLiteral("wal"));
+    ASSERT_TRUE(sideFilesOf(t.out.path()).isEmpty());
+
+    t.dialogs.answers = {wal};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.purposes(QStringLiteral("预写")), 1);
+    EXPECT_EQ(journalModeOf(t.prog.dbPath()), QStringLiteral("delete"));
+    EXPECT_EQ(QFile::permissions(t.prog.dbPath()), mode);
+    t.addPurpose(QStringLiteral("恢复后"));
+
+    const QString backup = t.file(QStringLiteral("after.db"));
+    t.dialogs.answers = {backup};
+    t.trigger("MENU_Backdata");
+    t.dialogs.answers = {backup};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.purposes(QStringLiteral("恢复后")), 1);
+    EXPECT_EQ(QFile::permissions(t.prog.dbPath()), mode);
+    EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+    EXPECT_TRUE(sideFilesOf(t.out.path()).isEmpty()) << sideFilesOf(t.out.path()).join(u' ').toStdString();
+
+    // The database in use put in WAL mode by another tool: its backup is in the program's mode all the
+    // same, alone in its folder.
+    ASSERT_TRUE(execIn(t.prog.dbPath(), "PRAGMA journal_mode = WAL;"));
+    t.addPurpose(QStringLiteral("预写之后"));
+    const QString second = t.file(QStringLiteral("second.db"));
+    t.dialogs.answers = {second};
+    t.trigger("MENU_Backdata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("备份成功！"));
+    EXPECT_EQ(journalModeOf(second), QStringLiteral("delete"));
+    EXPECT_EQ(countIn(second, "select count(*) from purpose where 用途 = '预写之后'"), 1);
+    EXPECT_TRUE(sideFilesOf(t.out.path()).isEmpty()) << sideFilesOf(t.out.path()).join(u' ').toStdString();
+}
+
+// A journal beside the database that the program did not leave: another program writing, or one that
+// stopped midway and whose journal SQLite would play back onto the restored database. Nothing is
+// replaced and the cashier is told why; an empty journal, which SQLite never plays back, stops nothing.
+TEST(Restore, AJournalOfAnotherProgramStopsItBeforeAnythingIsReplaced) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份中"));
+    const QString saved = t.file(QStringLiteral("saved.db"));
+    t.dialogs.answers = {saved};
+    t.trigger("MENU_Backdata");
+    t.addPurpose(QStringLiteral("现有数据"));
+    for (const char* side : {"-journal", "-wal"}) {
+        SCOPED_TRACE(side);
+        const QString journal = t.prog.dbPath() + QLatin1String(side);
+        writeFile(journal, QByteArray(4096, '\x5a'));
+        const QByteArray before = digest(t.prog.dbPath());
+        t.msgs.clear();
+        t.dialogs.answers = {saved};
+        t.msgs.answers = {ui::Answer::Yes};
+        t.trigger("MENU_Redata");
+        ASSERT_EQ(t.msgs.shown.size(), 2);
+        EXPECT_EQ(t.msgs.shown[1].text,
+                  QStringLiteral(
+                      "数据库正被其它程序使用，或其它程序写入时中断（留下了 zw2006.db%1），没有恢复数据！")
+                      .arg(QLatin1String(side)));
+        EXPECT_EQ(digest(t.prog.dbPath()), before);
+        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+        EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
+        QFile::remove(journal);
+    }
+    writeFile(t.prog.dbPath() + QStringLiteral("-journal"), "");
+    t.msgs.clear();
+    t.dialogs.answers = {saved};
+    t.msgs.answers = {ui::Answer::Yes};
+    t.trigger("MENU_Redata");
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
+    EXPECT_EQ(t.purposes(QStringLiteral("备份中")), 1);
+}
+
 // What an interrupted restore left beside the database goes at the next start, once the database in use
-// is intact; files of other names stay.
+// is intact; files of other names stay, the names a cashier may give a backup among them.
 TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
     for (const bool intact : {true, false}) {
         SCOPED_TRACE(intact);
@@ -462,21 +628,36 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         ui::ScopedScriptedMessages msgs;
         print::ScopedRecordingPrinter printers;
         const QString lib = prog.dir() + QStringLiteral("/lib");
-        const QStringList ours{
-            QStringLiteral("zw2006.db.restore-old"), QStringLiteral("zw2006.db.restore-AbCdEf"),
-            QStringLiteral("zw2006.db.restore-AbCdEf-journal"), QStringLiteral("zw2006.db.restore-QwErTy")};
-        const QStringList others{QStringLiteral("zw2006.db.backup"),          // a user's own copy
-                                 QStringLiteral("zw2006.db.restore-AbCdE1"),  // not six letters
-                                 QStringLiteral("zw2006.db.restore-AbCdEfG"), // seven
-                                 QStringLiteral("zw2006.db.restore-old1"),
-                                 QStringLiteral("other.db.restore-old"),
-                                 QStringLiteral("zw2006.db.restore-Notes")};
+        // Named as a restore names its copy, and left as a killed restore leaves it.
+        QTemporaryFile killed(restoreCopyTemplate());
+        ASSERT_TRUE(killed.open());
+        killed.setAutoRemove(false);
+        const QString copy = QFileInfo(killed.fileName()).fileName();
+        killed.close();
+        const QStringList ours{QFileInfo(restoreSavedPath()).fileName(),
+                               copy,
+                               copy + QStringLiteral("-journal"),
+                               copy + QStringLiteral("-wal"),
+                               copy + QStringLiteral("-shm"),
+                               QStringLiteral("zw2006.db.kestrova-restore-QwErTy")};
+        const QStringList others{QStringLiteral("zw2006.db.backup"), // a cashier's own copies
+                                 QStringLiteral("zw2006.db.restore-before"),
+                                 QStringLiteral("zw2006.db.restore-backup"),
+                                 QStringLiteral("zw2006.db.restore-old"),
+                                 QStringLiteral("zw2006.db.restore-AbCdEf"),
+                                 QStringLiteral("zw2006.db.restore-AbCdEf-journal"),
+                                 QStringLiteral("zw2006.db.backup-Friday"),
+                                 QStringLiteral("zw2006.db.kestrova-restore-AbCdE1"),  // not six letters
+                                 QStringLiteral("zw2006.db.kestrova-restore-AbCdEfG"), // seven
+                                 QStringLiteral("zw2006.db.kestrova-restore-old1"),
+                                 QStringLiteral("other.db.kestrova-restore-old"),
+                                 QStringLiteral("zw2006.db.kestrova-restore-Notes")};
         for (const QString& f : ours)
             writeCopyStart(lib + QLatin1Char('/') + f);
-        writeFile(lib + QStringLiteral("/zw2006.db.restore-QwErTy"), ""); // empty when the copy had not begun
+        writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-QwErTy"), ""); // the copy had not begun
         for (const QString& f : others)
             writeCopyStart(lib + QLatin1Char('/') + f);
-        writeFile(lib + QStringLiteral("/zw2006.db.restore-Notes"), "我的笔记"); // not a copy of a database
+        writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-Notes"), "我的笔记"); // no database copy
         if (!intact) {
             pub().Conn.reset();
             QFile db(prog.dbPath());
@@ -492,18 +673,33 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
 }
 
 // What an interrupted backup left beside its target goes at the next backup to that folder; files of
-// other names, and files of that shape that are no database copy, stay.
+// other names, the names a cashier may give a backup among them, and files of that shape that are no
+// database copy, stay.
 TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolder) {
     Backup t;
-    const QStringList ours{QStringLiteral("周一.db.backup-AbCdEf"),
-                           QStringLiteral("周一.db.backup-AbCdEf-journal"),
-                           QStringLiteral("x.backup-QwErTy")};
-    const QStringList others{QStringLiteral("周一.db"), QStringLiteral("周一.db.backup"),
-                             QStringLiteral("周一.db.backup-AbCdE1"), QStringLiteral("周一.db.AbCdEf"),
-                             QStringLiteral("report.backup-Notess")};
+    // Named as a backup names its part, and left as a killed backup leaves it.
+    QTemporaryFile killed(backupPartTemplate(t.file(QStringLiteral("周一.db"))));
+    ASSERT_TRUE(killed.open());
+    killed.setAutoRemove(false);
+    const QString part = QFileInfo(killed.fileName()).fileName();
+    killed.close();
+    const QStringList ours{part, part + QStringLiteral("-journal"), part + QStringLiteral("-wal"),
+                           part + QStringLiteral("-shm"), QStringLiteral("x.kestrova-part-QwErTy")};
+    const QStringList others{QStringLiteral("周一.db"),
+                             QStringLiteral("周一.db.backup"),
+                             QStringLiteral("周一.db.backup-AbCdEf"),
+                             QStringLiteral("周一.db.backup-AbCdEf-journal"),
+                             QStringLiteral("x.backup-QwErTy"),
+                             QStringLiteral("账本.backup-latest"),
+                             QStringLiteral("zw2006.db.backup-Friday"),
+                             QStringLiteral("zw2006.db.backup-before"),
+                             QStringLiteral("zw2006.db.restore-before"),
+                             QStringLiteral("周一.db.kestrova-part-AbCdE1"),
+                             QStringLiteral("周一.db.AbCdEf"),
+                             QStringLiteral("report.kestrova-part-Notess")};
     for (const QString& f : ours + others)
         writeCopyStart(t.file(f));
-    writeFile(t.file(QStringLiteral("report.backup-Notess")), "我的笔记");
+    writeFile(t.file(QStringLiteral("report.kestrova-part-Notess")), "我的笔记");
     t.dialogs.answers = {t.file(QStringLiteral("周二.db"))};
     t.trigger("MENU_Backdata");
     EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});

@@ -201,8 +201,8 @@ TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
     }
 }
 
-// Printers without a default: the choice offers them, and a voucher printed before a choice says what to
-// do instead of printing; once one is chosen the voucher prints there.
+// Printers without a default: the choice offers them after the empty name in use, and a voucher printed
+// before a choice says what to do instead of printing; once one is chosen the voucher prints there.
 TEST(Login, WithoutADefaultPrinterTheUserChoosesOne) {
     Login t;
     t.printers.installed = {QStringLiteral("A"), QStringLiteral("B")};
@@ -212,7 +212,7 @@ TEST(Login, WithoutADefaultPrinterTheUserChoosesOne) {
     {
         FrmPrint choice;
         auto* combo = choice.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
-        EXPECT_EQ(entries(combo), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        EXPECT_EQ(entries(combo), (QStringList{QString(), QStringLiteral("A"), QStringLiteral("B")}));
         EXPECT_EQ(combo->text(), QString());
         EXPECT_EQ(choice.findChild<QLabel*>(QStringLiteral("Lbl_print"))->text(), QString());
     }

@@ -43,7 +43,7 @@ TEST(PrintChoice, TheListBeginsWithTheNameInUse) {
     } cases[] = {
         {QStringLiteral("HP"), t.printers.installed, {"HP", "A", "hp", "B"}},
         {QStringLiteral("Ghost"), t.printers.installed, {"Ghost", "A", "HP", "hp", "B"}},
-        {QString(), t.printers.installed, {"A", "HP", "hp", "B"}}, // none in use: only the printers
+        {QString(), t.printers.installed, {"", "A", "HP", "hp", "B"}}, // none in use: listed all the same
         {QStringLiteral("X"), {}, {"X"}},
     };
     for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFontMetrics>
@@ -111,17 +112,18 @@ const QList<AdjusterCase>& cases() {
     static const QList<AdjusterCase> c{
         {.window = u"FrmCheck"_s},
         {.window = u"FrmCheck_zhuanzhang"_s},
-        {.window = u"Frmcheck_js"_s},
-        {.window = u"FrmCheckBook"_s, .zsBoxTip = mm},
+        {.window = u"Frmcheck_js"_s, .spinnersAtLoad = true},
+        {.window = u"FrmCheckBook"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"FrmCheckBook_zhuanzhang"_s,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 960, 2175, 2055},
          .rows = endorsementRows},
         {.window = u"FrmForeign"_s,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2295, 315},
          .panel = TwipsPlace{240, 960, 2295, 2055},
          .rows = wireRows},
-        {.window = u"FrmReckoning"_s, .zsSpinnerTip = count},
+        {.window = u"FrmReckoning"_s, .zsSpinnerTip = count, .spinnersAtLoad = true},
         {.window = u"FrmReckon"_s,
          .zsSpinnerTip = count,
          .list = TwipsPlace{120, 360, 2055, 315},
@@ -141,21 +143,25 @@ const QList<AdjusterCase>& cases() {
          .rows = slipRows},
         {.window = u"FrmReckon_gd_xy"_s,
          .zsSpinnerTip = count,
+         .spinnersAtLoad = true,
          .zsText = {},
          .list = TwipsPlace{120, 360, 2055, 315},
          .panel = TwipsPlace{120, 1200, 2055, 2175},
          .rows = slipRows},
         {.window = u"FrmTeleCredence"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{120, 240, 2175, 315},
          .panel = TwipsPlace{120, 1080, 2175, 2055},
          .rows = narrowRows},
         {.window = u"Frm_Load"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{120, 240, 2175, 315},
          .panel = TwipsPlace{120, 1080, 2175, 2055},
          .rows = narrowRows},
         {.window = u"FrmJSTele"_s,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{120, 360, 2295, 315},
          .panel = TwipsPlace{120, 1200, 2295, 2055},
          .rows = wireRows},
@@ -171,25 +177,28 @@ const QList<AdjusterCase>& cases() {
          .rows = wireRows},
         {.window = u"Frmproxy"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"FrmAgriProxy"_s, .zsBoxTip = mm},
-        {.window = u"FrmAgriPorxy_fo"_s, .zsBoxTip = mm},
+        {.window = u"FrmAgriPorxy_fo"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"FrmXiAnProxy"_s,
          .zsSpinnerTip = count,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 1080, 2175, 2175},
          .rows = slipRows},
         {.window = u"FrmXHproxy"_s,
          .zsSpinnerTip = count,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 1080, 2175, 2175},
          .rows = slipRows},
         {.window = u"frmgsproxy"_s, .zsBoxTip = mm},
         {.window = u"Frm_shangxiProxy"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{120, 360, 2175, 315},
          .panel = TwipsPlace{120, 1080, 2175, 2055}},
         {.window = u"FrmProxy_gn"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"Frm_JT_Proxy"_s, .zsBoxTip = mm},
-        {.window = u"FrmConsign"_s, .zsBoxTip = mm},
+        {.window = u"FrmConsign"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"FrmConsign1"_s, .zsBoxTip = mm},
         {.window = u"FrmCash"_s,
          .zsBoxTip = mm,
@@ -199,24 +208,28 @@ const QList<AdjusterCase>& cases() {
          .rows = cashRows},
         {.window = u"Frm_PXCash"_s,
          .zsBoxTip = u"单位为个"_s,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 480, 2295, 315},
          .panel = TwipsPlace{240, 1080, 2175, 2175},
          .rows = countsSlipRows},
         {.window = u"Frmgs_cash_store"_s,
          .zsSpinnerTip = count,
+         .spinnersAtLoad = true,
          .zsText = {},
          .list = TwipsPlace{120, 360, 1935, 315},
          .panel = TwipsPlace{120, 840, 1935, 2175},
          .rows = smallBoxRows},
-        {.window = u"frmCash_JS"_s, .zsBoxTip = mm},
+        {.window = u"frmCash_JS"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"FrmXHCash"_s, .zsBoxTip = mm, .zsSpinnerTip = count, .spinnersAtLoad = true},
         {.window = u"FrmJz_cash"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 840, 2175, 2055},
          .rows = narrowRows},
         {.window = u"Frm_MSCash"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 840, 2175, 2055},
          .rows = narrowRows},
@@ -236,6 +249,7 @@ const QList<AdjusterCase>& cases() {
          .rows = columnRows},
         {.window = u"Frm_gdcash"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{120, 360, 2175, 315},
          .panel = TwipsPlace{120, 840, 2175, 2055},
          .rows = narrowRows},
@@ -254,10 +268,11 @@ const QList<AdjusterCase>& cases() {
          .rows = smallBoxRows},
         {.window = u"Frm_gfproxy"_s,
          .zsBoxTip = mm,
+         .spinnersAtLoad = true,
          .list = TwipsPlace{240, 360, 2175, 315},
          .panel = TwipsPlace{240, 840, 2175, 2055},
          .rows = narrowRows},
-        {.window = u"Frm_MSbuy"_s, .zsBoxTip = mm},
+        {.window = u"Frm_MSbuy"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
     };
     return c;
 }
@@ -274,20 +289,6 @@ const QString kWidest[4] = {u"-399.9"_s, u"-399.9"_s, u"-399.9"_s, u"4000"_s};
 
 QRect pixels(const TwipsPlace& p) {
     return {tw(p.left), tw(p.top), tw(p.width), tw(p.height)};
-}
-
-// How far a shown box scrolls the text when the cursor stands after its last character: 0 when the
-// whole text is in sight. The box is measured against its own "0", which always shows whole.
-int scrolledBy(QLineEdit* box, const QString& text) {
-    const auto textStart = [box](const QString& t) {
-        box->setText(t);
-        box->end(false);
-        box->repaint();
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
-               QFontMetrics(box->font()).horizontalAdvance(t);
-    };
-    const int unscrolled = textStart(u"0"_s);
-    return unscrolled - textStart(text);
 }
 
 class AdjusterOnScreen : public ::testing::Test {
@@ -404,7 +405,7 @@ TEST_F(AdjusterOnScreen, EveryBoxShowsItsWidestValueWhole) {
             auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(kBoxes[r]));
             const QWidget* spinner = w->findChild<QWidget*>(QString::fromLatin1(kSpinners[r]));
             box->show(); // the lower rows are measured as an item that shows them would show them
-            EXPECT_EQ(scrolledBy(box, kWidest[r]), 0) << kBoxes[r] << " cuts " << kWidest[r].toStdString();
+            EXPECT_EQ(scrolledBy(box, kWidest[r], u"0"_s), 0) << kBoxes[r] << " cuts " << kWidest[r].toStdString();
             EXPECT_LE(box->geometry().right(), panel->width() - 1) << kBoxes[r];
             EXPECT_LE(box->geometry().right(), spinner->geometry().left()) << kSpinners[r];
         }
@@ -412,13 +413,28 @@ TEST_F(AdjusterOnScreen, EveryBoxShowsItsWidestValueWhole) {
 }
 
 // While "锁定位置调整器" is in force, at the window's opening and when chosen after an item, turning any
-// spinner stores nothing; with an item chosen, the same turn is stored at once.
+// spinner stores nothing; with an item chosen, the same turn is stored at once. At the opening a click on
+// the up arrow of the top and left spinners moves their boxes where the spinners can be turned then, and
+// nothing where they cannot.
 TEST_F(AdjusterOnScreen, ASpinWhileLockedWritesNothing) {
     for (const AdjusterCase& c : cases()) {
         SCOPED_TRACE(c.window.toStdString());
         auto w = open(c.window);
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->layoutRow()) << "no layout row";
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const QVariantList beforeClicks = storedRow(*w);
+        for (int r = 0; r < 2; ++r) {
+            auto* spinner = w->findChild<QSpinBox*>(QString::fromLatin1(kSpinners[r]));
+            QTest::mouseClick(spinner, Qt::LeftButton, {},
+                              QPoint(spinner->width() / 2, spinner->height() / 4));
+            EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(kBoxes[r]))->text().toStdString(),
+                      c.spinnersAtLoad ? "0.1" : "0")
+                << kSpinners[r];
+        }
+        EXPECT_EQ(storedRow(*w), beforeClicks)
+            << "a click on a spinner before any item was chosen was stored";
         auto* list = w->findChild<ui::ComboBox*>(u"Cmb_Position"_s);
         const QList<engine::AdjusterItem>& items = w->design().adjuster.items;
         const auto overall = std::find_if(items.begin(), items.end(), [](const engine::AdjusterItem& i) {

@@ -8,19 +8,27 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -60,7 +68,7 @@ class WindowPlaces : public ::testing::Test {
 struct Place {
     const char* window;
     const char* control;
-    int left, top, width, height; // twips in the control's container; height 0: not given
+    int left, top, width, height; // twips in the control's container; width or height 0: not given
 };
 
 const Place kPlaces[] = {
@@ -80,18 +88,113 @@ const Place kPlaces[] = {
     {"FrmCheck_zhuanzhang", "Cmb_BankName", 1200, 1680, 2775, 0},
     {"FrmCheck_zhuanzhang", "Cmb_Remitter", 1200, 2160, 2775, 0},
     {"FrmCheck_zhuanzhang", "Img_Print", 5040, 240, 1095, 855},
+
+    // The entry frames' labels stand at the top their window gives them, the top of their row, not
+    // below it.
+    {"FrmReckon", "Label2", 120, 240, 975, 375},
+    {"FrmReckon", "Lal_Purpose", 120, 720, 975, 375},
+    {"FrmReckon", "Label1", 120, 1200, 975, 255},
+    {"FrmReckon", "Label3", 120, 1680, 975, 255},
+    {"FrmReckon", "Label9", 120, 2160, 495, 255},
+    {"FrmReckon", "Label4", 120, 2640, 735, 255},
+    {"FrmReckon_wuhan", "Label2", 120, 240, 0, 0},
+    {"FrmReckon_wuhan", "Lal_Purpose", 120, 720, 0, 0},
+    {"FrmReckon_wuhan", "Label1", 120, 1200, 0, 0},
+    {"FrmReckon_wuhan", "Label3", 120, 1680, 0, 0},
+    {"FrmReckon_wuhan", "Label9", 120, 2160, 0, 0},
+    // A pixel to the right of the form's place: the amount box reaches past the left edge it gives.
+    {"FrmReckon_wuhan", "Label4", 2310, 2160, 0, 0},
+    {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
+    {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
+    {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
+    {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
+    {"FrmReckon_gd_xy", "Label4", 120, 1320, 0, 0},
+    {"FrmReckon_gd_xy", "Label5", 120, 1680, 0, 0},
+    {"FrmReckon_gd_xy", "Label6", 120, 2040, 0, 0},
+    {"FrmXHproxy", "Label2", 120, 240, 0, 0},
+    {"FrmXHproxy", "Lal_Purpose", 120, 600, 0, 0},
+    {"FrmXHproxy", "Label1", 120, 960, 0, 0},
+    {"FrmXHproxy", "Label3", 120, 1320, 0, 0},
+    {"FrmXHproxy", "Label9", 120, 1680, 0, 0},
+    {"FrmXHproxy", "Label8", 120, 2040, 0, 0},
+    {"FrmXHproxy", "Label4", 120, 2400, 0, 0},
+    {"FrmgsCharge", "Label2", 240, 240, 0, 0},
+    {"FrmgsCharge", "Label4", 240, 720, 0, 0},
+    {"FrmgsCharge", "Lal_Purpose", 240, 1200, 0, 0},
+    {"FrmgsCharge", "Label9", 240, 1680, 0, 0},
+    {"Frm_PXCash", "Label1", 120, 240, 0, 0},
+    {"Frm_PXCash", "Label3", 120, 720, 0, 0},
+    {"Frm_PXCash", "Label9", 120, 1200, 0, 0},
+    {"Frm_gfproxy", "Label1", 120, 240, 0, 0},
+    {"Frm_gfproxy", "Label3", 120, 720, 0, 0},
+    {"Frm_MSbuy", "Label1", 120, 240, 1215, 255},
+    {"Frm_MSbuy", "Label3", 120, 720, 1215, 255},
+    {"Frm_JT_Proxy", "Label6", 3960, 240, 0, 0},
+    {"FrmJSTele_fo", "Label2", 120, 240, 0, 0},
+    {"FrmJSTele_fo", "Lal_Purpose", 120, 600, 0, 0},
+    {"FrmJSTele_fo", "Label1", 120, 960, 0, 0},
+    {"FrmJSTele_fo", "Label3", 120, 1320, 0, 0},
+    {"FrmJSTele_fo", "Label9", 120, 1680, 0, 0},
+    {"FrmJSTele_fo", "Label8", 120, 2040, 0, 0},
+    {"FrmJSTele_fo", "Label4", 120, 2400, 0, 0},
+    {"frmCash_JS", "Label1", 120, 240, 0, 0},
+    {"frmCash_JS", "Label3", 120, 720, 0, 0},
+    {"frmCash_JS", "Label4", 120, 1200, 0, 0},
+    {"frmCash_JS", "Label9", 120, 1680, 0, 0},
+    {"FrmXHCash", "Label1", 120, 240, 0, 0},
+    {"FrmXHCash", "Label3", 120, 720, 0, 0},
+    {"FrmXHCash", "Label2", 120, 1200, 0, 0},
+    {"FrmXHCash", "Label9", 120, 1680, 0, 0},
+    {"Frm_lpsCash", "Label1", 120, 240, 0, 0},
+    {"Frm_lpsCash", "Label3", 120, 720, 0, 0},
+    {"Frm_lpsCash", "Label2", 120, 1200, 0, 0},
+    {"Frm_lpsCash", "Label4", 120, 1680, 0, 0},
+    {"Frm_cash_carry", "Label1", 120, 240, 0, 0},
+    {"Frm_cash_carry", "Label3", 120, 720, 0, 0},
+    {"Frm_cash_carry", "Label2", 120, 1200, 0, 0},
+    {"Frm_cash_carry", "Label9", 120, 1680, 0, 0},
+    {"FrmJz_cash", "Label1", 120, 240, 1215, 255},
+    {"FrmJz_cash", "Label3", 120, 720, 1215, 255},
+    {"Frm_MSCash", "Label1", 120, 240, 1215, 255},
+    {"Frm_MSCash", "Label3", 120, 720, 1215, 255},
+
+    // Sizes and places as their windows give them, where two of them touch by a pixel too: the list
+    // under the password's label, the last two buttons of a row.
+    {"FrmJz_cash", "Label2", 120, 1200, 735, 375},
+    {"FrmJz_cash", "Label9", 120, 1680, 495, 255},
+    {"FrmJz_cash", "Img_Print", 4560, 1080, 1095, 855},
+    {"Frm_MSCash", "Label2", 120, 1200, 735, 375},
+    {"Frm_MSCash", "Label9", 120, 1680, 495, 255},
+    {"Frm_MSCash", "Img_Print", 4560, 1080, 1095, 855},
+    {"FrmReckon_gd_xy", "Cmd_Hui", 120, 2640, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Taker", 1440, 2640, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Payee", 120, 3000, 1335, 375},
+    {"FrmReckon_gd_xy", "Cmd_Quit", 1440, 3000, 1335, 375},
+    {"Frm_lpsCash", "Cmd_Quit", 2640, 2520, 1095, 375},
+    {"Frm_cash_carry", "Cmd_Quit", 2640, 2400, 1095, 375},
+    {"Frm_JT_Proxy", "Cmb_RemitterFullName", 1080, 240, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_RemitterAccount", 1080, 600, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_CheckTakerFullName", 1080, 960, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_CheckTakerAccount", 1080, 1320, 2895, 0},
+    {"Frm_JT_Proxy", "Cmb_Purpose", 1080, 1680, 2895, 0},
+    {"FrmCash", "Cmd_Quit", 2760, 2400, 1095, 375},
 };
 
 TEST_F(WindowPlaces, ControlsStandWhereTheirWindowPutsThem) {
+    std::map<std::string, std::unique_ptr<engine::VoucherForm>> opened;
     for (const Place& p : kPlaces) {
         SCOPED_TRACE(std::string(p.window) + " " + p.control);
-        auto w = open(QString::fromUtf8(p.window));
+        auto& w = opened[p.window];
+        if (!w)
+            w = open(QString::fromUtf8(p.window));
         ASSERT_TRUE(w);
         QWidget* c = w->control(QString::fromUtf8(p.control));
         ASSERT_TRUE(c);
         EXPECT_EQ(c->x(), tw(p.left));
         EXPECT_EQ(c->y(), tw(p.top));
-        EXPECT_EQ(c->width(), tw(p.width));
+        if (p.width > 0) {
+            EXPECT_EQ(c->width(), tw(p.width));
+        }
         if (p.height > 0) {
             EXPECT_EQ(c->height(), tw(p.height));
         }
@@ -109,7 +212,12 @@ enum LookFlag {
     LightRedGround = 1 << 4,        // a light red ground behind the text
     InactiveCaptionGround = 1 << 5, // the ground of the typed boxes (the inactive caption's colour)
     HiddenAtOpening = 1 << 6,
-    WholeTextInSight = 1 << 7, // the caption fits the label's width at its font
+    WholeTextInSight = 1 << 7,    // the caption fits the label's width at its font
+    HighlightTextGround = 1 << 8, // the ground of what the entry fills (the highlighted text's colour)
+    WhiteGround = 1 << 9,
+    Framed = 1 << 10,
+    Frameless = 1 << 11,
+    LeftAligned = 1 << 12,
 };
 
 struct Look {
@@ -117,6 +225,7 @@ struct Look {
     const char* control;
     double points; // 0: not checked
     int flags;
+    const char* text = nullptr; // the caption; null: not checked
 };
 
 const Look kLooks[] = {
@@ -131,6 +240,40 @@ const Look kLooks[] = {
     {"FrmCheck_zhuanzhang", "Lbl_Month", 0, Centred},
     {"FrmCheck_zhuanzhang", "Lbl_Day", 0, Centred},
     {"social_security", "Lbl_Money", 12, Bold | InactiveCaptionGround},
+
+    // Ticks on the form stand on the colour their window gives them.
+    {"FrmTeleCredence", "Chk_General", 0, HighlightTextGround},
+    {"FrmTeleCredence", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check1", 0, HighlightTextGround},
+    {"FrmReckon_gd_xy", "Check4", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check1", 0, HighlightTextGround},
+    {"Frm_zs_proxy", "Check5", 0, HighlightTextGround},
+    {"Frm_dgproxy", "Check3", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Check1", 0, WhiteGround},
+    {"FrmAgriPorxy_fo", "Check5", 0, HighlightTextGround},
+    {"FrmAgriPorxy_fo", "Chk_Urgency", 0, HighlightTextGround},
+    {"FrmXHproxy", "Check1", 0, Transparent}, // a tick its window gives no colour keeps the picture
+
+    // Boxes and labels whose ground or frame differs from their family's.
+    {"FrmCheckBook", "Txt_Year", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Month", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Day", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_IDName", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_Auth", 0, InactiveCaptionGround | Frameless},
+    {"FrmCheckBook", "Txt_left1", 0, InactiveCaptionGround | Framed},
+    {"FrmCheckBook", "Txt_right3", 0, InactiveCaptionGround | Framed},
+    {"FrmXiAnProxy", "Txt_CheckCode", 0, InactiveCaptionGround | Frameless},
+    {"FrmXHproxy", "Txt_CheckCode", 0, InactiveCaptionGround | Framed},
+    {"FrmAgriPorxy_fo", "Lbl_Purpose", 0, InactiveCaptionGround | Frameless},
+    {"FrmAgriPorxy_fo", "Lbl_PayeeAccount", 0, HighlightTextGround | Frameless},
+    {"FrmgsCharge", "Lbl_RemitterAccount", 0, HighlightTextGround},
+
+    // Alignment and captions as their windows give them.
+    {"Frm_lpsCash", "Txt_Month", 0, Centred},
+    {"Frm_lpsCash", "Txt_day", 0, LeftAligned},
+    {"Frm_cash_carry", "Txt_Month", 0, Centred},
+    {"Frm_cash_carry", "Txt_day", 0, LeftAligned},
+    {"frmgsproxy", "Label7", 0, Transparent | WholeTextInSight, "省  市"},
 };
 
 Qt::Alignment alignmentOf(const QWidget* w) {
@@ -141,6 +284,21 @@ Qt::Alignment alignmentOf(const QWidget* w) {
     if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
         return a->document()->defaultTextOption().alignment();
     return {};
+}
+
+// The colour drawn behind a control's text: a box's base, a label's or tick's own ground.
+QColor groundOf(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Base);
+    return w->palette().color(w->backgroundRole());
+}
+
+bool hasFrame(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w))
+        return e->hasFrame();
+    if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
+        return a->frameShape() != QFrame::NoFrame;
+    return false;
 }
 
 TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
@@ -159,6 +317,9 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
         if (k.flags & Centred) {
             EXPECT_TRUE(alignmentOf(c) & Qt::AlignHCenter);
         }
+        if (k.flags & LeftAligned) {
+            EXPECT_FALSE(alignmentOf(c) & (Qt::AlignHCenter | Qt::AlignRight));
+        }
         if (k.flags & RedText) {
             EXPECT_EQ(c->palette().color(QPalette::WindowText), QColor(Qt::red));
         }
@@ -172,13 +333,27 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
             EXPECT_LT(ground.green(), ground.red());
             EXPECT_EQ(ground.green(), ground.blue());
         }
+        const QPalette system = w->palette();
         if (k.flags & InactiveCaptionGround) {
-            EXPECT_EQ(c->palette().color(QPalette::Base),
-                      w->palette().color(QPalette::Inactive, QPalette::Window));
+            EXPECT_EQ(groundOf(c), system.color(QPalette::Inactive, QPalette::Window));
+        }
+        if (k.flags & HighlightTextGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), system.color(QPalette::HighlightedText));
+        }
+        if (k.flags & WhiteGround) {
+            EXPECT_TRUE(c->autoFillBackground());
+            EXPECT_EQ(groundOf(c), QColor(Qt::white));
+        }
+        if (k.flags & (Framed | Frameless)) {
+            EXPECT_EQ(hasFrame(c), bool(k.flags & Framed));
         }
         EXPECT_EQ(c->isVisible(), !(k.flags & HiddenAtOpening));
         if (auto* l = qobject_cast<QLabel*>(c); l && (k.flags & WholeTextInSight)) {
             EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width());
+        }
+        if (k.text) {
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.control)), QString::fromUtf8(k.text));
         }
     }
 }
@@ -193,6 +368,309 @@ TEST_F(WindowPlaces, WithoutALayoutRowThePrinterListShowsItsDesignText) {
         ASSERT_TRUE(w);
         EXPECT_FALSE(w->hasLayoutRow());
         EXPECT_EQ(w->ctl<ui::ComboBox>(u"Com_Printer"_s)->text(), u"针式打印机_横向靠左进纸"_s);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The printer frame and the print button
+
+using engine::TwipsPlace;
+
+struct PrinterFrame {
+    const char* window;
+    std::optional<TwipsPlace> frame = {};   // in the window; absent: the form gives none
+    std::optional<TwipsPlace> list = {};    // Com_Printer in the frame; absent: across the frame's top
+    std::optional<TwipsPlace> picture = {}; // Img_Format in the frame; absent: filling the frame below
+};
+
+// A list the form makes 2415 twips wide, widened to show every printer type whole.
+const TwipsPlace widenedList{240, 360, 2535, 315};
+
+// Every voucher window has its row; a window added later joins by adding one.
+const QList<PrinterFrame>& printerFrames() {
+    static const QList<PrinterFrame> f{
+        {"FrmCheck", TwipsPlace{9480, 4800, 3255, 3495}},
+        {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
+        {"Frmcheck_js"},
+        {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
+        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+         TwipsPlace{240, 600, 3000, 2550}},
+        {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
+         TwipsPlace{360, 840, 2820, 2040}},
+        {"FrmReckoning"},
+        {"FrmReckon", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1320, 2820, 2040}},
+        {"FrmReckon_wuhan", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1320, 2820, 2040}},
+        // Deposit slip two's window on other rows: its frame as that slip has it.
+        {"frmcq_agri_reckon", {}, TwipsPlace{120, 360, 2895, 315}, TwipsPlace{120, 1320, 2820, 2040}},
+        {"FrmReckon_gd_xy", TwipsPlace{8880, 5640, 3135, 3495}, TwipsPlace{120, 360, 2775, 315},
+         TwipsPlace{120, 1080, 2820, 2040}},
+        {"FrmTeleCredence", TwipsPlace{8640, 5400, 3375, 3375}},
+        {"Frm_Load", TwipsPlace{8640, 5400, 3375, 3375}, TwipsPlace{360, 240, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"FrmJSTele", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"FrmJSTele_fo", TwipsPlace{8760, 5400, 3255, 3255}, TwipsPlace{240, 240, 2775, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"Frm_zs_proxy", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"Frm_dgproxy", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"Frmproxy", TwipsPlace{8640, 6600, 3630, 3255}},
+        {"FrmAgriProxy", TwipsPlace{8760, 6720, 3255, 3375}, {}, TwipsPlace{240, 1200, 2820, 2040}},
+        {"FrmAgriPorxy_fo", TwipsPlace{8880, 6360, 3135, 3375}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{120, 1200, 2820, 2040}},
+        {"FrmXiAnProxy", TwipsPlace{8760, 6240, 3255, 3375}, TwipsPlace{120, 360, 2895, 315},
+         TwipsPlace{120, 1080, 2820, 2040}},
+        {"FrmXHproxy", TwipsPlace{8760, 6240, 3255, 3375}},
+        {"frmgsproxy"},
+        {"Frm_shangxiProxy", TwipsPlace{8640, 6600, 3630, 3255}, TwipsPlace{240, 360, 3030, 315},
+         TwipsPlace{240, 960, 2820, 2040}},
+        {"FrmProxy_gn"},
+        {"Frm_JT_Proxy", TwipsPlace{8760, 6240, 3135, 3375}},
+        {"FrmConsign", TwipsPlace{8520, 6360, 3495, 3135}},
+        {"FrmConsign1"},
+        {"FrmCash", TwipsPlace{8400, 6000, 3135, 3015}},
+        {"Frm_PXCash", TwipsPlace{7200, 5040, 3375, 3375}},
+        {"Frmgs_cash_store", TwipsPlace{8160, 6240, 3255, 3135}, TwipsPlace{360, 360, 2655, 315},
+         TwipsPlace{240, 840, 2820, 2040}},
+        {"frmCash_JS", TwipsPlace{8880, 5160, 3255, 3015}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"FrmXHCash", TwipsPlace{8880, 5160, 3255, 3255}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"FrmJz_cash", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_MSCash", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_lpsCash", TwipsPlace{8160, 5880, 3255, 3135}},
+        {"Frm_cash_carry", TwipsPlace{8400, 5640, 3375, 3015}},
+        {"Frm_gdcash", TwipsPlace{8280, 5280, 3255, 3015}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"FrmgsCharge", TwipsPlace{8760, 6480, 3255, 3255}, TwipsPlace{240, 480, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"social_security", TwipsPlace{8880, 5160, 3495, 3255}, TwipsPlace{240, 360, 2655, 315},
+         TwipsPlace{240, 1080, 2820, 2040}},
+        {"Frm_gfproxy", TwipsPlace{8880, 5280, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+        {"Frm_MSbuy", TwipsPlace{8880, 5880, 3255, 3135}, widenedList, TwipsPlace{240, 840, 2820, 2040}},
+    };
+    return f;
+}
+
+QRect pixels(const TwipsPlace& p) {
+    return {tw(p.left), tw(p.top), tw(p.width), tw(p.height)};
+}
+
+// Where a frame draws its caption.
+QRect captionOf(const QGroupBox* frame) {
+    QStyleOptionGroupBox o;
+    o.initFrom(frame);
+    o.text = frame->title();
+    o.textAlignment = frame->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.lineWidth = 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, frame);
+}
+
+// The lowest row of pixels of the frame's caption that holds ink of its letters, its frame's own
+// controls hidden.
+int captionInkBottom(QGroupBox* frame) {
+    const QRect caption = captionOf(frame);
+    const QList<QWidget*> inside = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* c : inside)
+        c->hide();
+    const QImage image = frame->grab(caption).toImage();
+    for (QWidget* c : inside)
+        c->show();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                bottom = y;
+    return caption.top() + bottom;
+}
+
+
+// Com_Printer and Img_Format where the form puts them (the engine's arrangement where it gives no
+// place), inside their frame, clear of its caption and of each other; every printer type shows whole in
+// the list.
+TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
+    QSet<QString> listed;
+    for (const PrinterFrame& p : printerFrames()) {
+        const QString window = QString::fromUtf8(p.window);
+        SCOPED_TRACE(p.window);
+        listed.insert(window);
+        auto w = open(window);
+        ASSERT_TRUE(w);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        auto* list = w->ctl<ui::ComboBox>(u"Com_Printer"_s);
+        auto* picture = w->ctl<QLabel>(u"Img_Format"_s);
+        ASSERT_TRUE(list && picture);
+        auto* frame = qobject_cast<QGroupBox*>(list->parentWidget());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(picture->parentWidget(), frame);
+        EXPECT_EQ(frame->title(), u"打印机类型和进纸方向"_s);
+        if (p.frame) {
+            EXPECT_EQ(frame->geometry(), pixels(*p.frame));
+        }
+        const int fw = w->design().printerFrameWidth, fh = w->design().printerFrameHeight;
+        EXPECT_EQ(list->geometry(), pixels(p.list.value_or(TwipsPlace{120, 300, fw - 240, 315})));
+        EXPECT_EQ(picture->geometry(), pixels(p.picture.value_or(TwipsPlace{120, 720, fw - 240, fh - 840})));
+
+        // A list the form puts close under the caption may touch the caption's box, never its letters.
+        const int captionBottom = captionInkBottom(frame);
+        ASSERT_GE(captionBottom, 0);
+        for (const QWidget* c : {static_cast<QWidget*>(list), static_cast<QWidget*>(picture)}) {
+            EXPECT_TRUE(frame->rect().contains(c->geometry())) << c->objectName().toStdString();
+            EXPECT_GT(c->y(), captionBottom) << c->objectName().toStdString();
+        }
+        EXPECT_FALSE(list->geometry().intersects(picture->geometry()));
+        ASSERT_FALSE(picture->pixmap().isNull());
+        EXPECT_LE(picture->pixmap().width(), picture->width());
+        EXPECT_LE(picture->pixmap().height(), picture->height());
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"针"_s), 0) << list->itemText(i).toStdString() << " is cut";
+    }
+    for (const QString& name : registeredWindows()) {
+        if (listed.contains(name))
+            continue;
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        EXPECT_FALSE(qobject_cast<engine::VoucherForm*>(d.get())) << name.toStdString() << " has no row";
+    }
+}
+
+// The print button shows the printer's picture whole and no caption; "打印" is its tooltip and its name
+// for a screen reader.
+TEST_F(WindowPlaces, ThePrintButtonIsThePrintersPicture) {
+    for (const PrinterFrame& p : printerFrames()) {
+        SCOPED_TRACE(p.window);
+        auto w = open(QString::fromUtf8(p.window));
+        ASSERT_TRUE(w);
+        auto* button = w->ctl<QToolButton>(w->design().print.printButton);
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(button->text().isEmpty());
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        EXPECT_FALSE(button->icon().isNull());
+        EXPECT_EQ(button->toolTip(), u"打印"_s);
+        EXPECT_EQ(button->accessibleName(), u"打印"_s);
+        EXPECT_LE(button->iconSize().width(), button->width());
+        EXPECT_LE(button->iconSize().height(), button->height());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fonts and captions
+
+// The controls whose description names 宋体: on the screen, as on paper, in Noto Serif CJK SC. Every
+// other control shows in the program's own faces.
+const QHash<QString, QStringList>& serifControls() {
+    static const QStringList capitals{u"Lbl_Money"_s};
+    static const QHash<QString, QStringList> s{
+        {u"FrmReckoning"_s, capitals},
+        {u"FrmReckon"_s, capitals},
+        {u"FrmReckon_gd_xy"_s, capitals},
+        {u"FrmTeleCredence"_s, capitals},
+        {u"FrmJSTele"_s, capitals},
+        {u"FrmJSTele_fo"_s, capitals},
+        {u"Frm_zs_proxy"_s, capitals},
+        {u"Frm_dgproxy"_s, capitals},
+        {u"Frm_Load"_s, capitals},
+        {u"Frmproxy"_s, capitals},
+        {u"FrmAgriProxy"_s, capitals},
+        {u"FrmXiAnProxy"_s, capitals},
+        {u"FrmXHproxy"_s, capitals},
+        {u"Frm_shangxiProxy"_s, capitals},
+        {u"FrmAgriPorxy_fo"_s, capitals},
+        {u"Frm_JT_Proxy"_s, capitals},
+        {u"FrmConsign"_s, capitals},
+        {u"FrmCash"_s, capitals},
+        {u"Frm_PXCash"_s, capitals},
+        {u"Frmgs_cash_store"_s, capitals},
+        {u"frmCash_JS"_s, capitals},
+        {u"FrmXHCash"_s, capitals},
+        {u"FrmJz_cash"_s, capitals},
+        {u"Frm_MSCash"_s, capitals},
+        {u"Frm_lpsCash"_s, capitals},
+        {u"Frm_cash_carry"_s, capitals},
+        {u"Frm_gdcash"_s, capitals},
+        {u"FrmgsCharge"_s, capitals},
+        {u"Frm_gfproxy"_s, capitals},
+        {u"social_security"_s, {u"Lbl_Money"_s, u"Txt_Found"_s, u"Txt_Reason"_s}},
+        // No font given; the capitals as on the sibling forms they share their design with.
+        {u"FrmConsign1"_s, capitals},
+        {u"FrmProxy_gn"_s, capitals},
+        {u"FrmReckon_wuhan"_s, capitals},
+        {u"frmcq_agri_reckon"_s, capitals},
+        {u"frmgsproxy"_s, capitals},
+    };
+    return s;
+}
+
+TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
+    const QStringList sans = ui::programFont().families();
+    const QStringList serif{u"Noto Serif CJK SC"_s};
+    EXPECT_EQ(sans, (QStringList{u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s}));
+    EXPECT_EQ(QApplication::font(), ui::programFont());
+    for (const QString& name : registeredWindows()) {
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        if (!qobject_cast<engine::VoucherForm*>(d.get()))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        const QStringList serifNames = serifControls().value(name);
+        for (const QString& control : serifNames)
+            EXPECT_TRUE(d->findChild<QWidget*>(control)) << control.toStdString();
+        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
+                continue;
+            EXPECT_EQ(c->font().families(), serifNames.contains(c->objectName()) ? serif : sans)
+                << c->objectName().toStdString();
+        }
+    }
+}
+
+// Captions the form lays over the last pixel of the controls beside them: they are drawn above those
+// controls, so every letter shows, but they cannot stand a pixel clear.
+bool laidOverOnPurpose(const QString& window, const QWidget* caption, const QWidget* other) {
+    return window == u"Frm_JT_Proxy"_s && caption->objectName() == u"Label6"_s &&
+           qobject_cast<const QComboBox*>(other) &&
+           caption->parentWidget()->children().indexOf(const_cast<QWidget*>(caption)) >
+               caption->parentWidget()->children().indexOf(const_cast<QWidget*>(other));
+}
+
+// A label's or tick's caption shows whole: within its own control's width and a pixel clear of the controls
+// beside it, on the voucher picture and in the entry frame alike.
+TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
+    for (const QString& name : registeredWindows()) {
+        pub().CurrentBank = bankOf(name);
+        std::unique_ptr<QDialog> d(createWindow(name));
+        if (!qobject_cast<engine::VoucherForm*>(d.get()))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        d->show();
+        QApplication::processEvents();
+        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            const QRect caption = captionRect(c);
+            if (caption.isNull() || !c->isVisible())
+                continue;
+            const std::string what = c->objectName().toStdString();
+            const QRect shown = caption & c->geometry(); // a control paints within itself
+            EXPECT_GE(caption.left(), c->x()) << what << " is cut on the left";
+            EXPECT_LE(caption.right(), c->geometry().right()) << what << " is cut on the right";
+            for (const QWidget* other :
+                 c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                // Beside it: sharing at least half of its height (one merely touching its top or bottom edge
+                // stands above or below it).
+                const QRect both = other->geometry() & c->geometry();
+                if (other == c || !other->isVisible() || both.height() * 2 < c->height() ||
+                    laidOverOnPurpose(name, c, other))
+                    continue;
+                // A see-through label covers nothing but its own letters.
+                const auto* label = qobject_cast<const QLabel*>(other);
+                const bool seeThrough = label && label->pixmap().isNull() && !label->autoFillBackground();
+                const QRect covered = seeThrough ? captionRect(other) & other->geometry() : other->geometry();
+                EXPECT_FALSE(shown.adjusted(-1, 0, 1, 0).intersects(covered))
+                    << what << " runs into " << other->objectName().toStdString();
+            }
+        }
     }
 }
 

@@ -1,14 +1,17 @@
 // The drawn paper form of every voucher window, as a cashier sees it on the screen: no caption runs under a
-// control or into another caption or off the picture, the ticks' squares stand whole and apart, and where the
-// form has digit cells each place caption (亿 ... 分) stands over the middle of its own cell, one caption a
-// cell, at a legible size. The windows are opened as their first tree node opens them and shown offscreen;
-// `build/tools/screens` draws the same windows into pictures to look at.
+// control or into another caption or across a line of the form or off the picture, the ticks' squares
+// stand whole and apart, and where the form has digit cells each place caption (亿 ... 分) stands over the
+// middle of its own cell, one caption a cell, at a legible size, and the cells stand whole within their row.
+// The windows are opened as their first tree node opens them and shown offscreen; `build/tools/screens` draws
+// the same windows into pictures to look at.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -66,6 +69,17 @@ QRectF withMargin(const QRectF& r) {
     return r.adjusted(-1, -1, 1, 1);
 }
 
+// The pixels a line of the form covers, as the preview draws it (one pixel wide).
+QRectF pixelsOf(const engine::FormLine& l) {
+    const QPointF a(tw(l.x1), tw(l.y1)), b(tw(l.x2), tw(l.y2));
+    return QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+}
+
+std::string describe(const engine::FormLine& l) {
+    return "the line " + std::to_string(l.x1) + "," + std::to_string(l.y1) + " - " + std::to_string(l.x2) +
+           "," + std::to_string(l.y2);
+}
+
 } // namespace
 
 TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
@@ -102,6 +116,8 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
             for (qsizetype j = i + 1; j < captions.size(); ++j)
                 EXPECT_FALSE(r.intersects(captions[j].rect))
                     << describe(c) << " runs into " << describe(captions[j]);
+            for (const engine::FormLine& l : preview->form().lines)
+                EXPECT_FALSE(r.intersects(pixelsOf(l))) << describe(c) << " crosses " << describe(l);
             EXPECT_FALSE(!c.cells && isPlaceCaption(c.text)) << describe(c) << " stands over no cells";
             if (c.cells) {
                 const double middle = c.baseline.x() + QFontMetricsF(c.font).horizontalAdvance(c.text) / 2;
@@ -110,6 +126,16 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 EXPECT_LE(c.rect.bottom(), c.cellRect.top() - 2) << describe(c);
                 EXPECT_GT(c.rect.top(), c.cellRect.top() - 2 * c.cellRect.height()) << describe(c);
             }
+        }
+        // The captions of the labels and ticks on the form cross none of its lines either.
+        for (const QWidget* control : controls) {
+            const QRect caption =
+                captionRect(control) & control->geometry(); // a control paints within itself
+            if (caption.isNull())
+                continue;
+            for (const engine::FormLine& l : preview->form().lines)
+                EXPECT_FALSE(withMargin(caption).intersects(pixelsOf(l)))
+                    << control->objectName().toStdString() << "'s caption crosses " << describe(l);
         }
         // The squares of the ticks stand whole in their rows and apart from each other.
         QList<QRect> squares;
@@ -139,6 +165,13 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
             for (int i = 0; i < cells->cellCount(); ++i)
                 each.append(i);
             EXPECT_EQ(over, each) << cells->objectName().toStdString() << " has not one place caption a box";
+            // The boxes stand whole within their row: no line of the form runs through them or along their
+            // edges (the control would hide it, or its edge would vanish in the line).
+            const QRectF boxes =
+                withMargin(QRectF(cells->geometry()).adjusted(cells->cellRect(0).left(), 0, 0, 0));
+            for (const engine::FormLine& l : preview->form().lines)
+                EXPECT_FALSE(boxes.intersects(pixelsOf(l)))
+                    << cells->objectName().toStdString() << "'s boxes meet " << describe(l);
         }
     }
     EXPECT_GT(windows, 40);

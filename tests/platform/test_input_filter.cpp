@@ -29,6 +29,7 @@ struct Boxes {
     }
     QList<QWidget*> all() const { return {line, list, area}; }
     static bool severalLines(QWidget* b) { return qobject_cast<QPlainTextEdit*>(b); }
+    ui::ScopedScriptedMessages msgs;
     QWidget window;
     QLineEdit* line;
     ui::ComboBox* list;
@@ -60,9 +61,48 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
             else if (auto* c = qobject_cast<ui::ComboBox*>(b))
                 c->setText(h.text);
             else
-                continue; // a text area's text is set by the window code, which cleans it first
+                boxes.area->setPlainText(h.text);
             EXPECT_EQ(shownText(b), kept) << "set from code";
         }
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty());
+}
+
+// Code reaches a text area past its keys: through the widget it is and through its document. What it
+// puts in is cleaned at once, and an undo never brings back what was taken out.
+TEST(InputFilter, ATextAreaCleansWhatCodeWritesAndUndoDoesNotBringItBack) {
+    Boxes boxes(0);
+    ui::TextArea* area = boxes.area;
+    QPlainTextEdit* plain = area;
+    const QString rlo(QChar(0x202E));
+    for (const HostileText& h : hostileTexts()) {
+        SCOPED_TRACE(h.what);
+        plain->setPlainText(h.text);
+        EXPECT_EQ(area->toPlainText(), h.lines) << "setPlainText";
+        area->document()->setPlainText(h.text);
+        EXPECT_EQ(area->toPlainText(), h.lines) << "the document's setPlainText";
+        plain->setPlainText(S("前"));
+        plain->moveCursor(QTextCursor::End);
+        plain->insertPlainText(h.text);
+        EXPECT_EQ(area->toPlainText(), S("前") + h.lines) << "insertPlainText";
+        plain->appendPlainText(h.text);
+        EXPECT_EQ(area->toPlainText(), S("前") + h.lines + S("\n") + h.lines) << "appendPlainText";
+    }
+    plain->setPlainText(S("租金") + rlo + S("房租"));
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->toPlainText(), S("租金房租"));
+    plain->moveCursor(QTextCursor::End);
+    typeKeys(area, S("乙"));
+    plain->insertPlainText(rlo + S("甲") + QChar(7));
+    EXPECT_EQ(area->toPlainText(), S("租金房租乙甲"));
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(area->toPlainText(), S("租金房租乙甲"));
+    }
+    // What is typed after it is undone as ever.
+    typeKeys(area, S("丙"));
+    QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(area->toPlainText(), S("租金房租乙甲"));
 }
 
 TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
@@ -98,6 +138,9 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         EXPECT_EQ(shownText(b), S("12345678") + emoji);
         EXPECT_EQ(changes, 2); // the two pastes that were taken
     }
+    // Each paste refused for its length says so once, naming the limit; a key past it only beeps, and
+    // a paste of nothing that can be shown has nothing to tell.
+    EXPECT_EQ(boxes.msgs.texts(), QStringList(3 * 3, S("粘贴的内容超过 10 个字符，没有粘贴。")));
 }
 
 // The box's menu and a drop paste as the keys do: decided before the box takes the text in.
@@ -133,10 +176,38 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
     EXPECT_EQ(line->text(), S("甲乙"));
     pasteFromMenu(S("12345678901"));
     EXPECT_EQ(line->text(), S("甲乙"));
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容超过 10 个字符，没有粘贴。")});
+    boxes.msgs.clear();
     drop(S("123456789"));
     EXPECT_EQ(line->text(), S("甲乙"));
-    drop(S("丙") + QChar(0x1B));
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty()); // not while the drop is going on
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
+    boxes.msgs.clear();
+    drop(S("丙") + QChar(0x1B) + QChar(0x202E));
     EXPECT_EQ(line->text(), S("甲乙丙"));
+
+    // A text area takes a drop through the same door as a paste, and tells which it refused.
+    ui::TextArea* area = boxes.area;
+    area->setPlainText(S("甲乙"));
+    QMimeData data;
+    data.setText(S("123456789"));
+    const QPoint end(area->viewport()->width() - 2, area->viewport()->height() - 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(area->viewport(), &enter);
+    QDropEvent dropEvent(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(area->viewport(), &dropEvent);
+    QApplication::processEvents();
+    EXPECT_EQ(area->toPlainText(), S("甲乙"));
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
+    boxes.msgs.clear();
+    data.setText(S("丙") + QChar(0x202E));
+    QDropEvent taken(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(area->viewport(), &enter);
+    QApplication::sendEvent(area->viewport(), &taken);
+    QApplication::processEvents();
+    EXPECT_EQ(area->toPlainText(), S("甲乙丙"));
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty());
 }
 
 TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened) {

@@ -88,19 +88,21 @@ inline QString S(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// A grid with more rows than it shows: beside its scroll bar every column ends inside the visible area
-// (no sideways scroll) and holds its caption and each of its cells whole, measured with the grid's own
-// fonts and the room the style leaves around a text.
-inline void expectColumnsStandWhole(const QTableView* grid) {
+// A grid with more rows than it shows: columns wider together than the grid scroll sideways, and every
+// column, scrolled to, stands whole beside the vertical scroll bar and holds its caption and each of its
+// cells whole, measured with the grid's own fonts and the room the style leaves around a text.
+inline void expectColumnsStandWhole(QTableView* grid) {
     ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
-    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible());
     const QHeaderView* header = grid->horizontalHeader();
+    EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), header->length() > grid->viewport()->width());
     const int captionMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const QStringList titles = headerTitles(grid);
     const QList<QStringList> rows = gridRows(grid);
     for (int c = 0; c < titles.size(); ++c) {
         SCOPED_TRACE(titles[c].toStdString());
+        grid->scrollTo(grid->model()->index(0, c));
+        EXPECT_GE(header->sectionViewportPosition(c), 0);
         EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width());
         EXPECT_LE(header->fontMetrics().horizontalAdvance(titles[c]) + captionMargins,
                   header->sectionSize(c));

@@ -248,8 +248,8 @@ TEST_P(NameListEditor, FailedWritesAreReportedAndLeaveNoTrace) {
     EXPECT_EQ(stored(), QStringList{S("甲")});
 }
 
-// More rows than the grid shows, so it scrolls: beside the scroll bar both columns stand whole, with
-// the longest entry a cashier would give and the largest 编号 the table can number a row with.
+// More rows than the grid shows, so it scrolls: both columns stand whole beside the scroll bar, with the
+// longest entry a cashier would give and the largest 编号 the table can number a row with.
 TEST_P(NameListEditor, EveryColumnStandsWholeBesideTheScrollBar) {
     for (int i = 0; i < 20; ++i)
         insert(S("工资"));

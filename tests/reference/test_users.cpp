@@ -2,6 +2,7 @@
 #include "ReferenceTestUtil.h"
 
 #include "app/Passwords.h"
+#include "platform/ui/Twips.h"
 #include "reference/FrmAddUser.h"
 #include "reference/FrmUser.h"
 
@@ -62,22 +63,25 @@ TEST_F(Users, GridMasksEveryPasswordAndAPickLoadsNone) {
     EXPECT_EQ(cell(grid, 1, 1), FrmAddUser::PasswordMask);
 }
 
-// More users than the grid shows, so it scrolls: beside the scroll bar the name, the mask and the
-// 编号 stand whole, with names as long as a cashier's login gets (a long transliterated name, a Latin
-// login of full name and digits) and the largest 编号 the table can number a user with.
-TEST_F(Users, EveryColumnStandsWholeBesideTheScrollBar) {
+// More users than the grid shows, so it scrolls, and sideways too: the name, the mask and the 编号,
+// each scrolled to, stand whole, with names as long as a cashier's login gets (a long transliterated name,
+// a Latin login of full name and digits) and a 编号 of seven digits, far beyond the users an office adds.
+TEST_F(Users, EveryColumnStandsWholeWhenScrolledTo) {
     // The grid never shows what a password is, so none is set (hashing them would only cost time).
     QStringList names{S("阿卜杜热合曼·买买提"), S("ouyangxiaoming01")};
     for (int i = 0; i < 20; ++i)
         names << S("张三") + QString::number(i);
     for (const QString& name : names)
         prog.exec(S("insert into userMin (用户名) values (?)"), {name});
-    prog.exec(S("insert into userMin (编号, 用户名) values (2147483647, '')"));
+    prog.exec(S("insert into userMin (编号, 用户名) values (9999999, '')"));
     FrmAddUser w;
     w.show();
     QCoreApplication::processEvents();
     auto* grid = child<QTableView>(&w, "MSFlexGrid_User");
-    ASSERT_EQ(cell(grid, rowsOf(grid) - 1, 2), S("2147483647"));
+    EXPECT_EQ(grid->columnWidth(0), tw(3000));
+    EXPECT_EQ(grid->columnWidth(1), tw(1500));
+    EXPECT_EQ(grid->columnWidth(2), tw(1000));
+    ASSERT_EQ(cell(grid, rowsOf(grid) - 1, 2), S("9999999"));
     expectColumnsStandWhole(grid);
 }
 

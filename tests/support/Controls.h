@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextEdit>
 
 // The entries of a list, in order (not what its box shows).
@@ -47,6 +52,23 @@ inline bool typeInto(QWidget* w, const QString& text) {
     return true;
 }
 
+// How far a shown box scrolls a text when the cursor stands after its last character: 0 when the whole
+// text is in sight. The box is measured against a short text of its own that always shows whole.
+inline int scrolledBy(QLineEdit* box, const QString& text, const QString& wholeText) {
+    const auto textStart = [box](const QString& t) {
+        box->setText(t);
+        box->end(false);
+        box->repaint();
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() -
+               QFontMetrics(box->font()).horizontalAdvance(t);
+    };
+    const QString before = box->text();
+    const int unscrolled = textStart(wholeText);
+    const int scrolled = unscrolled - textStart(text);
+    box->setText(before);
+    return scrolled;
+}
+
 // Whether a box (a line box or a text area) draws its border.
 inline bool hasBorder(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w))
@@ -54,4 +76,34 @@ inline bool hasBorder(const QWidget* w) {
     if (auto* f = qobject_cast<const QFrame*>(w))
         return f->frameShape() != QFrame::NoFrame;
     return false;
+}
+
+// Where a label's or a tick box's caption shows its letters, in its parent's pixels: the outline of the
+// letters of a one-line caption (the line's box for one of several lines) where the control aligns them,
+// which can reach beyond the control where it is too small. Empty for any other control and for a
+// control without a caption.
+inline QRect captionRect(const QWidget* w) {
+    QString text;
+    QRect line;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        text = l->text();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        line = l->fontMetrics().boundingRect(l->contentsRect(), flags, text);
+    } else if (auto* b = qobject_cast<const QCheckBox*>(w)) {
+        text = b->text();
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = text;
+        const QRect contents = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, b);
+        line = b->fontMetrics().boundingRect(
+            contents, int(Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic), text);
+    }
+    if (text.isEmpty())
+        return {};
+    if (line.height() <= w->fontMetrics().height()) {
+        QPainterPath letters;
+        letters.addText(QPointF(line.left(), line.top() + w->fontMetrics().ascent()), w->font(), text);
+        line = letters.boundingRect().toAlignedRect();
+    }
+    return line.translated(w->pos());
 }

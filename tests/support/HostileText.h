@@ -11,8 +11,8 @@
 #include <QTest>
 
 // Texts a careless paste or a stray key brings that no box may keep as they are (control characters,
-// halves of surrogate pairs, line breaks of every kind), the characters beyond the first plane that
-// must stay, and what a box of one line and a box of several lines hold of each.
+// direction overrides and marks, halves of surrogate pairs, line breaks of every kind), the characters beyond
+// the first plane that must stay, and what a box of one line and a box of several lines hold of each.
 struct HostileText {
     const char* what;
     QString text;
@@ -44,6 +44,15 @@ inline QList<HostileText> hostileTexts() {
         {"CR", a + s("\r") + b, ab, broken},
         {"line separator", a + QChar(0x2028) + b, ab, broken},
         {"paragraph separator", a + QChar(0x2029) + b, ab, broken},
+        // Unseen themselves, these show the text around them in another order than it is stored.
+        {"right-to-left override", s("租金") + QChar(0x202E) + s("房租 X"), s("租金房租 X"), s("租金房租 X")},
+        {"embeddings and their end", QChar(0x202A) + a + QChar(0x202C) + QChar(0x202B) + b + QChar(0x202D),
+         ab, ab},
+        {"isolates", QChar(0x2066) + a + QChar(0x2069) + QChar(0x2067) + QChar(0x2068) + b, ab, ab},
+        {"direction marks", a + QChar(0x200E) + QChar(0x200F) + QChar(0x061C) + b, ab, ab},
+        // A joiner only joins: a family of faces stays one.
+        {"zero-width joiner", emoji + QChar(0x200D) + emoji, emoji + QChar(0x200D) + emoji,
+         emoji + QChar(0x200D) + emoji},
     };
 }
 

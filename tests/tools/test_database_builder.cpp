@@ -59,7 +59,8 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
     const QString extra = dir.filePath(QStringLiteral("50-extra.sql"));
     QFile f(extra);
     f.open(QIODevice::WriteOnly);
-    f.write("CREATE TABLE purpose (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 用途 TEXT, 备注 TEXT);\n"
+    f.write("CREATE TABLE purpose (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 用途 TEXT, 备注 TEXT COLLATE "
+            "NOCASE);\n"
             "CREATE TABLE demoformat (编号 INTEGER PRIMARY KEY AUTOINCREMENT, 开户银行 TEXT, 打印机类型 "
             "TEXT, 状态 TEXT,"
             " 整体与左 REAL, 整体与上 REAL, 甲与左 REAL);\n");
@@ -99,6 +100,9 @@ TEST(DatabaseBuilder, UpgradeAddsWhatIsMissingAndKeepsUserData) {
     ASSERT_EQ(p->recordCount(), 1);
     EXPECT_EQ(p->text(QStringLiteral("用途")), QStringLiteral("差旅费"));
     EXPECT_TRUE(p->hasField(QStringLiteral("备注")));
+    // The added column compares text as it would in a new database.
+    ASSERT_TRUE(c.execute(QStringLiteral("update purpose set 备注 = 'Abc'"), {}, &e));
+    EXPECT_EQ(c.query(QStringLiteral("select 1 from purpose where 备注 = 'aBC'"), {}, &e)->recordCount(), 1);
     auto b = c.query(QStringLiteral("select orderid from bank where bank = '中国银行'"), {}, &e);
     EXPECT_EQ(b->value(0).toLongLong(), 99);
 

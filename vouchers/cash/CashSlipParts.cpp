@@ -63,14 +63,14 @@ void addEntryFrame(QList<ControlDef>& c, const EntryFrame& f, std::initializer_l
 }
 
 void addSlipBoxes(QList<ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
-                  const QStringList& dateBoxes) {
+                  const QStringList& centred) {
     ControlDef name = controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", bank[0], bank[1], bank[2],
                                  bank[3], "工商银行");
     styleControl(name);
     c << name;
     for (const Box& b : boxes) {
         ControlDef s = controlDef(b.kind, b.name, "Pic_Check", b.left, b.top, b.width, b.height);
-        s.centred = dateBoxes.contains(s.name);
+        s.centred = centred.contains(s.name);
         styleControl(s);
         c << s;
     }

@@ -59,10 +59,10 @@ struct Box {
     int left, top, width, height;
 };
 
-// Lbl_bank (design caption "工商银行") at `bank` and the boxes over the slip, the date boxes named
-// centred, all in the looks of styleControl.
+// Lbl_bank (design caption "工商银行") at `bank` and the boxes over the slip, the (date) boxes named in
+// `centred` centred, all in the looks of styleControl.
 void addSlipBoxes(QList<engine::ControlDef>& c, const int (&bank)[4], std::initializer_list<Box> boxes,
-                  const QStringList& dateBoxes);
+                  const QStringList& centred);
 
 // The layout rows of `table` keyed by 开户银行 with "上次没有使用过单据" and the Zovazivozazado feed
 // pictures, the capitals shown in the size they print in, the amount typed into Txt_Money (capitals from

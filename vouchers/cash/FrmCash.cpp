@@ -57,13 +57,14 @@ FormPicture slipPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    cashslip::addEntryFrame(c, {120, 6000, 5655, 3015, 4200, 960, 3960, 1800, 975, 480, 2400, 1335},
-                            {
-                                {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
-                                {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
-                                {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
-                                {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
-                            });
+    cashslip::addEntryFrame(
+        c, {120, 6000, 5655, 3015, 4200, 960, 3960, 1800, 975, 480, 2400, 1335, 945, 30, 2760},
+        {
+            {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
+            {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
+            {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
+            {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
+        });
     // The boxes over the slip: what they hold is what prints and is kept.
     cashslip::addSlipBoxes(c, {1080, 45, 5175, 375},
                            {

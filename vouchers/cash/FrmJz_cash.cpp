@@ -11,7 +11,7 @@ namespace {
 // funds, and the capitals beside nine cells with their units over them.
 FormPicture slipPicture() {
     FormPicture f;
-    const int L = 2760, R = 11160, T = 1320, B = 3480;
+    const int L = 2760, R = 11160, T = 1320, B = 3510;
     f.lines = {
         // The outline, the bank's area below the slip's table.
         {240, T, R, T},
@@ -24,7 +24,7 @@ FormPicture slipPicture() {
         {L, T, L, B},
         {L, 1920, R, 1920},
         {L, 2400, R, 2400},
-        {L, 2880, R, 2880},
+        {L, 2880, 8880, 2880}, // the cells' own top edge closes their row
         {4440, T, 4440, 2880},
         {7380, T, 7380, 1920},
         {8880, 2400, 8880, B},

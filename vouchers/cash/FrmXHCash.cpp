@@ -54,15 +54,17 @@ using K = ControlKind;
 const UnitCashSlip::Place kPlaces[] = {
     // Entry area.
     {K::Frame, "Frame_Operateion", "", 120, 5160, 6015, 3255, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 270, 1080, 255, "收款单位全称"},
-    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1200, 240, 3375, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 750, 1080, 255, "收款单位帐号"},
-    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1200, 720, 3375, 315, ""},
-    {K::Label, "Label2", "Frame_Operateion", 120, 1230, 1080, 255, "款项来源"},
+    // The two long captions two pixels wider, their lists two pixels further right: the last letters
+    // stand clear of the lists.
+    {K::Label, "Label1", "Frame_Operateion", 120, 240, 1110, 255, "收款单位全称"},
+    {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1230, 240, 3375, 315, ""},
+    {K::Label, "Label3", "Frame_Operateion", 120, 720, 1110, 255, "收款单位帐号"},
+    {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1230, 720, 3375, 315, ""},
+    {K::Label, "Label2", "Frame_Operateion", 120, 1200, 1080, 255, "款项来源"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1200, 1200, 3375, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 1080, 255, "金额"},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1680, 1080, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1680, 1215, 315, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 1320, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 1320, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4200, 2160, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2640, 1335, 375, "恢复默认位置"},
@@ -104,8 +106,8 @@ const VoucherDesign& FrmXHCash::xhDesign() {
         // Every box says 毫米, the characters per line too; that box's spinner counts (个数).
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         d.adjuster.spinnerToolTips[3] = u("单位为个数");
-        // The top and left spinners turn before any item is chosen (storing nothing).
-        d.adjuster.positionSpinnersEnabledAtLoad = true;
+        d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+        d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
         return d;
     }();
     return d;

@@ -42,12 +42,12 @@ FormPicture slipPicture() {
         // The table below it, its rows and sides.
         {L, 1740, R, 1740},
         {L, 2160, R, 2160},
-        {L, 2760, R, 2760},
+        {L, 2910, R, 2910},
         {L, 4320, R, 4320},
         {L, 1740, L, 4320},
         {R, 480, R, 4320},
-        {1740, 1740, 1740, 2760}, // captions | source and capitals
-        {7140, 2160, 7140, 2760}, // capitals | digit cells
+        {1740, 1740, 1740, 2910}, // captions | source and capitals
+        {7140, 2160, 7140, 2910}, // capitals | digit cells
     };
     f.captions += formCaptions({
         {600, 660, "现 金 交 款 单", 14},
@@ -61,7 +61,7 @@ FormPicture slipPicture() {
         {360, 2280, "人民币", 9},
         {360, 2520, "（大写）", 9},
         {7200, 2205, "亿千百十万千百十元角分", 7.5},
-        {360, 2880, "券别", 9},
+        {360, 2940, "券别", 9},
         {1050, 3070, "壹佰元", 9},
         {1050, 3380, "伍拾元", 9},
         {1050, 3680, "贰拾元", 9},
@@ -84,11 +84,13 @@ QList<ControlDef> controls() {
     QList<ControlDef> c;
     // Entry frame.
     c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 4215, 3375);
-    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1080, 255, "收款单位名称");
-    c << controlDef(K::ComboBox, "Cmb_PayeeFullName", "Frame_Operateion", 1200, 240, 2895, 315);
-    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1080, 255, "收款单位帐号");
-    c << controlDef(K::ComboBox, "Cmb_PayeeAccount", "Frame_Operateion", 1200, 720, 2895, 315);
-    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1230, 1080, 255, "金额");
+    // The two long captions are two pixels wider than given, their lists two pixels further right, so
+    // the captions' last letters stand clear of the lists.
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 1110, 255, "收款单位名称");
+    c << controlDef(K::ComboBox, "Cmb_PayeeFullName", "Frame_Operateion", 1230, 240, 2895, 315);
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 1110, 255, "收款单位帐号");
+    c << controlDef(K::ComboBox, "Cmb_PayeeAccount", "Frame_Operateion", 1230, 720, 2895, 315);
+    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1200, 1080, 255, "金额");
     c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1200, 1455, 315);
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 1200, 1800, 1335, 375, "恢复默认位置");
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 1680, 1095, 855);
@@ -133,6 +135,8 @@ VoucherDesign makeDesign() {
     d.layout.previewFonts << qMakePair(u("Txt_PayeeFullName"), u("收款人户名字体大小"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("收款单位名称"), u("Txt_PayeeFullName"), u("收款人户名"))
             << plainItem(u("收款单位帐号"), u("Txt_PayeeAccount"), u("收款人帐号"))

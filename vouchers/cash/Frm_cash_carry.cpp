@@ -14,7 +14,7 @@ namespace {
 // purpose beside them, the amount in capitals beside the digit cells.
 FormPicture slipPicture() {
     FormPicture f;
-    const int L = 240, R = 11400, T = 1080, B = 3480;
+    const int L = 240, R = 11430, T = 1080, B = 3480;
     f.lines = {
         {L, T, R, T},
         {L, B, R, B},
@@ -49,13 +49,14 @@ FormPicture slipPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    cashslip::addEntryFrame(c, {120, 5640, 5655, 3015, 4320, 1080, 4080, 2040, 855, 360, 2400, 1215},
-                            {
-                                {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
-                                {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
-                                {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
-                                {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1455},
-                            });
+    cashslip::addEntryFrame(
+        c, {120, 5640, 5655, 3015, 4320, 1080, 4080, 2040, 855, 360, 2400, 1215, 945, 0, 2640},
+        {
+            {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
+            {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
+            {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
+            {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1455},
+        });
     // The boxes over the slip: what they hold is what prints.
     cashslip::addSlipBoxes(c, {1920, 45, 6255, 375},
                            {
@@ -69,7 +70,7 @@ QList<ControlDef> controls() {
                                {K::TextArea, "Lbl_Money", 1560, 2760, 6015, 495},
                                {K::PostInput, "PostInput_Money", 7725, 2890, 3675, 480},
                            },
-                           {u("Txt_Year"), u("Txt_Month"), u("Txt_day")});
+                           {u("Txt_Year"), u("Txt_Month")}); // the day stands at its box's left
     return c;
 }
 

@@ -22,12 +22,12 @@ FormPicture voucherPicture() {
         {R, T, R, B},
         {L, 1440, R, 1440},
         {L, 1920, R, 1920},
-        {L, 2640, R, 2640},
+        {L, 2775, R, 2775},
         {1680, T, 1680, 1920},    // the captions of the unit and the source
         {7440, T, 7440, 1920},    // the account and its bank ...
-        {8220, T, 8220, 2640},    // ... with their captions; then the digit cells
-        {1380, 1920, 1380, 2640}, // the capitals' caption
-        {900, 2640, 900, B},      // the remark's caption
+        {8220, T, 8220, 2775},    // ... with their captions; then the digit cells
+        {1380, 1920, 1380, 2775}, // the capitals' caption
+        {900, 2775, 900, B},      // the remark's caption
     };
     f.captions += formCaptions({
         {7200, 240, "现 金 存 款 凭 证", 14},
@@ -87,6 +87,8 @@ VoucherDesign makeDesign() {
     d.layout.previewFonts << qMakePair(u("Txt_CheckTakerFullName"), u("收款单位名称字体大小"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"));
     a.items << textItem(u("收款单位名称"), u("Txt_CheckTakerFullName"), u("字体大小"))
             << plainItem(u("账号"), u("Lbl_CheckTakerAccount")) << plainItem(u("款项来源"), u("Txt_Source"))
@@ -96,6 +98,9 @@ VoucherDesign makeDesign() {
     a.listPlace = TwipsPlace{120, 360, 2175, 315};
     a.panelPlace = TwipsPlace{120, 840, 2175, 2055};
     a.rowPlaces = cashslip::narrowAdjusterRows();
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
 
     // Print order. The unit's name prints whole in 10 points: its size and line length only shape the
     // preview. The capitals are bold in their own size; the remark comes last.

@@ -43,13 +43,14 @@ FormPicture slipPicture() {
 QList<ControlDef> controls() {
     using K = ControlKind;
     QList<ControlDef> c;
-    cashslip::addEntryFrame(c, {120, 5880, 5655, 3135, 4320, 1080, 4080, 2040, 855, 360, 2520, 1215},
-                            {
-                                {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
-                                {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
-                                {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
-                                {"Label4", "交款人", K::ComboBox, "Cmb_CheckTakerFullName", 1680, 3135},
-                            });
+    cashslip::addEntryFrame(
+        c, {120, 5880, 5655, 3135, 4320, 1080, 4080, 2040, 855, 360, 2520, 1215, 945, 0, 2640},
+        {
+            {"Label1", "存款人全称", K::ComboBox, "Cmb_RemitterFullName", 240, 3150},
+            {"Label3", "存款人帐号", K::ComboBox, "Cmb_RemitterAccount", 720, 3135},
+            {"Label2", "款项来源", K::ComboBox, "Cmb_Purpose", 1200, 3135},
+            {"Label4", "交款人", K::ComboBox, "Cmb_CheckTakerFullName", 1680, 3135},
+        });
     // The boxes over the slip, the amount typed among them: what they hold is what prints.
     cashslip::addSlipBoxes(c, {1920, 45, 6255, 375},
                            {
@@ -64,7 +65,7 @@ QList<ControlDef> controls() {
                                {K::TextArea, "Lbl_Money", 1800, 2140, 5175, 495},
                                {K::TextBox, "Txt_Money", 8280, 2280, 2415, 315},
                            },
-                           {u("Txt_Year"), u("Txt_Month"), u("Txt_day")});
+                           {u("Txt_Year"), u("Txt_Month")}); // the day stands at its box's left
     return c;
 }
 

@@ -36,7 +36,7 @@ FormPicture slipPicture() {
         {360, 1020, "存款人全称", 9},
         {360, 1400, "存款人帐号", 9},
         {360, 1780, "存款人开户行", 9},
-        {7140, 1400, "款项来源", 9},
+        {7110, 1400, "款项来源", 9},
         {7170, 1780, "交款人", 9},
         {360, 2240, "金额", 9},
         {360, 2520, "（大写）", 9},
@@ -97,6 +97,8 @@ VoucherDesign makeDesign() {
     cashslip::useEntry(d, u("gsCash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
     a.items << plainItem(u("存款人全称"), u("Txt_RemitterFullName"))
             << plainItem(u("存款人帐号"), u("Lbl_RemitterAccount"))
@@ -109,6 +111,8 @@ VoucherDesign makeDesign() {
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
     a.panelPlace = TwipsPlace{120, 840, 1935, 2175};
+    d.printerListPlace = TwipsPlace{360, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
     a.rowPlaces = AdjusterRows{{
         {{120, 120, 615, 255}, {960, 90, 690, 405}, {1651, 90, 255, 405}},
         {{120, 600, 615, 255}, {960, 600, 690, 375}, {1651, 600, 255, 375}},

@@ -13,15 +13,15 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
     QList<ControlDef> c;
     // The entry area, the same on both forms.
     c << controlDef(K::Frame, "Frame_Operateion", "", 120, 5280, 5895, 3135);
-    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1215, 255, "缴款单位全称");
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 1215, 255, "缴款单位全称");
     c << controlDef(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1320, 240, 2895, 315);
-    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1215, 255, "缴款单位帐号");
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 1215, 255, "缴款单位帐号");
     c << controlDef(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1320, 720, 2895, 315);
-    c << controlDef(K::Label, "Label2", "Frame_Operateion", 120, 1230, 1215, 255, "款项来源");
+    c << controlDef(K::Label, "Label2", "Frame_Operateion", 120, 1200, 735, 375, "款项来源");
     c << controlDef(K::ComboBox, "Cmb_Source", "Frame_Operateion", 1320, 1200, 2895, 315);
-    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1710, 1215, 255, "金额");
+    c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1680, 495, 255, "金额");
     c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1320, 1680, 1215, 315);
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1050, 1095, 855, "打印");
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855);
     c << controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");
     c << controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 360, 2400, 1335, 375, "恢复默认位置");
@@ -48,6 +48,9 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     VoucherDesign d;
     cashslip::describeWindow(d, f.name, f.caption, f.clientWidth, f.clientHeight, 12015, 5055,
                              {6120, 5280, 2655, 3135}, {8880, 5280, 3255, 3135});
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
     d.form = f.picture;
     d.controls = controls(f);
     cashslip::useEntry(d, u("jz_Cash"), u("txt_Year"), u("txt_Month"), u("txt_Day"));
@@ -56,6 +59,8 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
 
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(u("txt_Year"), u("txt_Month"), u("txt_Day"));
     a.items << textItem(u("缴款单位全称"), u("Txt_RemitterFullName"), u("字体大小"))
             << plainItem(u("缴款单位帐号"), u("Lbl_RemitterAccount"))

@@ -39,6 +39,8 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     // The list texts name the form's fields; the columns keep the names the table shares with the other
     // cash slips, so a list text may edit the columns of another field's name.
     AdjusterDesign& a = d.adjuster;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.items = cashslip::leadingItems(year, month, day);
     a.items << plainItem(u(f.itemTexts[0]), u("Txt_CheckTakerFullName"), u("收款人户名"))
             << plainItem(u(f.itemTexts[1]), u("Lbl_CheckTakerAccount"), u("收款人帐号"))

@@ -45,15 +45,15 @@ using K = ControlKind;
 const UnitCashSlip::Place kPlaces[] = {
     // Entry area.
     {K::Frame, "Frame_Operateion", "", 120, 5160, 5895, 3015, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 270, 945, 255, "收款单位"},
+    {K::Label, "Label1", "Frame_Operateion", 120, 240, 945, 255, "收款单位"},
     {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 240, 2895, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 750, 945, 255, "帐号"},
+    {K::Label, "Label3", "Frame_Operateion", 120, 720, 945, 255, "帐号"},
     {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 720, 2895, 315, ""},
-    {K::Label, "Label4", "Frame_Operateion", 120, 1230, 945, 255, "交款人"},
+    {K::Label, "Label4", "Frame_Operateion", 120, 1200, 945, 255, "交款人"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 1200, 2895, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 945, 255, "金额"},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1680, 945, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::Button, "Cmd_Hui", "Frame_Operateion", 360, 2400, 1335, 375, "恢复默认位置"},
@@ -92,6 +92,9 @@ const VoucherDesign& frmCash_JS::jsDesign() {
                                   "Cash.frmCash_JS.defaults.tsv"});
         // Every box and spinner of the adjuster says its unit is 毫米, the characters per line too.
         d.adjuster.boxToolTips[3] = u("单位为毫米");
+        // The form's list, 2415 twips wide, widened to show every printer type whole.
+        d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+        d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
         return d;
     }();
     return d;

@@ -49,8 +49,8 @@ VoucherDesign makeDesign() {
     // The cash cheque form: the stub on the left, the face on the right.
     d.form.lines = {{60, 60, 12555, 60},       {60, 4515, 12555, 4515},   {60, 60, 60, 4515},
                     {12555, 60, 12555, 4515},  {3060, 60, 3060, 4515},    {3240, 1120, 12360, 1120},
-                    {3240, 1500, 12360, 1500}, {3240, 2160, 12360, 2160}, {3240, 2700, 12360, 2700},
-                    {9530, 1500, 9530, 2160},  {120, 2280, 3000, 2280},   {120, 3180, 3000, 3180},
+                    {3240, 1500, 12360, 1500}, {3240, 2235, 12360, 2235}, {3240, 2700, 12360, 2700},
+                    {9530, 1500, 9530, 2235},  {120, 2280, 3000, 2280},   {120, 3180, 3000, 3180},
                     {120, 3540, 3000, 3540},   {120, 3900, 3000, 3900}};
     d.form.captions = {{900, 240, u("现金支票存根"), 10},
                        {120, 620, u("附加信息"), 9},
@@ -135,7 +135,7 @@ VoucherDesign makeDesign() {
         controlDef(K::Button, u("Cmd_Quit"), u("Frame_Operateion"), 3000, 2880, 900, 330, u("退出")),
         controlDef(K::Button, u("Cmd_zhuanzhang"), u("Frame_Operateion"), 120, 3240, 3000, 330,
                    u("导出位置数据至转账支票")),
-        controlDef(K::ImageButton, u("Img_Print"), u("Frame_Operateion"), 5040, 240, 1215, 735, u("打印")),
+        controlDef(K::ImageButton, u("Img_Print"), u("Frame_Operateion"), 5040, 240, 1215, 735),
     };
     for (ControlDef& s : d.controls)
         if (s.name == u("Lbl_Counterfoil"))

@@ -65,7 +65,7 @@ VoucherDesign makeDesign() {
         // The payee a saved number belongs to.
         controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
         controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
-        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855, "打印"),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855),
         controlDef(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
         controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
         controlDef(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
@@ -81,6 +81,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3495;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{480, 240, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 600, 3000, 2550};
 
     LayoutDesign& l = d.layout;
     l.table = u("CheckBook");
@@ -91,6 +93,8 @@ VoucherDesign makeDesign() {
     a.top = 5040;
     a.width = 2655;
     a.height = 3255;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米, the characters per line too
     const QString dateTop = u("日期与上");
     AdjusterItem number = digitsItem(u("号码"), u("Lbl_ID"), u("号码间距"));
@@ -153,6 +157,10 @@ const VoucherDesign& FrmCheckBook::checkBookDesign() {
 
 FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), parent) {
     styleBankCaption();
+    // Every box on the back is typed on the inactive colour; the information lines keep their frames,
+    // the date and the identity strip stand on the form's lines without one.
+    styleFormBoxes({}, {u("Txt_left1"), u("Txt_left2"), u("Txt_left3"), u("Txt_left4"), u("Txt_right1"),
+                        u("Txt_right2"), u("Txt_right3")});
     ctl<QLabel>(u("Lbl_ID"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_numberFont = ctl<QLabel>(u("Lbl_ID"))->font();
 

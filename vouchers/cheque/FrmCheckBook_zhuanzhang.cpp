@@ -74,7 +74,7 @@ VoucherDesign makeDesign() {
                << controlDef(K::TextBox, "Txt_Day2", "Pic_Check", 8520, 3200, 255, 255)
                // The entry area.
                << controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 4815, 3375)
-               << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855, "打印")
+               << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3000, 360, 1095, 855)
                << controlDef(K::Frame, "Frame2", "Frame_Operateion", 480, 240, 1695, 1215)
                << controlDef(K::CheckBox, kColumns[0].dateTick, "Frame2", 120, 360, 1455, 255, "打印左边日期")
                << controlDef(K::CheckBox, kColumns[1].dateTick, "Frame2", 120, 720, 1455, 255, "打印右边日期")
@@ -90,6 +90,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3615;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{480, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{360, 840, 2820, 2040};
     d.layout.table = u("CheckBook_zhuanzhang");
 
     AdjusterDesign& a = d.adjuster;

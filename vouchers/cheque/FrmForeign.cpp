@@ -57,7 +57,7 @@ VoucherDesign makeDesign() {
         controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 720, 840, 2880, 315),
         controlDef(K::Label, "Label1", "Frame_Operateion", 120, 1360, 600, 255, "日期"),
         controlDef(K::DatePicker, "DTPicker1", "Frame_Operateion", 720, 1320, 2880, 315),
-        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3720, 360, 1215, 795, "打印"),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 3720, 360, 1215, 795),
         controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2040, 1500, 375, "恢复默认位置"),
         controlDef(K::Button, "Cmd_Payee", "Frame_Operateion", 1740, 2040, 1500, 375, "保存收款人"),
         controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 3360, 2040, 1500, 375, "退出"),
@@ -89,6 +89,8 @@ VoucherDesign makeDesign() {
     a.left = 5280;
     a.top = 5640;
     a.height = 3135;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.listPlace = TwipsPlace{240, 360, 2295, 315};
     a.panelPlace = TwipsPlace{240, 960, 2295, 2055};
     a.rowPlaces = AdjusterRows{{

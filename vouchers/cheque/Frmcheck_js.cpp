@@ -137,7 +137,7 @@ QList<ControlDef> controls() {
         controlDef(K::Button, "Cmd_Reckoning", "Frame_Operateion", 120, 3240, 1260, 330, "进帐单1"),
         controlDef(K::Button, "Cmd_Reckon", "Frame_Operateion", 1440, 3240, 1260, 330, "进帐单2"),
         controlDef(K::Button, "Cmd_Quit", "Frame_Operateion", 2760, 3240, 1260, 330, "退出"),
-        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735, "打印"),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 5040, 240, 1215, 735),
     };
     // The print options.
     const struct {
@@ -263,6 +263,8 @@ VoucherDesign makeDesign() {
 
     d.adjuster = cheque().adjuster;
     d.adjuster.items = adjusterItems();
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    d.adjuster.positionSpinnersEnabledAtLoad = true;
 
     d.amount = cheque().amount;
     d.amount.currencyTicks = {{u("Check_usd"), u("$"), false}};

@@ -42,7 +42,7 @@ constexpr int kDateTop = 5760;
 
 FormPicture voucherPicture(const Variant& v) {
     FormPicture f;
-    const int L = 120, R = 11775, T = 1700, B = 6135;
+    const int L = 120, R = 11775, T = 1725, B = 6135;
     f.lines = {
         {L, T, R, T},
         {L, B, R, B},
@@ -159,7 +159,7 @@ QList<ControlDef> controls(const Variant& v) {
         c << controlDef(e.kind, e.name, "Frame_Operateion", 1080, top, 2895, 315);
         top += 360;
     }
-    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975, "打印");
+    c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4200, 180, 1215, 975);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1335, 555);
     ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1095, 255, "打印日期");
     date.checked = true;
@@ -195,6 +195,7 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
+    a.positionSpinnersEnabledAtLoad = v.positionSpinnersEnabledAtLoad;
     a.boxToolTips[3] = u("单位为毫米");
     // A refused characters-per-line text stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();

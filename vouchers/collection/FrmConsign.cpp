@@ -26,6 +26,7 @@ const consign::Variant& variant() {
                         {4800, 5880, 6600}}},
         .inertAfterPayee = "",
         .captions = {},
+        .positionSpinnersEnabledAtLoad = true,
     };
     return v;
 }

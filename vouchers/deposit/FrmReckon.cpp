@@ -46,14 +46,14 @@ FormPicture formPicture() {
         {60, 3825, 3440, 3825},
         // Right part: frame, the two parties side by side, the amount row, the bill rows and the remark
         // beside the payee bank's seal.
-        {4680, 800, 11835, 800},
-        {4680, 4400, 11835, 4400},
+        {4680, 800, 11865, 800},
+        {4680, 4400, 11865, 4400},
         {4680, 800, 4680, 4400},
-        {11835, 800, 11835, 4400},
+        {11865, 800, 11865, 4400},
         {7980, 800, 7980, 1840},
-        {4680, 1840, 11835, 1840},
-        {4680, 2560, 11835, 2560},
-        {4680, 3270, 8700, 3270},
+        {4680, 1840, 11865, 1840},
+        {4680, 2560, 11865, 2560},
+        {4680, 3255, 8700, 3255},
         {8700, 2560, 8700, 4400},
     };
     f.captions += formCaptions({
@@ -157,7 +157,7 @@ QList<ControlDef> controls() {
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];
         const int top = 240 + 480 * i;
-        c << controlDef(K::Label, r.label, op, 120, top + 30, r.labelWidth, r.labelHeight, u(r.caption));
+        c << controlDef(K::Label, r.label, op, 120, top, r.labelWidth, r.labelHeight, u(r.caption));
         c << controlDef(r.kind, r.name, op, 1080, top, r.width, 315);
     }
     c << controlDef(K::Button, "Cmd_Hui", op, 2760, 2640, 1335, 375, u("恢复默认位置"));
@@ -312,6 +312,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
+    d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1320, 2820, 2040};
 
     useDepositSlipEntry(d);
     d.layout.table = u("Reckon");

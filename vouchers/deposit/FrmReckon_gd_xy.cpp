@@ -33,7 +33,7 @@ FormPicture slipPicture() {
     line(240, 5400, 11655, 5400);
     line(240, 1000, 240, 5400);
     line(11655, 1000, 11655, 5400);
-    for (int y : {1380, 1760, 2180, 2640, 3120, 4080, 4560})
+    for (int y : {1380, 1760, 2180, 2640, 3120, 4170, 4560})
         line(240, y, 11655, y);
     line(1620, 1000, 1620, 5400);
     // The bank beside each account, the cells beside the capitals, the bill number and count.
@@ -41,11 +41,11 @@ FormPicture slipPicture() {
         line(5940, y, 5940, y + (y == 1380 ? 380 : 460));
         line(6780, y, 6780, y + (y == 1380 ? 380 : 460));
     }
-    line(7935, 3120, 7935, 4080);
-    line(4380, 4080, 4380, 4560);
-    line(5700, 4080, 5700, 4560);
-    line(7980, 4080, 7980, 4560);
-    line(9300, 4080, 9300, 4560);
+    line(7935, 3120, 7935, 4170);
+    line(4380, 4170, 4380, 4560);
+    line(5700, 4170, 5700, 4560);
+    line(7980, 4170, 7980, 4560);
+    line(9300, 4170, 9300, 4560);
     text(330, 1100, "出票人全称");
     text(330, 1470, "出票人账号");
     text(6000, 1470, "开户银行");
@@ -110,17 +110,17 @@ QList<ControlDef> controls() {
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];
         const int top = 240 + 360 * i;
-        c << controlDef(K::Label, r.label, op, 120, top + 30, 945, 255, r.caption);
+        c << controlDef(K::Label, r.label, op, 120, top, 945, 255, r.caption);
         c << controlDef(r.kind, r.name, op, 1080, top, r.width, 315);
     }
     c << controlDef(K::Frame, "Frame2", op, 3840, 2040, 1815, 1335)
       << controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1575, 255, "打印日期")
       << controlDef(K::CheckBox, "Chk_BillClass", "Frame2", 120, 840, 1575, 255, "打印票据种类")
       << controlDef(K::ImageButton, "Img_Print", op, 4560, 960, 1095, 855)
-      << controlDef(K::Button, "Cmd_Hui", op, 120, 2640, 1335, 360, "恢复默认位置")
-      << controlDef(K::Button, "Cmd_Taker", op, 1440, 2640, 1335, 360, "保存收款人")
-      << controlDef(K::Button, "Cmd_Payee", op, 120, 3000, 1335, 360, "保存出票人")
-      << controlDef(K::Button, "Cmd_Quit", op, 1440, 3000, 1335, 360, "退出");
+      << controlDef(K::Button, "Cmd_Hui", op, 120, 2640, 1335, 375, "恢复默认位置")
+      << controlDef(K::Button, "Cmd_Taker", op, 1440, 2640, 1335, 375, "保存收款人")
+      << controlDef(K::Button, "Cmd_Payee", op, 120, 3000, 1335, 375, "保存出票人")
+      << controlDef(K::Button, "Cmd_Quit", op, 1440, 3000, 1335, 375, "退出");
 
     for (ControlDef& d : c) {
         if (d.name == u("Chk_Date") || d.name == u("Chk_BillClass"))
@@ -227,6 +227,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5640;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3495;
+    d.printerListPlace = TwipsPlace{120, 360, 2775, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
 
     useDepositSlipEntry(d);
     d.layout.table = u("reckon_gd_xy");
@@ -243,6 +245,8 @@ VoucherDesign makeDesign() {
     a.top = 5640;
     a.width = 2415;
     a.height = 3495;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     // The slip's adjuster stands as deposit slip two's, in a wider frame.
     a.listPlace = TwipsPlace{120, 360, 2055, 315};
     a.panelPlace = TwipsPlace{120, 1200, 2055, 2175};

@@ -66,8 +66,11 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         {"Cmd_Payee", 1440, 3120, 975, 375},
         {"Cmd_Taker", 2520, 3120, 975, 375},
         {"Cmd_Quit", 3600, 3120, 735, 375},
-        {"Label4", 2280, 2190, 735, 255},
-        {"Cmb_BillClass", 3000, 2160, 1335, 315},
+        // The caption stands between the amount box, which reaches past its left edge, and the list: it
+        // starts a pixel after the box and is a pixel wider, the list four pixels further right, so no
+        // letter touches either.
+        {"Label4", 2310, 2160, 750, 255},
+        {"Cmb_BillClass", 3060, 2160, 1335, 315},
         {"Txt_Money", 1080, 2160, 1215, 315},
     };
     for (const auto& p : places)
@@ -85,7 +88,7 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         find(c, preview)->kind = K::Label;
 
     c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
-    c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2670, 975, 255, "票据号码");
+    c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");
     c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
     return c;
 }

@@ -28,16 +28,16 @@ FormPicture slipPicture() {
     text(6170, 630, "月");
     text(6890, 630, "日");
     // Outer frame and the rows.
-    line(240, 960, 11655, 960);
-    line(240, 4320, 11655, 4320);
+    line(240, 960, 11685, 960);
+    line(240, 4320, 11685, 4320);
     line(240, 960, 240, 4320);
-    line(11655, 960, 11655, 4320);
+    line(11685, 960, 11685, 4320);
     for (int y : {1380, 1800}) {
         line(600, y, 5880, y);
-        line(6240, y, 11655, y);
+        line(6240, y, 11685, y);
     }
-    line(240, 2220, 11655, 2220);
-    line(240, 2880, 11655, 2880);
+    line(240, 2220, 11685, 2220);
+    line(240, 2880, 11685, 2880);
     line(240, 3300, 5880, 3300);
     line(240, 3720, 5880, 3720);
     // Columns: party labels, values, the middle, the digit cells.
@@ -153,6 +153,8 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     a.left = 6000;
     a.top = 4680;
     a.height = 3735;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.frameCaptionSuffix = QStringLiteral("位置");
     a.spinnerToolTips[3] = QStringLiteral("单位为个数"); // the characters-per-line spinner counts as its box
     const QString dateTop = P + QStringLiteral("日期与上");

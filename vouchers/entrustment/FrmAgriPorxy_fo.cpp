@@ -29,8 +29,8 @@ void describeForm(VoucherDesign& d) {
                     {11835, 1150, 11835, 4400}, {720, 1450, 6240, 1450},   {720, 1760, 6240, 1760},
                     {6960, 1450, 11835, 1450},  {6960, 1760, 11835, 1760}, {60, 2090, 11835, 2090},
                     {720, 1150, 720, 2090},     {2580, 1150, 2580, 2090},  {6240, 1150, 6240, 4400},
-                    {6960, 1150, 6960, 2090},   {8020, 1150, 8020, 2090},  {8560, 2090, 8560, 2650},
-                    {60, 2650, 11835, 2650},    {7560, 2650, 7560, 3000},  {6240, 3000, 11835, 3000}};
+                    {6960, 1150, 6960, 2090},   {8020, 1150, 8020, 2090},  {8560, 2090, 8560, 2715},
+                    {60, 2715, 11835, 2715},    {7560, 2715, 7560, 3000},  {6240, 3000, 11835, 3000}};
     d.form.captions = formCaptions({{6000, 0, "结 算 业 务 申 请 书", 16},
                                     {1000, 390, "申请日期", 9},
                                     {2700, 390, "年", 9},
@@ -49,7 +49,7 @@ void describeForm(VoucherDesign& d) {
                                     {180, 2300, "金额", 9},
                                     {840, 2300, "人民币（大写）", 9},
                                     {8610, 2130, "亿千百十万千百十元角分", 9},
-                                    {6360, 2720, "支付密码", 9},
+                                    {6360, 2760, "支付密码", 9},
                                     {6360, 3060, "附加信息及用途：", 9},
                                     {600, 3900, "申请人签章", 9}});
 }
@@ -100,7 +100,7 @@ void describeControls(VoucherDesign& d) {
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1695, 1095, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1455, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1335, 255, "日期小写"},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 720, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 720, 1095, 855, ""},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2880, 1215, 375, "恢复默认值"},
         {K::Button, "Cmd_Payee", "Frame_Operateion", 1440, 2880, 1215, 375, "保存申请人"},
         {K::Button, "Cmd_Taker", "Frame_Operateion", 2640, 2880, 1215, 375, "保存收款人"},
@@ -108,10 +108,15 @@ void describeControls(VoucherDesign& d) {
         {K::Button, "Cmd_Quit", "Frame_Operateion", 4920, 2880, 975, 375, "退出"},
     };
     proxy::addControls(d, places);
-    // The kind rows stand 230 twips apart: their ticks take a small font.
+    // The kind rows stand 230 twips apart: their ticks take a small font. The ticks stand on the
+    // highlighted-text colour, 电汇's on white; the purpose is on the typed boxes' colour, though the
+    // entry fills it.
     for (ControlDef& s : d.controls)
-        if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check"))
+        if (s.kind == ControlKind::CheckBox && s.parent == u("Pic_Check")) {
             s.fontSize = 8;
+            s.ground = s.name == u("Check1") ? ControlDef::Ground::White : ControlDef::Ground::HighlightText;
+        } else if (s.name == u("Lbl_Purpose"))
+            s.ground = ControlDef::Ground::InactiveCaption;
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -120,6 +125,8 @@ void describeAdjuster(VoucherDesign& d) {
     a.top = 6360;
     a.width = 2415;
     a.height = 3375;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     proxy::describeLeadingAdjusterItems(a, proxy::DateEntries::BeforeTicks);
     const auto text = [](int field) { return proxy::textFieldItem(kTextFields[field], u("字体大小:")); };
     a.items << text(0) << plainItem(u("申请人帐号或地址"), u("Lbl_RemitterAccount"), u("汇款人帐号"))
@@ -145,6 +152,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6360;
     d.printerFrameWidth = 3135;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1200, 2820, 2040};
 
     const QStringList places{u("Txt_Province"), u("Txt_City"), u("Txt_ProvinceIn"), u("Txt_CityIn")};
     LayoutDesign& l = d.layout;

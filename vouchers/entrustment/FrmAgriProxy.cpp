@@ -113,7 +113,7 @@ void describeControls(VoucherDesign& d) {
         {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1815, 1335, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1335, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 840, 1215, 255, "日期小写"},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 360, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4800, 360, 1095, 855, ""},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2880, 1215, 375, "恢复默认值"},
         {K::Button, "Cmd_Payee", "Frame_Operateion", 1320, 2880, 1215, 375, "保存汇款人"},
         {K::Button, "Cmd_Taker", "Frame_Operateion", 2520, 2880, 1215, 375, "保存收款人"},
@@ -185,6 +185,7 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6720;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3375;
+    d.printerPicturePlace = TwipsPlace{240, 1200, 2820, 2040};
 
     proxy::describeEntry(d);
     d.layout.keyRule = KeyRule::CurrentBank;

@@ -32,7 +32,8 @@ const proxy::Place kPlaces[] = {
     {K::TextArea, "Txt_CityIn", "Pic_Check", 8520, 2240, 615, 255, ""},
     {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 9360, 2240, 2175, 255, ""},
     {K::TextArea, "Lbl_Money", "Pic_Check", 2040, 2640, 5850, 375, ""},
-    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 405, ""},
+    // Six pixels less high than given, so the cells end above the payment code's box under them.
+    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 315, ""},
     {K::TextArea, "Txt_Psd", "Pic_Check", 7560, 3120, 3975, 255, ""},
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 6120, 4080, 4575, 285, ""},
 };

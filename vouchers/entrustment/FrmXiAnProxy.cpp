@@ -1,5 +1,6 @@
 #include "vouchers/entrustment/FrmXiAnProxy.h"
 
+#include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
 using namespace engine;
@@ -33,16 +34,29 @@ const proxy::Place kPlaces[] = {
     {K::TextArea, "Txt_CityIn", "Pic_Check", 8520, 2240, 615, 255, ""},
     {K::TextArea, "Txt_CheckTakerBank", "Pic_Check", 9360, 2240, 2175, 255, ""},
     {K::TextArea, "Lbl_Money", "Pic_Check", 1920, 2640, 5970, 375, ""},
-    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 405, ""},
+    // Six pixels less high than given, so the cells end above the payment code's box under them.
+    {K::PostInput, "PostInput_Money", "Pic_Check", 7920, 2770, 3735, 315, ""},
     {K::TextArea, "Txt_Psd", "Pic_Check", 7560, 3120, 3975, 255, ""},
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 3120, 3615, 285, ""},
 };
 
+VoucherDesign makeDesign() {
+    VoucherDesign d =
+        SettlementProxy::design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
+                                 kPlaces, "委托人", "用途", 1080});
+    // Unlike the family's other forms, the number is typed into a box without a frame.
+    for (ControlDef& c : d.controls)
+        if (c.name == u("Txt_CheckCode"))
+            c.framed = false;
+    d.printerListPlace = TwipsPlace{120, 360, 2895, 315};
+    d.printerPicturePlace = TwipsPlace{120, 1080, 2820, 2040};
+    return d;
+}
+
 } // namespace
 
 const VoucherDesign& FrmXiAnProxy::xiAnDesign() {
-    static const VoucherDesign d = design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书",
-                                           9705, kPlaces, "委托人", "用途", 1080});
+    static const VoucherDesign d = makeDesign();
     return d;
 }
 

@@ -124,6 +124,8 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6600;
     a.width = 2415;
     a.height = 3255;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     a.listPlace = TwipsPlace{120, 360, 2175, 315};
     a.panelPlace = TwipsPlace{120, 1080, 2175, 2055};
     proxy::useAdjusterRules(a);
@@ -189,6 +191,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6600;
     d.printerFrameWidth = 3630;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 360, 3030, 315};
+    d.printerPicturePlace = TwipsPlace{240, 960, 2820, 2040};
 
     proxy::describeEntry(d);
     d.date.lowerTick.clear();

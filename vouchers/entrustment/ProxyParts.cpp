@@ -34,22 +34,22 @@ namespace {
 using K = ControlKind;
 const Place kEntry[] = {
     {K::Frame, "Frame_Operateion", "", 120, 6240, 5775, 3375, ""},
-    {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255,
+    {K::Label, "Label2", "Frame_Operateion", 120, 240, 960, 255,
      ""}, // the form's word for the remitter, then 全称
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2655, 315, ""},
-    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, ""}, // and 帐号
+    {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 600, 960, 255, ""}, // and 帐号
     {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2655, 315, ""},
-    {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
+    {K::Label, "Label1", "Frame_Operateion", 120, 960, 960, 255, "收款人全称"},
     {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2655, 315, ""},
-    {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
+    {K::Label, "Label3", "Frame_Operateion", 120, 1320, 960, 255, "收款人帐号"},
     {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
-    {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
+    {K::Label, "Label9", "Frame_Operateion", 120, 1680, 960, 255, "金额"},
     {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
-    {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, ""}, // the form's purpose label
+    {K::Label, "Label8", "Frame_Operateion", 120, 2040, 960, 255, ""}, // the form's purpose label
     {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
-    {K::Label, "Label4", "Frame_Operateion", 120, 2460, 960, 255, "日期"},
+    {K::Label, "Label4", "Frame_Operateion", 120, 2400, 960, 255, "日期"},
     {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2175, 375, ""},
-    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, "打印"},
+    {K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 480, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1335, 1095, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
     {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1095, 255, "日期小写"},

@@ -35,9 +35,9 @@ void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
     // the purpose; each tick's caption stands beside its square.
     d.form.lines = {{60, 1080, 11835, 1080},    {60, 4440, 11835, 4440}, {60, 1080, 60, 4440},
                     {11835, 1080, 11835, 4440}, {60, 1410, 11835, 1410}, {720, 1780, 5835, 1780},
-                    {6960, 1780, 11835, 1780},  {720, 2170, 5835, 2170}, {6960, 2170, 11835, 2170},
+                    {6960, 1780, 11835, 1780},  {720, 2170, 5835, 2170}, {6960, 2155, 11835, 2155},
                     {60, 2530, 11835, 2530},    {720, 1410, 720, 2530},  {5835, 1410, 5835, 4440},
-                    {6960, 1410, 6960, 3060},   {60, 3060, 11835, 3060}, {6960, 3440, 11835, 3440}};
+                    {6960, 1410, 6960, 3100},   {60, 3100, 11835, 3100}, {6960, 3440, 11835, 3440}};
     d.form.captions = {{5200, 120, u(form.title), 16},
                        {5640, 600, u("日期"), 9},
                        {6900, 600, u("年"), 9},
@@ -59,8 +59,8 @@ void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
                        {9160, 2240, u("市"), 9},
                        {120, 2700, u("金额"), 9},
                        {7920, 2580, u("亿千百十万千百十元角分"), 7.5},
-                       {6000, 3120, u("支付密码"), 9},
-                       {120, 3120, u("附加信息及用途："), 9}};
+                       {6000, 3135, u("支付密码"), 9},
+                       {120, 3135, u("附加信息及用途："), 9}};
     for (const proxy::Place& p : form.places)
         for (const proxy::Tick& t : kTicks)
             if (qstrcmp(p.name, t.box) == 0)
@@ -72,6 +72,8 @@ void describeAdjuster(AdjusterDesign& a) {
     a.top = 6240;
     a.width = 2655;
     a.height = 3375;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{240, 360, 2175, 315};

@@ -33,10 +33,10 @@ void describeForm(VoucherDesign& d) {
     // amount in words, and the remarks and seals, each a labelled cell of the paper written by hand.
     d.form.lines = {{60, 60, 11835, 60},      {60, 6315, 11835, 6315},  {60, 60, 60, 6315},
                     {11835, 60, 11835, 6315}, {60, 1020, 11835, 1020},  {60, 1560, 11835, 1560},
-                    {60, 2100, 11835, 2100},  {4320, 2700, 8940, 2700}, {60, 3220, 11835, 3220},
+                    {60, 2100, 11835, 2100},  {4320, 2700, 8940, 2700}, {60, 3255, 11835, 3255},
                     {60, 3800, 11835, 3800},  {60, 4400, 11835, 4400},  {1440, 1020, 1440, 2100},
                     {7680, 1020, 7680, 2100}, {9000, 1020, 9000, 2100}, {4320, 2100, 4320, 3800},
-                    {6600, 2100, 6600, 3220}, {7680, 2100, 7680, 3220}, {8940, 2100, 8940, 3220},
+                    {6600, 2100, 6600, 3255}, {7680, 2100, 7680, 3255}, {8940, 2100, 8940, 3255},
                     {1440, 3800, 1440, 6315}, {7680, 4400, 7680, 6315}};
     d.form.captions = {{7500, 200, u("收 费 凭 证"), 16}, {4950, 720, u("年"), 9},
                        {5910, 720, u("月"), 9},           {6750, 720, u("日"), 9},
@@ -69,15 +69,15 @@ void describeControls(VoucherDesign& d) {
         {K::TextArea, "Lbl_Money", "Pic_Check", 5250, 3280, 5865, 450, ""},
         // The entry area.
         {K::Frame, "Frame_Operateion", "", 120, 6480, 5775, 3255, ""},
-        {K::Label, "Label2", "Frame_Operateion", 240, 270, 600, 255, "户名"},
+        {K::Label, "Label2", "Frame_Operateion", 240, 240, 600, 255, "户名"},
         {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 840, 240, 2895, 315, ""},
-        {K::Label, "Label4", "Frame_Operateion", 240, 750, 600, 255, "日期"},
+        {K::Label, "Label4", "Frame_Operateion", 240, 720, 600, 255, "日期"},
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 840, 720, 2895, 375, ""},
-        {K::Label, "Lal_Purpose", "Frame_Operateion", 240, 1230, 600, 255, "帐号"},
+        {K::Label, "Lal_Purpose", "Frame_Operateion", 240, 1200, 600, 255, "帐号"},
         {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 840, 1200, 2895, 315, ""},
-        {K::Label, "Label9", "Frame_Operateion", 240, 1710, 600, 255, "金额"},
+        {K::Label, "Label9", "Frame_Operateion", 240, 1680, 600, 255, "金额"},
         {K::TextBox, "Txt_Money", "Frame_Operateion", 840, 1680, 1455, 315, ""},
-        {K::ImageButton, "Img_Print", "Frame_Operateion", 4440, 600, 1095, 855, "打印"},
+        {K::ImageButton, "Img_Print", "Frame_Operateion", 4440, 600, 1095, 855, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1335, 975, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},
         {K::Button, "Cmd_Hui", "Frame_Operateion", 120, 2280, 1335, 375, "恢复默认值"},
@@ -93,6 +93,8 @@ void describeControls(VoucherDesign& d) {
     };
     def("Chk_Date").checked = true;
     def("Lbl_bank").fontSize = 13.5;
+    // The account the list fills is a label, standing on the entry's colour as the boxes do.
+    def("Lbl_RemitterAccount").ground = ControlDef::Ground::HighlightText;
     for (const char* part : {"Lbl_Year", "Lbl_Month", "Lbl_Day"})
         def(part).centred = true;
     ControlDef& capitals = def("Lbl_Money");
@@ -169,6 +171,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 6480;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 480, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = u("charge");

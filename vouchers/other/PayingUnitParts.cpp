@@ -39,9 +39,9 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
 
     const int top = p.framesTop;
     c << controlDef(K::Frame, "Frame_Operateion", "", 120, top, 5895, 3135);
-    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 270, 1215, 255, nameCaption);
+    c << controlDef(K::Label, "Label1", "Frame_Operateion", 120, 240, 1215, 255, nameCaption);
     c << controlDef(K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1320, 240, 2895, 315);
-    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 750, 1215, 255, accountCaption);
+    c << controlDef(K::Label, "Label3", "Frame_Operateion", 120, 720, 1215, 255, accountCaption);
     c << controlDef(K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1320, 720, 2895, 315);
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855);
@@ -56,11 +56,16 @@ void describe(VoucherDesign& d, const Places& p, const QString& table, const cha
     d.adjuster.width = 2655;
     d.adjuster.height = 3135;
     d.adjuster.boxToolTips[3] = u("单位为毫米"); // every box and spinner says 毫米
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    d.adjuster.positionSpinnersEnabledAtLoad = true;
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8880;
     d.printerFrameTop = top;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3135;
+    // The form's list, 2415 twips wide, widened to show every printer type whole.
+    d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+    d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = table;

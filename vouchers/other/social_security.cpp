@@ -118,6 +118,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5160;
     d.printerFrameWidth = 3495;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = u("social_security");

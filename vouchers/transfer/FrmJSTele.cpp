@@ -21,16 +21,16 @@ FormPicture formPicture() {
         {L, 1680, R, 1680},
         {L, 2100, R, 2100},
         {L, 2460, R, 2460},
-        {L, 3240, R, 3240},
+        {L, 3285, R, 3285},
         {mid, 3600, R, 3600},
         {mid, T, mid, 2460},
-        {mid, 3240, mid, B},
+        {mid, 3285, mid, B},
         {600, T, 600, 2460},
         {2040, T, 2040, 2460},
         {6240, T, 6240, 2460},
         {7260, T, 7260, 2460},
-        {1860, 2460, 1860, 3240},
-        {8175, 2460, 8175, 3240},
+        {1860, 2460, 1860, 3285},
+        {8175, 2460, 8175, 3285},
     };
     f.captions = {
         {300, 150, u("电汇/信汇凭证"), 12},
@@ -55,7 +55,7 @@ FormPicture formPicture() {
         {360, 2580, u("金 额"), 9},
         {360, 2880, u("人民币(大写)"), 9},
         {8235, 2520, u("亿 千 百 十 万 千 百 十 元 角 分"), 8},
-        {6000, 3300, u("支付密码"), 9},
+        {6000, 3330, u("支付密码"), 9},
         {6000, 3680, u("附加信息及用途："), 9},
         {600, 4500, u("汇出行签章"), 9},
     };
@@ -154,6 +154,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5280;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3375;
+    d.printerListPlace = TwipsPlace{360, 360, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 960, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.defaultsResource = u(":/defaults/TelCredence.FrmJSTele.defaults.tsv");

@@ -15,18 +15,22 @@ FormPicture formPicture() {
         {L, B, R, B},
         {L, T, L, B},
         {R, T, R, B},
-        {L, 1200, R, 1200},
-        {L, 1560, R, 1560},
-        {L, 1920, R, 1920},
+        // The rows of each party start after its column of 汇/收 款 人, which spans them.
+        {600, 1200, mid, 1200},
+        {6240, 1200, R, 1200},
+        {600, 1560, mid, 1560},
+        {6240, 1560, R, 1560},
+        {600, 1920, mid, 1920},
+        {6240, 1920, R, 1920},
         {L, 2310, R, 2310},
-        {L, 2900, R, 2900},
+        {L, 2925, R, 2925},
         {mid, 3240, R, 3240},
         {mid, T, mid, 2310},
-        {mid, 2900, mid, B},
+        {mid, 2925, mid, B},
         {600, T, 600, 2310},
         {6240, T, 6240, 2310},
-        {1500, 2310, 1500, 2900},
-        {7860, 2310, 7860, 2900},
+        {1500, 2310, 1500, 2925},
+        {7860, 2310, 7860, 2925},
     };
     f.captions = {
         {4980, 100, u("电 汇 凭 证"), 12},
@@ -69,12 +73,19 @@ const struct {
     int left, top, width, height;
 } kPlaces[] = {
     {"Frame_Operateion", 0, 5280, 5895, 3375},
+    {"Label2", 120, 240, 945, 255},
     {"Cmb_RemitterFullName", 1080, 240, 2655, 315},
+    {"Lal_Purpose", 120, 600, 945, 255},
     {"Cmb_RemitterAccount", 1080, 600, 2655, 315},
+    {"Label1", 120, 960, 945, 255},
     {"Cmb_CheckTakerFullName", 1080, 960, 2655, 315},
+    {"Label3", 120, 1320, 945, 255},
     {"Cmb_CheckTakerAccount", 1080, 1320, 2655, 315},
+    {"Label9", 120, 1680, 945, 255},
     {"Txt_Money", 1080, 1680, 1215, 285},
+    {"Label8", 120, 2040, 1425, 255},
     {"Cmb_Purpose", 1560, 2040, 2175, 315},
+    {"Label4", 120, 2400, 945, 255},
     {"DTPicker1", 1080, 2400, 2175, 375},
     {"Frame2", 3840, 1440, 1695, 975},
     {"ChK_Lower", 360, 240, 1095, 255},
@@ -124,10 +135,8 @@ QList<ControlDef> controls(const QList<ControlDef>& tele) {
                 d.width = p.width;
                 d.height = p.height;
             }
-        if (d.name == u("Label8")) {
+        if (d.name == u("Label8"))
             d.caption = u("附加信息及用途");
-            d.width = 1425;
-        }
     }
     ControlDef kind =
         controlDef(ControlKind::Label, "CmbType", "Pic_Check", 6840, 0, 1455, 375, "佛山版", 13.5);
@@ -148,6 +157,8 @@ VoucherDesign makeDesign() {
     d.printerFrameTop = 5400;
     d.printerFrameWidth = 3255;
     d.printerFrameHeight = 3255;
+    d.printerListPlace = TwipsPlace{240, 240, 2775, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     d.layout.defaultsResource = u(":/defaults/TelCredence.FrmJSTele_fo.defaults.tsv");
 
@@ -156,6 +167,8 @@ VoucherDesign makeDesign() {
     a.top = 5280;
     a.width = 2655;
     a.height = 3375;
+    // The top and left spinners wait for an item, as their boxes do.
+    a.positionSpinnersEnabledAtLoad = false;
     // The engine's arrangement of the rows and its tooltips ("单位为个数" on the characters per line).
     a.listPlace.reset();
     a.panelPlace.reset();

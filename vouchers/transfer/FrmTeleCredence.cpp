@@ -34,18 +34,22 @@ FormPicture formPicture() {
         {L, T, L, B},
         {R, T, R, B},
         {mid, T, mid, B},
-        {L, 1260, R, 1260},
-        {L, 1620, R, 1620},
-        {L, 2100, R, 2100},
+        // The rows of each party start after its column of 汇/收 款 人, which spans them.
+        {600, 1260, mid, 1260},
+        {6240, 1260, R, 1260},
+        {600, 1620, mid, 1620},
+        {6240, 1620, R, 1620},
+        {600, 2100, mid, 2100},
+        {6240, 2100, R, 2100},
         {L, 2460, R, 2460},
-        {L, 3180, R, 3180},
+        {L, 3285, R, 3285},
         {mid, 3600, R, 3600},
         {600, T, 600, 2460},
         {1920, T, 1920, 2460},
         {6240, T, 6240, 2460},
         {7200, T, 7200, 2460},
-        {1800, 2460, 1800, 3180},
-        {7920, 2460, 7920, 3180},
+        {1800, 2460, 1800, 3285},
+        {7920, 2460, 7920, 3285},
     };
     f.captions += formCaptions({
         {300, 150, "电 汇 凭 证", 14},
@@ -71,11 +75,11 @@ FormPicture formPicture() {
         {6300, 1800, "汇入地点", 9},
         {8310, 1800, "省", 9},
         {10110, 1800, "市/县", 9},
-        {6250, 2160, "汇入行名称", 9},
+        {6270, 2160, "汇入行名称", 9},
         {650, 2560, "金 额", 9},
         {650, 2850, "人民币(大写)", 9},
         {7995, 2520, "亿 千 百 十 万 千 百 十 元 角 分", 8},
-        {6000, 3270, "支付密码", 9},
+        {6000, 3330, "支付密码", 9},
         {6000, 3700, "附加信息及用途：", 9},
         {600, 4500, "汇出行签章", 9},
     });
@@ -194,6 +198,8 @@ VoucherDesign makeDesign() {
     a.top = 5400;
     a.width = 2415;
     a.height = 3375;
+    // The top and left spinners turn from the load on; until an item is chosen they store nothing.
+    a.positionSpinnersEnabledAtLoad = true;
     // Every box is widened by what the narrowest needs to show "-399.9" whole at the window's font, and
     // the spinners keep their column, moved right by as much.
     a.listPlace = TwipsPlace{120, 240, 2175, 315};

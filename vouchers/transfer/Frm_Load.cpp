@@ -36,6 +36,8 @@ VoucherDesign makeDesign() {
         if (c.text == u("电 汇 凭 证"))
             c.text = u("信 汇 凭 证");
     d.controls = controls(d.controls);
+    d.printerListPlace = TwipsPlace{360, 240, 2655, 315};
+    d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
 
     LayoutDesign& l = d.layout;
     l.table = u("LoadCredence_gd");

@@ -34,7 +34,7 @@ FormPicture formPicture() {
         {L, 1680, R, 1680},
         {L, 2100, R, 2100},
         {L, 2460, R, 2460},
-        {L, 3180, R, 3180},
+        {L, 3285, R, 3285},
         {L, 3600, R, 3600},
         {L, 3960, mid, 3960},
         {mid, T, mid, 2460},
@@ -43,8 +43,8 @@ FormPicture formPicture() {
         {2040, T, 2040, 2460},
         {6240, T, 6240, 2460},
         {7260, T, 7260, 2460},
-        {1860, 2460, 1860, 3180},
-        {8175, 2460, 8175, 3180},
+        {1860, 2460, 1860, 3285},
+        {8175, 2460, 8175, 3285},
     };
     f.captions = {
         {300, 150, u("电 汇 凭 证"), 12},
@@ -68,7 +68,7 @@ FormPicture formPicture() {
         {360, 2580, u("金 额"), 9},
         {360, 2880, u("人民币(大写)"), 9},
         {8235, 2520, u("亿 千 百 十 万 千 百 十 元 角 分"), 8},
-        {360, 3270, u("用途"), 9},
+        {360, 3330, u("用途"), 9},
         {360, 3720, u("备注"), 9},
         {360, 4080, u("支付密码"), 9},
         {6000, 4500, u("汇出行签章"), 9},
@@ -134,9 +134,6 @@ VoucherDesign makeDesign() {
         l.previewFonts.append({u(t[1]), u(t[0]) + u("字体大小")});
 
     AdjusterDesign& a = d.adjuster;
-    // The construction bank's voucher's adjuster, whose top and left spinners turn before any item is
-    // chosen (storing nothing).
-    a.positionSpinnersEnabledAtLoad = true;
     const auto text = [](int i) {
         return textItem(u(kTextItems[i][0]), u(kTextItems[i][1]), u("字体大小:"));
     };

@@ -50,7 +50,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
     EXPECT_EQ(tp.scalar(QStringLiteral("select 票面收款人 from checkinfo")), QStringLiteral("甲公司"));
 }
 
-TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWhole) {
+TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
     open();
     const struct {
         const char* box;
@@ -67,10 +67,14 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWhole) {
         QWidget* w = find<QWidget>(b.box);
         EXPECT_EQ(ui::inputLimit(w), b.most);
         const QString before = text(b.box);
+        msgs.clear();
         pasteOver(w, page);
         EXPECT_EQ(text(b.box), before);
+        // Told once, with the box's limit.
+        EXPECT_EQ(msgs.texts(),
+                  QStringList{QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(b.most)});
     }
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    msgs.clear();
 
     // A name of the list's length is taken and copied; one character more is not typed.
     pasteOver(combo("Cmb_Payee"), QString(50, u'名'));
@@ -86,7 +90,7 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWhole) {
     typeKeys(box("Txt_Money"), QStringLiteral("9."));
     EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789"));
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("粘贴的内容超过 9 个字符，没有粘贴。")});
 }
 
 TEST_F(ChequeTest, AStoredPayeeArrivesCleanInTheListAndTheBoxes) {

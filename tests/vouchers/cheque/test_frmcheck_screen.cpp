@@ -46,12 +46,13 @@ TEST_F(ChequeTest, FormCaptionsEndBeforeTheBoxAfterThem) {
     }
 }
 
-// The picture print button shows a printer over its caption, and both fit the button.
+// The picture print button shows a printer and no caption, and the picture fits the button.
 TEST_F(ChequeTest, PrintButtonShowsItsPicture) {
     open();
     auto* b = find<QToolButton>("Img_Print");
     EXPECT_FALSE(b->icon().isNull());
-    EXPECT_EQ(b->text(), QStringLiteral("打印"));
+    EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_EQ(b->toolTip(), QStringLiteral("打印"));
     EXPECT_LE(b->sizeHint().height(), b->height());
 }
 

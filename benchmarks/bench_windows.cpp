@@ -161,6 +161,8 @@ class PlainTree {
         bool on = false, editable = false, frame = true, readOnly = false, wordWrap = false;
         QPixmap pixmap;
         QIcon icon;
+        QSize iconSize;
+        int buttonStyle = 0;
         double min = 0, max = 0, value = 0;
         int decimals = 0;
         QDate date;
@@ -307,12 +309,15 @@ class PlainTree {
             n.kind = Kind::Push;
             n.text = b->text();
             n.icon = b->icon();
+            n.iconSize = b->iconSize();
             inside = false;
         } else if (auto* t = qobject_cast<QToolButton*>(w)) {
             n.kind = Kind::Tool;
             n.text = t->text();
             n.icon = t->icon();
+            n.iconSize = t->iconSize();
             n.current = int(t->arrowType());
+            n.buttonStyle = int(t->toolButtonStyle());
             inside = false;
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             n.kind = Kind::Label;
@@ -418,6 +423,7 @@ class PlainTree {
         }
         case Kind::Push: {
             auto* b = new QPushButton(n.icon, n.text, parent);
+            b->setIconSize(n.iconSize);
             b->setAutoDefault(false);
             w = b;
             break;
@@ -426,7 +432,9 @@ class PlainTree {
             auto* t = new QToolButton(parent);
             t->setText(n.text);
             t->setIcon(n.icon);
+            t->setIconSize(n.iconSize);
             t->setArrowType(Qt::ArrowType(n.current));
+            t->setToolButtonStyle(Qt::ToolButtonStyle(n.buttonStyle));
             w = t;
             break;
         }

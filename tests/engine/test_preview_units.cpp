@@ -7,6 +7,7 @@
 #include "platform/ui/PostInput.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
 #include <memory>
@@ -48,4 +49,49 @@ TEST(PreviewUnits, AmountBoxesRunFromBehindTheSymbolToTheRightEdge) {
     EXPECT_NEAR(p.cellRect(10).right(), 199, 0.01);
     for (int i = 1; i < 11; ++i)
         EXPECT_NEAR(p.cellRect(i).left(), p.cellRect(i - 1).right(), 0.01);
+}
+
+// The preview works its captions out once and keeps them while nothing they stand on changes: when the
+// amount control takes another symbol, font or place after the preview was painted, the units follow
+// their boxes.
+TEST(PreviewUnits, TheUnitsFollowTheirBoxesWhenTheAmountControlChanges) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentBank = QStringLiteral("中国工商银行");
+    fillUnitWords();
+    std::unique_ptr<QDialog> d(createWindow(QStringLiteral("FrmTeleCredence")));
+    ASSERT_TRUE(d);
+    auto* preview = d->findChild<engine::VoucherPreview*>();
+    auto* cells = d->findChild<ui::PostInput*>(QStringLiteral("PostInput_Money"));
+    ASSERT_TRUE(preview && cells);
+    d->show();
+    QApplication::processEvents();
+    const auto unitsStandOverTheirBoxes = [&](const char* after) {
+        int units = 0;
+        for (const engine::DrawnCaption& c : preview->drawnCaptions()) {
+            if (c.cells != cells)
+                continue;
+            ++units;
+            const QRectF box = cells->cellRect(c.cell).translated(cells->pos());
+            EXPECT_EQ(c.cellRect, box) << after;
+            EXPECT_NEAR(c.rect.center().x(), box.center().x(), 2.0) << after;
+        }
+        EXPECT_EQ(units, cells->cellCount()) << after;
+    };
+    unitsStandOverTheirBoxes("the load");
+    const double firstBox = cells->cellRect(0).left();
+    cells->setSymbol(QStringLiteral("US$"));
+    QApplication::processEvents();
+    EXPECT_GT(cells->cellRect(0).left(), firstBox); // the boxes make room for the wider symbol
+    unitsStandOverTheirBoxes("a wider symbol");
+    const double afterSymbol = cells->cellRect(0).left();
+    QFont larger = cells->font();
+    larger.setPointSizeF(larger.pointSizeF() + 4);
+    cells->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(cells->cellRect(0).left(), afterSymbol);
+    unitsStandOverTheirBoxes("a larger font");
+    cells->move(cells->pos() + QPoint(12, 0));
+    QApplication::processEvents();
+    unitsStandOverTheirBoxes("a move");
 }

@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -114,13 +115,15 @@ std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c
 // reads no database.
 class PlainTree {
   public:
-    explicit PlainTree(QWidget* window) { take(window, -1); }
+    explicit PlainTree(QWidget* window) : m_focusWidget(window->focusWidget()) { take(window, -1); }
     // The copy, built; shown and painted by the caller.
     std::unique_ptr<QWidget> build() const {
         std::vector<QWidget*> made;
         made.reserve(m_nodes.size());
         for (const Node& n : m_nodes)
             made.push_back(make(n, n.parent < 0 ? nullptr : made[size_t(n.parent)]));
+        if (m_focus >= 0)
+            made[size_t(m_focus)]->setFocus();
         return std::unique_ptr<QWidget>(made.front());
     }
     int widgets() const { return int(m_nodes.size()); }
@@ -152,7 +155,9 @@ class PlainTree {
         QRect geometry;
         bool hidden, disabled, fill;
         std::optional<QFont> font;
-        std::optional<QPalette> palette;
+        std::optional<QPalette> palette, viewportPalette;
+        QMargins viewportMargins;
+        double documentMargin = 4;
         QStyle* style = nullptr;
         bool ownStyle = false;
         QString styleSheet, toolTip, text;
@@ -172,6 +177,13 @@ class PlainTree {
         QList<std::pair<QFont, std::pair<QPointF, QString>>> captions; // the preview
         QString symbol, digits;                                        // the amount control
         QList<QRectF> cells;
+    };
+
+    // A plain text area whose viewport margins can be set from outside.
+    class PlainTextArea : public QPlainTextEdit {
+      public:
+        using QPlainTextEdit::QPlainTextEdit;
+        using QPlainTextEdit::setViewportMargins;
     };
 
     // A plain widget that paints the preview's lines and captions or the amount control's boxes.
@@ -286,6 +298,12 @@ class PlainTree {
             n.readOnly = pt->isReadOnly();
             n.hBar = pt->horizontalScrollBarPolicy();
             n.vBar = pt->verticalScrollBarPolicy();
+            if (pt->viewport()->testAttribute(Qt::WA_SetPalette))
+                n.viewportPalette = pt->viewport()->palette();
+            const QRect area = pt->contentsRect(), shown = pt->viewport()->geometry();
+            n.viewportMargins = QMargins(shown.left() - area.left(), shown.top() - area.top(),
+                                         area.right() - shown.right(), area.bottom() - shown.bottom());
+            n.documentMargin = pt->document()->documentMargin();
             inside = false;
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
             n.kind = Kind::LineEdit;
@@ -340,6 +358,9 @@ class PlainTree {
         }
         m_nodes.append(std::move(n));
         const int self = int(m_nodes.size()) - 1;
+        // The box the window gives the focus (a list's own line edit stands for its list).
+        if (m_focusWidget && (w == m_focusWidget || (!inside && w->isAncestorOf(m_focusWidget))))
+            m_focus = self;
         if (inside)
             for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (!child->isWindow())
@@ -388,12 +409,16 @@ class PlainTree {
             break;
         }
         case Kind::PlainText: {
-            auto* e = new QPlainTextEdit(parent);
+            auto* e = new PlainTextArea(parent);
             e->setPlainText(n.text);
             e->setFrameStyle(n.frameStyle);
             e->setReadOnly(n.readOnly);
             e->setHorizontalScrollBarPolicy(n.hBar);
             e->setVerticalScrollBarPolicy(n.vBar);
+            if (n.viewportPalette)
+                e->viewport()->setPalette(*n.viewportPalette);
+            e->setViewportMargins(n.viewportMargins);
+            e->document()->setDocumentMargin(n.documentMargin);
             w = e;
             break;
         }
@@ -495,6 +520,8 @@ class PlainTree {
     }
 
     QList<Node> m_nodes;
+    const QWidget* m_focusWidget;
+    int m_focus = -1;
     std::set<QString> m_unknown;
 };
 

@@ -15,12 +15,15 @@ PostInput::PostInput(QWidget* parent) : QWidget(parent) {
 void PostInput::setSymbol(const QString& s) {
     m_symbol = s;
     m_symbolWidth = -1;
+    m_grid = {};
     update();
 }
 
 void PostInput::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange)
+    if (e->type() == QEvent::FontChange) {
         m_symbolWidth = -1;
+        m_grid = {};
+    }
     QWidget::changeEvent(e);
 }
 
@@ -65,24 +68,46 @@ QRectF PostInput::cellRect(int index) const {
     return QRectF(left + index * w, 0, w, height() - 1);
 }
 
+// The white ground, the symbol and the boxes, drawn once for each size, symbol, font, box count and
+// place in the window: a typed digit changes only the digits, and stroking every box again on each key
+// cost more than the key itself.
+const QImage& PostInput::grid() const {
+    const qreal ratio = devicePixelRatioF();
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    if (m_grid.isNull() || m_grid.deviceIndependentSize().toSize() != size() ||
+        m_grid.devicePixelRatio() != ratio || m_gridAt != at) {
+        m_gridAt = at;
+        m_grid = QImage((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_grid.setDevicePixelRatio(ratio);
+        QPainter p(&m_grid);
+        p.setFont(font());
+        p.fillRect(rect(), Qt::white);
+        const int symbolWidth = this->symbolWidth();
+        p.setPen(Qt::black);
+        if (symbolWidth)
+            p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
+        // A box's edges as the window's painter would round them where the control stands (an edge a
+        // hair short of a pixel can land on it there), so each line falls on the pixel it always did.
+        const auto inWindow = [](double x, int origin) { return (origin + x) - origin; };
+        const int boxes = cellCount();
+        for (int i = 0; i < boxes; ++i) {
+            const QRectF c = cellRect(i);
+            p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));
+            p.drawRect(QRectF(QPointF(inWindow(c.left(), at.x()), inWindow(c.top(), at.y())),
+                              QPointF(inWindow(c.right(), at.x()), inWindow(c.bottom(), at.y()))));
+        }
+    }
+    return m_grid;
+}
+
 void PostInput::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
+    p.drawImage(QPoint(0, 0), grid());
     const QString digits = boxedText();
-    const int symbolWidth = this->symbolWidth();
-    const int boxes = digits.size();
     p.setPen(Qt::black);
-    if (symbolWidth)
-        p.drawText(QRect(0, 0, symbolWidth, height()), Qt::AlignCenter, m_symbol);
-    for (int i = 0; i < boxes; ++i) {
-        const QRectF cell = cellRect(i);
-        p.setPen(i == boxes - 3 ? QPen(Qt::red) : QPen(Qt::gray));
-        p.drawRect(cell);
-        if (digits.at(i) == QLatin1Char(' '))
-            continue; // an empty box
-        p.setPen(Qt::black);
-        p.drawText(cell, Qt::AlignCenter, digits.mid(i, 1));
-    }
+    for (int i = 0; i < digits.size(); ++i)
+        if (digits.at(i) != QLatin1Char(' ')) // an empty box has no digit
+            p.drawText(cellRect(i), Qt::AlignCenter, digits.mid(i, 1));
 }
 
 } // namespace ui

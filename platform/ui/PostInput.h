@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 namespace ui {
@@ -19,6 +20,7 @@ class PostInput : public QWidget {
     // jiao and fen.
     void setIntegerDigits(int n) {
         m_digits = n;
+        m_grid = {};
         update();
     }
     // The digits as drawn, left to right, integer boxes then the two decimals; blanks for empty boxes.
@@ -40,9 +42,12 @@ class PostInput : public QWidget {
 
   private:
     int symbolWidth() const;
+    const QImage& grid() const;
 
     QString m_symbol;
     mutable int m_symbolWidth = -1; // -1: not measured yet
+    mutable QImage m_grid;          // null: not drawn for the present size, symbol, font and boxes
+    mutable QPoint m_gridAt;        // where in its window the control stood when the grid was drawn
     double m_value = 0.0;
     bool m_digitsShown = false;
     QString m_shownDigits;

@@ -307,22 +307,13 @@ void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringL
             e->setFrame(frame);
         if (auto* e = qobject_cast<QPlainTextEdit*>(box); e && !frame)
             e->setFrameShape(QFrame::NoFrame);
-        QColor back;
-        switch (c.ground) {
-        case ControlDef::Ground::HighlightText:
-            back = system.color(QPalette::HighlightedText);
-            break;
-        case ControlDef::Ground::InactiveCaption:
-            back = system.color(QPalette::Inactive, QPalette::Window);
-            break;
-        case ControlDef::Ground::White:
-            back = Qt::white;
-            break;
-        case ControlDef::Ground::FromStyle:
-            back = mirrored.contains(c.name) ? system.color(QPalette::HighlightedText)
-                                             : system.color(QPalette::Inactive, QPalette::Window);
-            break;
-        }
+        using Ground = ControlDef::Ground;
+        const Ground ground = c.ground != Ground::FromStyle ? c.ground
+                              : mirrored.contains(c.name)   ? Ground::HighlightText
+                                                            : Ground::InactiveCaption;
+        const QColor back = ground == Ground::White           ? QColor(Qt::white)
+                            : ground == Ground::HighlightText ? system.color(QPalette::HighlightedText)
+                                                              : system.color(QPalette::Inactive, QPalette::Window);
         QPalette p = box->palette();
         p.setColor(QPalette::Base, back);
         p.setColor(QPalette::Window, back);

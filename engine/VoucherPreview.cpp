@@ -67,11 +67,10 @@ VoucherPreview::Basis VoucherPreview::basis() const {
 
 bool VoucherPreview::refreshCaptions() const {
     Basis now = basis();
-    if (m_worked && now == m_basis)
+    if (now == m_basis)
         return false;
     m_basis = std::move(now);
     m_drawn = workOutCaptions();
-    m_worked = true;
     return true;
 }
 

@@ -90,9 +90,8 @@ class VoucherPreview : public QWidget {
 
     FormPicture m_form;
     GuideLines m_guide;
-    mutable Basis m_basis;
+    mutable Basis m_basis; // its width -1 until the captions are first worked out
     mutable QList<DrawnCaption> m_drawn;
-    mutable bool m_worked = false;
 };
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/ui/ScreenFonts.h"
 
+#include "platform/print/PrinterSystem.h"
+
 #include <QApplication>
 
 namespace ui {
@@ -37,12 +39,10 @@ void useProgramFonts(QApplication& app) {
 }
 
 QFont withScreenFace(QFont base, const QString& face) {
-    if (face == QStringLiteral("宋体") || face.compare(QLatin1String("SimSun"), Qt::CaseInsensitive) == 0)
-        base.setFamilies({QStringLiteral("Noto Serif CJK SC")});
-    else if (face.isEmpty() || face.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        base.setFamilies(sansFaces());
-    else
-        base.setFamilies({face});
+    // The same face as on paper; where that is the sans face, the program's list, so Latin letters and
+    // digits keep the face the windows are laid out with.
+    const QString printed = print::mapFace(face);
+    base.setFamilies(printed == print::mapFace({}) ? sansFaces() : QStringList{printed});
     pinRendering(base);
     return base;
 }

@@ -126,38 +126,6 @@ bool readSchema(const QString& path, Schema* schema, bool* othersThanTables, Fil
     return ok;
 }
 
-// The rows of a query, every value as text (null as a null QString).
-QList<QStringList> rowsOf(sqlite3* db, const char* sql, const QString& param) {
-    QList<QStringList> out;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return out;
-    }
-    const QByteArray p = param.toUtf8();
-    sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QStringList r;
-        for (int i = 0; i < sqlite3_column_count(st); ++i) {
-            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-            r << (t ? QString::fromUtf8(t) : QString());
-        }
-        out << r;
-    }
-    sqlite3_finalize(st);
-    return out;
-}
-
-// A column's collation as declared, upper-case; BINARY when none is.
-QString collationOf(sqlite3* db, const QString& table, const QString& column) {
-    const char* coll = nullptr;
-    if (sqlite3_table_column_metadata(db, "main", table.toUtf8().constData(), column.toUtf8().constData(),
-                                      nullptr, &coll, nullptr, nullptr, nullptr) != SQLITE_OK ||
-        !coll)
-        return QStringLiteral("BINARY");
-    return QString::fromUtf8(coll).toUpper();
-}
-
 // A collation of the file where today's schema has `today`: the same, or none at all (BINARY), as an
 // older version's builder added later columns with their type alone.
 bool sameCollation(const QString& file, const QString& today) {
@@ -205,13 +173,14 @@ struct IndexShape {
 QList<IndexShape> indexesOf(sqlite3* db, const QString& table) {
     QList<IndexShape> out;
     for (const QStringList& i :
-         rowsOf(db, "SELECT name, \"unique\", origin, partial FROM pragma_index_list(?)", table)) {
+         sqliteRows(db, "SELECT name, \"unique\", origin, partial FROM pragma_index_list(?)", {table})) {
         IndexShape shape{i[1] + QLatin1Char('|') + i[2] + QLatin1Char('|') + i[3], {}};
         // An expression is no column: cid -2, no name.
-        for (const QStringList& c : rowsOf(db,
-                                           "SELECT cid, lower(name), desc, coll FROM pragma_index_xinfo(?) "
-                                           "WHERE key = 1 ORDER BY seqno",
-                                           i[0]))
+        for (const QStringList& c :
+             sqliteRows(db,
+                        "SELECT cid, lower(name), desc, coll FROM pragma_index_xinfo(?) "
+                        "WHERE key = 1 ORDER BY seqno",
+                        {i[0]}))
             shape.columns << QStringList{c[0] == QLatin1String("-2") ? QStringLiteral("(expression)") : c[1],
                                          c[2], c[3].toUpper()};
         out << shape;
@@ -235,17 +204,17 @@ bool sameIndex(const IndexShape& file, const IndexShape& today) {
 bool tableAsToday(sqlite3* file, sqlite3* today, const QString& table) {
     const char* kindSql =
         "SELECT wr, strict FROM pragma_table_list WHERE schema = 'main' AND lower(name) = lower(?)";
-    if (rowsOf(file, kindSql, table) != rowsOf(today, kindSql, table))
+    if (sqliteRows(file, kindSql, {table}) != sqliteRows(today, kindSql, {table}))
         return false;
     const char* columnsSql =
         "SELECT lower(name), \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?)";
     QMap<QString, QStringList> todays;
-    for (const QStringList& c : rowsOf(today, columnsSql, table))
+    for (const QStringList& c : sqliteRows(today, columnsSql, {table}))
         todays.insert(c[0], c);
-    for (const QStringList& c : rowsOf(file, columnsSql, table)) {
+    for (const QStringList& c : sqliteRows(file, columnsSql, {table})) {
         const auto t = todays.constFind(c[0]);
         if (t == todays.cend() || c != *t ||
-            !sameCollation(collationOf(file, table, c[0]), collationOf(today, table, c[0])))
+            !sameCollation(columnCollation(file, table, c[0]), columnCollation(today, table, c[0])))
             return false;
     }
     const QList<IndexShape> todaysIndexes = indexesOf(today, table);
@@ -255,13 +224,13 @@ bool tableAsToday(sqlite3* file, sqlite3* today, const QString& table) {
             return false;
     const char* keysSql =
         "SELECT lower(\"table\"), lower(\"from\"), lower(\"to\") FROM pragma_foreign_key_list(?)";
-    const QList<QStringList> todaysKeys = rowsOf(today, keysSql, table);
-    for (const QStringList& k : rowsOf(file, keysSql, table))
+    const QList<QStringList> todaysKeys = sqliteRows(today, keysSql, {table});
+    for (const QStringList& k : sqliteRows(file, keysSql, {table}))
         if (!todaysKeys.contains(k))
             return false;
     const char* createSql = "SELECT sql FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)";
-    const QList<QStringList> fileCreate = rowsOf(file, createSql, table);
-    const QList<QStringList> todaysCreate = rowsOf(today, createSql, table);
+    const QList<QStringList> fileCreate = sqliteRows(file, createSql, {table});
+    const QList<QStringList> todaysCreate = sqliteRows(today, createSql, {table});
     return !fileCreate.isEmpty() && !todaysCreate.isEmpty() &&
            checkConstraints(fileCreate[0][0]) <= checkConstraints(todaysCreate[0][0]);
 }
@@ -318,11 +287,12 @@ bool definesOnlyWhatTodayDoes(const QString& path) {
     bool ok = file != nullptr;
     if (ok) {
         // Only the tables both have: a table an older version lacked is added as today's.
-        const QList<QStringList> tables = rowsOf(
+        const QList<QStringList> tables = sqliteRows(
             today, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'", {});
         for (const QStringList& t : tables) {
-            if (!rowsOf(file, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
-                        t[0])
+            if (!sqliteRows(file,
+                            "SELECT 1 FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)",
+                            {t[0]})
                      .isEmpty() &&
                 !tableAsToday(file, today, t[0])) {
                 ok = false;

@@ -51,28 +51,6 @@ bool exec(sqlite3* h, const QString& sql, const QStringList& params, QString* er
     return true;
 }
 
-QList<QStringList> rows(sqlite3* h, const QString& sql, const QStringList& params = {}) {
-    QList<QStringList> out;
-    sqlite3_stmt* s = nullptr;
-    const QByteArray u = sql.toUtf8();
-    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &s, nullptr) != SQLITE_OK)
-        return out;
-    for (int i = 0; i < params.size(); ++i) {
-        const QByteArray p = params[i].toUtf8();
-        sqlite3_bind_text(s, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-    }
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        QStringList r;
-        for (int i = 0; i < sqlite3_column_count(s); ++i) {
-            const unsigned char* t = sqlite3_column_text(s, i);
-            r << (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString());
-        }
-        out << r;
-    }
-    sqlite3_finalize(s);
-    return out;
-}
-
 QString readText(const QString& path, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -96,29 +74,26 @@ bool loadSchema(const QStringList& files, Schema* schema, QString* error) {
     sqlite3_open(":memory:", &mem.h);
     if (!createSchema(mem.h, files, error))
         return false;
-    for (const QStringList& r : rows(
+    for (const QStringList& r : sqliteRows(
              mem.h, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE "
                                    "'sqlite_%' ORDER BY rowid"))) {
         schema->tables << r[0];
         schema->create[r[0]] = r[1];
         for (const QStringList& c :
-             rows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]})) {
+             sqliteRows(mem.h, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {r[0]})) {
             // The declared type alone would lose the column's collation: a column added to an older
             // database must compare text as the same column of a new one does.
             QString declared = c[1];
-            const char* collation = nullptr;
-            if (sqlite3_table_column_metadata(mem.h, "main", r[0].toUtf8().constData(),
-                                              c[0].toUtf8().constData(), nullptr, &collation, nullptr,
-                                              nullptr, nullptr) == SQLITE_OK &&
-                collation && qstricmp(collation, "BINARY") != 0)
-                declared += QStringLiteral(" COLLATE ") + QString::fromUtf8(collation);
+            const QString collation = columnCollation(mem.h, r[0], c[0]);
+            if (collation != QLatin1String("BINARY"))
+                declared += QStringLiteral(" COLLATE ") + collation;
             schema->columns[r[0]].append({c[0], declared});
         }
     }
     for (const QStringList& r :
-         rows(mem.h,
-              QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
-                             "ORDER BY rowid")))
+         sqliteRows(mem.h, QStringLiteral(
+                               "SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL "
+                               "ORDER BY rowid")))
         schema->indexes.append({r[0], r[1]});
     return true;
 }
@@ -193,10 +168,10 @@ bool seedLayoutRows(sqlite3* h, const DefaultsFile& d, const QList<DefaultsFile>
     const QStringList types = printerTypeList();
     for (const QString& key : d.keys) {
         if (onlyMissingKeys) {
-            const auto n = rows(h,
-                                QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                                    .arg(db::quotedName(d.table), db::quotedName(d.keyColumn)),
-                                {key});
+            const auto n = sqliteRows(h,
+                                      QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                                          .arg(db::quotedName(d.table), db::quotedName(d.keyColumn)),
+                                      {key});
             if (!n.isEmpty() && n[0][0] != QLatin1String("0"))
                 continue;
         }
@@ -279,7 +254,7 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
         return false;
     QSet<QString> existing;
     for (const QStringList& r :
-         rows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
+         sqliteRows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='table'")))
         existing.insert(r[0]);
     QSet<QString> newTables;
     for (const QString& t : schema.tables) {
@@ -295,7 +270,7 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
         }
         QSet<QString> have;
         for (const QStringList& c :
-             rows(h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
+             sqliteRows(h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
             have.insert(c[0]);
         for (const auto& col : schema.columns[t]) {
             if (have.contains(col.first.toLower()))
@@ -311,7 +286,7 @@ bool upgrade(sqlite3* h, const Schema& schema, const QList<DefaultsFile>& defaul
     // Indexes only make reading quicker: an older database gains those it lacks, over its own rows.
     QSet<QString> indexes;
     for (const QStringList& r :
-         rows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='index'")))
+         sqliteRows(h, QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type='index'")))
         indexes.insert(r[0]);
     for (const auto& [name, create] : schema.indexes) {
         if (indexes.contains(name.toLower()))
@@ -447,7 +422,7 @@ BuildResult verifyDatabase(const QString& path, const BuildInputs& in) {
     for (const QString& t : schema.tables) {
         QSet<QString> have;
         for (const QStringList& c :
-             rows(db.h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
+             sqliteRows(db.h, QStringLiteral("SELECT lower(name) FROM pragma_table_info(?)"), {t}))
             have.insert(c[0]);
         if (have.isEmpty()) {
             missing << QStringLiteral("table %1").arg(t);
@@ -462,4 +437,35 @@ BuildResult verifyDatabase(const QString& path, const BuildInputs& in) {
     if (!r.ok)
         r.error = missing.join(QStringLiteral(", "));
     return r;
+}
+
+QList<QStringList> sqliteRows(sqlite3* h, const QString& sql, const QStringList& params) {
+    QList<QStringList> out;
+    sqlite3_stmt* s = nullptr;
+    const QByteArray u = sql.toUtf8();
+    if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &s, nullptr) != SQLITE_OK)
+        return out;
+    for (int i = 0; i < params.size(); ++i) {
+        const QByteArray p = params[i].toUtf8();
+        sqlite3_bind_text(s, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+    }
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        QStringList r;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            const unsigned char* t = sqlite3_column_text(s, i);
+            r << (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QString());
+        }
+        out << r;
+    }
+    sqlite3_finalize(s);
+    return out;
+}
+
+QString columnCollation(sqlite3* h, const QString& table, const QString& column) {
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(h, "main", table.toUtf8().constData(), column.toUtf8().constData(),
+                                      nullptr, &collation, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        !collation)
+        return QStringLiteral("BINARY");
+    return QString::fromUtf8(collation).toUpper();
 }

@@ -2,6 +2,7 @@
 
 #include "defaults/DefaultsFile.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -46,3 +47,9 @@ BuildInputs shippedBuildInputs();
 
 // The bank names of the shipped tree (the 34 banks), in order.
 QStringList shippedBanks(const QString& seedDir);
+
+// The rows of a statement on an open database, every value as text (null as a null QString), the
+// parameters bound as text; none when it cannot be prepared.
+QList<QStringList> sqliteRows(sqlite3* db, const QString& sql, const QStringList& params = {});
+// A column's collation as declared, upper-case; BINARY where it declares none.
+QString columnCollation(sqlite3* db, const QString& table, const QString& column);

@@ -311,9 +311,10 @@ void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringL
         const Ground ground = c.ground != Ground::FromStyle ? c.ground
                               : mirrored.contains(c.name)   ? Ground::HighlightText
                                                             : Ground::InactiveCaption;
-        const QColor back = ground == Ground::White           ? QColor(Qt::white)
-                            : ground == Ground::HighlightText ? system.color(QPalette::HighlightedText)
-                                                              : system.color(QPalette::Inactive, QPalette::Window);
+        const QColor back = ground == Ground::White ? QColor(Qt::white)
+                            : ground == Ground::HighlightText
+                                ? system.color(QPalette::HighlightedText)
+                                : system.color(QPalette::Inactive, QPalette::Window);
         QPalette p = box->palette();
         p.setColor(QPalette::Base, back);
         p.setColor(QPalette::Window, back);

@@ -293,14 +293,6 @@ QColor groundOf(const QWidget* w) {
     return w->palette().color(w->backgroundRole());
 }
 
-bool hasFrame(const QWidget* w) {
-    if (auto* e = qobject_cast<const QLineEdit*>(w))
-        return e->hasFrame();
-    if (auto* a = qobject_cast<const QPlainTextEdit*>(w))
-        return a->frameShape() != QFrame::NoFrame;
-    return false;
-}
-
 TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
     for (const Look& k : kLooks) {
         SCOPED_TRACE(std::string(k.window) + " " + k.control);
@@ -346,7 +338,7 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
             EXPECT_EQ(groundOf(c), QColor(Qt::white));
         }
         if (k.flags & (Framed | Frameless)) {
-            EXPECT_EQ(hasFrame(c), bool(k.flags & Framed));
+            EXPECT_EQ(hasBorder(c), bool(k.flags & Framed));
         }
         EXPECT_EQ(c->isVisible(), !(k.flags & HiddenAtOpening));
         if (auto* l = qobject_cast<QLabel*>(c); l && (k.flags & WholeTextInSight)) {

@@ -51,6 +51,39 @@ TEST(PreviewUnits, AmountBoxesRunFromBehindTheSymbolToTheRightEdge) {
         EXPECT_NEAR(p.cellRect(i).left(), p.cellRect(i - 1).right(), 0.01);
 }
 
+// The control keeps its ground and boxes drawn between paints: after any one change of what they are
+// drawn from, it shows exactly what a control made that way from the start shows.
+TEST(PreviewUnits, TheAmountControlDrawsItsBoxesAgainAfterEveryChange) {
+    const auto started = [](ui::PostInput& p) {
+        p.resize(200, 24);
+        p.setSymbol(QStringLiteral("¥"));
+        p.setValue(1234.5);
+    };
+    using Change = void (*)(ui::PostInput&);
+    const std::pair<const char*, Change> changes[] = {
+        {"symbol", [](ui::PostInput& p) { p.setSymbol(QStringLiteral("US$")); }},
+        {"boxes", [](ui::PostInput& p) { p.setIntegerDigits(7); }},
+        {"size", [](ui::PostInput& p) { p.resize(260, 30); }},
+        {"font",
+         [](ui::PostInput& p) {
+             QFont f = p.font();
+             f.setPointSizeF(f.pointSizeF() + 4);
+             p.setFont(f);
+         }},
+        {"value", [](ui::PostInput& p) { p.setValue(98765.43); }},
+    };
+    for (const auto& [what, change] : changes) {
+        ui::PostInput changed;
+        started(changed);
+        changed.grab(); // drawn once as it was
+        change(changed);
+        ui::PostInput fresh;
+        started(fresh);
+        change(fresh);
+        EXPECT_EQ(changed.grab().toImage(), fresh.grab().toImage()) << what;
+    }
+}
+
 // The preview works its captions out once and keeps them while nothing they stand on changes: when the
 // amount control takes another symbol, font or place after the preview was painted, the units follow
 // their boxes.

@@ -95,11 +95,18 @@ TEST(ScreenFonts, EveryWindowShowsTheSamePixelsWhateverTheDesktopsLanguageAndFon
     drawEveryWindow(other, {{u"LANG"_s, u"zh_CN.UTF-8"_s}, {u"FONTCONFIG_FILE"_s, desktop}});
     const QStringList windows = QDir(c).entryList({u"*.png"_s}, QDir::Files);
     EXPECT_GT(windows.size(), 40);
+    // The main window's status bar shows the clock's minute, which may turn between the runs.
+    const auto compared = [](const QString& file, const QString& window) {
+        const QImage image(file);
+        return window == u"FrmMain.png"_s ? image.copy(0, 0, image.width(), image.height() - 40) : image;
+    };
     for (const QString& w : windows) {
-        const QImage drawn(QDir(c).filePath(w));
+        const QImage drawn = compared(QDir(c).filePath(w), w);
         EXPECT_FALSE(drawn.isNull()) << w.toStdString();
-        EXPECT_TRUE(drawn == QImage(QDir(chinese).filePath(w))) << w.toStdString() << " differs under zh_CN";
-        EXPECT_TRUE(drawn == QImage(QDir(other).filePath(w))) << w.toStdString() << " follows the desktop";
+        EXPECT_TRUE(drawn == compared(QDir(chinese).filePath(w), w))
+            << w.toStdString() << " differs under zh_CN";
+        EXPECT_TRUE(drawn == compared(QDir(other).filePath(w), w))
+            << w.toStdString() << " follows the desktop";
     }
 }
 

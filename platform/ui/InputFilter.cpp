@@ -52,6 +52,16 @@ class LineFilter : public QValidator {
         box->installEventFilter(this);
     }
 
+    // The keys of a list reach its line past the line's event filters: the list holds the focus and
+    // hands each key to the line itself (a paste included, and the menu key's menu). So the list is
+    // watched too.
+    void watchList(QComboBox* list) {
+        if (m_list == list)
+            return;
+        m_list = list;
+        list->installEventFilter(this);
+    }
+
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
 
@@ -86,7 +96,9 @@ class LineFilter : public QValidator {
     bool eventFilter(QObject* watched, QEvent* e) override {
         // The box is asked nothing before the event is known to be one of the pastes: a box being
         // destroyed still receives events (hide, focus out) when it is no longer a QLineEdit.
-        if (watched != m_box || !isPasteEvent(e->type()) || m_box->isReadOnly())
+        const bool fromList =
+            watched == m_list && (e->type() == QEvent::KeyPress || e->type() == QEvent::ContextMenu);
+        if ((watched != m_box && !fromList) || !isPasteEvent(e->type()) || m_box->isReadOnly())
             return false;
         switch (e->type()) {
         case QEvent::KeyPress:
@@ -157,6 +169,7 @@ class LineFilter : public QValidator {
     }
 
     QLineEdit* m_box;
+    QComboBox* m_list = nullptr; // the list whose line the box is
     int m_most;
     mutable QString m_held; // the text the box holds, as this filter last let it through
 };
@@ -247,10 +260,13 @@ void filterInput(QWidget* box, int most) {
     QLineEdit* line = lineOf(box);
     if (!line)
         return;
-    if (LineFilter* f = filterOf(line))
+    LineFilter* f = filterOf(line);
+    if (f)
         f->setMost(most);
     else
-        line->setValidator(new LineFilter(line, most));
+        line->setValidator(f = new LineFilter(line, most));
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        f->watchList(list);
 }
 
 int inputLimit(const QWidget* box) {

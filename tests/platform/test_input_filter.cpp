@@ -51,8 +51,11 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
         for (QWidget* b : boxes.all()) {
             SCOPED_TRACE(std::string(h.what) + " in " + b->metaObject()->className());
             const QString kept = Boxes::severalLines(b) ? h.lines : h.oneLine;
-            pasteOver(b, h.text);
-            EXPECT_EQ(shownText(b), kept) << "pasted";
+            for (const PasteWay& p : pasteWays()) {
+                emptyByKeys(b);
+                pasteOver(b, h.text, p.way);
+                EXPECT_EQ(shownText(b), kept) << "pasted by " << p.what;
+            }
             emptyByKeys(b);
             typeKeys(b, h.text);
             EXPECT_EQ(shownText(b), kept) << "typed";
@@ -113,7 +116,8 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         EXPECT_EQ(ui::inputLimit(b), 10);
         pasteOver(b, S("甲乙丙"));
         int changes = 0;
-        if (auto* e = qobject_cast<QLineEdit*>(editorOf(b)))
+        if (QLineEdit* e = qobject_cast<QComboBox*>(b) ? qobject_cast<QComboBox*>(b)->lineEdit()
+                                                       : qobject_cast<QLineEdit*>(b))
             QObject::connect(e, &QLineEdit::textChanged, [&changes] { ++changes; });
         else
             QObject::connect(boxes.area, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
@@ -141,6 +145,19 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
     // Each paste refused for its length says so once, naming the limit; a key past it only beeps, and
     // a paste of nothing that can be shown has nothing to tell.
     EXPECT_EQ(boxes.msgs.texts(), QStringList(3 * 3, S("粘贴的内容超过 10 个字符，没有粘贴。")));
+
+    // Pasted any way, into any box, a text past the limit changes nothing and is told once.
+    for (QWidget* b : boxes.all())
+        for (const PasteWay& p : pasteWays()) {
+            SCOPED_TRACE(std::string(p.what) + " in " + b->metaObject()->className());
+            boxes.msgs.clear();
+            pasteOver(b, S("12345678901"), p.way);
+            EXPECT_EQ(shownText(b), S("12345678") + emoji);
+            EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容超过 10 个字符，没有粘贴。")});
+            pasteOver(b, S("甲乙丙"), p.way);
+            EXPECT_EQ(shownText(b), S("甲乙丙"));
+            pasteOver(b, S("12345678") + emoji, p.way);
+        }
 }
 
 // The box's menu and a drop paste as the keys do: decided before the box takes the text in.
@@ -219,7 +236,7 @@ TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened
     for (QWidget* b : boxes.all()) {
         SCOPED_TRACE(b->metaObject()->className());
         EXPECT_EQ(shownText(b), longer);
-        QWidget* e = editorOf(b);
+        QWidget* e = b;
         e->setFocus();
         QTest::keyClick(e, Qt::Key_End);
         typeKeys(b, S("x"));

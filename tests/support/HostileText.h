@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QList>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTest>
+#include <gtest/gtest.h>
 
 // Texts a careless paste or a stray key brings that no box may keep as they are (control characters,
 // direction overrides and marks, halves of surrogate pairs, line breaks of every kind), the characters beyond
@@ -56,25 +59,78 @@ inline QList<HostileText> hostileTexts() {
     };
 }
 
-// The editor of a box: a line box, a text area, or the line of an editable list.
-inline QWidget* editorOf(QWidget* box) {
+// The widget under the mouse where a box shows its text: the line of an editable list, the page of a
+// text area, the box itself otherwise. Keys go to the box itself: a list holds the focus for its line.
+inline QWidget* underMouse(QWidget* box) {
     if (auto* c = qobject_cast<QComboBox*>(box))
         return c->lineEdit();
+    if (auto* a = qobject_cast<QPlainTextEdit*>(box))
+        return a->viewport();
     return box;
 }
 
-// Pastes over whatever the box holds, as Ctrl+A and Ctrl+V do.
-inline void pasteOver(QWidget* box, const QString& text) {
+// The ways a cashier pastes: the two keys of a paste, and 粘贴 in the box's menu, opened with the mouse
+// over the text or with the menu key where the focus is.
+enum class Paste { CtrlV, ShiftInsert, MouseMenu, MenuKey };
+
+struct PasteWay {
+    const char* what;
+    Paste way;
+};
+
+inline QList<PasteWay> pasteWays() {
+    return {{"Ctrl+V", Paste::CtrlV},
+            {"Shift+Insert", Paste::ShiftInsert},
+            {"menu by the mouse", Paste::MouseMenu},
+            {"menu by the menu key", Paste::MenuKey}};
+}
+
+// Opens the box's menu as the mouse or the menu key does and chooses 粘贴 in it.
+inline void pasteFromMenu(QWidget* box, bool byMouse) {
+    QWidget* target = byMouse ? underMouse(box) : box;
+    const QPoint at = byMouse ? QPoint(2, 2) : target->rect().center();
+    QContextMenuEvent open(byMouse ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, at,
+                           target->mapToGlobal(at));
+    QApplication::sendEvent(target, &open);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        ADD_FAILURE() << "no menu opened on " << box->objectName().toStdString();
+        return;
+    }
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().startsWith(QString::fromUtf8("粘贴")))
+            item = a;
+    if (item)
+        item->trigger();
+    else
+        ADD_FAILURE() << "the menu has no 粘贴";
+    menu->close();
+    QApplication::processEvents(); // the closed menu goes
+}
+
+// Pastes over whatever the box holds, as Ctrl+A and then the given way of pasting do.
+inline void pasteOver(QWidget* box, const QString& text, Paste way = Paste::CtrlV) {
     QGuiApplication::clipboard()->setText(text);
-    QWidget* e = editorOf(box);
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    switch (way) {
+    case Paste::CtrlV:
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Paste::ShiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Paste::MouseMenu:
+    case Paste::MenuKey:
+        pasteFromMenu(box, way == Paste::MouseMenu);
+        break;
+    }
 }
 
 // Types the text at the cursor as a keyboard does: one key a character (a surrogate pair, or half of
 // one, as one key), Return for every line break, Tab for a tab.
 inline void typeKeys(QWidget* box, const QString& text) {
-    QWidget* e = editorOf(box);
+    QWidget* e = box;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
@@ -99,7 +155,6 @@ inline void typeKeys(QWidget* box, const QString& text) {
 
 // Empties the box as the user does (Ctrl+A, Delete), so what is typed next starts from nothing.
 inline void emptyByKeys(QWidget* box) {
-    QWidget* e = editorOf(box);
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Delete);
 }

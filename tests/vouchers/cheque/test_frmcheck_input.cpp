@@ -1,6 +1,6 @@
 // What the cash cheque's boxes take: the hostile texts typed and pasted into its lists and its text
 // area arrive as they can be shown (and are copied, printed and stored so); each box takes what it
-// holds, and a paste past that changes nothing, however long.
+// holds, and a paste past that, by the keys or the menu, changes nothing, however long, and says so.
 #include "ChequeFixture.h"
 
 #include "platform/ui/InputFilter.h"
@@ -67,12 +67,15 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
         QWidget* w = find<QWidget>(b.box);
         EXPECT_EQ(ui::inputLimit(w), b.most);
         const QString before = text(b.box);
-        msgs.clear();
-        pasteOver(w, page);
-        EXPECT_EQ(text(b.box), before);
-        // Told once, with the box's limit.
-        EXPECT_EQ(msgs.texts(),
-                  QStringList{QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(b.most)});
+        for (const PasteWay& p : pasteWays()) {
+            SCOPED_TRACE(p.what);
+            msgs.clear();
+            pasteOver(w, page, p.way);
+            EXPECT_EQ(text(b.box), before);
+            // Told once, with the box's limit.
+            EXPECT_EQ(msgs.texts(),
+                      QStringList{QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(b.most)});
+        }
     }
     msgs.clear();
 

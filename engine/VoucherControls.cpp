@@ -8,13 +8,13 @@
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -153,10 +153,7 @@ void VoucherControls::build() {
             break;
         }
         case ControlKind::DatePicker: {
-            auto* p = new QDateEdit(parent);
-            p->setCalendarPopup(true);
-            p->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-            w = p;
+            w = new ui::DatePicker(parent);
             dw = 2175;
             dh = 375;
             break;

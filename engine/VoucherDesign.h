@@ -62,7 +62,7 @@ enum class ControlKind {
     ImageButton, // the print button: a printer's picture, no caption; tooltip and accessible name "打印"
     PostInput,   // ui::PostInput, the amount control
     Frame,       // QGroupBox
-    DatePicker,  // QDateEdit with a calendar: a date the user picks
+    DatePicker,  // ui::DatePicker: a date the user picks, one stop in the Tab order
 };
 
 struct ControlDef {

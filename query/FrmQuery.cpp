@@ -7,7 +7,9 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
@@ -17,7 +19,6 @@
 #include "query/QueryResult.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTableView>
 
 namespace {
 
@@ -164,10 +164,8 @@ void FrmQuery::build() {
         return e;
     };
     auto date = [f](const char* name, double l, double t, double w, double h) {
-        auto* d = new QDateEdit(f);
+        auto* d = new ui::DatePicker(f);
         d->setObjectName(QString::fromLatin1(name));
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         placeTw(d, l, t, w, h);
         return d;
     };
@@ -225,10 +223,14 @@ void FrmQuery::build() {
     CmdQuit = button("CmdQuit", QStringLiteral("退出"), 10080, 1680, 1215, 375);
 
     m_grid = new QueryGrid(this);
-    MSFlexGrid_Result = new QTableView(this);
+    MSFlexGrid_Result = new ui::GridView(this);
     MSFlexGrid_Result->setObjectName(QStringLiteral("MSFlexGrid_Result"));
     placeTw(MSFlexGrid_Result, 120, 2520, 11775, 6015);
     MSFlexGrid_Result->setModel(m_grid);
+    MSFlexGrid_Result->setFixedFirstColumn(true);
+    // The row the keys move to is chosen as a click would choose it: the record 删除单个记录 deletes is
+    // the one that is marked.
+    MSFlexGrid_Result->onKeyMove = [this] { chooseRecord(MSFlexGrid_Result->currentIndex()); };
     MSFlexGrid_Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid_Result->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid_Result->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -246,7 +248,7 @@ void FrmQuery::build() {
     connect(Cmd_DeleteSingle, &QPushButton::clicked, this, &FrmQuery::deleteSingle);
     connect(Cmd_Excel, &QPushButton::clicked, this, &FrmQuery::exportToExcel);
     connect(CmdQuit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(MSFlexGrid_Result, &QTableView::clicked, this, &FrmQuery::chooseRecord);
+    connect(MSFlexGrid_Result, &QAbstractItemView::clicked, this, &FrmQuery::chooseRecord);
 }
 
 void FrmQuery::load() {

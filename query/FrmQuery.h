@@ -7,18 +7,18 @@
 #include <QVariantList>
 #include <memory>
 
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QModelIndex;
 class QPushButton;
-class QTableView;
 class QueryGrid;
 class QueryResult;
 namespace ui {
 class CheckBox;
 class ComboBox;
+class DatePicker;
+class GridView;
 } // namespace ui
 
 // One kind of printed voucher the query offers: its bill name, history table and grid columns
@@ -73,8 +73,8 @@ class FrmQuery : public QDialog {
     ui::CheckBox* Chk_Bank = nullptr;
     ui::ComboBox* Cmb_Bank = nullptr;
     ui::CheckBox* Chk_Date = nullptr;
-    QDateEdit* DTPicker1 = nullptr;
-    QDateEdit* DTPicker2 = nullptr;
+    ui::DatePicker* DTPicker1 = nullptr;
+    ui::DatePicker* DTPicker2 = nullptr;
     ui::CheckBox* Chk_Money = nullptr;
     QLineEdit* txt_money1 = nullptr;
     QLineEdit* Txt_Money2 = nullptr;
@@ -90,7 +90,7 @@ class FrmQuery : public QDialog {
     QPushButton* Cmd_DeleteSingle = nullptr;
     QPushButton* Cmd_Excel = nullptr;
     QPushButton* CmdQuit = nullptr;
-    QTableView* MSFlexGrid_Result = nullptr;
+    ui::GridView* MSFlexGrid_Result = nullptr;
     QueryGrid* m_grid = nullptr;
 
     QList<WhereItem> WhereItems;

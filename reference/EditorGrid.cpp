@@ -1,23 +1,20 @@
 #include "reference/EditorGrid.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QHeaderView>
-#include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableView>
-#include <algorithm>
 #include <cmath>
 
 namespace refgrid {
@@ -40,37 +37,11 @@ class ClickFilter : public QObject {
     std::function<void()> m_f;
 };
 
-// The grid view, told when a key has moved its current row.
-class GridView : public QTableView {
-  public:
-    using QTableView::QTableView;
-    std::function<void()> onKeyMove;
-
-  protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        const int before = currentIndex().row();
-        QTableView::keyPressEvent(e);
-        if (onKeyMove && currentIndex().isValid() && currentIndex().row() != before)
-            onKeyMove();
-    }
-    // The view makes its first row current when it takes the focus, unpicked; so the grid would mark a
-    // row that no button acts on, and no key could pick it. Without a current row, the first key that
-    // moves goes to the first row and picks it.
-    void focusInEvent(QFocusEvent* e) override {
-        const bool hadCurrent = currentIndex().isValid();
-        QTableView::focusInEvent(e);
-        if (!hadCurrent && currentIndex().isValid())
-            selectionModel()->clear();
-    }
-};
-
 // The grid's texts: the header of the window's showTopic over rows read as they are shown, each cell
 // aligned as its column is (centred, or to the right as the flex grid aligns text).
 class GridModel : public QAbstractTableModel {
   public:
-    GridModel(QTableView* grid, int columns, bool fixedFirstColumn)
-        : QAbstractTableModel(grid), m_columns(columns), m_fixedFirstColumn(fixedFirstColumn),
-          m_fixedBrush(grid->palette().button()) {}
+    GridModel(QTableView* grid, int columns) : QAbstractTableModel(grid), m_columns(columns) {}
 
     void setColumns(const QVector<Column>& columns) {
         m_titles = columns;
@@ -99,8 +70,6 @@ class GridModel : public QAbstractTableModel {
             return text(index.row(), index.column());
         case Qt::TextAlignmentRole:
             return int(centred(index.column()) ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
-        case Qt::BackgroundRole:
-            return m_fixedFirstColumn && index.column() == 0 ? QVariant(m_fixedBrush) : QVariant();
         default:
             return {};
         }
@@ -122,8 +91,6 @@ class GridModel : public QAbstractTableModel {
     bool centred(int column) const { return column < m_titles.size() && m_titles[column].centred; }
 
     int m_columns;
-    bool m_fixedFirstColumn;
-    QBrush m_fixedBrush;
     QVector<Column> m_titles;
     ui::PagedRows m_rows;
 };
@@ -135,9 +102,9 @@ GridModel* modelOf(const QTableView* grid) {
 } // namespace
 
 QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn) {
-    auto* grid = new GridView(parent);
+    auto* grid = new ui::GridView(parent);
     grid->setObjectName(name);
-    grid->setModel(new GridModel(grid, columns, fixedFirstColumn));
+    grid->setModel(new GridModel(grid, columns));
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setMinimumSectionSize(tw(240));
     grid->verticalHeader()->setDefaultSectionSize(tw(285));
@@ -149,8 +116,7 @@ QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fix
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setWordWrap(false);
-    // Tab goes on to the window's next control, as its tab order has it; the arrow keys move in the grid.
-    grid->setTabKeyNavigation(false);
+    grid->setFixedFirstColumn(fixedFirstColumn);
     return grid;
 }
 
@@ -196,13 +162,11 @@ void showCurrentRow(QTableView* grid, int r) {
         grid->selectionModel()->clear();
         return;
     }
-    // The column in view stays in view: only the row moves.
-    const int column = std::max(0, grid->columnAt(0));
-    grid->setCurrentIndex(grid->model()->index(r - 1, column));
+    static_cast<ui::GridView*>(grid)->showRow(r - 1);
 }
 
 void onGridPick(QTableView* grid, std::function<void()> onPick) {
-    if (auto* view = dynamic_cast<GridView*>(grid))
+    if (auto* view = qobject_cast<ui::GridView*>(grid))
         view->onKeyMove = onPick;
     grid->viewport()->installEventFilter(new ClickFilter(grid, std::move(onPick)));
 }

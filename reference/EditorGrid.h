@@ -28,8 +28,9 @@ struct Column {
     bool centred = true;
 };
 
-// A read-only grid with one fixed header row; `fixedFirstColumn` draws column 0 like the header. Its
-// rows are read as they come into view, so a table of any length opens as quickly as a short one.
+// A read-only grid (platform/ui/GridView.h) with one fixed header row; `fixedFirstColumn` makes column 0
+// a fixed column, drawn like the header and not scrolled sideways. Its rows are read as they come into
+// view, so a table of any length opens as quickly as a short one.
 QTableView* makeGrid(QWidget* parent, const QString& name, int columns, bool fixedFirstColumn = false);
 // Writes the header titles, widths and alignments (the windows' showTopic).
 void showTopic(QTableView* grid, const QVector<Column>& columns);

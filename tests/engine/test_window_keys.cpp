@@ -1,5 +1,6 @@
 // Keys in every voucher window as a cashier presses them: Enter in a box presses no button (Qt would press
-// the first one, 恢复默认位置 in some windows) and Esc does not close the window with what was typed.
+// the first one, 恢复默认位置 in some windows), Esc does not close the window with what was typed, and a
+// date picker is one Tab stop, so what is typed after tabbing past it never lands in the date.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
@@ -8,28 +9,51 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
-TEST(WindowKeys, EnterAndEscChangeNothingInAnyVoucherWindow) {
+namespace {
+
+class WindowKeys : public ::testing::Test {
+  protected:
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printers;
-    int windows = 0;
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = treeBankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        auto* w = qobject_cast<engine::VoucherForm*>(d.get());
-        if (!w)
-            continue;
-        ++windows;
-        SCOPED_TRACE(name.toStdString());
-        w->show();
-        QApplication::setActiveWindow(w);
-        msgs.clear();
+
+    // Runs `check` on every voucher window, opened for its first tree node's bank and shown; the number
+    // of windows.
+    int forEachWindow(const std::function<void(const QString&, engine::VoucherForm*)>& check) {
+        int windows = 0;
+        for (const QString& name : registeredWindows()) {
+            pub().CurrentBank = treeBankOf(name);
+            std::unique_ptr<QDialog> d(createWindow(name));
+            auto* w = qobject_cast<engine::VoucherForm*>(d.get());
+            if (!w)
+                continue;
+            ++windows;
+            SCOPED_TRACE(name.toStdString());
+            w->show();
+            QApplication::setActiveWindow(w);
+            msgs.clear();
+            check(name, w);
+        }
+        return windows;
+    }
+    // A key pressed where the focus is.
+    static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    }
+};
+
+} // namespace
+
+TEST_F(WindowKeys, EnterAndEscChangeNothingInAnyVoucherWindow) {
+    const int windows = forEachWindow([this](const QString&, engine::VoucherForm* w) {
         for (QPushButton* b : w->findChildren<QPushButton*>())
             EXPECT_FALSE(b->autoDefault() || b->isDefault()) << b->objectName().toStdString();
         for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
@@ -43,6 +67,45 @@ TEST(WindowKeys, EnterAndEscChangeNothingInAnyVoucherWindow) {
         EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->result(), 0);
-    }
+    });
     EXPECT_GT(windows, 0);
+}
+
+// A cashier tabs from the box before each date picker through the picker, on to the amount, and types
+// the amount: the date stays, and the amount is in its box. Tab and Shift+Tab each pass the picker in one
+// step.
+TEST_F(WindowKeys, TabPassesEveryDatePickerInOneStep) {
+    const QString amount = QStringLiteral("12345.67");
+    int pickers = 0;
+    forEachWindow([&](const QString&, engine::VoucherForm* w) {
+        for (QDateEdit* picker : w->findChildren<QDateEdit*>()) {
+            if (!picker->isVisible() || !picker->isEnabled())
+                continue;
+            ++pickers;
+            SCOPED_TRACE(picker->objectName().toStdString());
+            const QDate date = picker->date();
+            picker->setFocus();
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* before = QApplication::focusWidget();
+            ASSERT_NE(before, picker) << "Shift+Tab stays in the picker";
+            key(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            key(Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), picker) << "Tab stays in the picker";
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+
+            // On from the picker to the amount, however many controls stand between.
+            auto* money = w->findChild<QLineEdit*>(QStringLiteral("Txt_Money"));
+            ASSERT_TRUE(money);
+            money->clear();
+            for (int i = 0; i < 100 && QApplication::focusWidget() != money; ++i)
+                key(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), money);
+            QTest::keyClicks(money, amount);
+            EXPECT_EQ(picker->date(), date);
+            EXPECT_EQ(money->text(), amount);
+        }
+    });
+    EXPECT_GT(pickers, 0);
 }

@@ -345,3 +345,110 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     EXPECT_EQ(msgs.texts(), QStringList{"金额应是数据，请重输！"});
     EXPECT_EQ(records(), "1");
 }
+
+// The window by the keyboard alone. A date is one Tab stop whose parts the arrow keys reach, so an amount
+// typed after tabbing past the dates lands in its box; the grid is one Tab stop too, left by Tab and
+// Shift+Tab, and the row its keys move to is the row 删除单个记录 deletes.
+TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
+    auto* from = get<QDateEdit>("DTPicker1");
+    auto* to = get<QDateEdit>("DTPicker2");
+    from->setDate({2012, 2, 1});
+    to->setDate({2012, 2, 29});
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    const auto focused = [] { return QApplication::focusWidget(); };
+    query();
+
+    const struct {
+        const char *before, *control, *after;
+    } stops[] = {{"Chk_Date", "DTPicker1", "DTPicker2"},
+                 {"DTPicker1", "DTPicker2", "Chk_Money"},
+                 {"CmdQuit", "MSFlexGrid_Result", "Cmb_BillName"}};
+    for (const auto& s : stops) {
+        SCOPED_TRACE(s.control);
+        QWidget *before = get<QWidget>(s.before), *control = get<QWidget>(s.control),
+                *after = get<QWidget>(s.after);
+        before->setFocus();
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), control);
+        key(Qt::Key_Tab);
+        EXPECT_EQ(focused(), after);
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), control);
+        key(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), before);
+    }
+    EXPECT_EQ(from->date(), QDate(2012, 2, 1));
+    EXPECT_EQ(to->date(), QDate(2012, 2, 29));
+
+    // Tabbed past both dates and the tick, the amount goes into its box and the dates stay.
+    check("Chk_Date")->setFocus();
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Tab);
+    QTest::keyClicks(focused(), "12345.67");
+    EXPECT_EQ(edit("txt_money1")->text(), "12345.67");
+    EXPECT_EQ(from->date(), QDate(2012, 2, 1));
+    EXPECT_EQ(to->date(), QDate(2012, 2, 29));
+
+    // Inside a date, Left and Right go from part to part and stay at the ends; Up and Down change the
+    // part.
+    check("Chk_Date")->setFocus();
+    key(Qt::Key_Tab);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_EQ(from->date(), QDate(2012, 3, 1));
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_EQ(from->date(), QDate(2012, 3, 2));
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Left);
+    key(Qt::Key_Down);
+    EXPECT_EQ(from->date(), QDate(2011, 3, 2));
+    EXPECT_EQ(focused(), from);
+
+    // The grid: the row the keys move to is chosen; Tab leaves it and chooses nothing.
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    get<QWidget>("CmdQuit")->setFocus();
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), view);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Tab);
+    EXPECT_NE(focused(), view);
+    msgs.answers = {ui::Answer::Cancel};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国建设银行  这条记录？"});
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), 2);
+}
+
+// Column 0 is a fixed column: drawn as the header is, it stays where it is while the other columns
+// scroll sideways beneath it, and a click on it chooses its row.
+TEST_F(ChequeFilters, TheFirstColumnIsFixed) {
+    query();
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    QApplication::processEvents();
+    const QRect fixed(0, 0, view->frameWidth() + view->columnWidth(0),
+                      view->viewport()->geometry().bottom() + 1);
+    const QRect beside(fixed.right() + 1, 0, view->columnWidth(1), fixed.height());
+    const QImage before = view->grab().toImage();
+    QScrollBar* sideways = view->horizontalScrollBar();
+    ASSERT_GT(sideways->maximum(), 0);
+    sideways->setValue(sideways->maximum());
+    QApplication::processEvents();
+    const QImage after = view->grab().toImage();
+    EXPECT_EQ(before.copy(fixed), after.copy(fixed));
+    EXPECT_NE(before.copy(beside), after.copy(beside));
+    // Its cells have the header's ground, not the rows'.
+    const int row3 = view->viewport()->y() + view->rowViewportPosition(2) + view->rowHeight(2) / 2;
+    EXPECT_NE(after.pixelColor(view->frameWidth() + 2, row3), view->palette().color(QPalette::Base));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(5, view->rowViewportPosition(2) + view->rowHeight(2) / 2));
+    EXPECT_EQ(sideways->value(), sideways->maximum());
+    msgs.answers = {ui::Answer::Cancel};
+    click("Cmd_DeleteSingle");
+    EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国建设银行  这条记录？"});
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowRegistry.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/TestSupport.h"
 
@@ -89,12 +90,17 @@ inline QString S(const char* utf8) {
 }
 
 // A grid with more rows than it shows: columns wider together than the grid scroll sideways, and every
-// column, scrolled to, stands whole beside the vertical scroll bar and holds its caption and each of its
-// cells whole, measured with the grid's own fonts and the room the style leaves around a text.
+// column, scrolled to, stands whole beside the vertical scroll bar (and beside a fixed first column, which
+// stays at the left) and holds its caption and each of its cells whole, measured with the grid's own fonts
+// and the room the style leaves around a text. A column wider than the room beside the fixed column stands
+// at its edge and shows its centred texts whole.
 inline void expectColumnsStandWhole(QTableView* grid) {
     ASSERT_TRUE(grid->verticalScrollBar()->isVisible());
     const QHeaderView* header = grid->horizontalHeader();
     EXPECT_EQ(grid->horizontalScrollBar()->isVisible(), header->length() > grid->viewport()->width());
+    const auto* view = qobject_cast<const ui::GridView*>(grid);
+    const int fixed = view && view->hasFixedFirstColumn() ? grid->columnWidth(0) : 0;
+    const int end = grid->viewport()->width();
     const int captionMargins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int cellMargins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const QStringList titles = headerTitles(grid);
@@ -102,8 +108,24 @@ inline void expectColumnsStandWhole(QTableView* grid) {
     for (int c = 0; c < titles.size(); ++c) {
         SCOPED_TRACE(titles[c].toStdString());
         grid->scrollTo(grid->model()->index(0, c));
-        EXPECT_GE(header->sectionViewportPosition(c), 0);
-        EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width());
+        const int room = c == 0 ? 0 : fixed;
+        const int left = c == 0 && fixed ? 0 : header->sectionViewportPosition(c);
+        const int width = header->sectionSize(c);
+        EXPECT_GE(left, room);
+        QStringList texts{titles[c]};
+        for (const QStringList& r : rows)
+            texts << r[c];
+        if (width <= end - room) {
+            EXPECT_LE(left + width, end);
+        } else {
+            EXPECT_EQ(left, room);
+            EXPECT_TRUE(grid->model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                        Qt::AlignHCenter);
+            for (const QString& t : texts)
+                EXPECT_LE(left + (width + grid->fontMetrics().horizontalAdvance(t)) / 2 + cellMargins / 2,
+                          end)
+                    << t.toStdString();
+        }
         EXPECT_LE(header->fontMetrics().horizontalAdvance(titles[c]) + captionMargins,
                   header->sectionSize(c));
         for (const QStringList& r : rows)

@@ -63,6 +63,18 @@ class WindowPlaces : public ::testing::Test {
         d.release();
         return std::unique_ptr<engine::VoucherForm>(form);
     }
+    // Runs `check(name, window)` on every registered voucher window, opened for its bank.
+    template <class Check> void forEveryVoucherWindow(Check check) {
+        for (const QString& name : registeredWindows()) {
+            pub().CurrentBank = bankOf(name);
+            std::unique_ptr<QDialog> d(createWindow(name));
+            auto* form = qobject_cast<engine::VoucherForm*>(d.get());
+            if (!form)
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            check(name, *form);
+        }
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -228,21 +240,16 @@ TEST_F(WindowPlaces, ControlsStandWhereTheirWindowPutsThem) {
 // Every control of every window lies inside the window and inside the frame or picture that holds it,
 // so every border it draws shows.
 TEST_F(WindowPlaces, EveryControlStandsInsideItsWindow) {
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        if (!qobject_cast<engine::VoucherForm*>(d.get()))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        for (const QWidget* c : d->findChildren<QWidget*>()) {
+    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
                 continue;
             const std::string what = c->objectName().toStdString();
-            EXPECT_TRUE(d->rect().contains(QRect(c->mapTo(d.get(), QPoint(0, 0)), c->size()))) << what;
+            EXPECT_TRUE(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()))) << what;
             EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
                 << what << " runs out of " << c->parentWidget()->objectName().toStdString();
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -646,48 +653,37 @@ TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
     const QStringList serif{u"Noto Serif CJK SC"_s};
     EXPECT_EQ(sans, (QStringList{u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s}));
     EXPECT_EQ(QApplication::font(), ui::programFont());
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        if (!qobject_cast<engine::VoucherForm*>(d.get()))
-            continue;
-        SCOPED_TRACE(name.toStdString());
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
         const QStringList serifNames = serifControls().value(name);
         for (const QString& control : serifNames)
-            EXPECT_TRUE(d->findChild<QWidget*>(control)) << control.toStdString();
-        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            EXPECT_TRUE(w.findChild<QWidget*>(control)) << control.toStdString();
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
                 continue;
             EXPECT_EQ(c->font().families(), serifNames.contains(c->objectName()) ? serif : sans)
                 << c->objectName().toStdString();
         }
-    }
+    });
 }
 
 // A caption (a label, tick, button or frame) stands in the size its window gives it, or in its frame's
 // size where it gives none: one too narrow for its text is widened, never drawn smaller.
 TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
     using K = engine::ControlKind;
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        auto* form = qobject_cast<engine::VoucherForm*>(d.get());
-        if (!form)
-            continue;
-        SCOPED_TRACE(name.toStdString());
+    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
         QSet<QString> sizedByRow;
-        for (const auto& [control, column] : form->design().layout.previewFonts)
+        for (const auto& [control, column] : w.design().layout.previewFonts)
             sizedByRow.insert(control);
-        for (const engine::ControlDef& c : form->design().controls) {
+        for (const engine::ControlDef& c : w.design().controls) {
             if (!QList<K>{K::Label, K::CheckBox, K::Button, K::Frame}.contains(c.kind) ||
                 sizedByRow.contains(c.name))
                 continue;
-            const QWidget* w = form->control(c.name);
-            ASSERT_TRUE(w) << c.name.toStdString();
-            const double given = c.fontSize > 0 ? c.fontSize : w->parentWidget()->font().pointSizeF();
-            EXPECT_EQ(w->font().pointSizeF(), given) << c.name.toStdString();
+            const QWidget* shown = w.control(c.name);
+            ASSERT_TRUE(shown) << c.name.toStdString();
+            const double given = c.fontSize > 0 ? c.fontSize : shown->parentWidget()->font().pointSizeF();
+            EXPECT_EQ(shown->font().pointSizeF(), given) << c.name.toStdString();
         }
-    }
+    });
 }
 
 // Captions the form lays over the last pixel of the controls beside them: they are drawn above those
@@ -702,15 +698,10 @@ bool laidOverOnPurpose(const QString& window, const QWidget* caption, const QWid
 // A label's or tick's caption shows whole: within its own control's width and a pixel clear of the controls
 // beside it, on the voucher picture and in the entry frame alike.
 TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        if (!qobject_cast<engine::VoucherForm*>(d.get()))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        d->show();
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+        w.show();
         QApplication::processEvents();
-        for (const QWidget* c : d->findChildren<QWidget*>()) {
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
             const QRect caption = captionRect(c);
             if (caption.isNull() || !c->isVisible())
                 continue;
@@ -734,7 +725,7 @@ TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
                     << what << " runs into " << other->objectName().toStdString();
             }
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -948,18 +939,12 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
             }
         }
     }
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        auto* form = qobject_cast<engine::VoucherForm*>(d.get());
-        if (!form)
-            continue;
-        for (const engine::PrintItem& i : form->design().print.items)
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+        for (const engine::PrintItem& i : w.design().print.items)
             if (i.kind == engine::PrintKind::Characters) {
-                EXPECT_TRUE(listed.contains(name))
-                    << name.toStdString() << " prints " << i.source.toStdString();
+                EXPECT_TRUE(listed.contains(name)) << "prints " << i.source.toStdString();
             }
-    }
+    });
 }
 
 } // namespace

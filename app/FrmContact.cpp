@@ -7,6 +7,9 @@
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmContact"));
     setWindowTitle(QStringLiteral("联系我们"));
@@ -35,6 +38,11 @@ FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
         placeTw(label, l.left, l.top, l.width, l.height);
         QFont f = ui::withScreenFace(font(), QString::fromUtf8(l.face));
         f.setPointSizeF(l.size);
+        // A label too narrow for its text in its size is widened in place, as far as the window reaches;
+        // only a text the window cannot hold is made smaller, so that it is never cut.
+        const int wanted = QFontMetrics(f).horizontalAdvance(l.text) + 1;
+        label->resize(std::clamp(wanted, label->width(), std::max(label->width(), width() - label->x())),
+                      label->height());
         label->setFont(fontToFit(f, l.text, label->width()));
         if (QLatin1String(l.name) == QLatin1String("Label2") ||
             QLatin1String(l.name) == QLatin1String("Label3")) {

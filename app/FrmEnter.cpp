@@ -2,7 +2,6 @@
 
 #include "app/ClickLabel.h"
 #include "app/DataFileLeftovers.h"
-#include "app/FontFit.h"
 #include "app/FrmMain.h"
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
@@ -29,7 +28,8 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmEnter"));
     setWindowTitle(ProgramTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(6060), tw(3135));
+    // 135 twips wider than its design, as its hint below is: the hint shows whole in its size.
+    setFixedSize(tw(6195), tw(3135));
 
     Txt_User = new QLineEdit(QStringLiteral("admin"), this);
     Txt_User->setObjectName(QStringLiteral("Txt_User"));
@@ -44,8 +44,7 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Label1 = new ClickLabel(QStringLiteral("默认帐号 admin    初始密码为空"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    placeTw(Label1, 3480, 2520, 2535, 255);
-    Label1->setFont(fontToFit(Label1->font(), Label1->text(), Label1->width()));
+    placeTw(Label1, 3480, 2520, 2670, 255);
 
     Lbl_Login = new ClickLabel(this);
     Lbl_Login->setObjectName(QStringLiteral("Lbl_Login"));

@@ -2,6 +2,7 @@
 
 #include "app/FontFit.h"
 
+#include <QFontMetrics>
 #include <QStyle>
 #include <QTextDocument>
 
@@ -18,6 +19,20 @@ void fitDigitsToBox(QLineEdit* box, int digits) {
     const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), textRoom(box));
     if (f != box->font())
         box->setFont(f);
+}
+
+SpreadNumber spreadNumber(const QString& number, int blanks, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    for (int b = blanks; b >= 0; --b) {
+        QString text;
+        for (const QChar ch : number)
+            text += ch + QString(b, QLatin1Char(' '));
+        if (metrics.horizontalAdvance(text) <= width)
+            return {text, font};
+        if (b == 0)
+            return {text, fontToFit(font, text, width)};
+    }
+    return {QString(), font};
 }
 
 FittingTextArea::FittingTextArea(QWidget* parent) : FitsItsText(parent) {

@@ -6,6 +6,7 @@
 #include "platform/ui/TextArea.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QLineEdit>
 
 namespace engine {
@@ -15,6 +16,15 @@ int textRoom(const QLineEdit* box);
 
 // The box's font made smaller, half a point at a time, until `digits` digits fit. Stops at 6 points.
 void fitDigitsToBox(QLineEdit* box, int digits);
+
+// A number spread over a strip of the voucher as its paper cells spread it: each character followed by
+// `blanks` blanks, in `font`. Where that does not fit `width`, the blanks give way first, one at a time,
+// and only a number too long even without them is drawn smaller: every character stays in sight.
+struct SpreadNumber {
+    QString text;
+    QFont font;
+};
+SpreadNumber spreadNumber(const QString& number, int blanks, const QFont& font, int width);
 
 // A box that fits its text again whenever the text, the font it is given or its size changes.
 template <class Box> class FitsItsText : public Box {

@@ -7,6 +7,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
@@ -52,7 +53,7 @@ TEST(Login, WindowAsDesigned) {
     Login t;
     FrmEnter w;
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Kestrova票据打印软件"));
-    EXPECT_EQ(w.size(), QSize(tw(6060), tw(3135)));
+    EXPECT_EQ(w.size(), QSize(tw(6195), tw(3135)));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     auto* user = w.findChild<QLineEdit*>(QStringLiteral("Txt_User"));
@@ -65,8 +66,13 @@ TEST(Login, WindowAsDesigned) {
     EXPECT_EQ(pass->displayText(), QStringLiteral("$$$$"));
     pass->clear();
     EXPECT_EQ(pass->geometry(), QRect(tw(1680), tw(1920), tw(1695), tw(285)));
-    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              QStringLiteral("默认帐号 admin    初始密码为空"));
+    // The hint whole in the program's own size, inside the window.
+    auto* hint = w.findChild<QLabel*>(QStringLiteral("Label1"));
+    EXPECT_EQ(hint->text(), QStringLiteral("默认帐号 admin    初始密码为空"));
+    EXPECT_EQ(hint->font().pointSizeF(), ui::programFont().pointSizeF());
+    EXPECT_LE(hint->fontMetrics().horizontalAdvance(hint->text()), hint->width());
+    EXPECT_EQ(hint->geometry(), QRect(tw(3480), tw(2520), tw(2670), tw(255)));
+    EXPECT_TRUE(w.rect().contains(hint->geometry()));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Login"))->geometry(),
               QRect(tw(3720), tw(1440), tw(1455), tw(375)));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel"))->geometry(),
@@ -303,7 +309,7 @@ TEST(Login, DraggingTheSurfaceMovesTheWindow) {
     // 300 twips to the right and 150 down are 20 and 10 pixels.
     send(QEvent::MouseMove, QPoint(50 + tw(300), 40 + tw(150)), Qt::NoButton);
     EXPECT_EQ(w.pos(), start + QPoint(tw(300), tw(150)));
-    EXPECT_EQ(w.size(), QSize(tw(6060), tw(3135)));
+    EXPECT_EQ(w.size(), QSize(tw(6195), tw(3135)));
     send(QEvent::MouseButtonRelease, QPoint(70, 50), Qt::LeftButton);
     const QPoint after = w.pos();
     send(QEvent::MouseMove, QPoint(10, 10), Qt::NoButton);

@@ -182,7 +182,25 @@ TEST(ContactWindow, ShowsTheContactsAndOpensTheWebPage) {
     EXPECT_EQ(label("Label4")->text(), QStringLiteral("服务QQ：") + c.qq);
     EXPECT_EQ(label("Label5")->text(), QStringLiteral("服务电话：") + c.telephone);
     EXPECT_EQ(label("Label6")->text(), QStringLiteral("服务手机：") + c.mobiles.join(QLatin1Char(' ')));
-    EXPECT_EQ(label("Label6")->geometry(), QRect(tw(480), tw(3840), tw(4335), tw(375)));
+    // Each in its size, whole: a label too narrow for its text is widened from its place, inside the
+    // window.
+    const struct {
+        const char* name;
+        double points;
+        int left, top, width, height;
+    } places[] = {{"Label2", 18, 360, 480, 5055, 495},  {"Label3", 12, 480, 1320, 5295, 375},
+                  {"Label1", 12, 480, 1920, 4335, 375}, {"Label4", 12, 480, 2520, 4335, 375},
+                  {"Label5", 12, 480, 3120, 4335, 375}, {"Label6", 12, 480, 3840, 4335, 375}};
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.name);
+        const QLabel* l = label(p.name);
+        EXPECT_EQ(l->font().pointSizeF(), p.points);
+        EXPECT_EQ(l->pos(), QPoint(tw(p.left), tw(p.top)));
+        EXPECT_EQ(l->height(), tw(p.height));
+        EXPECT_GE(l->width(), tw(p.width));
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_TRUE(w.rect().contains(l->geometry()));
+    }
     w.show();
     QTest::mouseClick(label("Label1"), Qt::LeftButton);
     EXPECT_TRUE(shell.opened.isEmpty());

@@ -198,7 +198,7 @@ const QList<AdjusterCase>& cases() {
          .panel = TwipsPlace{120, 1080, 2175, 2055}},
         {.window = u"FrmProxy_gn"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
         {.window = u"Frm_JT_Proxy"_s, .zsBoxTip = mm},
-        {.window = u"FrmConsign"_s, .zsBoxTip = mm, .spinnersAtLoad = true},
+        {.window = u"FrmConsign"_s, .zsBoxTip = mm},
         {.window = u"FrmConsign1"_s, .zsBoxTip = mm},
         {.window = u"FrmCash"_s,
          .zsBoxTip = mm,
@@ -238,7 +238,7 @@ const QList<AdjusterCase>& cases() {
          .spinnersAtLoad = true,
          .zsText = {},
          .list = TwipsPlace{120, 360, 1935, 315},
-         .panel = TwipsPlace{120, 840, 2190, 2175},
+         .panel = TwipsPlace{120, 840, 1935, 2175}, // inside its frame, as wide as the list
          .rows = columnRows},
         {.window = u"Frm_cash_carry"_s,
          .zsSpinnerTip = count,
@@ -405,7 +405,8 @@ TEST_F(AdjusterOnScreen, EveryBoxShowsItsWidestValueWhole) {
             auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(kBoxes[r]));
             const QWidget* spinner = w->findChild<QWidget*>(QString::fromLatin1(kSpinners[r]));
             box->show(); // the lower rows are measured as an item that shows them would show them
-            EXPECT_EQ(scrolledBy(box, kWidest[r], u"0"_s), 0) << kBoxes[r] << " cuts " << kWidest[r].toStdString();
+            EXPECT_EQ(scrolledBy(box, kWidest[r], u"0"_s), 0)
+                << kBoxes[r] << " cuts " << kWidest[r].toStdString();
             EXPECT_LE(box->geometry().right(), panel->width() - 1) << kBoxes[r];
             EXPECT_LE(box->geometry().right(), spinner->geometry().left()) << kSpinners[r];
         }

@@ -3,7 +3,9 @@
 // and the boxes on the voucher that take several lines. Each window is opened as its tree node opens it.
 
 #include "app/ModulePubvar.h"
+#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "engine/BoxLimits.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QStyle>
@@ -60,6 +63,18 @@ class WindowPlaces : public ::testing::Test {
         d.release();
         return std::unique_ptr<engine::VoucherForm>(form);
     }
+    // Runs `check(name, window)` on every registered voucher window, opened for its bank.
+    template <class Check> void forEveryVoucherWindow(Check check) {
+        for (const QString& name : registeredWindows()) {
+            pub().CurrentBank = bankOf(name);
+            std::unique_ptr<QDialog> d(createWindow(name));
+            auto* form = qobject_cast<engine::VoucherForm*>(d.get());
+            if (!form)
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            check(name, *form);
+        }
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -81,7 +96,7 @@ const Place kPlaces[] = {
     {"Frm_gdcash", "Cmd_Quit", 2760, 2400, 1095, 375},
     {"FrmCheck_zhuanzhang", "Lbl_bank", 3840, 240, 4815, 375},
     {"FrmCheck_zhuanzhang", "CmbType", 7920, 240, 1455, 375},
-    {"FrmCheck_zhuanzhang", "Lbl_Counterfoil", 120, 0, 2895, 615},
+    {"FrmCheck_zhuanzhang", "Lbl_Counterfoil", 120, 0, 2955, 615}, // widened for its caption's size
     {"FrmCheck_zhuanzhang", "Cmb_Payee", 840, 240, 3135, 0},
     {"FrmCheck_zhuanzhang", "Cmb_Purpose", 840, 720, 3135, 0},
     {"FrmCheck_zhuanzhang", "Txt_Money", 840, 1200, 1215, 0},
@@ -157,6 +172,27 @@ const Place kPlaces[] = {
     {"FrmJz_cash", "Label3", 120, 720, 1215, 255},
     {"Frm_MSCash", "Label1", 120, 240, 1215, 255},
     {"Frm_MSCash", "Label3", 120, 720, 1215, 255},
+    {"Frmproxy", "Label2", 120, 240, 0, 0},
+    {"Frmproxy", "Lal_Purpose", 120, 600, 0, 0},
+    {"Frmproxy", "Label1", 120, 960, 0, 0},
+    {"Frmproxy", "Label3", 120, 1320, 0, 0},
+    {"Frmproxy", "Label9", 120, 1680, 0, 0},
+    {"Frmproxy", "Label8", 120, 2040, 0, 0},
+    {"Frmproxy", "Label4", 120, 2400, 0, 0},
+    {"Frm_zs_proxy", "Label2", 120, 240, 0, 0},
+    {"Frm_zs_proxy", "Lal_Purpose", 120, 600, 0, 0},
+    {"Frm_zs_proxy", "Label1", 120, 960, 0, 0},
+    {"Frm_zs_proxy", "Label3", 120, 1320, 0, 0},
+    {"Frm_zs_proxy", "Label9", 120, 1680, 0, 0},
+    {"Frm_zs_proxy", "Label8", 120, 2040, 0, 0},
+    {"Frm_zs_proxy", "Label4", 120, 2400, 0, 0},
+    {"Frm_dgproxy", "Label2", 120, 240, 0, 0},
+    {"Frm_dgproxy", "Lal_Purpose", 120, 600, 0, 0},
+    {"Frm_dgproxy", "Label1", 120, 960, 0, 0},
+    {"Frm_dgproxy", "Label3", 120, 1320, 0, 0},
+    {"Frm_dgproxy", "Label9", 120, 1680, 0, 0},
+    {"Frm_dgproxy", "Label8", 120, 2040, 0, 0},
+    {"Frm_dgproxy", "Label4", 120, 2400, 0, 0},
 
     // Sizes and places as their windows give them, where two of them touch by a pixel too: the list
     // under the password's label, the last two buttons of a row.
@@ -199,6 +235,21 @@ TEST_F(WindowPlaces, ControlsStandWhereTheirWindowPutsThem) {
             EXPECT_EQ(c->height(), tw(p.height));
         }
     }
+}
+
+// Every control of every window lies inside the window and inside the frame or picture that holds it,
+// so every border it draws shows.
+TEST_F(WindowPlaces, EveryControlStandsInsideItsWindow) {
+    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
+                continue;
+            const std::string what = c->objectName().toStdString();
+            EXPECT_TRUE(w.rect().contains(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()))) << what;
+            EXPECT_TRUE(c->parentWidget()->rect().contains(c->geometry()))
+                << what << " runs out of " << c->parentWidget()->objectName().toStdString();
+        }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,15 +460,16 @@ const QList<PrinterFrame>& printerFrames() {
          TwipsPlace{240, 960, 2820, 2040}},
         {"Frm_dgproxy", TwipsPlace{8760, 5280, 3255, 3375}, TwipsPlace{360, 360, 2655, 315},
          TwipsPlace{240, 960, 2820, 2040}},
-        {"Frmproxy", TwipsPlace{8640, 6600, 3630, 3255}},
+        // Narrower than their forms give them (3630), which would run past the window's edge.
+        {"Frmproxy", TwipsPlace{8640, 6600, 3375, 3255}},
         {"FrmAgriProxy", TwipsPlace{8760, 6720, 3255, 3375}, {}, TwipsPlace{240, 1200, 2820, 2040}},
         {"FrmAgriPorxy_fo", TwipsPlace{8880, 6360, 3135, 3375}, TwipsPlace{240, 360, 2655, 315},
          TwipsPlace{120, 1200, 2820, 2040}},
         {"FrmXiAnProxy", TwipsPlace{8760, 6240, 3255, 3375}, TwipsPlace{120, 360, 2895, 315},
          TwipsPlace{120, 1080, 2820, 2040}},
         {"FrmXHproxy", TwipsPlace{8760, 6240, 3255, 3375}},
-        {"frmgsproxy"},
-        {"Frm_shangxiProxy", TwipsPlace{8640, 6600, 3630, 3255}, TwipsPlace{240, 360, 3030, 315},
+        {"frmgsproxy", TwipsPlace{8640, 7380, 3375, 3255}},
+        {"Frm_shangxiProxy", TwipsPlace{8640, 6600, 3375, 3255}, TwipsPlace{240, 360, 3030, 315},
          TwipsPlace{240, 960, 2820, 2040}},
         {"FrmProxy_gn"},
         {"Frm_JT_Proxy", TwipsPlace{8760, 6240, 3135, 3375}},
@@ -478,7 +530,6 @@ int captionInkBottom(QGroupBox* frame) {
     return caption.top() + bottom;
 }
 
-
 // Com_Printer and Img_Format where the form puts them (the engine's arrangement where it gives no
 // place), inside their frame, clear of its caption and of each other; every printer type shows whole in
 // the list.
@@ -518,7 +569,8 @@ TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
         EXPECT_LE(picture->pixmap().width(), picture->width());
         EXPECT_LE(picture->pixmap().height(), picture->height());
         for (int i = 0; i < list->count(); ++i)
-            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"针"_s), 0) << list->itemText(i).toStdString() << " is cut";
+            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"针"_s), 0)
+                << list->itemText(i).toStdString() << " is cut";
     }
     for (const QString& name : registeredWindows()) {
         if (listed.contains(name))
@@ -601,22 +653,37 @@ TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
     const QStringList serif{u"Noto Serif CJK SC"_s};
     EXPECT_EQ(sans, (QStringList{u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s}));
     EXPECT_EQ(QApplication::font(), ui::programFont());
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        if (!qobject_cast<engine::VoucherForm*>(d.get()))
-            continue;
-        SCOPED_TRACE(name.toStdString());
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
         const QStringList serifNames = serifControls().value(name);
         for (const QString& control : serifNames)
-            EXPECT_TRUE(d->findChild<QWidget*>(control)) << control.toStdString();
-        for (const QWidget* c : d->findChildren<QWidget*>()) {
+            EXPECT_TRUE(w.findChild<QWidget*>(control)) << control.toStdString();
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
                 continue;
             EXPECT_EQ(c->font().families(), serifNames.contains(c->objectName()) ? serif : sans)
                 << c->objectName().toStdString();
         }
-    }
+    });
+}
+
+// A caption (a label, tick, button or frame) stands in the size its window gives it, or in its frame's
+// size where it gives none: one too narrow for its text is widened, never drawn smaller.
+TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
+    using K = engine::ControlKind;
+    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
+        QSet<QString> sizedByRow;
+        for (const auto& [control, column] : w.design().layout.previewFonts)
+            sizedByRow.insert(control);
+        for (const engine::ControlDef& c : w.design().controls) {
+            if (!QList<K>{K::Label, K::CheckBox, K::Button, K::Frame}.contains(c.kind) ||
+                sizedByRow.contains(c.name))
+                continue;
+            const QWidget* shown = w.control(c.name);
+            ASSERT_TRUE(shown) << c.name.toStdString();
+            const double given = c.fontSize > 0 ? c.fontSize : shown->parentWidget()->font().pointSizeF();
+            EXPECT_EQ(shown->font().pointSizeF(), given) << c.name.toStdString();
+        }
+    });
 }
 
 // Captions the form lays over the last pixel of the controls beside them: they are drawn above those
@@ -631,15 +698,10 @@ bool laidOverOnPurpose(const QString& window, const QWidget* caption, const QWid
 // A label's or tick's caption shows whole: within its own control's width and a pixel clear of the controls
 // beside it, on the voucher picture and in the entry frame alike.
 TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
-    for (const QString& name : registeredWindows()) {
-        pub().CurrentBank = bankOf(name);
-        std::unique_ptr<QDialog> d(createWindow(name));
-        if (!qobject_cast<engine::VoucherForm*>(d.get()))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        d->show();
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+        w.show();
         QApplication::processEvents();
-        for (const QWidget* c : d->findChildren<QWidget*>()) {
+        for (const QWidget* c : w.findChildren<QWidget*>()) {
             const QRect caption = captionRect(c);
             if (caption.isNull() || !c->isVisible())
                 continue;
@@ -663,7 +725,7 @@ TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
                     << what << " runs into " << other->objectName().toStdString();
             }
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -699,6 +761,9 @@ TEST_F(WindowPlaces, TheTransferChequeIsFilledFromItsEntryListsFirst) {
 struct Areas {
     const char* window;
     QStringList boxes; // the boxes on the voucher its description calls multi-line
+    // Every other box is an ordinary box of one line; false where the description names no such boxes,
+    // or not all of them, and the window's boxes take several lines as on its sibling forms.
+    bool onlyThese = true;
 };
 
 QStringList numbered(const QStringList& stems) {
@@ -714,10 +779,10 @@ const QList<Areas>& areas() {
     static const QStringList remitterPayee{u"Txt_RemitterFullName"_s, u"Txt_RemitterBank"_s,
                                            u"Txt_PayeeFullName"_s, u"Txt_CheckTakerBank"_s, u"Lbl_Money"_s};
     static const QList<Areas> a{
-        {"FrmCheck", {}},
-        {"FrmCheck_zhuanzhang", {}},
-        {"Frmcheck_js", {}},
-        {"FrmForeign", {}},
+        {"FrmCheck", {}, false},
+        {"FrmCheck_zhuanzhang", {}, false},
+        {"Frmcheck_js", {}, false},
+        {"FrmForeign", {}, false},
         {"FrmCheckBook", {u"Txt_Auth"_s}},
         {"FrmCheckBook_zhuanzhang", {}},
         {"FrmReckoning", {u"Lbl_Money"_s}},
@@ -725,8 +790,8 @@ const QList<Areas>& areas() {
          {u"Txt_RemitterFN"_s, u"Txt_RemitterB"_s, u"Txt_CheckTakerFN"_s, u"Txt_CheckTakerB"_s,
           u"Txt_RemitterFullName"_s, u"Txt_CheckTakerFullName"_s, u"Txt_RemitterBank"_s,
           u"Txt_CheckTakerBank"_s, u"Lbl_Money"_s}},
-        {"frmcq_agri_reckon", {}},
-        {"FrmReckon_wuhan", {}},
+        {"frmcq_agri_reckon", {}, false},
+        {"FrmReckon_wuhan", {}, false},
         {"FrmReckon_gd_xy", {u"Lbl_Money"_s}},
         {"FrmTeleCredence", {u"Lbl_Money"_s}},
         {"FrmJSTele", {u"Txt_RemitterBank"_s, u"Txt_CheckTakerBank"_s, u"Lbl_Money"_s}},
@@ -743,20 +808,20 @@ const QList<Areas>& areas() {
         {"FrmAgriProxy", remitterPayee + QStringList{u"Txt_City"_s, u"Txt_CityIn"_s, u"Txt_Psd"_s}},
         {"FrmXiAnProxy", remitterPayee + QStringList{u"Txt_CityIn"_s, u"Txt_Psd"_s}},
         {"FrmXHproxy", remitterPayee + QStringList{u"Txt_CityIn"_s, u"Txt_Psd"_s}},
-        {"frmgsproxy", {u"Lbl_Money"_s}},
+        {"frmgsproxy", {u"Lbl_Money"_s}, false},
         {"Frm_shangxiProxy",
          {u"Lbl_Year"_s, u"Lbl_Month"_s, u"Lbl_Day"_s, u"Txt_RemitterFullName"_s, u"Lbl_RemitterAccount"_s,
           u"Txt_RemitterBank"_s, u"Txt_Address1"_s, u"Txt_PayeeFullName"_s, u"Lbl_PayeeAccount"_s,
           u"Txt_CheckTakerBank"_s, u"Txt_Address2"_s, u"Lbl_Money"_s, u"Txt_Psd"_s, u"Lbl_Purpose"_s,
           u"Txt_AppendInfo"_s}},
-        {"FrmProxy_gn", {}},
+        {"FrmProxy_gn", {}, false},
         {"FrmAgriPorxy_fo", remitterPayee + QStringList{u"Txt_Psd"_s}},
         {"Frm_JT_Proxy", remitterPayee},
         {"FrmConsign",
          {u"Txt_RemitterFullName"_s, u"Lbl_RemitterAccount"_s, u"Txt_CityOut"_s, u"Txt_RemitterBank"_s,
           u"Txt_PayeeFullName"_s, u"Lbl_PayeeAccount"_s, u"Txt_CityIn"_s, u"Txt_PayeeBank"_s,
           u"Lbl_Money"_s}},
-        {"FrmConsign1", {}},
+        {"FrmConsign1", {}, false},
         {"FrmCash", {u"Lbl_Money"_s}},
         {"Frm_PXCash", {u"Lbl_Money"_s}},
         {"Frmgs_cash_store", {u"Txt_RemitterBank"_s, u"Txt_payer"_s, u"Lbl_Money"_s}},
@@ -770,7 +835,7 @@ const QList<Areas>& areas() {
         {"FrmgsCharge",
          {u"Txt_RemitterFullName"_s, u"Txt_RemitterBank"_s, u"Txt_ChargeClass"_s, u"Txt_Balance"_s,
           u"Txt_Price"_s, u"Txt_Num"_s, u"Lbl_Money"_s}},
-        {"social_security", {u"Txt_Found"_s, u"Lbl_Money"_s, u"Txt_Reason"_s}},
+        {"social_security", {u"Txt_Found"_s, u"Lbl_Money"_s, u"Txt_Reason"_s}, false},
         {"Frm_gfproxy", numbered({u"Txt_type"_s, u"Txt_price"_s, u"Txt_num"_s}) +
                             QStringList{u"Lbl_Money"_s, u"Txt_backup"_s}},
         {"Frm_MSbuy", numbered({u"Txt_type"_s, u"Txt_num"_s, u"Txt_begin"_s, u"Txt_end"_s}) +
@@ -800,6 +865,11 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             QTest::keyClicks(area, u"B"_s);
             EXPECT_EQ(w->textOf(box), u"A\nB"_s) << box.toStdString();
         }
+        // Enter starts no line in any other box.
+        if (a.onlyThese)
+            for (const QPlainTextEdit* area : w->findChildren<QPlainTextEdit*>())
+                EXPECT_TRUE(a.boxes.contains(controlOf(area)))
+                    << controlOf(area).toStdString() << " takes several lines";
     }
     for (const QString& name : registeredWindows()) {
         std::unique_ptr<QDialog> d;
@@ -809,6 +879,72 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             EXPECT_FALSE(qobject_cast<engine::VoucherForm*>(d.get())) << name.toStdString() << " has no row";
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Numbers printed one character a cell
+
+struct CellNumber {
+    const char* window;
+    QString typed;     // the box the number is typed into
+    QStringList shown; // where the voucher shows it (the typed box itself, or labels spreading it)
+};
+
+// Every window that prints a number one character a cell has its row.
+const QList<CellNumber>& cellNumbers() {
+    static const QList<CellNumber> n{
+        {"FrmReckon_wuhan", u"Txt_code_in"_s, {u"Txt_CheckC"_s, u"Txt_CheckCode"_s}},
+        {"FrmCheckBook", u"Cmb_ID"_s, {u"Lbl_ID"_s}},
+        {"FrmTeleCredence", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
+        {"Frm_Load", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
+        {"Frmcheck_js", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
+        {"Frm_JT_Proxy", u"Text1"_s, {u"Txt_Psd"_s}},
+    };
+    return n;
+}
+
+// The longest number a box takes, in digits, shows whole on the voucher: a box in its own size, a label
+// spreading it with every digit in sight.
+TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
+    QSet<QString> listed;
+    for (const CellNumber& n : cellNumbers()) {
+        SCOPED_TRACE(n.window);
+        listed.insert(QString::fromUtf8(n.window));
+        auto w = open(QString::fromUtf8(n.window));
+        ASSERT_TRUE(w);
+        w->show();
+        const int most = engine::boxLimits(w->design()).value(n.typed);
+        ASSERT_GT(most, 0);
+        ASSERT_LT(most, textLength::Line) << "a number the form prints has a limit of its own";
+        QMap<QString, double> sizes;
+        for (const QString& s : n.shown)
+            sizes[s] = w->control(s)->font().pointSizeF();
+        QWidget* typed = w->control(n.typed);
+        auto* combo = qobject_cast<QComboBox*>(typed);
+        const QString digits(most, u'8');
+        QTest::keyClicks(combo ? combo->lineEdit() : typed, digits + u"8"_s); // one more is refused
+        EXPECT_EQ(w->textOf(n.typed), digits);
+        for (const QString& s : n.shown) {
+            SCOPED_TRACE(s.toStdString());
+            QWidget* c = w->control(s);
+            if (auto* box = qobject_cast<QLineEdit*>(c)) {
+                EXPECT_EQ(scrolledBy(box, digits, u"8"_s), 0);
+                EXPECT_EQ(box->font().pointSizeF(), sizes[s]);
+            } else if (auto* strip = qobject_cast<QLabel*>(c)) {
+                EXPECT_EQ(QString(strip->text()).remove(u' '), digits);
+                EXPECT_LE(strip->fontMetrics().horizontalAdvance(strip->text()),
+                          strip->contentsRect().width());
+            } else {
+                ADD_FAILURE() << "neither a box nor a label";
+            }
+        }
+    }
+    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+        for (const engine::PrintItem& i : w.design().print.items)
+            if (i.kind == engine::PrintKind::Characters) {
+                EXPECT_TRUE(listed.contains(name)) << "prints " << i.source.toStdString();
+            }
+    });
 }
 
 } // namespace

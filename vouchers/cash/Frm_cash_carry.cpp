@@ -66,7 +66,7 @@ QList<ControlDef> controls() {
                                {K::TextBox, "Txt_RemitterFullName", 1680, 1200, 9615, 325},
                                {K::TextBox, "Lbl_RemitterAccount", 1680, 1680, 6015, 285},
                                {K::TextArea, "Txt_RemitterBank", 1680, 2160, 6015, 285},
-                               {K::TextArea, "Lbl_Purpose", 8760, 1680, 2535, 645},
+                               {K::TextBox, "Lbl_Purpose", 8760, 1680, 2535, 645},
                                {K::TextArea, "Lbl_Money", 1560, 2760, 6015, 495},
                                {K::PostInput, "PostInput_Money", 7725, 2890, 3675, 480},
                            },

@@ -95,7 +95,8 @@ VoucherDesign makeDesign() {
     a.spinnerToolTips[3] = u("单位为个数"); // the characters-per-line spinner counts as its box
     a.zsBoxText.clear();
     a.listPlace = TwipsPlace{120, 360, 1935, 315};
-    a.panelPlace = TwipsPlace{120, 840, 2190, 2175};
+    // As wide as the list above it: the form's 2190 twips run past the frame's right edge.
+    a.panelPlace = TwipsPlace{120, 840, 1935, 2175};
     a.rowPlaces = cashslip::columnAdjusterRows();
     // The top and left spinners turn before any item is chosen (storing nothing).
     a.positionSpinnersEnabledAtLoad = true;

@@ -1,9 +1,9 @@
 #include "vouchers/cheque/FrmCheckBook.h"
 
-#include "app/FontFit.h"
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
+#include "engine/FittingBoxes.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "vouchers/cheque/Endorsement.h"
@@ -76,6 +76,8 @@ VoucherDesign makeDesign() {
             s.checked = true;
         else if (s.name == u("CmbType"))
             s.bold = true;
+        else if (s.name == u("Cmb_ID"))
+            s.maxLength = FrmCheckBook::MaxNumberLength; // as many characters as the form prints
 
     d.printerFrameLeft = 9480;
     d.printerFrameTop = 5040;
@@ -181,15 +183,13 @@ void FrmCheckBook::loadEntries() {
     fillPayeeNames(u("Cmb_Payee"));
 }
 
-// The number spread over the preview's strip: every character followed by one blank, drawn smaller
-// where the whole number would not fit the strip in its own size (an 18-digit identity number does not).
+// The number spread over the preview's strip: every character followed by one blank, closer where the
+// whole number would not fit the strip so (an 18-digit identity number does not).
 void FrmCheckBook::showNumber() {
-    QString spaced;
-    for (const QChar ch : textOf(u("Cmb_ID")))
-        spaced += ch + QLatin1Char(' ');
     auto* shown = ctl<QLabel>(u("Lbl_ID"));
-    shown->setFont(fontToFit(m_numberFont, spaced, shown->width()));
-    setTextOf(u("Lbl_ID"), spaced);
+    const SpreadNumber spread = spreadNumber(textOf(u("Cmb_ID")), 1, m_numberFont, shown->width());
+    shown->setFont(spread.font);
+    setTextOf(u("Lbl_ID"), spread.text);
 }
 
 QString FrmCheckBook::numberToPrint() const {

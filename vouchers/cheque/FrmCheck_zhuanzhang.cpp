@@ -1,6 +1,5 @@
 #include "vouchers/cheque/FrmCheck_zhuanzhang.h"
 
-#include "app/FontFit.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
@@ -57,6 +56,7 @@ VoucherDesign makeDesign() {
         } else if (s.name == u("Lbl_Counterfoil")) {
             s.fontSize = 24;
             s.bold = true;
+            s.width = 2955; // 2895 on the form: "X 不打印存根" whole in its size
         } else if (QStringList{u("Txt_Year"), u("Txt_Month"), u("Txt_Day"), u("Lbl_Year"), u("Lbl_Month"),
                                u("Lbl_Day")}
                        .contains(s.name)) {
@@ -87,11 +87,10 @@ FrmCheck_zhuanzhang::FrmCheck_zhuanzhang(QWidget* parent)
                 u("FrmCheckBook_zhuanzhang")},
                parent) {
     styleBankCaption();
-    // "X 不打印存根" covers the stub on a light red ground, whole in its place.
+    // "X 不打印存根" covers the stub on a light red ground.
     auto* notPrinted = ctl<QLabel>(u("Lbl_Counterfoil"));
     notPrinted->setAutoFillBackground(true);
     QPalette p = notPrinted->palette();
     p.setColor(QPalette::Window, QColor(255, 192, 192));
     notPrinted->setPalette(p);
-    notPrinted->setFont(fontToFit(notPrinted->font(), notPrinted->text(), notPrinted->width()));
 }

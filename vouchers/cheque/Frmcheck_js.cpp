@@ -170,6 +170,8 @@ QList<ControlDef> controls() {
     for (ControlDef& s : d)
         if (s.name == u("Lbl_Counterfoil"))
             s.visible = false;
+        else if (s.name == u("Txt_Psd"))
+            s.maxLength = Frmcheck_js::MaxPasswordLength; // as many characters as its cells
     return d;
 }
 

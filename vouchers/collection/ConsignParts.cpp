@@ -195,11 +195,11 @@ void describeAdjuster(VoucherDesign& d, const Variant& v) {
     a.width = 2655;
     a.height = 3135;
     a.guideRule = GuideRule::LeftGuideTypes;
-    a.positionSpinnersEnabledAtLoad = v.positionSpinnersEnabledAtLoad;
     a.boxToolTips[3] = u("单位为毫米");
     // A refused characters-per-line text stays in its box, as in the other three boxes.
     a.zsResetNotNumber = QString();
     a.zsResetNegative = QString();
+    // The top and left spinners wait for an item, as their boxes do (the engine's default).
     const QString dateTop = u("日期与上");
     const auto text = [](const TextField& f) {
         return textItem(u(f.prefix), u(f.box), u("字体大小"), u(f.prefix));

@@ -31,8 +31,6 @@ struct Variant {
     const char* inertAfterPayee = "";
     // Further captions of the form (the title of a typed date).
     QList<engine::FormCaption> captions;
-    // The top and left spinners turn from the load on (storing nothing until an item is chosen).
-    bool positionSpinnersEnabledAtLoad = false;
 };
 
 engine::VoucherDesign design(const Variant& v);

@@ -26,7 +26,6 @@ const consign::Variant& variant() {
                         {4800, 5880, 6600}}},
         .inertAfterPayee = "",
         .captions = {},
-        .positionSpinnersEnabledAtLoad = true,
     };
     return v;
 }

@@ -2,7 +2,9 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
+#include "engine/FittingBoxes.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -90,6 +92,7 @@ QList<ControlDef> controls(QList<ControlDef> c) {
     c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
     c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");
     c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
+    c.last().maxLength = FrmReckon_wuhan::MaxBillNumberLength; // as many characters as the form prints
     return c;
 }
 
@@ -229,22 +232,22 @@ const VoucherDesign& FrmReckon_wuhan::wuhanDesign() {
     return d;
 }
 
-FrmReckon_wuhan::FrmReckon_wuhan(QWidget* parent) : FrmReckon(wuhanDesign(), parent) {
+FrmReckon_wuhan::FrmReckon_wuhan(QWidget* parent)
+    : FrmReckon(wuhanDesign(), parent), m_numberFont(ctl<QLabel>(u("Txt_CheckC"))->font()) {
     connect(ctl<QLineEdit>(u("Txt_code_in")), &QLineEdit::textChanged, this,
             &FrmReckon_wuhan::spreadBillNumber);
 }
 
 // The previews show the number as typed, each character followed by four blanks on the left part
-// and three on the right part.
+// and three on the right part, closer where the whole number would not fit them so.
 void FrmReckon_wuhan::spreadBillNumber() {
     const QString typed = textOf(u("Txt_code_in"));
-    QString left, right;
-    for (const QChar ch : typed) {
-        left += ch + QString(4, u' ');
-        right += ch + QString(3, u' ');
+    for (const auto& [strip, blanks] : {std::pair{u("Txt_CheckC"), 4}, std::pair{u("Txt_CheckCode"), 3}}) {
+        auto* shown = ctl<QLabel>(strip);
+        const SpreadNumber spread = spreadNumber(typed, blanks, m_numberFont, shown->width());
+        shown->setFont(spread.font);
+        setTextOf(strip, spread.text);
     }
-    setTextOf(u("Txt_CheckC"), left);
-    setTextOf(u("Txt_CheckCode"), right);
 }
 
 QString FrmReckon_wuhan::billNumber() const {

@@ -2,6 +2,8 @@
 
 #include "vouchers/deposit/FrmReckon.h"
 
+#include <QFont>
+
 // Deposit slip three (进帐单三): deposit slip two's two-part form on its own rows of `Reckon_wuhan`, for
 // every bank but 重庆农村商业银行, with a bill number typed once and printed character by character on
 // both parts, and the tick 通过武汉电子支付系统 on the right part.
@@ -21,4 +23,6 @@ class FrmReckon_wuhan : public FrmReckon {
   private:
     void spreadBillNumber();
     QString billNumber() const;
+
+    QFont m_numberFont; // the previews' own font, the number's size while it fits them
 };

@@ -126,6 +126,8 @@ void describeControls(VoucherDesign& d) {
     for (ControlDef& s : d.controls)
         if (s.name == u("Txt_Psd"))
             s.fontSize = 12;
+        else if (s.name == u("Text1"))
+            s.maxLength = Frm_JT_Proxy::MaxPasswordLength; // as many characters as its cells
 }
 
 void describeAdjuster(VoucherDesign& d) {

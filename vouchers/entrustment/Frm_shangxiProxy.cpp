@@ -189,7 +189,9 @@ VoucherDesign makeDesign() {
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8640;
     d.printerFrameTop = 6600;
-    d.printerFrameWidth = 3630;
+    // Narrower than the form's 3630 twips, which run past the window's edge: the frame ends where the
+    // picture above it ends.
+    d.printerFrameWidth = 3375;
     d.printerFrameHeight = 3255;
     d.printerListPlace = TwipsPlace{240, 360, 3030, 315};
     d.printerPicturePlace = TwipsPlace{240, 960, 2820, 2040};

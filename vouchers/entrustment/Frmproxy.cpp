@@ -110,21 +110,21 @@ void describeControls(VoucherDesign& d) {
         {K::TextArea, "Txt_Sign", "Pic_Check", 3000, 4720, 3135, 255, ""},
         {K::TextArea, "Lbl_Purpose", "Pic_Check", 2160, 5000, 3975, 255, ""},
         {K::TextArea, "Txt_AppendInfo", "Pic_Check", 1080, 5640, 4995, 285, ""},
-        // The entry area: seven rows 360 twips apart.
+        // The entry area: seven rows 360 twips apart, each label at the top of its row.
         {K::Frame, "Frame_Operateion", "", 120, 6480, 5655, 3375, ""},
-        {K::Label, "Label2", "Frame_Operateion", 120, 270, 960, 255, "委托人全称"},
+        {K::Label, "Label2", "Frame_Operateion", 120, 240, 960, 255, "委托人全称"},
         {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 240, 2895, 315, ""},
-        {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 630, 960, 255, "委托人帐号"},
+        {K::Label, "Lal_Purpose", "Frame_Operateion", 120, 600, 960, 255, "委托人帐号"},
         {K::ComboBox, "Cmb_RemitterAccount", "Frame_Operateion", 1080, 600, 2895, 315, ""},
-        {K::Label, "Label1", "Frame_Operateion", 120, 990, 960, 255, "收款人全称"},
+        {K::Label, "Label1", "Frame_Operateion", 120, 960, 960, 255, "收款人全称"},
         {K::ComboBox, "Cmb_CheckTakerFullName", "Frame_Operateion", 1080, 960, 2895, 315, ""},
-        {K::Label, "Label3", "Frame_Operateion", 120, 1350, 960, 255, "收款人帐号"},
+        {K::Label, "Label3", "Frame_Operateion", 120, 1320, 960, 255, "收款人帐号"},
         {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2895, 315, ""},
-        {K::Label, "Label9", "Frame_Operateion", 120, 1710, 960, 255, "金额"},
+        {K::Label, "Label9", "Frame_Operateion", 120, 1680, 960, 255, "金额"},
         {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 2895, 315, ""},
-        {K::Label, "Label8", "Frame_Operateion", 120, 2070, 960, 255, "用途"},
+        {K::Label, "Label8", "Frame_Operateion", 120, 2040, 960, 255, "用途"},
         {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2895, 315, ""},
-        {K::Label, "Label4", "Frame_Operateion", 120, 2430, 960, 255, "日期"},
+        {K::Label, "Label4", "Frame_Operateion", 120, 2400, 960, 255, "日期"},
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2400, 2895, 315, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4080, 1200, 1455, 855, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 180, 1215, 255, "打印日期"},
@@ -215,7 +215,9 @@ VoucherDesign makeDesign() {
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8640;
     d.printerFrameTop = 6600;
-    d.printerFrameWidth = 3630;
+    // Narrower than the form's 3630 twips, which run past the window's edge: the frame ends where the
+    // picture above it ends.
+    d.printerFrameWidth = 3375;
     d.printerFrameHeight = 3255;
 
     proxy::describeEntry(d);

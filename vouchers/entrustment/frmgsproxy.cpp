@@ -198,7 +198,9 @@ VoucherDesign makeDesign() {
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8640;
     d.printerFrameTop = 7380;
-    d.printerFrameWidth = 3630;
+    // Narrower than the form's 3630 twips, which run past the window's edge: the frame ends where the
+    // picture above it ends.
+    d.printerFrameWidth = 3375;
     d.printerFrameHeight = 3255;
 
     proxy::describeEntry(d);

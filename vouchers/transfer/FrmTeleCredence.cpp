@@ -162,6 +162,8 @@ QList<ControlDef> controls() {
             s.fontFace = u("宋体");
             s.fontSize = 12;
             s.bold = true;
+        } else if (s.name == u("Txt_Psd")) {
+            s.maxLength = kPaymentCodeCells; // as many characters as its cells
         }
     return c;
 }

@@ -4,6 +4,8 @@
 #include "app/WindowRegistry.h"
 #include "vouchers/transfer/FrmJSTele.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -82,6 +84,19 @@ QList<ControlDef> controls(const QList<ControlDef>& js) {
     const QStringList speedTicks{u("Chk_General"), u("Chk_Urgency")};
     QList<ControlDef> c = js;
     c.removeIf([&](const ControlDef& d) { return speedTicks.contains(d.name); });
+    // Each entry's label stands on the line of its entry, at the entry's top.
+    const QList<QPair<QString, QString>> labelled{{u("Label2"), u("Cmb_RemitterFullName")},
+                                                  {u("Lal_Purpose"), u("Cmb_RemitterAccount")},
+                                                  {u("Label1"), u("Cmb_CheckTakerFullName")},
+                                                  {u("Label3"), u("Cmb_CheckTakerAccount")},
+                                                  {u("Label9"), u("Txt_Money")},
+                                                  {u("Label8"), u("Cmb_Purpose")},
+                                                  {u("Label4"), u("DTPicker1")}};
+    const auto named = [&c](const QString& name) {
+        return std::find_if(c.begin(), c.end(), [&](const ControlDef& d) { return d.name == name; });
+    };
+    for (const auto& [label, entry] : labelled)
+        named(label)->top = named(entry)->top;
     for (ControlDef& d : c) {
         if (d.name == u("Label2"))
             d.caption = u("委托人全称");

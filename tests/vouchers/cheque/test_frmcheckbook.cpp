@@ -118,14 +118,20 @@ TEST_F(CheckBookTest, NumberIsShownSpacedAndTheKindIsCopied) {
     EXPECT_EQ(text("Lbl_ID"), QStringLiteral("1 2 "));
     combo("Cmb_ID")->pick(QStringLiteral("220"));
     EXPECT_EQ(text("Lbl_ID"), QStringLiteral("2 2 0 "));
-    // An identity number of 18 characters shows whole in the strip, drawn smaller than its own size;
-    // a short one keeps the size.
+    // An identity number of 18 characters shows whole in the strip in its own size, its blanks closed
+    // up; only one of as many characters as the form prints is drawn smaller; a short one is spaced again.
     auto* shown = find<QLabel>("Lbl_ID");
     const double size = shown->font().pointSizeF();
     combo("Cmb_ID")->setText(QStringLiteral("11010519491231002X"));
+    EXPECT_EQ(text("Lbl_ID"), QStringLiteral("11010519491231002X"));
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
+    EXPECT_EQ(shown->font().pointSizeF(), size);
+    combo("Cmb_ID")->setText(QString(FrmCheckBook::MaxNumberLength, QLatin1Char('8')));
+    EXPECT_EQ(text("Lbl_ID"), QString(FrmCheckBook::MaxNumberLength, QLatin1Char('8')));
     EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
     EXPECT_LT(shown->font().pointSizeF(), size);
     combo("Cmb_ID")->setText(QStringLiteral("220"));
+    EXPECT_EQ(text("Lbl_ID"), QStringLiteral("2 2 0 "));
     EXPECT_EQ(shown->font().pointSizeF(), size);
     combo("CmbIDName")->pick(QStringLiteral("护照"));
     EXPECT_EQ(text("Txt_IDName"), QStringLiteral("护照"));

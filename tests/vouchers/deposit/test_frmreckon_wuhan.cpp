@@ -148,6 +148,15 @@ TEST_F(ReckonWuhan, BillNumberSpreadsOnBothPreviews) {
     box("Txt_code_in")->setText(u("123"));
     EXPECT_EQ(text("Txt_CheckC"), u("1    2    3    "));
     EXPECT_EQ(text("Txt_CheckCode"), u("1   2   3   "));
+    // A bill number of eight digits shows whole in the previews' own size, spread less.
+    box("Txt_code_in")->setText(u("12345678"));
+    EXPECT_EQ(text("Txt_CheckC"), u("1  2  3  4  5  6  7  8  "));
+    EXPECT_EQ(text("Txt_CheckCode"), u("1  2  3  4  5  6  7  8  "));
+    for (const char* strip : {"Txt_CheckC", "Txt_CheckCode"}) {
+        auto* l = c<QLabel>(strip);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width()) << strip;
+        EXPECT_EQ(l->font().pointSizeF(), c<QWidget>("Txt_code_in")->font().pointSizeF()) << strip;
+    }
     box("Txt_code_in")->setText(QString());
     EXPECT_TRUE(text("Txt_CheckC").isEmpty());
     EXPECT_TRUE(text("Txt_CheckCode").isEmpty());

@@ -240,9 +240,11 @@ TEST_F(FeeTest, SaveStoresThePayingUnitTrimmed) {
 
 TEST_F(FeeTest, SwitchMovesTheMarkAndRestoreWritesAllFortyColumns) {
     setColumn(u("人民币大写字体大小"), 14, LaserVerticalCentre);
+    setColumn(u("人民币大写字体大小"), 10, DotHorizontalLeft);
     open();
-    // The preview shows the capitals in the open row's size.
-    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 12);
+    // The preview shows the capitals in the size they print in: the open row's from the load on, not the
+    // design's 12 points.
+    EXPECT_DOUBLE_EQ(find<QWidget>("Lbl_Money")->font().pointSizeF(), 10);
     choose(u("客户全称"));
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(LaserVerticalCentre);

@@ -433,10 +433,10 @@ QStringList filesIn(const QString& folder) {
 }
 } // namespace
 
-// A file with today's tables and columns but an index, key, check or collation of its own: the
-// program's own saves would fail on it (a unique payee name) or compare text otherwise. Refused before
-// anything is asked or replaced, and no copy is left behind; a column an older version added without
-// its collation is no such thing.
+// A file with today's tables and columns but an index, key, check, collation or column type of its own:
+// the program's own saves would fail on it (a unique payee name), store other values or compare text
+// otherwise. Refused before anything is asked or replaced, and no copy is left behind; a column an
+// older version added without its collation is no such thing.
 TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
     Backup t;
     const auto rebuiltPurpose = [](const char* column) {
@@ -465,6 +465,13 @@ TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
         {"a default", rebuiltPurpose("用途 TEXT COLLATE NOCASE DEFAULT '现金'")},
         {"another collation", rebuiltPurpose("用途 TEXT COLLATE RTRIM")},
         {"a foreign key", rebuiltPurpose("用途 TEXT COLLATE NOCASE REFERENCES bank (bank)")},
+        // SQLite would store an account "0012345678" typed into these as the number 12345678.
+        {"an account column of another type",
+         "ALTER TABLE payee DROP COLUMN 收款人帐号; ALTER TABLE payee ADD COLUMN 收款人帐号 NUMERIC COLLATE "
+         "NOCASE;"},
+        {"a cheque number column of another type",
+         "ALTER TABLE checkinfo DROP COLUMN 号码; ALTER TABLE checkinfo ADD COLUMN 号码 INTEGER;"},
+        {"a text column without a type", rebuiltPurpose("用途 COLLATE NOCASE")},
     };
     const QByteArray before = digest(t.prog.dbPath());
     for (const auto& c : cases) {
@@ -487,11 +494,14 @@ TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
                   QStringList{QStringLiteral("zw2006.db")});
     }
 
-    // An older version added a later column with its type alone: restored, and its payees save.
+    // An older version added a later column with its type alone: restored, and its payees save. A type
+    // spelled otherwise that stores alike is no definition of its own.
     const QString older = t.file(QStringLiteral("older.db"));
     ASSERT_TRUE(QFile::copy(t.prog.dbPath(), older));
-    ASSERT_TRUE(
-        execIn(older, "ALTER TABLE payee DROP COLUMN 身份证; ALTER TABLE payee ADD COLUMN 身份证 TEXT;"));
+    ASSERT_TRUE(execIn(older,
+                       "ALTER TABLE payee DROP COLUMN 身份证; ALTER TABLE payee ADD COLUMN 身份证 TEXT;"
+                       "ALTER TABLE payee DROP COLUMN 备注; ALTER TABLE payee ADD COLUMN 备注 "
+                       "VARCHAR(200) COLLATE NOCASE;"));
     EXPECT_TRUE(definesOnlyWhatTodayDoes(older));
     t.msgs.clear();
     t.dialogs.answers = {older};

@@ -133,6 +133,23 @@ bool sameCollation(const QString& file, const QString& today) {
            file.compare(QLatin1String("BINARY"), Qt::CaseInsensitive) == 0;
 }
 
+// The affinity SQLite gives a column of the declared type, by its own rules: what a stored value turns
+// into. The same affinity stores alike, whatever the spelling; another one changes what is saved (an
+// account "0012345678" in a NUMERIC column becomes the number 12345678).
+QString typeAffinity(const QString& declared) {
+    const QString t = declared.toUpper();
+    const auto has = [&t](const char* word) { return t.contains(QLatin1String(word)); };
+    if (has("INT"))
+        return QStringLiteral("INTEGER");
+    if (has("CHAR") || has("CLOB") || has("TEXT"))
+        return QStringLiteral("TEXT");
+    if (has("BLOB") || t.trimmed().isEmpty())
+        return QStringLiteral("BLOB");
+    if (has("REAL") || has("FLOA") || has("DOUB"))
+        return QStringLiteral("REAL");
+    return QStringLiteral("NUMERIC");
+}
+
 // How many CHECK constraints a CREATE TABLE text holds: the word outside quotes and comments.
 int checkConstraints(const QString& sql) {
     int n = 0;
@@ -199,19 +216,25 @@ bool sameIndex(const IndexShape& file, const IndexShape& today) {
 }
 
 // Whether a table of the file defines nothing that the same table of today's schema does not: no
-// index, key, CHECK or foreign key of its own, no column with another collation, NOT NULL, default or
-// key, no generated column, no other kind of table.
+// index, key, CHECK or foreign key of its own, no column with another type affinity, collation, NOT
+// NULL, default or key, no generated column, no other kind of table.
 bool tableAsToday(sqlite3* file, sqlite3* today, const QString& table) {
     const char* kindSql =
         "SELECT wr, strict FROM pragma_table_list WHERE schema = 'main' AND lower(name) = lower(?)";
     if (sqliteRows(file, kindSql, {table}) != sqliteRows(today, kindSql, {table}))
         return false;
     const char* columnsSql =
-        "SELECT lower(name), \"notnull\", dflt_value, pk, hidden FROM pragma_table_xinfo(?)";
+        "SELECT lower(name), \"notnull\", dflt_value, pk, hidden, type FROM pragma_table_xinfo(?)";
+    const auto columns = [&columnsSql, &table](sqlite3* db) {
+        QList<QStringList> rows = sqliteRows(db, columnsSql, {table});
+        for (QStringList& c : rows)
+            c.last() = typeAffinity(c.last());
+        return rows;
+    };
     QMap<QString, QStringList> todays;
-    for (const QStringList& c : sqliteRows(today, columnsSql, {table}))
+    for (const QStringList& c : columns(today))
         todays.insert(c[0], c);
-    for (const QStringList& c : sqliteRows(file, columnsSql, {table})) {
+    for (const QStringList& c : columns(file)) {
         const auto t = todays.constFind(c[0]);
         if (t == todays.cend() || c != *t ||
             !sameCollation(columnCollation(file, table, c[0]), columnCollation(today, table, c[0])))

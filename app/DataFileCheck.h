@@ -22,7 +22,8 @@ bool isProgramDatabase(const QString& path, FileFault* fault = nullptr);
 bool isIntactDatabase(const QString& path);
 
 // True when every table of the file that today's schema has defines nothing today's does not: no index,
-// UNIQUE, PRIMARY KEY, CHECK or foreign key of its own, no column with another collation, NOT NULL or
-// default. Such a thing would make the program's own saves fail or compare text otherwise. A column
-// without the collation today gives it is accepted, as older versions added later columns so.
+// UNIQUE, PRIMARY KEY, CHECK or foreign key of its own, no column of another type (by the affinity that
+// decides what a stored value becomes), collation, NOT NULL or default. Such a thing would make the
+// program's own saves fail, change what they store or compare text otherwise. A column without the
+// collation today gives it is accepted, as older versions added later columns so.
 bool definesOnlyWhatTodayDoes(const QString& path);

@@ -56,17 +56,13 @@ QString restoreCopyTemplate() {
     return databasePath() + kInfix + QStringLiteral("restore-XXXXXX");
 }
 
-QString restoreSavedPath() {
-    return databasePath() + kInfix + QStringLiteral("restore-old");
-}
-
 QString backupPartTemplate(const QString& target) {
     return target + kInfix + QStringLiteral("part-XXXXXX");
 }
 
 void removeRestoreLeftovers() {
     const QFileInfo db(databasePath());
-    const QRegularExpression name(QStringLiteral("^%1%2restore-(old|%3)%4$")
+    const QRegularExpression name(QStringLiteral("^%1%2restore-%3%4$")
                                       .arg(QRegularExpression::escape(db.fileName()),
                                            QRegularExpression::escape(kInfix), kRandomPart, kSidePattern));
     const QStringList found = leftovers(db.absoluteDir(), name);

@@ -8,16 +8,14 @@
 // removed. SQLite's own files of the database in use are never touched.
 
 // <database>.kestrova-restore-XXXXXX: the chosen file, copied beside the database, checked and
-// upgraded there and then renamed over it.
+// upgraded there and then written into it.
 QString restoreCopyTemplate();
-// <database>.kestrova-restore-old: the database in use, kept until the restored one has opened.
-QString restoreSavedPath();
 // <target>.kestrova-part-XXXXXX: a backup, written and checked beside its target and then renamed over
 // it.
 QString backupPartTemplate(const QString& target);
 
 // Removes what an interrupted restore left beside the database, once the database in use is intact
-// (until then the kept old database may be the only good copy).
+// (until then the checked copy may be the only good data there is).
 void removeRestoreLeftovers();
 // Removes what interrupted backups left in the folder.
 void removeBackupLeftovers(const QString& folder);

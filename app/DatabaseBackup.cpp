@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
+#include <functional>
 #include <sqlite3.h>
 
 namespace {
@@ -30,11 +31,6 @@ bool copyInto(const QString& from, QFile& out) {
             return false;
     }
     return out.flush();
-}
-
-bool copyFile(const QString& from, const QString& to) {
-    QFile out(to);
-    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && copyInto(from, out);
 }
 
 // Puts a complete file in the place of another in one step (the other, if any, is replaced).
@@ -88,26 +84,88 @@ void toRollbackJournal(const QString& path) {
     sqlite3_close(db);
 }
 
-// A journal of the database that the program did not leave (its own connection is closed by then):
-// another program writing it, or one that stopped midway, whose journal SQLite would play back onto the
-// restored database at its next open.
-QString foreignJournal(const QString& db) {
-    for (const char* side : {"-journal", "-wal"}) {
-        const QFileInfo f(db + QLatin1String(side));
-        if (f.exists() && f.size() > 0)
-            return f.fileName();
-    }
-    return {};
-}
-
-// Gives the file the permissions of the one it replaces, so the restored database can be read by
-// whoever could read the old one (a temporary file is made for its owner alone).
+// Gives the file the permissions of the one it replaces, so a backup written over an earlier one can be
+// read by whoever could read that (a temporary file is made for its owner alone).
 void takePermissions(const QString& from, const QString& to) {
     std::error_code ec;
     const auto perms =
         std::filesystem::status(std::filesystem::path(from.toStdU16String()), ec).permissions();
     if (!ec)
         std::filesystem::permissions(std::filesystem::path(to.toStdU16String()), perms, ec);
+}
+
+// A journal beside the database that SQLite would play back at its next opening: not empty, and with
+// a header (a connection in another journal mode keeps an empty or cleared one between its writes).
+bool journalToPlayBack(const char* path) {
+    QFile f(QString::fromUtf8(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(1);
+    return !head.isEmpty() && head[0] != '\0';
+}
+
+std::function<void()>& restoreHeldHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+enum class Written { Done, InUse, Failed };
+
+// Writes the checked copy into the database through SQLite's online backup: one write transaction of
+// the database in use, under its exclusive lock, and never a file renamed over it. A rename swaps the
+// file under the name while other programs (a second copy of this one printing) may hold the old one
+// open: they would go on writing that nameless file, and their journal, of its pages, would stand
+// beside the new one, where the next opening takes it for hot and plays it back onto the restored
+// data. Locks belong to a file, not to its name, so no lock taken on the old file keeps anyone off the
+// new one. Written in place, the data stays in one file under one lock: from the backup's first step to
+// its commit no other connection reads or writes it, the others see the restored data afterwards, and
+// the transaction's own journal makes the replacement whole or nothing, also across a crash. A
+// symbolic link, the file's mode and owner stay as they were. The database file itself is never
+// opened outside SQLite meanwhile: closing any other descriptor of it would drop this process's locks.
+Written writeInto(sqlite3* db, const QString& checked) {
+    // The program's own journal mode: a database another tool left in WAL mode leaves it only when no
+    // other connection has it open.
+    if (sqliteRows(db, QStringLiteral("PRAGMA journal_mode = DELETE")) !=
+        QList<QStringList>{{QStringLiteral("delete")}})
+        return Written::InUse;
+    sqlite3* from = nullptr;
+    if (sqlite3_open_v2(checked.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(from);
+        return Written::Failed;
+    }
+    sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
+    int rc = SQLITE_ERROR;
+    if (b) {
+        // A first step of no pages takes the exclusive lock, waiting for other connections as long as
+        // the connection waits, and holds it until the commit.
+        rc = sqlite3_backup_step(b, 0);
+        if (rc == SQLITE_OK) {
+            if (restoreHeldHook())
+                restoreHeldHook()();
+            // Under the lock no writer can have started; a journal now is one of a program that writes
+            // without locking (a network drive that ignores locks), racing us blind.
+            const char* file = sqlite3_db_filename(db, "main");
+            rc = journalToPlayBack(sqlite3_filename_journal(file)) ||
+                         journalToPlayBack(sqlite3_filename_wal(file))
+                     ? SQLITE_BUSY
+                     : sqlite3_backup_step(b, -1);
+        }
+        // Rolls the transaction back unless it is done.
+        if (sqlite3_backup_finish(b) != SQLITE_OK && rc == SQLITE_DONE)
+            rc = SQLITE_ERROR;
+    }
+    sqlite3_close(from);
+    if (rc == SQLITE_DONE)
+        return Written::Done;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? Written::InUse : Written::Failed;
+}
+
+// The file a name stands for: through symbolic links to the file they point to, which may not exist.
+QString linkedFile(const QString& path) {
+    QFileInfo f(path);
+    for (int hops = 0; f.isSymLink() && hops < 40; ++hops)
+        f.setFile(f.symLinkTarget());
+    return f.absoluteFilePath();
 }
 
 bool replacingConfirmed(const QString& source, const QDateTime& modified) {
@@ -163,11 +221,17 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
 
 } // namespace
 
-bool backupDatabase(const QString& target) {
+void setRestoreHeldHook(std::function<void()> hook) {
+    restoreHeldHook() = std::move(hook);
+}
+
+bool backupDatabase(const QString& chosen) {
     const auto failed = [](const QString& why) {
         say(QStringLiteral("没有备份文件！") + why);
         return false;
     };
+    // Through a symbolic link the backup goes to the file it points to; the link stays.
+    const QString target = linkedFile(chosen);
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() &&
         targetInfo.canonicalFilePath() == QFileInfo(databasePath()).canonicalFilePath())
@@ -186,6 +250,8 @@ bool backupDatabase(const QString& target) {
         return failed(why);
     if (!isProgramDatabase(part.fileName()))
         return failed(QStringLiteral("备份文件检查未通过。"));
+    if (targetInfo.exists())
+        takePermissions(target, part.fileName());
     if (!replaceFile(part.fileName(), target))
         return failed(QStringLiteral("无法写入备份文件。"));
     part.setAutoRemove(false);
@@ -228,41 +294,27 @@ bool restoreDatabase(const QString& source) {
     if (!replacingConfirmed(source, modified))
         return false;
 
-    const QString saved = restoreSavedPath();
+    // A connection of its own on the database's name, which then stays the program's: the one open may
+    // still be on a file that has since been replaced under that name. A database gone from its place
+    // is created empty first, for the restore to fill.
+    if (!QFileInfo::exists(db))
+        QFile(db).open(QIODevice::WriteOnly);
+    QString error;
+    auto fresh = openConnection(&error);
+    if (!fresh) {
+        say(error == QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY))
+                ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
+                : QStringLiteral("没有恢复数据！"));
+        return false;
+    }
     closeConnection();
-    const QString journal = foreignJournal(db);
-    if (!journal.isEmpty()) {
-        reopenConnection();
-        say(QStringLiteral("数据库正被其它程序使用，或其它程序写入时中断（留下了 %1），没有恢复数据！")
-                .arg(journal));
+    pub().Conn = std::move(fresh);
+    const Written written = writeInto(pub().Conn->handle(), incoming.fileName());
+    if (written != Written::Done) {
+        say(written == Written::InUse ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
+                                      : QStringLiteral("没有恢复数据！"));
         return false;
     }
-    // The old database is kept until the restored one opens, so a failure can put it back.
-    const bool hadOld = QFileInfo(db).isFile();
-    if (hadOld)
-        takePermissions(db, incoming.fileName());
-    if (hadOld && !copyFile(db, saved)) {
-        QFile::remove(saved);
-        reopenConnection();
-        say(QStringLiteral("没有恢复数据！"));
-        return false;
-    }
-    if (!replaceFile(incoming.fileName(), db)) {
-        QFile::remove(saved);
-        reopenConnection();
-        say(QStringLiteral("没有恢复数据！"));
-        return false;
-    }
-    incoming.setAutoRemove(false);
-    if (!reopenConnection()) {
-        if (hadOld)
-            replaceFile(saved, db);
-        QFile::remove(saved);
-        reopenConnection();
-        say(QStringLiteral("没有恢复数据！"));
-        return false;
-    }
-    QFile::remove(saved);
     say(QStringLiteral("恢复成功！"));
     return true;
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // Backup and restore of the whole database file, reported through the message service. The backup is
-// a consistent snapshot taken from the open connection; the restore closes Conn for the replacement and
-// leaves it open afterwards.
+// a consistent snapshot taken from the open connection; the restore writes the chosen data into the
+// database in use under its exclusive lock and leaves the connection open afterwards.
 
-// Copies the database to the file (replacing one of that name) and checks the copy. True on success.
+// Copies the database to the file (replacing one of that name, whose mode it keeps; through a symbolic
+// link, the file it points to) and checks the copy. True on success.
 bool backupDatabase(const QString& target);
 
-// Replaces the database by the file, only when the file is a complete, intact database of this
-// program (an older one is first brought up to today's schema) and the user confirms; the
-// replacement is atomic, and when anything fails the old database stays in use.
+// Replaces the data of the database by the file's, only when the file is a complete, intact database
+// of this program (an older one is first brought up to today's schema), the user confirms and no other
+// program is using the database; the replacement is atomic, and when anything fails the old data stays
+// in use.
 bool restoreDatabase(const QString& source);
+
+// For tests: run while the restore holds the database, after its checks and before it writes.
+void setRestoreHeldHook(std::function<void()> hook);

@@ -89,6 +89,9 @@ bool Connection::open(const QString& path, QString* error) {
         sqlite3_close(db);
         return false;
     }
+    // Another program writing the file holds it for a moment; the first read waits for it as every
+    // later one does.
+    sqlite3_busy_timeout(db, 2000);
     // A file that is not a database only shows itself at the first read.
     char* msg = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {
@@ -98,7 +101,6 @@ bool Connection::open(const QString& path, QString* error) {
         sqlite3_close(db);
         return false;
     }
-    sqlite3_busy_timeout(db, 2000);
     m_db = db;
     m_path = path;
     return true;

@@ -4,6 +4,7 @@
 #include "app/DatabaseBuilder.h"
 #include "app/FrmEnter.h"
 #include "app/FrmMain.h"
+#include "platform/db/Connection.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <thread>
@@ -39,6 +41,19 @@ struct Backup {
         return prog.count(QStringLiteral("purpose"), QStringLiteral("用途 = ?"), {p});
     }
     QString file(const QString& name) const { return QDir(out.path()).filePath(name); }
+    // A backup by the menu to a file of the output folder.
+    QString backUpTo(const QString& name) {
+        dialogs.answers = {file(name)};
+        trigger("MENU_Backdata");
+        return file(name);
+    }
+    // A restore of the file by the menu, answered Yes; the messages before it are cleared.
+    void restoreFrom(const QString& f) {
+        msgs.clear();
+        dialogs.answers = {f};
+        msgs.answers = {ui::Answer::Yes};
+        trigger("MENU_Redata");
+    }
 };
 
 QByteArray digest(const QString& path) {
@@ -69,6 +84,30 @@ bool execIn(const QString& path, const char* sql) {
               sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// Every table of a database file with its definition and rows, and its other definitions: what the
+// program reads from it, whatever the file's own bookkeeping.
+QStringList contentOf(const QString& path) {
+    QStringList out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+        for (const QStringList& d : sqliteRows(
+                 db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"))) {
+            out << d.join(u'|');
+            if (d[0] == QLatin1String("table"))
+                for (const QStringList& r : sqliteRows(
+                         db, QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db::quotedName(d[1]))))
+                    out << r.join(u'|');
+        }
+    sqlite3_close(db);
+    return out;
+}
+
+QStringList filesIn(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    files.sort();
+    return files;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -142,6 +181,36 @@ TEST(Backup, AFolderThatCannotBeWrittenSaysSoAndTheDatabaseStaysReachable) {
     EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有备份文件！不能备份到正在使用的数据文件。")});
     EXPECT_EQ(digest(t.prog.dbPath()), before);
     EXPECT_EQ(t.prog.count(QStringLiteral("bank")), 35);
+}
+
+// A backup written over an earlier one keeps that file's mode, so whoever could read the earlier backup
+// reads the new one; chosen through a symbolic link, it is written to the file the link points to and
+// the link stays.
+TEST(Backup, OverAnExistingFileKeepsItsModeAndThroughALinkWritesTheLinkedFile) {
+    Backup t;
+    const QString plain = t.file(QStringLiteral("周一.db"));
+    ASSERT_TRUE(QDir(t.out.path()).mkdir(QStringLiteral("drive")));
+    const QString linked = t.file(QStringLiteral("drive/周二.db"));
+    const QString link = t.file(QStringLiteral("周二.db"));
+    ASSERT_TRUE(QFile::link(linked, link));
+    for (const QString& f : {plain, linked}) {
+        writeFile(f, "an older backup");
+        ASSERT_TRUE(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                 QFileDevice::ReadOther));
+    }
+    const QFileDevice::Permissions mode = QFile::permissions(plain);
+    for (const auto& [chosen, written] : {std::pair{plain, plain}, std::pair{link, linked}}) {
+        SCOPED_TRACE(chosen.toStdString());
+        t.msgs.clear();
+        t.dialogs.answers = {chosen};
+        t.trigger("MENU_Backdata");
+        EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
+        EXPECT_TRUE(isProgramDatabase(written));
+        EXPECT_EQ(QFile::permissions(written), mode);
+    }
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), linked);
+    EXPECT_EQ(filesIn(t.file(QStringLiteral("drive"))), QStringList{QStringLiteral("周二.db")});
 }
 
 // Another program committing while the backup runs: each backup is one committed state of the
@@ -219,8 +288,8 @@ TEST(Restore, BringsBackTheBackedUpData) {
     ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
     EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
     EXPECT_EQ(t.purposes(QStringLiteral("备份后")), 0);
-    EXPECT_EQ(digest(t.prog.dbPath()), digest(saved));
-    EXPECT_FALSE(QFile::exists(restoreSavedPath()));
+    EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
+    EXPECT_TRUE(isIntactDatabase(t.prog.dbPath()));
     EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files),
               QStringList{QStringLiteral("zw2006.db")});
 }
@@ -322,12 +391,13 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
 TEST(Restore, TheDatabaseInUseRestoredOntoItselfStaysIntact) {
     Backup t;
     t.addPurpose(QStringLiteral("自身"));
-    const QByteArray before = digest(t.prog.dbPath());
+    const QStringList before = contentOf(t.prog.dbPath());
     t.dialogs.answers = {t.prog.dbPath()};
     t.msgs.answers = {ui::Answer::Yes};
     t.trigger("MENU_Redata");
     EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
-    EXPECT_EQ(digest(t.prog.dbPath()), before);
+    EXPECT_EQ(contentOf(t.prog.dbPath()), before);
+    EXPECT_TRUE(isIntactDatabase(t.prog.dbPath()));
     EXPECT_EQ(t.purposes(QStringLiteral("自身")), 1);
 }
 
@@ -426,17 +496,12 @@ namespace {
 void writeCopyStart(const QString& path) {
     writeFile(path, QByteArray("SQLite format 3", 16) + QByteArray(100, '\0'));
 }
-QStringList filesIn(const QString& folder) {
-    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    files.sort();
-    return files;
-}
 } // namespace
 
-// A file with today's tables and columns but an index, key, check or collation of its own: the
-// program's own saves would fail on it (a unique payee name) or compare text otherwise. Refused before
-// anything is asked or replaced, and no copy is left behind; a column an older version added without
-// its collation is no such thing.
+// A file with today's tables and columns but an index, key, check, collation or column type of its own:
+// the program's own saves would fail on it (a unique payee name), store other values or compare text
+// otherwise. Refused before anything is asked or replaced, and no copy is left behind; a column an
+// older version added without its collation is no such thing.
 TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
     Backup t;
     const auto rebuiltPurpose = [](const char* column) {
@@ -465,6 +530,13 @@ TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
         {"a default", rebuiltPurpose("用途 TEXT COLLATE NOCASE DEFAULT '现金'")},
         {"another collation", rebuiltPurpose("用途 TEXT COLLATE RTRIM")},
         {"a foreign key", rebuiltPurpose("用途 TEXT COLLATE NOCASE REFERENCES bank (bank)")},
+        // SQLite would store an account "0012345678" typed into these as the number 12345678.
+        {"an account column of another type",
+         "ALTER TABLE payee DROP COLUMN 收款人帐号; ALTER TABLE payee ADD COLUMN 收款人帐号 NUMERIC COLLATE "
+         "NOCASE;"},
+        {"a cheque number column of another type",
+         "ALTER TABLE checkinfo DROP COLUMN 号码; ALTER TABLE checkinfo ADD COLUMN 号码 INTEGER;"},
+        {"a text column without a type", rebuiltPurpose("用途 COLLATE NOCASE")},
     };
     const QByteArray before = digest(t.prog.dbPath());
     for (const auto& c : cases) {
@@ -487,11 +559,14 @@ TEST(Restore, AFileWithDefinitionsOfItsOwnReplacesNothing) {
                   QStringList{QStringLiteral("zw2006.db")});
     }
 
-    // An older version added a later column with its type alone: restored, and its payees save.
+    // An older version added a later column with its type alone: restored, and its payees save. A type
+    // spelled otherwise that stores alike is no definition of its own.
     const QString older = t.file(QStringLiteral("older.db"));
     ASSERT_TRUE(QFile::copy(t.prog.dbPath(), older));
-    ASSERT_TRUE(
-        execIn(older, "ALTER TABLE payee DROP COLUMN 身份证; ALTER TABLE payee ADD COLUMN 身份证 TEXT;"));
+    ASSERT_TRUE(execIn(older,
+                       "ALTER TABLE payee DROP COLUMN 身份证; ALTER TABLE payee ADD COLUMN 身份证 TEXT;"
+                       "ALTER TABLE payee DROP COLUMN 备注; ALTER TABLE payee ADD COLUMN 备注 "
+                       "VARCHAR(200) COLLATE NOCASE;"));
     EXPECT_TRUE(definesOnlyWhatTodayDoes(older));
     t.msgs.clear();
     t.dialogs.answers = {older};
@@ -533,7 +608,7 @@ QString journalModeOf(const QString& path) {
 
 // A backup in WAL mode, as another SQLite tool may leave it: restored in the program's own rollback
 // journal mode, with the database's file mode, and neither that restore nor a later backup or restore
-// leaves a -wal, -shm or -journal file anywhere.
+// leaves a -wal, -shm or -journal file anywhere; nor does a restore into a database put in WAL mode.
 TEST(Restore, AFileInWalModeComesBackInTheProgramsJournalMode) {
     Backup t;
     const QString lib = t.prog.dir() + QStringLiteral("/lib");
@@ -578,45 +653,161 @@ TEST(Restore, AFileInWalModeComesBackInTheProgramsJournalMode) {
     EXPECT_EQ(journalModeOf(second), QStringLiteral("delete"));
     EXPECT_EQ(countIn(second, "select count(*) from purpose where 用途 = '预写之后'"), 1);
     EXPECT_TRUE(sideFilesOf(t.out.path()).isEmpty()) << sideFilesOf(t.out.path()).join(u' ').toStdString();
-}
 
-// A journal beside the database that the program did not leave: another program writing, or one that
-// stopped midway and whose journal SQLite would play back onto the restored database. Nothing is
-// replaced and the cashier is told why; an empty journal, which SQLite never plays back, stops nothing.
-TEST(Restore, AJournalOfAnotherProgramStopsItBeforeAnythingIsReplaced) {
-    Backup t;
-    t.addPurpose(QStringLiteral("备份中"));
-    const QString saved = t.file(QStringLiteral("saved.db"));
-    t.dialogs.answers = {saved};
-    t.trigger("MENU_Backdata");
-    t.addPurpose(QStringLiteral("现有数据"));
-    for (const char* side : {"-journal", "-wal"}) {
-        SCOPED_TRACE(side);
-        const QString journal = t.prog.dbPath() + QLatin1String(side);
-        writeFile(journal, QByteArray(4096, '\x5a'));
-        const QByteArray before = digest(t.prog.dbPath());
-        t.msgs.clear();
-        t.dialogs.answers = {saved};
-        t.msgs.answers = {ui::Answer::Yes};
-        t.trigger("MENU_Redata");
-        ASSERT_EQ(t.msgs.shown.size(), 2);
-        EXPECT_EQ(t.msgs.shown[1].text,
-                  QStringLiteral(
-                      "数据库正被其它程序使用，或其它程序写入时中断（留下了 zw2006.db%1），没有恢复数据！")
-                      .arg(QLatin1String(side)));
-        EXPECT_EQ(digest(t.prog.dbPath()), before);
-        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
-        EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
-        QFile::remove(journal);
-    }
-    writeFile(t.prog.dbPath() + QStringLiteral("-journal"), "");
-    t.msgs.clear();
-    t.dialogs.answers = {saved};
+    // A restore written into it brings it back to the program's mode.
+    t.dialogs.answers = {second};
     t.msgs.answers = {ui::Answer::Yes};
     t.trigger("MENU_Redata");
     EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
-    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
-    EXPECT_EQ(t.purposes(QStringLiteral("备份中")), 1);
+    EXPECT_EQ(journalModeOf(t.prog.dbPath()), QStringLiteral("delete"));
+    EXPECT_EQ(t.purposes(QStringLiteral("预写之后")), 1);
+    EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+}
+
+namespace {
+// Another program with the database open, as a second copy of this one has it: a connection of its own
+// that does not wait for locks.
+struct OtherProgram {
+    sqlite3* db = nullptr;
+    explicit OtherProgram(const QString& path) {
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    }
+    ~OtherProgram() { sqlite3_close(db); }
+    int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    int purposes(const char* p) {
+        const QList<QStringList> rows = sqliteRows(
+            db, QStringLiteral("SELECT count(*) FROM purpose WHERE 用途 = ?"), {QString::fromUtf8(p)});
+        return rows.isEmpty() ? -1 : rows[0][0].toInt();
+    }
+};
+
+// Runs while each restore of its lifetime holds the database.
+struct WhileHeld {
+    explicit WhileHeld(std::function<void()> meanwhile) { setRestoreHeldHook(std::move(meanwhile)); }
+    ~WhileHeld() { setRestoreHeldHook({}); }
+};
+} // namespace
+
+// The moment the restore holds the database, another program that had it open tries to write, or a
+// journal or WAL file appears beside it as a program writing without locks leaves one. The write is
+// kept off until the restore is done, and what that program writes afterwards lands on the restored
+// data, never on a file of its own; a journal stops the restore before anything is written. Either way
+// what is in use afterwards is the backup or the old data, whole.
+TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份中"));
+    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
+    t.addPurpose(QStringLiteral("现有数据"));
+    OtherProgram other(t.prog.dbPath());
+    ASSERT_EQ(other.purposes("现有数据"), 1);
+    const QString journal = t.prog.dbPath() + QStringLiteral("-journal");
+    const QString wal = t.prog.dbPath() + QStringLiteral("-wal");
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        QString left; // the file it leaves beside the database, when it stops the restore
+    } cases[] = {
+        {"its connection writes",
+         [&] { EXPECT_EQ(other.exec("INSERT INTO purpose (用途) VALUES ('其间')"), SQLITE_BUSY); },
+         {}},
+        {"a journal appears", [&] { writeFile(journal, QByteArray(4096, '\x5a')); }, journal},
+        {"a WAL file appears", [&] { writeFile(wal, QByteArray(4096, '\x5a')); }, wal},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = contentOf(t.prog.dbPath());
+        WhileHeld held(c.meanwhile);
+        t.restoreFrom(saved);
+        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+        if (!c.left.isEmpty()) {
+            EXPECT_EQ(t.msgs.last(), QStringLiteral("数据库正被其它程序使用，没有恢复数据！"));
+            ASSERT_TRUE(QFile::remove(c.left));
+            EXPECT_EQ(contentOf(t.prog.dbPath()), before);
+            EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
+            continue;
+        }
+        EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+        EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
+        // The other program reads the restored data, and what it writes next is in the database in use.
+        EXPECT_EQ(other.purposes("现有数据"), 0);
+        EXPECT_EQ(other.purposes("备份中"), 1);
+        EXPECT_EQ(other.exec("INSERT INTO purpose (用途) VALUES ('另一程序')"), SQLITE_OK);
+        EXPECT_EQ(t.purposes(QStringLiteral("另一程序")), 1);
+        t.addPurpose(QStringLiteral("现有数据"));
+    }
+    EXPECT_TRUE(isIntactDatabase(t.prog.dbPath()));
+    EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+}
+
+// Another program in the midst of a write or a read when the restore comes: the restore waits as any
+// save does, then says the database is in use and replaces nothing; the other program goes on. Once it
+// is done, the restore goes through.
+TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份中"));
+    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
+    t.addPurpose(QStringLiteral("现有数据"));
+    OtherProgram other(t.prog.dbPath());
+    for (const char* holding : {"BEGIN IMMEDIATE; INSERT INTO purpose (用途) VALUES ('其间');",
+                                "BEGIN; SELECT count(*) FROM purpose;"}) {
+        SCOPED_TRACE(holding);
+        const QByteArray before = digest(t.prog.dbPath());
+        ASSERT_EQ(other.exec(holding), SQLITE_OK);
+        t.restoreFrom(saved);
+        EXPECT_EQ(t.msgs.last(), QStringLiteral("数据库正被其它程序使用，没有恢复数据！"));
+        EXPECT_EQ(digest(t.prog.dbPath()), before);
+        EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
+        ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+        EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
+    }
+    EXPECT_EQ(t.purposes(QStringLiteral("其间")), 1);
+
+    // A journal another program left when it stopped midway is SQLite's own to play back onto the old
+    // data before the restore takes the database; it stops nothing.
+    writeFile(t.prog.dbPath() + QStringLiteral("-journal"), QByteArray(4096, '\x5a'));
+    t.restoreFrom(saved);
+    EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
+    EXPECT_EQ(other.purposes("现有数据"), 0);
+    EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+}
+
+// A database reached through a symbolic link, as when it is kept on another drive: the restore writes
+// the file the link points to, with that file's mode, and the link stays a link; when that file has gone,
+// the restore makes it again.
+TEST(Restore, ADatabaseReachedThroughALinkIsRestoredWhereTheLinkPoints) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份中"));
+    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
+    ASSERT_TRUE(QDir(t.out.path()).mkdir(QStringLiteral("drive")));
+    const QString real = t.file(QStringLiteral("drive/zw2006.db"));
+    pub().Conn.reset();
+    ASSERT_TRUE(QFile::rename(t.prog.dbPath(), real));
+    ASSERT_TRUE(QFile::link(real, t.prog.dbPath()));
+    ASSERT_TRUE(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    const QFileDevice::Permissions mode = QFile::permissions(real);
+    pub().Conn = openConnection();
+    ASSERT_TRUE(pub().Conn);
+    t.addPurpose(QStringLiteral("现有数据"));
+
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone);
+        if (gone) {
+            ASSERT_TRUE(QFile::remove(real));
+        }
+        t.restoreFrom(saved);
+        EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
+        EXPECT_EQ(QFileInfo(t.prog.dbPath()).symLinkTarget(), real);
+        EXPECT_EQ(contentOf(real), contentOf(saved));
+        if (!gone) {
+            EXPECT_EQ(QFile::permissions(real), mode);
+        }
+        EXPECT_EQ(t.purposes(QStringLiteral("备份中")), 1);
+        EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
+        EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+        EXPECT_EQ(filesIn(t.file(QStringLiteral("drive"))), QStringList{QStringLiteral("zw2006.db")});
+    }
 }
 
 // What an interrupted restore left beside the database goes at the next start, once the database in use
@@ -634,10 +825,7 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         killed.setAutoRemove(false);
         const QString copy = QFileInfo(killed.fileName()).fileName();
         killed.close();
-        const QStringList ours{QFileInfo(restoreSavedPath()).fileName(),
-                               copy,
-                               copy + QStringLiteral("-journal"),
-                               copy + QStringLiteral("-wal"),
+        const QStringList ours{copy, copy + QStringLiteral("-journal"), copy + QStringLiteral("-wal"),
                                copy + QStringLiteral("-shm"),
                                QStringLiteral("zw2006.db.kestrova-restore-QwErTy")};
         const QStringList others{QStringLiteral("zw2006.db.backup"), // a cashier's own copies

@@ -737,13 +737,20 @@ bool queueReady() {
     return ready;
 }
 
-// Takes away the files the test queue kept of the given jobs, once the queue has written them.
+// Takes away the files the test queue kept of the given jobs, once the queue has written them (in the
+// order the jobs were sent); gives up when no job's file has come for ten seconds.
 void removeKeptJobs(const std::vector<int>& jobs) {
-    const auto start = Clock::now();
+    auto lastCame = Clock::now();
     for (int id : jobs) {
         const QString file = QDir(KeptQueue::jobsDir()).filePath(QStringLiteral("job-%1.pdf").arg(id));
-        while (!QFile::remove(file) && secondsSince(start) < 10)
+        while (!QFile::remove(file)) {
+            if (secondsSince(lastCame) > 10) {
+                std::fprintf(stderr, "the test queue kept no file of job %d and later ones\n", id);
+                return;
+            }
             QThread::msleep(20);
+        }
+        lastCame = Clock::now();
     }
 }
 

@@ -1,14 +1,14 @@
 // How the costs that depend on the amount of stored data grow. Each measurement is taken on databases
-// of different sizes side by side in every iteration; "growth" is the large one's fastest time over the
-// small one's (on a shared machine the fastest run is the one least disturbed). Growth in proportion to
-// the data would be the ratio of the two sizes.
-//   BM_BankTree               the main window's tree built into a fresh tree, 1,050 banks over 35
-//                             (linear: 30)
-//   BM_QueryWindowOpen        opening the query window, 1,000,000 history records over 100,000 (10)
-//   BM_VoucherOpenManyPayees  opening a cheque (FrmCheck) and a wire transfer (FrmTeleCredence) with many
-//                             payees: "growth" 10,000 payees over 35 (286), "growth_100k" 100,000 over
-//                             10,000 (10)
-//   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees over 35 (286)
+// of different sizes side by side in every iteration; "per_record_us" is what each record the larger
+// database has more adds to the time (the difference of the fastest times over the difference of the
+// sizes), so a cost every run pays alike, however slow, is not in it.
+//   BM_BankTree               the main window's tree built into a fresh tree, 1,050 banks against 35
+//   BM_QueryWindowOpen        opening the query window, 1,000,000 history records against 100,000
+//   BM_VoucherOpenManyPayees  opening a cheque (FrmCheck) and a wire transfer (FrmTeleCredence) with 35,
+//                             10,000 and 100,000 payees: "per_record_us" from 35 to 10,000,
+//                             "per_record_100k_us" from 10,000 to 100,000, "growth_100k" the second over
+//                             the first (1 when a payee costs the same however many there are)
+//   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
@@ -85,10 +85,15 @@ class Databases {
     bool m_ok = false;
 };
 
-// Times `once` on each database in every iteration (`before`, untimed, runs ahead of each). The fastest
-// time on each; "growth" is the second's over the first's, "growth_100k" the third's over the second's.
-void measureGrowth(benchmark::State& state, Databases& dbs, const std::function<void()>& once,
-                   const std::function<void()>& before = {}) {
+// Times `once` on each database in every iteration (`before`, untimed, runs ahead of each); `records`
+// are the databases' sizes, smallest first. The fastest time on each (on a shared machine the fastest run
+// is the one least disturbed). What the records cost is the time they add: "per_record_us" is the second
+// database's time less the first's over the records it has more; with three, "per_record_100k_us" is the
+// same for the third over the second, and "growth_100k" the one over the other (1 when each added record
+// costs the same however many there are). A cost that every open pays alike falls out of the differences,
+// so a slower open never makes the growth look smaller.
+void measureGrowth(benchmark::State& state, Databases& dbs, const std::vector<int>& records,
+                   const std::function<void()>& once, const std::function<void()>& before = {}) {
     std::vector<double> fastest(size_t(dbs.count()), 1e9);
     for (auto _ : state) {
         for (int i = 0; i < dbs.count(); ++i) {
@@ -104,12 +109,16 @@ void measureGrowth(benchmark::State& state, Databases& dbs, const std::function<
         }
     }
     dbs.use(0);
+    const auto perRecord = [&](size_t from, size_t to) {
+        return 1e6 * (fastest[to] - fastest[from]) / (records[to] - records[from]);
+    };
     state.counters["small_ms"] = 1000 * fastest[0];
     state.counters["large_ms"] = 1000 * fastest[1];
-    state.counters["growth"] = fastest[1] / fastest[0];
+    state.counters["per_record_us"] = perRecord(0, 1);
     if (dbs.count() > 2) {
         state.counters["x100k_ms"] = 1000 * fastest[2];
-        state.counters["growth_100k"] = fastest[2] / fastest[1];
+        state.counters["per_record_100k_us"] = perRecord(1, 2);
+        state.counters["growth_100k"] = perRecord(1, 2) / perRecord(0, 1);
     }
 }
 
@@ -154,7 +163,7 @@ void BM_BankTree(benchmark::State& state) {
         QApplication::processEvents();
     };
     measureGrowth(
-        state, dbs,
+        state, dbs, {35, 35 * 30},
         [&] {
             buildBankTree(tree.get());
             QApplication::processEvents();
@@ -189,7 +198,7 @@ void BM_QueryWindowOpen(benchmark::State& state) {
         return state.SkipWithError("the databases could not be filled");
     ui::ScopedScriptedMessages msgs;
     pub().CurrentUser = QStringLiteral("admin");
-    measureGrowth(state, dbs, [] { openWindow(QStringLiteral("FrmQuery")); });
+    measureGrowth(state, dbs, {100000, 1000000}, [] { openWindow(QStringLiteral("FrmQuery")); });
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }
@@ -212,7 +221,7 @@ void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
     pub().CurrentBank = QStringLiteral("中国工商银行");
     pub().CurrentUser = QStringLiteral("admin");
     fillUnitWords();
-    measureGrowth(state, dbs, [&window] { openWindow(window); });
+    measureGrowth(state, dbs, {35, 10000, 100000}, [&window] { openWindow(window); });
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }
@@ -232,7 +241,7 @@ void BM_PayeeEditorOpen(benchmark::State& state) {
     if (!dbs.ok() || !dbs.fillSmall(payeeRows(35)) || !dbs.fillLarge(payeeRows(10000)))
         return state.SkipWithError("the databases could not be filled");
     ui::ScopedScriptedMessages msgs;
-    measureGrowth(state, dbs, [] { openWindow(QStringLiteral("FrmAccount")); });
+    measureGrowth(state, dbs, {35, 10000}, [] { openWindow(QStringLiteral("FrmAccount")); });
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }

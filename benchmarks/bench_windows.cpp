@@ -1,26 +1,34 @@
-// Every registered voucher window, opened for its tree bank and filled as the every-window print
-// test fills it:
+// Every registered voucher window, opened for its tree bank and filled as the every-window print test
+// fills it:
 //   BM_OpenWindow/<name>   the window created, loaded (with the program folder's pictures), shown and
 //                          painted once. Beside it in every iteration, plain Qt builds the same widget
 //                          tree (PlainTree: the same Qt classes, places, texts, fonts, palettes and
 //                          states, with no engine and no database), shows and paints it; "ratio" is the
 //                          window's median over that one's median. One untimed open of each comes first,
 //                          so no window carries the process's warm-up.
-//   BM_TypeKey/<name>      for a window with a typed amount: one digit typed at the end of the amount
-//                          with the repaint it causes, then taken back (untimed). "key_ratio" is the
-//                          median of the key with its repaint over the median of the key's handling alone
-//                          (the same keys, the handling timed up to the repaint).
+//   BM_TypeKey/<name>      for a window with a typed amount: the amount cut to one decimal (1234.5), one
+//                          digit typed at its end, which the amount takes (1234.55: new capitals, cells
+//                          and figures), with the repaint it causes; then taken back (untimed), so every
+//                          iteration does the same work. A digit the amount refuses fails the benchmark.
+//                          Beside it, the same key typed at the end of the same text in the plain copy's
+//                          box, with its repaint. "key_ratio" is the window's median over the copy's;
+//                          "key_ms" the median of the window's key handling alone (up to the repaint).
 //   BM_PrintWindow/<name>  one print of the filled window to a PDF file at 600 dpi through the Qt
-//                          printer path. Beside it in every iteration, plain QPainter draws the same
-//                          texts, with the same fonts, at the same places, onto the same kind of PDF
+//                          printer path ("pdf_ms"). Beside it in every iteration, plain QPainter draws the
+//                          same texts, with the same fonts, at the same places, onto the same kind of PDF
 //                          device (the page the window printed, as the recording printer took it);
 //                          "ratio" is the window's fastest run over that one's fastest run (on a shared
 //                          machine the fastest run is the one least disturbed). Five repetitions: the
-//                          median of the five is the window's ratio.
+//                          median of the five is the window's ratio. Where the test queue KestrovaKeep
+//                          is set up, every iteration also prints the window through it as the cashier
+//                          prints ("queue_ms", the fastest), and "requests" counts the HTTP requests that
+//                          print sends to the CUPS scheduler (CupsRequests.h); the kept job files are
+//                          taken away afterwards.
 // The record question is answered no, so the print alone is measured.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
+#include "benchmarks/support/CupsRequests.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
 #include "platform/print/QtPrinterSystem.h"
@@ -30,11 +38,14 @@
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/EveryWindowFills.h"
+#include "tests/support/PrintQueue.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -46,11 +57,13 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolButton>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -112,18 +125,21 @@ std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c
 // from, at the same place, with the same texts, entries, states, fonts, palettes, styles and pictures as
 // shown; the preview and the amount control (the program's own painted widgets) as plain widgets that
 // paint the same lines, captions, boxes and digits with QPainter. Building it runs no engine code and
-// reads no database.
+// reads no database. A copy uses the styles the window's widgets use, and a widget under a style sheet
+// uses a style made for it that goes with it: the window must outlive every build of its copy.
 class PlainTree {
   public:
     explicit PlainTree(QWidget* window) : m_focusWidget(window->focusWidget()) { take(window, -1); }
-    // The copy, built; shown and painted by the caller.
-    std::unique_ptr<QWidget> build() const {
+    // The copy, built; shown and painted by the caller. `focus`: the copy of the focused box.
+    std::unique_ptr<QWidget> build(QWidget** focus = nullptr) const {
         std::vector<QWidget*> made;
         made.reserve(m_nodes.size());
         for (const Node& n : m_nodes)
             made.push_back(make(n, n.parent < 0 ? nullptr : made[size_t(n.parent)]));
         if (m_focus >= 0)
             made[size_t(m_focus)]->setFocus();
+        if (focus)
+            *focus = m_focus >= 0 ? made[size_t(m_focus)] : nullptr;
         return std::unique_ptr<QWidget>(made.front());
     }
     int widgets() const { return int(m_nodes.size()); }
@@ -536,9 +552,10 @@ void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
         return w;
     };
     // Untimed first opens: the process's and the window's warm-up is no part of either.
+    // The first stays, hidden, as long as its copy is built (PlainTree).
     std::unique_ptr<QDialog> first = openOnce();
     const PlainTree plain(first.get());
-    first.reset();
+    first->hide();
     for (const QString& unknown : plain.unknownClasses())
         std::fprintf(stderr, "%s: %s copied as a plain QWidget\n", qPrintable(c.window), qPrintable(unknown));
     {
@@ -590,6 +607,14 @@ void sendKey(QWidget* box, int key, const QString& text) {
     return {key, secondsSince(start)};
 }
 
+// The amount as the case fills it, cut to one decimal ("1234.50" -> "1234.5"; a whole amount stays
+// whole): a digit typed at its end is then one the amount takes, where after two decimals it would be
+// refused.
+QString amountTakingADigit(const QString& filled) {
+    const int point = filled.indexOf(QLatin1Char('.'));
+    return point < 0 ? filled : filled.left(point + 2);
+}
+
 void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
@@ -597,27 +622,59 @@ void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
     auto w = openFilled(c);
     if (!w)
         return state.SkipWithError("the window cannot be opened and filled");
-    auto* box = w->ctl<QLineEdit>(w->design().amount.typedBox);
+    const engine::AmountDesign& amount = w->design().amount;
+    auto* box = w->ctl<QLineEdit>(amount.typedBox);
     if (!box)
         return state.SkipWithError("no amount box");
+    const QString before = amountTakingADigit(box->text());
+    box->setText(before);
     w->show();
     QApplication::processEvents();
     box->setFocus();
     QApplication::processEvents();
-    std::vector<double> handling, withRepaint;
+    const QString capitalsBefore = w->textOf(amount.capitalsTarget);
+
+    // The plain copy of the filled window, its amount box focused as the window's is.
+    const PlainTree plain(w.get());
+    QWidget* plainBox = nullptr;
+    std::unique_ptr<QWidget> copy = plain.build(&plainBox);
+    if (!qobject_cast<QLineEdit*>(plainBox))
+        return state.SkipWithError("the copy has no amount box");
+    copy->show();
+    QApplication::processEvents();
+
+    const auto takeBack = [](QWidget* b) {
+        sendKey(b, Qt::Key_Backspace, QString());
+        QApplication::processEvents();
+    };
+    std::vector<double> handling, withRepaint, qt;
     for (auto _ : state) {
         box->end(false);
+        const qsizetype messages = s.msgs.shown.size();
         const auto [key, t] = keyWithRepaint(box);
         handling.push_back(key);
         withRepaint.push_back(t);
         state.SetIterationTime(t);
         state.PauseTiming();
-        sendKey(box, Qt::Key_Backspace, QString());
-        QApplication::processEvents();
+        // Only a digit the amount took times the work of a typed digit: a refused one is a failure.
+        const bool taken =
+            box->text() == before + QLatin1Char('5') && s.msgs.shown.size() == messages &&
+            (amount.capitalsTarget.isEmpty() || w->textOf(amount.capitalsTarget) != capitalsBefore);
+        const QString typed = box->text();
+        takeBack(box);
+        static_cast<QLineEdit*>(plainBox)->end(false);
+        qt.push_back(keyWithRepaint(plainBox).second);
+        takeBack(plainBox);
         state.ResumeTiming();
+        if (!taken || box->text() != before) {
+            state.SkipWithError(qPrintable(QStringLiteral("the typed digit was not taken: ") + typed +
+                                           QStringLiteral(" ") + s.msgs.texts().join(QStringLiteral(" | "))));
+            return;
+        }
     }
     state.counters["key_ms"] = 1000 * median(handling);
-    state.counters["key_ratio"] = median(withRepaint) / median(handling);
+    state.counters["qt_key_ms"] = 1000 * median(qt);
+    state.counters["key_ratio"] = median(withRepaint) / median(qt);
 }
 
 // The same page drawn by plain QPainter: the texts, their fonts and places as the job gave them.
@@ -665,6 +722,38 @@ class PlainPage {
     QList<Text> m_texts;
 };
 
+// Whether the test queue is there to print through; says once why not.
+bool queueReady() {
+    static const bool ready = [] {
+        const bool there = QPrinterInfo::availablePrinterNames().contains(KeptQueue::name()) &&
+                           QFileInfo(KeptQueue::jobsDir()).isDir();
+        if (!there)
+            std::fprintf(stderr,
+                         "BM_PrintWindow: no CUPS queue %s (scripts/printqueue.sh sets it up as root): "
+                         "the prints through a real queue are left out, queue_ms and requests with them\n",
+                         qPrintable(KeptQueue::name()));
+        return there;
+    }();
+    return ready;
+}
+
+// Takes away the files the test queue kept of the given jobs, once the queue has written them (in the
+// order the jobs were sent); gives up when no job's file has come for ten seconds.
+void removeKeptJobs(const std::vector<int>& jobs) {
+    auto lastCame = Clock::now();
+    for (int id : jobs) {
+        const QString file = QDir(KeptQueue::jobsDir()).filePath(QStringLiteral("job-%1.pdf").arg(id));
+        while (!QFile::remove(file)) {
+            if (secondsSince(lastCame) > 10) {
+                std::fprintf(stderr, "the test queue kept no file of job %d and later ones\n", id);
+                return;
+            }
+            QThread::msleep(20);
+        }
+        lastCame = Clock::now();
+    }
+}
+
 void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
@@ -685,14 +774,20 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
                                               s.msgs.texts().join(QStringLiteral(" | "))));
     const PlainPage plain(recorder.lastJob());
 
-    print::QtPrinterSystem sys;
+    print::QtPrinterSystem pdf;
     const QString windowPdf = s.prog.dir() + QStringLiteral("/window.pdf");
     const QString plainPdf = s.prog.dir() + QStringLiteral("/plain.pdf");
-    sys.setPdfOutput(windowPdf, Dpi);
-    print::setPrinters(&sys);
-    double window = 1e9, painter = 1e9;
+    pdf.setPdfOutput(windowPdf, Dpi);
+    // The same print through the test queue: the printer the cashier chose, as the program prints.
+    print::QtPrinterSystem queue;
+    const bool throughQueue = queueReady();
+    pub().PrinterName = KeptQueue::name();
+    const size_t jobsBefore = cupsJobsSent().size();
+    double window = 1e9, painter = 1e9, queued = 1e9;
+    std::vector<double> requests;
     bool ok = true;
     for (auto _ : state) {
+        print::setPrinters(&pdf);
         auto start = Clock::now();
         ok = w->printVoucher() && ok;
         const double t = secondsSince(start);
@@ -701,13 +796,29 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
         start = Clock::now();
         ok = plain.draw(plainPdf) && ok;
         painter = std::min(painter, secondsSince(start));
+        if (throughQueue) {
+            print::setPrinters(&queue);
+            const long asked = cupsRequests();
+            start = Clock::now();
+            ok = w->printVoucher() && ok;
+            queued = std::min(queued, secondsSince(start));
+            requests.push_back(double(cupsRequests() - asked));
+        }
     }
     print::setPrinters(nullptr);
+    const std::vector<int> jobs = cupsJobsSent();
+    removeKeptJobs(std::vector<int>(jobs.begin() + std::ptrdiff_t(jobsBefore), jobs.end()));
     if (!ok || QFileInfo(windowPdf).size() == 0)
-        return state.SkipWithError("a print failed");
+        return state.SkipWithError(
+            qPrintable(QStringLiteral("a print failed: ") + s.msgs.texts().join(QStringLiteral(" | "))));
     state.counters["texts"] = plain.texts();
     state.counters["qpainter_ms"] = 1000 * painter;
+    state.counters["pdf_ms"] = 1000 * window;
     state.counters["ratio"] = window / painter;
+    if (throughQueue) {
+        state.counters["queue_ms"] = 1000 * queued;
+        state.counters["requests"] = median(requests);
+    }
 }
 
 // Whether the window has an amount the cashier types.

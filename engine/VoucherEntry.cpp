@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QStringListModel>
 
 namespace engine {
 
@@ -218,10 +219,15 @@ void VoucherEntry::setEntries(const QString& list, const QStringList& entries) {
     if (!combo)
         return;
     const QString text = combo->currentText();
-    combo->clear();
-    combo->setEditText(text);
-    // In one step: a list of thousands of names fills as quickly as a short one.
-    combo->addItems(entries);
+    // The list shows the names themselves: a box's own model would make an item object, its data and
+    // a copy of the text for every entry, which for a hundred thousand payees costs far more than
+    // reading them.
+    auto* names = qobject_cast<QStringListModel*>(combo->model());
+    if (!names) {
+        names = new QStringListModel(combo);
+        combo->setModel(names);
+    }
+    names->setStringList(entries);
     combo->setEditText(text);
 }
 

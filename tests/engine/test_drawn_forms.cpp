@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -202,5 +203,97 @@ TEST(DrawnForms, TheDepositSlipsTitleStandsClearOfALongBankName) {
                 EXPECT_FALSE(c.rect.intersects(place)) << describe(c);
             }
         EXPECT_TRUE(titled);
+    }
+}
+
+// The printed words of a paper form the picture shows, each by the box it names where it names one: on the
+// box's row before it, or in its column just over or under it. A word a form replaced or leaves out is not
+// drawn at all.
+TEST(DrawnForms, TheFormsWordsStandByTheBoxesTheyName) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    const struct {
+        const char* window;
+        const char* text;
+        const char* box; // empty: the word names no box of its own
+        QColor color;    // invalid: the form's own ink
+    } words[] = {
+        {"Frm_dgproxy", "流水号：", "Txt_CheckCode", {}},
+        {"Frm_dgproxy", "NO.", "Txt_CheckCode", QColor(Qt::red)},
+        {"Frm_dgproxy", "汇出行名称", "Txt_RemitterBank", {}},
+        {"Frm_dgproxy", "汇入行名称", "Txt_CheckTakerBank", {}},
+        {"Frm_dgproxy", "人民币（大写）", "Lbl_Money", {}},
+        {"FrmForeign", "日", "Txt_day", {}},
+        {"FrmForeign", "DAY", "Txt_day", {}},
+        {"FrmForeign", "MONTH", "txt_month", {}},
+        {"FrmForeign", "YEAR", "Txt_year", {}},
+        {"FrmForeign", "祈付", "txt_Payee", {}},
+        {"FrmForeign", "PAY TO", "", {}},
+        {"FrmForeign", "或持票人", "", {}},
+        {"FrmForeign", "OR BEARER", "", {}},
+        {"FrmForeign", "港币", "Lbl_Money", {}},
+        {"FrmForeign", "HONG KONG", "", {}},
+        {"FrmForeign", "DOLLARS", "", {}},
+        {"FrmXHproxy", "附加信息及用途：", "Lbl_Purpose", {}},
+        {"FrmXHproxy", "支付密码", "Txt_Psd", {}},
+        {"FrmXiAnProxy", "附加信息及用途：", "Lbl_Purpose", {}},
+    };
+    const struct {
+        const char* window;
+        const char* text;
+    } absent[] = {
+        {"Frm_dgproxy", "开户银行"},
+        {"Frm_dgproxy", "人民币(大写)"},
+        {"Frm_dgproxy", "No."},
+        {"FrmForeign", "签名"},
+    };
+    std::map<QString, std::unique_ptr<engine::VoucherForm>> windows;
+    const auto previewOf = [&](const char* name) -> engine::VoucherPreview* {
+        std::unique_ptr<engine::VoucherForm>& w = windows[QString::fromUtf8(name)];
+        if (!w) {
+            w = open(QString::fromUtf8(name));
+            if (!w)
+                return nullptr;
+            w->show();
+            QApplication::processEvents();
+        }
+        return w->findChild<engine::VoucherPreview*>();
+    };
+    for (const auto& word : words) {
+        SCOPED_TRACE(std::string(word.window) + " " + word.text);
+        engine::VoucherPreview* preview = previewOf(word.window);
+        ASSERT_TRUE(preview);
+        const QList<engine::DrawnCaption> captions = preview->drawnCaptions();
+        const auto c = std::find_if(captions.begin(), captions.end(), [&](const engine::DrawnCaption& d) {
+            return d.text == QString::fromUtf8(word.text);
+        });
+        if (c == captions.end()) {
+            ADD_FAILURE() << "not drawn";
+            continue;
+        }
+        EXPECT_EQ(c->color, word.color.isValid() ? word.color : engine::VoucherPreview::formInk());
+        if (*word.box == 0)
+            continue;
+        const QWidget* box = preview->findChild<QWidget*>(QString::fromUtf8(word.box));
+        if (!box) {
+            ADD_FAILURE() << "no box " << word.box;
+            continue;
+        }
+        const QRectF b(box->geometry()), l = c->rect;
+        const bool onItsRow = l.center().y() > b.top() && l.center().y() < b.bottom() &&
+                              l.right() <= b.left() && b.left() - l.right() < tw(1200);
+        const double above = b.top() - l.bottom(), below = l.top() - b.bottom();
+        const bool inItsColumn = l.right() > b.left() && l.left() < b.right() &&
+                                 ((above >= 0 && above < tw(600)) || (below >= 0 && below < tw(600)));
+        EXPECT_TRUE(onItsRow || inItsColumn) << "stands away from " << word.box;
+    }
+    for (const auto& word : absent) {
+        SCOPED_TRACE(std::string(word.window) + " " + word.text);
+        engine::VoucherPreview* preview = previewOf(word.window);
+        ASSERT_TRUE(preview);
+        for (const engine::DrawnCaption& c : preview->drawnCaptions())
+            EXPECT_NE(c.text.toStdString(), word.text);
     }
 }

@@ -167,12 +167,16 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 each.append(i);
             EXPECT_EQ(over, each) << cells->objectName().toStdString() << " has not one place caption a box";
             // The boxes stand whole within their row: no line of the form runs through them or along their
-            // edges (the control would hide it, or its edge would vanish in the line).
-            const QRectF boxes =
-                withMargin(QRectF(cells->geometry()).adjusted(cells->cellRect(0).left(), 0, 0, 0));
+            // edges (the control would hide it, or its edge would vanish in the line), and no other box of
+            // the picture lies over any of them or their edges.
+            const QRectF boxes = QRectF(cells->geometry()).adjusted(cells->cellRect(0).left(), 0, 0, 0);
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(boxes.intersects(pixelsOf(l)))
+                EXPECT_FALSE(withMargin(boxes).intersects(pixelsOf(l)))
                     << cells->objectName().toStdString() << "'s boxes meet " << describe(l);
+            for (const QWidget* control : controls)
+                EXPECT_FALSE(control != cells && boxes.intersects(QRectF(control->geometry())))
+                    << control->objectName().toStdString() << " lies over "
+                    << cells->objectName().toStdString() << "'s boxes";
         }
     }
     EXPECT_GT(windows, 40);

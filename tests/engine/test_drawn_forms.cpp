@@ -65,15 +65,24 @@ bool marksATick(const engine::VoucherForm& form, const QWidget* w) {
     });
 }
 
-// A caption's letters with a pixel of room around them: captions that touch a box or each other count.
+// The pixels a caption's letters shade (every pixel their outline reaches into: the edges are
+// antialiased) with a pixel of room around them: captions that touch a box or each other count.
 QRectF withMargin(const QRectF& r) {
-    return r.adjusted(-1, -1, 1, 1);
+    return QRectF(r.toAlignedRect()).adjusted(-1, -1, 1, 1);
 }
 
 // The pixels a line of the form covers, as the preview draws it (one pixel wide).
 QRectF pixelsOf(const engine::FormLine& l) {
     const QPointF a(tw(l.x1), tw(l.y1)), b(tw(l.x2), tw(l.y2));
     return QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+}
+
+// Whether a caption's letters meet a line of the form: they keep a pixel from it above and below, and two
+// beside them, where a divider a single pixel from the letters reads as touching them (letters stand
+// about a pixel apart).
+bool meets(const QRectF& letters, const engine::FormLine& l) {
+    const int beside = l.x1 == l.x2 ? 2 : 1;
+    return QRectF(letters.toAlignedRect()).adjusted(-beside, -1, beside, 1).intersects(pixelsOf(l));
 }
 
 std::string describe(const engine::FormLine& l) {
@@ -118,7 +127,7 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 EXPECT_FALSE(r.intersects(captions[j].rect))
                     << describe(c) << " runs into " << describe(captions[j]);
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(r.intersects(pixelsOf(l))) << describe(c) << " crosses " << describe(l);
+                EXPECT_FALSE(meets(c.rect, l)) << describe(c) << " meets " << describe(l);
             EXPECT_FALSE(!c.cells && isPlaceCaption(c.text)) << describe(c) << " stands over no cells";
             if (c.cells) {
                 const double middle = c.baseline.x() + QFontMetricsF(c.font).horizontalAdvance(c.text) / 2;
@@ -135,8 +144,8 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
             if (caption.isNull())
                 continue;
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(withMargin(caption).intersects(pixelsOf(l)))
-                    << control->objectName().toStdString() << "'s caption crosses " << describe(l);
+                EXPECT_FALSE(meets(caption, l))
+                    << control->objectName().toStdString() << "'s caption meets " << describe(l);
         }
         // The squares of the ticks stand whole in their rows and apart from each other.
         QList<QRect> squares;

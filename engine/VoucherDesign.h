@@ -4,6 +4,7 @@
 // columns and reference saves. The engine (VoucherForm) does everything else once; a voucher module
 // fills one VoucherDesign and adds only what its window really does differently.
 
+#include <QColor>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace engine {
 
@@ -101,9 +103,13 @@ struct FormLine {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 struct FormCaption {
+    FormCaption() = default;
+    FormCaption(int left, int top, QString text, double fontSize = 9, QColor color = {})
+        : left(left), top(top), text(std::move(text)), fontSize(fontSize), color(color) {}
     int left = 0, top = 0;
     QString text;
     double fontSize = 9;
+    QColor color; // none: the form's own ink
 };
 // A caption of a window's form table, its text a UTF-8 literal.
 struct CaptionText {

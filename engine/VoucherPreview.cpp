@@ -86,6 +86,7 @@ QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
         DrawnCaption d;
         d.text = text;
         d.font = f;
+        d.color = formInk();
         const QPointF baseline(std::round(left), top + QFontMetrics(f).ascent());
         d.baseline = baseline;
         QPainterPath letters;
@@ -115,8 +116,10 @@ QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
             }
             continue;
         }
-        const QFont f = captionFont(c);
-        out.append(drawn(c.text, f, tw(c.left), tw(c.top)));
+        DrawnCaption d = drawn(c.text, captionFont(c), tw(c.left), tw(c.top));
+        if (c.color.isValid())
+            d.color = c.color;
+        out.append(d);
     }
     return out;
 }
@@ -140,7 +143,7 @@ void VoucherPreview::paintEvent(QPaintEvent* e) {
     // and a dotted line is dotted whole even where none of it shows.
     const QRegion& painted = e->region();
     QPainter p(this);
-    QPen form(QColor(70, 110, 160));
+    QPen form(formInk());
     form.setStyle(Qt::DotLine);
     p.setPen(form);
     for (const FormLine& l : m_form.lines) {
@@ -148,10 +151,10 @@ void VoucherPreview::paintEvent(QPaintEvent* e) {
         if (painted.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
             p.drawLine(line);
     }
-    p.setPen(QColor(70, 110, 160));
     for (const DrawnCaption& c : std::as_const(m_drawn)) {
         if (!painted.intersects(inkOf(c)))
             continue;
+        p.setPen(c.color);
         p.setFont(c.font);
         p.drawText(c.baseline, c.text);
     }

@@ -27,12 +27,14 @@ struct GuideLines {
     bool toRight = false;
 };
 
-// A caption as the preview draws it, in the preview's pixels: `text` in `font` from `baseline`, the
-// outlines of its letters within `rect`. A place caption (亿 ... 分) is drawn one unit over each box of an
-// amount control: each unit is its own drawn caption naming the control, the box and the box's rectangle.
+// A caption as the preview draws it, in the preview's pixels: `text` in `font` and `color` from
+// `baseline`, the outlines of its letters within `rect`. A place caption (亿 ... 分) is drawn one unit over
+// each box of an amount control: each unit is its own drawn caption naming the control, the box and the box's
+// rectangle.
 struct DrawnCaption {
     QString text;
     QFont font;
+    QColor color;
     QPointF baseline;
     QRectF rect;
     const ui::PostInput* cells = nullptr;
@@ -48,6 +50,8 @@ class VoucherPreview : public QWidget {
     static constexpr double smallestCaptionSize = 7;
 
     VoucherPreview(const FormPicture& form, QWidget* parent);
+    // The ink of the form's lines and of its captions that name no colour of their own.
+    static QColor formInk() { return QColor(70, 110, 160); }
     void setGuideLines(const GuideLines& g) {
         m_guide = g;
         update();

@@ -21,6 +21,7 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace {
@@ -64,15 +65,24 @@ bool marksATick(const engine::VoucherForm& form, const QWidget* w) {
     });
 }
 
-// A caption's letters with a pixel of room around them: captions that touch a box or each other count.
+// The pixels a caption's letters shade (every pixel their outline reaches into: the edges are
+// antialiased) with a pixel of room around them: captions that touch a box or each other count.
 QRectF withMargin(const QRectF& r) {
-    return r.adjusted(-1, -1, 1, 1);
+    return QRectF(r.toAlignedRect()).adjusted(-1, -1, 1, 1);
 }
 
 // The pixels a line of the form covers, as the preview draws it (one pixel wide).
 QRectF pixelsOf(const engine::FormLine& l) {
     const QPointF a(tw(l.x1), tw(l.y1)), b(tw(l.x2), tw(l.y2));
     return QRectF(a, b).normalized().adjusted(0, 0, 1, 1);
+}
+
+// Whether a caption's letters meet a line of the form: they keep a pixel from it above and below, and two
+// beside them, where a divider a single pixel from the letters reads as touching them (letters stand
+// about a pixel apart).
+bool meets(const QRectF& letters, const engine::FormLine& l) {
+    const int beside = l.x1 == l.x2 ? 2 : 1;
+    return QRectF(letters.toAlignedRect()).adjusted(-beside, -1, beside, 1).intersects(pixelsOf(l));
 }
 
 std::string describe(const engine::FormLine& l) {
@@ -117,7 +127,7 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 EXPECT_FALSE(r.intersects(captions[j].rect))
                     << describe(c) << " runs into " << describe(captions[j]);
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(r.intersects(pixelsOf(l))) << describe(c) << " crosses " << describe(l);
+                EXPECT_FALSE(meets(c.rect, l)) << describe(c) << " meets " << describe(l);
             EXPECT_FALSE(!c.cells && isPlaceCaption(c.text)) << describe(c) << " stands over no cells";
             if (c.cells) {
                 const double middle = c.baseline.x() + QFontMetricsF(c.font).horizontalAdvance(c.text) / 2;
@@ -134,8 +144,8 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
             if (caption.isNull())
                 continue;
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(withMargin(caption).intersects(pixelsOf(l)))
-                    << control->objectName().toStdString() << "'s caption crosses " << describe(l);
+                EXPECT_FALSE(meets(caption, l))
+                    << control->objectName().toStdString() << "'s caption meets " << describe(l);
         }
         // The squares of the ticks stand whole in their rows and apart from each other.
         QList<QRect> squares;
@@ -166,12 +176,16 @@ TEST(DrawnForms, CaptionsStandClearOfTheControlsAndOverTheirCells) {
                 each.append(i);
             EXPECT_EQ(over, each) << cells->objectName().toStdString() << " has not one place caption a box";
             // The boxes stand whole within their row: no line of the form runs through them or along their
-            // edges (the control would hide it, or its edge would vanish in the line).
-            const QRectF boxes =
-                withMargin(QRectF(cells->geometry()).adjusted(cells->cellRect(0).left(), 0, 0, 0));
+            // edges (the control would hide it, or its edge would vanish in the line), and no other box of
+            // the picture lies over any of them or their edges.
+            const QRectF boxes = QRectF(cells->geometry()).adjusted(cells->cellRect(0).left(), 0, 0, 0);
             for (const engine::FormLine& l : preview->form().lines)
-                EXPECT_FALSE(boxes.intersects(pixelsOf(l)))
+                EXPECT_FALSE(withMargin(boxes).intersects(pixelsOf(l)))
                     << cells->objectName().toStdString() << "'s boxes meet " << describe(l);
+            for (const QWidget* control : controls)
+                EXPECT_FALSE(control != cells && boxes.intersects(QRectF(control->geometry())))
+                    << control->objectName().toStdString() << " lies over "
+                    << cells->objectName().toStdString() << "'s boxes";
         }
     }
     EXPECT_GT(windows, 40);
@@ -202,5 +216,97 @@ TEST(DrawnForms, TheDepositSlipsTitleStandsClearOfALongBankName) {
                 EXPECT_FALSE(c.rect.intersects(place)) << describe(c);
             }
         EXPECT_TRUE(titled);
+    }
+}
+
+// The printed words of a paper form the picture shows, each by the box it names where it names one: on the
+// box's row before it, or in its column just over or under it. A word a form replaced or leaves out is not
+// drawn at all.
+TEST(DrawnForms, TheFormsWordsStandByTheBoxesTheyName) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    const struct {
+        const char* window;
+        const char* text;
+        const char* box; // empty: the word names no box of its own
+        QColor color;    // invalid: the form's own ink
+    } words[] = {
+        {"Frm_dgproxy", "流水号：", "Txt_CheckCode", {}},
+        {"Frm_dgproxy", "NO.", "Txt_CheckCode", QColor(Qt::red)},
+        {"Frm_dgproxy", "汇出行名称", "Txt_RemitterBank", {}},
+        {"Frm_dgproxy", "汇入行名称", "Txt_CheckTakerBank", {}},
+        {"Frm_dgproxy", "人民币（大写）", "Lbl_Money", {}},
+        {"FrmForeign", "日", "Txt_day", {}},
+        {"FrmForeign", "DAY", "Txt_day", {}},
+        {"FrmForeign", "MONTH", "txt_month", {}},
+        {"FrmForeign", "YEAR", "Txt_year", {}},
+        {"FrmForeign", "祈付", "txt_Payee", {}},
+        {"FrmForeign", "PAY TO", "", {}},
+        {"FrmForeign", "或持票人", "", {}},
+        {"FrmForeign", "OR BEARER", "", {}},
+        {"FrmForeign", "港币", "Lbl_Money", {}},
+        {"FrmForeign", "HONG KONG", "", {}},
+        {"FrmForeign", "DOLLARS", "", {}},
+        {"FrmXHproxy", "附加信息及用途：", "Lbl_Purpose", {}},
+        {"FrmXHproxy", "支付密码", "Txt_Psd", {}},
+        {"FrmXiAnProxy", "附加信息及用途：", "Lbl_Purpose", {}},
+    };
+    const struct {
+        const char* window;
+        const char* text;
+    } absent[] = {
+        {"Frm_dgproxy", "开户银行"},
+        {"Frm_dgproxy", "人民币(大写)"},
+        {"Frm_dgproxy", "No."},
+        {"FrmForeign", "签名"},
+    };
+    std::map<QString, std::unique_ptr<engine::VoucherForm>> windows;
+    const auto previewOf = [&](const char* name) -> engine::VoucherPreview* {
+        std::unique_ptr<engine::VoucherForm>& w = windows[QString::fromUtf8(name)];
+        if (!w) {
+            w = open(QString::fromUtf8(name));
+            if (!w)
+                return nullptr;
+            w->show();
+            QApplication::processEvents();
+        }
+        return w->findChild<engine::VoucherPreview*>();
+    };
+    for (const auto& word : words) {
+        SCOPED_TRACE(std::string(word.window) + " " + word.text);
+        engine::VoucherPreview* preview = previewOf(word.window);
+        ASSERT_TRUE(preview);
+        const QList<engine::DrawnCaption> captions = preview->drawnCaptions();
+        const auto c = std::find_if(captions.begin(), captions.end(), [&](const engine::DrawnCaption& d) {
+            return d.text == QString::fromUtf8(word.text);
+        });
+        if (c == captions.end()) {
+            ADD_FAILURE() << "not drawn";
+            continue;
+        }
+        EXPECT_EQ(c->color, word.color.isValid() ? word.color : engine::VoucherPreview::formInk());
+        if (*word.box == 0)
+            continue;
+        const QWidget* box = preview->findChild<QWidget*>(QString::fromUtf8(word.box));
+        if (!box) {
+            ADD_FAILURE() << "no box " << word.box;
+            continue;
+        }
+        const QRectF b(box->geometry()), l = c->rect;
+        const bool onItsRow = l.center().y() > b.top() && l.center().y() < b.bottom() &&
+                              l.right() <= b.left() && b.left() - l.right() < tw(1200);
+        const double above = b.top() - l.bottom(), below = l.top() - b.bottom();
+        const bool inItsColumn = l.right() > b.left() && l.left() < b.right() &&
+                                 ((above >= 0 && above < tw(600)) || (below >= 0 && below < tw(600)));
+        EXPECT_TRUE(onItsRow || inItsColumn) << "stands away from " << word.box;
+    }
+    for (const auto& word : absent) {
+        SCOPED_TRACE(std::string(word.window) + " " + word.text);
+        engine::VoucherPreview* preview = previewOf(word.window);
+        ASSERT_TRUE(preview);
+        for (const engine::DrawnCaption& c : preview->drawnCaptions())
+            EXPECT_NE(c.text.toStdString(), word.text);
     }
 }

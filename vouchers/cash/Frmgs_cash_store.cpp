@@ -25,7 +25,7 @@ FormPicture slipPicture() {
         {L, 2060, R, 2060},
         {1680, T, 1680, B},       // after the captions
         {7080, 1320, 7080, B},    // account, bank and capitals | source, payer and figures
-        {7860, 1320, 7860, 2060}, // the captions of the right column
+        {7890, 1320, 7890, 2060}, // the captions of the right column
         {7080, 2300, R, 2300},    // the captions of the digit cells
     };
     f.captions += formCaptions({
@@ -36,7 +36,7 @@ FormPicture slipPicture() {
         {360, 1020, "存款人全称", 9},
         {360, 1400, "存款人帐号", 9},
         {360, 1780, "存款人开户行", 9},
-        {7110, 1400, "款项来源", 9},
+        {7125, 1400, "款项来源", 9},
         {7170, 1780, "交款人", 9},
         {360, 2240, "金额", 9},
         {360, 2520, "（大写）", 9},

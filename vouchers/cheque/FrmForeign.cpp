@@ -26,16 +26,26 @@ VoucherDesign makeDesign() {
     d.previewWidth = 11295;
     d.previewHeight = 5415;
 
-    // The bank's Hong Kong dollar cheque: date top right (day, month, year), 祈付 ... 或持票人, the
-    // amount in words and in figures, the drawer's line at the bottom left and the signature typed over
-    // its line at the bottom right.
+    // The bank's Hong Kong dollar cheque, each printed word in Chinese over its English: the date top right
+    // (day, month, year), 祈付 ... 或持票人, the amount in words and in figures, the drawer's line at the
+    // bottom left and an empty area to its right, where the signature is typed.
     d.form.lines = {{60, 60, 11235, 60},      {60, 5355, 11235, 5355},   {60, 60, 60, 5355},
                     {11235, 60, 11235, 5355}, {6840, 1500, 10920, 1500}, {1080, 2400, 9840, 2400},
-                    {1080, 3480, 7560, 3480}, {240, 4920, 5040, 4920},   {7680, 4650, 10215, 4650}};
-    d.form.captions = {{7440, 1560, u("日"), 9},        {8400, 1560, u("月"), 9},
-                       {9720, 1560, u("年"), 9},        {240, 2040, u("祈付"), 10},
-                       {9960, 2040, u("或持票人"), 10}, {240, 2640, u("港币"), 10},
-                       {7680, 2700, u("HK$"), 10},      {8700, 4710, u("签名"), 10}};
+                    {1080, 3480, 7560, 3480}, {240, 4920, 5040, 4920}};
+    d.form.captions = formCaptions({{7440, 1560, "日", 9},
+                                    {7440, 1800, "DAY", 8},
+                                    {8400, 1560, "月", 9},
+                                    {8400, 1800, "MONTH", 8},
+                                    {9720, 1560, "年", 9},
+                                    {9720, 1800, "YEAR", 8},
+                                    {240, 2040, "祈付", 10},
+                                    {240, 2320, "PAY TO", 8},
+                                    {9960, 2040, "或持票人", 10},
+                                    {9960, 2320, "OR BEARER", 8},
+                                    {240, 2640, "港币", 10},
+                                    {240, 2920, "HONG KONG", 8},
+                                    {240, 3110, "DOLLARS", 8},
+                                    {7680, 2700, "HK $", 10}});
 
     using K = ControlKind;
     d.controls = {

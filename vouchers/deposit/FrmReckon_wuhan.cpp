@@ -38,7 +38,8 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         {"Txt_RemitterFN", 1380, 840, 1905, 240},
         {"Lbl_RemitterA", 1380, 1120, 1815, 285},
         {"Txt_RemitterB", 1380, 1480, 1935, 270},
-        {"PostInput_M", 1260, 1935, 2100, 405},
+        // A pixel less high than given, so the payee's name box under it leaves the cells' bottom edge whole.
+        {"PostInput_M", 1260, 1935, 2100, 390},
         {"Txt_CheckTakerFN", 1380, 2320, 1875, 270},
         {"Lbl_CheckTakerA", 1380, 2640, 1875, 285},
         {"Txt_CheckTakerB", 1380, 3000, 1935, 270},
@@ -161,8 +162,8 @@ FormPicture formPicture() {
         {8100, 2490, "通过武汉电子支付系统", 8},
         {4500, 2810, "张数", 8},
         {5420, 2810, "票据号码", 8},
-        {4470, 3130, "备", 7.5},
-        {4470, 3300, "注", 7.5},
+        {4485, 3130, "备", 7.5},
+        {4485, 3300, "注", 7.5},
         {8700, 3200, "收款人开户银行签章", 9},
     });
     return f;

@@ -42,7 +42,7 @@ const proxy::Place kPlaces[] = {
 
 const VoucherDesign& FrmXHproxy::xhDesign() {
     static const VoucherDesign d = design({"FrmXHproxy", "编辑打印结算业务申请书", "结 算 业 务 申 请 书",
-                                           9675, kPlaces, "汇款人", "附加信息及用途", 1440});
+                                           9675, kPlaces, "汇款人", "附加信息及用途", 1440, 5940, 3600});
     return d;
 }
 

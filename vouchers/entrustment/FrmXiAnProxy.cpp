@@ -43,7 +43,7 @@ const proxy::Place kPlaces[] = {
 VoucherDesign makeDesign() {
     VoucherDesign d =
         SettlementProxy::design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
-                                 kPlaces, "委托人", "用途", 1080});
+                                 kPlaces, "委托人", "用途", 1080, 120, 3135});
     // Unlike the family's other forms, the number is typed into a box without a frame.
     for (ControlDef& c : d.controls)
         if (c.name == u("Txt_CheckCode"))

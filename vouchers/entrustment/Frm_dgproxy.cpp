@@ -10,18 +10,27 @@ namespace {
 // The merchants bank's remark: this form has none, its payment code standing in the remark's row.
 const QString kRemark = u("Txt_backup");
 
-// The merchants bank's form with this form's title and its last two rows, 用途 and 支付密码.
+// The merchants bank's form with this form's title, its date line (the date alone, then the serial number
+// after 流水号： and the red NO.), the banks' rows named for the remitting and the receiving bank, and its
+// last two rows, 用途 and 支付密码, with nothing else printed in them.
 FormPicture formPicture(FormPicture f) {
-    const int remarkLine = 3960;
+    const int remarkLine = 3960, middle = 5880; // the middle line parts the two parties' blocks
     f.lines.removeIf([&](const FormLine& l) { return l.y1 == remarkLine && l.y2 == remarkLine; });
-    f.captions.removeIf([](const FormCaption& c) { return c.text == u("备注"); });
+    const QStringList notOnThisForm{u("备注"), u("委托日期"), u("No."), u("汇出行签章")};
+    f.captions.removeIf([&](const FormCaption& c) { return notOnThisForm.contains(c.text); });
     for (FormCaption& c : f.captions) {
         // Set closer than the wire voucher's title, so that it ends before the bank's name.
         if (c.text == u("电 汇 凭 证"))
             c.text = u("结算业务申请书");
         else if (c.text == u("支付密码"))
             c.top = 3720;
+        else if (c.text == u("人民币(大写)"))
+            c.text = u("人民币（大写）");
+        else if (c.text == u("开户银行"))
+            c.text = c.left < middle ? u("汇出行名称") : u("汇入行名称");
     }
+    f.captions.append({7740, 540, u("流水号："), 9});
+    f.captions.append({8580, 520, u("NO."), 10, QColor(Qt::red)});
     return f;
 }
 

@@ -32,7 +32,7 @@ const QString kLeftMargin = u("左边距");
 void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
     // The form as the bank prints it: the kind row, the two party blocks (the payee's place in two
     // lines beside its narrow boxes), the amount row with the units over the cells, the payment code and
-    // the purpose; each tick's caption stands beside its square.
+    // the purpose, named where its box stands; each tick's caption stands beside its square.
     d.form.lines = {{60, 1080, 11835, 1080},    {60, 4440, 11835, 4440}, {60, 1080, 60, 4440},
                     {11835, 1080, 11835, 4440}, {60, 1410, 11835, 1410}, {720, 1780, 5835, 1780},
                     {6960, 1780, 11835, 1780},  {720, 2170, 5835, 2170}, {6960, 2155, 11835, 2155},
@@ -51,16 +51,16 @@ void describeForm(VoucherDesign& d, const SettlementProxy::Form& form) {
                        {780, 1480, u("全  称"), 9},
                        {780, 1850, u("账  号"), 9},
                        {780, 2240, u("开户银行"), 9},
-                       {6990, 1480, u("全  称"), 9},
-                       {6990, 1850, u("账  号"), 9},
-                       {6990, 2190, u("汇入"), 7.5},
-                       {6990, 2355, u("地点"), 7.5},
+                       {7005, 1480, u("全  称"), 9},
+                       {7005, 1850, u("账  号"), 9},
+                       {7005, 2190, u("汇入"), 7.5},
+                       {7005, 2355, u("地点"), 7.5},
                        {8220, 2240, u("省"), 9},
                        {9160, 2240, u("市"), 9},
                        {120, 2700, u("金额"), 9},
                        {7920, 2580, u("亿千百十万千百十元角分"), 7.5},
                        {6000, 3135, u("支付密码"), 9},
-                       {120, 3135, u("附加信息及用途："), 9}};
+                       {form.purposeCaptionLeft, form.purposeCaptionTop, u("附加信息及用途："), 9}};
     for (const proxy::Place& p : form.places)
         for (const proxy::Tick& t : kTicks)
             if (qstrcmp(p.name, t.box) == 0)

@@ -20,7 +20,8 @@ class SettlementProxy : public Frmproxy {
         std::span<const proxy::Place> places; // the boxes over the form
         const char* partyWord;                // the entry labels' word for the remitter
         const char* purposeLabel;
-        int purposeListLeft; // twips, where the purpose list follows its label
+        int purposeListLeft;                       // twips, where the purpose list follows its label
+        int purposeCaptionLeft, purposeCaptionTop; // twips, where the form names the purpose's box
     };
     static engine::VoucherDesign design(const Form& form);
 

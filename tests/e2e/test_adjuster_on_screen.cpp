@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -303,13 +304,8 @@ class AdjusterOnScreen : public ::testing::Test {
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
         const auto key = std::find_if(nodeKeyTable().begin(), nodeKeyTable().end(),
                                       [&](const NodeKeyEntry& e) { return e.window == window; });
-        pub().CurrentBank =
-            key != nodeKeyTable().end() ? key->bank : banksOfWindowsWithoutANode.value(window);
-        QDialog* d = createWindow(window);
-        auto* form = qobject_cast<engine::VoucherForm*>(d);
-        if (!form)
-            delete d;
-        return std::unique_ptr<engine::VoucherForm>(form);
+        return openVoucherWindow(
+            window, key != nodeKeyTable().end() ? key->bank : banksOfWindowsWithoutANode.value(window));
     }
 };
 

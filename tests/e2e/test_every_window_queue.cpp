@@ -16,6 +16,7 @@
 #include "tests/support/LayoutRows.h"
 #include "tests/support/PrintQueue.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -78,12 +79,7 @@ class EveryWindow : public ::testing::Test {
     // A new instance of the window as its first tree node opens it; a window that no tree node opens is
     // opened by its name for its bank.
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-        pub().CurrentBank = everywindow::bankOf(window);
-        QDialog* d = createWindow(window);
-        auto* form = qobject_cast<engine::VoucherForm*>(d);
-        if (!form)
-            delete d;
-        return std::unique_ptr<engine::VoucherForm>(form);
+        return openVoucherWindow(window, everywindow::bankOf(window));
     }
 
     // Fills the window and prints it on the given printer system; false when the print failed.

@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -53,27 +54,10 @@ class WindowPlaces : public ::testing::Test {
         fillUnitWords();
     }
     std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-        pub().CurrentBank = bankOf(window);
-        std::unique_ptr<QDialog> d(createWindow(window));
-        auto* form = qobject_cast<engine::VoucherForm*>(d.get());
-        if (!form) {
+        auto form = openVoucherWindow(window, bankOf(window));
+        if (!form)
             ADD_FAILURE() << window.toStdString() << " opens no voucher window";
-            return nullptr;
-        }
-        d.release();
-        return std::unique_ptr<engine::VoucherForm>(form);
-    }
-    // Runs `check(name, window)` on every registered voucher window, opened for its bank.
-    template <class Check> void forEveryVoucherWindow(Check check) {
-        for (const QString& name : registeredWindows()) {
-            pub().CurrentBank = bankOf(name);
-            std::unique_ptr<QDialog> d(createWindow(name));
-            auto* form = qobject_cast<engine::VoucherForm*>(d.get());
-            if (!form)
-                continue;
-            SCOPED_TRACE(name.toStdString());
-            check(name, *form);
-        }
+        return form;
     }
 };
 
@@ -240,7 +224,7 @@ TEST_F(WindowPlaces, ControlsStandWhereTheirWindowPutsThem) {
 // Every control of every window lies inside the window and inside the frame or picture that holds it,
 // so every border it draws shows.
 TEST_F(WindowPlaces, EveryControlStandsInsideItsWindow) {
-    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
+    forEveryVoucherWindow(bankOf, [&](const QString&, engine::VoucherForm& w) {
         for (const QWidget* c : w.findChildren<QWidget*>()) {
             if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_"_s))
                 continue;
@@ -653,7 +637,7 @@ TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
     const QStringList serif{u"Noto Serif CJK SC"_s};
     EXPECT_EQ(sans, (QStringList{u"DejaVu Sans"_s, u"Noto Sans CJK SC"_s}));
     EXPECT_EQ(QApplication::font(), ui::programFont());
-    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
         const QStringList serifNames = serifControls().value(name);
         for (const QString& control : serifNames)
             EXPECT_TRUE(w.findChild<QWidget*>(control)) << control.toStdString();
@@ -670,7 +654,7 @@ TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
 // size where it gives none: one too narrow for its text is widened, never drawn smaller.
 TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
     using K = engine::ControlKind;
-    forEveryVoucherWindow([&](const QString&, engine::VoucherForm& w) {
+    forEveryVoucherWindow(bankOf, [&](const QString&, engine::VoucherForm& w) {
         QSet<QString> sizedByRow;
         for (const auto& [control, column] : w.design().layout.previewFonts)
             sizedByRow.insert(control);
@@ -698,7 +682,7 @@ bool laidOverOnPurpose(const QString& window, const QWidget* caption, const QWid
 // A label's or tick's caption shows whole: within its own control's width and a pixel clear of the controls
 // beside it, on the voucher picture and in the entry frame alike.
 TEST_F(WindowPlaces, EveryCaptionShowsWhole) {
-    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
         w.show();
         QApplication::processEvents();
         for (const QWidget* c : w.findChildren<QWidget*>()) {
@@ -866,10 +850,11 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             EXPECT_EQ(w->textOf(box), u"A\nB"_s) << box.toStdString();
         }
         // Enter starts no line in any other box.
-        if (a.onlyThese)
+        if (a.onlyThese) {
             for (const QPlainTextEdit* area : w->findChildren<QPlainTextEdit*>())
                 EXPECT_TRUE(a.boxes.contains(controlOf(area)))
                     << controlOf(area).toStdString() << " takes several lines";
+        }
     }
     for (const QString& name : registeredWindows()) {
         std::unique_ptr<QDialog> d;
@@ -939,7 +924,7 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
             }
         }
     }
-    forEveryVoucherWindow([&](const QString& name, engine::VoucherForm& w) {
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
         for (const engine::PrintItem& i : w.design().print.items)
             if (i.kind == engine::PrintKind::Characters) {
                 EXPECT_TRUE(listed.contains(name)) << "prints " << i.source.toStdString();

@@ -13,6 +13,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,12 +33,8 @@ using namespace Qt::StringLiterals;
 const QHash<QString, QString> banksOfWindowsWithoutANode{{u"FrmConsign1"_s, u"中国农业银行"_s}};
 
 std::unique_ptr<engine::VoucherForm> open(const QString& window) {
-    pub().CurrentBank = treeBankOf(window, banksOfWindowsWithoutANode.value(window, u"中国工商银行"_s));
-    QDialog* d = createWindow(window);
-    auto* form = qobject_cast<engine::VoucherForm*>(d);
-    if (!form)
-        delete d;
-    return std::unique_ptr<engine::VoucherForm>(form);
+    return openVoucherWindow(window,
+                             treeBankOf(window, banksOfWindowsWithoutANode.value(window, u"中国工商银行"_s)));
 }
 
 bool isPlaceCaption(const QString& text) {

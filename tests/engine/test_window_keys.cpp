@@ -7,6 +7,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -28,21 +29,13 @@ class WindowKeys : public ::testing::Test {
     // Runs `check` on every voucher window, opened for its first tree node's bank and shown; the number
     // of windows.
     int forEachWindow(const std::function<void(const QString&, engine::VoucherForm*)>& check) {
-        int windows = 0;
-        for (const QString& name : registeredWindows()) {
-            pub().CurrentBank = treeBankOf(name);
-            std::unique_ptr<QDialog> d(createWindow(name));
-            auto* w = qobject_cast<engine::VoucherForm*>(d.get());
-            if (!w)
-                continue;
-            ++windows;
-            SCOPED_TRACE(name.toStdString());
-            w->show();
-            QApplication::setActiveWindow(w);
-            msgs.clear();
-            check(name, w);
-        }
-        return windows;
+        return forEveryVoucherWindow([](const QString& name) { return treeBankOf(name); },
+                                     [&](const QString& name, engine::VoucherForm& w) {
+                                         w.show();
+                                         QApplication::setActiveWindow(&w);
+                                         msgs.clear();
+                                         check(name, &w);
+                                     });
     }
     // A key pressed where the focus is.
     static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {

@@ -58,6 +58,13 @@ ControlDef controlDef(ControlKind kind, const char* name, const char* parent, in
                       QString::fromUtf8(caption), fontSize);
 }
 
+ControlDef* controlNamed(QList<ControlDef>& controls, const QString& name) {
+    for (ControlDef& c : controls)
+        if (c.name == name)
+            return &c;
+    return nullptr;
+}
+
 PrintItem printItem(const QString& source, const QString& leftColumn, const QString& topColumn,
                     const QStringList& gates) {
     PrintItem p;

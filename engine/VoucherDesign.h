@@ -97,6 +97,9 @@ ControlDef controlDef(ControlKind kind, const QString& name, const QString& pare
 // The same with the names and texts as UTF-8 literals, for a design's table written out row by row.
 ControlDef controlDef(ControlKind kind, const char* name, const char* parent, int left, int top, int width,
                       int height, const char* caption = "", double fontSize = 0);
+// The control of that name in a design's table, for a window that changes a table it builds on; null
+// where the table has none.
+ControlDef* controlNamed(QList<ControlDef>& controls, const QString& name);
 
 // What the preview draws to look like the paper form: lines and captions in twips of the preview.
 struct FormLine {

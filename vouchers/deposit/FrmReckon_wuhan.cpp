@@ -18,13 +18,6 @@ const WindowRegistration registration("FrmReckon_wuhan",
 
 using K = ControlKind;
 
-ControlDef* find(QList<ControlDef>& controls, const char* name) {
-    for (ControlDef& c : controls)
-        if (c.name == u(name))
-            return &c;
-    return nullptr;
-}
-
 // Deposit slip two's controls at this slip's places, the bill number entry, its two spaced previews and
 // the payment-system tick.
 QList<ControlDef> controls(QList<ControlDef> c) {
@@ -77,7 +70,7 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         {"Txt_Money", 1080, 2160, 1215, 315},
     };
     for (const auto& p : places)
-        if (ControlDef* d = find(c, p.name)) {
+        if (ControlDef* d = controlNamed(c, u(p.name))) {
             d->left = p.left;
             d->top = p.top;
             d->width = p.width;
@@ -85,10 +78,10 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         }
     for (const char* list :
          {"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"})
-        find(c, list)->width = 3255;
+        controlNamed(c, u(list))->width = 3255;
     // The bill number's previews only show the typed number spread out; nothing is typed into them.
     for (const char* preview : {"Txt_CheckC", "Txt_CheckCode"})
-        find(c, preview)->kind = K::Label;
+        controlNamed(c, u(preview))->kind = K::Label;
 
     c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
     c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");

@@ -87,10 +87,7 @@ void describeControls(VoucherDesign& d) {
     for (const Place& p : places)
         d.controls << controlDef(p.kind, u(p.name), u(p.parent), p.left, p.top, p.width, p.height,
                                  u(p.caption));
-    const auto def = [&d](const char* name) -> ControlDef& {
-        return *std::find_if(d.controls.begin(), d.controls.end(),
-                             [name](const ControlDef& c) { return c.name == u(name); });
-    };
+    const auto def = [&d](const char* name) -> ControlDef& { return *controlNamed(d.controls, u(name)); };
     def("Chk_Date").checked = true;
     def("Lbl_bank").fontSize = 13.5;
     // The account the list fills is a label, standing on the entry's colour as the boxes do.

@@ -4,8 +4,6 @@
 #include "app/WindowRegistry.h"
 #include "vouchers/transfer/FrmJSTele.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
@@ -92,11 +90,8 @@ QList<ControlDef> controls(const QList<ControlDef>& js) {
                                                   {u("Label9"), u("Txt_Money")},
                                                   {u("Label8"), u("Cmb_Purpose")},
                                                   {u("Label4"), u("DTPicker1")}};
-    const auto named = [&c](const QString& name) {
-        return std::find_if(c.begin(), c.end(), [&](const ControlDef& d) { return d.name == name; });
-    };
     for (const auto& [label, entry] : labelled)
-        named(label)->top = named(entry)->top;
+        controlNamed(c, label)->top = controlNamed(c, entry)->top;
     for (ControlDef& d : c) {
         if (d.name == u("Label2"))
             d.caption = u("委托人全称");

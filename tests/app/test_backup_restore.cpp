@@ -686,6 +686,19 @@ struct WhileHeld {
     explicit WhileHeld(std::function<void()> meanwhile) { setRestoreHeldHook(std::move(meanwhile)); }
     ~WhileHeld() { setRestoreHeldHook({}); }
 };
+
+// A backup holding "备份中", the database in use holding "现有数据" as well, and another program that
+// has the database open.
+struct BesideAnotherProgram {
+    Backup t;
+    QString saved = [this] {
+        t.addPurpose(QStringLiteral("备份中"));
+        const QString file = t.backUpTo(QStringLiteral("saved.db"));
+        t.addPurpose(QStringLiteral("现有数据"));
+        return file;
+    }();
+    OtherProgram other{t.prog.dbPath()};
+};
 } // namespace
 
 // The moment the restore holds the database, another program that had it open tries to write, or a
@@ -694,11 +707,8 @@ struct WhileHeld {
 // data, never on a file of its own; a journal stops the restore before anything is written. Either way
 // what is in use afterwards is the backup or the old data, whole.
 TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData) {
-    Backup t;
-    t.addPurpose(QStringLiteral("备份中"));
-    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
-    t.addPurpose(QStringLiteral("现有数据"));
-    OtherProgram other(t.prog.dbPath());
+    BesideAnotherProgram b;
+    auto& [t, saved, other] = b;
     ASSERT_EQ(other.purposes("现有数据"), 1);
     const QString journal = t.prog.dbPath() + QStringLiteral("-journal");
     const QString wal = t.prog.dbPath() + QStringLiteral("-wal");
@@ -743,11 +753,8 @@ TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData)
 // save does, then says the database is in use and replaces nothing; the other program goes on. Once it
 // is done, the restore goes through.
 TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
-    Backup t;
-    t.addPurpose(QStringLiteral("备份中"));
-    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
-    t.addPurpose(QStringLiteral("现有数据"));
-    OtherProgram other(t.prog.dbPath());
+    BesideAnotherProgram b;
+    auto& [t, saved, other] = b;
     for (const char* holding : {"BEGIN IMMEDIATE; INSERT INTO purpose (用途) VALUES ('其间');",
                                 "BEGIN; SELECT count(*) FROM purpose;"}) {
         SCOPED_TRACE(holding);

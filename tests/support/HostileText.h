@@ -130,17 +130,16 @@ inline void pasteOver(QWidget* box, const QString& text, Paste way = Paste::Ctrl
 // Types the text at the cursor as a keyboard does: one key a character (a surrogate pair, or half of
 // one, as one key), Return for every line break, Tab for a tab.
 inline void typeKeys(QWidget* box, const QString& text) {
-    QWidget* e = box;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
-            QTest::keyClick(e, Qt::Key_Return);
+            QTest::keyClick(box, Qt::Key_Return);
             continue;
         }
         if (c == u'\t') {
-            QTest::keyClick(e, Qt::Key_Tab);
+            QTest::keyClick(box, Qt::Key_Tab);
             continue;
         }
         QString key = text.mid(i, 1);
@@ -148,8 +147,8 @@ inline void typeKeys(QWidget* box, const QString& text) {
             key = text.mid(i++, 2);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, key);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, key);
-        QApplication::sendEvent(e, &press);
-        QApplication::sendEvent(e, &release);
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
     }
 }
 

@@ -163,7 +163,7 @@ QString integerCapitals(const QString& digits, bool noZeroAfterWan) {
 
 } // namespace
 
-AmountRefusal checkTypedAmount(const QString& typed, QString* plain) {
+AmountRefusal checkTypedAmount(const QString& typed, QString* plain, int integerDigitsAllowed) {
     if (typed.isEmpty())
         return AmountRefusal::Empty;
     QString digits;
@@ -176,7 +176,7 @@ AmountRefusal checkTypedAmount(const QString& typed, QString* plain) {
     // The value decides, however it is written: 1.5e2 is 150, 1e-5 has five decimals, 12.50 has one.
     const qint64 integerDigits = digits.isEmpty() ? 0 : qMax<qint64>(0, point);
     const qint64 decimals = digits.isEmpty() ? 0 : qMax<qint64>(0, digits.size() - point);
-    if (integerDigits > MaxIntegerDigits)
+    if (integerDigits > qMin(integerDigitsAllowed, MaxIntegerDigits))
         return AmountRefusal::TooManyDigits;
     if (decimals > 2)
         return AmountRefusal::TooManyDecimals;
@@ -191,6 +191,10 @@ AmountRefusal checkTypedAmount(const QString& typed, QString* plain) {
             *plain = digits.left(point) + QLatin1Char('.') + digits.mid(point);
     }
     return AmountRefusal::None;
+}
+
+QString largestAmount(int integerDigits) {
+    return QString(qBound(1, integerDigits, MaxIntegerDigits), QLatin1Char('9')) + QStringLiteral(".99");
 }
 
 QString capitalsOf(const QString& plainAmount, const CapitalsStyle& style) {

@@ -22,12 +22,15 @@ bool isPlainAmountText(const QString& text);
 QString amountText(double value);
 
 // Why a typed amount is refused; None for an amount that can be written in capitals. The value decides,
-// read exactly however it is written: at most nine integer digits and two decimals (1.5e2 and 12.500
-// are accepted, 1e-5 is not). An accepted amount gives its plain text, exactly and in its shortest
-// form (1.5e2 -> 150, +0012.50 -> 12.5).
+// read exactly however it is written: at most `integerDigits` (never more than nine) integer digits and
+// two decimals (1.5e2 and 12.500 are accepted, 1e-5 is not). An accepted amount gives its plain text,
+// exactly and in its shortest form (1.5e2 -> 150, +0012.50 -> 12.5).
 enum class AmountRefusal { None, Empty, NotNumber, Negative, TooManyDigits, TooManyDecimals };
-AmountRefusal checkTypedAmount(const QString& typed, QString* plain = nullptr);
 constexpr int MaxIntegerDigits = 9;
+AmountRefusal checkTypedAmount(const QString& typed, QString* plain = nullptr,
+                               int integerDigits = MaxIntegerDigits);
+// The largest amount of that many integer digits: 9999999.99 for 7.
+QString largestAmount(int integerDigits);
 
 // The core converter: the capitals of a plain amount text (digits, at most one point, no sign, at
 // most nine integer digits and two decimals; trailing decimal zeros are allowed). Empty when the text

@@ -1,5 +1,6 @@
 #include "engine/AmountEntry.h"
 
+#include "engine/BoxLimits.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/InputFilter.h"
@@ -15,6 +16,10 @@ AmountEntry::AmountEntry(const VoucherDesign& design, VoucherControls& controls)
 
 void AmountEntry::wire() {
     const AmountDesign& a = m_design.amount;
+    // The control and its mirrors draw the form's cells: every digit that prints has its cell.
+    for (const QString& name : QStringList{a.control} + a.mirrors)
+        if (auto* c = m_controls.ctl<ui::PostInput>(name))
+            c->setIntegerDigits(a.integerDigits);
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;
@@ -77,18 +82,45 @@ void AmountEntry::clearOutputs() {
     showCells(QString());
 }
 
-QString AmountEntry::printedAmountText() const {
-    const AmountDesign& a = m_design.amount;
-    QString typed = m_controls.textOf(a.typedBox);
-    if (typed.isEmpty() || checkTypedAmount(typed) != AmountRefusal::None)
-        return {};
-    if (isPlainAmountText(typed) && typed.trimmed().endsWith(QLatin1Char('.')))
-        typed.remove(typed.lastIndexOf(QLatin1Char('.')), 1);
-    if (a.shortestBeforePrint || !isPlainAmountText(typed)) {
-        if (auto* c = m_controls.ctl<ui::PostInput>(a.control))
-            return amountText(c->value());
+AmountRefusal AmountEntry::refusal(const QString& typed) const {
+    const int cells = m_design.amount.integerDigits;
+    const AmountRefusal r = checkTypedAmount(typed, nullptr, cells);
+    if (r == AmountRefusal::None && moneyCellCount(cellText(typed)) > cells + 2)
+        return AmountRefusal::TooManyDigits;
+    return r;
+}
+
+QString AmountEntry::cellText(const QString& typed) const {
+    QString t = typed;
+    if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
+        t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
+    // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
+    if ((m_design.amount.shortestBeforePrint || !isPlainAmountText(t)) &&
+        m_controls.ctl<ui::PostInput>(m_design.amount.control)) {
+        double v = 0;
+        isNumber(t, &v);
+        return amountText(v);
     }
-    return typed;
+    return t;
+}
+
+QString AmountEntry::printedAmountText() const {
+    const QString typed = m_controls.textOf(m_design.amount.typedBox);
+    if (typed.isEmpty() || refusal(typed) != AmountRefusal::None)
+        return {};
+    return cellText(typed);
+}
+
+void AmountEntry::sayRefused(AmountRefusal r) const {
+    const AmountDesign& a = m_design.amount;
+    QString text = a.notNumberMessage;
+    if (r == AmountRefusal::TooManyDigits)
+        text = QString(a.tooLargeMessage).replace(QStringLiteral("%1"), largestAmount(a.integerDigits));
+    else if (r == AmountRefusal::TooManyDecimals)
+        text = a.decimalsMessage;
+    ui::messages().show(text, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
+    if (QWidget* box = m_controls.control(a.typedBox))
+        box->setFocus();
 }
 
 void AmountEntry::showCells(const QString& amount) {
@@ -106,29 +138,30 @@ void AmountEntry::typedChanged() {
     const AmountDesign& a = m_design.amount;
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     const QString text = box->text();
-    switch (checkTypedAmount(text)) {
+    const AmountRefusal r = refusal(text);
+    switch (r) {
     case AmountRefusal::Empty:
         clearOutputs();
         return;
     case AmountRefusal::NotNumber:
     case AmountRefusal::Negative:
     case AmountRefusal::TooManyDigits:
-        ui::messages().show(a.notNumberMessage, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-        box->setFocus();
+        // More than the form's cells hold is refused as a text that is no amount is: emptied, so nothing
+        // of it shows, prints or is stored.
+        sayRefused(r);
         box->setText(QString());
         return;
     case AmountRefusal::TooManyDecimals:
         // The box keeps the text for correcting, but nothing of it may print or be stored.
-        ui::messages().show(a.decimalsMessage, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-        box->setFocus();
+        sayRefused(r);
         clearOutputs();
         return;
     case AmountRefusal::None:
         break;
     }
-    // From now on the box takes what an amount of nine integer digits and two decimals needs, typed
-    // and pasted alike; the text in it keeps its length.
-    const int most = text.trimmed().contains(QLatin1Char('.')) ? 11 : 9;
+    // From now on the box takes what an amount of the form's cells needs, typed and pasted alike; the
+    // text in it keeps its length.
+    const int most = typedAmountLimit(a, text.trimmed().contains(QLatin1Char('.')));
     ui::filterInput(box, m_boxLimit > 0 ? qMin(most, m_boxLimit) : most);
     double v = 0;
     isNumber(text, &v);
@@ -149,7 +182,7 @@ void AmountEntry::toCapitals() {
     m_money = MoneyCells{};
     const QString typed = m_controls.textOf(a.typedBox);
     QString plain;
-    if (checkTypedAmount(typed) == AmountRefusal::None) {
+    if (refusal(typed) == AmountRefusal::None) {
         if (a.family == AmountFamily::Value) {
             auto* c = m_controls.ctl<ui::PostInput>(a.control);
             plain = amountText(c ? c->value() : typed.trimmed().toDouble());
@@ -193,12 +226,9 @@ bool AmountEntry::readyToPrint() const {
     const AmountDesign& a = m_design.amount;
     // An amount the box refuses would print something other than what it shows.
     if (!a.typedBox.isEmpty()) {
-        const AmountRefusal r = checkTypedAmount(m_controls.textOf(a.typedBox));
+        const AmountRefusal r = refusal(m_controls.textOf(a.typedBox));
         if (r != AmountRefusal::None && r != AmountRefusal::Empty) {
-            ui::messages().show(r == AmountRefusal::TooManyDecimals ? a.decimalsMessage : a.notNumberMessage,
-                                a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-            if (QWidget* w = m_controls.control(a.typedBox))
-                w->setFocus();
+            sayRefused(r);
             return false;
         }
     }
@@ -226,7 +256,8 @@ bool AmountEntry::fillCells() {
         }
     }
     m_money = moneyDigits(m_controls.textOf(a.typedBox));
-    if (m_money.count < 0) {
+    // No digit prints where the form has no cell.
+    if (m_money.count < 0 || m_money.count > a.integerDigits + 2) {
         m_money = MoneyCells{};
         return false;
     }

@@ -29,8 +29,16 @@ class AmountEntry {
   private:
     void typedChanged();
     void clearOutputs();
+    // Why the typed text is refused: the amount check with the form's whole-yuan cells, and an amount
+    // kept as typed whose leading zeros would fill more cells than the form has is too large as well.
+    AmountRefusal refusal(const QString& typed) const;
+    // The text the cells of an accepted amount are filled from: as typed (a point at its end dropped)
+    // where the window keeps it, else the value in its shortest form.
+    QString cellText(const QString& typed) const;
     // The amount text the print will fill the cells from; empty when it fills none.
     QString printedAmountText() const;
+    // Shows the message of a refused amount and puts the focus back into the typed box.
+    void sayRefused(AmountRefusal r) const;
     void showCells(const QString& amount);
     void showMark(); // the current mark on the amount control and its mirrors
 

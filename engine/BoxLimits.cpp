@@ -83,4 +83,8 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     return limits;
 }
 
+int typedAmountLimit(const AmountDesign& amount, bool withPoint) {
+    return amount.integerDigits + (withPoint ? 3 : 1);
+}
+
 } // namespace engine

@@ -15,4 +15,9 @@ namespace engine {
 // The limit of every text box, text area and list of the design, by name.
 QHash<QString, int> boxLimits(const VoucherDesign& design);
 
+// What the typed amount box takes once it holds an amount: the form's whole-yuan cells and one more
+// character (the point, or a digit too many, which the amount check then refuses with its message), or,
+// with a point in the text, those cells, the point and two decimals (9999999.99 for 7 cells).
+int typedAmountLimit(const AmountDesign& amount, bool withPoint);
+
 } // namespace engine

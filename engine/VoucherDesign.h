@@ -294,6 +294,12 @@ struct AmountDesign {
     QString messageTitle = QStringLiteral("Kestrova支票打印");
     QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
     QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
+    // The whole-yuan digit cells of the form (亿 down to 元: 9, the most an amount has): the amount
+    // control and its mirrors draw that many before 角 and 分, the typed box takes no more, and a larger
+    // amount is refused as it is typed or handed over, with `tooLargeMessage` ("%1": the largest amount
+    // the form takes, 9999999.99 for 7 cells), so nothing beyond the cells is shown, stored or printed.
+    int integerDigits = 9;
+    QString tooLargeMessage = QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输!");
     AmountFamily family = AmountFamily::Value;
     CapitalsStyle style;
     // Before printing the typed box takes the control's value in its shortest form (12.50 -> 12.5);
@@ -301,8 +307,9 @@ struct AmountDesign {
     bool shortestBeforePrint = true;
 };
 
-// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！"),
-// shown on the amount control `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
+// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！" and,
+// past the form's cells, "金额超出本凭证可填写的位数，最大为 %1，请重输！"), shown on the amount control
+// `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
 void setTypedAmount(AmountDesign& m);
 
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;

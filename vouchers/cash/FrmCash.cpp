@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
@@ -174,7 +173,6 @@ FrmCash::FrmCash(QWidget* parent) : VoucherForm(cashDesign(), parent) {
     // Borderless boxes except the serial number; the boxes the entry fills stand on their own colour.
     styleFormBoxes({u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Lbl_Money")},
                    {u("Txt_CheckCode")});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
     load();
 }

@@ -82,11 +82,11 @@ const JzCashSlip::Box kBoxes[] = {
 
 const VoucherDesign& FrmJz_cash::jzDesign() {
     static const VoucherDesign d = design(
-        {"FrmJz_cash", "编辑打印现金缴款单", 12390, 8520, slipPicture(), kBoxes, "jz_Cash.defaults.tsv"});
+        {"FrmJz_cash", "编辑打印现金缴款单", 12390, 8520, slipPicture(), kBoxes, "jz_Cash.defaults.tsv", 7});
     return d;
 }
 
-FrmJz_cash::FrmJz_cash(QWidget* parent) : JzCashSlip(jzDesign(), 7, parent) {}
+FrmJz_cash::FrmJz_cash(QWidget* parent) : JzCashSlip(jzDesign(), parent) {}
 
 namespace {
 WindowRegistration registration("FrmJz_cash",

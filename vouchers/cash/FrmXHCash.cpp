@@ -102,7 +102,8 @@ const VoucherDesign& FrmXHCash::xhDesign() {
                                   // category the box at the 款项来源 columns.
                                   {"收款单位全称", "收款单位帐号", "款项来源", "款项类别"},
                                   0.6,
-                                  "Cash.FrmXHCash.defaults.tsv"});
+                                  "Cash.FrmXHCash.defaults.tsv",
+                                  8});
         // Every box says 毫米, the characters per line too; that box's spinner counts (个数).
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         d.adjuster.spinnerToolTips[3] = u("单位为个数");
@@ -113,7 +114,7 @@ const VoucherDesign& FrmXHCash::xhDesign() {
     return d;
 }
 
-FrmXHCash::FrmXHCash(QWidget* parent) : UnitCashSlip(xhDesign(), 8, parent) {}
+FrmXHCash::FrmXHCash(QWidget* parent) : UnitCashSlip(xhDesign(), parent) {}
 
 namespace {
 WindowRegistration registration("FrmXHCash",

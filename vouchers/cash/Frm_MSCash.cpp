@@ -64,12 +64,12 @@ const JzCashSlip::Box kBoxes[] = {
 } // namespace
 
 const VoucherDesign& Frm_MSCash::msDesign() {
-    static const VoucherDesign d = design(
-        {"Frm_MSCash", "现金缴款单", 12360, 8490, slipPicture(), kBoxes, "jz_Cash.Frm_MSCash.defaults.tsv"});
+    static const VoucherDesign d = design({"Frm_MSCash", "现金缴款单", 12360, 8490, slipPicture(), kBoxes,
+                                           "jz_Cash.Frm_MSCash.defaults.tsv", 8});
     return d;
 }
 
-Frm_MSCash::Frm_MSCash(QWidget* parent) : JzCashSlip(msDesign(), 8, parent) {}
+Frm_MSCash::Frm_MSCash(QWidget* parent) : JzCashSlip(msDesign(), parent) {}
 
 namespace {
 WindowRegistration registration("Frm_MSCash",

@@ -4,7 +4,6 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 
 using namespace engine;
 
@@ -60,7 +59,7 @@ FormPicture slipPicture() {
         {360, 1860, "款项来源", 9},
         {360, 2280, "人民币", 9},
         {360, 2520, "（大写）", 9},
-        {7200, 2205, "亿千百十万千百十元角分", 7.5},
+        {7200, 2205, "千百十万千百十元角分", 7.5},
         {360, 2940, "券别", 9},
         {1050, 3070, "壹佰元", 9},
         {1050, 3380, "伍拾元", 9},
@@ -131,6 +130,7 @@ VoucherDesign makeDesign() {
     d.controls = controls();
 
     cashslip::useEntry(d, u("pxcash"), u("Txt_Year"), u("Txt_Month"), u("Txt_day"));
+    d.amount.integerDigits = 8; // the slip's cells run from 千万 down to 元
     d.date.twoDigitYear = true;
     d.layout.previewFonts << qMakePair(u("Txt_PayeeFullName"), u("收款人户名字体大小"));
 
@@ -193,8 +193,6 @@ const VoucherDesign& Frm_PXCash::pxCashDesign() {
 
 Frm_PXCash::Frm_PXCash(QWidget* parent) : VoucherForm(pxCashDesign(), parent) {
     styleFormBoxes({u("Txt_PayeeFullName"), u("Txt_PayeeAccount"), u("Lbl_Money")});
-    // The cells show every amount the box takes: nine places before the point, then 角 and 分.
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9);
     styleBankCaption();
     load();
 }

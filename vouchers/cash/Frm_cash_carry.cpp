@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
@@ -131,7 +130,6 @@ const WindowRegistration registration("Frm_cash_carry",
 Frm_cash_carry::Frm_cash_carry(QWidget* parent) : VoucherForm(carryDesign(), parent) {
     // The boxes the entry fills stand on their own colour; the date and the bank are typed.
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Purpose"), u("Lbl_Money")});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
     load();
 }

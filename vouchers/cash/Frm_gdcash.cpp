@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
@@ -40,7 +39,7 @@ FormPicture voucherPicture() {
         {7560, 1560, "开户行", 9},
         {300, 2070, "人民币", 9},
         {300, 2340, "（大写）", 9},
-        {8280, 1980, "亿 千 百 十 万 千 百 十 元 角 分", 8},
+        {8280, 1980, "千 百 十 万 千 百 十 元 角 分", 8},
         {300, 2820, "备注", 9},
         {600, 3480, "客户签章", 9},
         {8400, 3480, "银行签章", 9},
@@ -84,6 +83,7 @@ VoucherDesign makeDesign() {
     d.controls = controls();
 
     cashslip::useEntry(d, u("cash_gd"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"));
+    d.amount.integerDigits = 8; // the voucher's cells run from 千万 down to 元
     d.layout.previewFonts << qMakePair(u("Txt_CheckTakerFullName"), u("收款单位名称字体大小"));
 
     AdjusterDesign& a = d.adjuster;
@@ -136,7 +136,6 @@ const WindowRegistration registration("Frm_gdcash",
 Frm_gdcash::Frm_gdcash(QWidget* parent) : VoucherForm(gdcashDesign(), parent) {
     // The boxes the entry fills stand on their own colour; the date, source, bank and remark are typed.
     styleFormBoxes({u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Lbl_Money")});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
     load();
 }

@@ -4,7 +4,6 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 
 using namespace engine;
 
@@ -150,7 +149,6 @@ const VoucherDesign& Frmgs_cash_store::gsCashDesign() {
 
 Frmgs_cash_store::Frmgs_cash_store(QWidget* parent) : VoucherForm(gsCashDesign(), parent) {
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Purpose"), u("Lbl_Money")});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
     load();
 }

@@ -1,7 +1,6 @@
 #include "vouchers/cash/JzCashSlip.h"
 
 #include "app/Utf8.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
@@ -57,6 +56,7 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     d.layout.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
     d.layout.previewFonts << qMakePair(u("Txt_RemitterFullName"), u("缴款单位全称字体大小"));
     d.amount.defaultMark.clear(); // the paper has no mark before its cells, nor has the preview
+    d.amount.integerDigits = f.wholeCells;
 
     AdjusterDesign& a = d.adjuster;
     // The top and left spinners turn from the load on; until an item is chosen they store nothing.
@@ -90,12 +90,10 @@ VoucherDesign JzCashSlip::design(const Form& f) {
     return d;
 }
 
-JzCashSlip::JzCashSlip(const VoucherDesign& design, int integerCells, QWidget* parent)
-    : VoucherForm(design, parent) {
+JzCashSlip::JzCashSlip(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     // Borderless boxes; the date and the bank are typed on the slip and stand on their own colour.
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("txt_Source"), u("Lbl_Money")},
                    {});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(integerCells);
     styleBankCaption();
     load();
 }

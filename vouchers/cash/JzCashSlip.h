@@ -22,10 +22,11 @@ class JzCashSlip : public engine::VoucherForm {
         engine::FormPicture picture;
         std::span<const Box> boxes;
         const char* defaultsFile; // the window's own file of default layouts for `jz_Cash`
+        int wholeCells;           // the slip's digit cells before 角 and 分: the amount takes no more
     };
     static engine::VoucherDesign design(const Form& form);
 
   protected:
-    JzCashSlip(const engine::VoucherDesign& design, int integerCells, QWidget* parent);
+    JzCashSlip(const engine::VoucherDesign& design, QWidget* parent);
     void loadEntries() override;
 };

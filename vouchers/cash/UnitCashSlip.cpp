@@ -1,7 +1,6 @@
 #include "vouchers/cash/UnitCashSlip.h"
 
 #include "app/Utf8.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/cash/CashSlipParts.h"
 
 using namespace engine;
@@ -35,6 +34,7 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     cashslip::useEntry(d, u("Cash"), year, month, day);
     d.layout.defaultsResource = u(":/defaults/") + u(f.defaultsFile);
     d.amount.markGap = f.markGap;
+    d.amount.integerDigits = f.wholeCells;
 
     // The list texts name the form's fields; the columns keep the names the table shares with the other
     // cash slips, so a list text may edit the columns of another field's name.
@@ -70,13 +70,11 @@ VoucherDesign UnitCashSlip::design(const Form& f) {
     return d;
 }
 
-UnitCashSlip::UnitCashSlip(const VoucherDesign& design, int integerCells, QWidget* parent)
-    : VoucherForm(design, parent) {
+UnitCashSlip::UnitCashSlip(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     // Borderless boxes; the boxes the entry fills stand on their own colour.
     styleFormBoxes(
         {u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Txt_RemitterFullName"), u("Lbl_Money")},
         {});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(integerCells);
     styleBankCaption();
     load();
 }

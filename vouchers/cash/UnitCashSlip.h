@@ -37,9 +37,10 @@ class UnitCashSlip : public engine::VoucherForm {
         const char* itemTexts[4]; // the adjuster's list texts of 收款人户名, 收款人帐号, 缴款人, 款项来源
         double markGap;           // the "￥" beyond the last digit cell, in layout units
         const char* defaultsFile; // the window's own file of default layouts for `Cash`
+        int wholeCells;           // the slip's digit cells before 角 and 分: the amount takes no more
     };
     static engine::VoucherDesign design(const Form& form);
 
   protected:
-    UnitCashSlip(const engine::VoucherDesign& design, int integerCells, QWidget* parent);
+    UnitCashSlip(const engine::VoucherDesign& design, QWidget* parent);
 };

@@ -89,7 +89,8 @@ const VoucherDesign& frmCash_JS::jsDesign() {
                                   "Txt_Source",
                                   {"收款单位", "帐号", "交款人", "款项来源"},
                                   0.9,
-                                  "Cash.frmCash_JS.defaults.tsv"});
+                                  "Cash.frmCash_JS.defaults.tsv",
+                                  8});
         // Every box and spinner of the adjuster says its unit is 毫米, the characters per line too.
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         // The form's list, 2415 twips wide, widened to show every printer type whole.
@@ -100,8 +101,7 @@ const VoucherDesign& frmCash_JS::jsDesign() {
     return d;
 }
 
-// The paper has eight cells before 角 and 分.
-frmCash_JS::frmCash_JS(QWidget* parent) : UnitCashSlip(jsDesign(), 8, parent) {}
+frmCash_JS::frmCash_JS(QWidget* parent) : UnitCashSlip(jsDesign(), parent) {}
 
 namespace {
 WindowRegistration registration("frmCash_JS",

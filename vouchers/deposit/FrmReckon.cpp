@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 
 #include <algorithm>
 
@@ -401,9 +400,6 @@ FrmReckon::FrmReckon(const VoucherDesign& design, QWidget* parent) : VoucherForm
                     u("Lbl_RemitterAccount"), u("Lbl_CheckTakerAccount"), u("Lbl_BillClass"),
                     u("Lbl_Money")});
     styleBankCaption();
-    // Both parts' cells run from 亿 to 分.
-    for (const char* name : {"PostInput_M", "PostInput_Money"})
-        ctl<ui::PostInput>(u(name))->setIntegerDigits(9);
 
     load();
 }

@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 #include "vouchers/deposit/FrmReckon.h"
 
 using namespace engine;
@@ -276,8 +275,6 @@ FrmReckon_gd_xy::FrmReckon_gd_xy(QWidget* parent) : VoucherForm(slipDesign(), pa
                     u("Lbl_CheckTakerAccount"), u("Lbl_Money"), u("Lbl_BillClass"), u("Check1"), u("Check2"),
                     u("Check3"), u("Check4")});
     styleBankCaption();
-    // The slip's cells run from 亿 to 分.
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9);
 
     load();
 }

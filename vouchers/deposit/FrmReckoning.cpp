@@ -4,7 +4,6 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/PostInput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -246,9 +245,6 @@ FrmReckoning::FrmReckoning(QWidget* parent) : VoucherForm(reckoningDesign(), par
         e->setStyleSheet(QStringLiteral("background: transparent"));
     }
     styleBankCaption();
-    // The slip's cells run from 亿 to 分.
-    if (auto* cells = ctl<ui::PostInput>(QStringLiteral("PostInput_Money")))
-        cells->setIntegerDigits(9);
     if (auto* caps = ctl<QPlainTextEdit>(QStringLiteral("Lbl_Money")))
         caps->setFrameShape(QFrame::NoFrame);
 

@@ -44,7 +44,7 @@ void describeForm(VoucherDesign& d) {
                        {7860, 1200, u("开户银行"), 9},    {7860, 1740, u("收费种类"), 9},
                        {480, 2520, u("收费明细"), 9},     {4680, 2340, u("凭证(结算)种类"), 9},
                        {6900, 2340, u("单价"), 9},        {8040, 2340, u("数量"), 9},
-                       {9900, 2145, u("金额"), 9},        {9000, 2400, u("亿千百十万千百十元角分"), 7.5},
+                       {9900, 2145, u("金额"), 9},        {9000, 2400, u("万千百十元角分"), 7.5},
                        {480, 3420, u("金额"), 9},         {2400, 3420, u("人民币（大写）"), 9},
                        {480, 4000, u("备注"), 9},         {480, 5200, u("客户签章"), 9},
                        {9000, 5200, u("银行签章"), 9}};
@@ -184,6 +184,7 @@ VoucherDesign makeDesign() {
 
     AmountDesign& m = d.amount;
     setTypedAmount(m);
+    m.integerDigits = 5; // a fee: the voucher's cells run from 万 down to 元
     m.markGap = 0.6;
     m.shortestBeforePrint = false;
 

@@ -54,7 +54,7 @@ FormPicture formPicture() {
         {6320, 2180, u("汇入行名称"), 9},
         {360, 2580, u("金 额"), 9},
         {360, 2880, u("人民币(大写)"), 9},
-        {8235, 2520, u("亿 千 百 十 万 千 百 十 元 角 分"), 8},
+        {8235, 2520, u("千 百 十 万 千 百 十 元 角 分"), 8},
         {6000, 3330, u("支付密码"), 9},
         {6000, 3680, u("附加信息及用途："), 9},
         {600, 4500, u("汇出行签章"), 9},
@@ -150,6 +150,7 @@ VoucherDesign makeDesign() {
     d.clientHeight = 8760;
     d.form = formPicture();
     d.controls = controls();
+    d.amount.integerDigits = 8; // the form's cells run from 千万 down to 元
     d.printerFrameLeft = 8760;
     d.printerFrameTop = 5280;
     d.printerFrameWidth = 3255;

@@ -3,7 +3,6 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/PostInput.h"
 
 #include <algorithm>
 
@@ -359,7 +358,6 @@ FrmTeleCredence::FrmTeleCredence(const VoucherDesign& design, const QStringList&
     // Borderless boxes except the voucher number; two background colours tell the boxes the entry
     // fills from those typed on the picture.
     styleFormBoxes(mirrored, {u("Txt_CheckCode")});
-    ctl<ui::PostInput>(u("PostInput_Money"))->setIntegerDigits(9); // 亿 down to 元, then 角 and 分
     styleBankCaption();
 
     load();

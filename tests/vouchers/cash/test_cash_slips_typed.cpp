@@ -4,6 +4,7 @@
 #include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
+#include <cmath>
 
 // The party a slip saves: its button, the message for an empty name, its two lists and its boxes.
 struct SavedParty {
@@ -13,12 +14,14 @@ struct SavedParty {
 template <class Window> class CashSlip;
 template <> class CashSlip<Frmgs_cash_store> : public GsCashTest {
   protected:
+    static constexpr int wholeCells = 9; // 亿 down to 元
     static constexpr SavedParty party{
         "Cmd_Taker",           "存款人全称不能为空，请重输！", "Cmb_RemitterFullName",
         "Cmb_RemitterAccount", "Txt_RemitterFullName",         "Txt_RemitterBank"};
 };
 template <> class CashSlip<Frm_PXCash> : public PxCashTest {
   protected:
+    static constexpr int wholeCells = 8; // 千万 down to 元
     static constexpr SavedParty party{"Cmd_Payee",         "收款人全称不能为空，请重输！",
                                       "Cmb_PayeeFullName", "Cmb_PayeeAccount",
                                       "Txt_PayeeFullName", "Txt_PayeeBank"};
@@ -57,7 +60,10 @@ const TypedCapitals kTypedCapitals[] = {
 TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     this->open();
     QLineEdit* money = this->box("Txt_Money");
+    const int cells = TestFixture::wholeCells;
     for (const TypedCapitals& r : kTypedCapitals) {
+        if (r.value >= std::pow(10.0, cells))
+            continue; // beyond the slip's cells: refused below
         money->setText(QString());
         money->setText(QString::fromUtf8(r.typed));
         EXPECT_EQ(this->shown("Lbl_Money"), QString::fromUtf8(r.capitals)) << r.typed;
@@ -89,17 +95,20 @@ TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     EXPECT_TRUE(this->shown("Lbl_Money").isEmpty()); // what prints is what the boxes show
     EXPECT_EQ(this->amountValue(), 0);
 
-    // Nine digits, or eleven characters with a point.
-    money->setText(QStringLiteral("123456789"));
+    // As many digits as the slip has cells and two decimals, typed; one digit more is refused at its
+    // key, naming the largest amount the slip takes.
+    const QString largest = QString(cells, u'9') + QStringLiteral(".99");
+    money->clear();
     money->setFocus();
-    money->setCursorPosition(9);
-    QTest::keyClick(money, Qt::Key_0);
-    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
-    money->setText(QStringLiteral("12345678.1"));
-    money->setCursorPosition(10);
-    QTest::keyClick(money, Qt::Key_2);
-    QTest::keyClick(money, Qt::Key_3);
-    EXPECT_EQ(money->text(), QStringLiteral("12345678.12"));
+    QTest::keyClicks(money, largest + QStringLiteral("9"));
+    EXPECT_EQ(money->text(), largest);
+    msgs.clear();
+    money->clear();
+    QTest::keyClicks(money, QString(cells + 1, u'1'));
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输！").arg(largest)});
+    EXPECT_TRUE(money->text().isEmpty());
+    EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
 }
 
 TYPED_TEST(CashSlip, SavesThePartyTrimmedWithItsAccountAndWithoutABank) {

@@ -139,8 +139,8 @@ TEST_F(GdCash, CapitalsOfTheChangedAndTheKeptRows) {
         // Kept as listed.
         {"105", "壹佰零伍元整"},
         {"10005", "壹万零伍元整"},
-        {"100010000", "壹亿零壹万元整"},
-        {"123456789", "壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"},
+        {"10010000", "壹仟零壹万元整"},
+        {"12345678", "壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元整"},
         {"10.5", "壹拾元零伍角整"},
         {"0.5", "零伍角整"},
         {"12.0", "壹拾贰元整"},
@@ -150,8 +150,8 @@ TEST_F(GdCash, CapitalsOfTheChangedAndTheKeptRows) {
         {"1000.01", "壹仟元零壹分"},
         // Written as banking writes them.
         {"0", "零元整"},
-        {"100000000", "壹亿元整"},
-        {"100000001", "壹亿零壹元整"},
+        {"10000000", "壹仟万元整"},
+        {"10000001", "壹仟万零壹元整"},
         {"12.50", "壹拾贰元伍角整"},
         {"0.10", "零壹角整"},
         {".05", "零伍分"},
@@ -161,6 +161,11 @@ TEST_F(GdCash, CapitalsOfTheChangedAndTheKeptRows) {
         type("Txt_Money", QString::fromUtf8(k.typed));
         EXPECT_EQ(shown("Lbl_Money"), QString::fromUtf8(k.capitals));
     }
+    // The voucher's cells end at 千万: a 亿 amount is refused, naming the largest it takes.
+    type("Txt_Money", QStringLiteral("100000000"));
+    EXPECT_EQ(msgs.last(), QStringLiteral("金额超出本凭证可填写的位数，最大为 99999999.99，请重输！"));
+    EXPECT_TRUE(shown("Txt_Money").isEmpty());
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
     type("Txt_Money", QStringLiteral("12"));
     type("Txt_Money", QString());
     EXPECT_TRUE(shown("Lbl_Money").isEmpty());

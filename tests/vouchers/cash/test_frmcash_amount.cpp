@@ -78,12 +78,14 @@ TEST_F(CashAmount, RefusedOrEmptiedAmountsLeaveNothingBehindInEitherCurrency) {
     for (bool yuan : {true, false}) {
         SCOPED_TRACE(yuan ? "yuan" : "dollars");
         tick("ChK_RMB")->setSet(yuan);
-        for (const char* refused : {"5a", "-5", "1000000000"}) {
+        for (const auto& [refused, message] :
+             {std::pair{"5a", "金额应是数据，请重输！"}, std::pair{"-5", "金额应是数据，请重输！"},
+              std::pair{"1000000000", "金额超出本凭证可填写的位数，最大为 999999999.99，请重输！"}}) {
             money->setText(QStringLiteral("5"));
             msgs.clear();
             money->setText(QString::fromUtf8(refused));
             ASSERT_EQ(msgs.shown.size(), 1) << refused;
-            EXPECT_EQ(msgs.shown[0].text, QStringLiteral("金额应是数据，请重输！"));
+            EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(message));
             EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
             EXPECT_TRUE(money->text().isEmpty()) << refused;
             EXPECT_TRUE(shown("Lbl_Money").isEmpty()) << refused;
@@ -106,17 +108,14 @@ TEST_F(CashAmount, RefusedOrEmptiedAmountsLeaveNothingBehindInEitherCurrency) {
     }
 }
 
-TEST_F(CashAmount, NineDigitsOrElevenCharactersWithAPoint) {
+TEST_F(CashAmount, NineDigitsAndTwoDecimals) {
     open();
     QLineEdit* money = box("Txt_Money");
     money->setText(QStringLiteral("123456789"));
     money->setFocus();
     money->setCursorPosition(9);
-    QTest::keyClick(money, Qt::Key_Period);
-    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
-    money->setText(QStringLiteral("12345678"));
-    money->setCursorPosition(8);
     for (Qt::Key k : {Qt::Key_Period, Qt::Key_9, Qt::Key_9, Qt::Key_9})
         QTest::keyClick(money, k);
-    EXPECT_EQ(money->text(), QStringLiteral("12345678.99"));
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
 }

@@ -278,9 +278,9 @@ TEST_F(JsCash, CapitalsFromTheOneConverterAndWhatPrintsIsWhatTheBoxesShow) {
         {".05", "零伍分", 0.05},
         {"12.00", "壹拾贰元整", 12},
         {"0", "零元整", 0},
-        {"100000000", "壹亿元整", 100000000},
+        {"10000000", "壹仟万元整", 10000000},
         {"10.5", "壹拾元零伍角整", 10.5},
-        {"101010101", "壹亿零壹佰零壹万零壹佰零壹元整", 101010101},
+        {"10010000", "壹仟零壹万元整", 10010000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -288,6 +288,10 @@ TEST_F(JsCash, CapitalsFromTheOneConverterAndWhatPrintsIsWhatTheBoxesShow) {
         EXPECT_EQ(shown("Lbl_Money"), QString::fromUtf8(c.capitals));
         EXPECT_EQ(amountValue(), c.value);
     }
+    // The slip's cells end at 千万: a 亿 amount is refused, naming the largest the slip takes.
+    type("Txt_Money", QStringLiteral("100000000"));
+    EXPECT_EQ(msgs.last(), QStringLiteral("金额超出本凭证可填写的位数，最大为 99999999.99，请重输！"));
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
     // A refused amount clears the capitals and the cells, so nothing of the last one prints.
     type("Txt_Money", QStringLiteral("12"));
     msgs.answers = {ui::Answer::Ok};

@@ -188,7 +188,7 @@ TEST_F(ChequeTest, RefusedOrEmptiedAmountLeavesNothingStale) {
     } refusals[] = {
         {"12a", "金额应是数据，请重输!", ""},
         {"-5", "金额应是数据，请重输!", ""},
-        {"1234567890", "金额应是数据，请重输!", ""},
+        {"1234567890", "金额超出本凭证可填写的位数，最大为 999999999.99，请重输!", ""},
         {"1.234", "输入金额应只有两位小数，请重输!", "1.234"},
     };
     for (const auto& r : refusals) {
@@ -258,8 +258,15 @@ TEST_F(ChequeTest, AnAmountWithAnExponentGoesByItsValue) {
 TEST_F(ChequeTest, TypedAmountLengthIsLimitedWithoutCuttingText) {
     open();
     auto* money = box("Txt_Money");
+    // Nine digits and two decimals fill the cheque's cells; a tenth digit is refused at its key.
+    QTest::keyClicks(money, QStringLiteral("123456789.12"));
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.12"));
+    money->clear();
+    msgs.clear();
     QTest::keyClicks(money, QStringLiteral("1234567890"));
-    EXPECT_EQ(money->text(), QStringLiteral("123456789")); // the tenth digit cannot be typed
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输!")});
+    EXPECT_TRUE(money->text().isEmpty());
     money->setText(QStringLiteral("12.5"));
     QTest::keyClicks(money, QStringLiteral("1"));
     EXPECT_EQ(money->text(), QStringLiteral("12.51"));

@@ -85,15 +85,16 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
     EXPECT_EQ(text("Txt_Payee"), QString(50, u'名'));
     EXPECT_EQ(text("Lbl_Payee"), QString(50, u'名'));
 
-    // An amount is never cut: once it has nine digits, a longer one pasted over it changes nothing.
+    // An amount is never cut: once it has a digit, a paste longer than the cells and the point take
+    // changes nothing.
     box("Txt_Money")->clear();
     typeKeys(box("Txt_Money"), QStringLiteral("12345678"));
     pasteOver(box("Txt_Money"), QStringLiteral("1234567890.50"));
     QTest::keyClick(box("Txt_Money"), Qt::Key_End);
     typeKeys(box("Txt_Money"), QStringLiteral("9."));
-    EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789"));
+    EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789."));
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("粘贴的内容超过 9 个字符，没有粘贴。")});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("粘贴的内容超过 10 个字符，没有粘贴。")});
 }
 
 TEST_F(ChequeTest, AStoredPayeeArrivesCleanInTheListAndTheBoxes) {

@@ -220,13 +220,16 @@ TEST_P(EitherConsignTest, AmountInCapitals) {
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 99999999.99);
 
     // Refused: a letter, more than nine integer digits, a negative amount, three decimals.
-    for (const char* refused : {"12a", "1234567890", "-5"}) {
+    for (const auto& [refused, message] :
+         {std::pair{"12a", "金额应是数据，请重输！"},
+          std::pair{"1234567890", "金额超出本凭证可填写的位数，最大为 999999999.99，请重输！"},
+          std::pair{"-5", "金额应是数据，请重输！"}}) {
         SCOPED_TRACE(refused);
         setText("Txt_Money", u("12"));
         msgs.clear();
         setText("Txt_Money", u(refused));
         ASSERT_FALSE(msgs.shown.isEmpty());
-        EXPECT_EQ(msgs.shown[0].text, u("金额应是数据，请重输！"));
+        EXPECT_EQ(msgs.shown[0].text, u(message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
         EXPECT_EQ(text("Lbl_Money"), QString());
         EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);

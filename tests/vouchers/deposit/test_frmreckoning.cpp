@@ -263,12 +263,14 @@ TEST_F(Slip, TypedAmountInCapitals) {
 TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     open();
     QLineEdit* money = box("Txt_Money");
-    for (const char* refused : {"12a", "-5", "1000000000"}) {
+    for (const auto& [refused, message] :
+         {std::pair{"12a", "金额应是数据，请重输！"}, std::pair{"-5", "金额应是数据，请重输！"},
+          std::pair{"1000000000", "金额超出本凭证可填写的位数，最大为 999999999.99，请重输！"}}) {
         money->setText(QStringLiteral("12"));
         msgs.clear();
         money->setText(QString::fromUtf8(refused));
         ASSERT_EQ(msgs.shown.size(), 1) << refused;
-        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("金额应是数据，请重输！"));
+        EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
         EXPECT_TRUE(money->text().isEmpty()) << refused;
         EXPECT_TRUE(text("Lbl_Money").isEmpty()) << refused;
@@ -290,17 +292,21 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     EXPECT_TRUE(text("Lbl_Money").isEmpty());
     EXPECT_EQ(amountValue(), 0);
 
-    // Nine digits fill the box; with a point it takes eleven characters.
+    // Nine digits and two decimals fill the slip's cells; a tenth digit is refused at its key.
     money->setText(QStringLiteral("123456789"));
     money->setFocus();
     money->setCursorPosition(9);
+    QTest::keyClicks(money, QStringLiteral(".99"));
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
+    QTest::keyClick(money, Qt::Key_9); // a third decimal passes what the box takes
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
+    money->setText(QStringLiteral("123456789"));
+    money->setCursorPosition(9);
+    msgs.clear();
     QTest::keyClick(money, Qt::Key_0);
-    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
-    money->setText(QStringLiteral("12345678.9"));
-    money->setCursorPosition(10);
-    QTest::keyClick(money, Qt::Key_9);
-    QTest::keyClick(money, Qt::Key_9);
-    EXPECT_EQ(money->text(), QStringLiteral("12345678.99"));
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
+    EXPECT_TRUE(money->text().isEmpty());
 }
 
 namespace {

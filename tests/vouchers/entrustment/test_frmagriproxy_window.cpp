@@ -114,15 +114,13 @@ TEST_F(AgriProxyTest, AmountInCapitals) {
     EXPECT_EQ(text("Lbl_Money"), QString());
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
 
-    // Typing takes nine digits without a point, eleven characters with one.
+    // Typing takes nine digits and two decimals.
     auto* money = box("Txt_Money");
     money->clear();
     money->setFocus();
-    QTest::keyClicks(money, u("123456789."));
-    EXPECT_EQ(money->text(), u("123456789"));
-    money->clear();
-    QTest::keyClicks(money, u("12345678.12"));
-    EXPECT_EQ(text("Lbl_Money"), u("壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元壹角贰分"));
+    QTest::keyClicks(money, u("123456789.12"));
+    EXPECT_EQ(money->text(), u("123456789.12"));
+    EXPECT_EQ(text("Lbl_Money"), u("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分"));
     // A refused amount clears the capitals and the control with the box.
     msgs.clear();
     setText("Txt_Money", u("12a"));

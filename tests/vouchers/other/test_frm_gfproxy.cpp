@@ -129,7 +129,7 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
          "",
          "",
-         {u("金额应是数据，请重输！")}},
+         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")}},
         {"beyond any number",
          {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
          "",

@@ -238,18 +238,18 @@ TEST_F(ChargeTest, AmountInCapitals) {
         double value;
         int limit;
     } cases[] = {
-        {"105", "壹佰零伍元整", 105, 9},
-        {"10005", "壹万零伍元整", 10005, 9},
-        {"10.25", "壹拾元零贰角伍分", 10.25, 11},
-        {"12.05", "壹拾贰元零伍分", 12.05, 11},
-        {"1.5", "壹元伍角整", 1.5, 11},
-        {"0.5", "零伍角整", 0.5, 11},
-        {"0.05", "零伍分", 0.05, 11},
+        {"105", "壹佰零伍元整", 105, 6},
+        {"10005", "壹万零伍元整", 10005, 6},
+        {"10.25", "壹拾元零贰角伍分", 10.25, 8},
+        {"12.05", "壹拾贰元零伍分", 12.05, 8},
+        {"1.5", "壹元伍角整", 1.5, 8},
+        {"0.5", "零伍角整", 0.5, 8},
+        {"0.05", "零伍分", 0.05, 8},
         // Written as banks write them: no empty capitals for nought, no 零角零分 for whole yuan.
-        {"0", "零元整", 0, 9},
-        {"12.00", "壹拾贰元整", 12, 11},
-        {"100001000", "壹亿零壹仟元整", 100001000, 9},
-        {"100000000", "壹亿元整", 100000000, 9},
+        {"0", "零元整", 0, 6},
+        {"12.00", "壹拾贰元整", 12, 8},
+        {"10100", "壹万零壹佰元整", 10100, 6},
+        {"99999.99", "玖万玖仟玖佰玖拾玖元玖角玖分", 99999.99, 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -257,14 +257,16 @@ TEST_F(ChargeTest, AmountInCapitals) {
         setText("Txt_Money", u(c.typed));
         EXPECT_EQ(text("Lbl_Money"), u(c.capitals));
         EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), c.value);
-        // What may be typed or pasted next: at most 9 characters without a point, 11 with one.
+        // What may be typed or pasted next: the voucher's five whole-yuan cells and one character more
+        // (the point, or a sixth digit that is then refused), or with a point the two decimals too.
         EXPECT_EQ(ui::inputLimit(box("Txt_Money")), c.limit);
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
     // Refused amounts clear the capitals and the control with the box.
     for (const auto& [typed, message, kept] :
          {std::tuple{"12a", "金额应是数据，请重输！", ""},
-          std::tuple{"1234567890", "金额应是数据，请重输！", ""},
+          std::tuple{"100000", "金额超出本凭证可填写的位数，最大为 99999.99，请重输！", ""},
+          std::tuple{"1234567890", "金额超出本凭证可填写的位数，最大为 99999.99，请重输！", ""},
           std::tuple{"-5", "金额应是数据，请重输！", ""},
           std::tuple{"1.234", "输入金额应只有两位小数，请重输!", "1.234"}}) {
         SCOPED_TRACE(typed);

@@ -78,13 +78,10 @@ TEST_F(FrmLoadVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
 
-    // Nine characters without a point, eleven with one.
+    // Nine digits and two decimals: the box takes no third decimal after them.
     w.type("Txt_Money", QString());
-    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("1234567890"));
-    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("123456789"));
-    w.type("Txt_Money", QString());
-    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("12345678.901"));
-    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("12345678.90"));
+    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("123456789.901"));
+    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("123456789.90"));
     EXPECT_TRUE(msgs.shown.isEmpty());
 
     // A refused amount clears the capitals and the amount control, so nothing stale can print.

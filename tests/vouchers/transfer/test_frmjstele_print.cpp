@@ -39,10 +39,8 @@ TEST_F(FrmJSTeleVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
         {QStringLiteral("1010"), QStringLiteral("壹仟零壹拾元整")},
         {QStringLiteral("10005"), QStringLiteral("壹万零伍元整")},
         {QStringLiteral("100000"), QStringLiteral("壹拾万元整")},
-        {QStringLiteral("100000000"), QStringLiteral("壹亿元整")},
-        {QStringLiteral("100000001"), QStringLiteral("壹亿零壹元整")},
-        {QStringLiteral("100010001"), QStringLiteral("壹亿零壹万零壹元整")},
-        {QStringLiteral("123456789"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整")},
+        {QStringLiteral("10010001"), QStringLiteral("壹仟零壹万零壹元整")},
+        {QStringLiteral("99999999"), QStringLiteral("玖仟玖佰玖拾玖万玖仟玖佰玖拾玖元整")},
         {QStringLiteral("12.5"), QStringLiteral("壹拾贰元伍角整")},
         {QStringLiteral("10.5"), QStringLiteral("壹拾元零伍角整")},
         {QStringLiteral(" 10.5 "), QStringLiteral("壹拾元零伍角整")},
@@ -63,6 +61,13 @@ TEST_F(FrmJSTeleVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
         EXPECT_DOUBLE_EQ(w.amountValue(), typed.trimmed().toDouble()) << typed.toStdString();
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
+
+    // The form's cells end at 千万: a 亿 amount is refused, naming the largest the form takes.
+    w.type("Txt_Money", QStringLiteral("100000000"));
+    EXPECT_EQ(msgs.last(), QStringLiteral("金额超出本凭证可填写的位数，最大为 99999999.99，请重输！"));
+    EXPECT_EQ(w.text("Txt_Money"), QString());
+    EXPECT_EQ(w.text("Lbl_Money"), QString());
+    EXPECT_DOUBLE_EQ(w.amountValue(), 0);
 
     // A refused amount clears the capitals and the amount control, so nothing stale can print.
     w.type("Txt_Money", QStringLiteral("1.234"));

@@ -325,19 +325,17 @@ TEST(FrmTeleCredenceAmount, RefusalsAndEmptyingClearWhatWouldPrint) {
     }
 }
 
-TEST(FrmTeleCredenceAmount, TypingIsLimitedToNineDigitsOrElevenWithAPoint) {
+TEST(FrmTeleCredenceAmount, TypingTakesNineDigitsAndTwoDecimals) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     WireWindow w;
     ASSERT_TRUE(w.window());
     QLineEdit* money = w.box("Txt_Money");
     money->setFocus();
-    QTest::keyClicks(money, QStringLiteral("123456789."));
-    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
-    money->clear();
-    QTest::keyClicks(money, QStringLiteral("12345678.12"));
-    EXPECT_EQ(money->text(), QStringLiteral("12345678.12"));
-    EXPECT_EQ(w.text("Lbl_Money"), QStringLiteral("壹仟贰佰叁拾肆万伍仟陆佰柒拾捌元壹角贰分"));
+    QTest::keyClicks(money, QStringLiteral("123456789.12"));
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.12"));
+    EXPECT_EQ(w.text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
 TEST(FrmTeleCredenceLoad, EveryBanksWireTransferNodeOpensItOnThatBanksRow) {

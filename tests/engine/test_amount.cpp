@@ -98,6 +98,13 @@ TEST(AmountCapitals, TypedAmountRefusals) {
     EXPECT_EQ(checkTypedAmount(QStringLiteral("1000000000")), AmountRefusal::TooManyDigits);
     EXPECT_EQ(checkTypedAmount(QStringLiteral("999999999.99")), AmountRefusal::None);
     EXPECT_EQ(checkTypedAmount(QStringLiteral("12.")), AmountRefusal::None);
+    // A form of fewer cells: its value decides, leading zeros and an exponent included.
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("9999999.99"), nullptr, 7), AmountRefusal::None);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("0001234567"), nullptr, 7), AmountRefusal::None);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("10000000"), nullptr, 7), AmountRefusal::TooManyDigits);
+    EXPECT_EQ(checkTypedAmount(QStringLiteral("1e7"), nullptr, 7), AmountRefusal::TooManyDigits);
+    EXPECT_EQ(largestAmount(7), QStringLiteral("9999999.99"));
+    EXPECT_EQ(largestAmount(9), QStringLiteral("999999999.99"));
 }
 
 // However the amount is written, its value decides: at most nine integer digits and two decimals, and
@@ -224,9 +231,12 @@ TEST(PrintMath, APreviewWrapBreaksOnceFromTheUnbrokenText) {
         double perLine;
         const char* wrapped;
     } cases[] = {
-        {"一二三四五", 2, "一二\n三四五"},   {"一二\n三四五", 3, "一二三\n四五"}, // the earlier break goes
-                                                                                  // first
-        {"一二\r\n三四五", 5, "一二三四五"}, {"一二三", 0, "\n一二三"},           {"", 0, ""},
+        {"一二三四五", 2, "一二\n三四五"},
+        {"一二\n三四五", 3, "一二三\n四五"}, // the earlier break goes
+                                             // first
+        {"一二\r\n三四五", 5, "一二三四五"},
+        {"一二三", 0, "\n一二三"},
+        {"", 0, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wrappedOnce(QString::fromUtf8(c.text), c.perLine), QString::fromUtf8(c.wrapped)) << c.text;

@@ -1,16 +1,58 @@
 // What the amount control's boxes show is what the paper prints, in every voucher window with both a
 // typed amount and an amount control: 0 shows and prints 0 0 0, an emptied box shows and prints nothing.
+// No window takes an amount its form's cells cannot hold, typed or handed over from a cheque.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/Handover.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/EveryWindowFills.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QLineEdit>
+#include <QSet>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The amount controls that show the typed amount: the control and its mirrors.
+QList<ui::PostInput*> amountControls(engine::VoucherForm& w) {
+    const engine::AmountDesign& a = w.design().amount;
+    QList<ui::PostInput*> out;
+    for (const QString& name : QStringList{a.control} + a.mirrors)
+        if (auto* c = w.ctl<ui::PostInput>(name))
+            out << c;
+    return out;
+}
+
+// The message that refuses an amount beyond the cells, in the window's own style: its title, and the
+// closing mark of its other amount messages.
+QString tooLargeMessage(const engine::AmountDesign& a, const QString& largest) {
+    return u"金额超出本凭证可填写的位数，最大为 "_s + largest + u"，请重输"_s + a.notNumberMessage.right(1);
+}
+
+// Whether nothing of the amount shows: no capitals, no figures, no digit in any cell.
+void expectNoAmountShown(engine::VoucherForm& w) {
+    const engine::AmountDesign& a = w.design().amount;
+    EXPECT_TRUE(w.textOf(a.typedBox).isEmpty());
+    EXPECT_TRUE(w.textOf(a.capitalsTarget).isEmpty());
+    if (!a.figuresTarget.isEmpty()) {
+        EXPECT_TRUE(w.textOf(a.figuresTarget).isEmpty());
+    }
+    for (ui::PostInput* c : amountControls(w)) {
+        EXPECT_TRUE(c->boxedText().trimmed().isEmpty()) << c->objectName().toStdString();
+        EXPECT_EQ(c->value(), 0) << c->objectName().toStdString();
+    }
+}
+
+} // namespace
 
 TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
     TempProgram prog;
@@ -52,4 +94,139 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
         }
     }
     EXPECT_GT(windows, 3);
+}
+
+// Each window typed key by key as a cashier types, against its form's cells: the largest amount they hold
+// fills every cell on the screen and prints a digit in each; one whole digit more is refused at its key
+// with the window's amount message naming that largest amount, and then nothing of it shows, prints or
+// is kept.
+TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+    pub().CurrentUser = u"admin"_s;
+    fillUnitWords();
+    msgs.defaultAnswer = ui::Answer::Ok; // the record question: what prints is kept
+    printEvenOffPaper(msgs);
+    int windows = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w =
+            openVoucherWindow(c.window, everywindow::bankOf(c.window));
+        ASSERT_TRUE(w);
+        const engine::AmountDesign& a = w->design().amount;
+        auto* box = w->ctl<QLineEdit>(a.typedBox);
+        if (!box)
+            continue;
+        ASSERT_TRUE(w->hasLayoutRow());
+        ++windows;
+        for (const auto& [name, text] : c.fill)
+            if (name != a.typedBox)
+                everywindow::fillBox(w.get(), name, text);
+        // Every amount control on the form shows the typed amount in the form's cells.
+        const QList<ui::PostInput*> controls = amountControls(*w);
+        for (ui::PostInput* p : w->findChildren<ui::PostInput*>()) {
+            EXPECT_TRUE(controls.contains(p)) << p->objectName().toStdString();
+            EXPECT_EQ(p->cellCount(), c.wholeCells + 2) << p->objectName().toStdString();
+        }
+        // The cells print once for each part of the form that has them.
+        const auto printedCellRows =
+            std::count_if(w->design().print.items.begin(), w->design().print.items.end(),
+                          [](const engine::PrintItem& i) { return i.kind == engine::PrintKind::Amount; });
+        const auto type = [&](const QString& keys) {
+            box->clear();
+            msgs.shown.clear();
+            box->setFocus();
+            QTest::keyClicks(box, keys);
+        };
+
+        const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
+        type(largest);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(box->text(), largest);
+        EXPECT_FALSE(w->textOf(a.capitalsTarget).isEmpty());
+        for (ui::PostInput* p : controls)
+            EXPECT_EQ(p->boxedText(), QString(c.wholeCells + 2, u'9')) << p->objectName().toStdString();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        if (printedCellRows > 0) {
+            EXPECT_EQ(w->moneyCells().count, c.wholeCells + 2);
+            QSet<QPair<int, int>> cellsAt;
+            for (const auto& t : printers.lastJob().texts)
+                if (t.text == u"9"_s)
+                    cellsAt.insert({t.x, t.y});
+            EXPECT_EQ(cellsAt.size(), (c.wholeCells + 2) * printedCellRows)
+                << "a digit of " << largest.toStdString() << " printed in no cell of its own";
+        }
+
+        // One whole digit more, typed key by key: refused at the key that makes it.
+        const QString tooLarge = u"1234567890"_s.left(c.wholeCells + 1);
+        type(tooLarge);
+        ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(msgs.shown[0].text, tooLargeMessage(a, largest));
+        EXPECT_EQ(msgs.shown[0].caption, a.messageTitle);
+        expectNoAmountShown(*w);
+        const int jobs = int(printers.jobs.size());
+        w->printVoucher();
+        EXPECT_EQ(w->moneyCells().count, 0);
+        for (int j = jobs; j < printers.jobs.size(); ++j)
+            for (const auto& t : printers.jobs[j].texts)
+                EXPECT_FALSE(t.text.contains(tooLarge.left(c.wholeCells))) << t.text.toStdString();
+        if (!w->design().history.table.isEmpty()) {
+            EXPECT_EQ(
+                prog.count(w->design().history.table, u"金额 like ?"_s, {u"%"_s + tooLarge.left(5) + u"%"_s}),
+                0);
+        }
+    }
+    EXPECT_GT(windows, 30);
+}
+
+// A cheque's amount reaches the deposit slip the cheque opens as code sets it: the slip's amount check
+// refuses one its cells cannot hold, with its message, and shows none of it; one they hold shows whole.
+TEST(AmountCells, ADepositSlipRefusesAHandedOverAmountItsCellsCannotHold) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    fillUnitWords();
+    const struct {
+        const char* window;
+        int SharedValues::*flag;
+    } slips[] = {{"FrmReckoning", &SharedValues::ReckoningFromCheck},
+                 {"FrmReckon", &SharedValues::ReckonFromCheck},
+                 {"FrmReckon_wuhan", &SharedValues::ReckonFromCheck},
+                 {"frmcq_agri_reckon", &SharedValues::ReckonFromCheck}};
+    for (const auto& s : slips) {
+        const QString window = QString::fromUtf8(s.window);
+        for (const double amount : {1234567890.5, 123456789.5}) {
+            SCOPED_TRACE(window.toStdString() + " " + QString::number(amount, 'f', 2).toStdString());
+            msgs.shown.clear();
+            pub().*s.flag = 1;
+            pub().CheckSource = 2;
+            engine::ChequeHandover h;
+            h.source = 2;
+            h.year = u"2025"_s;
+            h.month = u"03"_s;
+            h.day = u"05"_s;
+            h.payee = u"乙方公司"_s;
+            h.amount = amount;
+            h.hasAmount = true;
+            engine::offerHandover(h);
+            const std::unique_ptr<engine::VoucherForm> w =
+                openVoucherWindow(window, everywindow::bankOf(window));
+            engine::endHandover();
+            ASSERT_TRUE(w);
+            const engine::AmountDesign& a = w->design().amount;
+            ASSERT_EQ(a.integerDigits, 9);
+            if (amount > 999999999.99) {
+                ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(msgs.shown[0].text, tooLargeMessage(a, u"999999999.99"_s));
+                expectNoAmountShown(*w);
+            } else {
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(w->textOf(a.typedBox), u"123456789.5"_s);
+                for (ui::PostInput* c : amountControls(*w))
+                    EXPECT_EQ(c->boxedText(), u"12345678950"_s) << c->objectName().toStdString();
+            }
+            // The rest of the hand-over stands.
+            EXPECT_EQ(w->textOf(w->design().parties.value(1).nameList), u"乙方公司"_s);
+        }
+    }
 }

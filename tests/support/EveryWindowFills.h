@@ -26,6 +26,9 @@ struct WindowCase {
     // Not empty: the page cannot be read back from the PDF, for this reason; the recording printer's page
     // is still checked against the layout row.
     QString notReadable;
+    // The whole-yuan digit cells of the paper form (亿 down to 元: 9), where the window types an amount: no
+    // amount of more whole digits may be shown, printed or stored.
+    int wholeCells = 9;
 };
 
 // The bank each window that no tree node opens is opened for.
@@ -111,10 +114,10 @@ inline const QList<WindowCase>& cases() {
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
-        {u"FrmJSTele"_s, remittance, {}},
+        {u"FrmJSTele"_s, remittance, {}, 8},
         {u"FrmJSTele_fo"_s, remittance, {}},
-        {u"Frm_zs_proxy"_s, remittance, {}},
-        {u"Frm_dgproxy"_s, remittance, {}},
+        {u"Frm_zs_proxy"_s, remittance, {}, 8},
+        {u"Frm_dgproxy"_s, remittance, {}, 8},
         {u"Frm_Load"_s, remittance, {}},
         {u"Frmproxy"_s, remittance, {}},
         {u"FrmCash"_s,
@@ -133,7 +136,8 @@ inline const QList<WindowCase>& cases() {
           {u"Txt_Hunred"_s, u"12"_s},
           {u"Txt_Fen"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         u"the laser rows put the 分 cell 352 units from the left, past the edge of the landscape page"_s},
+         u"the laser rows put the 分 cell 352 units from the left, past the edge of the landscape page"_s,
+         8},
         {u"Frmgs_cash_store"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -159,7 +163,8 @@ inline const QList<WindowCase>& cases() {
           {u"Txt_Source"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"9"_s},
           {u"Txt_Backup"_s, u"备注"_s}},
-         {}},
+         {},
+         8},
         // The turned rows put the amount in figures 11.4 units from the page's left edge, where the cells
         // of the other slips run rightwards; printed whole and turned, it runs leftwards: a short amount
         // stays on the page.
@@ -177,21 +182,24 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
           {u"Txt_Source"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         {}},
+         {},
+         8},
         {u"FrmXHCash"_s,
          {{u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Cmb_RemitterFullName"_s, u"营业款"_s},
           {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         {}},
+         {},
+         8},
         {u"FrmJz_cash"_s,
          {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
           {u"Txt_RemitterBank"_s, u"锦州银行城南支行"_s},
           {u"Cmb_Source"_s, u"营业款"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         {}},
+         {},
+         7},
         {u"Frm_MSCash"_s,
          {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -200,7 +208,8 @@ inline const QList<WindowCase>& cases() {
           // Every type has the upright places: turned, the capitals run leftwards from 53 units, so a
           // short amount keeps them on the page.
           {u"Txt_Money"_s, u"12"_s}},
-         {}},
+         {},
+         8},
         {u"FrmgsCharge"_s,
          {{u"Cmb_RemitterFullName"_s, u"戊方单位"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
@@ -208,7 +217,8 @@ inline const QList<WindowCase>& cases() {
           // The laser rows start the capitals 24 units before the landscape page's right edge: a short
           // amount keeps its capitals on the page.
           {u"Txt_Money"_s, u"9"_s}},
-         {}},
+         {},
+         5},
         {u"FrmAgriProxy"_s, remittance, {}},
         {u"FrmAgriPorxy_fo"_s, remittance, {}},
         {u"Frm_JT_Proxy"_s, remittance + Fill{{u"Text1"_s, u"8024"_s}}, {}},

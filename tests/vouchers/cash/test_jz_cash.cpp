@@ -165,6 +165,22 @@ TEST_F(JzCash, PrintsWithoutAMarkAndAsksNothingUprightAndTurned) {
     EXPECT_EQ(tp.count(QStringLiteral("cashinfo")), 0);
 }
 
+// The slip keeps an amount as typed and prints every digit of it, leading zeros too, each in a cell: seven
+// places before the point are all its cells hold, whatever their value.
+TEST_F(JzCash, LeadingZerosTakeCellsOfTheirOwn) {
+    open();
+    auto* cells = find<ui::PostInput>("PostInput_Money");
+    type("Txt_Money", QStringLiteral("0001234"));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cells->boxedText(), QStringLiteral("000123400"));
+    type("Txt_Money", QStringLiteral("00001234"));
+    EXPECT_EQ(msgs.texts(),
+              QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 9999999.99，请重输！")});
+    EXPECT_TRUE(shown("Txt_Money").isEmpty());
+    EXPECT_TRUE(shown("Lbl_Money").isEmpty());
+    EXPECT_TRUE(cells->boxedText().trimmed().isEmpty());
+}
+
 TEST_F(MsCash, PrintsItsOwnRowAndWhatTheBoxesShow) {
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("现金缴款单"));

@@ -262,7 +262,7 @@ QRect placeOnWindow(const QWidget* c, const QWidget* window) {
 }
 
 // The controls in reading order: row by row from the top, each row from the left. Two controls stand on
-// one row when their tops differ by less than half the height of the lower of the two, measured from
+// one row when their tops differ by less than half the height of the shorter of the two, measured from
 // the row's topmost control: a box and the list beside it share a row whatever a few twips of their
 // tops say, while the box under a tall text area starts a row of its own.
 void sortInReadingOrder(QList<QWidget*>& controls, const QWidget* window) {

@@ -14,7 +14,10 @@
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -251,10 +254,53 @@ void VoucherControls::onTextChanged(const QString& name, std::function<void(cons
     }
 }
 
-void VoucherControls::orderKeys(const QStringList& leading) {
-    if (leading.isEmpty())
-        return;
-    // The named controls that take the focus by Tab, in the order the window's focus chain has them.
+namespace {
+
+// A control's place on the window, in the window's pixels (the design's twips, frames added up).
+QRect placeOnWindow(const QWidget* c, const QWidget* window) {
+    return QRect(c->mapTo(window, QPoint(0, 0)), c->size());
+}
+
+// The controls in reading order: row by row from the top, each row from the left. Two controls stand on
+// one row when their tops differ by less than half the height of the shorter of the two, measured from
+// the row's topmost control: a box and the list beside it share a row whatever a few twips of their
+// tops say, while the box under a tall text area starts a row of its own.
+void sortInReadingOrder(QList<QWidget*>& controls, const QWidget* window) {
+    auto place = [window](const QWidget* c) { return placeOnWindow(c, window); };
+    std::stable_sort(controls.begin(), controls.end(), [&](const QWidget* a, const QWidget* b) {
+        const QRect pa = place(a), pb = place(b);
+        return pa.top() != pb.top() ? pa.top() < pb.top() : pa.left() < pb.left();
+    });
+    QList<QWidget*> sorted;
+    for (qsizetype first = 0; first < controls.size();) {
+        const QRect anchor = place(controls[first]);
+        qsizetype end = first + 1;
+        while (end < controls.size()) {
+            const QRect p = place(controls[end]);
+            if (2 * (p.top() - anchor.top()) >= std::min(p.height(), anchor.height()))
+                break;
+            ++end;
+        }
+        QList<QWidget*> row = controls.mid(first, end - first);
+        std::stable_sort(row.begin(), row.end(), [&](const QWidget* a, const QWidget* b) {
+            return place(a).left() < place(b).left();
+        });
+        sorted << row;
+        first = end;
+    }
+    controls = sorted;
+}
+
+// What a cashier fills: a box, a text area, a list or a date picker.
+bool isEntry(const QWidget* c) {
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+           qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
+}
+
+} // namespace
+
+void VoucherControls::orderKeys() {
+    // The controls that take the focus by Tab, as the window's focus chain has them.
     QHash<QWidget*, QWidget*> byWidget; // a control, or the part of it that takes its focus
     for (QWidget* c : std::as_const(m_controls)) {
         byWidget.insert(c, c);
@@ -267,24 +313,70 @@ void VoucherControls::orderKeys(const QStringList& leading) {
         if (named && (named->focusPolicy() & Qt::TabFocus) && !chain.contains(named))
             chain.append(named);
     }
+
+    // The engine's order, in groups: what the cashier fills (the entry frame's boxes and lists, then the
+    // typed amount box where the form has it on the picture; a window whose entry frame holds nothing to
+    // fill is filled on the picture: its boxes, lists and ticks), the print button, the picture's own
+    // boxes and ticks, the other boxes and ticks (the print options), the other buttons, the printer
+    // list and the adjuster; each group in reading order.
+    auto within = [](const QWidget* frame, const QWidget* c) { return frame && frame->isAncestorOf(c); };
+    QWidget* entryFrame = control(m_design.entryFrame);
+    if (std::none_of(chain.begin(), chain.end(),
+                     [&](QWidget* c) { return within(entryFrame, c) && isEntry(c); }))
+        entryFrame = nullptr;
+    QWidget* picture = m_preview;
+    QWidget* amount = control(m_design.amount.typedBox);
+    QWidget* print = control(m_design.print.printButton);
+    QWidget* printerFrame = control(m_design.printerFrame);
+    QWidget* adjuster = control(m_design.adjuster.frame);
+    enum Group { Fill, Amount, Print, Picture, Options, Buttons, Printer, Adjuster, Groups };
+    auto groupOf = [&](QWidget* c) {
+        if (c == print)
+            return Print;
+        if (within(printerFrame, c))
+            return Printer;
+        if (within(adjuster, c))
+            return Adjuster;
+        if (within(entryFrame, c) && isEntry(c))
+            return Fill;
+        if (c == amount && entryFrame)
+            return Amount;
+        if (within(picture, c))
+            return entryFrame ? Picture : Fill;
+        if (isEntry(c) || qobject_cast<QCheckBox*>(c))
+            return Options;
+        return Buttons;
+    };
+    QList<QWidget*> groups[Groups];
+    for (QWidget* c : std::as_const(chain))
+        groups[groupOf(c)].append(c);
+    QList<QWidget*> ruled;
+    for (QList<QWidget*>& g : groups) {
+        sortInReadingOrder(g, m_window);
+        ruled << g;
+    }
+
+    // Where the window's description gives its order, the controls it names lead (a frame stands for
+    // its controls in the engine's order); the rest follow the engine's order.
     QList<QWidget*> order;
-    for (const QString& name : leading) {
+    for (const QString& name : m_design.keyOrder) {
         QWidget* c = control(name);
-        if (!c)
-            continue;
-        for (QWidget* w : chain)
-            if ((w == c || c->isAncestorOf(w)) && !order.contains(w))
+        for (QWidget* w : std::as_const(ruled))
+            if (c && (w == c || c->isAncestorOf(w)) && !order.contains(w))
                 order.append(w);
     }
-    if (order.isEmpty())
-        return;
-    QWidget* first = order.first();
-    for (QWidget* w : chain)
+    for (QWidget* w : std::as_const(ruled))
         if (!order.contains(w))
             order.append(w);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    first->setFocus();
+
+    // The window opens with the cursor in the first control that can take it.
+    for (QWidget* w : std::as_const(order))
+        if (w->isEnabled() && w->isVisibleTo(m_window)) {
+            w->setFocus();
+            break;
+        }
 }
 
 void VoucherControls::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {

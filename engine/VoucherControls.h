@@ -32,9 +32,9 @@ class VoucherControls {
     // Calls `f` with the text of a text box or text area whenever the text changes, typed or set from
     // code (never for a change of its font or layout alone); nothing for another kind of control.
     void onTextChanged(const QString& name, std::function<void(const QString&)> f);
-    // The keyboard order: the controls named lead it in this order (a frame stands for the controls in
-    // it), the others follow in the order they were built; the first named one takes the focus.
-    void orderKeys(const QStringList& leading);
+    // The keyboard order (the design's `keyOrder` leading, then the engine's rule, see VoucherDesign),
+    // and the focus on its first control that can take it.
+    void orderKeys();
 
     void styleFormBoxes(const QStringList& mirrored, const QStringList& framed);
     void styleBankCaption();

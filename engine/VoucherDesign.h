@@ -552,8 +552,17 @@ struct VoucherDesign {
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
     QList<PartySide> parties; // filled at load before loadEntries()
-    // The controls that lead the keyboard order, in this order (a frame stands for the controls in
-    // it); the first of them has the focus when the window opens. Empty: the order they are built in.
+    // The frame the cashier fills in. The keyboard order is one rule for every window: the window opens
+    // with the cursor in this frame's first box, and Tab walks its boxes, lists and date pickers in
+    // reading order (row by row from the top, each row from the left), then the typed amount box where
+    // the form has it on the picture, then the print button, the picture's own boxes and ticks, the
+    // other boxes and ticks, the other buttons, the printer list and the adjuster, each in reading order.
+    // A window without this frame, or whose frame holds nothing to type into, is filled on its picture:
+    // the picture's boxes, lists and ticks lead, in reading order, then the print button and the rest.
+    QString entryFrame = QStringLiteral("Frame_Operateion");
+    // Where the window's description gives its own keyboard order: the controls that lead it, in this
+    // order (a frame stands for the controls in it, in the rule's order); the first of them has the
+    // focus when the window opens, and the others follow the rule. Empty: the rule alone.
     QStringList keyOrder;
     // Boxes that the cheque hand-over writes the cheque's year, month and day into as well as into the
     // date boxes, whatever the date boxes' own checks let through (a slip's other part).

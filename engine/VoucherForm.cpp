@@ -77,7 +77,6 @@ void VoucherForm::load() {
     // button, which may restore the calibrated layout). Nor a cancel button: Esc never closes the window
     // and throws away what was typed.
     ui::withoutDefaultButtons(this);
-    m_controls->orderKeys(m_design.keyOrder);
     m_entry->loadDate();
     if (control(QStringLiteral("Lbl_bank")))
         setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
@@ -86,6 +85,8 @@ void VoucherForm::load() {
     if (!m_design.layout.table.isEmpty())
         m_row->open();
     afterLayoutRow();
+    // Last, so that the first focus goes to a control the load left visible and enabled.
+    m_controls->orderKeys();
 }
 
 // ---------------------------------------------------------------------------------------------

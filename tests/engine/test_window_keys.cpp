@@ -9,11 +9,18 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -101,4 +108,132 @@ TEST_F(WindowKeys, TabPassesEveryDatePickerInOneStep) {
         }
     });
     EXPECT_GT(pickers, 0);
+}
+
+namespace {
+
+QRect placeOf(const QWidget* c, const QWidget* window) {
+    return QRect(c->mapTo(window, QPoint(0, 0)), c->size());
+}
+
+// A box, a text area, a list or a date picker: what a cashier types into.
+bool isEntry(const QWidget* c) {
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+           qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
+}
+
+// False where `b`, visited right after `a`, breaks the reading order: it stands wholly above `a`, or on
+// `a`'s row (each one's middle within the other's height) and left of it.
+bool readsAfter(const QRect& a, const QRect& b) {
+    if (b.bottom() < a.top())
+        return false;
+    const bool sameRow = a.top() <= b.center().y() && b.center().y() <= a.bottom() &&
+                         b.top() <= a.center().y() && a.center().y() <= b.bottom();
+    return !(sameRow && b.left() < a.left());
+}
+
+QStringList namesOf(const QList<QWidget*>& controls) {
+    QStringList names;
+    for (const QWidget* c : controls)
+        names << c->objectName();
+    return names;
+}
+
+} // namespace
+
+// Tab from the first focus, window by window: first the entry frame's boxes and lists in the reading
+// order of their places, and the typed amount box where the form has it on the picture (a window whose
+// entry frame holds nothing to fill: the picture's boxes, lists and ticks), then the print button, then
+// the picture's own boxes and ticks, the other boxes and ticks, the other buttons (恢复默认位置 and 退出
+// among them), the printer list and the adjuster; every control once. A window whose description gives
+// its own order starts with that order. Shift+Tab walks the same way back.
+TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
+    enum Rank { Fill, Amount, Print, Picture, Options, Buttons, Printer, Adjuster };
+    const int windows = forEachWindow([](const QString&, engine::VoucherForm* w) {
+        const engine::VoucherDesign& d = w->design();
+        const auto takesKeys = [w](const QWidget* c) {
+            return w->control(c->objectName()) == c && (c->focusPolicy() & Qt::TabFocus) && c->isVisible() &&
+                   c->isEnabled();
+        };
+        const QList<QWidget*> controls = w->findChildren<QWidget*>();
+        const auto in = [w](const QString& frame, const QWidget* c) {
+            const QWidget* f = w->control(frame);
+            return f && f->isAncestorOf(c);
+        };
+        const bool entryFrame = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
+            return takesKeys(c) && in(d.entryFrame, c) && isEntry(c);
+        });
+        QWidget* picture = w->control(d.preview);
+        QWidget* print = w->control(d.print.printButton);
+        QWidget* amount = w->control(d.amount.typedBox);
+        const auto rankOf = [&](const QWidget* c) {
+            if (c == print)
+                return Print;
+            if (in(d.printerFrame, c))
+                return Printer;
+            if (in(d.adjuster.frame, c))
+                return Adjuster;
+            if (entryFrame && in(d.entryFrame, c) && isEntry(c))
+                return Fill;
+            if (entryFrame && c == amount)
+                return Amount;
+            if (picture->isAncestorOf(c))
+                return entryFrame ? Picture : Fill;
+            if (isEntry(c) || qobject_cast<const QCheckBox*>(c))
+                return Options;
+            return Buttons;
+        };
+        // What the cashier fills, as the design places it.
+        QList<QWidget*> fill;
+        for (QWidget* c : controls)
+            if (takesKeys(c) && rankOf(c) == Fill)
+                fill << c;
+        ASSERT_FALSE(fill.isEmpty());
+        const bool amountOnPicture = amount && takesKeys(amount) && rankOf(amount) == Amount;
+
+        const QList<QWidget*> ring = tabRing(*w);
+        ASSERT_FALSE(ring.isEmpty()) << "no focus when the window opens";
+        SCOPED_TRACE(namesOf(ring).join(u' ').toStdString());
+        if (!d.keyOrder.isEmpty()) {
+            // The window's own order leads.
+            QStringList leading;
+            for (const QString& name : d.keyOrder)
+                if (QWidget* c = w->control(name); c && !qobject_cast<QGroupBox*>(c))
+                    leading << name;
+            EXPECT_EQ(namesOf(ring.mid(0, leading.size())), leading);
+        } else {
+            EXPECT_EQ(QSet<QWidget*>(ring.begin(), ring.begin() + std::min(ring.size(), fill.size())),
+                      QSet<QWidget*>(fill.begin(), fill.end()))
+                << "the cursor starts in the first box and Tab walks every box to fill first";
+            for (qsizetype i = 1; i < fill.size() && i < ring.size(); ++i)
+                EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
+                    << ring[i]->objectName().toStdString() << " after "
+                    << ring[i - 1]->objectName().toStdString();
+            const qsizetype printAt = fill.size() + (amountOnPicture ? 1 : 0);
+            if (amountOnPicture)
+                EXPECT_EQ(ring.value(fill.size()), amount) << "the amount right after the entry frame";
+            if (print->isEnabled())
+                EXPECT_EQ(ring.value(printAt), print) << "the print button right after the last box";
+            int rank = Fill;
+            for (const QWidget* c : ring) {
+                EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
+                rank = std::max<int>(rank, rankOf(c));
+            }
+        }
+        for (const QString& button : {d.closeButton, d.restoreButton})
+            if (QWidget* b = w->control(button); b && print->isEnabled())
+                EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
+        // Every control that takes the focus is on the way.
+        for (QWidget* c : controls)
+            if (takesKeys(c))
+                EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
+
+        // Shift+Tab from the first control goes round the other way.
+        ring.first()->setFocus();
+        QList<QWidget*> back = tabRing(*w, true);
+        ASSERT_FALSE(back.isEmpty());
+        std::reverse(back.begin() + 1, back.end());
+        EXPECT_EQ(namesOf(back), namesOf(ring));
+    });
+    EXPECT_GT(windows, 40);
 }

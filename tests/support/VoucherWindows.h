@@ -4,8 +4,12 @@
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QList>
 #include <QString>
+#include <QTest>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -33,4 +37,31 @@ template <class BankFor, class Check> int forEveryVoucherWindow(BankFor bankFor,
         check(name, *w);
     }
     return windows;
+}
+
+// The control of `w` that a focused widget belongs to (a list's or a date picker's own box stands for
+// the list or the picker), or null.
+inline QWidget* controlHolding(const engine::VoucherForm& w, QWidget* focused) {
+    for (QWidget* c = focused; c && c != &w; c = c->parentWidget())
+        if (!c->objectName().isEmpty() && w.control(c->objectName()) == c)
+            return c;
+    return nullptr;
+}
+
+// The controls Tab (or Shift+Tab, `back`) visits from the control holding the focus once round the
+// window, that one first; the walk stops where it comes back or where a key leaves the focus in place.
+inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) {
+    QList<QWidget*> ring;
+    for (int i = 0; i < 300; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QWidget* c = controlHolding(w, focused);
+        if (!c || ring.contains(c))
+            break;
+        ring << c;
+        if (back)
+            QTest::keyClick(focused, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    return ring;
 }

@@ -63,7 +63,8 @@ VoucherDesign makeDesign() {
             s.centred = true;
         }
     }
-    // The cashier fills the entry lists first, then the boxes only the cheque has.
+    // This window's own keyboard order: the entry lists, the boxes only the cheque has, the printer list
+    // and the adjuster; the cursor starts in the payee list.
     d.keyOrder = {u("Cmb_Payee"),       u("Cmb_Purpose"), u("Txt_Money"),      u("Cmb_BankName"),
                   u("Cmb_Remitter"),    u("Txt_Psd"),     u("Txt_AppendInfo"), u("Txt_AppendInfo1"),
                   u("Txt_AppendInfo2"), u("Com_Printer"), u("Frame_loc")};

@@ -1,0 +1,155 @@
+// A fast cashier fills a voucher with the keyboard alone: the window opens with the cursor in the first
+// box, the texts are typed row by row with Tab between them, a stored party is picked from its list with
+// the arrow key, one more Tab reaches the print button and Space prints. Everything typed or picked is on
+// the paper at its item.
+
+#include "app/ModulePubvar.h"
+#include "engine/PrintMath.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// One Tab stop: the control the cursor stands in, the arrow-down presses that pick an entry of its
+// list, and the text typed there (neither: the cashier passes it with Tab).
+struct Stop {
+    QString control;
+    int downs = 0;
+    QString typed;
+};
+
+struct KeyboardCase {
+    QString window;
+    QList<Stop> stops;
+    QStringList printed; // texts that must stand on the paper at their items (typed, picked or capitals)
+};
+
+// The two parties of a remittance, as most entry frames take them row by row, and what they print.
+const QList<Stop> parties{{u"Cmb_RemitterFullName"_s, 0, u"丙方公司"_s},
+                          {u"Cmb_RemitterAccount"_s, 0, u"6222001"_s},
+                          {u"Cmb_CheckTakerFullName"_s, 0, u"乙方公司"_s},
+                          {u"Cmb_CheckTakerAccount"_s, 0, u"6222002"_s}};
+const QStringList partyTexts{u"丙方公司"_s, u"6222001"_s, u"乙方公司"_s, u"6222002"_s};
+
+const QList<KeyboardCase>& keyboardCases() {
+    static const QList<KeyboardCase> c{
+        {u"FrmCheck"_s,
+         {{u"Cmb_Payee"_s, 0, u"戊方单位"_s},
+          {u"Cmb_Purpose"_s, 0, u"备用金"_s},
+          {u"Txt_Money"_s, 0, u"1234.5"_s},
+          {u"Cmb_BankName"_s},
+          {u"Cmb_Remitter"_s}},
+         {u"戊方单位"_s, u"备用金"_s, u"壹仟贰佰叁拾肆元伍角整"_s}},
+        // The stored party picked with the arrow key brings its account and its bank.
+        {u"FrmReckon_wuhan"_s,
+         QList<Stop>{{u"Cmb_RemitterFullName"_s, 1}, {u"Cmb_RemitterAccount"_s}} + parties.mid(2) +
+             QList<Stop>{{u"Txt_Money"_s, 0, u"1234.50"_s},
+                         {u"Cmb_BillClass"_s, 1},
+                         {u"Txt_code_in"_s, 0, u"20240305"_s}},
+         QStringList{u"甲方公司"_s, u"6222001"_s, u"工行北京分行"_s} + partyTexts.mid(2)},
+        // 支付密码 stands on the first row, beside the applicant's name.
+        {u"Frm_JT_Proxy"_s,
+         parties.mid(0, 1) + QList<Stop>{{u"Text1"_s, 0, u"123456"_s}} + parties.mid(1) +
+             QList<Stop>{
+                 {u"Cmb_Purpose"_s, 0, u"货款"_s}, {u"DTPicker1"_s}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
+         partyTexts + QStringList{u"123456"_s, u"货款"_s}},
+        {u"FrmTeleCredence"_s,
+         parties + QList<Stop>{{u"Txt_Money"_s, 0, u"1234.5"_s},
+                               {u"Cmb_Purpose"_s, 0, u"货款"_s},
+                               {u"DTPicker1"_s}},
+         partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s}},
+        {u"FrmReckoning"_s, parties + QList<Stop>{{u"Cmb_BillClass"_s, 1}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
+         partyTexts + QStringList{u"壹仟贰佰叁拾肆元伍角整"_s}},
+    };
+    return c;
+}
+
+void key(Qt::Key k) {
+    QTest::keyClick(QApplication::focusWidget(), k);
+}
+
+} // namespace
+
+TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    pub().PrinterName = printer.defaultName;
+    msgs.defaultAnswer = ui::Answer::Ok; // keep the record
+    // The stored parties; the arrow key picks the second: its account and its bank come with it.
+    tp.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('丁方单位', '6222009')"_s);
+    tp.exec(
+        u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES ('甲方公司', '6222001', '工行北京分行')"_s);
+    for (const KeyboardCase& k : keyboardCases()) {
+        SCOPED_TRACE(k.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(k.window, treeBankOf(k.window));
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(w->hasLayoutRow());
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        for (const Stop& s : k.stops) {
+            QWidget* at = controlHolding(*w, QApplication::focusWidget());
+            ASSERT_TRUE(at) << "the cursor is nowhere before " << s.control.toStdString();
+            ASSERT_EQ(at->objectName(), s.control);
+            for (int i = 0; i < s.downs; ++i)
+                key(Qt::Key_Down);
+            if (!s.typed.isEmpty())
+                typeKeys(QApplication::focusWidget(), s.typed);
+            key(Qt::Key_Tab);
+        }
+        const engine::VoucherDesign& d = w->design();
+        ASSERT_EQ(controlHolding(*w, QApplication::focusWidget()), w->control(d.print.printButton));
+        const qsizetype jobs = printer.jobs.size();
+        key(Qt::Key_Space);
+        ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u" | "_s).toStdString();
+        for (const Stop& s : k.stops)
+            if (!s.typed.isEmpty())
+                EXPECT_TRUE(w->textOf(s.control).contains(s.typed))
+                    << s.control.toStdString() << " holds " << w->textOf(s.control).toStdString();
+
+        // Each text at the place of an item that prints it (the overall offset added).
+        const auto& job = printer.lastJob();
+        const LayoutRows rows(tp, d.layout.table, d.layout.keyColumn, w->layoutKey());
+        const auto value = [&](const QString& column) { return rows.number(column, w->openPrinterType()); };
+        const double overallLeft = value(u"整体与左"_s), overallTop = value(u"整体与上"_s);
+        for (const QString& text : k.printed) {
+            bool atItem = false;
+            for (const engine::PrintItem& item : d.print.items) {
+                // A box may show the text spread out over the form's cells.
+                if (QString(w->textOf(item.source)).remove(u' ') != text)
+                    continue;
+                const int x = engine::layoutToDevice(printer.dpiX, value(item.leftColumn) + overallLeft);
+                const int y = engine::layoutToDevice(printer.dpiY, value(item.topColumn) + overallTop);
+                if (item.kind == engine::PrintKind::Characters) {
+                    // One character a cell, on the item's line.
+                    QString line;
+                    for (const auto& t : job.texts)
+                        if (t.y == y)
+                            line += t.text.trimmed();
+                    atItem = atItem || line == text;
+                    continue;
+                }
+                if (item.kind != engine::PrintKind::Text)
+                    continue;
+                // A text split in two lines has its first line there.
+                const auto firstLine = [&](const QString& t) {
+                    return t == text || (!item.perLineColumn.isEmpty() && !t.isEmpty() && text.startsWith(t));
+                };
+                for (const auto& t : job.texts)
+                    atItem = atItem || (firstLine(t.text) && t.x == x && t.y == y);
+            }
+            EXPECT_TRUE(atItem) << text.toStdString() << " is not printed at its item";
+        }
+    }
+}

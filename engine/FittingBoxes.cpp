@@ -8,14 +8,38 @@
 
 namespace engine {
 
+namespace {
+const int innerMargin = 2; // Qt's margin inside a line box, on either side of its text
+} // namespace
+
 int textRoom(const QLineEdit* box) {
     const int frame =
         box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) : 0;
     const QMargins m = box->textMargins();
-    return box->width() - 2 * frame - m.left() - m.right() - 2 * 2 - 1; // 2: the box's own margin
+    return box->width() - 2 * frame - m.left() - m.right() - 2 * innerMargin - 1; // 1: the cursor
+}
+
+void useWholeWidthWithoutFrame(QLineEdit* box) {
+    QMargins m;
+    if (!box->hasFrame()) {
+        const Qt::Alignment a = QStyle::visualAlignment(box->layoutDirection(), box->alignment());
+        if (a & Qt::AlignHCenter)
+            m = QMargins(-innerMargin, 0, -innerMargin, 0);
+        else if (a & Qt::AlignRight)
+            m = QMargins(-2 * innerMargin, 0, 0, 0);
+        else
+            m = QMargins(0, 0, -2 * innerMargin, 0);
+    }
+    if (box->textMargins() != m)
+        box->setTextMargins(m);
 }
 
 void fitDigitsToBox(QLineEdit* box, int digits) {
+    if (auto* fitting = dynamic_cast<FittingLineEdit*>(box)) {
+        fitting->keepRoomForDigits(digits);
+        return;
+    }
+    useWholeWidthWithoutFrame(box);
     const QFont f = fontToFit(box->font(), QString(digits, QLatin1Char('0')), textRoom(box));
     if (f != box->font())
         box->setFont(f);
@@ -61,9 +85,11 @@ void FittingTextArea::fit() {
 }
 
 void FittingLineEdit::fit() {
+    useWholeWidthWithoutFrame(this);
     const int room = textRoom(this);
+    const QFont base = m_digits > 0 ? fontToFit(m_base, QString(m_digits, QLatin1Char('0')), room) : m_base;
     bool whole = true;
-    const QFont f = fontToFit(m_base, text(), room, &whole);
+    const QFont f = fontToFit(base, text(), room, &whole);
     if (f != font())
         setFont(f);
     if (!hasFocus() && !whole)

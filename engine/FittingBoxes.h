@@ -14,7 +14,15 @@ namespace engine {
 // The width a line box has for its text: inside its frame and margins, with room for the cursor.
 int textRoom(const QLineEdit* box);
 
+// A box without a frame has no inner margin either, so its text may run from edge to edge. Qt keeps a
+// margin inside every line box, framed or not; here a borderless box gives it up on the side its text
+// grows towards (both sides for a centred text), so a text that fitted before stands where it stood and
+// a longer one uses the rest of the box before it is drawn smaller. A framed box keeps its margins.
+void useWholeWidthWithoutFrame(QLineEdit* box);
+
 // The box's font made smaller, half a point at a time, until `digits` digits fit. Stops at 6 points.
+// A box on the voucher (FittingLineEdit) keeps that room from then on, measured again whenever its
+// frame, size or given font changes; any other box is fitted once, as it stands.
 void fitDigitsToBox(QLineEdit* box, int digits);
 
 // A number spread over a strip of the voucher as its paper cells spread it: each character followed by
@@ -47,6 +55,11 @@ template <class Box> class FitsItsText : public Box {
         Box::resizeEvent(e);
         refit();
     }
+    // A frame or alignment given after the last fit changes the room; it shows from here on.
+    void showEvent(QShowEvent* e) override {
+        Box::showEvent(e);
+        refit();
+    }
     void refit() {
         if (m_fitting)
             return;
@@ -74,9 +87,16 @@ class FittingTextArea : public FitsItsText<ui::TextArea> {
 
 // A box on the voucher shows its whole text: a text too long for the box at the font it was given is
 // drawn smaller (down to six points), and one too long even then shows from its first character.
+// Without a frame it has its whole width for the text (useWholeWidthWithoutFrame).
 class FittingLineEdit : public FitsItsText<QLineEdit> {
   public:
     explicit FittingLineEdit(QWidget* parent) : FitsItsText(parent), m_base(font()) {}
+
+    // The box is drawn in a size that `digits` digits fit, whatever it holds (a date part).
+    void keepRoomForDigits(int digits) {
+        m_digits = digits;
+        refit();
+    }
 
   protected:
     void fontGiven() override { m_base = font(); }
@@ -84,6 +104,7 @@ class FittingLineEdit : public FitsItsText<QLineEdit> {
 
   private:
     QFont m_base;
+    int m_digits = 0;
 };
 
 } // namespace engine

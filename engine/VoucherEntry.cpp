@@ -33,7 +33,7 @@ void VoucherEntry::wireDate() {
     // A date box too narrow for its digits at its font would scroll the first digit out of sight.
     for (int part = 0; part < 3; ++part)
         if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
-            fitDigitsToBox(box, part == 0 ? 4 : 2);
+            fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
     if (d.style == DateStyle::Free)
         return;
     for (int part = 0; part < 3; ++part)

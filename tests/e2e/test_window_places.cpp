@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QStyle>
@@ -650,22 +651,64 @@ TEST_F(WindowPlaces, EveryControlShowsInTheFacesItIsLaidOutWith) {
     });
 }
 
+// How wide the ink of an image is: from its first column with a dark pixel to its last (a box without a
+// ground of its own leaves the rest clear).
+int inkWidth(const QImage& image) {
+    int first = image.width(), last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) > 128 && qGray(p) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return last < first ? 0 : last - first + 1;
+}
+
+// Whether a box has its whole text in sight: the text it draws is as wide as the text drawn on its own
+// in the box's font, none of it scrolled or cut away.
+bool showsWholeText(QLineEdit* box) {
+    QImage alone(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 20, 3 * box->height(),
+                 QImage::Format_RGB32);
+    alone.fill(Qt::white);
+    QPainter p(&alone);
+    p.setFont(box->font());
+    p.setPen(Qt::black);
+    p.drawText(10, 2 * box->height(), box->text());
+    p.end();
+    return inkWidth(box->grab().toImage()) == inkWidth(alone);
+}
+
 // A caption (a label, tick, button or frame) stands in the size its window gives it, or in its frame's
-// size where it gives none: one too narrow for its text is widened, never drawn smaller.
+// size where it gives none: one too narrow for its text is widened, never drawn smaller. So does the text
+// a borderless box on the voucher opens with (today's date among them) wherever it fits the box's width:
+// a box without a frame has no margin to keep.
 TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
     using K = engine::ControlKind;
     forEveryVoucherWindow(bankOf, [&](const QString&, engine::VoucherForm& w) {
+        w.show();
         QSet<QString> sizedByRow;
         for (const auto& [control, column] : w.design().layout.previewFonts)
             sizedByRow.insert(control);
         for (const engine::ControlDef& c : w.design().controls) {
-            if (!QList<K>{K::Label, K::CheckBox, K::Button, K::Frame}.contains(c.kind) ||
-                sizedByRow.contains(c.name))
+            const bool caption = QList<K>{K::Label, K::CheckBox, K::Button, K::Frame}.contains(c.kind);
+            if (!(caption || c.kind == K::TextBox) || sizedByRow.contains(c.name))
                 continue;
-            const QWidget* shown = w.control(c.name);
+            QWidget* shown = w.control(c.name);
             ASSERT_TRUE(shown) << c.name.toStdString();
             const double given = c.fontSize > 0 ? c.fontSize : shown->parentWidget()->font().pointSizeF();
-            EXPECT_EQ(shown->font().pointSizeF(), given) << c.name.toStdString();
+            if (caption) {
+                EXPECT_EQ(shown->font().pointSizeF(), given) << c.name.toStdString();
+                continue;
+            }
+            auto* box = qobject_cast<QLineEdit*>(shown);
+            if (c.parent != w.design().preview || !box || box->hasFrame() || box->text().isEmpty())
+                continue;
+            QFont font = box->font();
+            font.setPointSizeF(given);
+            if (QFontMetrics(font).horizontalAdvance(box->text()) < box->width()) {
+                EXPECT_EQ(box->font().pointSizeF(), given) << c.name.toStdString();
+                EXPECT_TRUE(showsWholeText(box)) << c.name.toStdString();
+            }
         }
     });
 }

@@ -1,11 +1,13 @@
 // Keys in every voucher window as a cashier presses them: Enter in a box presses no button (Qt would press
 // the first one, 恢复默认位置 in some windows), Esc does not close the window with what was typed, and a
-// date picker is one Tab stop, so what is typed after tabbing past it never lands in the date.
+// date picker is one Tab stop, so what is typed after tabbing past it never lands in the date, while a
+// date typed into it, separators and all, stays in it.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -16,6 +18,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -49,6 +52,30 @@ class WindowKeys : public ::testing::Test {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     }
 };
+
+// The text every box and list of a window shows, by name.
+QMap<QString, QString> textsOf(const QWidget* w) {
+    QMap<QString, QString> texts;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") &&
+            (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+             qobject_cast<const QPlainTextEdit*>(c)))
+            texts[c->objectName()] = shownText(c);
+    return texts;
+}
+
+// What the window shows of `date` in the boxes that follow its picker: the date boxes in digits and
+// the picker's text box.
+QMap<QString, QString> pickerDateShown(const engine::DateDesign& d, QDate date) {
+    QMap<QString, QString> shown;
+    for (const auto& [box, text] :
+         {std::pair{d.yearBox, date.toString(u"yyyy")}, std::pair{d.monthBox, date.toString(u"MM")},
+          std::pair{d.dayBox, date.toString(u"dd")},
+          std::pair{d.pickerTextBox, date.toString(d.pickerTextFormat)}})
+        if (!box.isEmpty())
+            shown[box] = text;
+    return shown;
+}
 
 } // namespace
 
@@ -236,4 +263,65 @@ TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
         EXPECT_EQ(namesOf(back), namesOf(ring));
     });
     EXPECT_GT(windows, 40);
+}
+
+// A cashier tabs into each date picker and types a date as it is shown, one key at a time where the
+// focus is: the picker holds that date, the focus stays in it until Tab, the boxes that show the
+// picker's date follow it, and every other box and list keeps its text (the amount among them).
+TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
+    const struct {
+        const char* typed;
+        QDate date;
+    } dates[] = {{"2026-11-05", {2026, 11, 5}},
+                 {"2026-1-5", {2026, 1, 5}},
+                 {"20261105", {2026, 11, 5}},
+                 {"2027/2/3", {2027, 2, 3}},
+                 // The day as the date before left it.
+                 {"2026-12", {2026, 12, 3}}};
+    int pickers = 0;
+    forEachWindow([&](const QString&, engine::VoucherForm* w) {
+        QList<QDateEdit*> inUse;
+        for (QDateEdit* picker : w->findChildren<QDateEdit*>())
+            if (picker->isVisible() && picker->isEnabled())
+                inUse << picker;
+        if (inUse.isEmpty())
+            return;
+        auto* money = w->findChild<QLineEdit*>(QStringLiteral("Txt_Money"));
+        ASSERT_TRUE(money);
+        QTest::keyClicks(money, QStringLiteral("12345.67"));
+        for (QDateEdit* picker : inUse) {
+            ++pickers;
+            SCOPED_TRACE(picker->objectName().toStdString());
+            const engine::DateDesign& design = w->design().date;
+            const bool followed = design.picker == picker->objectName();
+            picker->setFocus();
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QWidget* before = QApplication::focusWidget();
+            for (const auto& d : dates) {
+                SCOPED_TRACE(d.typed);
+                before->setFocus();
+                key(Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), picker);
+                QMap<QString, QString> texts = textsOf(w);
+                for (const char* c = d.typed; *c; ++c)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                key(Qt::Key_Tab);
+                EXPECT_NE(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->date(), d.date);
+
+                const QMap<QString, QString> shown =
+                    followed ? pickerDateShown(design, d.date) : QMap<QString, QString>();
+                QMap<QString, QString> now = textsOf(w);
+                for (auto [box, text] : shown.asKeyValueRange()) {
+                    EXPECT_EQ(now.take(box), text) << box.toStdString();
+                    texts.remove(box);
+                }
+                EXPECT_EQ(now, texts);
+                EXPECT_EQ(money->text(), QStringLiteral("12345.67"));
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | ").toStdString();
+            }
+        }
+    });
+    EXPECT_GT(pickers, 0);
 }

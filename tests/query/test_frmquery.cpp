@@ -424,6 +424,52 @@ TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
     EXPECT_EQ(view->selectionModel()->selectedRows().value(0).row(), 2);
 }
 
+// Both dates typed as they are shown, each reached by Tab and typed a key at a time where the focus is:
+// the focus stays in each date until Tab, the query takes the typed dates, and nothing typed lands in
+// the boxes after them.
+TEST_F(ChequeFilters, DatesTypedAsTheyAreShownAreTheQuerysDates) {
+    const auto type = [](const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+    };
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    auto* from = get<QDateEdit>("DTPicker1");
+    auto* to = get<QDateEdit>("DTPicker2");
+    const struct {
+        const char *from, *to;
+        QDate fromDate, toDate;
+        std::initializer_list<int> expected;
+    } cases[] = {
+        {"2012-2-3", "2012-02-15", {2012, 2, 3}, {2012, 2, 15}, {3, 4}},
+        {"20120202", "2012/2/2", {2012, 2, 2}, {2012, 2, 2}, {2, 6}},
+        {"2012-2-15", "2012-3", {2012, 2, 15}, {2012, 3, 2}, {4, 5}},
+    };
+    check("Chk_Date")->setSet(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        check("Chk_Date")->setFocus();
+        tab();
+        ASSERT_EQ(QApplication::focusWidget(), from);
+        type(c.from);
+        EXPECT_EQ(QApplication::focusWidget(), from);
+        tab();
+        ASSERT_EQ(QApplication::focusWidget(), to);
+        type(c.to);
+        EXPECT_EQ(QApplication::focusWidget(), to);
+        tab();
+        EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
+        EXPECT_EQ(from->date(), c.fromDate);
+        EXPECT_EQ(to->date(), c.toDate);
+        for (const char* box : {"txt_money1", "Txt_Money2", "Txt_Code1", "Txt_Code2"})
+            EXPECT_EQ(edit(box)->text(), "") << box;
+        EXPECT_FALSE(check("Chk_Money")->isSet());
+        msgs.clear();
+        query();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+        EXPECT_EQ(serials(), rows(c.expected));
+    }
+}
+
 // Column 0 is a fixed column: drawn as the header is, it stays where it is while the other columns
 // scroll sideways beneath it, and a click on it chooses its row.
 TEST_F(ChequeFilters, TheFirstColumnIsFixed) {

@@ -35,6 +35,10 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
         // and a completer of its own, only to throw them away here. The size it would take, it takes.
         auto* edit = new EntryEdit(this);
         setLineEdit(edit);
+        // Qt gives the box an inline completer that writes the rest of a matching entry behind the typed
+        // letters. The key that then types the last letter changes nothing, so no change runs for it: the
+        // boxes fed by the list kept "甲方公" while the list read "甲方公司". A typed text is what was typed.
+        setCompleter(nullptr);
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
         connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { Q_EMIT changed(t); });

@@ -92,7 +92,17 @@ class RecordEditor : public QDialog {
     QVector<QStringList> rowTexts(int first, int count) const;
     // The stored row of a 编号, to change or delete (none: at its end).
     std::unique_ptr<db::Recordset> storedRow(qint64 id) const;
+    // The stored row of the picked 编号 while it still holds what the grid showed when it was picked;
+    // otherwise says so, reads the table again and gives none.
+    std::unique_ptr<db::Recordset> pickedRowAsShown();
+    // Says that the picked row was changed or deleted elsewhere, reads the table again and picks the
+    // row again with what it holds now, when it is still there.
+    void readAgain(db::Recordset::Outcome found);
+    // The texts of the table columns the grid shows, as it shows them.
+    QStringList shownTexts(const db::Recordset& row) const;
     void gridClick();
+    // Fills the boxes from grid row r (>= 1) and selects its 编号.
+    void pickRow(int r);
     void addRecord();
     void saveRecord();
     void deleteRecord();
@@ -110,5 +120,6 @@ class RecordEditor : public QDialog {
     QVector<qint64> m_ids;                // 编号 of the listed rows, in grid order
     std::unique_ptr<db::Cursor> m_lookup; // the shown fields of one row, by 编号
     qint32 SelectedId = 0;
+    QStringList m_shown; // the texts of the picked row's table columns as the grid showed them
     SaveRule m_rule;
 };

@@ -665,21 +665,11 @@ TEST(Restore, AFileInWalModeComesBackInTheProgramsJournalMode) {
 }
 
 namespace {
-// Another program with the database open, as a second copy of this one has it: a connection of its own
-// that does not wait for locks.
-struct OtherProgram {
-    sqlite3* db = nullptr;
-    explicit OtherProgram(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~OtherProgram() { sqlite3_close(db); }
-    int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    int purposes(const char* p) {
-        const QList<QStringList> rows = sqliteRows(
-            db, QStringLiteral("SELECT count(*) FROM purpose WHERE 用途 = ?"), {QString::fromUtf8(p)});
-        return rows.isEmpty() ? -1 : rows[0][0].toInt();
-    }
-};
+// The purposes named so that another program reads.
+int purposes(OtherProgram& other, const char* p) {
+    return other.scalar(QStringLiteral("SELECT count(*) FROM purpose WHERE 用途 = ?"), {QString::fromUtf8(p)})
+        .toInt();
+}
 
 // Runs while each restore of its lifetime holds the database.
 struct WhileHeld {
@@ -709,7 +699,7 @@ struct BesideAnotherProgram {
 TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData) {
     BesideAnotherProgram b;
     auto& [t, saved, other] = b;
-    ASSERT_EQ(other.purposes("现有数据"), 1);
+    ASSERT_EQ(purposes(other, "现有数据"), 1);
     const QString journal = t.prog.dbPath() + QStringLiteral("-journal");
     const QString wal = t.prog.dbPath() + QStringLiteral("-wal");
     const struct {
@@ -739,8 +729,8 @@ TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData)
         EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
         EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
         // The other program reads the restored data, and what it writes next is in the database in use.
-        EXPECT_EQ(other.purposes("现有数据"), 0);
-        EXPECT_EQ(other.purposes("备份中"), 1);
+        EXPECT_EQ(purposes(other, "现有数据"), 0);
+        EXPECT_EQ(purposes(other, "备份中"), 1);
         EXPECT_EQ(other.exec("INSERT INTO purpose (用途) VALUES ('另一程序')"), SQLITE_OK);
         EXPECT_EQ(t.purposes(QStringLiteral("另一程序")), 1);
         t.addPurpose(QStringLiteral("现有数据"));
@@ -775,7 +765,7 @@ TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
     t.restoreFrom(saved);
     EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
     EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
-    EXPECT_EQ(other.purposes("现有数据"), 0);
+    EXPECT_EQ(purposes(other, "现有数据"), 0);
     EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
 }
 

@@ -18,7 +18,9 @@ class Cursor;
 // shows the rows the table held at load (and those added and not deleted since), a grid click picks
 // a row into the boxes, 增加记录 clears them, 保存记录 adds or changes a row and 删除记录 deletes the
 // picked one, each after a question. Only the rows' numbers are read at load; the grid reads the texts
-// of the rows it shows, so a table of any length opens at once.
+// of the rows it shows, so a table of any length opens at once. A change or deletion acts only on the
+// picked row as the grid showed it: one that another program (a second copy of this one, a restore
+// there) changed or deleted since is left alone, and the editor says so and reads the table again.
 class RecordEditor : public QDialog {
   public:
     // One grid column: a column of the table shown as text (and edited in `box` when there is one),

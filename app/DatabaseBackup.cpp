@@ -239,6 +239,9 @@ bool backupDatabase(const QString& chosen) {
     if (!reopenConnection())
         return failed(QStringLiteral("无法打开数据库。"));
     removeBackupLeftovers(targetInfo.absolutePath());
+    // Names the folder beside the database until the backup ends, so that a start after a kill finds
+    // what it left there.
+    const auto note = noteBackupFolder(targetInfo.absolutePath());
     // Written beside the target and renamed over it only once it has been checked, so a failed backup
     // never spoils an earlier backup of that name.
     QTemporaryFile part(backupPartTemplate(target));

@@ -73,6 +73,7 @@ void FrmEnter::load() {
         return;
     }
     removeRestoreLeftovers();
+    removeInterruptedBackups();
     // Without a default printer the name stays empty until the user chooses one of the installed
     // printers; only a system without any printer is told to install one.
     pub().PrinterName = print::printers().defaultPrinterName();

@@ -47,6 +47,12 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
 
     SelectedId = 0;
     showTopic();
+    readRows();
+}
+
+void FrmCheckManage::readRows() {
+    if (m_rs)
+        m_rs->close();
     m_rs = runSql(QStringLiteral("select * from bank where ening='1' order by orderid, 编号"));
     fillGrid();
 }
@@ -68,12 +74,15 @@ void FrmCheckManage::fillGrid(const std::function<void()>& beforeRow) {
     showSelection();
 }
 
+int FrmCheckManage::gridRowOf(qint32 id) const {
+    for (int r = 1; id > 0 && r <= refgrid::rowCount(MSFlexGrid_CheckManage); ++r)
+        if (refgrid::cellText(MSFlexGrid_CheckManage, r, 2) == QString::number(id))
+            return r;
+    return 0;
+}
+
 void FrmCheckManage::showSelection() {
-    int row = 0;
-    for (int r = 1; SelectedId > 0 && r <= refgrid::rowCount(MSFlexGrid_CheckManage) && !row; ++r)
-        if (refgrid::cellText(MSFlexGrid_CheckManage, r, 2) == QString::number(SelectedId))
-            row = r;
-    refgrid::showCurrentRow(MSFlexGrid_CheckManage, row);
+    refgrid::showCurrentRow(MSFlexGrid_CheckManage, gridRowOf(SelectedId));
 }
 
 QStringList FrmCheckManage::gridRow() const {
@@ -81,8 +90,11 @@ QStringList FrmCheckManage::gridRow() const {
 }
 
 void FrmCheckManage::gridClick() {
+    pickRow(refgrid::currentRow(MSFlexGrid_CheckManage));
+}
+
+void FrmCheckManage::pickRow(int r) {
     SelectedId = 0;
-    const int r = refgrid::currentRow(MSFlexGrid_CheckManage);
     if (r <= 0) {
         say(QStringLiteral("没有选择记录！"));
         return;
@@ -125,20 +137,38 @@ void FrmCheckManage::save() {
                      MessageTitle))
         return;
     bool written = false;
+    db::Recordset::Outcome outcome = db::Recordset::Outcome::Done;
     fillGrid([&] {
         if (written || m_rs->value(kId).toLongLong() != SelectedId)
             return;
         written = true;
         const QVariant before = m_rs->value(QStringLiteral("orderid"));
         m_rs->setValue(QStringLiteral("orderid"), order);
-        if (m_rs->update()) {
+        // Only onto the bank as the grid shows it: not one that another program changed, deleted or
+        // replaced since the window read it.
+        outcome = m_rs->updateUnchanged();
+        if (outcome == db::Recordset::Outcome::Done) {
             say(QStringLiteral("数据保存成功！"));
         } else {
             const QString why = m_rs->lastError();
             m_rs->setValue(QStringLiteral("orderid"), before);
-            say(QStringLiteral("数据保存失败：") + why);
+            if (outcome == db::Recordset::Outcome::Failed)
+                say(QStringLiteral("数据保存失败：") + why);
         }
     });
+    if (outcome == db::Recordset::Outcome::RowChanged || outcome == db::Recordset::Outcome::RowGone)
+        readAgain(outcome);
+}
+
+void FrmCheckManage::readAgain(db::Recordset::Outcome found) {
+    say(refgrid::rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    const qint32 id = SelectedId;
+    SelectedId = 0;
+    readRows();
+    if (const int r = gridRowOf(id); r > 0) {
+        refgrid::showCurrentRow(MSFlexGrid_CheckManage, r);
+        pickRow(r);
+    }
 }
 
 void FrmCheckManage::unload() {

@@ -28,7 +28,16 @@ class FrmCheckManage : public QDialog {
     // The highlighted row is the one 保存记录 acts on: the selected bank's, or none.
     void showSelection();
     QStringList gridRow() const; // the cells of the row set's current row
+    // Reads the shown banks into the row set and the grid.
+    void readRows();
+    // The grid row (>= 1) of a bank's 编号, or 0.
+    int gridRowOf(qint32 id) const;
     void gridClick();
+    // Fills the boxes from grid row r (>= 1) and selects its bank.
+    void pickRow(int r);
+    // Says that the chosen bank's row was changed or deleted elsewhere, reads the banks again and
+    // picks the bank again when it is still shown.
+    void readAgain(db::Recordset::Outcome found);
     void checkOrder();
     void save();
     void unload();

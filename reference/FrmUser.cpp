@@ -75,11 +75,15 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
     refgrid::chainTabOrder(order);
     Txt_Oldcode->setFocus();
 
+    readUser();
+}
+
+void FrmUser::readUser() {
+    closeRows();
     m_rs = currentUserRows();
     if (m_rs && m_rs->isEOF())
         say(QStringLiteral("没有这个用户"));
-    else if (m_rs)
-        Lbl_User->setText(m_rs->text(QStringLiteral("用户名")));
+    Lbl_User->setText(m_rs && !m_rs->isEOF() ? m_rs->text(QStringLiteral("用户名")) : QString());
 }
 
 FrmUser::~FrmUser() {
@@ -113,7 +117,17 @@ void FrmUser::change() {
         return;
     }
     const QString hash = hashPassword(Txt_Newcode->text());
-    if (hash.isEmpty() || !m_rs->setValue(QStringLiteral("密码"), hash) || !m_rs->update()) {
+    // Written only onto the user's row as it was read, the old password checked against it: never
+    // onto a row that another program changed, deleted or replaced since.
+    const db::Recordset::Outcome written = hash.isEmpty() || !m_rs->setValue(QStringLiteral("密码"), hash)
+                                               ? db::Recordset::Outcome::Failed
+                                               : m_rs->updateUnchanged();
+    if (written == db::Recordset::Outcome::RowChanged || written == db::Recordset::Outcome::RowGone) {
+        say(refgrid::rowChangedMessage(written == db::Recordset::Outcome::RowGone));
+        readUser();
+        return;
+    }
+    if (written != db::Recordset::Outcome::Done) {
         const QString why = m_rs->lastError();
         // The row set must keep what the table holds.
         closeRows();

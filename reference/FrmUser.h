@@ -21,6 +21,8 @@ class FrmUser : public QDialog {
     void change();
     void addUser();
     void closeRows();
+    // Reads the logged-in user's row and shows its name.
+    void readUser();
 
     QLabel* Lbl_User;
     QLineEdit* Txt_Oldcode;

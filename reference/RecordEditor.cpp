@@ -121,15 +121,51 @@ std::unique_ptr<db::Recordset> RecordEditor::storedRow(qint64 id) const {
     return runSql(QStringLiteral("select * from %1 where 编号 = ?").arg(db::quotedName(m_table)), {id});
 }
 
+std::unique_ptr<db::Recordset> RecordEditor::pickedRowAsShown() {
+    auto rs = storedRow(SelectedId);
+    if (!rs)
+        return nullptr;
+    if (!rs->isEOF() && shownTexts(*rs) == m_shown)
+        return rs;
+    readAgain(rs->isEOF() ? db::Recordset::Outcome::RowGone : db::Recordset::Outcome::RowChanged);
+    return nullptr;
+}
+
+QStringList RecordEditor::shownTexts(const db::Recordset& row) const {
+    QStringList texts;
+    for (const GridColumn& c : m_columns)
+        if (!c.field.isEmpty())
+            texts << row.text(c.field);
+    return texts;
+}
+
+void RecordEditor::readAgain(db::Recordset::Outcome found) {
+    say(refgrid::rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    const qint32 id = SelectedId;
+    load(m_columns, m_subject);
+    if (const int r = int(m_ids.indexOf(id)) + 1; r > 0) {
+        refgrid::showCurrentRow(m_grid, r);
+        pickRow(r);
+    }
+}
+
 void RecordEditor::gridClick() {
-    const int r = refgrid::currentRow(m_grid);
+    pickRow(refgrid::currentRow(m_grid));
+}
+
+void RecordEditor::pickRow(int r) {
     if (r <= 0 || m_idColumn < 0) {
         say(QStringLiteral("没有选择记录！"));
         return;
     }
-    for (int c = 0; c < m_columns.size(); ++c)
+    QStringList shown;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString text = refgrid::cellText(m_grid, r, c);
         if (m_columns[c].box)
-            m_columns[c].box->setText(refgrid::cellText(m_grid, r, c));
+            m_columns[c].box->setText(text);
+        if (!m_columns[c].field.isEmpty())
+            shown << text;
+    }
     bool ok = false;
     const qint32 id = refgrid::cellText(m_grid, r, m_idColumn).toInt(&ok);
     if (!ok) {
@@ -138,6 +174,7 @@ void RecordEditor::gridClick() {
         return;
     }
     SelectedId = id;
+    m_shown = shown;
     afterPick();
 }
 
@@ -161,12 +198,17 @@ bool RecordEditor::writeRow(db::Recordset& rs, bool adding) {
     // The grid reads the stored row again afterwards, so a refused or failed write shows nothing new.
     if (!writeBoxes(rs, adding))
         return false;
-    if (!rs.update()) {
+    switch (const db::Recordset::Outcome written = rs.updateUnchanged()) {
+    case db::Recordset::Outcome::Done:
+        say(QStringLiteral("数据保存成功！"));
+        return true;
+    case db::Recordset::Outcome::Failed:
         say(QStringLiteral("数据保存失败：") + rs.lastError());
         return false;
+    default:
+        readAgain(written);
+        return false;
     }
-    say(QStringLiteral("数据保存成功！"));
-    return true;
 }
 
 void RecordEditor::trimBoxes() {
@@ -245,9 +287,13 @@ void RecordEditor::saveRecord() {
     }
     if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？")))
         return;
-    // A row deleted meanwhile is not written again.
-    if (auto rs = storedRow(SelectedId); rs && !rs->isEOF())
-        writeRow(*rs, false);
+    // Only the row the boxes were filled from is written: never one changed, deleted or replaced by
+    // another program since it was picked.
+    if (auto rs = pickedRowAsShown(); rs && writeRow(*rs, false)) {
+        // The row as now stored is what a second save changes again.
+        if (auto saved = storedRow(SelectedId); saved && !saved->isEOF())
+            m_shown = shownTexts(*saved);
+    }
     fillGrid();
 }
 
@@ -264,17 +310,18 @@ void RecordEditor::deleteRecord() {
     } else if (SelectedId <= 0) {
         say(QStringLiteral("没有选择记录！"));
     } else if (ask(QStringLiteral("是否删除 ") + m_subject->text() + QStringLiteral(" 记录？"))) {
-        if (auto rs = storedRow(SelectedId)) {
-            bool removed = true;
-            while (!rs->isEOF()) {
-                if (!rs->remove()) {
-                    say(QStringLiteral("删除记录失败：") + rs->lastError());
-                    removed = false;
-                    rs->moveNext();
-                }
-            }
-            if (removed)
+        // As a save, a deletion takes only the row that was picked.
+        if (auto rs = pickedRowAsShown()) {
+            switch (const db::Recordset::Outcome removed = rs->removeUnchanged()) {
+            case db::Recordset::Outcome::Done:
                 m_ids.removeAll(SelectedId);
+                break;
+            case db::Recordset::Outcome::Failed:
+                say(QStringLiteral("删除记录失败：") + rs->lastError());
+                break;
+            default:
+                readAgain(removed);
+            }
         }
         fillGrid();
     }

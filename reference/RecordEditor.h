@@ -18,7 +18,9 @@ class Cursor;
 // shows the rows the table held at load (and those added and not deleted since), a grid click picks
 // a row into the boxes, 增加记录 clears them, 保存记录 adds or changes a row and 删除记录 deletes the
 // picked one, each after a question. Only the rows' numbers are read at load; the grid reads the texts
-// of the rows it shows, so a table of any length opens at once.
+// of the rows it shows, so a table of any length opens at once. A change or deletion acts only on the
+// picked row as the grid showed it: one that another program (a second copy of this one, a restore
+// there) changed or deleted since is left alone, and the editor says so and reads the table again.
 class RecordEditor : public QDialog {
   public:
     // One grid column: a column of the table shown as text (and edited in `box` when there is one),
@@ -92,7 +94,17 @@ class RecordEditor : public QDialog {
     QVector<QStringList> rowTexts(int first, int count) const;
     // The stored row of a 编号, to change or delete (none: at its end).
     std::unique_ptr<db::Recordset> storedRow(qint64 id) const;
+    // The stored row of the picked 编号 while it still holds what the grid showed when it was picked;
+    // otherwise says so, reads the table again and gives none.
+    std::unique_ptr<db::Recordset> pickedRowAsShown();
+    // Says that the picked row was changed or deleted elsewhere, reads the table again and picks the
+    // row again with what it holds now, when it is still there.
+    void readAgain(db::Recordset::Outcome found);
+    // The texts of the table columns the grid shows, as it shows them.
+    QStringList shownTexts(const db::Recordset& row) const;
     void gridClick();
+    // Fills the boxes from grid row r (>= 1) and selects its 编号.
+    void pickRow(int r);
     void addRecord();
     void saveRecord();
     void deleteRecord();
@@ -110,5 +122,6 @@ class RecordEditor : public QDialog {
     QVector<qint64> m_ids;                // 编号 of the listed rows, in grid order
     std::unique_ptr<db::Cursor> m_lookup; // the shown fields of one row, by 编号
     qint32 SelectedId = 0;
+    QStringList m_shown; // the texts of the picked row's table columns as the grid showed them
     SaveRule m_rule;
 };

@@ -149,11 +149,14 @@ std::unique_ptr<Recordset> Connection::query(const QString& sql, const QVariantL
     const int first = withIds.s ? 1 : 0;
     if (!bindAll(m_db, s, params, error))
         return nullptr;
-    QStringList fields;
+    QStringList fields, columns;
     const int n = sqlite3_column_count(s);
-    for (int i = first; i < n; ++i)
+    for (int i = first; i < n; ++i) {
         fields << QString::fromUtf8(sqlite3_column_name(s, i));
-    auto rs = std::make_unique<Recordset>(this, table, fields);
+        const char* origin = sqlite3_column_origin_name(s, i);
+        columns << (origin ? QString::fromUtf8(origin) : fields.last());
+    }
+    auto rs = std::make_unique<Recordset>(this, table, fields, columns);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
         QVector<QVariant> values;
@@ -210,9 +213,18 @@ namespace {
 const QString kSavepoint = QStringLiteral("kestrova_change");
 }
 
-Transaction::Transaction(Connection* conn) {
-    if (conn && conn->isOpen() && conn->execute(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, nullptr))
+Transaction::Transaction(Connection* conn, Lock lock) {
+    if (!conn || !conn->isOpen())
+        return;
+    if (lock == Lock::AtStart && !conn->inTransaction()) {
+        if (!conn->execute(QStringLiteral("BEGIN IMMEDIATE"), {}, nullptr))
+            return;
+        m_outermost = true;
+    }
+    if (conn->execute(QStringLiteral("SAVEPOINT ") + kSavepoint, {}, nullptr))
         m_conn = conn;
+    else if (m_outermost)
+        conn->execute(QStringLiteral("ROLLBACK"), {}, nullptr);
 }
 
 Transaction::~Transaction() {
@@ -225,7 +237,8 @@ bool Transaction::commit(QString* error) {
             *error = QStringLiteral("事务没有开始");
         return false;
     }
-    if (!m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, error)) {
+    if (!m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, error) ||
+        (m_outermost && !m_conn->execute(QStringLiteral("COMMIT"), {}, error))) {
         rollBack();
         return false;
     }
@@ -236,8 +249,12 @@ bool Transaction::commit(QString* error) {
 void Transaction::rollBack() {
     if (!m_conn)
         return;
-    m_conn->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint, {}, nullptr);
-    m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, nullptr);
+    if (m_outermost) {
+        m_conn->execute(QStringLiteral("ROLLBACK"), {}, nullptr);
+    } else {
+        m_conn->execute(QStringLiteral("ROLLBACK TO ") + kSavepoint, {}, nullptr);
+        m_conn->execute(QStringLiteral("RELEASE ") + kSavepoint, {}, nullptr);
+    }
     m_conn = nullptr;
 }
 

@@ -51,7 +51,11 @@ class Connection {
 // it stands for its own writes only (a savepoint).
 class Transaction {
   public:
-    explicit Transaction(Connection* conn);
+    // When the database is locked against other programs: at the first write (SQLite's default), or
+    // at the start, so that what the transaction reads cannot change before it writes. Within a
+    // transaction already open the lock is that transaction's.
+    enum class Lock { AtFirstWrite, AtStart };
+    explicit Transaction(Connection* conn, Lock lock = Lock::AtFirstWrite);
     ~Transaction(); // rolls back unless committed
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -63,6 +67,7 @@ class Transaction {
   private:
     void rollBack();
     Connection* m_conn = nullptr; // set while the transaction is open
+    bool m_outermost = false;     // began the database's transaction itself (Lock::AtStart)
 };
 
 // Holds one read transaction for its lifetime, unless one is open already: many small reads then

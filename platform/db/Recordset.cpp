@@ -6,14 +6,18 @@
 
 namespace db {
 
-Recordset::Recordset(Connection* conn, QString table, QStringList fields)
-    : m_conn(conn), m_table(std::move(table)), m_fields(std::move(fields)) {}
+Recordset::Recordset(Connection* conn, QString table, QStringList fields, QStringList columns)
+    : m_conn(conn), m_table(std::move(table)), m_fields(std::move(fields)), m_columns(std::move(columns)) {
+    if (m_columns.size() != m_fields.size())
+        m_columns = m_fields;
+}
 
 void Recordset::appendRow(qint64 rowid, QVector<QVariant> values) {
     Row r;
     r.rowid = rowid;
     r.dirty = QVector<bool>(values.size(), false);
     r.values = std::move(values);
+    r.stored = r.values;
     m_rows.push_back(std::move(r));
 }
 
@@ -78,23 +82,50 @@ void Recordset::addNew() {
     m_pos = m_rows.size() - 1;
 }
 
-bool Recordset::update() {
+namespace {
+
+// The same stored value: the same kind, and the same text, bytes or number to the last bit.
+bool sameValue(const QVariant& a, const QVariant& b) {
+    if (a.isValid() != b.isValid())
+        return false;
+    if (!a.isValid())
+        return true;
+    if (a.typeId() != b.typeId())
+        return false;
+    if (a.typeId() == QMetaType::Double)
+        return a.toDouble() == b.toDouble();
+    return a == b;
+}
+
+QString columnList(const QStringList& columns) {
+    QStringList quoted;
+    for (const QString& c : columns)
+        quoted << quotedName(c);
+    return quoted.isEmpty() ? QStringLiteral("rowid") : quoted.join(QLatin1String(", "));
+}
+
+} // namespace
+
+bool Recordset::writable(const QString& noRow) {
     m_error.clear();
     if (!m_open || isEOF()) {
-        m_error = QStringLiteral("没有当前记录");
+        m_error = noRow;
         return false;
     }
     if (m_table.isEmpty()) {
         m_error = QStringLiteral("记录集不可更新");
         return false;
     }
-    Row& r = m_rows[m_pos];
+    return true;
+}
+
+bool Recordset::writeChanges(Row& r) {
     QStringList cols;
     QVariantList params;
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!r.dirty[i])
             continue;
-        cols << quotedName(m_fields[i]);
+        cols << quotedName(m_columns[i]);
         params << r.values[i];
     }
     if (r.isNew) {
@@ -116,32 +147,99 @@ bool Recordset::update() {
             for (int i = 0; i < m_fields.size(); ++i)
                 if (back->hasField(m_fields[i]))
                     r.values[i] = back->value(m_fields[i]);
+        r.stored = r.values;
     } else if (!cols.isEmpty()) {
         for (QString& c : cols)
             c += QStringLiteral(" = ?");
         params << r.rowid;
-        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                .arg(quotedName(m_table), cols.join(QLatin1String(", ")));
-        if (!m_conn->execute(sql, params, &m_error))
+        // The row as the table now holds it (the column's type may have changed a value) is what a later
+        // guarded write compares with.
+        auto back = m_conn->query(
+            QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING %3")
+                .arg(quotedName(m_table), cols.join(QLatin1String(", ")), columnList(m_columns)),
+            params, &m_error);
+        if (!back)
             return false;
+        if (!back->isEOF())
+            for (int i = 0; i < m_columns.size(); ++i)
+                r.stored[i] = back->value(i);
     }
+    return true;
+}
+
+bool Recordset::update() {
+    if (!writable(QStringLiteral("没有当前记录")))
+        return false;
+    Row& r = m_rows[m_pos];
+    if (!writeChanges(r))
+        return false;
     r.dirty.fill(false);
     return true;
 }
 
 bool Recordset::remove() {
-    m_error.clear();
-    if (!m_open || isEOF() || m_table.isEmpty()) {
-        m_error = QStringLiteral("没有可删除的当前记录");
+    if (!writable(QStringLiteral("没有可删除的当前记录")))
         return false;
-    }
-    Row& r = m_rows[m_pos];
-    if (!r.isNew &&
-        !m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(m_table)), {r.rowid},
-                         &m_error))
+    if (!m_rows[m_pos].isNew && !deleteFromTable(m_rows[m_pos]))
         return false;
     m_rows.removeAt(m_pos);
     return true;
+}
+
+bool Recordset::deleteFromTable(const Row& r) {
+    return m_conn->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(quotedName(m_table)),
+                           {r.rowid}, &m_error);
+}
+
+Recordset::Outcome Recordset::storedRowIs(const Row& r) {
+    auto now = m_conn->query(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(columnList(m_columns), quotedName(m_table)),
+        {r.rowid}, &m_error);
+    if (!now)
+        return Outcome::Failed;
+    if (now->isEOF())
+        return Outcome::RowGone;
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (!sameValue(now->value(i), r.stored[i]))
+            return Outcome::RowChanged;
+    return Outcome::Done;
+}
+
+Recordset::Outcome Recordset::writeUnchanged(bool removing) {
+    if (!writable(removing ? QStringLiteral("没有可删除的当前记录") : QStringLiteral("没有当前记录")))
+        return Outcome::Failed;
+    if (m_rows[m_pos].isNew)
+        return (removing ? remove() : update()) ? Outcome::Done : Outcome::Failed;
+    // Locked from the read on, so no other program can write between the comparison and the write.
+    Transaction t(m_conn, Transaction::Lock::AtStart);
+    if (!t.started()) {
+        m_error = m_conn->isOpen() ? QString::fromUtf8(sqlite3_errmsg(m_conn->handle()))
+                                   : QStringLiteral("数据库没有打开");
+        return Outcome::Failed;
+    }
+    Row& r = m_rows[m_pos];
+    const Outcome found = storedRowIs(r);
+    if (found != Outcome::Done)
+        return found;
+    const QVector<QVariant> before = r.stored;
+    const bool written = removing ? deleteFromTable(r) : writeChanges(r);
+    if (!written || !t.commit(&m_error)) {
+        r.stored = before;
+        return Outcome::Failed;
+    }
+    if (removing)
+        m_rows.removeAt(m_pos);
+    else
+        r.dirty.fill(false);
+    return Outcome::Done;
+}
+
+Recordset::Outcome Recordset::updateUnchanged() {
+    return writeUnchanged(false);
+}
+
+Recordset::Outcome Recordset::removeUnchanged() {
+    return writeUnchanged(true);
 }
 
 void Recordset::close() {

@@ -14,7 +14,8 @@ class Connection;
 // A field value is null (invalid QVariant), text (QString), a whole number (qint64) or a number (double).
 class Recordset {
   public:
-    Recordset(Connection* conn, QString table, QStringList fields);
+    // `columns`: the table's column each field reads (the field's name where empty).
+    Recordset(Connection* conn, QString table, QStringList fields, QStringList columns = {});
 
     bool isEOF() const { return m_pos < 0 || m_pos >= m_rows.size(); }
     bool isBOF() const { return m_pos < 0; }
@@ -46,6 +47,16 @@ class Recordset {
     bool update();
     // Deletes the current row from the table and from the recordset; the current row becomes the next one.
     bool remove();
+
+    // What a write guarded by the stored row found.
+    enum class Outcome { Done, RowChanged, RowGone, Failed };
+    // As update() and remove(), but only while the table's row still holds every value this row set
+    // read from it (or last wrote there): a row that another program changed or deleted meanwhile, or
+    // whose row id now belongs to other data, is left as it is and the row set keeps the row's edits.
+    // The comparison and the write are one transaction that locks the database from its start. A new
+    // row is inserted as update() inserts it.
+    Outcome updateUnchanged();
+    Outcome removeUnchanged();
     void close();
     bool isOpen() const { return m_open; }
     bool isUpdatable() const { return !m_table.isEmpty(); }
@@ -60,12 +71,22 @@ class Recordset {
     struct Row {
         qint64 rowid = -1;
         QVector<QVariant> values;
+        QVector<QVariant> stored; // what the table held when the row was read or last written
         QVector<bool> dirty;
         bool isNew = false;
     };
+    bool writeChanges(Row& r);
+    bool deleteFromTable(const Row& r);
+    // The current row can be written or deleted in the table; lastError() says why not.
+    bool writable(const QString& noRow);
+    // Compares the table's row with what the row set holds as stored.
+    Outcome storedRowIs(const Row& r);
+    Outcome writeUnchanged(bool removing);
+
     Connection* m_conn;
     QString m_table;
     QStringList m_fields;
+    QStringList m_columns;
     QVector<Row> m_rows;
     int m_pos = 0;
     bool m_open = true;

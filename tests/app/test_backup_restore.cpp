@@ -665,21 +665,11 @@ TEST(Restore, AFileInWalModeComesBackInTheProgramsJournalMode) {
 }
 
 namespace {
-// Another program with the database open, as a second copy of this one has it: a connection of its own
-// that does not wait for locks.
-struct OtherProgram {
-    sqlite3* db = nullptr;
-    explicit OtherProgram(const QString& path) {
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    }
-    ~OtherProgram() { sqlite3_close(db); }
-    int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-    int purposes(const char* p) {
-        const QList<QStringList> rows = sqliteRows(
-            db, QStringLiteral("SELECT count(*) FROM purpose WHERE 用途 = ?"), {QString::fromUtf8(p)});
-        return rows.isEmpty() ? -1 : rows[0][0].toInt();
-    }
-};
+// The purposes named so that another program reads.
+int purposes(OtherProgram& other, const char* p) {
+    return other.scalar(QStringLiteral("SELECT count(*) FROM purpose WHERE 用途 = ?"), {QString::fromUtf8(p)})
+        .toInt();
+}
 
 // Runs while each restore of its lifetime holds the database.
 struct WhileHeld {
@@ -709,7 +699,7 @@ struct BesideAnotherProgram {
 TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData) {
     BesideAnotherProgram b;
     auto& [t, saved, other] = b;
-    ASSERT_EQ(other.purposes("现有数据"), 1);
+    ASSERT_EQ(purposes(other, "现有数据"), 1);
     const QString journal = t.prog.dbPath() + QStringLiteral("-journal");
     const QString wal = t.prog.dbPath() + QStringLiteral("-wal");
     const struct {
@@ -739,8 +729,8 @@ TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData)
         EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
         EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
         // The other program reads the restored data, and what it writes next is in the database in use.
-        EXPECT_EQ(other.purposes("现有数据"), 0);
-        EXPECT_EQ(other.purposes("备份中"), 1);
+        EXPECT_EQ(purposes(other, "现有数据"), 0);
+        EXPECT_EQ(purposes(other, "备份中"), 1);
         EXPECT_EQ(other.exec("INSERT INTO purpose (用途) VALUES ('另一程序')"), SQLITE_OK);
         EXPECT_EQ(t.purposes(QStringLiteral("另一程序")), 1);
         t.addPurpose(QStringLiteral("现有数据"));
@@ -775,7 +765,7 @@ TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
     t.restoreFrom(saved);
     EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
     EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
-    EXPECT_EQ(other.purposes("现有数据"), 0);
+    EXPECT_EQ(purposes(other, "现有数据"), 0);
     EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
 }
 
@@ -817,8 +807,19 @@ TEST(Restore, ADatabaseReachedThroughALinkIsRestoredWhereTheLinkPoints) {
     }
 }
 
-// What an interrupted restore left beside the database goes at the next start, once the database in use
-// is intact; files of other names stay, the names a cashier may give a backup among them.
+namespace {
+// The name of a file made from the template as the program makes its temporary files, left behind.
+QString leftBehind(const QString& templ) {
+    QTemporaryFile killed(templ);
+    EXPECT_TRUE(killed.open());
+    killed.setAutoRemove(false);
+    return QFileInfo(killed.fileName()).fileName();
+}
+} // namespace
+
+// What an interrupted restore left beside the database goes at the next start, whatever it holds, once
+// the database in use is intact; files of other names stay, the names a cashier may give a backup among
+// them.
 TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
     for (const bool intact : {true, false}) {
         SCOPED_TRACE(intact);
@@ -827,14 +828,13 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         print::ScopedRecordingPrinter printers;
         const QString lib = prog.dir() + QStringLiteral("/lib");
         // Named as a restore names its copy, and left as a killed restore leaves it.
-        QTemporaryFile killed(restoreCopyTemplate());
-        ASSERT_TRUE(killed.open());
-        killed.setAutoRemove(false);
-        const QString copy = QFileInfo(killed.fileName()).fileName();
-        killed.close();
-        const QStringList ours{copy, copy + QStringLiteral("-journal"), copy + QStringLiteral("-wal"),
+        const QString copy = leftBehind(restoreCopyTemplate());
+        const QStringList ours{copy,
+                               copy + QStringLiteral("-journal"),
+                               copy + QStringLiteral("-wal"),
                                copy + QStringLiteral("-shm"),
-                               QStringLiteral("zw2006.db.kestrova-restore-QwErTy")};
+                               QStringLiteral("zw2006.db.kestrova-restore-QwErTy"),
+                               QStringLiteral("zw2006.db.kestrova-restore-HalfCp")};
         const QStringList others{QStringLiteral("zw2006.db.backup"), // a cashier's own copies
                                  QStringLiteral("zw2006.db.restore-before"),
                                  QStringLiteral("zw2006.db.restore-backup"),
@@ -850,9 +850,11 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         for (const QString& f : ours)
             writeCopyStart(lib + QLatin1Char('/') + f);
         writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-QwErTy"), ""); // the copy had not begun
+        // Killed while copying a chosen file that is no database: the program's copy all the same.
+        writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-HalfCp"), "PK\x03\x04 a spreadsheet");
         for (const QString& f : others)
             writeCopyStart(lib + QLatin1Char('/') + f);
-        writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-Notes"), "我的笔记"); // no database copy
+        writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-Notes"), "我的笔记");
         if (!intact) {
             pub().Conn.reset();
             QFile db(prog.dbPath());
@@ -863,42 +865,82 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         if (!intact)
             expected += ours;
         expected.sort();
-        EXPECT_EQ(filesIn(lib).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
+        EXPECT_EQ(filesIn(lib).join(u',').toStdString(), expected.join(u',').toStdString());
     }
 }
 
-// What an interrupted backup left beside its target goes at the next backup to that folder; files of
-// other names, the names a cashier may give a backup among them, and files of that shape that are no
-// database copy, stay.
-TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolder) {
-    Backup t;
-    // Named as a backup names its part, and left as a killed backup leaves it.
-    QTemporaryFile killed(backupPartTemplate(t.file(QStringLiteral("周一.db"))));
-    ASSERT_TRUE(killed.open());
-    killed.setAutoRemove(false);
-    const QString part = QFileInfo(killed.fileName()).fileName();
-    killed.close();
-    const QStringList ours{part, part + QStringLiteral("-journal"), part + QStringLiteral("-wal"),
-                           part + QStringLiteral("-shm"), QStringLiteral("x.kestrova-part-QwErTy")};
-    const QStringList others{QStringLiteral("周一.db"),
-                             QStringLiteral("周一.db.backup"),
-                             QStringLiteral("周一.db.backup-AbCdEf"),
-                             QStringLiteral("周一.db.backup-AbCdEf-journal"),
-                             QStringLiteral("x.backup-QwErTy"),
-                             QStringLiteral("账本.backup-latest"),
-                             QStringLiteral("zw2006.db.backup-Friday"),
-                             QStringLiteral("zw2006.db.backup-before"),
-                             QStringLiteral("zw2006.db.restore-before"),
-                             QStringLiteral("周一.db.kestrova-part-AbCdE1"),
-                             QStringLiteral("周一.db.AbCdEf"),
-                             QStringLiteral("report.kestrova-part-Notess")};
-    for (const QString& f : ours + others)
-        writeCopyStart(t.file(f));
-    writeFile(t.file(QStringLiteral("report.kestrova-part-Notess")), "我的笔记");
-    t.dialogs.answers = {t.file(QStringLiteral("周二.db"))};
-    t.trigger("MENU_Backdata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
-    QStringList expected = others + QStringList{QStringLiteral("周二.db")};
-    expected.sort();
-    EXPECT_EQ(filesIn(t.out.path()).join(QLatin1Char(',')), expected.join(QLatin1Char(',')));
+// What an interrupted backup left beside its target goes at the next backup to that folder, and at the
+// next start, which finds the folder by the note the backup left beside the database: whatever the
+// copy holds (killed before SQLite wrote its first page, it holds nothing that looks like a database
+// yet). Files of other names stay, the names a cashier may give a backup among them, and so does a
+// part that another copy of the program is writing at that moment, with the note that leads to it.
+TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolderAndAtTheNextStart) {
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "the next start" : "the next backup");
+        Backup t;
+        const QString lib = t.prog.dir() + QStringLiteral("/lib");
+        // Named as a backup names its part, and left as a killed backup leaves it.
+        const QString part = leftBehind(backupPartTemplate(t.file(QStringLiteral("周一.db"))));
+        const QStringList ours{part,
+                               part + QStringLiteral("-journal"),
+                               part + QStringLiteral("-wal"),
+                               part + QStringLiteral("-shm"),
+                               QStringLiteral("x.kestrova-part-QwErTy"),
+                               QStringLiteral("report.kestrova-part-Notess")};
+        const QStringList others{QStringLiteral("周一.db"),
+                                 QStringLiteral("周一.db.backup"),
+                                 QStringLiteral("周一.db.backup-AbCdEf"),
+                                 QStringLiteral("周一.db.backup-AbCdEf-journal"),
+                                 QStringLiteral("x.backup-QwErTy"),
+                                 QStringLiteral("账本.backup-latest"),
+                                 QStringLiteral("zw2006.db.backup-Friday"),
+                                 QStringLiteral("zw2006.db.backup-before"),
+                                 QStringLiteral("zw2006.db.restore-before"),
+                                 QStringLiteral("周一.db.kestrova-part-AbCdE1"),
+                                 QStringLiteral("周一.db.kestrova-part-AbCdEfG"),
+                                 QStringLiteral("周一.db.kestrova-partAbCdEf"),
+                                 QStringLiteral("周一.db.AbCdEf")};
+        for (const QString& f : ours + others)
+            writeCopyStart(t.file(f));
+        writeFile(t.file(part), QByteArray(8192, '\0'));
+        writeFile(t.file(part + QStringLiteral("-journal")), QByteArray(512, '\x5a'));
+        writeFile(t.file(QStringLiteral("report.kestrova-part-Notess")), "我的笔记");
+        // A part another copy of the program is writing this moment.
+        const QString writing = QStringLiteral("周三.db.kestrova-part-WrItIn");
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(t.file(writing).toUtf8().constData(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE a (x); BEGIN EXCLUSIVE; INSERT INTO a VALUES (1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        QStringList expected = others + QStringList{writing, writing + QStringLiteral("-journal")};
+        if (atStart) {
+            // Killed midway: the note of its folder stays beside the database, and one of a folder on a
+            // drive that is not there today.
+            for (const QString& folder : {t.out.path(), t.file(QStringLiteral("拔出的U盘"))}) {
+                std::unique_ptr<QTemporaryFile> note = noteBackupFolder(folder);
+                ASSERT_TRUE(note);
+                note->setAutoRemove(false);
+            }
+            FrmEnter w;
+            EXPECT_EQ(filesIn(lib).size(), 3) << filesIn(lib).join(u' ').toStdString();
+        } else {
+            t.dialogs.answers = {t.file(QStringLiteral("周二.db"))};
+            t.trigger("MENU_Backdata");
+            EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
+            expected << QStringLiteral("周二.db");
+            EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+        }
+        expected.sort();
+        EXPECT_EQ(filesIn(t.out.path()).join(u',').toStdString(), expected.join(u',').toStdString());
+
+        // Once the other copy is gone, its part goes too, at the next start after the note led there.
+        sqlite3_close(other);
+        if (atStart) {
+            FrmEnter again;
+            EXPECT_EQ(filesIn(lib).size(), 2) << filesIn(lib).join(u' ').toStdString();
+            expected.removeAll(writing);
+            expected.removeAll(writing + QStringLiteral("-journal"));
+            EXPECT_EQ(filesIn(t.out.path()).join(u',').toStdString(), expected.join(u',').toStdString());
+        }
+    }
 }

@@ -167,6 +167,120 @@ TEST(Transaction, KeepsItsWritesOnlyWhenCommitted) {
     EXPECT_FALSE(none.commit());
 }
 
+namespace {
+// The test database open in the program and in another program, which does not wait for locks.
+struct TwoPrograms {
+    QTemporaryDir dir;
+    db::Connection c;
+    sqlite3* other = nullptr;
+    TwoPrograms() {
+        const QString path = makeDb(dir);
+        EXPECT_TRUE(c.open(path));
+        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &other), SQLITE_OK);
+    }
+    ~TwoPrograms() { sqlite3_close(other); }
+};
+} // namespace
+
+// A transaction locked at its start keeps other programs from writing from then on, so what it reads
+// stays as read until it writes; by default they are kept off only from its first write.
+TEST(Transaction, LockedAtItsStartKeepsOtherWritersOffFromThen) {
+    TwoPrograms two;
+    auto& [dir, c, other] = two;
+    const auto otherWrites = [&] {
+        return sqlite3_exec(other, "update t set 值 = 2 where 名 = '乙'", nullptr, nullptr, nullptr);
+    };
+    {
+        db::Transaction deferred(&c);
+        EXPECT_EQ(otherWrites(), SQLITE_OK);
+    }
+    {
+        db::Transaction locked(&c, db::Transaction::Lock::AtStart);
+        ASSERT_TRUE(locked.started());
+        EXPECT_EQ(otherWrites(), SQLITE_BUSY);
+        ASSERT_TRUE(c.execute(QStringLiteral("update t set 值 = 5 where 名 = '丙'"), {}, nullptr));
+        EXPECT_TRUE(locked.commit());
+    }
+    EXPECT_FALSE(c.inTransaction());
+    EXPECT_EQ(otherWrites(), SQLITE_OK);
+    {
+        db::Transaction locked(&c, db::Transaction::Lock::AtStart);
+        ASSERT_TRUE(c.execute(QStringLiteral("update t set 值 = 6 where 名 = '丙'"), {}, nullptr));
+    }
+    EXPECT_FALSE(c.inTransaction());
+    auto rs = c.query(QStringLiteral("select 值 from t where 名 = '丙'"), {}, nullptr);
+    EXPECT_EQ(rs->number(QStringLiteral("值")), 5) << "an uncommitted locked transaction was kept";
+    // Another program holding the write lock keeps it from starting, after the connection's wait.
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(db::Transaction(&c, db::Transaction::Lock::AtStart).started());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A guarded write changes or deletes the row only while the table holds it exactly as the row set read
+// it or last wrote it (letter case and every bit of a number counting); a row changed or deleted by
+// another program meanwhile, or whose 编号 now holds other data, is left as it is.
+TEST(Recordset, AGuardedWriteLeavesARowChangedMeanwhileAlone) {
+    TwoPrograms two;
+    auto& [dir, c, other] = two;
+    using Outcome = db::Recordset::Outcome;
+    const struct {
+        const char* what;
+        const char* meanwhile;
+        Outcome found;
+    } cases[] = {
+        {"nothing", "", Outcome::Done},
+        {"the same values written again", "update t set 名 = 'ab', 值 = 1.5 where 编号 = 1", Outcome::Done},
+        {"another row changed", "update t set 名 = 'x' where 编号 = 2", Outcome::Done},
+        {"the letter case of a text", "update t set 名 = 'AB' where 编号 = 1", Outcome::RowChanged},
+        {"the last bit of a number", "update t set 值 = 1.5000000000000002 where 编号 = 1",
+         Outcome::RowChanged},
+        {"a number emptied", "update t set 值 = null where 编号 = 1", Outcome::RowChanged},
+        {"deleted", "delete from t where 编号 = 1", Outcome::RowGone},
+        {"other data under its 编号", "delete from t where 编号 = 1; insert into t values (1, '丁', 4)",
+         Outcome::RowChanged},
+    };
+    for (const bool removing : {false, true})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.what) + (removing ? " (remove)" : " (update)"));
+            ASSERT_EQ(sqlite3_exec(other,
+                                   "delete from t where 编号 = 1; insert into t values (1, 'ab', 1.5);"
+                                   "update t set 名 = '乙' where 编号 = 2",
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+            auto rs = c.query(QStringLiteral("select * from t where 编号 = 1"), {}, nullptr);
+            ASSERT_TRUE(rs && !rs->isEOF());
+            ASSERT_EQ(sqlite3_exec(other, k.meanwhile, nullptr, nullptr, nullptr), SQLITE_OK);
+            auto before = c.query(QStringLiteral("select * from t where 编号 = 1"), {}, nullptr);
+            const QString held =
+                before->isEOF() ? QStringLiteral("<gone>") : before->text(QStringLiteral("名"));
+            rs->setValue(QStringLiteral("名"), QStringLiteral("新"));
+            EXPECT_EQ(removing ? rs->removeUnchanged() : rs->updateUnchanged(), k.found);
+            EXPECT_FALSE(c.inTransaction());
+            auto after = c.query(QStringLiteral("select * from t where 编号 = 1"), {}, nullptr);
+            const QString now = after->isEOF() ? QStringLiteral("<gone>") : after->text(QStringLiteral("名"));
+            if (k.found != Outcome::Done)
+                EXPECT_EQ(now, held);
+            else
+                EXPECT_EQ(now, removing ? QStringLiteral("<gone>") : QStringLiteral("新"));
+            // What it wrote itself is what the next guarded write compares with, as the table holds it.
+            if (k.found == Outcome::Done && !removing) {
+                rs->setValue(QStringLiteral("值"), QStringLiteral("2.50"));
+                EXPECT_EQ(rs->updateUnchanged(), Outcome::Done);
+                rs->setValue(QStringLiteral("名"), QStringLiteral("再"));
+                EXPECT_EQ(rs->updateUnchanged(), Outcome::Done);
+                EXPECT_EQ(c.query(QStringLiteral("select 名 from t where 编号 = 1"), {}, nullptr)
+                              ->text(QStringLiteral("名")),
+                          QStringLiteral("再"));
+            }
+        }
+    // A new row is inserted as ever.
+    auto rs = c.query(QStringLiteral("select * from t where 0"), {}, nullptr);
+    rs->addNew();
+    rs->setValue(QStringLiteral("名"), QStringLiteral("戊"));
+    EXPECT_EQ(rs->updateUnchanged(), Outcome::Done);
+    EXPECT_GT(rs->value(QStringLiteral("编号")).toLongLong(), 1);
+}
+
 TEST(Connection, RefusesMissingFileAndNonDatabase) {
     QTemporaryDir dir;
     db::Connection c;

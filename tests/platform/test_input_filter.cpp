@@ -116,11 +116,14 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         EXPECT_EQ(ui::inputLimit(b), 10);
         pasteOver(b, S("甲乙丙"));
         int changes = 0;
+        // The counter lives for this box only: the connections go with this context object, which
+        // ends before the counter does, so the next box's pastes never reach a counter that is gone.
+        QObject counting;
         if (QLineEdit* e = qobject_cast<QComboBox*>(b) ? qobject_cast<QComboBox*>(b)->lineEdit()
                                                        : qobject_cast<QLineEdit*>(b))
-            QObject::connect(e, &QLineEdit::textChanged, [&changes] { ++changes; });
+            QObject::connect(e, &QLineEdit::textChanged, &counting, [&changes] { ++changes; });
         else
-            QObject::connect(boxes.area, &QPlainTextEdit::textChanged, [&changes] { ++changes; });
+            QObject::connect(boxes.area, &QPlainTextEdit::textChanged, &counting, [&changes] { ++changes; });
 
         // Eleven characters are not cut to ten: the paste does not happen.
         pasteOver(b, S("12345678901"));

@@ -6,6 +6,8 @@
 #include "reference/FrmAddUser.h"
 #include "reference/FrmUser.h"
 
+#include <sqlite3.h>
+
 namespace {
 
 class Users : public ::testing::Test {
@@ -302,6 +304,51 @@ TEST_F(Users, AFailedWriteIsNotReportedAsSuccess) {
     prog.exec(S("drop trigger noChange"));
     press(w.get(), "Btn_Change");
     EXPECT_EQ(msgs.last(), S("密码修改成功"));
+}
+
+// Another program changes the password, or a restore in a second copy puts the user under another
+// 编号, while the window is open: the new password is not written over that, the window says so and
+// reads the user again, and the password the row now holds opens the change.
+TEST_F(Users, ARowChangedByAnotherProgramIsNotWrittenOver) {
+    const struct {
+        const char* what;
+        const char* meanwhile;
+        const char* message;
+        const char* name; // the name the window shows afterwards
+    } cases[] = {
+        {"its password changed", "update userMin set 密码 = ?",
+         "该记录已被其它程序修改，已重新读入，请重新编辑！", "admin"},
+        {"the user under another 编号",
+         "delete from userMin; insert into userMin (编号, 用户名, 密码) values (7, 'Admin', ?)",
+         "该记录已被其它程序删除，已重新读入！", "Admin"},
+    };
+    pub().CurrentUser = S("admin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prog.exec(S("delete from userMin"));
+        addUser(S("admin"), S("old"));
+        auto w = openWindow("FrmUser");
+        child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S("old"));
+        child<QLineEdit>(w.get(), "Txt_Newcode")->setText(S("new"));
+        child<QLineEdit>(w.get(), "TxtNewcode")->setText(S("new"));
+        OtherProgram other(prog.dbPath());
+        const QString theirs = hashPassword(S("theirs"));
+        for (const QString& statement : S(c.meanwhile).split(u';'))
+            ASSERT_EQ(other.exec(statement, statement.contains(u'?') ? QStringList{theirs} : QStringList{}),
+                      SQLITE_OK);
+        msgs.clear();
+        press(w.get(), "Btn_Change");
+        EXPECT_EQ(msgs.texts(), QStringList{S(c.message)});
+        EXPECT_EQ(prog.count(S("userMin")), 1);
+        EXPECT_TRUE(passwordIs(S(c.name), S("theirs")));
+        EXPECT_EQ(child<QLabel>(w.get(), "Lbl_User")->text(), S(c.name));
+        // Read again, the row takes the change from its own password.
+        press(w.get(), "Btn_Change");
+        child<QLineEdit>(w.get(), "Txt_Oldcode")->setText(S("theirs"));
+        press(w.get(), "Btn_Change");
+        EXPECT_EQ(msgs.texts(), (QStringList{S(c.message), S("旧密码错误，请重输！"), S("密码修改成功")}));
+        EXPECT_TRUE(passwordIs(S(c.name), S("new")));
+    }
 }
 
 TEST_F(Users, UserEditorOpensOnlyForTheOwnPassword) {

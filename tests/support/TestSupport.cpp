@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
 #include "platform/ui/Messages.h"
 
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 const QString kOffPaper = QStringLiteral("超出纸张");
@@ -72,6 +74,35 @@ TempProgram::~TempProgram() {
 
 QString TempProgram::dbPath() const {
     return m_dir.filePath(QStringLiteral("lib/zw2006.db"));
+}
+
+OtherProgram::OtherProgram(const QString& path) {
+    sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+}
+
+OtherProgram::~OtherProgram() {
+    sqlite3_close(m_db);
+}
+
+int OtherProgram::exec(const QString& sql, const QStringList& params) {
+    if (params.isEmpty())
+        return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &s, nullptr);
+    for (int i = 0; rc == SQLITE_OK && i < params.size(); ++i) {
+        const QByteArray p = params[i].toUtf8();
+        rc = sqlite3_bind_text(s, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+    }
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+QString OtherProgram::scalar(const QString& sql, const QStringList& params) {
+    const QList<QStringList> rows = sqliteRows(m_db, sql, params);
+    return rows.isEmpty() || rows[0].isEmpty() ? QString() : rows[0][0];
 }
 
 void TempProgram::exec(const QString& sql, const QVariantList& params) {

@@ -4,6 +4,7 @@
 #include "app/WindowRegistry.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A program folder in a temporary directory holding a copy of the shipped database (and the built
@@ -22,6 +23,26 @@ class TempProgram {
 
   private:
     QTemporaryDir m_dir;
+};
+
+struct sqlite3;
+
+// Another program with the database open, as a second copy of this one has it: a connection of its own
+// that does not wait for locks.
+class OtherProgram {
+  public:
+    explicit OtherProgram(const QString& path);
+    ~OtherProgram();
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    // Runs statements, the values bound as texts; SQLite's result code.
+    int exec(const QString& sql, const QStringList& params = {});
+    // The first column of the first row of a query, as text.
+    QString scalar(const QString& sql, const QStringList& params = {});
+    sqlite3* handle() const { return m_db; }
+
+  private:
+    sqlite3* m_db = nullptr;
 };
 
 namespace ui {

@@ -24,6 +24,7 @@ class VoucherEntry {
 
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});
+    void fillDistinct(const QString& list, const QString& table, const QString& column);
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;

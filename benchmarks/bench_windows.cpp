@@ -415,7 +415,7 @@ class DesignPeer {
         }
         case Kind::Combo: {
             auto* c = new QComboBox(parent);
-            c->setEditable(true);
+            c->setLineEdit(new QLineEdit(c)); // editable, without a line edit made and thrown away
             c->addItems(n.items);
             c->setEditText(n.text);
             w = c;

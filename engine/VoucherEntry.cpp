@@ -13,9 +13,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QStringListModel>
-#include <algorithm>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -215,39 +212,6 @@ QStringList columnValues(const QString& column, const QString& sql, const QVaria
     }
     return values;
 }
-
-// The non-empty values of a table's column as a box would take them, each once, in the order first
-// saved: those of "SELECT <column> FROM <table> GROUP BY <column> ORDER BY min(rowid)". SQLite groups
-// them, as the column's collation compares them and each as its first row holds it (through the
-// column's index, where it has one, without sorting), and the groups are put in the order of their
-// first rows here: SQLite's own ordering, through a temporary b-tree, costs more than the grouping for
-// a hundred thousand names. The largest row id bounds the number of groups, so the groups are read
-// into room reserved once (room never filled is never touched). None when the query fails.
-QStringList firstValues(const QString& table, const QString& column) {
-    qsizetype most = 0;
-    if (auto last = openCursor(QStringLiteral("SELECT max(rowid) FROM %1").arg(db::quotedName(table)));
-        last && last->next())
-        most = qsizetype(std::clamp<qint64>(last->integer(0), 0, 1 << 22));
-    auto rows = openCursor(QStringLiteral("SELECT %1, min(rowid) FROM %2 GROUP BY %1")
-                               .arg(db::quotedName(column), db::quotedName(table)));
-    if (!rows)
-        return {};
-    std::vector<std::pair<qint64, QString>> groups;
-    groups.reserve(size_t(most));
-    while (rows->next())
-        if (QString value = ui::showableText(rows->text(0)); !value.isEmpty())
-            groups.emplace_back(rows->integer(1), std::move(value));
-    if (!rows->error().isEmpty()) {
-        showSqlError(rows->error());
-        return {};
-    }
-    std::sort(groups.begin(), groups.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList values;
-    values.reserve(qsizetype(groups.size()));
-    for (auto& g : groups)
-        values << std::move(g.second);
-    return values;
-}
 } // namespace
 
 void VoucherEntry::setEntries(const QString& list, const QStringList& entries) {
@@ -273,14 +237,9 @@ void VoucherEntry::fillList(const QString& list, const QString& column, const QS
         setEntries(list, columnValues(column, sql, params));
 }
 
-void VoucherEntry::fillDistinct(const QString& list, const QString& table, const QString& column) {
-    if (m_controls.ctl<QComboBox>(list))
-        setEntries(list, firstValues(table, column));
-}
-
 namespace {
-const QString kPayee = QStringLiteral("payee");
-const QString kPartyName = QStringLiteral("收款人全称");
+const QString kPartyNames =
+    QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
 const QString kPartyNamesPerRow = QStringLiteral("SELECT 收款人全称 FROM payee ORDER BY rowid");
 const QString kPartyAccounts =
     QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
@@ -299,8 +258,8 @@ void VoucherEntry::loadParties() {
             }
     // Both sides list the same names, read once: each once in the order they were first saved, or
     // once a row.
-    const QStringList names = m_design.partyNamesPerRow ? columnValues(kPartyName, kPartyNamesPerRow, {})
-                                                        : firstValues(kPayee, kPartyName);
+    const QStringList names = columnValues(QStringLiteral("收款人全称"),
+                                           m_design.partyNamesPerRow ? kPartyNamesPerRow : kPartyNames, {});
     for (const PartySide& p : m_design.parties)
         setEntries(p.nameList, names);
     for (const PartySide& p : m_design.parties)
@@ -309,7 +268,7 @@ void VoucherEntry::loadParties() {
 }
 
 void VoucherEntry::fillPayeeNames(const QString& list) {
-    fillDistinct(list, kPayee, kPartyName);
+    fillList(list, QStringLiteral("收款人全称"), kPartyNames);
 }
 
 void VoucherEntry::fillPurposes(const QString& list) {

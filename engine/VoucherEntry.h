@@ -24,7 +24,6 @@ class VoucherEntry {
 
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});
-    void fillDistinct(const QString& list, const QString& table, const QString& column);
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;

@@ -109,10 +109,6 @@ class VoucherForm : public QDialog {
     // Fills an entry list with the non-empty values of a column, keeping the list's text.
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});
-    // Fills an entry list with the non-empty values of a table's column, each once (values the column's
-    // collation finds equal count once, as the first saved shows it), in the order they were first
-    // saved, keeping the list's text.
-    void fillDistinct(const QString& list, const QString& table, const QString& column);
     // The payee names, each once, in the order they were first saved; the purposes in saved order.
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);

@@ -4,12 +4,13 @@
 // alone running exactly the statements the window runs (the pass over the matching records, stepping
 // every row and reading the serial number and the amount, then the lookup of each record of the first
 // page the grid shows, reading its listed columns); for the export, libxlsxwriter writing the same
-// cells alone (texts, amounts as numbers and dates as dates, in the same formats). "ratio" is the
-// window's fastest run over that one's fastest run: on a shared machine the fastest run is the one
-// least disturbed. The export reads the records on a second thread while it writes, so beside its
-// wall-time "ratio" it reports "cpu_ratio": the processor time it took (all threads) over the
-// processor time libxlsxwriter alone took. "rss_MB" is what the process holds after listing the whole
-// history.
+// cells alone (texts, amounts as numbers and dates as dates, in the same formats). The two take turns
+// to go first, so neither always runs after the other. For a query "ratio" is the window's median over
+// that one's median ("sqlite_ms"); for the export, the window's fastest run over that one's fastest run
+// (on a shared machine the fastest run is the one least disturbed). The export reads the records on a second
+// thread while it writes, so beside its wall-time "ratio" it reports "cpu_ratio": the processor time it took
+// (all threads) over the processor time libxlsxwriter alone took. "rss_MB" is what the process holds after
+// listing the whole history.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -169,23 +170,32 @@ struct Window {
     }
     const QueryResult& result() { return static_cast<FrmQuery*>(win.get())->result(); }
 
-    // The query (count, sum, grid's first page shown) beside SQLite running the same statements.
+    // The query (count, sum, grid's first page shown) beside SQLite running the same statements, the
+    // two taking turns to go first.
     void measureQuery(benchmark::State& state) {
-        double window = 1e9, sqlite = 1e9;
+        std::vector<double> window, sqlite;
         qint64 read = 0;
+        bool sqliteFirst = false;
         for (auto _ : state) {
+            const auto sqliteOnce = [&] {
+                const auto plain = Clock::now();
+                read = plainQuery(result().statement());
+                sqlite.push_back(secondsSince(plain));
+            };
+            if (sqliteFirst)
+                sqliteOnce();
             const auto start = Clock::now();
             click("CmdQuery");
             const double t = secondsSince(start);
-            window = std::min(window, t);
+            window.push_back(t);
             state.SetIterationTime(t);
-            const auto plain = Clock::now();
-            read = plainQuery(result().statement());
-            sqlite = std::min(sqlite, secondsSince(plain));
+            if (!sqliteFirst)
+                sqliteOnce();
+            sqliteFirst = !sqliteFirst;
         }
         state.counters["rows"] = get<QLineEdit>("Txt_Records")->text().toDouble();
-        state.counters["sqlite_ms"] = 1000 * sqlite;
-        state.counters["ratio"] = window / sqlite;
+        state.counters["sqlite_ms"] = 1000 * median(sqlite);
+        state.counters["ratio"] = median(window) / median(sqlite);
         if (read != result().size())
             state.SkipWithError("SQLite read another number of rows");
     }

@@ -6,8 +6,11 @@
 //   BM_QueryWindowOpen        opening the query window, 1,000,000 history records against 100,000
 //   BM_VoucherOpenManyPayees  opening a cheque (FrmCheck) and a wire transfer (FrmTeleCredence) with 35,
 //                             10,000 and 100,000 payees: "per_record_us" from 35 to 10,000,
-//                             "per_record_100k_us" from 10,000 to 100,000, "growth_100k" the second over
-//                             the first (1 when a payee costs the same however many there are)
+//                             "per_record_100k_us" from 10,000 to 100,000, and "growth_100k_us" what a
+//                             payee costs more from 10,000 to 100,000 than from 35 to 10,000, the median
+//                             over the iterations of that difference in each (0 when a payee costs the
+//                             same however many there are; a cost every open or every payee pays alike
+//                             falls out of it, so no slower open or dearer payee makes it smaller)
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
@@ -89,36 +92,48 @@ class Databases {
 // are the databases' sizes, smallest first. The fastest time on each (on a shared machine the fastest run
 // is the one least disturbed). What the records cost is the time they add: "per_record_us" is the second
 // database's time less the first's over the records it has more; with three, "per_record_100k_us" is the
-// same for the third over the second, and "growth_100k" the one over the other (1 when each added record
-// costs the same however many there are). A cost that every open pays alike falls out of the differences,
-// so a slower open never makes the growth look smaller.
+// same for the third over the second, and "growth_100k_us" the median over the iterations of the one less
+// the other (0 when each added record costs the same however many there are). A cost that every open
+// pays alike, or that every record adds alike, falls out of the differences, so a slower open or a
+// dearer record never makes the growth look smaller.
 void measureGrowth(benchmark::State& state, Databases& dbs, const std::vector<int>& records,
                    const std::function<void()>& once, const std::function<void()>& before = {}) {
-    std::vector<double> fastest(size_t(dbs.count()), 1e9);
+    const size_t n = size_t(dbs.count());
+    std::vector<std::vector<double>> times(n);
     for (auto _ : state) {
-        for (int i = 0; i < dbs.count(); ++i) {
-            dbs.use(i);
+        for (size_t i = 0; i < n; ++i) {
+            dbs.use(int(i));
             if (before)
                 before();
             const auto start = Clock::now();
             once();
             const double t = secondsSince(start);
-            fastest[size_t(i)] = std::min(fastest[size_t(i)], t);
+            times[i].push_back(t);
             if (i == 1)
                 state.SetIterationTime(t);
         }
     }
     dbs.use(0);
-    const auto perRecord = [&](size_t from, size_t to) {
-        return 1e6 * (fastest[to] - fastest[from]) / (records[to] - records[from]);
+    std::vector<double> fastest(n);
+    for (size_t i = 0; i < n; ++i)
+        fastest[i] = *std::min_element(times[i].begin(), times[i].end());
+    const auto perRecord = [&](const std::vector<double>& t, size_t from, size_t to) {
+        return 1e6 * (t[to] - t[from]) / (records[to] - records[from]);
     };
     state.counters["small_ms"] = 1000 * fastest[0];
     state.counters["large_ms"] = 1000 * fastest[1];
-    state.counters["per_record_us"] = perRecord(0, 1);
-    if (dbs.count() > 2) {
+    state.counters["per_record_us"] = perRecord(fastest, 0, 1);
+    if (n > 2) {
         state.counters["x100k_ms"] = 1000 * fastest[2];
-        state.counters["per_record_100k_us"] = perRecord(1, 2);
-        state.counters["growth_100k"] = perRecord(1, 2) / perRecord(0, 1);
+        state.counters["per_record_100k_us"] = perRecord(fastest, 1, 2);
+        // How much more each record costs from the second size to the third than from the first to the
+        // second, iteration by iteration (the three opens of one iteration run back to back); the median.
+        std::vector<double> growth;
+        for (size_t k = 0; k < times[0].size(); ++k) {
+            const std::vector<double> t{times[0][k], times[1][k], times[2][k]};
+            growth.push_back(perRecord(t, 1, 2) - perRecord(t, 0, 1));
+        }
+        state.counters["growth_100k_us"] = median(growth);
     }
 }
 

@@ -1,18 +1,24 @@
 // Every registered voucher window, opened for its tree bank and filled as the every-window print test
 // fills it:
 //   BM_OpenWindow/<name>   the window created, loaded (with the program folder's pictures), shown and
-//                          painted once. Beside it in every iteration, plain Qt builds the same widget
-//                          tree (PlainTree: the same Qt classes, places, texts, fonts, palettes and
-//                          states, with no engine and no database), shows and paints it; "ratio" is the
-//                          window's median over that one's median. One untimed open of each comes first,
+//                          painted once. Beside it in every iteration, the two taking turns to go first,
+//                          plain Qt builds the window's design (DesignPeer: its controls, places, texts,
+//                          fonts and pictures as the design gives them, and the adjuster and printer
+//                          frames as their design fields give them, with no engine and no database),
+//                          shows and paints it; "ratio" is the window's median over that one's median,
+//                          so whatever the window builds, reads, fills or styles beyond its design counts
+//                          against it alone. "widgets" counts the window's widgets (itself and all inside
+//                          it), "design_widgets" the plain build's. One untimed open of each comes first,
 //                          so no window carries the process's warm-up.
 //   BM_TypeKey/<name>      for a window with a typed amount: the amount cut to one decimal (1234.5), one
 //                          digit typed at its end, which the amount takes (1234.55: new capitals, cells
 //                          and figures), with the repaint it causes; then taken back (untimed), so every
 //                          iteration does the same work. A digit the amount refuses fails the benchmark.
-//                          Beside it, the same key typed at the end of the same text in the plain copy's
-//                          box, with its repaint. "key_ratio" is the window's median over the copy's;
-//                          "key_ms" the median of the window's key handling alone (up to the repaint).
+//                          Beside it, the two taking turns to go first, the same key typed at the end of
+//                          the same text in the amount box of the window's design built in plain Qt
+//                          (DesignPeer), with its repaint. "key_ratio" is the window's median over the
+//                          plain box's; "key_ms" the median of the window's key handling alone (up to the
+//                          repaint).
 //   BM_PrintWindow/<name>  one print of the filled window to a PDF file at 600 dpi through the Qt
 //                          printer path ("pdf_ms"). Beside it in every iteration, plain QPainter draws the
 //                          same texts, with the same fonts, at the same places, onto the same kind of PDF
@@ -26,16 +32,18 @@
 //                          taken away afterwards.
 // The record question is answered no, so the print alone is measured.
 #include "app/ModulePubvar.h"
+#include "app/Pictures.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
 #include "benchmarks/support/CupsRequests.h"
+#include "engine/LayoutRow.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PostInput.h"
+#include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/PrintQueue.h"
@@ -43,12 +51,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,20 +69,17 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
-#include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSpinBox>
-#include <QTextDocument>
 #include <QThread>
 #include <QToolButton>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace {
@@ -81,14 +89,6 @@ constexpr int Dpi = 600;
 
 double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 // A program folder for the window: its bank, the user, and the message answers of a print.
@@ -121,332 +121,303 @@ std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c
     return w;
 }
 
-// A window's widget tree copied into plain Qt widgets: each widget as the Qt class it is or derives
-// from, at the same place, with the same texts, entries, states, fonts, palettes, styles and pictures as
-// shown; the preview and the amount control (the program's own painted widgets) as plain widgets that
-// paint the same lines, captions, boxes and digits with QPainter. Building it runs no engine code and
-// reads no database. A copy uses the styles the window's widgets use, and a widget under a style sheet
-// uses a style made for it that goes with it: the window must outlive every build of its copy.
-class PlainTree {
+// A window built in plain Qt from its design alone (DesignPeer): the dialog at the design's size and
+// title; the preview a plain widget painting the form's lines and captions at their places and sizes; every
+// control of the design as the Qt class it stands for, at its place, with its caption or design text,
+// font, alignment, tick, frame, tooltip and visibility, the amount control a plain widget painting its
+// empty boxes; and, where the design has them, the adjuster frame (its list of items, the panel with
+// its four rows of label, box and arrows, the lower two hidden) and the printer frame (the list of
+// printer types and the feed picture of the design's printer type), at the places their design fields
+// give (the frame's own arrangement where they give none). The pictures, the print button's and the
+// feed picture, are read and scaled beforehand. Building it runs no engine code and reads no database:
+// whatever a window builds, reads, fills or styles beyond its design is the window's own cost.
+class DesignPeer {
   public:
-    explicit PlainTree(QWidget* window) : m_focusWidget(window->focusWidget()) { take(window, -1); }
-    // The copy, built; shown and painted by the caller. `focus`: the copy of the focused box.
-    std::unique_ptr<QWidget> build(QWidget** focus = nullptr) const {
+    explicit DesignPeer(const engine::VoucherDesign& d) {
+        m_nodes.append(node(Kind::Dialog, -1, {0, 0, d.clientWidth, d.clientHeight}, d.name, d.caption));
+        QHash<QString, int> byName;
+        const int preview = add(node(
+            Kind::Preview, 0, {d.previewLeft, d.previewTop, d.previewWidth, d.previewHeight}, d.preview));
+        byName.insert(d.preview, preview);
+        for (const engine::FormLine& l : d.form.lines)
+            m_lines.append(QLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2)));
+        for (const engine::FormCaption& c : d.form.captions) {
+            QFont f = QApplication::font();
+            f.setPointSizeF(c.fontSize);
+            m_captions.append({f, c.color.isValid() ? c.color : engine::VoucherPreview::formInk(),
+                               QPointF(tw(c.left), tw(c.top) + QFontMetricsF(f).ascent()), c.text});
+        }
+        for (const engine::ControlDef& c : d.controls) {
+            Node n = node(kindOf(c.kind), byName.value(c.parent, 0), {c.left, c.top, c.width, c.height},
+                          c.name, c.caption);
+            if (c.fontSize > 0 || !c.fontFace.isEmpty() || c.bold) {
+                QFont f = QApplication::font();
+                if (c.fontSize > 0)
+                    f.setPointSizeF(c.fontSize);
+                if (!c.fontFace.isEmpty())
+                    f = ui::withScreenFace(f, c.fontFace);
+                f.setBold(c.bold);
+                n.font = f;
+            }
+            n.centred = c.centred;
+            n.on = c.checked;
+            n.hidden = !c.visible;
+            n.toolTip = c.toolTip;
+            // A box over the form is borderless unless its design frames it.
+            n.frame = c.parent == d.preview ? c.framed.value_or(false) : c.framed.value_or(true);
+            if (c.kind == engine::ControlKind::ImageButton) {
+                n.icon = toolbarIcon(QStringLiteral("set_print"));
+                n.toolTip = QStringLiteral("打印");
+            }
+            byName.insert(c.name, add(std::move(n)));
+        }
+        const engine::AdjusterDesign& a = d.adjuster;
+        if (!a.items.isEmpty()) {
+            const int frame = add(node(Kind::GroupBox, 0, {a.left, a.top, a.width, a.height}, a.frame,
+                                       QStringLiteral("位置调整器")));
+            Node list = node(Kind::Combo, frame, inFrame(a.listPlace, {120, 300, a.width - 240, 315}),
+                             QStringLiteral("Cmb_Position"), a.items.first().text);
+            for (const engine::AdjusterItem& i : a.items)
+                list.items << i.text;
+            add(std::move(list));
+            const engine::TwipsPlace panelAt =
+                a.panelPlace.value_or(engine::TwipsPlace{120, 720, a.width - 240, a.height - 840});
+            Node panelNode = node(Kind::Widget, frame, panelAt, QStringLiteral("Pict_setLoc"));
+            panelNode.toolTip = QStringLiteral("请下拉所要定位的对象进行位置调整，单位为毫米");
+            const int panel = add(std::move(panelNode));
+            const QString captions[4] = {QStringLiteral("与上"), QStringLiteral("与左"),
+                                         a.betweenLabelCaption, QStringLiteral("每行字数")};
+            const int step = (panelAt.height - 240) / 4;
+            for (int r = 0; r < 4; ++r) {
+                const int y = 120 + r * step;
+                const engine::TwipsPlace box{900, y, panelAt.width - 1320, 315};
+                const std::array<std::pair<Kind, engine::TwipsPlace>, 3> row{
+                    {{Kind::Label, {60, y + 30, 840, 285}},
+                     {Kind::LineEdit, box},
+                     {Kind::Arrows, {panelAt.width - 420, y, 360, 315}}}};
+                for (int i = 0; i < 3; ++i) {
+                    const engine::TwipsPlace at =
+                        a.rowPlaces ? std::array{(*a.rowPlaces)[r].label, (*a.rowPlaces)[r].box,
+                                                 (*a.rowPlaces)[r].spinner}[i]
+                                    : row[i].second;
+                    Node n = node(row[i].first, panel, at, {},
+                                  i == 0             ? captions[r]
+                                  : i == 1 && r == 3 ? a.zsBoxText
+                                                     : QStringLiteral("0"));
+                    n.hidden = r >= 2;
+                    n.disabled = r < 2 && (i == 1 || !a.positionSpinnersEnabledAtLoad);
+                    if (i > 0)
+                        n.toolTip = (i == 1 ? a.boxToolTips : a.spinnerToolTips)[r];
+                    add(std::move(n));
+                }
+            }
+        }
+        if (!d.layout.table.isEmpty()) {
+            const int frame =
+                add(node(Kind::GroupBox, 0,
+                         {d.printerFrameLeft, d.printerFrameTop, d.printerFrameWidth, d.printerFrameHeight},
+                         d.printerFrame, QStringLiteral("打印机类型和进纸方向")));
+            Node list = node(Kind::Combo, frame,
+                             inFrame(d.printerListPlace, {120, 300, d.printerFrameWidth - 240, 315}),
+                             QStringLiteral("Com_Printer"), d.layout.designPrinterType);
+            list.items = d.layout.printerTypes;
+            add(std::move(list));
+            Node picture = node(Kind::Label, frame,
+                                inFrame(d.printerPicturePlace,
+                                        {120, 720, d.printerFrameWidth - 240, d.printerFrameHeight - 840}),
+                                QStringLiteral("Img_Format"));
+            picture.centred = true;
+            picture.frameShape = QFrame::StyledPanel;
+            const QPixmap feed(engine::FeedPicture(d.layout.picturePrefix, d.layout.designPrinterType));
+            if (!feed.isNull())
+                picture.pixmap =
+                    feed.scaled(picture.geometry.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            add(std::move(picture));
+        }
+    }
+
+    // The peer, built; shown and painted by the caller.
+    std::unique_ptr<QWidget> build() const {
         std::vector<QWidget*> made;
-        made.reserve(m_nodes.size());
+        made.reserve(size_t(m_nodes.size()));
         for (const Node& n : m_nodes)
             made.push_back(make(n, n.parent < 0 ? nullptr : made[size_t(n.parent)]));
-        if (m_focus >= 0)
-            made[size_t(m_focus)]->setFocus();
-        if (focus)
-            *focus = m_focus >= 0 ? made[size_t(m_focus)] : nullptr;
         return std::unique_ptr<QWidget>(made.front());
     }
-    int widgets() const { return int(m_nodes.size()); }
-    const std::set<QString>& unknownClasses() const { return m_unknown; }
 
   private:
     enum class Kind {
         Dialog,
         Widget,
-        Frame,
+        Preview,
         GroupBox,
         Label,
         LineEdit,
-        PlainText,
+        TextArea,
         Combo,
         Check,
-        Radio,
         Push,
         Tool,
-        Spin,
-        DoubleSpin,
+        Cells,
         Date,
-        Preview,
-        Cells
+        Arrows
     };
     struct Node {
         Kind kind;
         int parent;
-        QRect geometry;
-        bool hidden, disabled, fill;
+        QRect geometry; // pixels
+        QString name, text;
         std::optional<QFont> font;
-        std::optional<QPalette> palette, viewportPalette;
-        QMargins viewportMargins;
-        double documentMargin = 4;
-        QStyle* style = nullptr;
-        bool ownStyle = false;
-        QString styleSheet, toolTip, text;
+        bool centred = false, on = false, hidden = false, disabled = false, frame = true;
+        int frameShape = QFrame::NoFrame;
+        QString toolTip;
         QStringList items;
-        int current = -1, frameStyle = 0, alignment = 0, maxLength = 32767;
-        bool on = false, editable = false, frame = true, readOnly = false, wordWrap = false;
         QPixmap pixmap;
         QIcon icon;
-        QSize iconSize;
-        int buttonStyle = 0;
-        double min = 0, max = 0, value = 0;
-        int decimals = 0;
-        QDate date;
-        QString format;
-        Qt::ScrollBarPolicy hBar = Qt::ScrollBarAsNeeded, vBar = Qt::ScrollBarAsNeeded;
-        QList<QLine> lines;                                            // the preview
-        QList<std::pair<QFont, std::pair<QPointF, QString>>> captions; // the preview
-        QString symbol, digits;                                        // the amount control
-        QList<QRectF> cells;
+    };
+    struct Caption {
+        QFont font;
+        QColor color;
+        QPointF baseline;
+        QString text;
     };
 
-    // A plain text area whose viewport margins can be set from outside.
-    class PlainTextArea : public QPlainTextEdit {
-      public:
-        using QPlainTextEdit::QPlainTextEdit;
-        using QPlainTextEdit::setViewportMargins;
-    };
+    static Kind kindOf(engine::ControlKind k) {
+        using engine::ControlKind;
+        switch (k) {
+        case ControlKind::Label:
+            return Kind::Label;
+        case ControlKind::TextBox:
+            return Kind::LineEdit;
+        case ControlKind::TextArea:
+            return Kind::TextArea;
+        case ControlKind::ComboBox:
+            return Kind::Combo;
+        case ControlKind::CheckBox:
+            return Kind::Check;
+        case ControlKind::Button:
+            return Kind::Push;
+        case ControlKind::ImageButton:
+            return Kind::Tool;
+        case ControlKind::PostInput:
+            return Kind::Cells;
+        case ControlKind::Frame:
+            return Kind::GroupBox;
+        case ControlKind::DatePicker:
+            return Kind::Date;
+        }
+        return Kind::Widget;
+    }
+    static Node node(Kind kind, int parent, const engine::TwipsPlace& at, const QString& name,
+                     const QString& text = {}) {
+        Node n{};
+        n.kind = kind;
+        n.parent = parent;
+        n.geometry = QRect(tw(at.left), tw(at.top), tw(at.width), tw(at.height));
+        n.name = name;
+        n.text = text;
+        return n;
+    }
+    static engine::TwipsPlace inFrame(const std::optional<engine::TwipsPlace>& given,
+                                      engine::TwipsPlace otherwise) {
+        return given.value_or(otherwise);
+    }
+    int add(Node n) {
+        m_nodes.append(std::move(n));
+        return int(m_nodes.size()) - 1;
+    }
 
-    // A plain widget that paints the preview's lines and captions or the amount control's boxes.
-    class Painted : public QWidget {
+    // The preview: the form's lines and captions.
+    class Preview : public QWidget {
       public:
-        Painted(const Node& n, QWidget* parent) : QWidget(parent), m_n(n) {}
+        Preview(const DesignPeer& peer, QWidget* parent) : QWidget(parent), m_peer(peer) {}
 
       protected:
         void paintEvent(QPaintEvent*) override {
             QPainter p(this);
-            if (m_n.kind == Kind::Preview) {
-                QPen dotted(QColor(70, 110, 160));
-                dotted.setStyle(Qt::DotLine);
-                p.setPen(dotted);
-                for (const QLine& l : m_n.lines)
-                    p.drawLine(l);
-                p.setPen(QColor(70, 110, 160));
-                for (const auto& [font, text] : m_n.captions) {
-                    p.setFont(font);
-                    p.drawText(text.first, text.second);
-                }
-                return;
-            }
-            p.fillRect(rect(), Qt::white);
-            p.setPen(Qt::black);
-            if (!m_n.symbol.isEmpty())
-                p.drawText(QRect(0, 0, int(m_n.cells.value(0).left()), height()), Qt::AlignCenter,
-                           m_n.symbol);
-            for (int i = 0; i < m_n.cells.size(); ++i) {
-                p.setPen(i == m_n.cells.size() - 3 ? QPen(Qt::red) : QPen(Qt::gray));
-                p.drawRect(m_n.cells[i]);
-                p.setPen(Qt::black);
-                p.drawText(m_n.cells[i], Qt::AlignCenter, m_n.digits.mid(i, 1));
+            QPen dotted(engine::VoucherPreview::formInk());
+            dotted.setStyle(Qt::DotLine);
+            p.setPen(dotted);
+            p.drawLines(m_peer.m_lines);
+            for (const Caption& c : m_peer.m_captions) {
+                p.setPen(c.color);
+                p.setFont(c.font);
+                p.drawText(c.baseline, c.text);
             }
         }
 
       private:
-        const Node& m_n;
+        const DesignPeer& m_peer;
+    };
+    // The amount control: its eleven empty boxes.
+    class Cells : public QWidget {
+      public:
+        using QWidget::QWidget;
+
+      protected:
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            p.fillRect(rect(), Qt::white);
+            const double step = width() / 12.0;
+            for (int i = 0; i < 11; ++i) {
+                p.setPen(i == 8 ? QPen(Qt::red) : QPen(Qt::gray));
+                p.drawRect(QRectF(step * (i + 1), 0, step, height() - 1));
+            }
+        }
     };
 
-    void take(QWidget* w, int parent) {
-        Node n{};
-        n.parent = parent;
-        n.geometry = w->geometry();
-        n.hidden = w->isHidden();
-        n.disabled = w->testAttribute(Qt::WA_ForceDisabled);
-        n.fill = w->autoFillBackground();
-        if (w->testAttribute(Qt::WA_SetFont))
-            n.font = w->font();
-        if (w->testAttribute(Qt::WA_SetPalette))
-            n.palette = w->palette();
-        if (w->testAttribute(Qt::WA_SetStyle)) {
-            // A style of the widget's own (made with it, gone with it) is made anew for the copy.
-            n.ownStyle = w->style()->parent() == w;
-            if (!n.ownStyle)
-                n.style = w->style();
-        }
-        n.styleSheet = w->styleSheet();
-        n.toolTip = w->toolTip();
-        bool inside = true; // whether its children are widgets of the window, not the widget's own parts
-        if (parent < 0) {
-            n.kind = Kind::Dialog;
-            n.text = w->windowTitle();
-        } else if (auto* preview = qobject_cast<engine::VoucherPreview*>(w)) {
-            n.kind = Kind::Preview;
-            for (const engine::FormLine& l : preview->form().lines)
-                n.lines.append(QLine(tw(l.x1), tw(l.y1), tw(l.x2), tw(l.y2)));
-            for (const engine::DrawnCaption& c : preview->drawnCaptions())
-                n.captions.append({c.font, {c.baseline, c.text}});
-        } else if (auto* cells = qobject_cast<ui::PostInput*>(w)) {
-            n.kind = Kind::Cells;
-            n.symbol = cells->symbol();
-            n.digits = cells->boxedText();
-            for (int i = 0; i < cells->cellCount(); ++i)
-                n.cells.append(cells->cellRect(i));
-        } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            n.kind = Kind::Combo;
-            n.editable = c->isEditable();
-            for (int i = 0; i < c->count(); ++i)
-                n.items << c->itemText(i);
-            n.current = c->currentIndex();
-            n.text = c->currentText();
-            n.frame = c->hasFrame();
-            inside = false;
-        } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-            n.kind = Kind::Date;
-            n.date = d->date();
-            n.format = d->displayFormat();
-            n.on = d->calendarPopup();
-            inside = false;
-        } else if (auto* sp = qobject_cast<QSpinBox*>(w)) {
-            n.kind = Kind::Spin;
-            n.min = sp->minimum();
-            n.max = sp->maximum();
-            n.value = sp->value();
-            n.alignment = int(sp->alignment());
-            n.readOnly = sp->isReadOnly();
-            n.frame = !sp->findChild<QLineEdit*>()->isHidden();
-            inside = false;
-        } else if (auto* ds = qobject_cast<QDoubleSpinBox*>(w)) {
-            n.kind = Kind::DoubleSpin;
-            n.min = ds->minimum();
-            n.max = ds->maximum();
-            n.value = ds->value();
-            n.decimals = ds->decimals();
-            n.alignment = int(ds->alignment());
-            inside = false;
-        } else if (auto* pt = qobject_cast<QPlainTextEdit*>(w)) {
-            n.kind = Kind::PlainText;
-            n.text = pt->toPlainText();
-            n.frameStyle = pt->frameStyle();
-            n.readOnly = pt->isReadOnly();
-            n.hBar = pt->horizontalScrollBarPolicy();
-            n.vBar = pt->verticalScrollBarPolicy();
-            if (pt->viewport()->testAttribute(Qt::WA_SetPalette))
-                n.viewportPalette = pt->viewport()->palette();
-            const QRect area = pt->contentsRect(), shown = pt->viewport()->geometry();
-            n.viewportMargins = QMargins(shown.left() - area.left(), shown.top() - area.top(),
-                                         area.right() - shown.right(), area.bottom() - shown.bottom());
-            n.documentMargin = pt->document()->documentMargin();
-            inside = false;
-        } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            n.kind = Kind::LineEdit;
-            n.text = e->text();
-            n.alignment = int(e->alignment());
-            n.frame = e->hasFrame();
-            n.readOnly = e->isReadOnly();
-            n.maxLength = e->maxLength();
-            inside = false;
-        } else if (auto* cb = qobject_cast<QCheckBox*>(w)) {
-            n.kind = Kind::Check;
-            n.text = cb->text();
-            n.on = cb->isChecked();
-            inside = false;
-        } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
-            n.kind = Kind::Radio;
-            n.text = r->text();
-            n.on = r->isChecked();
-            inside = false;
-        } else if (auto* b = qobject_cast<QPushButton*>(w)) {
-            n.kind = Kind::Push;
-            n.text = b->text();
-            n.icon = b->icon();
-            n.iconSize = b->iconSize();
-            inside = false;
-        } else if (auto* t = qobject_cast<QToolButton*>(w)) {
-            n.kind = Kind::Tool;
-            n.text = t->text();
-            n.icon = t->icon();
-            n.iconSize = t->iconSize();
-            n.current = int(t->arrowType());
-            n.buttonStyle = int(t->toolButtonStyle());
-            inside = false;
-        } else if (auto* l = qobject_cast<QLabel*>(w)) {
-            n.kind = Kind::Label;
-            n.text = l->text();
-            n.alignment = int(l->alignment());
-            n.wordWrap = l->wordWrap();
-            n.frameStyle = l->frameStyle();
-            n.pixmap = l->pixmap(); // as shown: the window read and scaled it
-            inside = false;
-        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            n.kind = Kind::GroupBox;
-            n.text = g->title();
-        } else if (auto* f = qobject_cast<QFrame*>(w)) {
-            n.kind = Kind::Frame;
-            n.frameStyle = f->frameStyle();
-        } else {
-            n.kind = Kind::Widget;
-            if (QString::fromLatin1(w->metaObject()->className()) != QLatin1String("QWidget"))
-                m_unknown.insert(QString::fromLatin1(w->metaObject()->className()));
-        }
-        m_nodes.append(std::move(n));
-        const int self = int(m_nodes.size()) - 1;
-        // The box the window gives the focus (a list's own line edit stands for its list).
-        if (m_focusWidget && (w == m_focusWidget || (!inside && w->isAncestorOf(m_focusWidget))))
-            m_focus = self;
-        if (inside)
-            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (!child->isWindow())
-                    take(child, self);
-    }
-
-    static QWidget* make(const Node& n, QWidget* parent) {
+    QWidget* make(const Node& n, QWidget* parent) const {
         QWidget* w = nullptr;
         switch (n.kind) {
         case Kind::Dialog: {
             auto* d = new QDialog;
             d->setWindowTitle(n.text);
-            w = d;
-            break;
+            if (n.geometry.width() > 0)
+                d->setFixedSize(n.geometry.size());
+            d->setObjectName(n.name);
+            return d;
         }
         case Kind::Widget:
             w = new QWidget(parent);
             break;
-        case Kind::Frame: {
-            auto* f = new QFrame(parent);
-            f->setFrameStyle(n.frameStyle);
-            w = f;
+        case Kind::Preview:
+            w = new Preview(*this, parent);
             break;
-        }
         case Kind::GroupBox:
             w = new QGroupBox(n.text, parent);
             break;
         case Kind::Label: {
             auto* l = new QLabel(n.text, parent);
-            l->setAlignment(Qt::Alignment(n.alignment));
-            l->setWordWrap(n.wordWrap);
-            l->setFrameStyle(n.frameStyle);
+            if (n.centred)
+                l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Shape(n.frameShape));
             if (!n.pixmap.isNull())
                 l->setPixmap(n.pixmap);
             w = l;
             break;
         }
         case Kind::LineEdit: {
-            auto* e = new QLineEdit(parent);
-            e->setMaxLength(n.maxLength);
-            e->setText(n.text);
-            e->setAlignment(Qt::Alignment(n.alignment));
+            auto* e = new QLineEdit(n.text, parent);
+            if (n.centred)
+                e->setAlignment(Qt::AlignCenter);
             e->setFrame(n.frame);
-            e->setReadOnly(n.readOnly);
             w = e;
             break;
         }
-        case Kind::PlainText: {
-            auto* e = new PlainTextArea(parent);
-            e->setPlainText(n.text);
-            e->setFrameStyle(n.frameStyle);
-            e->setReadOnly(n.readOnly);
-            e->setHorizontalScrollBarPolicy(n.hBar);
-            e->setVerticalScrollBarPolicy(n.vBar);
-            if (n.viewportPalette)
-                e->viewport()->setPalette(*n.viewportPalette);
-            e->setViewportMargins(n.viewportMargins);
-            e->document()->setDocumentMargin(n.documentMargin);
+        case Kind::TextArea: {
+            auto* e = new QPlainTextEdit(n.text, parent);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            if (!n.frame)
+                e->setFrameShape(QFrame::NoFrame);
             w = e;
             break;
         }
         case Kind::Combo: {
             auto* c = new QComboBox(parent);
-            c->setEditable(n.editable);
-            c->setInsertPolicy(QComboBox::NoInsert);
+            c->setLineEdit(new QLineEdit(c)); // editable, without a line edit made and thrown away
             c->addItems(n.items);
-            c->setCurrentIndex(n.current);
-            if (n.editable)
-                c->setEditText(n.text);
-            c->setFrame(n.frame);
+            c->setEditText(n.text);
             w = c;
             break;
         }
@@ -456,95 +427,76 @@ class PlainTree {
             w = c;
             break;
         }
-        case Kind::Radio: {
-            auto* r = new QRadioButton(n.text, parent);
-            r->setChecked(n.on);
-            w = r;
+        case Kind::Push:
+            w = new QPushButton(n.text, parent);
             break;
-        }
-        case Kind::Push: {
-            auto* b = new QPushButton(n.icon, n.text, parent);
-            b->setIconSize(n.iconSize);
-            b->setAutoDefault(false);
-            w = b;
-            break;
-        }
         case Kind::Tool: {
             auto* t = new QToolButton(parent);
-            t->setText(n.text);
+            t->setToolButtonStyle(Qt::ToolButtonIconOnly);
             t->setIcon(n.icon);
-            t->setIconSize(n.iconSize);
-            t->setArrowType(Qt::ArrowType(n.current));
-            t->setToolButtonStyle(Qt::ToolButtonStyle(n.buttonStyle));
+            t->setIconSize(QSize(tw(540), tw(540)));
             w = t;
             break;
         }
-        case Kind::Spin: {
-            auto* sp = new QSpinBox(parent);
-            sp->setRange(int(n.min), int(n.max));
-            sp->setValue(int(n.value));
-            sp->setAlignment(Qt::Alignment(n.alignment));
-            sp->setReadOnly(n.readOnly);
-            if (!n.frame)
-                sp->findChild<QLineEdit*>()->hide();
-            w = sp;
+        case Kind::Cells:
+            w = new Cells(parent);
             break;
-        }
-        case Kind::DoubleSpin: {
-            auto* ds = new QDoubleSpinBox(parent);
-            ds->setDecimals(n.decimals);
-            ds->setRange(n.min, n.max);
-            ds->setValue(n.value);
-            ds->setAlignment(Qt::Alignment(n.alignment));
-            w = ds;
-            break;
-        }
         case Kind::Date: {
-            auto* d = new QDateEdit(n.date, parent);
-            d->setDisplayFormat(n.format);
-            d->setCalendarPopup(n.on);
+            auto* d = new QDateEdit(QDate::currentDate(), parent);
+            d->setCalendarPopup(true);
             w = d;
             break;
         }
-        case Kind::Preview:
-        case Kind::Cells:
-            w = new Painted(n, parent);
+        case Kind::Arrows: {
+            auto* s = new QSpinBox(parent);
+            s->setRange(-4000, 4000);
+            s->findChild<QLineEdit*>()->hide();
+            w = s;
             break;
         }
-        if (n.style)
-            w->setStyle(n.style);
-        if (n.ownStyle) {
-            auto* style = new QProxyStyle;
-            style->setParent(w);
-            w->setStyle(style);
         }
-        if (!n.styleSheet.isEmpty())
-            w->setStyleSheet(n.styleSheet);
+        w->setObjectName(n.name);
         if (n.font)
             w->setFont(*n.font);
-        if (n.palette)
-            w->setPalette(*n.palette);
-        w->setAutoFillBackground(n.fill);
         if (!n.toolTip.isEmpty())
             w->setToolTip(n.toolTip);
         if (n.disabled)
             w->setEnabled(false);
         w->setGeometry(n.geometry);
+        if (n.geometry.isEmpty()) // no size given: the widget's own
+            w->resize(w->sizeHint());
         if (n.hidden)
             w->setHidden(true);
         return w;
     }
 
     QList<Node> m_nodes;
-    const QWidget* m_focusWidget;
-    int m_focus = -1;
-    std::set<QString> m_unknown;
+    QList<QLine> m_lines;
+    QList<Caption> m_captions;
 };
+
+// The number of widgets a window holds, itself and every widget inside it.
+int widgetCount(const QWidget* w) {
+    return 1 + int(w->findChildren<QWidget*>().size());
+}
+
+// The design of a registered voucher window (a copy: the window is closed again); none for another kind.
+std::optional<engine::VoucherDesign> designOf(const QString& window) {
+    std::unique_ptr<QDialog> d(createWindow(window));
+    const auto* form = qobject_cast<engine::VoucherForm*>(d.get());
+    if (!form)
+        return std::nullopt;
+    return form->design();
+}
 
 void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
         return state.SkipWithError("no database");
+    const std::optional<engine::VoucherDesign> design = designOf(c.window);
+    if (!design)
+        return state.SkipWithError("not a voucher window");
+    const DesignPeer plain(*design);
     const auto openOnce = [&c] {
         std::unique_ptr<QDialog> w(createWindow(c.window));
         w->show();
@@ -552,16 +504,13 @@ void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
         return w;
     };
     // Untimed first opens: the process's and the window's warm-up is no part of either.
-    // The first stays, hidden, as long as its copy is built (PlainTree).
-    std::unique_ptr<QDialog> first = openOnce();
-    const PlainTree plain(first.get());
-    first->hide();
-    for (const QString& unknown : plain.unknownClasses())
-        std::fprintf(stderr, "%s: %s copied as a plain QWidget\n", qPrintable(c.window), qPrintable(unknown));
+    const int windowWidgets = widgetCount(openOnce().get());
+    int plainWidgets = 0;
     {
         std::unique_ptr<QWidget> p = plain.build();
         p->show();
         QApplication::processEvents();
+        plainWidgets = widgetCount(p.get());
     }
     std::vector<double> window, qt;
     bool plainFirst = false; // the two take turns going first
@@ -585,7 +534,8 @@ void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
             plainOnce();
         plainFirst = !plainFirst;
     }
-    state.counters["widgets"] = plain.widgets();
+    state.counters["widgets"] = windowWidgets;
+    state.counters["design_widgets"] = plainWidgets;
     state.counters["qt_ms"] = 1000 * median(qt);
     state.counters["ratio"] = median(window) / median(qt);
 }
@@ -634,13 +584,17 @@ void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
     QApplication::processEvents();
     const QString capitalsBefore = w->textOf(amount.capitalsTarget);
 
-    // The plain copy of the filled window, its amount box focused as the window's is.
-    const PlainTree plain(w.get());
-    QWidget* plainBox = nullptr;
-    std::unique_ptr<QWidget> copy = plain.build(&plainBox);
-    if (!qobject_cast<QLineEdit*>(plainBox))
-        return state.SkipWithError("the copy has no amount box");
+    // The window's design built in plain Qt, its amount box holding the same text, focused as the
+    // window's is.
+    const DesignPeer plain(w->design());
+    std::unique_ptr<QWidget> copy = plain.build();
+    auto* plainBox = copy->findChild<QLineEdit*>(amount.typedBox);
+    if (!plainBox)
+        return state.SkipWithError("the design has no amount box");
+    plainBox->setText(before);
     copy->show();
+    QApplication::processEvents();
+    plainBox->setFocus();
     QApplication::processEvents();
 
     const auto takeBack = [](QWidget* b) {
@@ -648,24 +602,30 @@ void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
         QApplication::processEvents();
     };
     std::vector<double> handling, withRepaint, qt;
+    bool plainFirst = false; // the two take turns going first
     for (auto _ : state) {
+        const auto plainOnce = [&] {
+            plainBox->end(false);
+            qt.push_back(keyWithRepaint(plainBox).second);
+            takeBack(plainBox);
+        };
+        if (plainFirst)
+            plainOnce();
         box->end(false);
         const qsizetype messages = s.msgs.shown.size();
         const auto [key, t] = keyWithRepaint(box);
         handling.push_back(key);
         withRepaint.push_back(t);
         state.SetIterationTime(t);
-        state.PauseTiming();
         // Only a digit the amount took times the work of a typed digit: a refused one is a failure.
         const bool taken =
             box->text() == before + QLatin1Char('5') && s.msgs.shown.size() == messages &&
             (amount.capitalsTarget.isEmpty() || w->textOf(amount.capitalsTarget) != capitalsBefore);
         const QString typed = box->text();
         takeBack(box);
-        static_cast<QLineEdit*>(plainBox)->end(false);
-        qt.push_back(keyWithRepaint(plainBox).second);
-        takeBack(plainBox);
-        state.ResumeTiming();
+        if (!plainFirst)
+            plainOnce();
+        plainFirst = !plainFirst;
         if (!taken || box->text() != before) {
             state.SkipWithError(qPrintable(QStringLiteral("the typed digit was not taken: ") + typed +
                                            QStringLiteral(" ") + s.msgs.texts().join(QStringLiteral(" | "))));

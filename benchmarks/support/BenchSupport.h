@@ -3,6 +3,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <vector>
 
 // A program folder in a temporary directory with a copy of the built database and of the pictures
 // (images/), and Conn open on it,
@@ -26,3 +27,6 @@ class BenchProgram {
 bool registerAtStart(std::function<void()> registration);
 // Runs the registrations; the benchmarks' main calls it.
 void runStartRegistrations();
+
+// The middle value (the mean of the two middle ones for an even count); 0 for none.
+double median(std::vector<double> values);

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -124,6 +125,26 @@ TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     EXPECT_EQ(f.textOf(QStringLiteral("Txt_Bank2")), QString());
     f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Purpose"))->setText(QStringLiteral("货款"));
     EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Purpose")), QStringLiteral("货款"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+// The name lists hold each name once as the database compares names (ASCII letter case aside; blanks
+// and other letters count), as its first row has it, in the order first saved; with partyNamesPerRow
+// every row's name in row order.
+TEST(VoucherFormParties, NamesOnceAsTheDatabaseComparesThemInTheOrderFirstSaved) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    prog.exec(QStringLiteral("insert into payee (收款人全称) values ('abc'), ('乙'), ('ABC'), (NULL), (''), "
+                             "(' abc'), ('abc '), ('Abc'), ('ÄBC'), ('äbc'), ('乙'), ('甲')"));
+    PartyForm once(partyDesign());
+    EXPECT_EQ(entries(once.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name"))),
+              (QStringList{u"abc"_s, u"乙"_s, u" abc"_s, u"abc "_s, u"ÄBC"_s, u"äbc"_s, u"甲"_s}));
+    VoucherDesign perRow = partyDesign();
+    perRow.partyNamesPerRow = true;
+    PartyForm everyRow(perRow);
+    EXPECT_EQ(entries(everyRow.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name2"))),
+              (QStringList{u"abc"_s, u"乙"_s, u"ABC"_s, u" abc"_s, u"abc "_s, u"Abc"_s, u"ÄBC"_s, u"äbc"_s,
+                           u"乙"_s, u"甲"_s}));
     EXPECT_TRUE(msgs.shown.isEmpty());
 }
 

@@ -8,11 +8,12 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextList.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QStringListModel>
+#include <optional>
 
 namespace engine {
 
@@ -195,39 +196,59 @@ void VoucherEntry::showPickerDate(bool capitals) {
 }
 
 namespace {
-// The non-empty values of a column of a query as a box would take them, in the query's order; none
-// when the query fails.
-QStringList columnValues(const QString& column, const QString& sql, const QVariantList& params) {
-    QStringList values;
+// The non-empty values of a column of a query as a box would take them, in the query's order; with
+// `once` each once, ASCII letter case aside as the database compares names, as its first row has it;
+// none when the query fails. Reading in row order and leaving out repeats here cost a hundred thousand
+// payees less than half of what grouping them in SQL and ordering the groups by their first row did.
+ui::TextList columnValues(const QString& column, const QString& sql, const QVariantList& params,
+                          bool once = false) {
+    ui::TextList values;
     auto rows = openCursor(sql, params);
     if (!rows)
         return values;
+    std::optional<ui::TextsOnce> onceEach;
+    if (once)
+        onceEach.emplace(values);
     const int c = rows->columnIndex(column);
-    while (c >= 0 && rows->next())
-        if (QString value = ui::showableText(rows->text(c)); !value.isEmpty())
-            values << std::move(value);
+    while (c >= 0 && rows->next()) {
+        const QString value = ui::showableText(rows->text(c));
+        if (value.isEmpty())
+            continue;
+        if (onceEach)
+            onceEach->append(value);
+        else
+            values.append(value);
+    }
     if (!rows->error().isEmpty()) {
         showSqlError(rows->error());
-        values.clear();
+        values = {};
     }
     return values;
 }
+
+// The values of a column of `table`, each once, in the order first saved.
+ui::TextList distinctColumnValues(const QString& table, const QString& column) {
+    return columnValues(
+        column,
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(db::quotedName(column), db::quotedName(table)),
+        {}, true);
+}
 } // namespace
 
-void VoucherEntry::setEntries(const QString& list, const QStringList& entries) {
+void VoucherEntry::setEntries(const QString& list, const ui::TextList& entries) {
     auto* combo = m_controls.ctl<QComboBox>(list);
     if (!combo)
         return;
     const QString text = combo->currentText();
-    // The list shows the names themselves: a box's own model would make an item object, its data and
-    // a copy of the text for every entry, which for a hundred thousand payees costs far more than
+    // The list shows the texts as read: a box's own model would make an item object, its data and a
+    // copy of the text for every entry, which for a hundred thousand payees costs far more than
     // reading them.
-    auto* names = qobject_cast<QStringListModel*>(combo->model());
+    auto* names = qobject_cast<ui::TextListModel*>(combo->model());
     if (!names) {
-        names = new QStringListModel(combo);
+        names = new ui::TextListModel(combo);
         combo->setModel(names);
     }
-    names->setStringList(entries);
+    names->setTexts(entries);
     combo->setEditText(text);
 }
 
@@ -237,9 +258,12 @@ void VoucherEntry::fillList(const QString& list, const QString& column, const QS
         setEntries(list, columnValues(column, sql, params));
 }
 
+void VoucherEntry::fillListOnce(const QString& list, const QString& table, const QString& column) {
+    if (m_controls.ctl<QComboBox>(list))
+        setEntries(list, distinctColumnValues(table, column));
+}
+
 namespace {
-const QString kPartyNames =
-    QStringLiteral("SELECT 收款人全称 FROM payee GROUP BY 收款人全称 ORDER BY min(rowid)");
 const QString kPartyNamesPerRow = QStringLiteral("SELECT 收款人全称 FROM payee ORDER BY rowid");
 const QString kPartyAccounts =
     QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
@@ -258,8 +282,10 @@ void VoucherEntry::loadParties() {
             }
     // Both sides list the same names, read once: each once in the order they were first saved, or
     // once a row.
-    const QStringList names = columnValues(QStringLiteral("收款人全称"),
-                                           m_design.partyNamesPerRow ? kPartyNamesPerRow : kPartyNames, {});
+    const ui::TextList names =
+        m_design.partyNamesPerRow
+            ? columnValues(QStringLiteral("收款人全称"), kPartyNamesPerRow, {})
+            : distinctColumnValues(QStringLiteral("payee"), QStringLiteral("收款人全称"));
     for (const PartySide& p : m_design.parties)
         setEntries(p.nameList, names);
     for (const PartySide& p : m_design.parties)
@@ -268,7 +294,7 @@ void VoucherEntry::loadParties() {
 }
 
 void VoucherEntry::fillPayeeNames(const QString& list) {
-    fillList(list, QStringLiteral("收款人全称"), kPartyNames);
+    fillListOnce(list, QStringLiteral("payee"), QStringLiteral("收款人全称"));
 }
 
 void VoucherEntry::fillPurposes(const QString& list) {

@@ -8,6 +8,10 @@
 
 #include <QVariantList>
 
+namespace ui {
+class TextList;
+}
+
 namespace engine {
 
 class VoucherControls;
@@ -24,6 +28,7 @@ class VoucherEntry {
 
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});
+    void fillListOnce(const QString& list, const QString& table, const QString& column);
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;
@@ -32,7 +37,7 @@ class VoucherEntry {
 
   private:
     // Replaces the entries of a list in one step, keeping its text.
-    void setEntries(const QString& list, const QStringList& entries);
+    void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);
     void dateBoxChanged(int part);
     // The message for a month or day the calendar does not have; empty when there is none. `typing`

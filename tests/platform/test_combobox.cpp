@@ -1,4 +1,5 @@
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/TextList.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -81,4 +82,58 @@ TEST(ComboBox, ATypedTextIsWhatWasTypedAndItsChangeReportsIt) {
         ASSERT_FALSE(changed.isEmpty());
         EXPECT_EQ(changed.last()[0].toString(), typed);
     }
+}
+
+// A list of very many entries holds them as one text: each entry once, letter case of ASCII aside as the
+// database compares names, the first as it came; and the box over it behaves as over any list (a save
+// adds an entry, a load clears the list, a pick shows its entry).
+TEST(ComboBox, AListHeldAsOneTextKeepsEachEntryOnceAndTakesEdits) {
+    ui::TextList names;
+    ui::TextsOnce once(names);
+    const struct {
+        const char* text;
+        bool taken;
+    } typed[] = {{"abc", true},  {"乙", true},   {"ABC", false}, {" abc", true}, {"abc ", true},
+                 {"Abc", false}, {"ÄBC", true},  {"äbc", true},  {"乙", false},  {"", true},
+                 {"甲", true},   {"abcd", true}, {"ABCD", false}};
+    for (const auto& t : typed)
+        EXPECT_EQ(once.append(QString::fromUtf8(t.text)), t.taken) << t.text;
+    // Far more entries than the table starts with: every repeat is still found.
+    ui::TextList many;
+    ui::TextsOnce manyOnce(many);
+    int taken = 0;
+    for (int i = 0; i < 5000; ++i)
+        taken += manyOnce.append(QStringLiteral("unit%1").arg(i));
+    for (int i = 0; i < 5000; ++i)
+        taken += manyOnce.append(QStringLiteral("UNIT%1").arg(i));
+    EXPECT_EQ(taken, 5000);
+    EXPECT_EQ(many.at(4999), QStringLiteral("unit4999"));
+    const QStringList kept = names.toStringList();
+    EXPECT_EQ(kept, QString::fromUtf8("abc|乙| abc|abc |ÄBC|äbc||甲|abcd").split(u'|'));
+
+    QWidget window;
+    auto* box = new ui::ComboBox(&window);
+    auto* model = new ui::TextListModel(box);
+    box->setModel(model);
+    model->setTexts(names);
+    EXPECT_EQ(box->count(), kept.size());
+    box->addItem(QStringLiteral("新单位"));
+    box->insertItem(1, QStringLiteral("插入"));
+    EXPECT_EQ(box->itemText(0), QStringLiteral("abc"));
+    EXPECT_EQ(box->itemText(1), QStringLiteral("插入"));
+    EXPECT_EQ(box->itemText(2), QString::fromUtf8("乙"));
+    EXPECT_EQ(box->itemText(box->count() - 1), QStringLiteral("新单位"));
+    box->setItemText(2, QStringLiteral("丙方"));
+    EXPECT_EQ(box->itemText(2), QStringLiteral("丙方"));
+    EXPECT_EQ(box->itemText(3), QStringLiteral(" abc"));
+    box->removeItem(1);
+    EXPECT_EQ(box->itemText(1), QStringLiteral("丙方"));
+    box->pick(QString::fromUtf8("甲"));
+    EXPECT_EQ(box->text(), QString::fromUtf8("甲"));
+    EXPECT_EQ(box->findText(QStringLiteral("新单位")), box->count() - 1);
+    EXPECT_EQ(names.toStringList(), kept) << "the list given to the box stays as it was";
+    box->clear();
+    EXPECT_EQ(box->count(), 0);
+    box->addItem(QStringLiteral("1"));
+    EXPECT_EQ(box->itemText(0), QStringLiteral("1"));
 }

@@ -320,8 +320,7 @@ void FrmCheck::loadEntries() {
     // Distinct values in the order they were first saved.
     fillPayeeNames(u("Cmb_Payee"));
     fillPurposes(u("Cmb_Purpose"));
-    fillList(u("Cmb_BankName"), u("收款人开户银行"),
-             u("SELECT 收款人开户银行 FROM payee GROUP BY 收款人开户银行 ORDER BY min(rowid)"));
+    fillListOnce(u("Cmb_BankName"), u("payee"), u("收款人开户银行"));
     fillList(u("Cmb_Remitter"), u("收款人帐号"),
              u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),
              {textOf(u("Cmb_BankName"))});

@@ -179,7 +179,7 @@ FrmCheckBook::FrmCheckBook(QWidget* parent) : VoucherForm(checkBookDesign(), par
 
 void FrmCheckBook::loadEntries() {
     // Distinct values in the order they were first saved.
-    fillList(u("Cmb_ID"), u("身份证"), u("SELECT 身份证 FROM payee GROUP BY 身份证 ORDER BY min(rowid)"));
+    fillListOnce(u("Cmb_ID"), u("payee"), u("身份证"));
     fillPayeeNames(u("Cmb_Payee"));
 }
 

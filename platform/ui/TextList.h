@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+// Texts held as one string and where each ends, not as a string object each: a hundred thousand payee
+// names are read into two blocks, shared by every list that shows them (copied only when one of them
+// changes) and freed as two.
+class TextList {
+  public:
+    TextList() = default;
+    TextList(const QStringList& texts);
+
+    qsizetype size() const { return m_ends.size(); }
+    bool isEmpty() const { return m_ends.isEmpty(); }
+    QStringView at(qsizetype i) const;
+    void append(QStringView text);
+    void insert(qsizetype i, QStringView text);
+    void replace(qsizetype i, QStringView text);
+    void remove(qsizetype i, qsizetype n);
+    QStringList toStringList() const;
+
+  private:
+    qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends[i - 1]; }
+    QString m_chars;
+    QList<qsizetype> m_ends;
+};
+
+// Appends texts to a list each once as the database compares text, the same characters with ASCII
+// letter case aside (COLLATE NOCASE), the first of them as it came. No text of its own is kept: the
+// table holds where each entry stands in the list.
+class TextsOnce {
+  public:
+    explicit TextsOnce(TextList& list);
+    // False (and nothing appended) when the list holds the text already.
+    bool append(QStringView text);
+
+  private:
+    void grow();
+    TextList& m_list;
+    // 0: empty; else the text's hash in the high half and 1 + its entry in the list in the low half.
+    std::vector<std::uint64_t> m_slots;
+};
+
+// A list model over a TextList: what an entry list shows when it may hold very many entries. Entries
+// can be added, changed and removed as in any list model (a save adds its new name to the list).
+class TextListModel : public QAbstractListModel {
+    Q_OBJECT
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setTexts(const TextList& texts);
+    const TextList& texts() const { return m_texts; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = {}) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = {}) override;
+
+  private:
+    TextList m_texts;
+};
+
+} // namespace ui

@@ -14,6 +14,8 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,17 +64,25 @@ const QList<KeyboardCase>& keyboardCases() {
         {u"Frm_JT_Proxy"_s,
          parties.mid(0, 1) + QList<Stop>{{u"Text1"_s, 0, u"123456"_s}} + parties.mid(1) +
              QList<Stop>{
-                 {u"Cmb_Purpose"_s, 0, u"货款"_s}, {u"DTPicker1"_s}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
-         partyTexts + QStringList{u"123456"_s, u"货款"_s}},
+                 {u"Cmb_Purpose"_s, 0, u"货款"_s},
+                 {u"DTPicker1"_s, 0, u"2026-11-05"_s},
+                 {u"Txt_Money"_s, 0, u"1234.5"_s}},
+         partyTexts + QStringList{u"123456"_s, u"货款"_s, u"2026"_s, u"11"_s, u"05"_s}},
         {u"FrmTeleCredence"_s,
          parties + QList<Stop>{{u"Txt_Money"_s, 0, u"1234.5"_s},
                                {u"Cmb_Purpose"_s, 0, u"货款"_s},
-                               {u"DTPicker1"_s}},
-         partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s}},
+                               {u"DTPicker1"_s, 0, u"2026/1/5"_s}},
+         partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s, u"2026"_s, u"01"_s, u"05"_s}},
         {u"FrmReckoning"_s, parties + QList<Stop>{{u"Cmb_BillClass"_s, 1}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
          partyTexts + QStringList{u"壹仟贰佰叁拾肆元伍角整"_s}},
     };
     return c;
+}
+
+// The date a text typed as dates are written means ("2026/1/5": 5 January 2026).
+QDate shownDate(const QString& typed) {
+    const QStringList parts = typed.split(QRegularExpression(u"[-/.]"_s));
+    return parts.size() == 3 ? QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()) : QDate();
 }
 
 void key(Qt::Key k) {
@@ -113,10 +123,17 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
         const qsizetype jobs = printer.jobs.size();
         key(Qt::Key_Space);
         ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u" | "_s).toStdString();
-        for (const Stop& s : k.stops)
-            if (!s.typed.isEmpty())
-                EXPECT_TRUE(w->textOf(s.control).contains(s.typed))
-                    << s.control.toStdString() << " holds " << w->textOf(s.control).toStdString();
+        for (const Stop& s : k.stops) {
+            if (s.typed.isEmpty())
+                continue;
+            // A date picker shows the date typed, whatever separators it was typed with.
+            if (auto* picker = qobject_cast<QDateEdit*>(w->control(s.control))) {
+                EXPECT_EQ(picker->date(), shownDate(s.typed)) << s.typed.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(w->textOf(s.control).contains(s.typed))
+                << s.control.toStdString() << " holds " << w->textOf(s.control).toStdString();
+        }
 
         // Each text at the place of an item that prints it (the overall offset added).
         const auto& job = printer.lastJob();

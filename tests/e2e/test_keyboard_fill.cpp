@@ -63,10 +63,9 @@ const QList<KeyboardCase>& keyboardCases() {
         // 支付密码 stands on the first row, beside the applicant's name.
         {u"Frm_JT_Proxy"_s,
          parties.mid(0, 1) + QList<Stop>{{u"Text1"_s, 0, u"123456"_s}} + parties.mid(1) +
-             QList<Stop>{
-                 {u"Cmb_Purpose"_s, 0, u"货款"_s},
-                 {u"DTPicker1"_s, 0, u"2026-11-05"_s},
-                 {u"Txt_Money"_s, 0, u"1234.5"_s}},
+             QList<Stop>{{u"Cmb_Purpose"_s, 0, u"货款"_s},
+                         {u"DTPicker1"_s, 0, u"2026-11-05"_s},
+                         {u"Txt_Money"_s, 0, u"1234.5"_s}},
          partyTexts + QStringList{u"123456"_s, u"货款"_s, u"2026"_s, u"11"_s, u"05"_s}},
         {u"FrmTeleCredence"_s,
          parties + QList<Stop>{{u"Txt_Money"_s, 0, u"1234.5"_s},

@@ -166,103 +166,123 @@ QStringList namesOf(const QList<QWidget*>& controls) {
     return names;
 }
 
-} // namespace
-
 // Tab from the first focus, window by window: first the entry frame's boxes and lists in the reading
 // order of their places, and the typed amount box where the form has it on the picture (a window whose
 // entry frame holds nothing to fill: the picture's boxes, lists and ticks), then the print button, then
 // the picture's own boxes and ticks, the other boxes and ticks, the other buttons (恢复默认位置 and 退出
 // among them), the printer list and the adjuster; every control once. A window whose description gives
 // its own order starts with that order. Shift+Tab walks the same way back.
-TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
+void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
     enum Rank { Fill, Amount, Print, Picture, Options, Buttons, Printer, Adjuster };
-    const int windows = forEachWindow([](const QString&, engine::VoucherForm* w) {
-        const engine::VoucherDesign& d = w->design();
-        const auto takesKeys = [w](const QWidget* c) {
-            return w->control(c->objectName()) == c && (c->focusPolicy() & Qt::TabFocus) && c->isVisible() &&
-                   c->isEnabled();
-        };
-        const QList<QWidget*> controls = w->findChildren<QWidget*>();
-        const auto in = [w](const QString& frame, const QWidget* c) {
-            const QWidget* f = w->control(frame);
-            return f && f->isAncestorOf(c);
-        };
-        const bool entryFrame = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
-            return takesKeys(c) && in(d.entryFrame, c) && isEntry(c);
-        });
-        QWidget* picture = w->control(d.preview);
-        QWidget* print = w->control(d.print.printButton);
-        QWidget* amount = w->control(d.amount.typedBox);
-        const auto rankOf = [&](const QWidget* c) {
-            if (c == print)
-                return Print;
-            if (in(d.printerFrame, c))
-                return Printer;
-            if (in(d.adjuster.frame, c))
-                return Adjuster;
-            if (entryFrame && in(d.entryFrame, c) && isEntry(c))
-                return Fill;
-            if (entryFrame && c == amount)
-                return Amount;
-            if (picture->isAncestorOf(c))
-                return entryFrame ? Picture : Fill;
-            if (isEntry(c) || qobject_cast<const QCheckBox*>(c))
-                return Options;
-            return Buttons;
-        };
-        // What the cashier fills, as the design places it.
-        QList<QWidget*> fill;
-        for (QWidget* c : controls)
-            if (takesKeys(c) && rankOf(c) == Fill)
-                fill << c;
-        ASSERT_FALSE(fill.isEmpty());
-        const bool amountOnPicture = amount && takesKeys(amount) && rankOf(amount) == Amount;
-
-        const QList<QWidget*> ring = tabRing(*w);
-        ASSERT_FALSE(ring.isEmpty()) << "no focus when the window opens";
-        SCOPED_TRACE(namesOf(ring).join(u' ').toStdString());
-        if (!d.keyOrder.isEmpty()) {
-            // The window's own order leads.
-            QStringList leading;
-            for (const QString& name : d.keyOrder)
-                if (QWidget* c = w->control(name); c && !qobject_cast<QGroupBox*>(c))
-                    leading << name;
-            EXPECT_EQ(namesOf(ring.mid(0, leading.size())), leading);
-        } else {
-            EXPECT_EQ(QSet<QWidget*>(ring.begin(), ring.begin() + std::min(ring.size(), fill.size())),
-                      QSet<QWidget*>(fill.begin(), fill.end()))
-                << "the cursor starts in the first box and Tab walks every box to fill first";
-            for (qsizetype i = 1; i < fill.size() && i < ring.size(); ++i)
-                EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
-                    << ring[i]->objectName().toStdString() << " after "
-                    << ring[i - 1]->objectName().toStdString();
-            const qsizetype printAt = fill.size() + (amountOnPicture ? 1 : 0);
-            if (amountOnPicture)
-                EXPECT_EQ(ring.value(fill.size()), amount) << "the amount right after the entry frame";
-            if (print->isEnabled())
-                EXPECT_EQ(ring.value(printAt), print) << "the print button right after the last box";
-            int rank = Fill;
-            for (const QWidget* c : ring) {
-                EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
-                rank = std::max<int>(rank, rankOf(c));
-            }
-        }
-        for (const QString& button : {d.closeButton, d.restoreButton})
-            if (QWidget* b = w->control(button); b && print->isEnabled())
-                EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
-        // Every control that takes the focus is on the way.
-        for (QWidget* c : controls)
-            if (takesKeys(c))
-                EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
-
-        // Shift+Tab from the first control goes round the other way.
-        ring.first()->setFocus();
-        QList<QWidget*> back = tabRing(*w, true);
-        ASSERT_FALSE(back.isEmpty());
-        std::reverse(back.begin() + 1, back.end());
-        EXPECT_EQ(namesOf(back), namesOf(ring));
+    const engine::VoucherDesign& d = w->design();
+    const auto takesKeys = [w](const QWidget* c) {
+        return w->control(c->objectName()) == c && (c->focusPolicy() & Qt::TabFocus) && c->isVisible() &&
+               c->isEnabled();
+    };
+    const QList<QWidget*> controls = w->findChildren<QWidget*>();
+    const auto in = [w](const QString& frame, const QWidget* c) {
+        const QWidget* f = w->control(frame);
+        return f && f->isAncestorOf(c);
+    };
+    const bool entryFrame = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
+        return takesKeys(c) && in(d.entryFrame, c) && isEntry(c);
     });
-    EXPECT_GT(windows, 40);
+    QWidget* picture = w->control(d.preview);
+    QWidget* print = w->control(d.print.printButton);
+    QWidget* amount = w->control(d.amount.typedBox);
+    const auto rankOf = [&](const QWidget* c) {
+        if (c == print)
+            return Print;
+        if (in(d.printerFrame, c))
+            return Printer;
+        if (in(d.adjuster.frame, c))
+            return Adjuster;
+        if (entryFrame && in(d.entryFrame, c) && isEntry(c))
+            return Fill;
+        if (entryFrame && c == amount)
+            return Amount;
+        if (picture->isAncestorOf(c))
+            return entryFrame ? Picture : Fill;
+        if (isEntry(c) || qobject_cast<const QCheckBox*>(c))
+            return Options;
+        return Buttons;
+    };
+    // What the cashier fills, as the design places it.
+    QList<QWidget*> fill;
+    for (QWidget* c : controls)
+        if (takesKeys(c) && rankOf(c) == Fill)
+            fill << c;
+    ASSERT_FALSE(fill.isEmpty());
+    const bool amountOnPicture = amount && takesKeys(amount) && rankOf(amount) == Amount;
+
+    const QList<QWidget*> ring = tabRing(*w);
+    ASSERT_FALSE(ring.isEmpty()) << "no focus when the window opens";
+    SCOPED_TRACE(namesOf(ring).join(u' ').toStdString());
+    if (!d.keyOrder.isEmpty()) {
+        // The window's own order leads (what is disabled for now passed over).
+        QStringList leading;
+        for (const QString& name : d.keyOrder)
+            if (QWidget* c = w->control(name); c && !qobject_cast<QGroupBox*>(c) && takesKeys(c))
+                leading << name;
+        EXPECT_EQ(namesOf(ring.mid(0, leading.size())), leading);
+    } else {
+        EXPECT_EQ(QSet<QWidget*>(ring.begin(), ring.begin() + std::min(ring.size(), fill.size())),
+                  QSet<QWidget*>(fill.begin(), fill.end()))
+            << "the cursor starts in the first box and Tab walks every box to fill first";
+        for (qsizetype i = 1; i < fill.size() && i < ring.size(); ++i)
+            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
+                << ring[i]->objectName().toStdString() << " after "
+                << ring[i - 1]->objectName().toStdString();
+        const qsizetype printAt = fill.size() + (amountOnPicture ? 1 : 0);
+        if (amountOnPicture)
+            EXPECT_EQ(ring.value(fill.size()), amount) << "the amount right after the entry frame";
+        if (print->isEnabled())
+            EXPECT_EQ(ring.value(printAt), print) << "the print button right after the last box";
+        int rank = Fill;
+        for (const QWidget* c : ring) {
+            EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
+            rank = std::max<int>(rank, rankOf(c));
+        }
+    }
+    for (const QString& button : {d.closeButton, d.restoreButton})
+        if (QWidget* b = w->control(button); b && print->isEnabled())
+            EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
+    // Every control that takes the focus is on the way.
+    for (QWidget* c : controls)
+        if (takesKeys(c))
+            EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
+
+    // Shift+Tab from the first control goes round the other way.
+    ring.first()->setFocus();
+    QList<QWidget*> back = tabRing(*w, true);
+    ASSERT_FALSE(back.isEmpty());
+    std::reverse(back.begin() + 1, back.end());
+    EXPECT_EQ(namesOf(back), namesOf(ring));
+}
+
+} // namespace
+
+TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
+    EXPECT_GT(forEachWindow(walksTheEntryRowsFirst), 40);
+}
+
+// A window opened where no layout row was ever used has its print button and adjuster disabled; the
+// cashier still starts in its first box and walks the same rows, and Tab passes what is disabled.
+TEST_F(WindowKeys, AWindowWithoutALayoutRowIsWalkedTheSameWay) {
+    QSet<QString> tables;
+    for (const QString& name : registeredWindows())
+        if (const auto w = openVoucherWindow(name, treeBankOf(name));
+            w && !w->design().layout.table.isEmpty())
+            tables << w->design().layout.table;
+    for (const QString& table : std::as_const(tables))
+        prog.exec(QStringLiteral("DELETE FROM ") + table);
+    int without = 0;
+    EXPECT_GT(forEachWindow([&](const QString& name, engine::VoucherForm* w) {
+                  without += w->hasLayoutRow() ? 0 : 1;
+                  walksTheEntryRowsFirst(name, w);
+              }),
+              40);
+    EXPECT_GT(without, 40);
 }
 
 // A cashier tabs into each date picker and types a date as it is shown, one key at a time where the

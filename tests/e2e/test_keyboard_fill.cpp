@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 struct Stop {
     QString control;
     int downs = 0;
-    QString typed;
+    QString typed{};
 };
 
 struct KeyboardCase {

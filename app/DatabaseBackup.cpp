@@ -281,8 +281,16 @@ bool restoreDatabase(const QString& source) {
     toRollbackJournal(incoming.fileName());
     FileFault fault;
     if (!isProgramDatabase(incoming.fileName(), &fault)) {
-        say(fault == FileFault::Damaged ? QStringLiteral("所选文件不完整或已损坏，没有恢复数据！")
-                                        : QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        switch (fault) {
+        case FileFault::Damaged:
+            say(QStringLiteral("所选文件不完整或已损坏，没有恢复数据！"));
+            break;
+        case FileFault::Utf16:
+            say(QStringLiteral("所选文件的文字编码不是UTF-8，本软件不能使用，没有恢复数据！"));
+            break;
+        default:
+            say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        }
         return false;
     }
     // An index, key or check of its own would make the program's saves fail.

@@ -361,13 +361,29 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
         QFile::copy(t.prog.dbPath(), foreign.last());
         ASSERT_TRUE(execIn(foreign.last(), sql)) << sql;
     }
+    // The program's tables with a row of the cashier's, saved in UTF-16 by another tool: the program's
+    // connection could not go on at all with its pages in the database.
+    const QString utf16 = t.file(QStringLiteral("utf16.db"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(utf16.toUtf8().constData(), &db), SQLITE_OK);
+        QString error;
+        EXPECT_EQ(sqlite3_exec(db, "PRAGMA encoding = 'UTF-16le'", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_TRUE(createSchema(db, shippedBuildInputs().schemaFiles, &error)) << error.toStdString();
+        EXPECT_EQ(
+            sqlite3_exec(db, "INSERT INTO purpose (用途) VALUES ('其它工具')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(definesOnlyWhatTodayDoes(utf16));
+    }
     const QString notOurs = QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！");
     const QString broken = QStringLiteral("所选文件不完整或已损坏，没有恢复数据！");
+    const QString notUtf8 = QStringLiteral("所选文件的文字编码不是UTF-8，本软件不能使用，没有恢复数据！");
     const QByteArray before = digest(t.prog.dbPath());
     const QList<std::pair<QString, QString>> cases{
-        {text, notOurs},       {empty, notOurs},     {other, notOurs},    {damaged, broken},
-        {lacking, notOurs},    {lastByte, broken},   {scribbled, broken}, {foreign[0], notOurs},
-        {foreign[1], notOurs}, {foreign[2], notOurs}};
+        {text, notOurs},       {empty, notOurs},      {other, notOurs},    {damaged, broken},
+        {lacking, notOurs},    {lastByte, broken},    {scribbled, broken}, {foreign[0], notOurs},
+        {foreign[1], notOurs}, {foreign[2], notOurs}, {utf16, notUtf8}};
     for (const auto& [f, message] : cases) {
         t.msgs.clear();
         EXPECT_FALSE(isProgramDatabase(f)) << f.toStdString();

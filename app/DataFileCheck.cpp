@@ -87,9 +87,9 @@ sqlite3* openReadOnly(const QString& path) {
     return db;
 }
 
-// The tables and columns of a complete and intact database file, read without writing to it, and
-// whether it holds anything but tables and indexes; false when the file is none.
-bool readSchema(const QString& path, Schema* schema, bool* othersThanTables, FileFault* fault) {
+// The tables and columns of a complete and intact database file, read without writing to it, whether
+// it holds anything but tables and indexes, and whether its text is UTF-8; false when the file is none.
+bool readSchema(const QString& path, Schema* schema, bool* othersThanTables, bool* utf8, FileFault* fault) {
     // A file that starts as an SQLite database and fails later is one of ours gone bad.
     *fault = hasSqliteHeader(path) ? FileFault::Damaged : FileFault::NotDatabase;
     sqlite3* db = openReadOnly(path);
@@ -122,6 +122,8 @@ bool readSchema(const QString& path, Schema* schema, bool* othersThanTables, Fil
         ok = others >= 0;
         *othersThanTables = others > 0;
     }
+    if (ok)
+        *utf8 = sqliteRows(db, "PRAGMA encoding", {}) == QList<QStringList>{{QStringLiteral("UTF-8")}};
     sqlite3_close(db);
     return ok;
 }
@@ -278,7 +280,8 @@ bool isProgramDatabase(const QString& path, FileFault* fault) {
     }
     Schema have;
     bool others = false;
-    if (!readSchema(path, &have, &others, &f))
+    bool utf8 = false;
+    if (!readSchema(path, &have, &others, &utf8, &f))
         return false;
     f = FileFault::NotDatabase;
     Schema today;
@@ -296,6 +299,10 @@ bool isProgramDatabase(const QString& path, FileFault* fault) {
         const auto t = today.constFind(it.key());
         if (t == today.cend() || !t->contains(it.value()))
             return false;
+    }
+    if (!utf8) {
+        f = FileFault::Utf16;
+        return false;
     }
     f = FileFault::None;
     return true;

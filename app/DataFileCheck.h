@@ -10,11 +10,13 @@ enum class FileFault {
     Missing,     // no such file
     NotDatabase, // not an SQLite database, or one that is not of this program
     Damaged,     // an SQLite database that is cut short or fails the integrity check
+    Utf16,       // a database of this program that another tool made with UTF-16 text
 };
 
 // True when the file is a complete, intact database of this program, of this version or an older one:
 // it holds the tables every version has had, and no table, column, view or trigger that today's schema
-// does not know. An older one lacks later tables and columns; the restore adds them.
+// does not know. An older one lacks later tables and columns; the restore adds them. Its text is
+// UTF-8, as the program's: a connection cannot copy pages of another text encoding into its database.
 bool isProgramDatabase(const QString& path, FileFault* fault = nullptr);
 
 // True when the file is an SQLite database whose size is exactly its pages and that passes the full

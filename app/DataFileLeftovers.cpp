@@ -7,7 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -20,8 +24,8 @@ const QString kInfix = QStringLiteral(".kestrova-");
 const QStringList kSideFiles{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 const QString kSidePattern = QStringLiteral("(-journal|-wal|-shm)?");
 
-// A copy that another program's SQLite is writing or reading this moment (a backup or a restore under
-// way in a second copy of the program): the lock it holds keeps ours off.
+// A copy that another program's SQLite is writing or reading this moment (a backup or a restore of an
+// earlier version, which left no locked note): the lock it holds keeps ours off.
 bool inUse(const QString& path) {
     if (!QFileInfo::exists(path))
         return false;
@@ -68,6 +72,98 @@ QString backupNoteTemplate() {
     return databasePath() + kInfix + QStringLiteral("backup-XXXXXX");
 }
 
+QStringList noteFiles() {
+    const QFileInfo db(databasePath());
+    return named(db.absoluteDir(),
+                 QRegularExpression(QStringLiteral("^%1%2backup-%3$")
+                                        .arg(QRegularExpression::escape(db.fileName()),
+                                             QRegularExpression::escape(kInfix), kRandomPart)));
+}
+
+// Takes the lock of an open note, waiting for it or only when it is free. It is the open file's: closing
+// the file lets go of it, and so does the end of the program holding it, killed or not.
+bool lockNote(const QFile& note, bool wait) {
+    int rc = 0;
+    do
+        rc = ::flock(note.handle(), LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+// The open note is still the file its name stands for: a clean-up may have removed it before its lock was
+// taken.
+bool stillNamed(const QFile& note) {
+    struct stat held {};
+    struct stat atName {};
+    return ::fstat(note.handle(), &held) == 0 &&
+           ::stat(QFile::encodeName(note.fileName()).constData(), &atName) == 0 &&
+           held.st_dev == atName.st_dev && held.st_ino == atName.st_ino;
+}
+
+// What a note names: the folder, and the start of the names of the files made there, the whole name
+// once the file is made (empty in the notes of earlier versions, which named the folder alone).
+struct Note {
+    QString folder;
+    QString names;
+};
+
+// Each name in a note ends in a NUL: one read while the name is written is passed over, and the name
+// before it still holds.
+Note readNote(QFile& note) {
+    const QList<QByteArray> parts = note.readAll().split('\0');
+    Note n{QString::fromUtf8(parts[0]), {}};
+    for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+        if (!parts[i].isEmpty())
+            n.names = QString::fromUtf8(parts[i]);
+    return n;
+}
+
+// The notes of the backups and restores under way in every copy of the program: those whose lock another
+// holds. `except` is a note this program holds itself while it clears up after it.
+QList<Note> underWay(const QString& except = {}) {
+    QList<Note> running;
+    for (const QString& path : noteFiles()) {
+        if (path == except)
+            continue;
+        QFile note(path);
+        // A note gone, or one no program holds (closing it lets go of the lock again).
+        if (!note.open(QIODevice::ReadOnly) || lockNote(note, false))
+            continue;
+        running << readNote(note);
+    }
+    return running;
+}
+
+bool sameFolder(const QString& a, const QString& b) {
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
+// Removes the files found, but those a backup or restore under way makes and those in use; false when
+// one in use stays. The notes are read after the files were listed: a note is locked and written before
+// the first of its files exists, so every listed file of a running backup or restore has its note read.
+bool removeLeftBehind(const QStringList& found, const QString& except = {}) {
+    if (found.isEmpty())
+        return true;
+    const QList<Note> running = underWay(except);
+    QStringList left;
+    for (const QString& f : found) {
+        const QFileInfo file(f);
+        const bool made = std::any_of(running.cbegin(), running.cend(), [&file](const Note& n) {
+            return !n.names.isEmpty() && file.fileName().startsWith(n.names) &&
+                   sameFolder(file.absolutePath(), n.folder);
+        });
+        if (!made)
+            left << f;
+    }
+    return removeUnlessInUse(left);
+}
+
+QRegularExpression partName() {
+    return QRegularExpression(
+        QStringLiteral("^.+%1part-%2%3$").arg(QRegularExpression::escape(kInfix), kRandomPart, kSidePattern));
+}
+
 } // namespace
 
 QString restoreCopyTemplate() {
@@ -85,42 +181,52 @@ void removeRestoreLeftovers() {
                                            QRegularExpression::escape(kInfix), kRandomPart, kSidePattern));
     const QStringList found = named(db.absoluteDir(), name);
     if (!found.isEmpty() && isIntactDatabase(db.absoluteFilePath()))
-        removeUnlessInUse(found);
+        removeLeftBehind(found);
 }
 
 bool removeBackupLeftovers(const QString& folder) {
-    const QRegularExpression name(
-        QStringLiteral("^.+%1part-%2%3$").arg(QRegularExpression::escape(kInfix), kRandomPart, kSidePattern));
-    return removeUnlessInUse(named(QDir(folder), name));
+    return removeLeftBehind(named(QDir(folder), partName()));
 }
 
-std::unique_ptr<QTemporaryFile> noteBackupFolder(const QString& folder) {
-    auto note = std::make_unique<QTemporaryFile>(backupNoteTemplate());
-    // Asking its name puts the file in the folder: Qt may make it nameless until then.
-    if (!note->open() || note->fileName().isEmpty() ||
-        note->write(QDir(folder).absolutePath().toUtf8()) < 0 || !note->flush())
-        return nullptr;
-    note->close();
-    return note;
+std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate) {
+    const QFileInfo files(fileTemplate);
+    QString names = files.fileName();
+    names.chop(6); // the Xs
+    const QByteArray text = files.absolutePath().toUtf8() + '\0' + names.toUtf8() + '\0';
+    // A start's clean-up may take a note in the instant between its making and its lock and remove it as
+    // one left behind; another is made then.
+    for (int tries = 0; tries < 10; ++tries) {
+        auto note = std::make_unique<QTemporaryFile>(backupNoteTemplate());
+        // Asking its name puts the file in the folder: Qt may make it nameless until then.
+        if (!note->open() || note->fileName().isEmpty() || !lockNote(*note, true))
+            return nullptr;
+        if (!stillNamed(*note))
+            continue;
+        if (note->write(text) != text.size() || !note->flush())
+            return nullptr;
+        return note;
+    }
+    return nullptr;
+}
+
+void noteFileMade(QTemporaryFile* note, const QString& file) {
+    if (!note)
+        return;
+    note->write(QFileInfo(file).fileName().toUtf8() + '\0');
+    note->flush();
 }
 
 void removeInterruptedBackups() {
-    const QFileInfo db(databasePath());
-    const QRegularExpression name(
-        QStringLiteral("^%1%2backup-%3$")
-            .arg(QRegularExpression::escape(db.fileName()), QRegularExpression::escape(kInfix), kRandomPart));
-    const QDir lib = db.absoluteDir();
-    for (const QString& n : lib.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!name.match(n).hasMatch())
+    for (const QString& path : noteFiles()) {
+        QFile note(path);
+        // A locked note is a backup or restore under way in another copy of the program.
+        if (!note.open(QIODevice::ReadOnly) || !lockNote(note, false) || !stillNamed(note))
             continue;
-        QFile note(lib.filePath(n));
-        if (!note.open(QIODevice::ReadOnly))
-            continue;
-        const QString folder = QString::fromUtf8(note.readAll());
-        note.close();
-        // A folder out of reach (a drive not there today) is looked at again at the next start; a part
-        // still in use is a backup under way in another copy of the program, whose note it removes.
-        if (folder.isEmpty() || (QFileInfo(folder).isDir() && removeBackupLeftovers(folder)))
-            note.remove();
+        const Note n = readNote(note);
+        // A folder out of reach (a drive not there today), or one where a part in use stays, is looked at
+        // again at the next start.
+        if (n.folder.isEmpty() ||
+            (QFileInfo(n.folder).isDir() && removeLeftBehind(named(QDir(n.folder), partName()), path)))
+            QFile::remove(path);
     }
 }

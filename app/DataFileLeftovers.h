@@ -8,8 +8,8 @@
 // them behind. Their names carry the program's own infix ".kestrova-", which no name a cashier gives
 // has; only names of exactly these shapes, and SQLite's -journal, -wal and -shm files of them, are ever
 // removed, whatever they hold (a copy killed midway may not even begin as a database yet), and never
-// while another program's SQLite holds them (a second copy of the program backing up meanwhile).
-// SQLite's own files of the database in use are never touched.
+// while a backup or restore under way in a second copy of the program makes them, nor while another
+// program's SQLite holds them. SQLite's own files of the database in use are never touched.
 
 // <database>.kestrova-restore-XXXXXX: the chosen file, copied beside the database, checked and
 // upgraded there and then written into it.
@@ -21,13 +21,24 @@ QString backupPartTemplate(const QString& target);
 // Removes what an interrupted restore left beside the database, once the database in use is intact
 // (until then the checked copy may be the only good data there is).
 void removeRestoreLeftovers();
-// Removes what interrupted backups left in the folder; false when a part in use stays.
+// Removes what interrupted backups left in the folder; false when a part in use stays that no backup
+// under way in a copy of the program is making.
 bool removeBackupLeftovers(const QString& folder);
 
-// The folder of a backup is the cashier's choice of the moment and kept nowhere, so while a backup is
-// made a note beside the database names it (<database>.kestrova-backup-XXXXXX, the folder in UTF-8):
-// it goes when the returned file does, at the backup's end, and stays only when the backup was killed.
-// Null when the note cannot be written (the backup goes on; only a kill would then leave its part).
-std::unique_ptr<QTemporaryFile> noteBackupFolder(const QString& folder);
-// At the start: removes what killed backups left in the folders their notes name, and the notes.
+// What a backup or a restore is making is noted beside the database while it runs
+// (<database>.kestrova-backup-XXXXXX: the folder of its files and the start of their names, from the
+// template they are made from, each ending in a NUL, in UTF-8), before the first of them exists: the folder
+// of a backup is the cashier's choice of the moment and kept nowhere else. The returned file holds the
+// note open and locked; the system lets go of the lock when it is closed or the program dies. A locked
+// note is one under way: it stays, and no clean-up touches the files it names, while its files are made,
+// copied, checked and renamed, whether SQLite holds them that moment or not. The note goes when the
+// returned file does, and stays only when the program was killed: then the next start removes what it
+// names. Null when the note cannot be written or locked (the work goes on; only a kill would then leave
+// its files, and a clean-up elsewhere may take them meanwhile).
+std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate);
+// Narrows the note to the one file made from its template, once it has its name, so that files left
+// behind by others of that template are no longer kept with it.
+void noteFileMade(QTemporaryFile* note, const QString& file);
+// At the start: removes what killed backups left in the folders their notes name, and the notes; what a
+// backup under way in another copy of the program makes, and its note, stay.
 void removeInterruptedBackups();

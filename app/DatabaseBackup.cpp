@@ -109,6 +109,11 @@ std::function<void()>& restoreHeldHook() {
     return hook;
 }
 
+std::function<void()>& backupPartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 enum class Written { Done, InUse, Failed };
 
 // Writes the checked copy into the database through SQLite's online backup: one write transaction of
@@ -187,6 +192,8 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
         *why = QStringLiteral("无法写入备份文件。");
         return false;
     }
+    if (backupPartHook())
+        backupPartHook()();
     sqlite3_backup* b = sqlite3_backup_init(dest, "main", source, "main");
     if (!b) {
         sqlite3_close(dest);
@@ -225,6 +232,10 @@ void setRestoreHeldHook(std::function<void()> hook) {
     restoreHeldHook() = std::move(hook);
 }
 
+void setBackupPartHook(std::function<void()> hook) {
+    backupPartHook() = std::move(hook);
+}
+
 bool backupDatabase(const QString& chosen) {
     const auto failed = [](const QString& why) {
         say(QStringLiteral("没有备份文件！") + why);
@@ -239,20 +250,22 @@ bool backupDatabase(const QString& chosen) {
     if (!reopenConnection())
         return failed(QStringLiteral("无法打开数据库。"));
     removeBackupLeftovers(targetInfo.absolutePath());
-    // Names the folder beside the database until the backup ends, so that a start after a kill finds
-    // what it left there.
-    const auto note = noteBackupFolder(targetInfo.absolutePath());
     // Written beside the target and renamed over it only once it has been checked, so a failed backup
-    // never spoils an earlier backup of that name.
+    // never spoils an earlier backup of that name. The note, taken first and kept until the part is gone
+    // or renamed, keeps every clean-up off the part meanwhile, and leads a start after a kill to it.
+    const auto note = noteUnderWay(backupPartTemplate(target));
     QTemporaryFile part(backupPartTemplate(target));
     if (!part.open())
         return failed(QStringLiteral("无法写入备份文件。"));
+    noteFileMade(note.get(), part.fileName());
     part.close();
     QString why;
     if (!snapshotInto(pub().Conn->handle(), part.fileName(), &why))
         return failed(why);
     if (!isProgramDatabase(part.fileName()))
         return failed(QStringLiteral("备份文件检查未通过。"));
+    if (backupPartHook())
+        backupPartHook()();
     if (targetInfo.exists())
         takePermissions(target, part.fileName());
     if (!replaceFile(part.fileName(), target))
@@ -271,9 +284,13 @@ bool restoreDatabase(const QString& source) {
     const QDateTime modified = chosen.lastModified();
     const QString db = databasePath();
     // The file is copied beside the database first and the copy is what is checked, upgraded and put in
-    // place, so what is checked is what is used, however the chosen file changes meanwhile.
+    // place, so what is checked is what is used, however the chosen file changes meanwhile. The note
+    // keeps a start of another copy of the program off the copy while the cashier answers the question.
+    const auto note = noteUnderWay(restoreCopyTemplate());
     QTemporaryFile incoming(restoreCopyTemplate());
-    if (!incoming.open() || !copyInto(source, incoming)) {
+    if (incoming.open())
+        noteFileMade(note.get(), incoming.fileName());
+    if (!incoming.isOpen() || !copyInto(source, incoming)) {
         say(QStringLiteral("没有恢复数据！"));
         return false;
     }
@@ -281,8 +298,16 @@ bool restoreDatabase(const QString& source) {
     toRollbackJournal(incoming.fileName());
     FileFault fault;
     if (!isProgramDatabase(incoming.fileName(), &fault)) {
-        say(fault == FileFault::Damaged ? QStringLiteral("所选文件不完整或已损坏，没有恢复数据！")
-                                        : QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        switch (fault) {
+        case FileFault::Damaged:
+            say(QStringLiteral("所选文件不完整或已损坏，没有恢复数据！"));
+            break;
+        case FileFault::Utf16:
+            say(QStringLiteral("所选文件的文字编码不是UTF-8，本软件不能使用，没有恢复数据！"));
+            break;
+        default:
+            say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
+        }
         return false;
     }
     // An index, key or check of its own would make the program's saves fail.

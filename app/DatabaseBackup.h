@@ -19,3 +19,6 @@ bool restoreDatabase(const QString& source);
 
 // For tests: run while the restore holds the database, after its checks and before it writes.
 void setRestoreHeldHook(std::function<void()> hook);
+// For tests: run twice in each backup while its part stands where SQLite holds no lock on it: once it
+// is open before the copy's first step, and once the copy is closed and checked before it is renamed.
+void setBackupPartHook(std::function<void()> hook);

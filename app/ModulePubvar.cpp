@@ -68,6 +68,11 @@ void showSqlError(const QString& error) {
     ui::messages().show(QStringLiteral("查询错误：") + error, ProgramTitle, ui::Buttons::Ok, ui::Icon::None);
 }
 
+QString rowChangedMessage(bool deleted) {
+    return deleted ? QStringLiteral("该记录已被其它程序删除，已重新读入！")
+                   : QStringLiteral("该记录已被其它程序修改，已重新读入，请重新编辑！");
+}
+
 std::unique_ptr<db::Cursor> openCursor(const QString& statement, const QVariantList& params) {
     QString error = QStringLiteral("数据库没有打开");
     std::unique_ptr<db::Cursor> c;

@@ -54,6 +54,10 @@ std::unique_ptr<db::Recordset> runSql(const QString& statement, const QVariantLi
 // showSqlError.
 std::unique_ptr<db::Cursor> openCursor(const QString& statement, const QVariantList& params = {});
 void showSqlError(const QString& error);
+// What a window says instead of writing or deleting when the row it showed is no longer in the table as
+// it showed it (another program changed or deleted it, or a restore put other data there); it then reads
+// the table again.
+QString rowChangedMessage(bool deleted);
 
 // True when any row from the current one to the end holds exactly the value in the field.
 // Leaves the recordset at its end.

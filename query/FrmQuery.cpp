@@ -446,6 +446,9 @@ void FrmQuery::chooseRecord(const QModelIndex& index) {
         return;
     SelectedSerial = serial;
     SelectedBank = m_grid->text(row, 0);
+    m_selectedTexts.clear();
+    for (int c = 0; c < m_grid->cols(); ++c)
+        m_selectedTexts << m_grid->text(row, c);
 }
 
 void FrmQuery::deleteSingle() {
@@ -460,13 +463,36 @@ void FrmQuery::deleteSingle() {
     if (!ui::confirm(QStringLiteral("是否删除  ") + SelectedBank + QStringLiteral("  这条记录？"),
                      MessageTitle))
         return;
-    if (!m_result->remove(SelectedSerial)) {
+    switch (const db::Recordset::Outcome removed = m_result->remove(SelectedSerial, m_selectedTexts)) {
+    case db::Recordset::Outcome::Done:
+        // The rest of the same result, under the columns of the table it was read from.
+        listResult(m_resultKind, true);
+        break;
+    case db::Recordset::Outcome::Failed:
         ui::messages().show(QStringLiteral("删除失败：") + m_result->error(), MessageTitle, ui::Buttons::Ok,
                             ui::Icon::Warning);
+        break;
+    default:
+        readAgain(removed == db::Recordset::Outcome::RowGone);
+    }
+}
+
+void FrmQuery::readAgain(bool deleted) {
+    ui::inform(rowChangedMessage(deleted), MessageTitle);
+    // Read again as the last query read it, which also voids the choice: the 序号 chosen may now name
+    // another voucher.
+    SelectedSerial = 0;
+    const QueryStatement last = m_result->statement();
+    if (m_result->run(last)) {
+        listResult(m_resultKind, false);
         return;
     }
-    // The rest of the same result, under the columns of the table it was read from.
-    listResult(m_resultKind, true);
+    m_resultKind = -1;
+    m_gridKind = -1;
+    m_grid->clearTexts();
+    Txt_Records->clear();
+    Txt_Sum->clear();
+    showSqlError(m_result->error());
 }
 
 void FrmQuery::exportToExcel() {

@@ -58,6 +58,8 @@ class FrmQuery : public QDialog {
     void runQuery();
     void chooseRecord(const QModelIndex& index);
     void deleteSingle();
+    // Says that the chosen record was changed or deleted elsewhere and lists the last query again.
+    void readAgain(bool deleted);
     void exportToExcel();
     // Lists the result in the grid under the kind's columns and shows its count and sum.
     void listResult(int kind, bool refill);
@@ -101,4 +103,5 @@ class FrmQuery : public QDialog {
     DecimalSum AmountSum;
     qint64 SelectedSerial = 0;
     QString SelectedBank;
+    QStringList m_selectedTexts; // the chosen row's texts as the grid showed them
 };

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "platform/db/Cursor.h"
+#include "platform/db/Recordset.h"
 
 #include <algorithm>
 
@@ -161,30 +162,35 @@ bool QueryResult::forEachRecord(const std::function<bool(const db::Cursor&)>& vi
     return true;
 }
 
-bool QueryResult::remove(qint64 serial) {
+db::Recordset::Outcome QueryResult::remove(qint64 serial, const QStringList& shown) {
+    using Outcome = db::Recordset::Outcome;
     m_error.clear();
     const auto it = std::lower_bound(m_serials.begin(), m_serials.end(), serial);
     if (it == m_serials.end() || *it != serial)
-        return true;
-    QString amount;
-    bool hasAmount = false;
-    const int amountAt = readColumn(int(m_statement.columns.indexOf(m_statement.amountColumn)));
-    if (!m_statement.amountColumn.isEmpty() && amountAt >= 0 && seek(serial)) {
-        hasAmount = !m_lookup->isNull(amountAt);
-        amount = m_lookup->text(amountAt);
-        m_lookup->finish();
+        return Outcome::Done;
+    // The 序号 alone is no voucher: after a restore in another copy of the program it may name another.
+    QStringList fields, texts;
+    for (int c = 0; c < m_statement.columns.size(); ++c) {
+        if (readColumn(c) >= 0) {
+            fields << m_statement.columns[c];
+            texts << shown.value(c);
+        }
     }
-    db::Connection* conn = connection();
-    if (!conn) {
-        m_error = QStringLiteral("数据库没有打开");
-        return false;
-    }
-    if (!conn->execute(QStringLiteral("delete from %1 where %2 = ?")
-                           .arg(quotedName(m_statement.table), quotedName(Serial)),
-                       {serial}, &m_error))
-        return false;
+    Outcome found = Outcome::Failed;
+    auto row =
+        db::rowAsShown(connection(), m_statement.table, Serial, serial, fields, texts, &found, &m_error);
+    if (!row)
+        return found;
+    const QString& amountColumn = m_statement.amountColumn;
+    const bool hasAmount = !amountColumn.isEmpty() && !row->isNull(amountColumn);
+    const QString amount = hasAmount ? row->text(amountColumn) : QString();
+    const Outcome removed = row->removeUnchanged();
+    if (removed == Outcome::Failed)
+        m_error = row->lastError();
+    if (removed != Outcome::Done)
+        return removed;
     m_serials.erase(it);
     if (hasAmount)
         m_sum.subtract(amount);
-    return true;
+    return Outcome::Done;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/Recordset.h"
 #include "query/DecimalSum.h"
 
 #include <QString>
@@ -64,9 +65,11 @@ class QueryResult {
     // The cursor column of a listed column, or -1 for a column never read.
     int readColumn(int listed) const { return m_readColumn.value(listed, -1); }
 
-    // Deletes the record from its table and from the result, taking its amount off the sum. A serial
-    // the result does not list deletes nothing. False with error() when the database refuses.
-    bool remove(qint64 serial);
+    // Deletes the record from its table and from the result, taking its amount off the sum, while it
+    // still holds the texts `shown` (one per listed column, as texts() gives them) that the grid showed
+    // of it; a record gone or holding other texts is left as it is and told by the outcome. A serial
+    // the result does not list deletes nothing. Failed with error() when the database refuses.
+    db::Recordset::Outcome remove(qint64 serial, const QStringList& shown);
 
   private:
     bool seek(qint64 serial) const;

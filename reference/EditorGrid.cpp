@@ -235,11 +235,6 @@ QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h
     return pic;
 }
 
-QString rowChangedMessage(bool deleted) {
-    return deleted ? QStringLiteral("该记录已被其它程序删除，已重新读入！")
-                   : QStringLiteral("该记录已被其它程序修改，已重新读入，请重新编辑！");
-}
-
 QString trimBlanks(const QString& text) {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b] == QLatin1Char(' '))

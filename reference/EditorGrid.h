@@ -66,11 +66,6 @@ void chainTabOrder(const QList<QWidget*>& order);
 // A small decorative picture drawn in place of the windows' image boxes.
 QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h);
 
-// What an editor says instead of writing when the row it showed is no longer in the table as it showed
-// it (another program changed or deleted it, or a restore put other data there); it then reads the
-// table again.
-QString rowChangedMessage(bool deleted);
-
 // A text with its leading and trailing blanks removed (other white space is kept).
 QString trimBlanks(const QString& text);
 // Not empty and wholly accepted by the conversion of text to a number.

@@ -161,7 +161,7 @@ void FrmCheckManage::save() {
 }
 
 void FrmCheckManage::readAgain(db::Recordset::Outcome found) {
-    say(refgrid::rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    say(rowChangedMessage(found == db::Recordset::Outcome::RowGone));
     const qint32 id = SelectedId;
     SelectedId = 0;
     readRows();

@@ -123,7 +123,7 @@ void FrmUser::change() {
                                                ? db::Recordset::Outcome::Failed
                                                : m_rs->updateUnchanged();
     if (written == db::Recordset::Outcome::RowChanged || written == db::Recordset::Outcome::RowGone) {
-        say(refgrid::rowChangedMessage(written == db::Recordset::Outcome::RowGone));
+        say(rowChangedMessage(written == db::Recordset::Outcome::RowGone));
         readUser();
         return;
     }

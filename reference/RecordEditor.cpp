@@ -122,25 +122,35 @@ std::unique_ptr<db::Recordset> RecordEditor::storedRow(qint64 id) const {
 }
 
 std::unique_ptr<db::Recordset> RecordEditor::pickedRowAsShown() {
-    auto rs = storedRow(SelectedId);
-    if (!rs)
-        return nullptr;
-    if (!rs->isEOF() && shownTexts(*rs) == m_shown)
+    db::Recordset::Outcome found = db::Recordset::Outcome::Failed;
+    QString error;
+    if (auto rs = db::rowAsShown(pub().Conn.get(), m_table, kId, SelectedId, shownFields(), m_shown, &found,
+                                 &error))
         return rs;
-    readAgain(rs->isEOF() ? db::Recordset::Outcome::RowGone : db::Recordset::Outcome::RowChanged);
+    if (found == db::Recordset::Outcome::Failed)
+        showSqlError(error);
+    else
+        readAgain(found);
     return nullptr;
+}
+
+QStringList RecordEditor::shownFields() const {
+    QStringList fields;
+    for (const GridColumn& c : m_columns)
+        if (!c.field.isEmpty())
+            fields << c.field;
+    return fields;
 }
 
 QStringList RecordEditor::shownTexts(const db::Recordset& row) const {
     QStringList texts;
-    for (const GridColumn& c : m_columns)
-        if (!c.field.isEmpty())
-            texts << row.text(c.field);
+    for (const QString& f : shownFields())
+        texts << row.text(f);
     return texts;
 }
 
 void RecordEditor::readAgain(db::Recordset::Outcome found) {
-    say(refgrid::rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    say(rowChangedMessage(found == db::Recordset::Outcome::RowGone));
     const qint32 id = SelectedId;
     load(m_columns, m_subject);
     if (const int r = int(m_ids.indexOf(id)) + 1; r > 0) {

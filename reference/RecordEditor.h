@@ -100,7 +100,8 @@ class RecordEditor : public QDialog {
     // Says that the picked row was changed or deleted elsewhere, reads the table again and picks the
     // row again with what it holds now, when it is still there.
     void readAgain(db::Recordset::Outcome found);
-    // The texts of the table columns the grid shows, as it shows them.
+    // The table columns the grid shows, and their texts in a row as the grid shows them.
+    QStringList shownFields() const;
     QStringList shownTexts(const db::Recordset& row) const;
     void gridClick();
     // Fills the boxes from grid row r (>= 1) and selects its 编号.

@@ -242,6 +242,32 @@ Recordset::Outcome Recordset::removeUnchanged() {
     return writeUnchanged(true);
 }
 
+std::unique_ptr<Recordset> rowAsShown(Connection* conn, const QString& table, const QString& key, qint64 id,
+                                      const QStringList& fields, const QStringList& shown,
+                                      Recordset::Outcome* found, QString* error) {
+    *found = Recordset::Outcome::Failed;
+    if (!conn || !conn->isOpen()) {
+        *error = QStringLiteral("数据库没有打开");
+        return nullptr;
+    }
+    auto rs = conn->query(
+        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(quotedName(table), quotedName(key)), {id}, error);
+    if (!rs)
+        return nullptr;
+    if (rs->isEOF()) {
+        *found = Recordset::Outcome::RowGone;
+        return nullptr;
+    }
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (rs->text(fields[i]) != shown.value(i)) {
+            *found = Recordset::Outcome::RowChanged;
+            return nullptr;
+        }
+    }
+    *found = Recordset::Outcome::Done;
+    return rs;
+}
+
 void Recordset::close() {
     m_open = false;
     m_rows.clear();

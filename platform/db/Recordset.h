@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 namespace db {
 
@@ -92,5 +93,13 @@ class Recordset {
     bool m_open = true;
     QString m_error;
 };
+
+// The row of `table` whose `key` column holds `id`, read whole for a guarded write (updateUnchanged,
+// removeUnchanged), while its `fields` still hold the texts `shown` (in that order) that a grid showed
+// of them. Otherwise null, and *found says why: the row is gone, it holds other texts (another program
+// changed or deleted it, or a restore there put other data under its key), or the read failed (*error).
+std::unique_ptr<Recordset> rowAsShown(Connection* conn, const QString& table, const QString& key, qint64 id,
+                                      const QStringList& fields, const QStringList& shown,
+                                      Recordset::Outcome* found, QString* error);
 
 } // namespace db

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <atomic>
@@ -361,13 +362,29 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
         QFile::copy(t.prog.dbPath(), foreign.last());
         ASSERT_TRUE(execIn(foreign.last(), sql)) << sql;
     }
+    // The program's tables with a row of the cashier's, saved in UTF-16 by another tool: the program's
+    // connection could not go on at all with its pages in the database.
+    const QString utf16 = t.file(QStringLiteral("utf16.db"));
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(utf16.toUtf8().constData(), &db), SQLITE_OK);
+        QString error;
+        EXPECT_EQ(sqlite3_exec(db, "PRAGMA encoding = 'UTF-16le'", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_TRUE(createSchema(db, shippedBuildInputs().schemaFiles, &error)) << error.toStdString();
+        EXPECT_EQ(
+            sqlite3_exec(db, "INSERT INTO purpose (用途) VALUES ('其它工具')", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+        ASSERT_TRUE(definesOnlyWhatTodayDoes(utf16));
+    }
     const QString notOurs = QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！");
     const QString broken = QStringLiteral("所选文件不完整或已损坏，没有恢复数据！");
+    const QString notUtf8 = QStringLiteral("所选文件的文字编码不是UTF-8，本软件不能使用，没有恢复数据！");
     const QByteArray before = digest(t.prog.dbPath());
     const QList<std::pair<QString, QString>> cases{
-        {text, notOurs},       {empty, notOurs},     {other, notOurs},    {damaged, broken},
-        {lacking, notOurs},    {lastByte, broken},   {scribbled, broken}, {foreign[0], notOurs},
-        {foreign[1], notOurs}, {foreign[2], notOurs}};
+        {text, notOurs},       {empty, notOurs},      {other, notOurs},    {damaged, broken},
+        {lacking, notOurs},    {lastByte, broken},    {scribbled, broken}, {foreign[0], notOurs},
+        {foreign[1], notOurs}, {foreign[2], notOurs}, {utf16, notUtf8}};
     for (const auto& [f, message] : cases) {
         t.msgs.clear();
         EXPECT_FALSE(isProgramDatabase(f)) << f.toStdString();
@@ -855,16 +872,33 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
         for (const QString& f : others)
             writeCopyStart(lib + QLatin1Char('/') + f);
         writeFile(lib + QStringLiteral("/zw2006.db.kestrova-restore-Notes"), "我的笔记");
+        // A restore under way in another copy, its copy half written while the cashier is asked: its note
+        // is locked.
+        std::unique_ptr<QTemporaryFile> running = noteUnderWay(restoreCopyTemplate());
+        ASSERT_TRUE(running);
+        const QString making = leftBehind(restoreCopyTemplate());
+        noteFileMade(running.get(), lib + QLatin1Char('/') + making);
+        writeFile(lib + QLatin1Char('/') + making, "SQLite format 3");
         if (!intact) {
             pub().Conn.reset();
             QFile db(prog.dbPath());
             ASSERT_TRUE(db.resize(db.size() - 1));
         }
         FrmEnter w;
-        QStringList expected = others + QStringList{QStringLiteral("zw2006.db")};
+        QStringList expected = others + QStringList{QStringLiteral("zw2006.db"), making,
+                                                    QFileInfo(running->fileName()).fileName()};
         if (!intact)
             expected += ours;
         expected.sort();
+        EXPECT_EQ(filesIn(lib).join(u',').toStdString(), expected.join(u',').toStdString());
+
+        // Killed: the next start removes its copy, once the database is intact, and its note.
+        running->setAutoRemove(false);
+        expected.removeAll(QFileInfo(running->fileName()).fileName());
+        running.reset();
+        if (intact)
+            expected.removeAll(making);
+        FrmEnter again;
         EXPECT_EQ(filesIn(lib).join(u',').toStdString(), expected.join(u',').toStdString());
     }
 }
@@ -872,8 +906,9 @@ TEST(Leftovers, AnInterruptedRestoreIsClearedAtTheNextStart) {
 // What an interrupted backup left beside its target goes at the next backup to that folder, and at the
 // next start, which finds the folder by the note the backup left beside the database: whatever the
 // copy holds (killed before SQLite wrote its first page, it holds nothing that looks like a database
-// yet). Files of other names stay, the names a cashier may give a backup among them, and so does a
-// part that another copy of the program is writing at that moment, with the note that leads to it.
+// yet). Files of other names stay, the names a cashier may give a backup among them, and so do the parts
+// other copies of the program are making that moment, whether SQLite holds them or only their backup's
+// locked note, with the notes that lead to them; once those copies are gone, the next start removes them.
 TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolderAndAtTheNextStart) {
     for (const bool atStart : {false, true}) {
         SCOPED_TRACE(atStart ? "the next start" : "the next backup");
@@ -905,42 +940,144 @@ TEST(Leftovers, AnInterruptedBackupIsClearedAtTheNextBackupToItsFolderAndAtTheNe
         writeFile(t.file(part), QByteArray(8192, '\0'));
         writeFile(t.file(part + QStringLiteral("-journal")), QByteArray(512, '\x5a'));
         writeFile(t.file(QStringLiteral("report.kestrova-part-Notess")), "我的笔记");
-        // A part another copy of the program is writing this moment.
+        // A part another copy of the program is writing this moment, in SQLite's hands.
         const QString writing = QStringLiteral("周三.db.kestrova-part-WrItIn");
         sqlite3* other = nullptr;
         ASSERT_EQ(sqlite3_open(t.file(writing).toUtf8().constData(), &other), SQLITE_OK);
         ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE a (x); BEGIN EXCLUSIVE; INSERT INTO a VALUES (1);",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
-        QStringList expected = others + QStringList{writing, writing + QStringLiteral("-journal")};
+        // A part a backup under way in another copy has just made, before SQLite's first step: its note
+        // is locked.
+        std::unique_ptr<QTemporaryFile> running =
+            noteUnderWay(backupPartTemplate(t.file(QStringLiteral("周四.db"))));
+        ASSERT_TRUE(running);
+        const QString making = QStringLiteral("周四.db.kestrova-part-MaKiNg");
+        writeFile(t.file(making), "");
+        noteFileMade(running.get(), t.file(making));
+        QStringList notes{QFileInfo(running->fileName()).fileName(), QStringLiteral("zw2006.db")};
+        QStringList expected = others + QStringList{writing, writing + QStringLiteral("-journal"), making};
         if (atStart) {
             // Killed midway: the note of its folder stays beside the database, and one of a folder on a
-            // drive that is not there today.
+            // drive that is not there today. Both stay: the part still written is looked at again.
             for (const QString& folder : {t.out.path(), t.file(QStringLiteral("拔出的U盘"))}) {
-                std::unique_ptr<QTemporaryFile> note = noteBackupFolder(folder);
+                std::unique_ptr<QTemporaryFile> note =
+                    noteUnderWay(backupPartTemplate(QDir(folder).filePath(QStringLiteral("周一.db"))));
                 ASSERT_TRUE(note);
                 note->setAutoRemove(false);
+                notes << QFileInfo(note->fileName()).fileName();
             }
             FrmEnter w;
-            EXPECT_EQ(filesIn(lib).size(), 3) << filesIn(lib).join(u' ').toStdString();
         } else {
             t.dialogs.answers = {t.file(QStringLiteral("周二.db"))};
             t.trigger("MENU_Backdata");
             EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
             expected << QStringLiteral("周二.db");
-            EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
         }
+        notes.sort();
+        EXPECT_EQ(filesIn(lib), notes);
         expected.sort();
         EXPECT_EQ(filesIn(t.out.path()).join(u',').toStdString(), expected.join(u',').toStdString());
 
-        // Once the other copy is gone, its part goes too, at the next start after the note led there.
+        // Once the other copies are gone, the one writing done and the one making killed, their parts go
+        // at the next start, which their notes lead there; the note of the absent drive stays.
         sqlite3_close(other);
-        if (atStart) {
-            FrmEnter again;
-            EXPECT_EQ(filesIn(lib).size(), 2) << filesIn(lib).join(u' ').toStdString();
-            expected.removeAll(writing);
-            expected.removeAll(writing + QStringLiteral("-journal"));
-            EXPECT_EQ(filesIn(t.out.path()).join(u',').toStdString(), expected.join(u',').toStdString());
+        running->setAutoRemove(false);
+        running.reset();
+        FrmEnter again;
+        for (const QString& gone : {writing, writing + QStringLiteral("-journal"), making})
+            expected.removeAll(gone);
+        EXPECT_EQ(filesIn(lib).size(), atStart ? 2 : 1) << filesIn(lib).join(u' ').toStdString();
+        EXPECT_EQ(filesIn(t.out.path()).join(u',').toStdString(), expected.join(u',').toStdString());
+    }
+}
+
+namespace {
+// Another copy of the program, with a connection of its own, for as long as `act` runs.
+void inAnotherCopy(const std::function<void()>& act) {
+    std::unique_ptr<db::Connection> ours = std::move(pub().Conn);
+    pub().Conn = openConnection();
+    act();
+    pub().Conn = std::move(ours);
+}
+
+// Runs in each backup of its lifetime while the part stands without SQLite's lock.
+struct WhileThePartIsUnlocked {
+    explicit WhileThePartIsUnlocked(std::function<void()> meanwhile) {
+        setBackupPartHook(std::move(meanwhile));
+    }
+    ~WhileThePartIsUnlocked() { setBackupPartHook({}); }
+};
+
+QStringList named(const QString& folder, const QString& start) {
+    return filesIn(folder).filter(
+        QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(start)));
+}
+} // namespace
+
+// Another copy of the program starts, or backs up to the same folder, at the moments a backup's part
+// stands without SQLite's lock: once it is made, before SQLite's first step, and once it is closed,
+// through its check until its rename. What a killed backup left there goes; the running backup's part
+// and note stay, and both backups are made whole.
+TEST(Leftovers, ABackupUnderWayKeepsItsPartAndNoteWhileAnotherCopyClearsUp) {
+    const struct {
+        const char* what;
+        std::function<void(Backup&)> meanwhile;
+        bool start; // a start removes the killed backup's note as well; a backup leaves notes to the start
+    } others[] = {
+        {"another copy starts", [](Backup&) { inAnotherCopy([] { FrmEnter w; }); }, true},
+        {"another copy backs up to the same folder",
+         [](Backup& t) {
+             inAnotherCopy([&t] {
+                 const QString theirs = t.file(QStringLiteral("周五.db"));
+                 QFile::remove(theirs);
+                 EXPECT_TRUE(backupDatabase(theirs));
+                 EXPECT_TRUE(isProgramDatabase(theirs));
+             });
+         },
+         false},
+    };
+    for (const auto& o : others) {
+        SCOPED_TRACE(o.what);
+        Backup t;
+        const QString lib = t.prog.dir() + QStringLiteral("/lib");
+        t.addPurpose(QStringLiteral("备份中"));
+        // Killed midway: its part and its note.
+        const QString killed = leftBehind(backupPartTemplate(t.file(QStringLiteral("周一.db"))));
+        QString killedNote;
+        {
+            std::unique_ptr<QTemporaryFile> note =
+                noteUnderWay(backupPartTemplate(t.file(QStringLiteral("周一.db"))));
+            ASSERT_TRUE(note);
+            note->setAutoRemove(false);
+            killedNote = QFileInfo(note->fileName()).fileName();
         }
+        const QString notes = QStringLiteral("zw2006.db.kestrova-backup-");
+        const QString parts = QStringLiteral("周二.db.kestrova-part-");
+        int windows = 0;
+        bool nested = false;
+        WhileThePartIsUnlocked during([&] {
+            if (nested) // the other copy's own backup
+                return;
+            nested = true;
+            ++windows;
+            const QStringList part = named(t.out.path(), parts);
+            QStringList note = named(lib, notes);
+            note.removeAll(killedNote);
+            ASSERT_EQ(part.size(), 1);
+            ASSERT_EQ(note.size(), 1);
+            o.meanwhile(t);
+            EXPECT_EQ(named(t.out.path(), parts), part);
+            EXPECT_TRUE(named(lib, notes).contains(note[0]));
+            EXPECT_FALSE(QFileInfo::exists(t.file(killed)));
+            nested = false;
+        });
+        const QString saved = t.backUpTo(QStringLiteral("周二.db"));
+        EXPECT_EQ(windows, 2);
+        EXPECT_EQ(t.msgs.last(), QStringLiteral("备份成功！"));
+        EXPECT_TRUE(isProgramDatabase(saved));
+        EXPECT_EQ(countIn(saved, "select count(*) from purpose where 用途 = '备份中'"), 1);
+        EXPECT_TRUE(named(t.out.path(), parts).isEmpty());
+        EXPECT_EQ(named(lib, notes), o.start ? QStringList{} : QStringList{killedNote});
     }
 }

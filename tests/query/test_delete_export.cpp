@@ -1,3 +1,5 @@
+#include "app/DatabaseBackup.h"
+#include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FileDialogs.h"
 #include "tests/query/QueryFixture.h"
@@ -9,7 +11,10 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
+#include <sqlite3.h>
 
 namespace {
 const QString ICBC = QStringLiteral("中国工商银行");
@@ -190,6 +195,90 @@ TEST_F(Deleting, TheLastRowAndAChangedBillName) {
     EXPECT_EQ(serials(), (QList<int>{id[3], id[4]}));
     EXPECT_EQ(grid()->text(1, 8), "30");
     EXPECT_EQ(sum(), "70.00");
+}
+
+// A second copy of the program at the same database changes another record, deletes the chosen one,
+// or restores a backup in which the chosen 序号 is another voucher, while the grid shows it. Only the
+// record as the grid showed it is deleted; otherwise nothing goes, the window says so, lists the last
+// query again and the choice is void.
+TEST_F(Deleting, OnlyTheRecordAsTheGridShowedItIsDeleted) {
+    OtherProgram other(prog.dbPath());
+    // The other copy's backup: the third record is another voucher there.
+    QTemporaryDir backups;
+    const QString saved = backups.filePath(QStringLiteral("saved.db"));
+    const auto setCheque = [&](int serial, const QString& bank, const QString& amount) {
+        prog.exec(QStringLiteral("update checkinfo set 开户银行 = ?, 金额 = ? where 序号 = ?"),
+                  {bank, amount, serial});
+    };
+    setCheque(id[3], CCB, QStringLiteral("99"));
+    ASSERT_TRUE(backupDatabase(saved));
+    setCheque(id[3], ICBC, QStringLiteral("30"));
+    const QString asked = QStringLiteral("是否删除  中国工商银行  这条记录？");
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile; // while the first listed record is chosen
+        QString said;                    // after the question; empty when the record goes
+        QList<int> listed;
+        QString sum;
+    } cases[] = {
+        {"another record changed",
+         [&] {
+             EXPECT_EQ(other.exec(QStringLiteral("update checkinfo set 备注 = '改' where 序号 = ?"),
+                                  {QString::number(id[4])}),
+                       SQLITE_OK);
+         },
+         {},
+         {id[2], id[3], id[4], id[5]},
+         QStringLiteral("140.75")},
+        {"the record deleted",
+         [&] {
+             EXPECT_EQ(
+                 other.exec(QStringLiteral("delete from checkinfo where 序号 = ?"), {QString::number(id[2])}),
+                 SQLITE_OK);
+         },
+         QStringLiteral("该记录已被其它程序删除，已重新读入！"),
+         {id[3], id[4], id[5]},
+         QStringLiteral("120.25")},
+        {"a restore put another voucher under its 序号",
+         [&] {
+             std::unique_ptr<db::Connection> ours = std::move(pub().Conn);
+             pub().Conn = openConnection();
+             msgs.answers = {ui::Answer::Yes};
+             EXPECT_TRUE(restoreDatabase(saved));
+             pub().Conn = std::move(ours);
+         },
+         QStringLiteral("该记录已被其它程序修改，已重新读入，请重新编辑！"),
+         {id[1], id[2], id[3], id[4], id[5]},
+         QStringLiteral("219.75")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        query();
+        const int chosen = serials().value(0);
+        clickRow(1);
+        c.meanwhile();
+        msgs.clear();
+        deleteConfirmed();
+        EXPECT_EQ(msgs.texts(), c.said.isEmpty() ? QStringList{asked} : (QStringList{asked, c.said}));
+        EXPECT_EQ(serials(), c.listed);
+        EXPECT_EQ(records(), QString::number(c.listed.size()));
+        EXPECT_EQ(sum(), c.sum);
+        EXPECT_EQ(prog.count(QStringLiteral("checkinfo")), c.listed.size());
+        EXPECT_EQ(prog.count(QStringLiteral("checkinfo"), QStringLiteral("序号 = ?"), {chosen}),
+                  c.listed.contains(chosen) ? 1 : 0);
+        if (c.said.isEmpty())
+            continue;
+        // Listed as the query lists it, the voucher now under the chosen 序号 shown as it is.
+        EXPECT_EQ(header().last(), QStringLiteral("序号"));
+        const int row = int(c.listed.indexOf(chosen)) + 1;
+        if (row > 0) {
+            EXPECT_EQ(grid()->text(row, 0), CCB);
+        }
+        msgs.clear();
+        deleteConfirmed();
+        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("请单击统计信息表，选择要删除的记录！")});
+        EXPECT_EQ(prog.count(QStringLiteral("checkinfo")), c.listed.size());
+    }
 }
 
 TEST_F(QueryFixture, DeletingAnEndorsementRelistsWithoutASum) {

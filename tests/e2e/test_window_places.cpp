@@ -17,6 +17,8 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -678,24 +680,75 @@ bool showsWholeText(QLineEdit* box) {
     return inkWidth(box->grab().toImage()) == inkWidth(alone);
 }
 
+// The date whose capitals are widest in `font`, part by part: the year among this century's, the month,
+// then the day among those of that month.
+QDate widestCapitalsDate(const QFont& font) {
+    const QFontMetrics m(font);
+    const auto widest = [&m](int from, int to, QString (*capitals)(const QString&)) {
+        int best = from;
+        for (int v = from; v <= to; ++v)
+            if (m.horizontalAdvance(capitals(QString::number(v))) >
+                m.horizontalAdvance(capitals(QString::number(best))))
+                best = v;
+        return best;
+    };
+    const int year = widest(2000, 2099, yearToCapital);
+    const int month = widest(1, 12, monthDayToCapital);
+    return QDate(year, month, widest(1, QDate(year, month, 1).daysInMonth(), monthDayToCapital));
+}
+
+// Shows `date` in capitals as a cashier does: on a window with a date picker the date is picked and
+// 日期小写 cleared, on one whose date is typed the date is typed into its boxes. The boxes that then
+// hold the capitals; none where the window shows its date only in digits.
+QStringList showDateInCapitals(engine::VoucherForm& w, const QDate& date) {
+    const engine::DateDesign& d = w.design().date;
+    if (!d.picker.isEmpty()) {
+        auto* picker = w.findChild<QDateEdit*>(d.picker);
+        auto* lower = d.lowerTick.isEmpty() ? nullptr : w.findChild<QCheckBox*>(d.lowerTick);
+        if (!picker || !lower)
+            return {};
+        picker->setDate(date);
+        if (lower->isChecked())
+            lower->click();
+        return {d.yearBox, d.monthBox, d.dayBox};
+    }
+    if (d.style != engine::DateStyle::Capitals || d.yearCaps.isEmpty())
+        return {};
+    const QString typed[3] = {QString::number(date.year()), QString::number(date.month()),
+                              QString::number(date.day())};
+    const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
+    for (int part = 0; part < 3; ++part)
+        if (auto* box = w.findChild<QLineEdit*>(boxes[part])) {
+            box->selectAll();
+            QTest::keyClicks(box, typed[part]);
+        }
+    return {d.yearCaps, d.monthCaps, d.dayCaps};
+}
+
 // A caption (a label, tick, button or frame) stands in the size its window gives it, or in its frame's
 // size where it gives none: one too narrow for its text is widened, never drawn smaller. So does the text
 // a borderless box on the voucher opens with (today's date among them) wherever it fits the box's width:
-// a box without a frame has no margin to keep.
+// a box without a frame has no margin to keep. The date in capitals, at its widest, stands so in every
+// box that shows it.
 TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
     using K = engine::ControlKind;
-    forEveryVoucherWindow(bankOf, [&](const QString&, engine::VoucherForm& w) {
+    const QDate widest = widestCapitalsDate(ui::programFont());
+    QStringList inCapitals;
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
         w.show();
         QSet<QString> sizedByRow;
         for (const auto& [control, column] : w.design().layout.previewFonts)
             sizedByRow.insert(control);
+        const auto givenSize = [&w](const engine::ControlDef& c) {
+            return c.fontSize > 0 ? c.fontSize : w.control(c.name)->parentWidget()->font().pointSizeF();
+        };
         for (const engine::ControlDef& c : w.design().controls) {
             const bool caption = QList<K>{K::Label, K::CheckBox, K::Button, K::Frame}.contains(c.kind);
             if (!(caption || c.kind == K::TextBox) || sizedByRow.contains(c.name))
                 continue;
             QWidget* shown = w.control(c.name);
             ASSERT_TRUE(shown) << c.name.toStdString();
-            const double given = c.fontSize > 0 ? c.fontSize : shown->parentWidget()->font().pointSizeF();
+            const double given = givenSize(c);
             if (caption) {
                 EXPECT_EQ(shown->font().pointSizeF(), given) << c.name.toStdString();
                 continue;
@@ -710,7 +763,28 @@ TEST_F(WindowPlaces, EveryCaptionStandsInTheSizeItsWindowGivesIt) {
                 EXPECT_TRUE(showsWholeText(box)) << c.name.toStdString();
             }
         }
+        const QStringList capitals = showDateInCapitals(w, widest);
+        if (!capitals.isEmpty())
+            inCapitals << name;
+        for (const engine::ControlDef& c : w.design().controls) {
+            if (!capitals.contains(c.name))
+                continue;
+            auto* box = w.findChild<QLineEdit*>(c.name);
+            ASSERT_TRUE(box) << c.name.toStdString();
+            const int part = capitals.indexOf(c.name);
+            const QString number = QString::number(part == 0   ? widest.year()
+                                                   : part == 1 ? widest.month()
+                                                               : widest.day());
+            EXPECT_EQ(box->text(), part == 0 ? yearToCapital(number) : monthDayToCapital(number))
+                << c.name.toStdString();
+            EXPECT_EQ(box->font().pointSizeF(), givenSize(c)) << c.name.toStdString();
+            EXPECT_TRUE(showsWholeText(box)) << c.name.toStdString();
+        }
     });
+    for (const char* name :
+         {"FrmCheck", "FrmCheck_zhuanzhang", "Frmcheck_js", "Frmproxy", "Frm_JT_Proxy", "FrmAgriProxy",
+          "FrmAgriPorxy_fo", "FrmXHproxy", "FrmXiAnProxy", "FrmTeleCredence", "Frm_Load", "FrmJSTele_fo"})
+        EXPECT_TRUE(inCapitals.contains(QString::fromUtf8(name))) << name;
 }
 
 // Captions the form lays over the last pixel of the controls beside them: they are drawn above those

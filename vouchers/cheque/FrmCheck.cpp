@@ -64,9 +64,9 @@ VoucherDesign makeDesign() {
                        {120, 4080, u("单位主管      会计"), 9},
                        {3240, 780, u("出票日期（大写）"), 9},
                        {6030, 780, u("年"), 9},
-                       {6990, 780, u("月"), 9},
-                       {7830, 780, u("日"), 9},
-                       {8280, 840, u("付款行名称："), 9},
+                       {7020, 780, u("月"), 9},
+                       {7890, 780, u("日"), 9},
+                       {8340, 840, u("付款行名称："), 9},
                        {3240, 1180, u("收款人："), 9},
                        {8280, 1170, u("出票人账号："), 9},
                        {3240, 1600, u("人民币（大写）"), 9},
@@ -94,9 +94,12 @@ VoucherDesign makeDesign() {
         controlDef(K::TextBox, u("LblMoney"), u("Pic_Check"), 960, 3250, 1890, 250),
         controlDef(K::TextBox, u("Txt_Purpose"), u("Pic_Check"), 960, 3600, 1890, 250),
         controlDef(K::TextBox, u("Lbl_Year"), u("Pic_Check"), 5040, 780, 975, 255),
-        controlDef(K::TextBox, u("Lbl_Month"), u("Pic_Check"), 6360, 780, 615, 255),
-        controlDef(K::TextBox, u("Lbl_Day"), u("Pic_Check"), 7200, 780, 615, 255),
-        controlDef(K::TextBox, u("Lbl_BankName"), u("Pic_Check"), 9480, 820, 2535, 285),
+        // The face's month and day as wide as the date in capitals needs at the window's size in their
+        // frames (the form gives 615); what follows each in its row, the words too, stands as much
+        // further right.
+        controlDef(K::TextBox, u("Lbl_Month"), u("Pic_Check"), 6360, 780, 645, 255),
+        controlDef(K::TextBox, u("Lbl_Day"), u("Pic_Check"), 7230, 780, 645, 255),
+        controlDef(K::TextBox, u("Lbl_BankName"), u("Pic_Check"), 9540, 820, 2535, 285),
         controlDef(K::TextBox, u("Lbl_Payee"), u("Pic_Check"), 4440, 1160, 3735, 285),
         controlDef(K::TextBox, u("Lbl_Remitter"), u("Pic_Check"), 9480, 1150, 2535, 285),
         controlDef(K::TextArea, u("Lbl_Money"), u("Pic_Check"), 4560, 1560, 4900, 540),

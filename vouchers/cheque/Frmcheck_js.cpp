@@ -66,8 +66,8 @@ FormPicture formPicture() {
         {8760, 180, u("实时通付款凭证"), 10},
         {3240, 600, u("日期（大写）"), 9},
         {5550, 600, u("年"), 9},
-        {6450, 600, u("月"), 9},
-        {7350, 600, u("日"), 9},
+        {6480, 600, u("月"), 9},
+        {7410, 600, u("日"), 9},
         {3300, 1290, u("付款人全称"), 9},
         {3300, 1620, u("付款人账号"), 9},
         {3300, 1950, u("付款行名称"), 9},
@@ -104,8 +104,10 @@ QList<ControlDef> controls() {
         controlDef(K::Label, "Lbl_bank", "Pic_Check", 3840, 120, 4815, 375, "工商银行"),
         controlDef(K::TextBox, "Txt_CheckCode", "Pic_Check", 10560, 180, 1575, 285),
         controlDef(K::TextBox, "Lbl_Year", "Pic_Check", 4560, 580, 975, 255),
-        controlDef(K::TextBox, "Lbl_Month", "Pic_Check", 5820, 580, 615, 255),
-        controlDef(K::TextBox, "Lbl_Day", "Pic_Check", 6720, 580, 615, 255),
+        // The month and day as wide as the date in capitals needs at the window's size in their frames
+        // (the form gives 615); what follows each in its row, its word too, stands as much further right.
+        controlDef(K::TextBox, "Lbl_Month", "Pic_Check", 5820, 580, 645, 255),
+        controlDef(K::TextBox, "Lbl_Day", "Pic_Check", 6750, 580, 645, 255),
         controlDef(K::TextBox, "Lbl_Remitter", "Pic_Check", 4440, 1260, 3300, 285),
         controlDef(K::TextBox, "Txt_Account1", "Pic_Check", 4440, 1590, 3300, 285),
         controlDef(K::TextBox, "Txt_BankName", "Pic_Check", 4440, 1920, 3300, 285),

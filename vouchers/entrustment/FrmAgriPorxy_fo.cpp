@@ -34,8 +34,8 @@ void describeForm(VoucherDesign& d) {
     d.form.captions = formCaptions({{6000, 0, "结 算 业 务 申 请 书", 16},
                                     {1000, 390, "申请日期", 9},
                                     {2700, 390, "年", 9},
-                                    {3540, 390, "月", 9},
-                                    {4380, 390, "日", 9},
+                                    {3600, 390, "月", 9},
+                                    {4500, 390, "日", 9},
                                     {240, 780, "业务类型", 9},
                                     {8400, 840, "汇款方式", 9},
                                     {150, 1560, "申请人", 9},
@@ -59,11 +59,14 @@ void describeControls(VoucherDesign& d) {
     const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 2160, 0, 3735, 375, "工商银行"},
-        {K::Label, "Label5", "Pic_Check", 9120, 240, 600, 255, "号码"},
-        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
+        // The month and day as wide as the date in capitals needs at the window's size (the form gives
+        // 495); what follows each in its row, the words and the number's box too, stands as much further
+        // right.
+        {K::Label, "Label5", "Pic_Check", 9240, 240, 600, 255, "号码"},
+        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9840, 240, 1815, 285, ""},
         {K::TextBox, "Lbl_Year", "Pic_Check", 1920, 360, 735, 250, ""},
-        {K::TextBox, "Lbl_Month", "Pic_Check", 3000, 360, 495, 250, ""},
-        {K::TextBox, "Lbl_Day", "Pic_Check", 3840, 360, 495, 250, ""},
+        {K::TextBox, "Lbl_Month", "Pic_Check", 3000, 360, 555, 250, ""},
+        {K::TextBox, "Lbl_Day", "Pic_Check", 3900, 360, 555, 250, ""},
         {K::CheckBox, "Check1", "Pic_Check", 2040, 720, 795, 195, "电汇"},
         {K::CheckBox, "Check2", "Pic_Check", 3480, 720, 795, 195, "信汇"},
         {K::CheckBox, "Check3", "Pic_Check", 5160, 720, 1275, 195, "汇票申请书"},

@@ -37,9 +37,9 @@ void describeForm(VoucherDesign& d) {
     d.form.captions = {{6000, 60, u("结 算 业 务 申 请 书"), 16},
                        {1000, 390, u("申请日期"), 9},
                        {2700, 390, u("年"), 9},
-                       {3540, 390, u("月"), 9},
-                       {4380, 390, u("日"), 9},
-                       {9240, 260, u("号码"), 9},
+                       {3600, 390, u("月"), 9},
+                       {4500, 390, u("日"), 9},
+                       {9360, 260, u("号码"), 9},
                        {240, 850, u("业务类型"), 9},
                        {8400, 860, u("汇款方式"), 9},
                        {150, 1720, u("委托人"), 9},
@@ -69,10 +69,13 @@ void describeControls(VoucherDesign& d) {
     const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 2160, 0, 3735, 375, "工商银行"},
-        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
+        // The month and day as wide as the date in capitals needs at the window's size (the form gives
+        // 495); what follows each in its row, the words and the number's box too, stands as much further
+        // right.
+        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9840, 240, 1815, 285, ""},
         {K::TextBox, "Lbl_Year", "Pic_Check", 1920, 360, 750, 250, ""},
-        {K::TextBox, "Lbl_Month", "Pic_Check", 3000, 360, 495, 250, ""},
-        {K::TextBox, "Lbl_Day", "Pic_Check", 3840, 360, 495, 250, ""},
+        {K::TextBox, "Lbl_Month", "Pic_Check", 3000, 360, 555, 250, ""},
+        {K::TextBox, "Lbl_Day", "Pic_Check", 3900, 360, 555, 250, ""},
         {K::CheckBox, "Check1", "Pic_Check", 1920, 765, 915, 195, "电汇"},
         {K::CheckBox, "Check2", "Pic_Check", 3600, 765, 915, 195, "信汇"},
         {K::CheckBox, "Check3", "Pic_Check", 5040, 765, 1275, 195, "汇票申请书"},

@@ -15,10 +15,12 @@ using K = ControlKind;
 const proxy::Place kPlaces[] = {
     // Over the form.
     {K::Label, "Lbl_bank", "Pic_Check", 600, 240, 4335, 375, "工商银行"},
+    // The month and day as wide as the date in capitals needs at the window's size (the form gives
+    // 495); what follows each in its row, its word too, stands as much further right.
     {K::TextBox, "Lbl_Year", "Pic_Check", 6120, 600, 735, 255, ""},
-    {K::TextBox, "Lbl_Month", "Pic_Check", 7200, 600, 495, 255, ""},
-    {K::TextBox, "Lbl_Day", "Pic_Check", 8040, 600, 495, 255, ""},
-    {K::TextBox, "Txt_CheckCode", "Pic_Check", 9240, 600, 2175, 285, ""},
+    {K::TextBox, "Lbl_Month", "Pic_Check", 7200, 600, 555, 255, ""},
+    {K::TextBox, "Lbl_Day", "Pic_Check", 8100, 600, 555, 255, ""},
+    {K::TextBox, "Txt_CheckCode", "Pic_Check", 9360, 600, 2175, 285, ""},
     {K::CheckBox, "Check1", "Pic_Check", 2640, 1140, 200, 195, ""},
     {K::CheckBox, "Check4", "Pic_Check", 3840, 1140, 200, 195, ""},
     {K::CheckBox, "Check3", "Pic_Check", 5520, 1140, 200, 195, ""},

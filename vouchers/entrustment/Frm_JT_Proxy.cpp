@@ -35,9 +35,9 @@ void describeForm(VoucherDesign& d) {
                     {6360, 3960, 11835, 3960}, {6360, 4980, 11835, 4980}};
     d.form.captions = formCaptions({{5960, 100, "结 算 业 务 申 请 书", 15},
                                     {900, 600, "申请日期"},
-                                    {2430, 600, "年"},
-                                    {3150, 600, "月"},
-                                    {3750, 600, "日"},
+                                    {2550, 600, "年"},
+                                    {3450, 600, "月"},
+                                    {4230, 600, "日"},
                                     {180, 1110, "业务类型"},
                                     {4200, 1080, "电汇"},
                                     {5520, 1080, "信汇"},
@@ -71,9 +71,11 @@ void describeControls(VoucherDesign& d) {
         {K::Label, "Lbl_bank", "Pic_Check", 2160, 0, 3735, 375, ""},
         {K::Label, "Label5", "Pic_Check", 9120, 240, 600, 255, "号码"},
         {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
-        {K::TextBox, "Lbl_Year", "Pic_Check", 1800, 600, 615, 250, ""},
-        {K::TextBox, "Lbl_Month", "Pic_Check", 2760, 600, 375, 250, ""},
-        {K::TextBox, "Lbl_Day", "Pic_Check", 3360, 600, 375, 250, ""},
+        // The date's boxes as wide as the date in capitals needs at the window's size (the form gives
+        // 615, 375, 375); what follows each in its row, its word too, stands as much further right.
+        {K::TextBox, "Lbl_Year", "Pic_Check", 1800, 600, 735, 250, ""},
+        {K::TextBox, "Lbl_Month", "Pic_Check", 2880, 600, 555, 250, ""},
+        {K::TextBox, "Lbl_Day", "Pic_Check", 3660, 600, 555, 250, ""},
         {K::CheckBox, "Check1", "Pic_Check", 3960, 1080, 195, 195, ""},
         {K::CheckBox, "Check2", "Pic_Check", 5280, 1080, 195, 195, ""},
         {K::CheckBox, "Check3", "Pic_Check", 7440, 1080, 195, 195, ""},

@@ -37,10 +37,10 @@ void describeForm(VoucherDesign& d) {
                     {8520, 3780, 8520, 4515}};
     d.form.captions = {{4200, 600, u("业 务 委 托 书"), 16},
                        {3480, 240, u("委托日期"), 9},
-                       {5220, 240, u("年"), 9},
-                       {6060, 240, u("月"), 9},
-                       {6900, 240, u("日"), 9},
-                       {9120, 240, u("号码"), 9},
+                       {5340, 240, u("年"), 9},
+                       {6240, 240, u("月"), 9},
+                       {7140, 240, u("日"), 9},
+                       {9360, 240, u("号码"), 9},
                        {240, 2085, u("业务类型"), 9},
                        {2060, 2085, u("电汇"), 8},
                        {3240, 2085, u("信汇"), 8},
@@ -81,10 +81,12 @@ void describeControls(VoucherDesign& d) {
     const proxy::Place places[] = {
         // Over the form.
         {K::Label, "Lbl_bank", "Pic_Check", 0, 120, 3375, 375, ""},
-        {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 240, 615, 250, ""},
-        {K::TextBox, "Lbl_Month", "Pic_Check", 5520, 240, 495, 250, ""},
-        {K::TextBox, "Lbl_Day", "Pic_Check", 6360, 240, 495, 250, ""},
-        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9720, 240, 1815, 285, ""},
+        // The date's boxes as wide as the date in capitals needs at the window's size (the form gives
+        // 615, 495, 495); what follows each in its row, its word too, stands as much further right.
+        {K::TextBox, "Lbl_Year", "Pic_Check", 4560, 240, 735, 250, ""},
+        {K::TextBox, "Lbl_Month", "Pic_Check", 5640, 240, 555, 250, ""},
+        {K::TextBox, "Lbl_Day", "Pic_Check", 6540, 240, 555, 250, ""},
+        {K::TextBox, "Txt_CheckCode", "Pic_Check", 9960, 240, 1815, 285, ""},
         {K::CheckBox, "Check1", "Pic_Check", 1820, 2085, 200, 195, ""},
         {K::CheckBox, "Check2", "Pic_Check", 3000, 2085, 200, 195, ""},
         {K::CheckBox, "Check3", "Pic_Check", 4320, 2085, 200, 195, ""},

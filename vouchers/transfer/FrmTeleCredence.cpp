@@ -53,10 +53,10 @@ FormPicture formPicture() {
     f.captions += formCaptions({
         {300, 150, "电 汇 凭 证", 14},
         {4300, 600, "委托日期", 9},
-        {5800, 600, "年", 9},
-        {6880, 600, "月", 9},
-        {7840, 600, "日", 9},
-        {8600, 500, "No.", 9},
+        {5920, 600, "年", 9},
+        {7000, 600, "月", 9},
+        {7960, 600, "日", 9},
+        {8720, 500, "No.", 9},
         {330, 1150, "汇", 10},
         {330, 1550, "款", 10},
         {330, 1950, "人", 10},
@@ -129,10 +129,12 @@ QList<ControlDef> controls() {
         const char* name;
         int left, top, width, height;
     } boxes[] = {
-        {K::TextBox, "Lbl_Year", 5160, 600, 615, 255},
-        {K::TextBox, "Lbl_Month", 6240, 600, 615, 255},
-        {K::TextBox, "Lbl_Day", 7200, 600, 615, 255},
-        {K::TextBox, "Txt_CheckCode", 9120, 480, 2055, 285},
+        // The year as wide as the date in capitals needs at the window's size (the form gives 615); what
+        // follows it in its row, the words too, stands as much further right.
+        {K::TextBox, "Lbl_Year", 5160, 600, 735, 255},
+        {K::TextBox, "Lbl_Month", 6360, 600, 615, 255},
+        {K::TextBox, "Lbl_Day", 7320, 600, 615, 255},
+        {K::TextBox, "Txt_CheckCode", 9240, 480, 2055, 285},
         {K::TextBox, "Txt_RemitterFullName", 2040, 990, 3615, 300},
         {K::TextBox, "Lbl_RemitterAccount", 2040, 1320, 3615, 300},
         {K::TextBox, "Txt_Province", 2160, 1800, 975, 285},

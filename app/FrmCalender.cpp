@@ -9,7 +9,7 @@
 #include <QCalendarWidget>
 #include <QLineEdit>
 
-FrmCalender::FrmCalender(QWidget* parent) : QDialog(parent) {
+FrmCalender::FrmCalender(QWidget* parent, QDate today) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCalender"));
     setWindowTitle(QStringLiteral("农历工具"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -49,13 +49,22 @@ FrmCalender::FrmCalender(QWidget* parent) : QDialog(parent) {
     connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate) { showLunarDate(); });
     connect(Label1, &ClickLabel::clicked, this, &QDialog::reject);
 
-    // The calendar cannot go past its last date, so today's date may show as that date.
-    MonthView1->setSelectedDate(QDate::currentDate());
-    showLunarDate();
+    // The calendar cannot go past its last date, nor the table past its last day: the text is today's
+    // lunar date where the table has it, and otherwise says that today is past the table, never the
+    // lunar date of the calendar's last date as if it were today's.
+    MonthView1->setSelectedDate(today);
+    if (today > LunarLastDay)
+        showText(QStringLiteral("今天已超出农历表的范围(至") + LunarLastDay.toString(u"yyyy-MM-dd") +
+                 QStringLiteral(")"));
+    else
+        showText(lunarDateText(today));
 }
 
 void FrmCalender::showLunarDate() {
-    const QString text = lunarDateText(MonthView1->selectedDate());
+    showText(lunarDateText(MonthView1->selectedDate()));
+}
+
+void FrmCalender::showText(const QString& text) {
     QFont f = Txt_Calender->font();
     f.setPointSizeF(9.75);
     Txt_Calender->setFont(fontToFit(f, text, Txt_Calender->width() - 12));

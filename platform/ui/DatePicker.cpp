@@ -1,8 +1,11 @@
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/Messages.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <tuple>
 #include <utility>
 
 namespace ui {
@@ -36,14 +39,31 @@ void DatePicker::selectPart(int part) {
     setSelectedSection(currentSection());
 }
 
+bool DatePicker::takesText() const {
+    // As the date edit itself judges the text when it takes it: a text it would only mend to its last
+    // date is not taken.
+    QString text = lineEdit()->text();
+    int pos = lineEdit()->cursorPosition();
+    if (validate(text, pos) == QValidator::Acceptable)
+        return true;
+    const QString typed = text;
+    fixup(text);
+    return text != typed && validate(text, pos) == QValidator::Acceptable;
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* e) {
     const bool movedOnByItself = std::exchange(m_movedOnByItself, false);
     // A typed separator moves to the next part and never out of the picker (the date edit would step
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
-    // the part just reached).
+    // the part just reached). After a part no date has yet ("0" for a month) it is refused: taken, it
+    // would put back the part's last value unseen.
     if (isSeparator(e->text())) {
-        if (!movedOnByItself)
-            selectPart(currentSectionIndex() + 1);
+        if (!movedOnByItself) {
+            if (takesText())
+                selectPart(currentSectionIndex() + 1);
+            else
+                messages().beep();
+        }
         e->accept();
         return;
     }
@@ -57,13 +77,45 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const int part = currentSectionIndex();
+    // What the box shows and where its cursor is: a key that changes neither was refused ("5" typed
+    // over a day "05" changes only the selection).
+    const auto state = [this] {
+        return std::tuple(lineEdit()->text(), lineEdit()->cursorPosition(), lineEdit()->selectedText());
+    };
+    const auto before = state();
     QDateEdit::keyPressEvent(e);
-    m_movedOnByItself = !e->text().isEmpty() && e->text().front().isDigit() && currentSectionIndex() != part;
+    const bool digit = !e->text().isEmpty() && e->text().front().isDigit();
+    m_movedOnByItself = digit && currentSectionIndex() != part;
+    // The date edit drops a character that would make a part no calendar has (a 13th month, 30
+    // February) without a sound, as it drops a letter; a box refuses a key with a beep. A key refused
+    // changes nothing, a separator that belongs after a part filled just before included.
+    const bool typed = e->text().size() == 1 && e->text().front().isPrint() &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && !isReadOnly() && state() == before) {
+        m_movedOnByItself = movedOnByItself;
+        messages().beep();
+    }
 }
 
 void DatePicker::focusInEvent(QFocusEvent* e) {
     m_movedOnByItself = false;
+    // The date edit selects its last part when entered by Shift+Tab, so a date typed whole would go into
+    // the day; entered from either side it selects the year, and takes the date as it is shown.
+    if (e->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent asTab(e->type(), Qt::TabFocusReason);
+        QDateEdit::focusInEvent(&asTab);
+        return;
+    }
     QDateEdit::focusInEvent(e);
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* e) {
+    // Leaving, the date edit shows its last date again in place of a part no date has: said with a beep,
+    // since the cashier left a part other than the one now shown.
+    const Qt::FocusReason r = e->reason();
+    if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) && !takesText())
+        messages().beep();
+    QDateEdit::focusOutEvent(e);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

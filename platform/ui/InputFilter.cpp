@@ -84,7 +84,7 @@ class LineFilter : public QValidator {
             if (input == m_held)
                 return Invalid; // nothing changed
             if (!withinLimit(m_held.size(), input.size(), m_most)) {
-                QApplication::beep();
+                messages().beep();
                 return Invalid;
             }
         }

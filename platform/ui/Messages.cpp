@@ -95,6 +95,10 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
     }
 }
 
+void QtMessages::beep() {
+    QApplication::beep();
+}
+
 bool QtMessages::askText(const QString& prompt, const QString& caption, bool secret, int most,
                          QString* text) {
     QInputDialog dialog(QApplication::activeWindow());

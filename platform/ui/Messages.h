@@ -13,11 +13,13 @@ enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, YesNoDefault
 enum class Icon { None, Information, Question, Warning, Critical };
 enum class Answer { Ok, Cancel, Yes, No, Retry };
 
-// Every message box of the program goes through this service, so tests can answer and read them.
+// Every message box of the program goes through this service, so tests can answer and read them; so
+// does the beep with which a box refuses a key.
 class Messages {
   public:
     virtual ~Messages() = default;
     virtual Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) = 0;
+    virtual void beep() = 0;
     // Asks for a line of text (masked when secret) of at most `most` characters, in a box guarded as
     // every box is (InputFilter.h); false when cancelled.
     virtual bool askText(const QString& prompt, const QString& caption, bool secret, int most,
@@ -36,6 +38,7 @@ bool askDefaultNo(const QString& text, const QString& caption);
 class QtMessages : public Messages {
   public:
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    void beep() override;
     bool askText(const QString& prompt, const QString& caption, bool secret, int most,
                  QString* text) override;
 };
@@ -58,8 +61,10 @@ class ScriptedMessages : public Messages {
     QList<QPair<QString, Answer>> standingAnswers;
     QList<QString> textAnswers; // for askText; an empty list means "cancelled"
     QList<QString> prompts;
+    int beeps = 0;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
+    void beep() override { ++beeps; }
     bool askText(const QString& prompt, const QString& caption, bool secret, int most,
                  QString* text) override;
 

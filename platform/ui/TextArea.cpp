@@ -1,8 +1,8 @@
 #include "platform/ui/TextArea.h"
 
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
 
-#include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -76,7 +76,7 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
     const bool typed = !e->text().isEmpty() && isShowable(e->text()) &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if ((lineBreak || typed) && !isReadOnly() && !takes(lineBreak ? 1 : e->text().size())) {
-        QApplication::beep();
+        messages().beep();
         e->accept();
         return;
     }
@@ -93,7 +93,7 @@ void TextArea::inputMethodEvent(QInputMethodEvent* e) {
     if (takes(commit.size()))
         kept.setCommitString(commit, e->replacementStart(), e->replacementLength());
     else
-        QApplication::beep();
+        messages().beep();
     QPlainTextEdit::inputMethodEvent(&kept);
     e->accept();
 }

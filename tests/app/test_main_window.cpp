@@ -227,8 +227,13 @@ TEST(MainWindow, CalculatorAndManual) {
     EXPECT_EQ(t.shell.started.last(), QStringLiteral("calc.exe"));
     EXPECT_TRUE(t.msgs.shown.isEmpty());
 
-    // The manual ships with the program and opens through the desktop.
+    // The manual ships with the program and opens through the desktop; it tells what the calculator
+    // entry says where none is installed.
     ASSERT_TRUE(QFile::exists(userManualPath())) << userManualPath().toStdString();
+    QFile manual(userManualPath());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(manual.readAll()).contains(QStringLiteral("没有找到计算器程序。")));
+    manual.close();
     m.findChild<QAction*>(QStringLiteral("MENU_HelpT"))->trigger();
     m.toolbarButtonClick(QStringLiteral("Help"));
     EXPECT_EQ(t.shell.opened, (QStringList{userManualPath(), userManualPath()}));

@@ -143,8 +143,34 @@ TEST(PrintChoice, EnterAndEscPressNothing) {
     }
 }
 
+// The window opens on today: today's lunar date where the table has it, also past the calendar's last
+// date; past the table's last day the text says so, and names that day, instead of showing the lunar
+// date of the day the calendar stops at.
+TEST(CalenderWindow, OpensOnTodayOrSaysTodayIsPastTheTable) {
+    const QString past = QStringLiteral("今天已超出农历表的范围(至2021-02-11)");
+    const struct {
+        QDate today, shown;
+        QString text;
+    } cases[] = {
+        {{2012, 1, 23}, {2012, 1, 23}, QStringLiteral("农历壬辰年(龙)正月初一")},
+        {{2020, 12, 31}, {2020, 12, 31}, QStringLiteral("农历庚子年(鼠)十一月十七")},
+        {{2021, 2, 11}, {2020, 12, 31}, QStringLiteral("农历庚子年(鼠)腊月三十")},
+        {{2021, 2, 12}, {2020, 12, 31}, past},
+        {{2026, 12, 18}, {2020, 12, 31}, past},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.today.toString(Qt::ISODate).toStdString());
+        FrmCalender w(nullptr, c.today);
+        EXPECT_EQ(w.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"))->selectedDate(), c.shown);
+        auto* text = w.findChild<QLineEdit*>(QStringLiteral("Txt_Calender"));
+        EXPECT_EQ(text->text(), c.text);
+        // Whole in the box.
+        EXPECT_LE(text->fontMetrics().horizontalAdvance(c.text), text->width() - 12);
+    }
+}
+
 TEST(CalenderWindow, ShowsTheLunarDateOfTheClickedDate) {
-    FrmCalender w;
+    FrmCalender w(nullptr, QDate(2026, 12, 18));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("农历工具"));
     EXPECT_EQ(w.size(), QSize(tw(4995), tw(4725)));
     auto* cal = w.findChild<QCalendarWidget*>(QStringLiteral("MonthView1"));
@@ -152,8 +178,10 @@ TEST(CalenderWindow, ShowsTheLunarDateOfTheClickedDate) {
     EXPECT_EQ(cal->minimumDate(), QDate(1753, 1, 1));
     EXPECT_EQ(cal->maximumDate(), QDate(2020, 12, 31));
     EXPECT_FALSE(text->isEnabled());
-    // The load shows the calendar's date, today or the calendar's last date.
-    EXPECT_EQ(text->text(), lunarDateText(qMin(QDate::currentDate(), QDate(2020, 12, 31))));
+    // A clicked date shows its own lunar date, the calendar's last date too.
+    cal->setSelectedDate(QDate(2020, 12, 31));
+    Q_EMIT cal->clicked(QDate(2020, 12, 31));
+    EXPECT_EQ(text->text(), QStringLiteral("农历庚子年(鼠)十一月十七"));
 
     cal->setSelectedDate(QDate(2012, 1, 23));
     Q_EMIT cal->clicked(QDate(2012, 1, 23));

@@ -285,9 +285,10 @@ TEST_F(WindowKeys, AWindowWithoutALayoutRowIsWalkedTheSameWay) {
     EXPECT_GT(without, 40);
 }
 
-// A cashier tabs into each date picker and types a date as it is shown, one key at a time where the
-// focus is: the picker holds that date, the focus stays in it until Tab, the boxes that show the
-// picker's date follow it, and every other box and list keeps its text (the amount among them).
+// A cashier tabs into each date picker, from the box before it or back by Shift+Tab from the control
+// after it, and types a date as it is shown, one key at a time where the focus is: the picker holds that
+// date, the focus stays in it until Tab, the boxes that show the picker's date follow it, and every
+// other box and list keeps its text (the amount among them).
 TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
     const struct {
         const char* typed;
@@ -317,10 +318,17 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
             picker->setFocus();
             key(Qt::Key_Backtab, Qt::ShiftModifier);
             QWidget* before = QApplication::focusWidget();
-            for (const auto& d : dates) {
-                SCOPED_TRACE(d.typed);
-                before->setFocus();
-                key(Qt::Key_Tab);
+            picker->setFocus();
+            key(Qt::Key_Tab);
+            QWidget* after = QApplication::focusWidget();
+            // Each date typed after Tab from the control before, then after Shift+Tab from the one after.
+            for (size_t i = 0; i < 2 * std::size(dates); ++i) {
+                const auto& d = dates[i % std::size(dates)];
+                const bool back = i >= std::size(dates);
+                SCOPED_TRACE(std::string(d.typed) + (back ? ", entered by Shift+Tab" : ""));
+                msgs.beeps = 0;
+                (back ? after : before)->setFocus();
+                key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
                 ASSERT_EQ(QApplication::focusWidget(), picker);
                 QMap<QString, QString> texts = textsOf(w);
                 for (const char* c = d.typed; *c; ++c)
@@ -340,6 +348,7 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
                 EXPECT_EQ(now, texts);
                 EXPECT_EQ(money->text(), QStringLiteral("12345.67"));
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | ").toStdString();
+                EXPECT_EQ(msgs.beeps, 0);
             }
         }
     });

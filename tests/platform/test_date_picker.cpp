@@ -1,7 +1,9 @@
 // The date picker as a cashier types into it: a date typed as it is shown is the date the picker holds,
-// a separator moves from part to part and never out of the picker, and nothing typed lands in the
-// controls beside it.
+// entered by Tab or by Shift+Tab, a separator moves from part to part and never out of the picker, a key
+// that would make a part no calendar has is refused with a beep, and nothing typed lands in the controls
+// beside it.
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -21,6 +23,7 @@ using namespace Qt::StringLiterals;
 // A window with a box before the picker and one after it, as the voucher windows have them.
 class DatePickerTyping : public ::testing::Test {
   protected:
+    ui::ScopedScriptedMessages msgs;
     QDialog window;
     QLineEdit* before = new QLineEdit(&window);
     ui::DatePicker* picker = new ui::DatePicker(&window);
@@ -36,12 +39,19 @@ class DatePickerTyping : public ::testing::Test {
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    // The picker set to `from` and reached by Tab, as a cashier reaches it: the year selected.
-    void tabInto(QDate from) {
+    // The picker set to `from` and reached by Tab from the box before it, or by Shift+Tab from the box
+    // after it, as a cashier reaches it.
+    void tabInto(QDate from, bool back = false) {
         picker->setDate(from);
-        before->setFocus();
-        QTest::keyClick(before, Qt::Key_Tab);
+        if (back) {
+            after->setFocus();
+            QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+        }
         shown = {};
+        msgs.beeps = 0;
     }
     // Each character typed where the focus is at that moment, as a keyboard types it.
     static void type(const QString& keys) {
@@ -63,11 +73,15 @@ class DatePickerTyping : public ::testing::Test {
     }
 };
 
+// Entered from either side, the year is selected and a date typed whole is taken whole. A key that would
+// make a part no calendar has is refused with a beep and the part keeps what it had; so is a separator
+// after a part no date has yet, and leaving with such a part beeps as the picker shows its last date.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
         QDate from;
         const char* typed;
         QDate date;
+        int beeps = 0;
     } cases[] = {
         {{2025, 1, 31}, "2026-11-05", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-1-5", {2026, 1, 5}},
@@ -91,25 +105,40 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // A separator in the last part goes nowhere.
         {{2025, 1, 31}, "2026-11-05-", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-11-5--", {2026, 11, 5}},
-        // A month or day no calendar has is not taken: the date keeps its last whole value.
-        {{2025, 1, 31}, "2026-0-", {2026, 1, 31}},
-        {{2025, 1, 31}, "2026-02-31", {2026, 2, 3}},
+        // A month or day no calendar has is not taken: the key that would make it beeps, and the part
+        // keeps what it had.
+        {{2025, 1, 31}, "2026-13-05", {2026, 1, 5}, 1},
+        {{2025, 1, 31}, "2026-02-31", {2026, 2, 3}, 1},
+        {{2025, 1, 31}, "2026-02-30", {2026, 2, 3}, 1},
+        {{2025, 1, 31}, "2026-2-31", {2026, 2, 3}, 1},
+        {{2025, 1, 31}, "2026-1-32", {2026, 1, 3}, 1},
+        {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 1},
+        {{2025, 1, 31}, "2026a-1-5", {2026, 1, 5}, 1},
+        // A separator after a part no date has yet stays in it, so the next digit completes the part;
+        // left so, the part shows its last value again, with a beep.
+        {{2025, 1, 31}, "2026-0-5", {2026, 5, 31}, 1},
+        {{2025, 1, 31}, "2026-0-", {2026, 1, 31}, 2},
+        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 31}, 2},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        tabInto(c.from);
-        type(QString::fromLatin1(c.typed));
-        EXPECT_EQ(QApplication::focusWidget(), picker);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
-        EXPECT_EQ(picker->text().toStdString(), c.date.toString(u"yyyy-MM-dd"_s).toStdString());
-        if (c.date != c.from) {
-            EXPECT_EQ(shown, c.date);
+    for (const bool back : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.typed) + (back ? ", entered by Shift+Tab" : ""));
+            tabInto(c.from, back);
+            EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), c.from.toString(u"yyyy"_s));
+            type(QString::fromLatin1(c.typed));
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), after);
+            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->text().toStdString(), c.date.toString(u"yyyy-MM-dd"_s).toStdString());
+            if (c.date != c.from) {
+                EXPECT_EQ(shown, c.date);
+            }
+            EXPECT_EQ(msgs.beeps, c.beeps);
+            EXPECT_TRUE(msgs.shown.isEmpty());
+            EXPECT_TRUE(before->text().isEmpty()) << before->text().toStdString();
+            EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
-        EXPECT_TRUE(before->text().isEmpty()) << before->text().toStdString();
-        EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
-    }
 }
 
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so

@@ -131,8 +131,10 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         // What is taken out does not count.
         pasteOver(b, S("12345\t6789") + QChar(7) + S("0"));
         EXPECT_EQ(shownText(b), S("1234567890"));
+        const int beeps = boxes.msgs.beeps;
         typeKeys(b, S("x"));
         EXPECT_EQ(shownText(b), S("1234567890"));
+        EXPECT_EQ(boxes.msgs.beeps, beeps + 1); // the key refused
         // A pair beyond the first plane is two of the ten and never split.
         pasteOver(b, S("12345678") + emoji);
         EXPECT_EQ(shownText(b), S("12345678") + emoji);

@@ -45,7 +45,6 @@ class AmountEntry {
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
-    int m_boxLimit = 0; // what the typed box takes before its first amount narrows it
 };
 
 } // namespace engine

@@ -118,7 +118,7 @@ QString AmountEntry::printedAmountText() const {
     return cellText(typed);
 }
 
-void AmountEntry::sayRefused(AmountRefusal r) const {
+void AmountEntry::sayRefused(AmountRefusal r, const QString& focusBox) const {
     const AmountDesign& a = m_design.amount;
     QString text = a.notNumberMessage;
     if (r == AmountRefusal::TooManyDigits)
@@ -126,8 +126,25 @@ void AmountEntry::sayRefused(AmountRefusal r) const {
     else if (r == AmountRefusal::TooManyDecimals)
         text = a.decimalsMessage;
     ui::messages().show(text, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-    if (QWidget* box = m_controls.control(a.typedBox))
+    if (QWidget* box = m_controls.control(focusBox.isEmpty() ? a.typedBox : focusBox))
         box->setFocus();
+}
+
+namespace {
+
+// The refusals after which the typed box is emptied: nothing of such a text is an amount.
+bool emptiesTheBox(AmountRefusal r) {
+    return r == AmountRefusal::NotNumber || r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
+}
+
+} // namespace
+
+bool AmountEntry::fits(const QString& amount, const QString& box) const {
+    const AmountRefusal r = refusal(amount);
+    if (!emptiesTheBox(r))
+        return true;
+    sayRefused(r, box);
+    return false;
 }
 
 void AmountEntry::showCells(const QString& amount) {

@@ -8,6 +8,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/TestSupport.h"
@@ -207,7 +208,7 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
 }
 
 // Each window typed key by key as a cashier types, against its form's cells: the largest amount they hold
-// fills every cell on the screen and prints a digit in each; one whole digit more
+// shows whole in the box, fills every cell on the screen and prints a digit in each; one whole digit more
 // is refused at its key with the window's amount message naming that largest amount, and then nothing of
 // it shows, prints or is kept. Then pasted, dropped and typed otherwise, judged by the amount each makes.
 TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
@@ -251,9 +252,19 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
         };
 
         const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const double fontSize = box->font().pointSizeF();
         type(largest);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(box->text(), largest);
+        // The box shows it whole, in the window's font where the box is the entry's (a box on the picture
+        // may draw it smaller instead).
+        EXPECT_EQ(scrolledBy(box, largest, u"9"_s) == 0, c.amountBoxCut.isEmpty())
+            << "the largest amount is cut on the screen: " << c.amountBoxCut.toStdString();
+        if (box->parentWidget()->objectName() != w->design().preview) {
+            EXPECT_EQ(box->font().pointSizeF(), fontSize);
+        }
         EXPECT_FALSE(w->textOf(a.capitalsTarget).isEmpty());
         for (ui::PostInput* p : controls)
             EXPECT_EQ(p->boxedText(), QString(c.wholeCells + 2, u'9')) << p->objectName().toStdString();

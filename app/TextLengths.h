@@ -20,7 +20,9 @@ inline constexpr int Note = 255;    // 备注
 // kept hashed, but its limit is the column's).
 inline constexpr int UserName = Line;
 inline constexpr int Password = Line;
-inline constexpr int Amount = 20;  // a typed amount: any value the amount check takes, blanks included
+// An amount where no amount check judges the box (the query's bounds, a copy of the typed amount): any
+// value the amount check takes, blanks included. The typed amount itself has no length of its own.
+inline constexpr int Amount = 20;
 inline constexpr int DatePart = 4; // a year, month or day typed in digits
 inline constexpr int Number = 10;  // a count, an order or a position in millimetres
 inline constexpr int PrinterName = 255;

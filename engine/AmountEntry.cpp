@@ -1,6 +1,5 @@
 #include "engine/AmountEntry.h"
 
-#include "engine/BoxLimits.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/InputFilter.h"
@@ -23,9 +22,17 @@ void AmountEntry::wire() {
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;
-    m_boxLimit = ui::inputLimit(box);
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
+    // The box has no length of its own: every change is judged by the amount it makes. A paste or a drop
+    // the amount refuses is refused whole, so the box keeps the amount it had; a key is judged once
+    // typed, as the amount check always judged it.
+    ui::judgePastes(box, [this](const QString& after) -> std::function<void()> {
+        const AmountRefusal r = refusal(after);
+        if (r == AmountRefusal::None || r == AmountRefusal::Empty)
+            return {};
+        return [this, r] { sayRefused(r); };
+    });
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
         c->setSymbol(currentMark()); // the design's ticks choose the symbol from the load on
         // Further amount controls show what the control shows, whoever set it.
@@ -111,7 +118,7 @@ QString AmountEntry::printedAmountText() const {
     return cellText(typed);
 }
 
-void AmountEntry::sayRefused(AmountRefusal r) const {
+void AmountEntry::sayRefused(AmountRefusal r, const QString& focusBox) const {
     const AmountDesign& a = m_design.amount;
     QString text = a.notNumberMessage;
     if (r == AmountRefusal::TooManyDigits)
@@ -119,8 +126,25 @@ void AmountEntry::sayRefused(AmountRefusal r) const {
     else if (r == AmountRefusal::TooManyDecimals)
         text = a.decimalsMessage;
     ui::messages().show(text, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-    if (QWidget* box = m_controls.control(a.typedBox))
+    if (QWidget* box = m_controls.control(focusBox.isEmpty() ? a.typedBox : focusBox))
         box->setFocus();
+}
+
+namespace {
+
+// The refusals after which the typed box is emptied: nothing of such a text is an amount.
+bool emptiesTheBox(AmountRefusal r) {
+    return r == AmountRefusal::NotNumber || r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
+}
+
+} // namespace
+
+bool AmountEntry::fits(const QString& amount, const QString& box) const {
+    const AmountRefusal r = refusal(amount);
+    if (!emptiesTheBox(r))
+        return true;
+    sayRefused(r, box);
+    return false;
 }
 
 void AmountEntry::showCells(const QString& amount) {
@@ -159,10 +183,6 @@ void AmountEntry::typedChanged() {
     case AmountRefusal::None:
         break;
     }
-    // From now on the box takes what an amount of the form's cells needs, typed and pasted alike; the
-    // text in it keeps its length.
-    const int most = typedAmountLimit(a, text.trimmed().contains(QLatin1Char('.')));
-    ui::filterInput(box, m_boxLimit > 0 ? qMin(most, m_boxLimit) : most);
     double v = 0;
     isNumber(text, &v);
     auto* c = m_controls.ctl<ui::PostInput>(a.control);

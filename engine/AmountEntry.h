@@ -22,6 +22,9 @@ class AmountEntry {
 
     // Before a print: false (after its message) when the typed amount is refused.
     bool readyToPrint() const;
+    // False (after its message, the focus on `box`) when the typed box would refuse `amount` and empty
+    // itself.
+    bool fits(const QString& amount, const QString& box) const;
     // The digit cells of the amount as it prints (the typed text, or its shortest form where the window
     // does not keep it); false when it needs too many cells.
     bool fillCells();
@@ -37,15 +40,14 @@ class AmountEntry {
     QString cellText(const QString& typed) const;
     // The amount text the print will fill the cells from; empty when it fills none.
     QString printedAmountText() const;
-    // Shows the message of a refused amount and puts the focus back into the typed box.
-    void sayRefused(AmountRefusal r) const;
+    // Shows the message of a refused amount and puts the focus back into the typed box (or `box`).
+    void sayRefused(AmountRefusal r, const QString& box = {}) const;
     void showCells(const QString& amount);
     void showMark(); // the current mark on the amount control and its mirrors
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
-    int m_boxLimit = 0; // what the typed box takes before its first amount narrows it
 };
 
 } // namespace engine

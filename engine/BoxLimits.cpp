@@ -28,7 +28,9 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     for (const ControlDef& c : d.controls)
         if (c.maxLength > 0)
             hold(c.name, c.maxLength);
-    hold(d.amount.typedBox, textLength::Amount);
+    // The typed amount is judged by the amount it makes, never by its length: leading zeros and blanks
+    // change no amount, and one too large for the form is told so by its own message.
+    hold(d.amount.typedBox, 0);
     hold(d.amount.typedCopyTarget, textLength::Amount);
     // The amount in capitals (美元 and the units of nine digits and two decimals) and in figures.
     hold(d.amount.capitalsTarget, textLength::Line);
@@ -75,16 +77,12 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // A list or box copied into boxes that hold something of their own takes no more than they hold;
     // a box that holds nothing of its own takes what its source takes.
     for (const auto& [source, target] : copies)
-        if (limits.contains(source) && own.contains(target) && !own.contains(source))
+        if (limits.contains(source) && own.value(target) > 0 && !own.contains(source))
             limits.insert(source, qMin(limits.value(source), own.value(target)));
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && limits.contains(target) && !own.contains(target))
             limits.insert(target, limits.value(source));
     return limits;
-}
-
-int typedAmountLimit(const AmountDesign& amount, bool withPoint) {
-    return amount.integerDigits + (withPoint ? 3 : 1);
 }
 
 } // namespace engine

@@ -1,10 +1,11 @@
 #pragma once
 
 // How many characters each box of a voucher design takes, from what it holds: a box's own
-// `maxLength`; else the typed amount, its capitals and figures, a date part or a count; else the payee
-// column its party side fills; else the narrowest reference or history column it is saved in; else what
-// the box it is copied from takes; else a line's or an area's length (app/TextLengths.h). A list or box
-// whose text is copied into boxes that hold something of their own takes no more than they hold.
+// `maxLength`; else the typed amount (no length of its own: the amount it makes decides, AmountEntry),
+// its copy, capitals and figures, a date part or a count; else the payee column its party side fills;
+// else the narrowest reference or history column it is saved in; else what the box it is copied from
+// takes; else a line's or an area's length (app/TextLengths.h). A list or box whose text is copied into
+// boxes that hold something of their own takes no more than they hold. 0: no limit.
 
 #include "engine/VoucherDesign.h"
 
@@ -14,10 +15,5 @@ namespace engine {
 
 // The limit of every text box, text area and list of the design, by name.
 QHash<QString, int> boxLimits(const VoucherDesign& design);
-
-// What the typed amount box takes once it holds an amount: the form's whole-yuan cells and one more
-// character (the point, or a digit too many, which the amount check then refuses with its message), or,
-// with a point in the text, those cells, the point and two decimals (9999999.99 for 7 cells).
-int typedAmountLimit(const AmountDesign& amount, bool withPoint);
 
 } // namespace engine

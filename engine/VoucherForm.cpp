@@ -156,6 +156,10 @@ const MoneyCells& VoucherForm::moneyCells() const {
     return m_amount->cells();
 }
 
+bool VoucherForm::amountFits(const QString& amount, const QString& box) const {
+    return m_amount->fits(amount, box);
+}
+
 void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql,
                            const QVariantList& params) {
     m_entry->fillList(list, column, sql, params);

@@ -64,6 +64,7 @@ class LineFilter : public QValidator {
 
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
+    void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
 
     State validate(QString& input, int& pos) const override {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
@@ -128,11 +129,20 @@ class LineFilter : public QValidator {
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
             bool tooLong = false;
-            if (!pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most, false, &tooLong)
-                     .isEmpty())
+            const QString text =
+                pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most, false, &tooLong);
+            std::function<void()> refused;
+            // A text moved within the box is left to what judges the box's changes.
+            if (!text.isEmpty() && m_judge && drop->source() != m_box) {
+                const int at = m_box->cursorPositionAt(drop->position().toPoint());
+                refused = m_judge(m_box->text().left(at) + text + m_box->text().mid(at));
+            }
+            if (!text.isEmpty() && !refused)
                 return false; // the box drops it, and the validator takes out what cannot be shown
             drop->ignore();
-            if (tooLong)
+            if (refused)
+                QTimer::singleShot(0, m_box, refused); // once the drop is over, as below
+            else if (tooLong)
                 sayTooLong(m_box, m_most, true);
             return true;
         }
@@ -162,15 +172,27 @@ class LineFilter : public QValidator {
         bool tooLong = false;
         const QString text =
             pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most, false, &tooLong);
-        if (!text.isEmpty())
-            m_box->insert(text);
-        else if (tooLong)
-            sayTooLong(m_box, m_most, false);
+        if (text.isEmpty()) {
+            if (tooLong)
+                sayTooLong(m_box, m_most, false);
+            return;
+        }
+        if (m_judge) {
+            const QString held = m_box->text();
+            const int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+            if (const auto refused =
+                    m_judge(held.left(from) + text + held.mid(from + m_box->selectionLength()))) {
+                refused();
+                return;
+            }
+        }
+        m_box->insert(text);
     }
 
     QLineEdit* m_box;
     QComboBox* m_list = nullptr; // the list whose line the box is
     int m_most;
+    PasteJudge m_judge;
     mutable QString m_held; // the text the box holds, as this filter last let it through
 };
 
@@ -267,6 +289,15 @@ void filterInput(QWidget* box, int most) {
         line->setValidator(f = new LineFilter(line, most));
     if (auto* list = qobject_cast<QComboBox*>(box))
         f->watchList(list);
+}
+
+void judgePastes(QWidget* box, PasteJudge judge) {
+    QLineEdit* line = lineOf(box);
+    if (!line)
+        return;
+    if (!filterOf(line))
+        filterInput(line, 0);
+    filterOf(line)->setJudge(std::move(judge));
 }
 
 int inputLimit(const QWidget* box) {

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -42,5 +44,12 @@ void sayTooLong(QWidget* box, int most, bool dropped);
 void filterInput(QWidget* box, int most);
 // The limit a box was given, 0 when it has none or is not guarded.
 int inputLimit(const QWidget* box);
+
+// A box whose text means something as a whole (an amount) can judge a paste or a drop by the text it
+// would make, before it takes it in: the judge gets that text and returns nothing to let it in, or what
+// to do instead (say why), and the box keeps its text. What it returns runs at once for a paste, and
+// once the drop is over for a drop. Judged after the limit and the cleaning above; a line box only.
+using PasteJudge = std::function<std::function<void()>(const QString& after)>;
+void judgePastes(QWidget* box, PasteJudge judge);
 
 } // namespace ui

@@ -86,7 +86,7 @@ const Place kPlaces[] = {
     {"FrmCheck_zhuanzhang", "Lbl_Counterfoil", 120, 0, 2955, 615}, // widened for its caption's size
     {"FrmCheck_zhuanzhang", "Cmb_Payee", 840, 240, 3135, 0},
     {"FrmCheck_zhuanzhang", "Cmb_Purpose", 840, 720, 3135, 0},
-    {"FrmCheck_zhuanzhang", "Txt_Money", 840, 1200, 1215, 0},
+    {"FrmCheck_zhuanzhang", "Txt_Money", 840, 1200, 1440, 0}, // widened: the largest amount shows whole
     {"FrmCheck_zhuanzhang", "Cmb_BankName", 1200, 1680, 2775, 0},
     {"FrmCheck_zhuanzhang", "Cmb_Remitter", 1200, 2160, 2775, 0},
     {"FrmCheck_zhuanzhang", "Img_Print", 5040, 240, 1095, 855},

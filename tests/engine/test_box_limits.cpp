@@ -59,7 +59,7 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
     d.saves[0].source = S("Lbl_Purpose");
     // A list copied into a box of an account takes an account; a box copied from one takes its length.
     d.listCopies = {{S("Cmb_Purpose"), {S("Lbl_RemitterAccount")}}};
-    d.boxCopies = {{S("Txt_Money"), S("Lbl_Copy")}};
+    d.boxCopies = {{S("Txt_Year"), S("Lbl_Copy")}};
 
     const QHash<QString, int> limits = boxLimits(d);
     const struct {
@@ -73,7 +73,7 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
         {"Txt_RemitterBank", 50},
         {"Txt_Province", 20},
         {"Txt_City", 20},
-        {"Txt_Money", 20},
+        {"Txt_Money", 0}, // no length: the amount it makes decides
         {"Lbl_Money", 50},
         {"Txt_Year", 4},
         {"Txt_Sheet", 10},
@@ -85,7 +85,7 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
         {"Txt_Free", 50},
         {"Lbl_Purpose", 50},
         {"Cmb_Purpose", 32},
-        {"Lbl_Copy", 20},
+        {"Lbl_Copy", 4},
     };
     for (const auto& e : expected)
         EXPECT_EQ(limits.value(S(e.box), -1), e.most) << e.box;

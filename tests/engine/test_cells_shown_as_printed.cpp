@@ -8,7 +8,9 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -49,6 +51,115 @@ void expectNoAmountShown(engine::VoucherForm& w) {
     for (ui::PostInput* c : amountControls(w)) {
         EXPECT_TRUE(c->boxedText().trimmed().isEmpty()) << c->objectName().toStdString();
         EXPECT_EQ(c->value(), 0) << c->objectName().toStdString();
+    }
+}
+
+// Types the keys one by one, as a cashier does, until one of them is refused with a message.
+void typeUntilRefused(QLineEdit* box, const QString& keys, const ui::ScopedScriptedMessages& msgs) {
+    for (const QChar k : keys) {
+        QTest::keyClicks(box, QString(k));
+        if (!msgs.shown.isEmpty())
+            return;
+    }
+}
+
+// Every change of the amount box, typed, pasted or dropped, is judged by the amount it makes, never by
+// the box's length: an amount the form holds is taken however it comes, also after a whole amount was
+// typed and deleted; one it cannot hold is told with the message naming the largest (a paste or a drop
+// leaves the box as it was, a key empties it as a refused amount does); a third decimal is told with the
+// decimals message; and leading zeros never change the amount.
+void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedScriptedMessages& msgs) {
+    const engine::AmountDesign& a = w.design().amount;
+    auto* box = w.ctl<QLineEdit>(a.typedBox);
+    const QString largest = QString(wholeCells, u'9') + u".99"_s;
+    const QString tooLarge = tooLargeMessage(a, largest);
+    const auto startWith = [&](const QString& keys) {
+        box->clear();
+        msgs.shown.clear();
+        box->setFocus();
+        QTest::keyClicks(box, keys);
+    };
+    const auto expectShown = [&](const QString& amount) {
+        EXPECT_EQ(box->text(), amount);
+        EXPECT_FALSE(w.textOf(a.capitalsTarget).isEmpty());
+        for (ui::PostInput* p : amountControls(w))
+            EXPECT_EQ(p->value(), amount.toDouble()) << p->objectName().toStdString();
+    };
+    const auto paste = [&](const QString& text, bool dropped) {
+        if (dropped)
+            dropText(box, text);
+        else
+            pasteOver(box, text);
+        QApplication::processEvents(); // a drop is told once it is over
+    };
+
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "dropped" : "pasted");
+        startWith(u"12345"_s);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        ASSERT_TRUE(box->text().isEmpty());
+        paste(largest, dropped);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        expectShown(largest);
+
+        // Too large, and no amount at all however long: told, and the box keeps its amount.
+        const struct {
+            QString text, message;
+        } refused[] = {{u"1"_s + largest, tooLarge},
+                       {QString(100000, u'9'), tooLarge},
+                       {QString(20, u'0') + u"1"_s + largest, tooLarge},
+                       {u"1,234.5 元 "_s.repeated(10), a.notNumberMessage}};
+        for (const auto& r : refused) {
+            startWith(u"12"_s);
+            box->end(false);
+            paste(r.text, dropped);
+            EXPECT_EQ(msgs.texts(), QStringList{r.message}) << r.text.left(30).toStdString();
+            expectShown(u"12"_s);
+        }
+    }
+
+    // With the largest amount in the box, a whole digit more typed before the point, or a third decimal.
+    startWith(largest);
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(box, Qt::Key_Left);
+    QTest::keyClick(box, Qt::Key_9);
+    EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+    expectNoAmountShown(w);
+    startWith(largest);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_9);
+    EXPECT_EQ(msgs.texts(), QStringList{a.decimalsMessage});
+    EXPECT_EQ(box->text(), largest + u"9"_s); // kept for correcting, but nothing of it shows
+    EXPECT_TRUE(w.textOf(a.capitalsTarget).isEmpty());
+    for (ui::PostInput* p : amountControls(w))
+        EXPECT_TRUE(p->boxedText().trimmed().isEmpty()) << p->objectName().toStdString();
+
+    // Leading zeros before as many digits as the form has cells less two: a window that prints the
+    // amount's value takes them and prints the value; one that prints the figures as typed counts them as
+    // cells and refuses the key that makes more than the form has.
+    const QString digits = u"8765432109"_s.left(wholeCells - 2);
+    const bool printsTheValue = a.shortestBeforePrint && !amountControls(w).isEmpty();
+    startWith(u"12"_s);
+    pasteOver(box, QString(30, u'0') + largest);
+    EXPECT_EQ(msgs.texts(), printsTheValue ? QStringList{} : QStringList{tooLarge});
+    expectShown(printsTheValue ? QString(30, u'0') + largest : u"12"_s);
+    box->clear();
+    msgs.shown.clear();
+    typeUntilRefused(box, u"0000"_s + digits, msgs);
+    if (printsTheValue) {
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        expectShown(u"0000"_s + digits);
+        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(box->text(), digits);
+        QString printed;
+        for (int i = 1; i <= w.moneyCells().count; ++i)
+            printed += w.moneyCells().cells[i];
+        EXPECT_EQ(printed, digits + u"00"_s);
+    } else {
+        EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+        expectNoAmountShown(w);
     }
 }
 
@@ -97,9 +208,9 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
 }
 
 // Each window typed key by key as a cashier types, against its form's cells: the largest amount they hold
-// fills every cell on the screen and prints a digit in each; one whole digit more is refused at its key
-// with the window's amount message naming that largest amount, and then nothing of it shows, prints or
-// is kept.
+// shows whole in the box, fills every cell on the screen and prints a digit in each; one whole digit more
+// is refused at its key with the window's amount message naming that largest amount, and then nothing of
+// it shows, prints or is kept. Then pasted, dropped and typed otherwise, judged by the amount each makes.
 TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
@@ -141,9 +252,19 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
         };
 
         const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        const double fontSize = box->font().pointSizeF();
         type(largest);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(box->text(), largest);
+        // The box shows it whole, in the window's font where the box is the entry's (a box on the picture
+        // may draw it smaller instead).
+        EXPECT_EQ(scrolledBy(box, largest, u"9"_s) == 0, c.amountBoxCut.isEmpty())
+            << "the largest amount is cut on the screen: " << c.amountBoxCut.toStdString();
+        if (box->parentWidget()->objectName() != w->design().preview) {
+            EXPECT_EQ(box->font().pointSizeF(), fontSize);
+        }
         EXPECT_FALSE(w->textOf(a.capitalsTarget).isEmpty());
         for (ui::PostInput* p : controls)
             EXPECT_EQ(p->boxedText(), QString(c.wholeCells + 2, u'9')) << p->objectName().toStdString();
@@ -176,6 +297,7 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
                 prog.count(w->design().history.table, u"金额 like ?"_s, {u"%"_s + tooLarge.left(5) + u"%"_s}),
                 0);
         }
+        expectJudgedByTheAmount(*w, c.wholeCells, msgs);
     }
     EXPECT_GT(windows, 30);
 }

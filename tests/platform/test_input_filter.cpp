@@ -2,6 +2,7 @@
 // in a line box, the line of an editable list and a text area, typed and pasted alike.
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
@@ -185,51 +186,78 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
         menu->close();
         QApplication::processEvents(); // the closed menu goes
     };
-    const auto drop = [line](const QString& text) {
-        QMimeData data;
-        data.setText(text);
-        const QPoint end(line->width() - 2, 2);
-        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(line, &enter);
-        QDropEvent dropEvent(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-        QApplication::sendEvent(line, &dropEvent);
-    };
     pasteFromMenu(S("甲乙") + QChar(7));
     EXPECT_EQ(line->text(), S("甲乙"));
     pasteFromMenu(S("12345678901"));
     EXPECT_EQ(line->text(), S("甲乙"));
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容超过 10 个字符，没有粘贴。")});
     boxes.msgs.clear();
-    drop(S("123456789"));
+    dropText(line, S("123456789"));
     EXPECT_EQ(line->text(), S("甲乙"));
     EXPECT_TRUE(boxes.msgs.shown.isEmpty()); // not while the drop is going on
     QApplication::processEvents();
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
     boxes.msgs.clear();
-    drop(S("丙") + QChar(0x1B) + QChar(0x202E));
+    dropText(line, S("丙") + QChar(0x1B) + QChar(0x202E));
     EXPECT_EQ(line->text(), S("甲乙丙"));
 
     // A text area takes a drop through the same door as a paste, and tells which it refused.
     ui::TextArea* area = boxes.area;
     area->setPlainText(S("甲乙"));
-    QMimeData data;
-    data.setText(S("123456789"));
-    const QPoint end(area->viewport()->width() - 2, area->viewport()->height() - 2);
-    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(area->viewport(), &enter);
-    QDropEvent dropEvent(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(area->viewport(), &dropEvent);
+    dropText(area, S("123456789"));
     QApplication::processEvents();
     EXPECT_EQ(area->toPlainText(), S("甲乙"));
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
     boxes.msgs.clear();
-    data.setText(S("丙") + QChar(0x202E));
-    QDropEvent taken(end, Qt::CopyAction, &data, Qt::LeftButton, {});
-    QApplication::sendEvent(area->viewport(), &enter);
-    QApplication::sendEvent(area->viewport(), &taken);
+    dropText(area, S("丙") + QChar(0x202E));
     QApplication::processEvents();
     EXPECT_EQ(area->toPlainText(), S("甲乙丙"));
     EXPECT_TRUE(boxes.msgs.shown.isEmpty());
+}
+
+// A box that judges pastes by the text they make: each way of pasting, and a drop, is judged on the whole
+// text the box would hold (in place of the selection, at the cursor, where the text is dropped); a refused
+// one leaves the box as it was and says why, a drop once it is over. Keys are not judged here.
+TEST(InputFilter, AJudgedBoxWeighsEachPasteByTheTextItWouldMake) {
+    Boxes boxes(0);
+    QLineEdit* line = boxes.line;
+    QStringList judged;
+    ui::judgePastes(line, [&](const QString& after) -> std::function<void()> {
+        judged << after;
+        if (after.size() <= 6)
+            return {};
+        return [after] { ui::messages().show(S("太长：") + after, {}, ui::Buttons::Ok, ui::Icon::None); };
+    });
+    line->setText(S("12"));
+    line->setFocus();
+    line->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(S("ab"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("1ab2"));
+    for (const PasteWay& p : pasteWays()) {
+        SCOPED_TRACE(p.what);
+        pasteOver(line, S("1234567"), p.way);
+        EXPECT_EQ(line->text(), S("1ab2"));
+        pasteOver(line, S("xyz") + QChar(7), p.way);
+        EXPECT_EQ(line->text(), S("xyz"));
+        pasteOver(line, S("1ab2"), p.way);
+    }
+    EXPECT_EQ(boxes.msgs.texts(), QStringList(4, S("太长：1234567")));
+    boxes.msgs.clear();
+    dropText(line, S("cde"));
+    EXPECT_EQ(line->text(), S("1ab2"));
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty()); // not while the drop is going on
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("太长：1ab2cde")});
+    dropText(line, S("c"));
+    EXPECT_EQ(line->text(), S("1ab2c"));
+    EXPECT_EQ(judged.first(), S("1ab2"));
+    EXPECT_EQ(judged.last(), S("1ab2c"));
+    // Typed keys pass the judge by.
+    judged.clear();
+    typeKeys(line, S("xyz"));
+    EXPECT_EQ(line->text(), S("1ab2cxyz"));
+    EXPECT_TRUE(judged.isEmpty());
 }
 
 TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened) {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTest>
@@ -107,6 +108,19 @@ inline void pasteFromMenu(QWidget* box, bool byMouse) {
         ADD_FAILURE() << "the menu has no 粘贴";
     menu->close();
     QApplication::processEvents(); // the closed menu goes
+}
+
+// Drops a text dragged from another program at the end of what the box shows, as the mouse lets go of it
+// there. A box tells of a refused drop once the drop is over: the caller lets the events run for that.
+inline void dropText(QWidget* box, const QString& text) {
+    QWidget* target = underMouse(box);
+    QMimeData data;
+    data.setText(text);
+    const QPoint end(target->width() - 2, qobject_cast<QLineEdit*>(target) ? 2 : target->height() - 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
 }
 
 // Pastes over whatever the box holds, as Ctrl+A and then the given way of pasting do.

@@ -62,7 +62,8 @@ QList<ControlDef> controls() {
             {"Label1", "收款人户名", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
             {"Label3", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 720, 2775},
             {"Label2", "缴款人", K::ComboBox, "Cmb_RemitterFullName", 1200, 2775},
-            {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1215},
+            // Widened: the largest amount shows whole.
+            {"Label9", "金额", K::TextBox, "Txt_Money", 1680, 1440},
         });
     // The boxes over the slip: what they hold is what prints and is kept.
     cashslip::addSlipBoxes(c, {1080, 45, 5175, 375},

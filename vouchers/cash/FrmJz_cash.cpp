@@ -81,8 +81,8 @@ const JzCashSlip::Box kBoxes[] = {
 } // namespace
 
 const VoucherDesign& FrmJz_cash::jzDesign() {
-    static const VoucherDesign d = design(
-        {"FrmJz_cash", "编辑打印现金缴款单", 12390, 8520, slipPicture(), kBoxes, "jz_Cash.defaults.tsv", 7});
+    static const VoucherDesign d = design({"FrmJz_cash", "编辑打印现金缴款单", 12390, 8520, slipPicture(),
+                                           kBoxes, "jz_Cash.defaults.tsv", 7, 1215});
     return d;
 }
 

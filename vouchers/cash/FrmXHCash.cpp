@@ -63,7 +63,8 @@ const UnitCashSlip::Place kPlaces[] = {
     {K::Label, "Label2", "Frame_Operateion", 120, 1200, 1080, 255, "款项来源"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1200, 1200, 3375, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1680, 1080, 255, "金额"},
-    {K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1680, 1215, 315, ""},
+    // Widened: the largest amount shows whole.
+    {K::TextBox, "Txt_Money", "Frame_Operateion", 1200, 1680, 1320, 315, ""},
     {K::ImageButton, "Img_Print", "Frame_Operateion", 4680, 1320, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4200, 2160, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},

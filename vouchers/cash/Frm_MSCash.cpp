@@ -65,7 +65,7 @@ const JzCashSlip::Box kBoxes[] = {
 
 const VoucherDesign& Frm_MSCash::msDesign() {
     static const VoucherDesign d = design({"Frm_MSCash", "现金缴款单", 12360, 8490, slipPicture(), kBoxes,
-                                           "jz_Cash.Frm_MSCash.defaults.tsv", 8});
+                                           "jz_Cash.Frm_MSCash.defaults.tsv", 8, 1320});
     return d;
 }
 

@@ -55,7 +55,8 @@ QList<ControlDef> controls() {
         {
             {"Label1", "收款单位", K::ComboBox, "Cmb_CheckTakerFullName", 240, 2775},
             {"Label3", "帐号", K::ComboBox, "Cmb_CheckTakerAccount", 840, 2775},
-            {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1215, 495},
+            // Widened: the largest amount shows whole.
+            {"Label9", "金额", K::TextBox, "Txt_Money", 1440, 1320, 495},
         });
     // The boxes over the voucher: what they hold is what prints and is kept.
     cashslip::addSlipBoxes(c, {1440, 40, 4110, 375},

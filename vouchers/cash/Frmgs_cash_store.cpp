@@ -58,7 +58,8 @@ QList<ControlDef> controls() {
     c << controlDef(K::Label, "Label2", "Frame_Operateion", 120, 1200, 735, 375, "款项来源");
     c << controlDef(K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 1200, 3015, 315);
     c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1680, 495, 255, "金额");
-    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315);
+    // Widened: the largest amount shows whole.
+    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1440, 315);
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4320, 1080, 1095, 855);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4080, 2040, 1335, 855);
     ControlDef date = controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");

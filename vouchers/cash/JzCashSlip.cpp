@@ -19,7 +19,7 @@ QList<ControlDef> controls(const JzCashSlip::Form& f) {
     c << controlDef(K::Label, "Label2", "Frame_Operateion", 120, 1200, 735, 375, "款项来源");
     c << controlDef(K::ComboBox, "Cmb_Source", "Frame_Operateion", 1320, 1200, 2895, 315);
     c << controlDef(K::Label, "Label9", "Frame_Operateion", 120, 1680, 495, 255, "金额");
-    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1320, 1680, 1215, 315);
+    c << controlDef(K::TextBox, "Txt_Money", "Frame_Operateion", 1320, 1680, f.amountBoxWidth, 315);
     c << controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855);
     c << controlDef(K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855);
     c << controlDef(K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期");

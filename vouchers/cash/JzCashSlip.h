@@ -23,6 +23,7 @@ class JzCashSlip : public engine::VoucherForm {
         std::span<const Box> boxes;
         const char* defaultsFile; // the window's own file of default layouts for `jz_Cash`
         int wholeCells;           // the slip's digit cells before 角 and 分: the amount takes no more
+        int amountBoxWidth;       // the entry's amount box, wide enough to show the largest amount whole
     };
     static engine::VoucherDesign design(const Form& form);
 

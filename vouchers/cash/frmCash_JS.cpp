@@ -52,7 +52,8 @@ const UnitCashSlip::Place kPlaces[] = {
     {K::Label, "Label4", "Frame_Operateion", 120, 1200, 945, 255, "交款人"},
     {K::ComboBox, "Cmb_RemitterFullName", "Frame_Operateion", 1080, 1200, 2895, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1680, 945, 255, "金额"},
-    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 315, ""},
+    // Widened: the largest amount shows whole.
+    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1320, 315, ""},
     {K::ImageButton, "Img_Print", "Frame_Operateion", 4560, 1080, 1095, 855, ""},
     {K::Frame, "Frame2", "Frame_Operateion", 4320, 1920, 1335, 855, ""},
     {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1095, 255, "打印日期"},

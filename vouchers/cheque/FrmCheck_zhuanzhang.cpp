@@ -25,7 +25,7 @@ VoucherDesign makeDesign() {
     } changes[] = {{"PostInput_Money", 9600, 1785, 2685, 0, nullptr},
                    {"Cmb_Payee", 840, 240, 3135, 0, nullptr},
                    {"Cmb_Purpose", 840, 720, 3135, 0, nullptr},
-                   {"Txt_Money", 840, 1200, 1215, 0, nullptr},
+                   {"Txt_Money", 840, 1200, 1440, 0, nullptr}, // widened: the largest amount shows whole
                    {"Cmb_BankName", 1200, 1680, 2775, 0, nullptr},
                    {"Cmb_Remitter", 1200, 2160, 2775, 0, nullptr},
                    {"Cmd_Hui", 120, 2520, 1335, 0, nullptr},

@@ -150,7 +150,7 @@ QList<ControlDef> controls() {
         {"Lal_Purpose", 975, 375, "出票人帐号", K::ComboBox, "Cmb_RemitterAccount", 3135},
         {"Label1", 975, 255, "收款人全称", K::ComboBox, "Cmb_CheckTakerFullName", 3135},
         {"Label3", 975, 255, "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 3150},
-        {"Label9", 495, 255, "金额", K::TextBox, "Txt_Money", 1335},
+        {"Label9", 495, 255, "金额", K::TextBox, "Txt_Money", 1440}, // widened: 987654321.99 shows whole
         {"Label4", 735, 255, "票据种类", K::ComboBox, "Cmb_BillClass", 1335},
     };
     for (int i = 0; i < 6; ++i) {

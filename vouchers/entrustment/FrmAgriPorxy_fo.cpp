@@ -99,7 +99,8 @@ void describeControls(VoucherDesign& d) {
         {K::Label, "Label4", "Frame_Operateion", 120, 2040, 960, 255, "日期"},
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2040, 2895, 375, ""},
         {K::Label, "Label9", "Frame_Operateion", 120, 2520, 960, 255, "金额"},
-        {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 1215, 315, ""},
+        // Widened: the largest amount shows whole.
+        {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 1440, 315, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4200, 1680, 1695, 1095, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1455, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 720, 1335, 255, "日期小写"},

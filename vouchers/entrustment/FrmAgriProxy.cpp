@@ -112,7 +112,8 @@ void describeControls(VoucherDesign& d) {
         {K::Label, "Label4", "Frame_Operateion", 120, 2100, 960, 255, "日期"},
         {K::DatePicker, "DTPicker1", "Frame_Operateion", 1080, 2040, 2175, 375, ""},
         {K::Label, "Label9", "Frame_Operateion", 120, 2550, 960, 255, "金额"},
-        {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 1215, 315, ""},
+        // Widened: the largest amount shows whole.
+        {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 2520, 1440, 315, ""},
         {K::Frame, "Frame2", "Frame_Operateion", 4080, 1320, 1815, 1335, ""},
         {K::CheckBox, "Chk_Date", "Frame2", 120, 360, 1335, 255, "打印日期"},
         {K::CheckBox, "ChK_Lower", "Frame2", 120, 840, 1215, 255, "日期小写"},

@@ -44,7 +44,8 @@ const Place kEntry[] = {
     {K::Label, "Label3", "Frame_Operateion", 120, 1320, 960, 255, "收款人帐号"},
     {K::ComboBox, "Cmb_CheckTakerAccount", "Frame_Operateion", 1080, 1320, 2655, 315, ""},
     {K::Label, "Label9", "Frame_Operateion", 120, 1680, 960, 255, "金额"},
-    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1215, 285, ""},
+    // Widened: the largest amount shows whole.
+    {K::TextBox, "Txt_Money", "Frame_Operateion", 1080, 1680, 1440, 285, ""},
     {K::Label, "Label8", "Frame_Operateion", 120, 2040, 960, 255, ""}, // the form's purpose label
     {K::ComboBox, "Cmb_Purpose", "Frame_Operateion", 1080, 2040, 2175, 315, ""},
     {K::Label, "Label4", "Frame_Operateion", 120, 2400, 960, 255, "日期"},

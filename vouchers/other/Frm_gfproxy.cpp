@@ -150,11 +150,12 @@ Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
     // After the engine's own check of the box, so a refused text is reported before the total moves.
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row)
-            onTextChanged(rowBox(column, row), [this](const QString&) { computeFeeTotal(); });
+            onTextChanged(rowBox(column, row),
+                          [this, box = rowBox(column, row)](const QString&) { computeFeeTotal(box); });
     load();
 }
 
-void Frm_gfproxy::computeFeeTotal() {
+void Frm_gfproxy::computeFeeTotal(const QString& changed) {
     const auto valueOf = [this](int column, int row) {
         double v = 0;
         return isNumber(textOf(rowBox(column, row)), &v) ? v : 0.0;
@@ -163,6 +164,16 @@ void Frm_gfproxy::computeFeeTotal() {
     for (int row = 0; row < 4; ++row)
         total += valueOf(1, row) * valueOf(2, row);
     // 15 significant digits: 1.2 × 3 is written 3.6, not its binary neighbour. A product beyond any
-    // number goes in as it reads, so the amount check refuses it.
-    setTextOf(u("Txt_Money"), std::isfinite(total) ? amountText(total) : QString::number(total));
+    // number is too large all the same.
+    const QString text = std::isfinite(total) ? amountText(total)
+                         : total > 0          ? QStringLiteral("1e999")
+                                              : QString::number(total);
+    // A price or count that makes a total the amount box would refuse and empty is refused itself, with
+    // the amount's message, and emptied: the rows then make the total again without it, so no row prints
+    // without the total it makes.
+    if (!amountFits(text, changed)) {
+        setTextOf(changed, QString());
+        return;
+    }
+    setTextOf(u("Txt_Money"), text);
 }

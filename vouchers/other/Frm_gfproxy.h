@@ -11,6 +11,7 @@ class Frm_gfproxy : public engine::VoucherForm {
     static const engine::VoucherDesign& feeDesign();
 
   private:
-    // Writes Σ price × count into Txt_Money; a box that is empty or holds no number counts 0.
-    void computeFeeTotal();
+    // Writes Σ price × count into Txt_Money; a box that is empty or holds no number counts 0. A change
+    // of `changed` that makes a total the amount box cannot hold is refused in its place.
+    void computeFeeTotal(const QString& changed);
 };

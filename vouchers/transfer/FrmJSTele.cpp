@@ -79,7 +79,8 @@ QList<ControlDef> controls() {
         {"Lal_Purpose", "汇款人帐号", 945, K::ComboBox, "Cmb_RemitterAccount", 1080, 600, 2655, 315},
         {"Label1", "收款人全称", 945, K::ComboBox, "Cmb_CheckTakerFullName", 1080, 960, 2655, 315},
         {"Label3", "收款人帐号", 945, K::ComboBox, "Cmb_CheckTakerAccount", 1080, 1320, 2655, 315},
-        {"Label9", "金额", 945, K::TextBox, "Txt_Money", 1080, 1680, 1215, 285},
+        // Widened: the largest amount of the form's eight cells shows whole.
+        {"Label9", "金额", 945, K::TextBox, "Txt_Money", 1080, 1680, 1320, 285},
         {"Label8", "附加信息及用途", 1425, K::ComboBox, "Cmb_Purpose", 1560, 2040, 2175, 315},
         {"Label4", "日期", 945, K::DatePicker, "DTPicker1", 1080, 2400, 2175, 375},
     };

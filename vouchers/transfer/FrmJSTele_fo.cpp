@@ -82,7 +82,7 @@ const struct {
     {"Label3", 120, 1320, 945, 255},
     {"Cmb_CheckTakerAccount", 1080, 1320, 2655, 315},
     {"Label9", 120, 1680, 945, 255},
-    {"Txt_Money", 1080, 1680, 1215, 285},
+    {"Txt_Money", 1080, 1680, 1440, 285}, // widened: the largest amount shows whole
     {"Label8", 120, 2040, 1425, 255},
     {"Cmb_Purpose", 1560, 2040, 2175, 315},
     {"Label4", 120, 2400, 945, 255},

@@ -101,7 +101,8 @@ QList<ControlDef> controls() {
         {"Label2", "汇款人帐号", K::ComboBox, "Cmb_RemitterAccount", 600, 2655, 315},
         {"Label3", "收款人全称", K::ComboBox, "Cmb_CheckTakerFullName", 960, 2655, 315},
         {"Label4", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 1320, 2655, 315},
-        {"Label5", "金额", K::TextBox, "Txt_Money", 1680, 1215, 285},
+        // Widened: the largest amount shows whole.
+        {"Label5", "金额", K::TextBox, "Txt_Money", 1680, 1440, 285},
         {"Label6", "用途", K::ComboBox, "Cmb_Purpose", 2040, 2175, 315},
         {"Label7", "日期", K::DatePicker, "DTPicker1", 2400, 2175, 375},
     };

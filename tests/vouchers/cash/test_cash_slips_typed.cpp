@@ -100,8 +100,14 @@ TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     const QString largest = QString(cells, u'9') + QStringLiteral(".99");
     money->clear();
     money->setFocus();
-    QTest::keyClicks(money, largest + QStringLiteral("9"));
-    EXPECT_EQ(money->text(), largest);
+    msgs.clear();
+    QTest::keyClicks(money, largest);
+    EXPECT_FALSE(this->shown("Lbl_Money").isEmpty());
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    QTest::keyClicks(money, QStringLiteral("9")); // a third decimal is told, and nothing of it shows
+    EXPECT_EQ(money->text(), largest + QStringLiteral("9"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
+    EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
     msgs.clear();
     money->clear();
     QTest::keyClicks(money, QString(cells + 1, u'1'));

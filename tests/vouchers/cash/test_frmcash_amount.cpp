@@ -114,8 +114,12 @@ TEST_F(CashAmount, NineDigitsAndTwoDecimals) {
     money->setText(QStringLiteral("123456789"));
     money->setFocus();
     money->setCursorPosition(9);
-    for (Qt::Key k : {Qt::Key_Period, Qt::Key_9, Qt::Key_9, Qt::Key_9})
+    for (Qt::Key k : {Qt::Key_Period, Qt::Key_9, Qt::Key_9})
         QTest::keyClick(money, k);
     EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    // A third decimal is told at its key, never dropped without a word.
+    QTest::keyClick(money, Qt::Key_9);
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.999"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
 }

@@ -1,6 +1,7 @@
 // What the cash cheque's boxes take: the hostile texts typed and pasted into its lists and its text
 // area arrive as they can be shown (and are copied, printed and stored so); each box takes what it
-// holds, and a paste past that, by the keys or the menu, changes nothing, however long, and says so.
+// holds, and a paste past that, by the keys or the menu, changes nothing, however long, and says so; the
+// amount's paste is judged by the amount it makes.
 #include "ChequeFixture.h"
 
 #include "platform/ui/InputFilter.h"
@@ -56,10 +57,10 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
         const char* box;
         int most;
     } boxes[] = {
-        {"Cmb_Payee", 50},      {"Txt_Payee", 50},     {"Lbl_Payee", 50},    {"Cmb_Purpose", 50},
-        {"Cmb_Remitter", 32},   {"Lbl_Remitter", 32},  {"Cmb_BankName", 50}, {"Txt_Money", 20},
-        {"Lbl_Money", 50},      {"Txt_Year", 4},       {"Txt_Day", 4},       {"Txt_Psd", 50},
-        {"Txt_AppendInfo", 50}, {"Txt_CheckCode", 50}, {"Txt_up", 10},       {"Com_Printer", 50},
+        {"Cmb_Payee", 50},     {"Txt_Payee", 50},    {"Lbl_Payee", 50},    {"Cmb_Purpose", 50},
+        {"Cmb_Remitter", 32},  {"Lbl_Remitter", 32}, {"Cmb_BankName", 50}, {"Lbl_Money", 50},
+        {"Txt_Year", 4},       {"Txt_Day", 4},       {"Txt_Psd", 50},      {"Txt_AppendInfo", 50},
+        {"Txt_CheckCode", 50}, {"Txt_up", 10},       {"Com_Printer", 50},
     };
     const QString page = unbrokenPage();
     for (const auto& b : boxes) {
@@ -85,16 +86,31 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
     EXPECT_EQ(text("Txt_Payee"), QString(50, u'名'));
     EXPECT_EQ(text("Lbl_Payee"), QString(50, u'名'));
 
-    // An amount is never cut: once it has a digit, a paste longer than the cells and the point take
-    // changes nothing.
+    // The amount has no length of its own and is never cut: a paste is judged by the amount it makes. A
+    // page of letters is no amount and one whole digit more is too large: each is told, any way it is
+    // pasted, and the box keeps its amount.
+    EXPECT_EQ(ui::inputLimit(box("Txt_Money")), 0);
     box("Txt_Money")->clear();
     typeKeys(box("Txt_Money"), QStringLiteral("12345678"));
-    pasteOver(box("Txt_Money"), QStringLiteral("1234567890.50"));
+    const struct {
+        QString pasted, message;
+    } refused[] = {{page, QStringLiteral("金额应是数据，请重输!")},
+                   {QStringLiteral("1234567890.50"),
+                    QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输!")}};
+    for (const auto& r : refused)
+        for (const PasteWay& p : pasteWays()) {
+            SCOPED_TRACE(p.what);
+            msgs.clear();
+            pasteOver(box("Txt_Money"), r.pasted, p.way);
+            EXPECT_EQ(text("Txt_Money"), QStringLiteral("12345678"));
+            EXPECT_EQ(msgs.texts(), QStringList{r.message});
+        }
+    msgs.clear();
     QTest::keyClick(box("Txt_Money"), Qt::Key_End);
     typeKeys(box("Txt_Money"), QStringLiteral("9."));
     EXPECT_EQ(text("Txt_Money"), QStringLiteral("123456789."));
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("粘贴的内容超过 10 个字符，没有粘贴。")});
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
 TEST_F(ChequeTest, AStoredPayeeArrivesCleanInTheListAndTheBoxes) {

@@ -298,8 +298,11 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     money->setCursorPosition(9);
     QTest::keyClicks(money, QStringLiteral(".99"));
     EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
-    QTest::keyClick(money, Qt::Key_9); // a third decimal passes what the box takes
-    EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
+    msgs.clear();
+    QTest::keyClick(money, Qt::Key_9); // a third decimal is told, and nothing of it shows
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
+    EXPECT_EQ(money->text(), QStringLiteral("123456789.999"));
+    EXPECT_TRUE(text("Lbl_Money").isEmpty());
     money->setText(QStringLiteral("123456789"));
     money->setCursorPosition(9);
     msgs.clear();

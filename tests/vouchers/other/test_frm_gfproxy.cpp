@@ -3,6 +3,7 @@
 #include "vouchers/other/Frm_gfproxy.h"
 
 #include <QDate>
+#include <QTest>
 
 using engine::DotHorizontalLeft;
 using engine::DotVerticalLeft;
@@ -76,7 +77,9 @@ TEST_F(FeeTest, SixSeededRowsHoldTheOneDefaultLayout) {
                 << type.toStdString() << " " << column.toStdString();
 }
 
-// Each case types into the boxes in order, on a fresh window, and ends with the total and its capitals.
+// Each case types into the boxes in order, on a fresh window, and ends with the total and its capitals. A
+// price or count that makes a total the amount box refuses is refused in its place and emptied, so the
+// rows make the total again without it.
 TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
     const struct {
         const char* name;
@@ -84,6 +87,7 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
         const char* total;
         const char* capitals;
         QStringList messages;
+        const char* emptied = nullptr;
     } cases[] = {
         {"count alone", {{"Txt_num1", "3"}}, "0", "零元整", {}},
         {"price added", {{"Txt_num1", "3"}, {"Txt_price1", "2.5"}}, "7.5", "柒元伍角整", {}},
@@ -124,17 +128,30 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "0",
          "零元整",
          {}},
-        {"negative total", {{"Txt_price1", "-2"}, {"Txt_num1", "3"}}, "", "", {u("金额应是数据，请重输！")}},
+        {"negative total",
+         {{"Txt_price1", "-2"}, {"Txt_num1", "3"}},
+         "0",
+         "零元整",
+         {u("金额应是数据，请重输！")},
+         "Txt_num1"},
         {"ten integer digits",
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
-         "",
-         "",
-         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")}},
+         "0",
+         "零元整",
+         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
+         "Txt_num1"},
+        {"the row that makes it too large",
+         {{"Txt_price1", "12.5"}, {"Txt_num1", "2"}, {"Txt_num2", "11"}, {"Txt_price2", "99999999"}},
+         "25",
+         "贰拾伍元整",
+         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
+         "Txt_price2"},
         {"beyond any number",
          {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
-         "",
-         "",
-         {u("金额应是数据，请重输！")}},
+         "0",
+         "零元整",
+         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
+         "Txt_num1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,6 +161,9 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
             type(box, u(text));
         EXPECT_EQ(shown("Txt_Money"), u(c.total));
         EXPECT_EQ(shown("Lbl_Money"), u(c.capitals));
+        if (c.emptied) {
+            EXPECT_EQ(shown(c.emptied), QString());
+        }
         QStringList shownMessages;
         for (const auto& m : msgs.shown) {
             shownMessages << m.text;
@@ -414,6 +434,32 @@ TEST_F(FeePrint, WorkedNumbersAt600Dpi) {
         EXPECT_EQ(first->font.height, -100); // 12 points
         EXPECT_EQ(first->font.weight, 700);
     }
+}
+
+// Typed key by key, the count that makes the total more than the form holds is refused at its key and
+// emptied, with the focus back in it; the slip then prints every row with the total the rows make.
+TEST_F(FeePrint, ACountThatMakesTheTotalTooLargeIsRefusedAndNoRowPrintsWithoutItsTotal) {
+    open();
+    w->show();
+    fill();
+    auto* count = find<QPlainTextEdit>("Txt_num4"); // 0.5 × 9
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_End);
+    msgs.clear();
+    for (int i = 0; i < 9 && msgs.shown.isEmpty(); ++i)
+        QTest::keyClick(count, Qt::Key_0);
+    EXPECT_EQ(msgs.texts(), QStringList{u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
+    EXPECT_EQ(shown("Txt_num4"), QString());
+    EXPECT_EQ(w->focusWidget(), count);
+    EXPECT_EQ(shown("Txt_Money"), u("33.5"));
+    EXPECT_EQ(shown("Lbl_Money"), u("叁拾叁元伍角整"));
+    msgs.clear();
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 1);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(printer.find(u("叁拾叁元伍角整")));
+    for (const auto& t : printer.lastJob().texts)
+        EXPECT_FALSE(t.text.startsWith(u("9000"))) << t.text.toStdString();
 }
 
 TEST_F(FeePrint, ARefusedTotalOrAFailureMidwayPrintsNothing) {

@@ -1,7 +1,6 @@
 #include "ChargeFixture.h"
 
 #include "app/WindowPlacement.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -236,20 +235,19 @@ TEST_F(ChargeTest, AmountInCapitals) {
     struct {
         const char *typed, *capitals;
         double value;
-        int limit;
     } cases[] = {
-        {"105", "壹佰零伍元整", 105, 6},
-        {"10005", "壹万零伍元整", 10005, 6},
-        {"10.25", "壹拾元零贰角伍分", 10.25, 8},
-        {"12.05", "壹拾贰元零伍分", 12.05, 8},
-        {"1.5", "壹元伍角整", 1.5, 8},
-        {"0.5", "零伍角整", 0.5, 8},
-        {"0.05", "零伍分", 0.05, 8},
+        {"105", "壹佰零伍元整", 105},
+        {"10005", "壹万零伍元整", 10005},
+        {"10.25", "壹拾元零贰角伍分", 10.25},
+        {"12.05", "壹拾贰元零伍分", 12.05},
+        {"1.5", "壹元伍角整", 1.5},
+        {"0.5", "零伍角整", 0.5},
+        {"0.05", "零伍分", 0.05},
         // Written as banks write them: no empty capitals for nought, no 零角零分 for whole yuan.
-        {"0", "零元整", 0, 6},
-        {"12.00", "壹拾贰元整", 12, 8},
-        {"10100", "壹万零壹佰元整", 10100, 6},
-        {"99999.99", "玖万玖仟玖佰玖拾玖元玖角玖分", 99999.99, 8},
+        {"0", "零元整", 0},
+        {"12.00", "壹拾贰元整", 12},
+        {"10100", "壹万零壹佰元整", 10100},
+        {"99999.99", "玖万玖仟玖佰玖拾玖元玖角玖分", 99999.99},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -257,9 +255,6 @@ TEST_F(ChargeTest, AmountInCapitals) {
         setText("Txt_Money", u(c.typed));
         EXPECT_EQ(text("Lbl_Money"), u(c.capitals));
         EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), c.value);
-        // What may be typed or pasted next: the voucher's five whole-yuan cells and one character more
-        // (the point, or a sixth digit that is then refused), or with a point the two decimals too.
-        EXPECT_EQ(ui::inputLimit(box("Txt_Money")), c.limit);
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
     // Refused amounts clear the capitals and the control with the box.

@@ -78,11 +78,17 @@ TEST_F(FrmLoadVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
 
-    // Nine digits and two decimals: the box takes no third decimal after them.
+    // Nine digits and two decimals, and a third decimal typed after them: told at its key, and nothing
+    // of it shows.
     w.type("Txt_Money", QString());
-    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("123456789.901"));
-    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("123456789.90"));
+    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("123456789.90"));
+    EXPECT_FALSE(w.text("Lbl_Money").isEmpty());
     EXPECT_TRUE(msgs.shown.isEmpty());
+    QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("1"));
+    EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("123456789.901"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
+    EXPECT_TRUE(w.text("Lbl_Money").isEmpty());
+    msgs.clear();
 
     // A refused amount clears the capitals and the amount control, so nothing stale can print.
     w.type("Txt_Money", QStringLiteral("1.234"));

@@ -5,12 +5,9 @@
 //   BM_BankTree               the main window's tree built into a fresh tree, 1,050 banks against 35
 //   BM_QueryWindowOpen        opening the query window, 1,000,000 history records against 100,000
 //   BM_VoucherOpenManyPayees  opening a cheque (FrmCheck) and a wire transfer (FrmTeleCredence) with 35,
-//                             10,000 and 100,000 payees: "per_record_us" from 35 to 10,000,
-//                             "per_record_100k_us" from 10,000 to 100,000, and "growth_100k_us" what a
-//                             payee costs more from 10,000 to 100,000 than from 35 to 10,000, the median
-//                             over the iterations of that difference in each (0 when a payee costs the
-//                             same however many there are; a cost every open or every payee pays alike
-//                             falls out of it, so no slower open or dearer payee makes it smaller)
+//                             10,000 and 100,000 payees: "per_record_us" from 35 to 10,000 and
+//                             "per_record_100k_us" from 10,000 to 100,000 (a payee that costs more the
+//                             more there are shows as the second larger than the first)
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
@@ -92,10 +89,8 @@ class Databases {
 // are the databases' sizes, smallest first. The fastest time on each (on a shared machine the fastest run
 // is the one least disturbed). What the records cost is the time they add: "per_record_us" is the second
 // database's time less the first's over the records it has more; with three, "per_record_100k_us" is the
-// same for the third over the second, and "growth_100k_us" the median over the iterations of the one less
-// the other (0 when each added record costs the same however many there are). A cost that every open
-// pays alike, or that every record adds alike, falls out of the differences, so a slower open or a
-// dearer record never makes the growth look smaller.
+// same for the third over the second. A cost that every open pays alike falls out of the differences, so
+// a slower open never makes the records look cheaper, and a dearer record makes them dearer.
 void measureGrowth(benchmark::State& state, Databases& dbs, const std::vector<int>& records,
                    const std::function<void()>& once, const std::function<void()>& before = {}) {
     const size_t n = size_t(dbs.count());
@@ -126,14 +121,6 @@ void measureGrowth(benchmark::State& state, Databases& dbs, const std::vector<in
     if (n > 2) {
         state.counters["x100k_ms"] = 1000 * fastest[2];
         state.counters["per_record_100k_us"] = perRecord(fastest, 1, 2);
-        // How much more each record costs from the second size to the third than from the first to the
-        // second, iteration by iteration (the three opens of one iteration run back to back); the median.
-        std::vector<double> growth;
-        for (size_t k = 0; k < times[0].size(); ++k) {
-            const std::vector<double> t{times[0][k], times[1][k], times[2][k]};
-            growth.push_back(perRecord(t, 1, 2) - perRecord(t, 0, 1));
-        }
-        state.counters["growth_100k_us"] = median(growth);
     }
 }
 

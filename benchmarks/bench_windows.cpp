@@ -20,27 +20,36 @@
 //                          plain box's; "key_ms" the median of the window's key handling alone (up to the
 //                          repaint).
 //   BM_PrintWindow/<name>  one print of the filled window to a PDF file at 600 dpi through the Qt
-//                          printer path ("pdf_ms"). Beside it in every iteration, plain QPainter draws the
-//                          same texts, with the same fonts, at the same places, onto the same kind of PDF
-//                          device (the page the window printed, as the recording printer took it);
-//                          "ratio" is the window's fastest run over that one's fastest run (on a shared
-//                          machine the fastest run is the one least disturbed). Five repetitions: the
-//                          median of the five is the window's ratio. Where the test queue KestrovaKeep
-//                          is set up, every iteration also prints the window through it as the cashier
-//                          prints ("queue_ms", the fastest), and "requests" counts the HTTP requests that
-//                          print sends to the CUPS scheduler (CupsRequests.h); the kept job files are
-//                          taken away afterwards.
-// The record question is answered no, so the print alone is measured.
+//                          printer path, the record question answered no ("pdf_ms", the median). Beside
+//                          it in every iteration, the two taking turns to go first, plain QPainter draws
+//                          the page the window's design and its open layout row give (PlainPage: each
+//                          print item once, the text its box shows, at the place the row and the print
+//                          formula give, in its font) onto the same kind of PDF device ("qpainter_ms");
+//                          nothing of it is taken from what the program prints, so whatever the print
+//                          does beyond that page counts against it alone. "ratio" is the median over the
+//                          iterations of the print's time over the plain page's in the same iteration;
+//                          five repetitions, the median of the five is the window's ratio. Where the
+//                          window keeps a history, every iteration also prints it with the record
+//                          question answered yes ("keep_ms", the median, the history row written): the
+//                          row must be there, one per kept print, and is taken away again untimed, so
+//                          every kept print writes into a table of the same size. Where the test queue
+//                          KestrovaKeep is set up, every iteration also prints the window through it as
+//                          the cashier prints ("queue_ms", the fastest), and "requests" counts the HTTP
+//                          requests that print sends to the CUPS scheduler (CupsRequests.h); the kept
+//                          job files are taken away afterwards.
 #include "app/ModulePubvar.h"
 #include "app/Pictures.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
 #include "benchmarks/support/CupsRequests.h"
+#include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/print/QtPrinterSystem.h"
-#include "platform/print/RecordingPrinter.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
@@ -637,25 +646,132 @@ void typeKey(benchmark::State& state, const everywindow::WindowCase& c) {
     state.counters["key_ratio"] = median(withRepaint) / median(qt);
 }
 
-// The same page drawn by plain QPainter: the texts, their fonts and places as the job gave them.
+// The window's page as its design and its open layout row give it, drawn by plain QPainter: every print
+// item once, its text as the window's box shows it, at the place the row's columns and the print formula
+// give (layout units to pixels by layoutToDevice, the overall offset, the rotated feed's turned texts and
+// mirrored steps, the split in two lines, the per-character cells, the amount's digit cells and mark),
+// in the item's font (printFontHeight of its size, its weight). Nothing is taken from what the program
+// prints, so a heavier page of the program's is its own cost. Approximated: the mark stands at the
+// design's gap beyond the last cell (the gap of two decimals, of the rotated feed and the half step of
+// "USD" move it by less than a cell), and an item whose window works its text out itself (a password or
+// a bill number the window builds) prints the text its box shows.
 class PlainPage {
   public:
-    explicit PlainPage(const print::RecordingPrinterSystem::Job& job)
-        : m_landscape(job.orientation == print::Landscape) {
+    explicit PlainPage(const engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const engine::PrintDesign& p = d.print;
+        const db::Recordset* row = w.layoutRow();
+        const QString type = w.openPrinterType();
+        for (const auto& [t, o] : p.orientation)
+            if (t == type)
+                m_orientation = o;
+        if (!row || m_orientation == 0)
+            return;
+        const engine::PrinterTypeInfo* info = engine::findPrinterType(type);
+        const bool rotated = p.rotatedTypesTurn && info && info->rotated;
+        const double sign = rotated ? -1.0 : 1.0;
+        const double overallSign = rotated && p.subtractOverallWhenRotated ? -1.0 : 1.0;
+        const double overallLeft = row->number(engine::kOverallLeft);
+        const double overallTop = row->number(engine::kOverallTop);
         QPdfWriter probe(QString{});
         probe.setResolution(Dpi);
-        for (const auto& t : job.texts) {
-            const QFont f = print::fontOf(t.font);
-            m_texts.append({t.text, print::textPlacement(t.font.escapement, t.x, t.y), f,
-                            QFontMetricsF(f, &probe).ascent()});
+        const auto fontOf = [&](double size, int weight) {
+            const QFont f =
+                print::fontOf({engine::printFontHeight(size, Dpi), weight, rotated ? 1800 : 0, p.fontFace});
+            return std::pair{f, QFontMetricsF(f, &probe).ascent()};
+        };
+        const auto [baseFont, baseAscent] = fontOf(p.baseFontSize, 0);
+        const QString typedAmount = w.textOf(d.amount.typedBox);
+        const engine::MoneyCells cells = engine::moneyDigits(typedAmount);
+
+        for (const engine::PrintItem& item : p.items) {
+            if (!std::all_of(item.gates.begin(), item.gates.end(),
+                             [&w](const QString& g) { return w.isTicked(g); }))
+                continue;
+            const double X = row->number(item.leftColumn) + overallSign * overallLeft;
+            const double Y = row->number(item.topColumn) + overallSign * overallTop;
+            const double m = item.mirrorWhenRotated ? sign : 1.0;
+            double size = p.baseFontSize;
+            if (!item.fontSizeColumn.isEmpty())
+                size = row->number(item.fontSizeColumn);
+            else if (item.fontSize > 0)
+                size = item.fontSize;
+            const bool ownFont = size != p.baseFontSize || item.weight != 0;
+            const auto [font, ascent] = ownFont && item.kind != engine::PrintKind::Amount
+                                            ? fontOf(size, item.weight)
+                                            : std::pair{baseFont, baseAscent};
+            const auto add = [&](double x, double y, const QString& text) {
+                m_texts.append({text,
+                                print::textPlacement(rotated ? 1800 : 0, engine::layoutToDevice(Dpi, x),
+                                                     engine::layoutToDevice(Dpi, y)),
+                                font, ascent});
+            };
+            const QString shown =
+                p.joinLines ? engine::withoutLineBreaks(w.textOf(item.source)) : w.textOf(item.source);
+            switch (item.kind) {
+            case engine::PrintKind::Amount: {
+                if (cells.count <= 0)
+                    break;
+                const double s = row->number(item.spacingColumn);
+                const bool closed = !d.amount.closeTick.isEmpty() && w.isTicked(d.amount.closeTick);
+                for (int i = 1; i <= cells.count; ++i)
+                    add(X - m * s * (i - 1), Y, closed ? QString() : cells.cells.value(cells.count + 1 - i));
+                if (!item.currencyMark)
+                    break;
+                QString mark = d.amount.defaultMark;
+                for (const engine::CurrencyTick& t : d.amount.currencyTicks)
+                    if (w.isTicked(t.tick)) {
+                        mark = t.mark;
+                        break;
+                    }
+                const double gap = item.markGap < 0 ? d.amount.markGap : item.markGap;
+                add(X - m * gap - m * s * cells.count, Y, mark);
+                break;
+            }
+            case engine::PrintKind::Tick:
+                if (w.isTicked(item.source))
+                    add(X, Y, item.tickMark);
+                break;
+            case engine::PrintKind::Characters: {
+                const double s = row->number(item.spacingColumn);
+                const qsizetype n = shown.size();
+                const bool fromLast = item.anchorLastOn.contains(type);
+                for (qsizetype k = 0; k < n; ++k) {
+                    const double steps = fromLast ? -(double(n - 1 - k) + item.firstCharacterSteps)
+                                                  : double(k) + item.firstCharacterSteps;
+                    add(X + m * s * steps, Y, shown.mid(k, 1));
+                }
+                break;
+            }
+            case engine::PrintKind::Text: {
+                const double x =
+                    item.shortBelow > 0 && shown.size() < item.shortBelow ? X + m * item.shortDx : X;
+                if (item.perLineColumn.isEmpty() || row->isNull(item.perLineColumn)) {
+                    add(x, Y, shown);
+                    break;
+                }
+                const double perLine = row->number(item.perLineColumn);
+                const auto [first, second] = engine::wrapInTwo(shown, perLine);
+                add(x, Y, first);
+                if (!second.isEmpty())
+                    add(x + m * item.secondDx,
+                        Y + m * (item.secondDy + item.secondDyPerPoint * size +
+                                 item.secondDyPerLineCount * perLine),
+                        second);
+                break;
+            }
+            }
         }
     }
+    // False where the open row's printer type prints nothing.
+    bool prints() const { return m_orientation != 0; }
     bool draw(const QString& pdf) const {
         QPdfWriter printer(pdf);
         printer.setResolution(Dpi);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        printer.setPageOrientation(m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        printer.setPageOrientation(m_orientation == print::Landscape ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
         QPainter p;
         if (!p.begin(&printer))
             return false;
@@ -678,7 +794,7 @@ class PlainPage {
         QFont font;
         double ascent;
     };
-    bool m_landscape;
+    int m_orientation = 0;
     QList<Text> m_texts;
 };
 
@@ -714,6 +830,22 @@ void removeKeptJobs(const std::vector<int>& jobs) {
     }
 }
 
+// The rows of a history table.
+qint64 historyRows(const QString& table) {
+    QString error;
+    auto rs =
+        pub().Conn->query(QStringLiteral("SELECT count(*) AS n FROM ") + db::quotedName(table), {}, &error);
+    return rs ? qint64(rs->number(QStringLiteral("n"))) : -1;
+}
+
+// Takes the table's last row away again, so that every kept print writes into a table of the same size.
+bool removeLastRow(const QString& table) {
+    QString error;
+    const QString t = db::quotedName(table);
+    return pub().Conn->execute(
+        QStringLiteral("DELETE FROM %1 WHERE rowid = (SELECT max(rowid) FROM %1)").arg(t), {}, &error);
+}
+
 void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
@@ -722,40 +854,71 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     if (!w)
         return state.SkipWithError("the window cannot be opened and filled");
 
-    // The page the window prints, taken by the recording printer at the PDF's resolution.
-    print::RecordingPrinterSystem recorder;
-    recorder.dpiX = recorder.dpiY = Dpi;
-    print::setPrinters(&recorder);
-    const bool recorded =
-        w->printVoucher() && !recorder.jobs.isEmpty() && !recorder.lastJob().texts.isEmpty();
-    print::setPrinters(nullptr);
-    if (!recorded)
-        return state.SkipWithError(qPrintable(QStringLiteral("the window printed nothing: ") +
-                                              s.msgs.texts().join(QStringLiteral(" | "))));
-    const PlainPage plain(recorder.lastJob());
-
     print::QtPrinterSystem pdf;
     const QString windowPdf = s.prog.dir() + QStringLiteral("/window.pdf");
     const QString plainPdf = s.prog.dir() + QStringLiteral("/plain.pdf");
     pdf.setPdfOutput(windowPdf, Dpi);
+    // One untimed print and plain page first: the process's warm-up is no part of the figures, and a
+    // print leaves the amount box as it prints it ("12." as "12"), which the plain page reads.
+    print::setPrinters(&pdf);
+    const bool printed = w->printVoucher();
+    print::setPrinters(nullptr);
+    if (!printed || QFileInfo(windowPdf).size() == 0)
+        return state.SkipWithError(qPrintable(QStringLiteral("the window printed nothing: ") +
+                                              s.msgs.texts().join(QStringLiteral(" | "))));
+    const PlainPage plain(*w);
+    if (!plain.prints())
+        return state.SkipWithError("the open row's printer type prints nothing");
+    (void)plain.draw(plainPdf);
+
+    // The kept print: the record question answered yes, so the history row is written.
+    const QString history = w->design().history.table;
+    const QPair<QString, ui::Answer> keep{w->design().history.question, ui::Answer::Ok};
+
     // The same print through the test queue: the printer the cashier chose, as the program prints.
     print::QtPrinterSystem queue;
     const bool throughQueue = queueReady();
     pub().PrinterName = KeptQueue::name();
     const size_t jobsBefore = cupsJobsSent().size();
-    double window = 1e9, painter = 1e9, queued = 1e9;
-    std::vector<double> requests;
+    // Every iteration's times, in seconds: the print, the plain page, their quotient, the kept print.
+    std::vector<double> window, painter, ratios, kept, requests;
+    double queued = 1e9;
     bool ok = true;
+    QString fault;
+    bool plainFirst = false; // the print and the plain page take turns going first
     for (auto _ : state) {
+        double plainTime = 0;
+        const auto plainOnce = [&] {
+            const auto start = Clock::now();
+            ok = plain.draw(plainPdf) && ok;
+            plainTime = secondsSince(start);
+        };
+        if (plainFirst)
+            plainOnce();
         print::setPrinters(&pdf);
         auto start = Clock::now();
         ok = w->printVoucher() && ok;
         const double t = secondsSince(start);
-        window = std::min(window, t);
         state.SetIterationTime(t);
-        start = Clock::now();
-        ok = plain.draw(plainPdf) && ok;
-        painter = std::min(painter, secondsSince(start));
+        if (!plainFirst)
+            plainOnce();
+        plainFirst = !plainFirst;
+        window.push_back(t);
+        painter.push_back(plainTime);
+        ratios.push_back(t / plainTime);
+        if (!history.isEmpty()) {
+            const qint64 before = historyRows(history);
+            s.msgs.standingAnswers.append(keep);
+            start = Clock::now();
+            ok = w->printVoucher() && ok;
+            kept.push_back(secondsSince(start));
+            s.msgs.standingAnswers.removeAll(keep);
+            const qint64 written = historyRows(history) - before;
+            if (written != 1)
+                fault = QStringLiteral("a kept print wrote %1 history rows").arg(written);
+            else if (!removeLastRow(history))
+                fault = QStringLiteral("the kept history row could not be taken away");
+        }
         if (throughQueue) {
             print::setPrinters(&queue);
             const long asked = cupsRequests();
@@ -764,17 +927,23 @@ void printWindow(benchmark::State& state, const everywindow::WindowCase& c) {
             queued = std::min(queued, secondsSince(start));
             requests.push_back(double(cupsRequests() - asked));
         }
+        if (!fault.isEmpty())
+            break;
     }
     print::setPrinters(nullptr);
     const std::vector<int> jobs = cupsJobsSent();
     removeKeptJobs(std::vector<int>(jobs.begin() + std::ptrdiff_t(jobsBefore), jobs.end()));
+    if (!fault.isEmpty())
+        return state.SkipWithError(qPrintable(fault));
     if (!ok || QFileInfo(windowPdf).size() == 0)
         return state.SkipWithError(
             qPrintable(QStringLiteral("a print failed: ") + s.msgs.texts().join(QStringLiteral(" | "))));
     state.counters["texts"] = plain.texts();
-    state.counters["qpainter_ms"] = 1000 * painter;
-    state.counters["pdf_ms"] = 1000 * window;
-    state.counters["ratio"] = window / painter;
+    state.counters["qpainter_ms"] = 1000 * median(painter);
+    state.counters["pdf_ms"] = 1000 * median(window);
+    state.counters["ratio"] = median(ratios);
+    if (!history.isEmpty())
+        state.counters["keep_ms"] = 1000 * median(kept);
     if (throughQueue) {
         state.counters["queue_ms"] = 1000 * queued;
         state.counters["requests"] = median(requests);

@@ -187,13 +187,10 @@ void VoucherPreview::paintEvent(QPaintEvent* e) {
         if (!moved.isEmpty())
             update(moved);
     }
-    // A paint of the whole preview (but what the boxes on it cover) draws every caption; only a paint of a
-    // part, as a key repaints the few boxes it changed, asks which captions it meets.
-    QRegion unpainted = QRegion(rect()).subtracted(painted);
-    for (const QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!unpainted.isEmpty() && w->isVisible() && w->autoFillBackground())
-            unpainted -= w->geometry();
-    const bool whole = unpainted.isEmpty();
+    // A paint across the whole preview (the show, a move of the window) draws every caption and leaves
+    // the painter to keep out what the boxes on it cover; only a paint of a part, as a key repaints the few
+    // boxes it changed, asks which captions it meets.
+    const bool whole = painted.boundingRect().contains(rect());
 
     // Only the lines and captions in the part being painted; a dotted line is dotted whole even where
     // none of it shows.

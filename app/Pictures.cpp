@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -184,7 +185,11 @@ QIcon toolbarIcon(const QString& key) {
         QStringLiteral("Contact"), QStringLiteral("set_print"), QStringLiteral("Help")};
     if (!keys.contains(key))
         return {};
-    QIcon icon;
+    // Drawn once: every voucher window's print button shows the same picture, and it comes from no file.
+    static QHash<QString, QIcon> drawn;
+    QIcon& icon = drawn[key];
+    if (!icon.isNull())
+        return icon;
     for (int side : {32, 64}) {
         QPixmap pm(side, side);
         pm.fill(Qt::transparent);

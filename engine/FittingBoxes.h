@@ -34,7 +34,8 @@ struct SpreadNumber {
 };
 SpreadNumber spreadNumber(const QString& number, int blanks, const QFont& font, int width);
 
-// A box that fits its text again whenever the text, the font it is given or its size changes.
+// A box that fits its text again whenever the text, the font it is given or its size changes, from the
+// moment it shows.
 template <class Box> class FitsItsText : public Box {
   public:
     explicit FitsItsText(QWidget* parent) : Box(parent) {
@@ -60,8 +61,10 @@ template <class Box> class FitsItsText : public Box {
         Box::showEvent(e);
         refit();
     }
+    // A box is fitted when it shows and on every change while it shows: fitting the box of a window still
+    // being built, for each text, size and font it passes through, would show nothing.
     void refit() {
-        if (m_fitting)
+        if (m_fitting || !this->isVisible())
             return;
         m_fitting = true;
         fit();

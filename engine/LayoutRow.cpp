@@ -12,10 +12,13 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace engine {
 
@@ -46,6 +49,32 @@ QString FeedPicture(const QString& prefix, const QString& printerType) {
     }
     return {};
 }
+
+namespace {
+// The feed picture as Img_Format shows it: read and scaled to `room`. A window opens with the same picture
+// for its printer type time after time, so the scaled picture is kept, under the file's path, size and times
+// of change and the room it fills: a file replaced on disk, by this copy of the program or another, is read
+// again.
+QPixmap feedPictureFor(const QString& file, const QSize& room) {
+    const QFileInfo info(file);
+    const QString key = QStringLiteral("engine/feed/%1/%2/%3/%4/%5x%6")
+                            .arg(info.absoluteFilePath())
+                            .arg(info.size())
+                            .arg(info.lastModified().toMSecsSinceEpoch())
+                            .arg(info.metadataChangeTime().toMSecsSinceEpoch())
+                            .arg(room.width())
+                            .arg(room.height());
+    QPixmap scaled;
+    if (QPixmapCache::find(key, &scaled))
+        return scaled;
+    const QPixmap pm(file);
+    if (pm.isNull())
+        return pm;
+    scaled = pm.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmapCache::insert(key, scaled);
+    return scaled;
+}
+} // namespace
 
 std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
                                              const QString& key) {
@@ -129,10 +158,10 @@ void LayoutRow::setFeedPicture(const QString& type) {
     const QString file = FeedPicture(m_design.layout.picturePrefix, type);
     if (file.isEmpty())
         return;
-    QPixmap pm(file);
+    const QPixmap pm = feedPictureFor(file, img->size() - QSize(4, 4));
     if (pm.isNull())
         return;
-    img->setPixmap(pm.scaled(img->size() - QSize(4, 4), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    img->setPixmap(pm);
     img->setProperty("pictureFile", file);
 }
 

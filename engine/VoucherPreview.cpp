@@ -4,6 +4,7 @@
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
+#include <QChildEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -65,33 +66,65 @@ VoucherPreview::Basis VoucherPreview::basis() const {
     return b;
 }
 
+namespace {
+
+// The pixels each caption can shade: the boxes of its letters as the screen font renders them, and the
+// line they stand on (its advance, from ascent to descent), with two pixels around for antialiased edges.
+QList<QRect> inkOf(const QList<DrawnCaption>& captions) {
+    QList<QRect> ink;
+    ink.reserve(captions.size());
+    for (const DrawnCaption& c : captions) {
+        const QFontMetricsF m(c.font);
+        const QRectF letters = m.boundingRect(c.text).translated(c.baseline);
+        const QRectF line(c.baseline.x(), c.baseline.y() - m.ascent(), m.horizontalAdvance(c.text),
+                          m.height());
+        ink.append((letters | line).toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+    return ink;
+}
+
+} // namespace
+
 bool VoucherPreview::refreshCaptions() const {
     Basis now = basis();
     if (now == m_basis)
         return false;
     m_basis = std::move(now);
     m_drawn = workOutCaptions();
+    m_traced = false;
+    m_ink.clear();
     return true;
+}
+
+const QList<QRect>& VoucherPreview::ink() const {
+    if (m_ink.size() != m_drawn.size())
+        m_ink = inkOf(m_drawn);
+    return m_ink;
 }
 
 QList<DrawnCaption> VoucherPreview::drawnCaptions() const {
     refreshCaptions();
+    if (!m_traced) {
+        // A caption stands on a whole pixel, as the painter draws it, so its outline is where it shows.
+        for (DrawnCaption& c : m_drawn) {
+            QPainterPath letters;
+            letters.addText(c.baseline, c.font, c.text);
+            c.rect = letters.boundingRect();
+        }
+        m_traced = true;
+    }
     return m_drawn;
 }
 
 QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
     QList<DrawnCaption> out;
-    // A caption stands on a whole pixel, as the painter draws it, so its outline is where it shows.
+    // A caption stands on a whole pixel, as the painter draws it.
     const auto drawn = [&](const QString& text, const QFont& f, double left, int top) {
         DrawnCaption d;
         d.text = text;
         d.font = f;
         d.color = formInk();
-        const QPointF baseline(std::round(left), top + QFontMetrics(f).ascent());
-        d.baseline = baseline;
-        QPainterPath letters;
-        letters.addText(baseline, f, text);
-        d.rect = letters.boundingRect();
+        d.baseline = QPointF(std::round(left), top + QFontMetrics(f).ascent());
         return d;
     };
     for (const FormCaption& c : m_form.captions) {
@@ -124,24 +157,43 @@ QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
     return out;
 }
 
+void VoucherPreview::childEvent(QChildEvent* e) {
+    QWidget::childEvent(e);
+    // An amount control paints over the preview and moves its boxes without the preview hearing of it (a
+    // wider symbol, fewer boxes): its paints are watched, so the units over its boxes follow them.
+    if (e->type() == QEvent::ChildPolished && qobject_cast<ui::PostInput*>(e->child()))
+        e->child()->installEventFilter(this);
+}
+
+bool VoucherPreview::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Paint && m_basis.width >= 0 && basis() != m_basis)
+        update();
+    return QWidget::eventFilter(watched, e);
+}
+
 void VoucherPreview::paintEvent(QPaintEvent* e) {
-    // Captions that moved (a box moved or changed its mark) are drawn again where they were and are.
-    const auto inkOf = [](const DrawnCaption& c) { return c.rect.toAlignedRect().adjusted(-2, -2, 2, 2); };
-    QRegion moved;
+    const QRegion& painted = e->region();
+    // Captions that moved since they were drawn (a box moved or changed its mark) are drawn again where
+    // they were and are.
     const QList<DrawnCaption> before = m_drawn;
-    if (refreshCaptions()) {
-        for (const DrawnCaption& c : before)
-            moved += inkOf(c);
-        for (const DrawnCaption& c : m_drawn)
-            moved += inkOf(c);
-        moved -= e->region();
+    const QList<QRect> inkBefore = m_ink;
+    if (refreshCaptions() && !before.isEmpty()) {
+        QRegion moved;
+        for (const QRect& r : inkBefore.size() == before.size() ? inkBefore : inkOf(before))
+            moved += r;
+        for (const QRect& r : ink())
+            moved += r;
+        moved -= painted;
         if (!moved.isEmpty())
             update(moved);
     }
+    // A paint across the whole preview (the show, a move of the window) draws every caption and leaves
+    // the painter to keep out what the boxes on it cover; only a paint of a part, as a key repaints the few
+    // boxes it changed, asks which captions it meets.
+    const bool whole = painted.boundingRect().contains(rect());
 
-    // Only the lines and captions in the part being painted: a key repaints the few boxes it changed,
-    // and a dotted line is dotted whole even where none of it shows.
-    const QRegion& painted = e->region();
+    // Only the lines and captions in the part being painted; a dotted line is dotted whole even where
+    // none of it shows.
     QPainter p(this);
     QPen form(formInk());
     form.setStyle(Qt::DotLine);
@@ -151,8 +203,9 @@ void VoucherPreview::paintEvent(QPaintEvent* e) {
         if (painted.intersects(QRect(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)))
             p.drawLine(line);
     }
-    for (const DrawnCaption& c : std::as_const(m_drawn)) {
-        if (!painted.intersects(inkOf(c)))
+    for (qsizetype i = 0; i < m_drawn.size(); ++i) {
+        const DrawnCaption& c = m_drawn[i];
+        if (!whole && !painted.intersects(ink()[i]))
             continue;
         p.setPen(c.color);
         p.setFont(c.font);

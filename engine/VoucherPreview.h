@@ -68,6 +68,8 @@ class VoucherPreview : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override;
+    void childEvent(QChildEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     // What the captions' fonts and places are worked out from: the preview's width and font, and each
@@ -90,12 +92,19 @@ class VoucherPreview : public QWidget {
     Basis basis() const;
     QList<DrawnCaption> workOutCaptions() const;
     // The captions as drawn, worked out again only when their basis changed; true when they changed.
+    // Their letters' outlines are left to drawnCaptions(): tracing them costs more than drawing them, and
+    // a paint needs no more than the pixels each caption can shade.
     bool refreshCaptions() const;
+    // For each drawn caption, every pixel its letters can shade; worked out once a paint of a part of the
+    // preview needs them.
+    const QList<QRect>& ink() const;
 
     FormPicture m_form;
     GuideLines m_guide;
     mutable Basis m_basis; // its width -1 until the captions are first worked out
     mutable QList<DrawnCaption> m_drawn;
+    mutable QList<QRect> m_ink;    // ink(), empty until needed
+    mutable bool m_traced = false; // whether m_drawn holds its letters' outlines
 };
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
+#include <QScreen>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -86,7 +88,7 @@ TEST(PreviewUnits, TheAmountControlDrawsItsBoxesAgainAfterEveryChange) {
 
 // The preview works its captions out once and keeps them while nothing they stand on changes: when the
 // amount control takes another symbol, font or place after the preview was painted, the units follow
-// their boxes.
+// their boxes, and the screen, repainted only where the change asked, shows them there and nowhere else.
 TEST(PreviewUnits, TheUnitsFollowTheirBoxesWhenTheAmountControlChanges) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
@@ -100,6 +102,18 @@ TEST(PreviewUnits, TheUnitsFollowTheirBoxesWhenTheAmountControlChanges) {
     d->show();
     QApplication::processEvents();
     const auto unitsStandOverTheirBoxes = [&](const char* after) {
+        // A paint that finds the units moved asks for their old and new places to be painted again: the
+        // event loop's next turns paint them.
+        for (int turn = 0; turn < 3; ++turn)
+            QApplication::processEvents();
+        const QPoint at = preview->mapTo(d.get(), QPoint(0, 0));
+        const QImage screen =
+            d->screen()
+                ->grabWindow(d->winId(), at.x(), at.y(), preview->width(), preview->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = preview->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(screen, whole) << after;
         int units = 0;
         for (const engine::DrawnCaption& c : preview->drawnCaptions()) {
             if (c.cells != cells)

@@ -1,10 +1,20 @@
 #include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <memory>
+#include <utility>
 
 using namespace engine;
 
@@ -28,6 +38,39 @@ TEST(FeedPicture, NamedByPrefixAndCodeAndMatchedWithoutRegardToCase) {
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), InkjetVerticalCentre).isEmpty()); // no picture code
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), QStringLiteral("针式打印机")).isEmpty());
     setProgramDir(QString());
+}
+
+// The feed picture a window shows is the file as it is when the window opens: a picture replaced on disk, by
+// this copy of the program or another, shows from the next window on, however often the old one was shown.
+TEST(FeedPicture, AWindowShowsThePictureFileAsItIsWhenItOpens) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    pub().CurrentBank = QStringLiteral("中国工商银行");
+    const auto opened = [] {
+        std::unique_ptr<QDialog> d(createWindow(QStringLiteral("FrmTeleCredence")));
+        const auto* img = d ? d->findChild<QLabel*>(QStringLiteral("Img_Format")) : nullptr;
+        return img ? std::pair(img->property("pictureFile").toString(), img->pixmap().toImage())
+                   : std::pair(QString(), QImage());
+    };
+    const auto [file, first] = opened();
+    ASSERT_FALSE(file.isEmpty());
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(opened().second, first);
+
+    QImage drawn(QImage(file).size(), QImage::Format_RGB32);
+    drawn.fill(Qt::darkRed);
+    ASSERT_TRUE(drawn.save(file, "JPG"));
+    const auto [again, replaced] = opened();
+    EXPECT_EQ(again, file);
+    ASSERT_EQ(replaced.size(), first.size());
+    const auto isTheNewDrawing = [](const QImage& shown) {
+        const QColor middle = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        const QColor red(Qt::darkRed);
+        return std::abs(middle.red() - red.red()) < 16 && std::abs(middle.green() - red.green()) < 16 &&
+               std::abs(middle.blue() - red.blue()) < 16;
+    };
+    EXPECT_FALSE(isTheNewDrawing(first));
+    EXPECT_TRUE(isTheNewDrawing(replaced));
 }
 
 TEST(PrinterTypes, ListFeedGroupsAndExactComparison) {

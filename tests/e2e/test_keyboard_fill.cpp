@@ -1,7 +1,7 @@
 // A fast cashier fills a voucher with the keyboard alone: the window opens with the cursor in the first
 // box, the texts are typed row by row with Tab between them, a stored party is picked from its list with
-// the arrow key, one more Tab reaches the print button and Space prints. Everything typed or picked is on
-// the paper at its item.
+// the arrow key, then what is typed only on the form, and one more Tab after it reaches the print button
+// and Space prints. Everything typed or picked is on the paper at its item.
 
 #include "app/ModulePubvar.h"
 #include "engine/PrintMath.h"
@@ -118,6 +118,9 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
             key(Qt::Key_Tab);
         }
         const engine::VoucherDesign& d = w->design();
+        // What is typed only on the form and left as it stands (a date, a number, a password) is passed.
+        for (int i = 0; i < 40 && w->control(d.preview)->isAncestorOf(QApplication::focusWidget()); ++i)
+            key(Qt::Key_Tab);
         ASSERT_EQ(controlHolding(*w, QApplication::focusWidget()), w->control(d.print.printButton));
         const qsizetype jobs = printer.jobs.size();
         key(Qt::Key_Space);

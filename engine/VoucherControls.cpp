@@ -298,6 +298,27 @@ bool isEntry(const QWidget* c) {
            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
+// The controls in columns standing side by side, each column whole before the next, from the left: a
+// column is what lies between two upright gaps that none of the controls crosses. Each column in
+// reading order.
+void sortInColumns(QList<QWidget*>& controls, const QWidget* window) {
+    auto place = [window](const QWidget* c) { return placeOnWindow(c, window); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
+    QList<QWidget*> sorted;
+    for (qsizetype first = 0; first < controls.size();) {
+        int right = place(controls[first]).right();
+        qsizetype end = first + 1;
+        for (; end < controls.size() && place(controls[end]).left() <= right; ++end)
+            right = std::max(right, place(controls[end]).right());
+        QList<QWidget*> column = controls.mid(first, end - first);
+        sortInReadingOrder(column, window);
+        sorted << column;
+        first = end;
+    }
+    controls = sorted;
+}
+
 // The boxes on the voucher that something the cashier types or picks fills: the copies of lists and
 // boxes, the parties' boxes, what the amount writes, the dates a picker or the typed date writes, and
 // what the window's own handlers fill.
@@ -341,7 +362,8 @@ void VoucherControls::orderKeys() {
     // what the cashier types only on the picture (the boxes and ticks no other box fills: the typed
     // amount where the form has it there, a password, the rows of a table), the print button, the
     // picture's boxes that the entries fill, the other boxes and ticks (the print options), the other
-    // buttons, the printer list and the adjuster; each group in reading order.
+    // buttons, the printer list and the adjuster; each group in reading order, the picture's typed boxes
+    // one column whole before the next where the form is read in columns.
     auto within = [](const QWidget* frame, const QWidget* c) { return frame && frame->isAncestorOf(c); };
     QWidget* entryFrame = control(m_design.entryFrame);
     QWidget* picture = m_preview;
@@ -369,9 +391,12 @@ void VoucherControls::orderKeys() {
     for (QWidget* c : std::as_const(chain))
         groups[groupOf(c)].append(c);
     QList<QWidget*> ruled;
-    for (QList<QWidget*>& g : groups) {
-        sortInReadingOrder(g, m_window);
-        ruled << g;
+    for (int g = 0; g < Groups; ++g) {
+        if (g == Typed && m_design.pictureInColumns)
+            sortInColumns(groups[g], m_window);
+        else
+            sortInReadingOrder(groups[g], m_window);
+        ruled << groups[g];
     }
 
     // Where the window's description gives its order, the controls it names lead (a frame stands for

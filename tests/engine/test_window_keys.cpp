@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -226,10 +227,10 @@ QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
 
 // Tab from the first focus, window by window: first the entry frame's boxes and lists in the reading
 // order of their places, then what the cashier types only on the picture (no other box fills it) in
-// reading order, then the print button, then the picture's boxes the entries fill, the other boxes and ticks,
-// the other buttons (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control
-// once. A window whose description gives its own order starts with that order. Shift+Tab walks the same way
-// back.
+// reading order, or one column whole before the next where the form is read in columns, then the print
+// button, then the picture's boxes the entries fill, the other boxes and ticks, the other buttons
+// (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once. A window
+// whose description gives its own order starts with that order. Shift+Tab walks the same way back.
 void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
     enum Rank { Fill, Typed, Print, Filled, Options, Buttons, Printer, Adjuster };
     const engine::VoucherDesign& d = w->design();
@@ -289,11 +290,17 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         toType.sort();
         EXPECT_EQ(first.join(u' ').toStdString(), toType.join(u' ').toStdString())
             << "the cursor starts in the first box and Tab walks every box to type first";
-        // Each group in reading order.
-        for (qsizetype i = 1; i < typed.size() && i < ring.size(); ++i) {
-            if (rankOf(ring[i - 1]) != rankOf(ring[i]))
+        // Each group in reading order; where the picture is read in columns, a column starts with a box
+        // standing right of every box typed on the picture before it.
+        int columnRight = std::numeric_limits<int>::min();
+        for (qsizetype i = 0; i < typed.size() && i < ring.size(); ++i) {
+            const QRect b = placeOf(ring[i], w);
+            const bool newColumn = d.pictureInColumns && rankOf(ring[i]) == Typed && b.left() > columnRight;
+            if (rankOf(ring[i]) == Typed)
+                columnRight = std::max(columnRight, b.right());
+            if (i == 0 || rankOf(ring[i - 1]) != rankOf(ring[i]) || newColumn)
                 continue;
-            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
+            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), b))
                 << ring[i]->objectName().toStdString() << " after "
                 << ring[i - 1]->objectName().toStdString();
         }
@@ -323,6 +330,30 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
 TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
     storeAWholeParty();
     EXPECT_GT(forEachWindow(walksTheEntryRowsFirst), 40);
+}
+
+// The back of a cheque is read one column whole before the next: a cashier who tabs from the first box
+// types the left endorsement's endorsee, lines and date, then the right one's (the cash cheque's back: the
+// additional information on the left, then the payee's lines, date and issuing authority on the right),
+// and reaches the print button after the last of them.
+TEST_F(WindowKeys, TheEndorsementsAreWalkedOneColumnWhole) {
+    const QStringList transfer{
+        u"Txt_Book1"_s,  u"Txt_left1"_s, u"Txt_left2"_s,  u"Txt_left3"_s,  u"Txt_left4"_s,  u"Txt_Year1"_s,
+        u"Txt_Month1"_s, u"Txt_Day1"_s,  u"Txt_Book2"_s,  u"Txt_right1"_s, u"Txt_right2"_s, u"Txt_right3"_s,
+        u"Txt_right4"_s, u"Txt_Year2"_s, u"Txt_Month2"_s, u"Txt_Day2"_s,   u"Img_Print"_s};
+    const QStringList cash{u"Cmb_ID"_s,    u"CmbIDName"_s, u"Cmb_Payee"_s,  u"Txt_left1"_s,  u"Txt_left2"_s,
+                           u"Txt_left3"_s, u"Txt_left4"_s, u"Txt_right1"_s, u"Txt_right2"_s, u"Txt_right3"_s,
+                           u"Txt_Year"_s,  u"Txt_Month"_s, u"Txt_Day"_s,    u"Txt_Auth"_s,   u"Img_Print"_s};
+    for (const auto& [window, walk] :
+         {std::pair{u"FrmCheckBook_zhuanzhang"_s, transfer}, std::pair{u"FrmCheckBook"_s, cash}}) {
+        SCOPED_TRACE(window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, treeBankOf(window));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_EQ(namesOf(tabRing(*w).mid(0, walk.size())).join(u' ').toStdString(),
+                  walk.join(u' ').toStdString());
+    }
 }
 
 // A window opened where no layout row was ever used has its print button and adjuster disabled; the

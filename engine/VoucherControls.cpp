@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QSet>
 #include <QTextDocument>
 #include <QToolButton>
 #include <algorithm>
@@ -297,6 +298,49 @@ bool isEntry(const QWidget* c) {
            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
+// The controls in columns standing side by side, each column whole before the next, from the left: a
+// column is what lies between two upright gaps that none of the controls crosses. Each column in
+// reading order.
+void sortInColumns(QList<QWidget*>& controls, const QWidget* window) {
+    auto place = [window](const QWidget* c) { return placeOnWindow(c, window); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
+    QList<QWidget*> sorted;
+    for (qsizetype first = 0; first < controls.size();) {
+        int right = place(controls[first]).right();
+        qsizetype end = first + 1;
+        for (; end < controls.size() && place(controls[end]).left() <= right; ++end)
+            right = std::max(right, place(controls[end]).right());
+        QList<QWidget*> column = controls.mid(first, end - first);
+        sortInReadingOrder(column, window);
+        sorted << column;
+        first = end;
+    }
+    controls = sorted;
+}
+
+// The boxes on the voucher that something the cashier types or picks fills: the copies of lists and
+// boxes, the parties' boxes, what the amount writes, the dates a picker or the typed date writes, and
+// what the window's own handlers fill.
+QSet<QString> filledBoxes(const VoucherDesign& d) {
+    QSet<QString> filled(d.filledBoxes.begin(), d.filledBoxes.end());
+    for (const ListCopy& c : d.listCopies)
+        filled.unite(QSet<QString>(c.targets.begin(), c.targets.end()));
+    for (const BoxCopy& c : d.boxCopies)
+        filled.insert(c.target);
+    for (const PartySide& p : d.parties)
+        filled.unite({p.nameBox, p.accountBox, p.bankBox, p.provinceBox, p.cityBox, p.addressBox});
+    const AmountDesign& a = d.amount;
+    filled.unite({a.control, a.capitalsTarget, a.figuresTarget, a.typedCopyTarget});
+    filled.unite(QSet<QString>(a.mirrors.begin(), a.mirrors.end()));
+    const DateDesign& t = d.date;
+    filled.unite({t.yearCaps, t.monthCaps, t.dayCaps});
+    if (!t.picker.isEmpty())
+        filled.unite({t.yearBox, t.monthBox, t.dayBox, t.pickerTextBox});
+    filled.remove(QString());
+    return filled;
+}
+
 } // namespace
 
 void VoucherControls::orderKeys() {
@@ -314,22 +358,20 @@ void VoucherControls::orderKeys() {
             chain.append(named);
     }
 
-    // The engine's order, in groups: what the cashier fills (the entry frame's boxes and lists, then the
-    // typed amount box where the form has it on the picture; a window whose entry frame holds nothing to
-    // fill is filled on the picture: its boxes, lists and ticks), the print button, the picture's own
-    // boxes and ticks, the other boxes and ticks (the print options), the other buttons, the printer
-    // list and the adjuster; each group in reading order.
+    // The engine's order, in groups: what the cashier fills in the entry frame (its boxes and lists),
+    // what the cashier types only on the picture (the boxes and ticks no other box fills: the typed
+    // amount where the form has it there, a password, the rows of a table), the print button, the
+    // picture's boxes that the entries fill, the other boxes and ticks (the print options), the other
+    // buttons, the printer list and the adjuster; each group in reading order, the picture's typed boxes
+    // one column whole before the next where the form is read in columns.
     auto within = [](const QWidget* frame, const QWidget* c) { return frame && frame->isAncestorOf(c); };
     QWidget* entryFrame = control(m_design.entryFrame);
-    if (std::none_of(chain.begin(), chain.end(),
-                     [&](QWidget* c) { return within(entryFrame, c) && isEntry(c); }))
-        entryFrame = nullptr;
     QWidget* picture = m_preview;
-    QWidget* amount = control(m_design.amount.typedBox);
     QWidget* print = control(m_design.print.printButton);
     QWidget* printerFrame = control(m_design.printerFrame);
     QWidget* adjuster = control(m_design.adjuster.frame);
-    enum Group { Fill, Amount, Print, Picture, Options, Buttons, Printer, Adjuster, Groups };
+    const QSet<QString> filled = filledBoxes(m_design);
+    enum Group { Fill, Typed, Print, Filled, Options, Buttons, Printer, Adjuster, Groups };
     auto groupOf = [&](QWidget* c) {
         if (c == print)
             return Print;
@@ -339,10 +381,8 @@ void VoucherControls::orderKeys() {
             return Adjuster;
         if (within(entryFrame, c) && isEntry(c))
             return Fill;
-        if (c == amount && entryFrame)
-            return Amount;
         if (within(picture, c))
-            return entryFrame ? Picture : Fill;
+            return filled.contains(c->objectName()) ? Filled : Typed;
         if (isEntry(c) || qobject_cast<QCheckBox*>(c))
             return Options;
         return Buttons;
@@ -351,9 +391,12 @@ void VoucherControls::orderKeys() {
     for (QWidget* c : std::as_const(chain))
         groups[groupOf(c)].append(c);
     QList<QWidget*> ruled;
-    for (QList<QWidget*>& g : groups) {
-        sortInReadingOrder(g, m_window);
-        ruled << g;
+    for (int g = 0; g < Groups; ++g) {
+        if (g == Typed && m_design.pictureInColumns)
+            sortInColumns(groups[g], m_window);
+        else
+            sortInReadingOrder(groups[g], m_window);
+        ruled << groups[g];
     }
 
     // Where the window's description gives its order, the controls it names lead (a frame stands for

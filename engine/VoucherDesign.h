@@ -554,12 +554,20 @@ struct VoucherDesign {
     QList<PartySide> parties; // filled at load before loadEntries()
     // The frame the cashier fills in. The keyboard order is one rule for every window: the window opens
     // with the cursor in this frame's first box, and Tab walks its boxes, lists and date pickers in
-    // reading order (row by row from the top, each row from the left), then the typed amount box where
-    // the form has it on the picture, then the print button, the picture's own boxes and ticks, the
-    // other boxes and ticks, the other buttons, the printer list and the adjuster, each in reading order.
-    // A window without this frame, or whose frame holds nothing to type into, is filled on its picture:
-    // the picture's boxes, lists and ticks lead, in reading order, then the print button and the rest.
+    // reading order (row by row from the top, each row from the left), then what the cashier types only
+    // on the picture (its boxes and ticks that no other box fills), then the print button, the picture's
+    // boxes that the entries fill, the other boxes and ticks, the other buttons, the printer list and the
+    // adjuster, each in reading order. A window without this frame, or whose frame holds nothing to type
+    // into, starts with what is typed on the picture.
     QString entryFrame = QStringLiteral("Frame_Operateion");
+    // The picture is read in columns standing side by side, one whole before the next (the endorsements:
+    // endorsee, lines and date of one column, then the next): what the cashier types only on the picture
+    // is walked so, a column being what lies between two upright gaps that none of those boxes crosses.
+    bool pictureInColumns = false;
+    // Boxes on the picture that the window's own handlers fill from what is typed elsewhere (a total
+    // worked out from its rows): the keyboard passes them after the print button, as it does the boxes
+    // the engine's copies fill.
+    QStringList filledBoxes;
     // Where the window's description gives its own keyboard order: the controls that lead it, in this
     // order (a frame stands for the controls in it, in the rule's order); the first of them has the
     // focus when the window opens, and the others follow the rule. Empty: the rule alone.

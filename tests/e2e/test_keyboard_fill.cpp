@@ -1,7 +1,7 @@
 // A fast cashier fills a voucher with the keyboard alone: the window opens with the cursor in the first
 // box, the texts are typed row by row with Tab between them, a stored party is picked from its list with
-// the arrow key, one more Tab reaches the print button and Space prints. Everything typed or picked is on
-// the paper at its item.
+// the arrow key, then what is typed only on the form, and one more Tab after it reaches the print button
+// and Space prints. Everything typed or picked is on the paper at its item.
 
 #include "app/ModulePubvar.h"
 #include "engine/PrintMath.h"
@@ -74,6 +74,51 @@ const QList<KeyboardCase>& keyboardCases() {
          partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s, u"2026"_s, u"01"_s, u"05"_s}},
         {u"FrmReckoning"_s, parties + QList<Stop>{{u"Cmb_BillClass"_s, 1}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
          partyTexts + QStringList{u"壹仟贰佰叁拾肆元伍角整"_s}},
+        // The rows typed only on the form follow the entry frame, row by row, before the print button.
+        {u"Frm_MSbuy"_s,
+         parties.mid(0, 2) + QList<Stop>{{u"txt_Year"_s},
+                                         {u"txt_Month"_s},
+                                         {u"txt_Day"_s},
+                                         {u"Txt_type1"_s, 0, u"转账支票"_s},
+                                         {u"Txt_num1"_s, 0, u"25"_s},
+                                         {u"Txt_begin1"_s, 0, u"10200301"_s},
+                                         {u"Txt_end1"_s, 0, u"10200325"_s},
+                                         {u"Txt_type2"_s, 0, u"现金支票"_s},
+                                         {u"Txt_num2"_s, 0, u"10"_s},
+                                         {u"Txt_begin2"_s, 0, u"20300101"_s},
+                                         {u"Txt_end2"_s, 0, u"20300110"_s},
+                                         {u"Txt_type3"_s},
+                                         {u"Txt_num3"_s},
+                                         {u"Txt_begin3"_s},
+                                         {u"Txt_end3"_s},
+                                         {u"Txt_type4"_s},
+                                         {u"Txt_num4"_s},
+                                         {u"Txt_begin4"_s},
+                                         {u"Txt_end4"_s},
+                                         {u"Txt_backup"_s, 0, u"自用"_s}},
+         partyTexts.mid(0, 2) + QStringList{u"转账支票"_s, u"25"_s, u"10200301"_s, u"10200325"_s,
+                                            u"现金支票"_s, u"10"_s, u"20300101"_s, u"20300110"_s, u"自用"_s}},
+        // The back of a transfer cheque is written one endorsement whole before the next: what is typed for
+        // the left one never lands in the right one.
+        {u"FrmCheckBook_zhuanzhang"_s,
+         {{u"Txt_Book1"_s, 0, u"乙方公司"_s},
+          {u"Txt_left1"_s, 0, u"第一行"_s},
+          {u"Txt_left2"_s, 0, u"第二行"_s},
+          {u"Txt_left3"_s, 0, u"第三行"_s},
+          {u"Txt_left4"_s, 0, u"第四行"_s},
+          {u"Txt_Year1"_s},
+          {u"Txt_Month1"_s},
+          {u"Txt_Day1"_s},
+          {u"Txt_Book2"_s, 0, u"丙方公司"_s},
+          {u"Txt_right1"_s, 0, u"委托收款"_s},
+          {u"Txt_right2"_s, 0, u"右二行"_s},
+          {u"Txt_right3"_s, 0, u"右三行"_s},
+          {u"Txt_right4"_s, 0, u"右四行"_s},
+          {u"Txt_Year2"_s},
+          {u"Txt_Month2"_s},
+          {u"Txt_Day2"_s}},
+         {u"乙方公司"_s, u"第一行"_s, u"第二行"_s, u"第三行"_s, u"第四行"_s, u"丙方公司"_s, u"委托收款"_s,
+          u"右二行"_s, u"右三行"_s, u"右四行"_s}},
     };
     return c;
 }
@@ -118,6 +163,9 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
             key(Qt::Key_Tab);
         }
         const engine::VoucherDesign& d = w->design();
+        // What is typed only on the form and left as it stands (a date, a number, a password) is passed.
+        for (int i = 0; i < 40 && w->control(d.preview)->isAncestorOf(QApplication::focusWidget()); ++i)
+            key(Qt::Key_Tab);
         ASSERT_EQ(controlHolding(*w, QApplication::focusWidget()), w->control(d.print.printButton));
         const qsizetype jobs = printer.jobs.size();
         key(Qt::Key_Space);

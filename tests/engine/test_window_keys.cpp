@@ -6,6 +6,7 @@
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
@@ -26,9 +27,12 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class WindowKeys : public ::testing::Test {
   protected:
@@ -46,6 +50,11 @@ class WindowKeys : public ::testing::Test {
                                          msgs.clear();
                                          check(name, &w);
                                      });
+    }
+    // A stored party with every column a pick fills the boxes from, so that a pick shows what it fills.
+    void storeAWholeParty() {
+        prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市, 地址) "
+                  "VALUES ('甲方公司', '6222001', '工行北京分行', '北京', '海淀', '某路一号')"_s);
     }
     // A key pressed where the focus is.
     static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -166,58 +175,108 @@ QStringList namesOf(const QList<QWidget*>& controls) {
     return names;
 }
 
+// The boxes and ticks on the picture that something else the cashier types, picks or ticks fills, as
+// the window shows it: every box, list, date picker and tick of the window (but the adjuster's and the
+// printer's) is given a text, emptied and given another (a list then its first entry, a picker another
+// date, a tick a click) in turn, and a box of the picture that changes meanwhile is filled by it.
+QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
+    const engine::VoucherDesign& d = w->design();
+    QWidget* picture = w->control(d.preview);
+    const auto in = [w](const QString& frame, const QWidget* c) {
+        const QWidget* f = w->control(frame);
+        return f && f->isAncestorOf(c);
+    };
+    QList<QWidget*> controls;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && w->control(c->objectName()) == c && !in(d.adjuster.frame, c) &&
+            !in(d.printerFrame, c))
+            controls << c;
+    const auto shown = [&] {
+        QHash<QWidget*, QString> texts;
+        for (QWidget* c : std::as_const(controls))
+            if (picture->isAncestorOf(c))
+                texts[c] = qobject_cast<QCheckBox*>(c)
+                               ? QString::number(qobject_cast<QCheckBox*>(c)->checkState())
+                               : shownText(c);
+        return texts;
+    };
+    QSet<QWidget*> filled;
+    for (QWidget* source : std::as_const(controls)) {
+        if (!source->isVisible() || !source->isEnabled())
+            continue;
+        for (const QString& text : {u"12"_s, QString(), u"11"_s}) {
+            const QHash<QWidget*, QString> before = shown();
+            if (auto* list = qobject_cast<ui::ComboBox*>(source)) {
+                list->setText(text);
+                if (!text.isEmpty() && list->count() > 0)
+                    list->pick(0);
+            } else if (auto* picker = qobject_cast<QDateEdit*>(source)) {
+                picker->setDate(picker->date().addDays(40));
+            } else if (auto* tick = qobject_cast<QCheckBox*>(source)) {
+                tick->click();
+            } else if (!typeInto(source, text)) {
+                break;
+            }
+            for (const auto [c, was] : shown().asKeyValueRange())
+                if (c != source && before.value(c) != was)
+                    filled.insert(c);
+        }
+    }
+    return filled;
+}
+
 // Tab from the first focus, window by window: first the entry frame's boxes and lists in the reading
-// order of their places, and the typed amount box where the form has it on the picture (a window whose
-// entry frame holds nothing to fill: the picture's boxes, lists and ticks), then the print button, then
-// the picture's own boxes and ticks, the other boxes and ticks, the other buttons (恢复默认位置 and 退出
-// among them), the printer list and the adjuster; every control once. A window whose description gives
-// its own order starts with that order. Shift+Tab walks the same way back.
+// order of their places, then what the cashier types only on the picture (no other box fills it) in
+// reading order, or one column whole before the next where the form is read in columns, then the print
+// button, then the picture's boxes the entries fill, the other boxes and ticks, the other buttons
+// (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once. A window
+// whose description gives its own order starts with that order. Shift+Tab walks the same way back.
 void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
-    enum Rank { Fill, Amount, Print, Picture, Options, Buttons, Printer, Adjuster };
+    enum Rank { Fill, Typed, Print, Filled, Options, Buttons, Printer, Adjuster };
     const engine::VoucherDesign& d = w->design();
     const auto takesKeys = [w](const QWidget* c) {
         return w->control(c->objectName()) == c && (c->focusPolicy() & Qt::TabFocus) && c->isVisible() &&
                c->isEnabled();
     };
-    const QList<QWidget*> controls = w->findChildren<QWidget*>();
+    QList<QWidget*> reachable;
+    for (QWidget* c : w->findChildren<QWidget*>())
+        if (takesKeys(c))
+            reachable << c;
+    const QList<QWidget*> ring = tabRing(*w);
+    ASSERT_FALSE(ring.isEmpty()) << "no focus when the window opens";
+    SCOPED_TRACE(namesOf(ring).join(u' ').toStdString());
+    ring.first()->setFocus();
+    QList<QWidget*> back = tabRing(*w, true);
+    const QSet<QWidget*> filled = filledOnThePicture(w);
+
     const auto in = [w](const QString& frame, const QWidget* c) {
         const QWidget* f = w->control(frame);
         return f && f->isAncestorOf(c);
     };
-    const bool entryFrame = std::any_of(controls.begin(), controls.end(), [&](const QWidget* c) {
-        return takesKeys(c) && in(d.entryFrame, c) && isEntry(c);
-    });
     QWidget* picture = w->control(d.preview);
     QWidget* print = w->control(d.print.printButton);
-    QWidget* amount = w->control(d.amount.typedBox);
-    const auto rankOf = [&](const QWidget* c) {
+    const auto rankOf = [&](QWidget* c) {
         if (c == print)
             return Print;
         if (in(d.printerFrame, c))
             return Printer;
         if (in(d.adjuster.frame, c))
             return Adjuster;
-        if (entryFrame && in(d.entryFrame, c) && isEntry(c))
+        if (in(d.entryFrame, c) && isEntry(c))
             return Fill;
-        if (entryFrame && c == amount)
-            return Amount;
         if (picture->isAncestorOf(c))
-            return entryFrame ? Picture : Fill;
+            return filled.contains(c) ? Filled : Typed;
         if (isEntry(c) || qobject_cast<const QCheckBox*>(c))
             return Options;
         return Buttons;
     };
-    // What the cashier fills, as the design places it.
-    QList<QWidget*> fill;
-    for (QWidget* c : controls)
-        if (takesKeys(c) && rankOf(c) == Fill)
-            fill << c;
-    ASSERT_FALSE(fill.isEmpty());
-    const bool amountOnPicture = amount && takesKeys(amount) && rankOf(amount) == Amount;
+    // What the cashier types, as the design places it.
+    QList<QWidget*> typed;
+    for (QWidget* c : std::as_const(reachable))
+        if (rankOf(c) <= Typed)
+            typed << c;
+    ASSERT_FALSE(typed.isEmpty());
 
-    const QList<QWidget*> ring = tabRing(*w);
-    ASSERT_FALSE(ring.isEmpty()) << "no focus when the window opens";
-    SCOPED_TRACE(namesOf(ring).join(u' ').toStdString());
     if (!d.keyOrder.isEmpty()) {
         // The window's own order leads (what is disabled for now passed over).
         QStringList leading;
@@ -226,20 +285,29 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
                 leading << name;
         EXPECT_EQ(namesOf(ring.mid(0, leading.size())), leading);
     } else {
-        EXPECT_EQ(QSet<QWidget*>(ring.begin(), ring.begin() + std::min(ring.size(), fill.size())),
-                  QSet<QWidget*>(fill.begin(), fill.end()))
-            << "the cursor starts in the first box and Tab walks every box to fill first";
-        for (qsizetype i = 1; i < fill.size() && i < ring.size(); ++i)
-            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
+        QStringList first = namesOf(ring.mid(0, typed.size())), toType = namesOf(typed);
+        first.sort();
+        toType.sort();
+        EXPECT_EQ(first.join(u' ').toStdString(), toType.join(u' ').toStdString())
+            << "the cursor starts in the first box and Tab walks every box to type first";
+        // Each group in reading order; where the picture is read in columns, a column starts with a box
+        // standing right of every box typed on the picture before it.
+        int columnRight = std::numeric_limits<int>::min();
+        for (qsizetype i = 0; i < typed.size() && i < ring.size(); ++i) {
+            const QRect b = placeOf(ring[i], w);
+            const bool newColumn = d.pictureInColumns && rankOf(ring[i]) == Typed && b.left() > columnRight;
+            if (rankOf(ring[i]) == Typed)
+                columnRight = std::max(columnRight, b.right());
+            if (i == 0 || rankOf(ring[i - 1]) != rankOf(ring[i]) || newColumn)
+                continue;
+            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), b))
                 << ring[i]->objectName().toStdString() << " after "
                 << ring[i - 1]->objectName().toStdString();
-        const qsizetype printAt = fill.size() + (amountOnPicture ? 1 : 0);
-        if (amountOnPicture)
-            EXPECT_EQ(ring.value(fill.size()), amount) << "the amount right after the entry frame";
+        }
         if (print->isEnabled())
-            EXPECT_EQ(ring.value(printAt), print) << "the print button right after the last box";
+            EXPECT_EQ(ring.value(typed.size()), print) << "the print button right after the last box typed";
         int rank = Fill;
-        for (const QWidget* c : ring) {
+        for (QWidget* c : ring) {
             EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
             rank = std::max<int>(rank, rankOf(c));
         }
@@ -248,13 +316,10 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         if (QWidget* b = w->control(button); b && print->isEnabled())
             EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
     // Every control that takes the focus is on the way.
-    for (QWidget* c : controls)
-        if (takesKeys(c))
-            EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
+    for (QWidget* c : std::as_const(reachable))
+        EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
 
     // Shift+Tab from the first control goes round the other way.
-    ring.first()->setFocus();
-    QList<QWidget*> back = tabRing(*w, true);
     ASSERT_FALSE(back.isEmpty());
     std::reverse(back.begin() + 1, back.end());
     EXPECT_EQ(namesOf(back), namesOf(ring));
@@ -263,7 +328,32 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
 } // namespace
 
 TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
+    storeAWholeParty();
     EXPECT_GT(forEachWindow(walksTheEntryRowsFirst), 40);
+}
+
+// The back of a cheque is read one column whole before the next: a cashier who tabs from the first box
+// types the left endorsement's endorsee, lines and date, then the right one's (the cash cheque's back: the
+// additional information on the left, then the payee's lines, date and issuing authority on the right),
+// and reaches the print button after the last of them.
+TEST_F(WindowKeys, TheEndorsementsAreWalkedOneColumnWhole) {
+    const QStringList transfer{
+        u"Txt_Book1"_s,  u"Txt_left1"_s, u"Txt_left2"_s,  u"Txt_left3"_s,  u"Txt_left4"_s,  u"Txt_Year1"_s,
+        u"Txt_Month1"_s, u"Txt_Day1"_s,  u"Txt_Book2"_s,  u"Txt_right1"_s, u"Txt_right2"_s, u"Txt_right3"_s,
+        u"Txt_right4"_s, u"Txt_Year2"_s, u"Txt_Month2"_s, u"Txt_Day2"_s,   u"Img_Print"_s};
+    const QStringList cash{u"Cmb_ID"_s,    u"CmbIDName"_s, u"Cmb_Payee"_s,  u"Txt_left1"_s,  u"Txt_left2"_s,
+                           u"Txt_left3"_s, u"Txt_left4"_s, u"Txt_right1"_s, u"Txt_right2"_s, u"Txt_right3"_s,
+                           u"Txt_Year"_s,  u"Txt_Month"_s, u"Txt_Day"_s,    u"Txt_Auth"_s,   u"Img_Print"_s};
+    for (const auto& [window, walk] :
+         {std::pair{u"FrmCheckBook_zhuanzhang"_s, transfer}, std::pair{u"FrmCheckBook"_s, cash}}) {
+        SCOPED_TRACE(window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, treeBankOf(window));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        EXPECT_EQ(namesOf(tabRing(*w).mid(0, walk.size())).join(u' ').toStdString(),
+                  walk.join(u' ').toStdString());
+    }
 }
 
 // A window opened where no layout row was ever used has its print button and adjuster disabled; the
@@ -276,6 +366,7 @@ TEST_F(WindowKeys, AWindowWithoutALayoutRowIsWalkedTheSameWay) {
             tables << w->design().layout.table;
     for (const QString& table : std::as_const(tables))
         prog.exec(QStringLiteral("DELETE FROM ") + table);
+    storeAWholeParty();
     int without = 0;
     EXPECT_GT(forEachWindow([&](const QString& name, engine::VoucherForm* w) {
                   without += w->hasLayoutRow() ? 0 : 1;

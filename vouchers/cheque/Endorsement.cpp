@@ -21,6 +21,9 @@ VoucherDesign baseDesign(int frameTop) {
     d.controls = {
         controlDef(ControlKind::Label, "Lbl_bank", "Pic_Check", 1680, 0, 6135, 375, "工商银行", 13.5)};
     d.printerFrame = QStringLiteral("Frame_Print");
+    // The back is written column by column: each endorsement (or the information beside the payee's
+    // box) whole before the next.
+    d.pictureInColumns = true;
 
     LayoutDesign& l = d.layout;
     l.keyColumn = QStringLiteral("开户银行和支票类型");

@@ -272,6 +272,7 @@ VoucherDesign makeDesign() {
     // Each entry list copies its text into the cheque, typed or picked.
     d.listCopies = {{u("Cmb_Payee"), {u("Txt_Payee"), u("Lbl_Payee")}},
                     {u("Cmb_Purpose"), {u("Lbl_Purpose"), u("Txt_Purpose")}},
+                    {u("Cmb_BankName"), {u("Lbl_BankName")}},
                     {u("Cmb_Remitter"), {u("Lbl_Remitter")}}};
 
     // The payee is saved by its name alone; both saves keep the texts as they stand.
@@ -302,10 +303,7 @@ FrmCheck::FrmCheck(QWidget* parent)
 
 FrmCheck::FrmCheck(const VoucherDesign& design, ChequeRole role, QWidget* parent)
     : VoucherForm(design, parent), m_role(std::move(role)) {
-    auto* bank = ctl<ui::ComboBox>(u("Cmb_BankName"));
-    connect(bank, &ui::ComboBox::changed, this,
-            [this](const QString& t) { setTextOf(u("Lbl_BankName"), t); });
-    connect(bank, &ui::ComboBox::chosen, this, [this](int) { chooseBank(); });
+    connect(ctl<ui::ComboBox>(u("Cmb_BankName")), &ui::ComboBox::chosen, this, [this](int) { chooseBank(); });
 
     connect(ctl<ui::CheckBox>(u("ChK_Counterfoil")), &ui::CheckBox::toggledByAnyone, this,
             [this](bool set) { control(u("Lbl_Counterfoil"))->setVisible(!set); });
@@ -343,7 +341,6 @@ void FrmCheck::chooseBank() {
             remitter->addItem(ui::showableText(rs->text(u("收款人帐号"))));
         remitter->setEditText(textOf(u("Lbl_Remitter")));
     }
-    setTextOf(u("Lbl_BankName"), chosen);
 }
 
 ChequeHandover FrmCheck::handover() const {

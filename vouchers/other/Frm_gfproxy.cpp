@@ -121,6 +121,7 @@ VoucherDesign makeDesign() {
     setTypedAmount(m);
     m.control.clear(); // no amount control on this form
     m.shortestBeforePrint = false;
+    d.filledBoxes = {u("Txt_Money")}; // the fee rows write it (computeFeeTotal)
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row)
             d.numberBoxes << NumberBox{rowBox(column, row), u("应是数据，请重输!")};

@@ -10,7 +10,11 @@
 //                             payee costs more from 10,000 to 100,000 than from 35 to 10,000, the median
 //                             over the iterations of that difference in each (0 when a payee costs the
 //                             same however many there are; a cost every open or every payee pays alike
-//                             falls out of it, so no slower open or dearer payee makes it smaller)
+//                             falls out of it, so no slower open or dearer payee makes it smaller); the
+//                             window is opened again as the cashier opens it again, its payee lists kept
+//                             from the open before
+//   BM_VoucherOpenChangedPayees  the same opens with a payee changed before each (untimed), so every open
+//                             reads the payee lists anew: the cost of the first open after a change
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
@@ -227,7 +231,7 @@ QString payeeRows(int rows) {
                           "'工商银行第' || (i % 300) || '支行', '广东', '深圳' from n");
 }
 
-void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
+void voucherOpenManyPayees(benchmark::State& state, const QString& window, bool changeFirst = false) {
     Databases dbs(3);
     if (!dbs.ok() || !dbs.fill(0, payeeRows(35)) || !dbs.fill(1, payeeRows(10000)) ||
         !dbs.fill(2, payeeRows(100000)))
@@ -236,7 +240,16 @@ void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
     pub().CurrentBank = QStringLiteral("中国工商银行");
     pub().CurrentUser = QStringLiteral("admin");
     fillUnitWords();
-    measureGrowth(state, dbs, {35, 10000, 100000}, [&window] { openWindow(window); });
+    // A note on the first payee, different each time, as the payee editor saves it.
+    int changes = 0;
+    std::function<void()> before;
+    if (changeFirst)
+        before = [&changes] {
+            pub().Conn->execute(QStringLiteral("UPDATE payee SET 备注 = ? WHERE rowid = 1"), {++changes},
+                                nullptr);
+        };
+    const auto open = [&window] { openWindow(window); };
+    measureGrowth(state, dbs, {35, 10000, 100000}, open, before);
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }
@@ -247,6 +260,16 @@ BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmCheck, QStringLiteral("FrmCheck"))
     ->UseManualTime();
 BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmTeleCredence, QStringLiteral("FrmTeleCredence"))
     ->Name("BM_VoucherOpenManyPayees/FrmTeleCredence")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmCheckChanged, QStringLiteral("FrmCheck"), true)
+    ->Name("BM_VoucherOpenChangedPayees/FrmCheck")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmTeleCredenceChanged, QStringLiteral("FrmTeleCredence"), true)
+    ->Name("BM_VoucherOpenChangedPayees/FrmTeleCredence")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->UseManualTime();

@@ -142,20 +142,27 @@ TEST(ComboBox, AListHeldAsOneTextKeepsEachEntryOnceAndTakesEdits) {
     EXPECT_EQ(box->itemText(0), QStringLiteral("1"));
 }
 
+// A list of stored names, some beginning with others, shown and in focus; its picks and changes counted.
+class ComboBoxOfNames : public ::testing::Test {
+  protected:
+    ComboBoxOfNames() {
+        box->addItems(stored);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setFocus();
+    }
+    QWidget window;
+    ui::ComboBox* box = new ui::ComboBox(&window);
+    const QStringList stored =
+        QString::fromUtf8("甲方公司|甲方公司二部|Acme|Acme Trading Co|乙方贸易有限公司").split(u'|');
+    QSignalSpy chosen{box, &ui::ComboBox::chosen};
+    QSignalSpy changed{box, &ui::ComboBox::changed};
+};
+
 // The list's current entry follows the typed text (the first entry that begins with it, ASCII letter case
 // aside), so Down and Up move on from the typed name and the open list shows it; in a box no entry stands
 // for, either arrow picks the first entry. Typing itself picks nothing and leaves the text as typed.
-TEST(ComboBox, DownAndUpMoveOnFromTheTypedName) {
-    QWidget window;
-    auto* box = new ui::ComboBox(&window);
-    const QStringList stored =
-        QString::fromUtf8("甲方公司|甲方公司二部|Acme|Acme Trading Co|乙方贸易有限公司").split(u'|');
-    box->addItems(stored);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    box->setFocus();
-    QSignalSpy chosen(box, &ui::ComboBox::chosen);
-    QSignalSpy changed(box, &ui::ComboBox::changed);
+TEST_F(ComboBoxOfNames, DownAndUpMoveOnFromTheTypedName) {
     const struct {
         const char* typed;
         Qt::Key key;
@@ -201,17 +208,7 @@ TEST(ComboBox, DownAndUpMoveOnFromTheTypedName) {
 
 // Alt+Down opens the list on the typed name (on none where no entry begins with it), the text as typed
 // and nothing picked; Enter in the open list then picks the entry it stands on.
-TEST(ComboBox, TheListOpensOnTheTypedName) {
-    QWidget window;
-    auto* box = new ui::ComboBox(&window);
-    const QStringList stored =
-        QString::fromUtf8("甲方公司|甲方公司二部|Acme|Acme Trading Co|乙方贸易有限公司").split(u'|');
-    box->addItems(stored);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    box->setFocus();
-    QSignalSpy chosen(box, &ui::ComboBox::chosen);
-    QSignalSpy changed(box, &ui::ComboBox::changed);
+TEST_F(ComboBoxOfNames, TheListOpensOnTheTypedName) {
     const struct {
         const char* typed;
         int shown; // the open list's entry; -1: none

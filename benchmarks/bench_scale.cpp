@@ -10,12 +10,11 @@
 //                             payee costs more from 10,000 to 100,000 than from 35 to 10,000, the median
 //                             over the iterations of that difference in each (0 when a payee costs the
 //                             same however many there are; a cost every open or every payee pays alike
-//                             falls out of it, so no slower open or dearer payee makes it smaller); the
-//                             window is opened again as the cashier opens it again, its payee lists kept
-//                             from the open before
-//   BM_VoucherOpenChangedPayees  the same opens with a payee changed before each (untimed), so every open
-//                             reads the payee lists anew: the cost of the first open after a change
+//                             falls out of it, so no slower open or dearer payee makes it smaller)
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
+// A voucher is opened again as a cashier opens it again, the payee lists read at one open kept for the
+// next; BM_VoucherOpenChangedPayees opens it as BM_VoucherOpenManyPayees does with a payee changed before
+// each open (untimed), so that every open reads the payee lists anew: the first open after a change.
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"

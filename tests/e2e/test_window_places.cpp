@@ -576,6 +576,25 @@ TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
     }
 }
 
+// Every bill class the program ships shows whole in the list a deposit slip takes it from, as the list
+// shows it once picked.
+TEST_F(WindowPlaces, EveryBillClassShowsWholeInItsList) {
+    QSet<QString> withList;
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
+        auto* list = w.findChild<QComboBox*>(u"Cmb_BillClass"_s);
+        if (!list)
+            return;
+        withList.insert(name);
+        ASSERT_TRUE(list->lineEdit());
+        ASSERT_GT(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"票"_s), 0)
+                << list->itemText(i).toStdString() << " is cut";
+    });
+    EXPECT_EQ(withList, (QSet<QString>{u"FrmReckoning"_s, u"FrmReckon"_s, u"FrmReckon_wuhan"_s,
+                                       u"frmcq_agri_reckon"_s, u"FrmReckon_gd_xy"_s}));
+}
+
 // The print button shows the printer's picture whole and no caption; "打印" is its tooltip and its name
 // for a screen reader.
 TEST_F(WindowPlaces, ThePrintButtonIsThePrintersPicture) {

@@ -9,6 +9,9 @@
 //                             "per_record_100k_us" from 10,000 to 100,000 (a payee that costs more the
 //                             more there are shows as the second larger than the first)
 //   BM_PayeeEditorOpen        opening the payee editor, 10,000 payees against 35
+// A voucher is opened again as a cashier opens it again, the payee lists read at one open kept for the
+// next; BM_VoucherOpenChangedPayees opens it as BM_VoucherOpenManyPayees does with a payee changed before
+// each open (untimed), so that every open reads the payee lists anew: the first open after a change.
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
@@ -214,7 +217,7 @@ QString payeeRows(int rows) {
                           "'工商银行第' || (i % 300) || '支行', '广东', '深圳' from n");
 }
 
-void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
+void voucherOpenManyPayees(benchmark::State& state, const QString& window, bool changeFirst = false) {
     Databases dbs(3);
     if (!dbs.ok() || !dbs.fill(0, payeeRows(35)) || !dbs.fill(1, payeeRows(10000)) ||
         !dbs.fill(2, payeeRows(100000)))
@@ -223,7 +226,16 @@ void voucherOpenManyPayees(benchmark::State& state, const QString& window) {
     pub().CurrentBank = QStringLiteral("中国工商银行");
     pub().CurrentUser = QStringLiteral("admin");
     fillUnitWords();
-    measureGrowth(state, dbs, {35, 10000, 100000}, [&window] { openWindow(window); });
+    // A note on the first payee, different each time, as the payee editor saves it.
+    int changes = 0;
+    std::function<void()> before;
+    if (changeFirst)
+        before = [&changes] {
+            pub().Conn->execute(QStringLiteral("UPDATE payee SET 备注 = ? WHERE rowid = 1"), {++changes},
+                                nullptr);
+        };
+    const auto open = [&window] { openWindow(window); };
+    measureGrowth(state, dbs, {35, 10000, 100000}, open, before);
     if (!msgs.shown.isEmpty())
         state.SkipWithError(qPrintable(msgs.last()));
 }
@@ -234,6 +246,16 @@ BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmCheck, QStringLiteral("FrmCheck"))
     ->UseManualTime();
 BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmTeleCredence, QStringLiteral("FrmTeleCredence"))
     ->Name("BM_VoucherOpenManyPayees/FrmTeleCredence")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmCheckChanged, QStringLiteral("FrmCheck"), true)
+    ->Name("BM_VoucherOpenChangedPayees/FrmCheck")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(voucherOpenManyPayees, FrmTeleCredenceChanged, QStringLiteral("FrmTeleCredence"), true)
+    ->Name("BM_VoucherOpenChangedPayees/FrmTeleCredence")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->UseManualTime();

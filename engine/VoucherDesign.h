@@ -461,6 +461,11 @@ struct ReferenceSave {
     bool joinLines = true;
 };
 
+// How often the values of a column repeat, for a list of each value once (`fillListOnce`): rarely (names),
+// where reading every row and leaving out repeats in the program costs least, or often (the banks of the
+// payees), where SQLite grouping them through the column's index reads far less.
+enum class Repeats { Rarely, Often };
+
 // A box that must hold a number when it is not empty (a count typed on the voucher).
 struct NumberBox {
     QString box;

@@ -4,6 +4,7 @@
 #include "engine/Amount.h"
 #include "engine/FittingBoxes.h"
 #include "engine/VoucherControls.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
@@ -13,7 +14,9 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -198,11 +201,14 @@ void VoucherEntry::showPickerDate(bool capitals) {
 namespace {
 // The non-empty values of a column of a query as a box would take them, in the query's order; with
 // `once` each once, ASCII letter case aside as the database compares names, as its first row has it;
-// none when the query fails. Reading in row order and leaving out repeats here cost a hundred thousand
-// payees less than half of what grouping them in SQL and ordering the groups by their first row did.
+// none, and `*read` false, when the query fails. Reading in row order and leaving out repeats here cost
+// a hundred thousand payees less than half of what grouping them in SQL and ordering the groups by
+// their first row did.
 ui::TextList columnValues(const QString& column, const QString& sql, const QVariantList& params,
-                          bool once = false) {
+                          bool once = false, bool* read = nullptr) {
     ui::TextList values;
+    if (read)
+        *read = false;
     auto rows = openCursor(sql, params);
     if (!rows)
         return values;
@@ -221,17 +227,66 @@ ui::TextList columnValues(const QString& column, const QString& sql, const QVari
     }
     if (!rows->error().isEmpty()) {
         showSqlError(rows->error());
-        values = {};
+        return {};
     }
+    if (read)
+        *read = true;
     return values;
 }
 
-// The values of a column of `table`, each once, in the order first saved.
-ui::TextList distinctColumnValues(const QString& table, const QString& column) {
-    return columnValues(
-        column,
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(db::quotedName(column), db::quotedName(table)),
-        {}, true);
+// How a whole column is listed: every row's value, or each value once (see Repeats).
+enum class Listing { EveryRow, OnceRarelyRepeated, OnceOftenRepeated };
+
+// A whole column listed before, with the mark its table had when it was read.
+struct KeptColumn {
+    db::ChangeMark mark;
+    QString table, column;
+    Listing listing;
+    ui::TextList values;
+};
+
+// The lists of the last few whole columns read (a window's lists, on a database or two), the latest
+// first: a voucher opened again lists a hundred thousand payees without reading them again, as long as
+// their table stays as it was.
+std::vector<KeptColumn>& keptColumns() {
+    static std::vector<KeptColumn> kept;
+    return kept;
+}
+constexpr size_t kKeptColumns = 8;
+
+// The non-empty values of a column of `table` as a box would take them, in the order saved, listed as
+// `listing` says: the list kept from an earlier read while the table has not changed since, else read.
+ui::TextList tableColumn(const QString& table, const QString& column, Listing listing) {
+    const db::Connection* conn = pub().Conn.get();
+    // Taken before the read: a change made while reading makes the next mark differ.
+    db::ChangeMark mark;
+    const bool marked = conn && conn->isOpen() && conn->changeMark(table, &mark);
+    std::vector<KeptColumn>& kept = keptColumns();
+    const auto sameList = [&](const KeptColumn& k) {
+        return k.mark.opening == mark.opening && k.listing == listing &&
+               k.table.compare(table, Qt::CaseInsensitive) == 0 &&
+               k.column.compare(column, Qt::CaseInsensitive) == 0;
+    };
+    const auto earlier = marked ? std::find_if(kept.begin(), kept.end(), sameList) : kept.end();
+    if (earlier != kept.end() && earlier->mark == mark) {
+        std::rotate(kept.begin(), earlier, earlier + 1);
+        return kept.front().values;
+    }
+    // The list read before is let go first: the new one takes its room.
+    if (earlier != kept.end())
+        kept.erase(earlier);
+    const QString t = db::quotedName(table), c = db::quotedName(column);
+    const QString sql = listing == Listing::OnceOftenRepeated
+                            ? QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY min(rowid)").arg(c, t)
+                            : QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(c, t);
+    bool read = false;
+    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read);
+    if (read && marked) {
+        kept.insert(kept.begin(), KeptColumn{mark, table, column, listing, values});
+        if (kept.size() > kKeptColumns)
+            kept.pop_back();
+    }
+    return values;
 }
 } // namespace
 
@@ -258,13 +313,17 @@ void VoucherEntry::fillList(const QString& list, const QString& column, const QS
         setEntries(list, columnValues(column, sql, params));
 }
 
-void VoucherEntry::fillListOnce(const QString& list, const QString& table, const QString& column) {
+void VoucherEntry::fillListOnce(const QString& list, const QString& table, const QString& column,
+                                Repeats repeats) {
     if (m_controls.ctl<QComboBox>(list))
-        setEntries(list, distinctColumnValues(table, column));
+        setEntries(list, tableColumn(table, column,
+                                     repeats == Repeats::Often ? Listing::OnceOftenRepeated
+                                                               : Listing::OnceRarelyRepeated));
 }
 
 namespace {
-const QString kPartyNamesPerRow = QStringLiteral("SELECT 收款人全称 FROM payee ORDER BY rowid");
+const QString kPayee = QStringLiteral("payee");
+const QString kPartyName = QStringLiteral("收款人全称");
 const QString kPartyAccounts =
     QStringLiteral("SELECT 收款人帐号 FROM payee WHERE 收款人全称 = ? ORDER BY rowid");
 const QString kPartyRow =
@@ -282,10 +341,8 @@ void VoucherEntry::loadParties() {
             }
     // Both sides list the same names, read once: each once in the order they were first saved, or
     // once a row.
-    const ui::TextList names =
-        m_design.partyNamesPerRow
-            ? columnValues(QStringLiteral("收款人全称"), kPartyNamesPerRow, {})
-            : distinctColumnValues(QStringLiteral("payee"), QStringLiteral("收款人全称"));
+    const ui::TextList names = tableColumn(
+        kPayee, kPartyName, m_design.partyNamesPerRow ? Listing::EveryRow : Listing::OnceRarelyRepeated);
     for (const PartySide& p : m_design.parties)
         setEntries(p.nameList, names);
     for (const PartySide& p : m_design.parties)
@@ -294,7 +351,7 @@ void VoucherEntry::loadParties() {
 }
 
 void VoucherEntry::fillPayeeNames(const QString& list) {
-    fillListOnce(list, QStringLiteral("payee"), QStringLiteral("收款人全称"));
+    fillListOnce(list, kPayee, kPartyName, Repeats::Rarely);
 }
 
 void VoucherEntry::fillPurposes(const QString& list) {

@@ -28,7 +28,7 @@ class VoucherEntry {
 
     void fillList(const QString& list, const QString& column, const QString& sql,
                   const QVariantList& params = {});
-    void fillListOnce(const QString& list, const QString& table, const QString& column);
+    void fillListOnce(const QString& list, const QString& table, const QString& column, Repeats repeats);
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;

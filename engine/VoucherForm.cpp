@@ -164,8 +164,9 @@ void VoucherForm::fillList(const QString& list, const QString& column, const QSt
                            const QVariantList& params) {
     m_entry->fillList(list, column, sql, params);
 }
-void VoucherForm::fillListOnce(const QString& list, const QString& table, const QString& column) {
-    m_entry->fillListOnce(list, table, column);
+void VoucherForm::fillListOnce(const QString& list, const QString& table, const QString& column,
+                               Repeats repeats) {
+    m_entry->fillListOnce(list, table, column, repeats);
 }
 void VoucherForm::fillPayeeNames(const QString& list) {
     m_entry->fillPayeeNames(list);

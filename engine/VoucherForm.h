@@ -116,8 +116,9 @@ class VoucherForm : public QDialog {
                   const QVariantList& params = {});
     // Fills an entry list with the non-empty values of a column of `table`, each once as the database
     // compares text (ASCII letter case aside), as its first row has it, in the order first saved;
-    // keeps the list's text.
-    void fillListOnce(const QString& list, const QString& table, const QString& column);
+    // keeps the list's text. The values are read again only when the table may have changed since.
+    void fillListOnce(const QString& list, const QString& table, const QString& column,
+                      Repeats repeats = Repeats::Rarely);
     // The payee names, each once, in the order they were first saved; the purposes in saved order.
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);

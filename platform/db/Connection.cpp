@@ -5,6 +5,8 @@
 #include "platform/db/SqliteValues.h"
 
 #include <QFileInfo>
+#include <atomic>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -103,12 +105,49 @@ bool Connection::open(const QString& path, QString* error) {
     }
     m_db = db;
     m_path = path;
+    static std::atomic<quint64> openings{0};
+    m_opening = ++openings;
+    m_writes.clear();
+    m_allWrites = 0;
+    sqlite3_update_hook(db, &Connection::rowWritten, this);
+    return true;
+}
+
+void Connection::rowWritten(void* self, int, const char*, const char* table, qint64) {
+    auto* c = static_cast<Connection*>(self);
+    ++c->m_allWrites;
+    for (auto& [name, writes] : c->m_writes)
+        if (std::strcmp(name.constData(), table) == 0) {
+            ++writes;
+            return;
+        }
+    c->m_writes.emplace_back(QByteArray(table), 1);
+}
+
+bool Connection::changeMark(const QString& table, ChangeMark* mark) const {
+    if (!m_db || sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE)
+        return false;
+    Stmt st;
+    if (!prepare(m_db, QStringLiteral("PRAGMA data_version"), st, nullptr) ||
+        sqlite3_step(st.s) != SQLITE_ROW)
+        return false;
+    *mark = ChangeMark{};
+    mark->opening = m_opening;
+    mark->dataVersion = sqlite3_column_int64(st.s, 0);
+    for (const auto& [name, writes] : m_writes)
+        if (table.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+            mark->tableWrites += writes;
+    // SQLite counts every row a statement writes, but deletes every row of a table at once without
+    // telling the hook.
+    mark->unseenWrites = sqlite3_total_changes64(m_db) - qint64(m_allWrites);
     return true;
 }
 
 void Connection::close() {
-    if (m_db)
+    if (m_db) {
+        sqlite3_update_hook(m_db, nullptr, nullptr); // a statement left open may outlive this object
         sqlite3_close_v2(m_db);
+    }
     m_db = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -15,6 +16,20 @@ class Recordset;
 // A table or column name as an SQL identifier: in double quotes, a quote inside doubled. Names are
 // quoted, values are bound parameters.
 QString quotedName(const QString& name);
+
+// Taken before a read of a table: while a later mark of the same table is equal to it, no row of the
+// table has changed since, through this connection or any other (another copy of the program).
+struct ChangeMark {
+    // The connection's opening: a mark of another file, or of the file opened again, differs.
+    quint64 opening = 0;
+    // The commits of the other connections, as SQLite counts them for this one.
+    qint64 dataVersion = 0;
+    // The rows of the table written through this connection.
+    quint64 tableWrites = 0;
+    // The rows written without SQLite telling which table (a delete of every row of a table).
+    qint64 unseenWrites = 0;
+    bool operator==(const ChangeMark&) const = default;
+};
 
 // One open SQLite database file. Every value reaches SQL as a bound parameter.
 class Connection {
@@ -40,10 +55,19 @@ class Connection {
     sqlite3* handle() const { return m_db; }
     // True while a transaction is open (BEGIN without its COMMIT or ROLLBACK yet).
     bool inTransaction() const;
+    // The table's mark as it stands; false while this connection is writing (what it wrote may still be
+    // undone) or when it cannot be read. The connection counts its own writes through SQLite's update
+    // hook, which is therefore its own: nothing else may set one.
+    bool changeMark(const QString& table, ChangeMark* mark) const;
 
   private:
+    static void rowWritten(void* self, int op, const char* database, const char* table, qint64 rowid);
     sqlite3* m_db = nullptr;
     QString m_path;
+    quint64 m_opening = 0;
+    // Rows written through this connection, by table (as the schema names it), and all together.
+    std::vector<std::pair<QByteArray, quint64>> m_writes;
+    quint64 m_allWrites = 0;
 };
 
 // Makes the writes between its start and commit() one change: when it ends without commit() (a write

@@ -1,8 +1,15 @@
 #include "platform/ui/ComboBox.h"
 
+#include "platform/ui/TextList.h"
+
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QWheelEvent>
 
 namespace ui {
 
@@ -73,6 +80,77 @@ void ComboBox::pick(int index) {
 
 void ComboBox::pick(const QString& entry) {
     pick(findText(entry, Qt::MatchExactly));
+}
+
+int ComboBox::entryOfText() const {
+    const QString text = currentText();
+    const int current = currentIndex();
+    if (!isEditable() || (current >= 0 && itemText(current) == text))
+        return current;
+    if (text.isEmpty())
+        return -1;
+    // A long list of stored names is searched where it holds them, not entry by entry through the model.
+    if (const auto* names = qobject_cast<const TextListModel*>(model());
+        names && modelColumn() == 0 && !rootModelIndex().isValid())
+        return int(names->texts().firstBeginningWith(text));
+    for (int i = 0; i < count(); ++i)
+        if (beginsWith(itemText(i), text))
+            return i;
+    return -1;
+}
+
+void ComboBox::moveOn(int step) {
+    const int from = entryOfText();
+    pick(from < 0 ? 0 : from + step);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    int step = 0;
+    // Ctrl with an arrow belongs to the text, Alt+Down opens the list.
+    if (isEditable() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (e->key() == Qt::Key_Up || e->key() == Qt::Key_PageUp)
+            step = -1;
+        else if (e->key() == Qt::Key_Down || e->key() == Qt::Key_PageDown)
+            step = 1;
+    }
+    if (step == 0)
+        return QComboBox::keyPressEvent(e);
+    e->accept();
+    moveOn(step);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    if (!isEditable() || !style()->styleHint(QStyle::SH_ComboBox_AllowWheelScrolling, &opt, this) ||
+        view()->isVisible())
+        return QComboBox::wheelEvent(e);
+    e->accept();
+    if (const int dy = e->angleDelta().y(); dy != 0)
+        moveOn(dy > 0 ? -1 : 1);
+}
+
+void ComboBox::showPopup() {
+    QComboBox::showPopup();
+    if (!isEditable())
+        return;
+    // The list opens on the entry the text stands for, the text left as typed. Found only now: the
+    // focus moving into the list ends the edit, and a text typed exactly as an entry makes that one current.
+    QAbstractItemView* v = view();
+    const QModelIndex at = model()->index(entryOfText(), modelColumn(), rootModelIndex());
+    if (at == v->currentIndex())
+        return;
+    if (!at.isValid()) {
+        v->selectionModel()->clear();
+        v->scrollToTop();
+        return;
+    }
+    v->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    v->scrollTo(at, style()->styleHint(QStyle::SH_ComboBox_Popup, &opt, this)
+                        ? QAbstractItemView::PositionAtCenter
+                        : QAbstractItemView::EnsureVisible);
 }
 
 } // namespace ui

@@ -45,6 +45,30 @@ void TextList::remove(qsizetype i, qsizetype n) {
         m_ends[k] -= gone;
 }
 
+namespace {
+
+char16_t folded(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+} // namespace
+
+bool beginsWith(QStringView text, QStringView start) {
+    if (text.size() < start.size())
+        return false;
+    for (qsizetype i = 0; i < start.size(); ++i)
+        if (folded(text[i].unicode()) != folded(start[i].unicode()))
+            return false;
+    return true;
+}
+
+qsizetype TextList::firstBeginningWith(QStringView start) const {
+    for (qsizetype i = 0; i < size(); ++i)
+        if (beginsWith(at(i), start))
+            return i;
+    return -1;
+}
+
 QStringList TextList::toStringList() const {
     QStringList out;
     out.reserve(size());
@@ -54,10 +78,6 @@ QStringList TextList::toStringList() const {
 }
 
 namespace {
-
-char16_t folded(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
-}
 
 std::uint64_t hashOf(QStringView text) {
     std::uint64_t h = 14695981039346656037ull; // FNV-1a over the UTF-16 code units
@@ -72,12 +92,7 @@ std::uint64_t hashOf(QStringView text) {
 }
 
 bool same(QStringView a, QStringView b) {
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (folded(a[i].unicode()) != folded(b[i].unicode()))
-            return false;
-    return true;
+    return a.size() == b.size() && beginsWith(a, b);
 }
 
 } // namespace

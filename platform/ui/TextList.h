@@ -26,12 +26,17 @@ class TextList {
     void replace(qsizetype i, QStringView text);
     void remove(qsizetype i, qsizetype n);
     QStringList toStringList() const;
+    // The first text that begins with `start` (see beginsWith), or -1.
+    qsizetype firstBeginningWith(QStringView start) const;
 
   private:
     qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends[i - 1]; }
     QString m_chars;
     QList<qsizetype> m_ends;
 };
+
+// Whether `text` begins with `start`, ASCII letter case aside, as the database compares names.
+bool beginsWith(QStringView text, QStringView start);
 
 // Appends texts to a list each once as the database compares text, the same characters with ASCII
 // letter case aside (COLLATE NOCASE), the first of them as it came. No text of its own is kept: the

@@ -141,10 +141,11 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
     print::ScopedRecordingPrinter printer;
     pub().PrinterName = printer.defaultName;
     msgs.defaultAnswer = ui::Answer::Ok; // keep the record
-    // The stored parties; the arrow key picks the second: its account and its bank come with it.
-    tp.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('丁方单位', '6222009')"_s);
+    // The stored parties; the arrow key in the empty box picks the first: its account and its bank come
+    // with it.
     tp.exec(
         u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES ('甲方公司', '6222001', '工行北京分行')"_s);
+    tp.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('丁方单位', '6222009')"_s);
     for (const KeyboardCase& k : keyboardCases()) {
         SCOPED_TRACE(k.window.toStdString());
         const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(k.window, treeBankOf(k.window));

@@ -104,8 +104,15 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Label1", 120, 1200, 0, 0},
     {"FrmReckon_wuhan", "Label3", 120, 1680, 0, 0},
     {"FrmReckon_wuhan", "Label9", 120, 2160, 0, 0},
-    // A pixel to the right of the form's place: the amount box reaches past the left edge it gives.
-    {"FrmReckon_wuhan", "Label4", 2310, 2160, 0, 0},
+    // The amount row widened (the box for the largest amount, the list for the widest bill class), the
+    // caption between them a pixel clear of the box; the tick frame and the print button over it move
+    // right as much as the row grew, and the entry frame widens as much.
+    {"FrmReckon_wuhan", "Txt_Money", 1080, 2160, 1440, 315},
+    {"FrmReckon_wuhan", "Label4", 2535, 2160, 0, 0},
+    {"FrmReckon_wuhan", "Cmb_BillClass", 3285, 2160, 1500, 0},
+    {"FrmReckon_wuhan", "Frame2", 4890, 1560, 1695, 1935},
+    {"FrmReckon_wuhan", "Img_Print", 5490, 720, 1095, 855},
+    {"FrmReckon_wuhan", "Frame_Operateion", 120, 4920, 6705, 3615},
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
     {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
     {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
@@ -430,7 +437,8 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmReckoning"},
         {"FrmReckon", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
          TwipsPlace{120, 1320, 2820, 2040}},
-        {"FrmReckon_wuhan", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+        // Moved right with the entry frame's widened amount row.
+        {"FrmReckon_wuhan", TwipsPlace{9330, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
          TwipsPlace{120, 1320, 2820, 2040}},
         // Deposit slip two's window on other rows: its frame as that slip has it.
         {"frmcq_agri_reckon", {}, TwipsPlace{120, 360, 2895, 315}, TwipsPlace{120, 1320, 2820, 2040}},
@@ -566,6 +574,25 @@ TEST_F(WindowPlaces, ThePrinterFrameStandsWhereItsWindowPutsIt) {
         std::unique_ptr<QDialog> d(createWindow(name));
         EXPECT_FALSE(qobject_cast<engine::VoucherForm*>(d.get())) << name.toStdString() << " has no row";
     }
+}
+
+// Every bill class the program ships shows whole in the list a deposit slip takes it from, as the list
+// shows it once picked.
+TEST_F(WindowPlaces, EveryBillClassShowsWholeInItsList) {
+    QSet<QString> withList;
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
+        auto* list = w.findChild<QComboBox*>(u"Cmb_BillClass"_s);
+        if (!list)
+            return;
+        withList.insert(name);
+        ASSERT_TRUE(list->lineEdit());
+        ASSERT_GT(list->count(), 0);
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(scrolledBy(list->lineEdit(), list->itemText(i), u"票"_s), 0)
+                << list->itemText(i).toStdString() << " is cut";
+    });
+    EXPECT_EQ(withList, (QSet<QString>{u"FrmReckoning"_s, u"FrmReckon"_s, u"FrmReckon_wuhan"_s,
+                                       u"frmcq_agri_reckon"_s, u"FrmReckon_gd_xy"_s}));
 }
 
 // The print button shows the printer's picture whole and no caption; "打印" is its tooltip and its name

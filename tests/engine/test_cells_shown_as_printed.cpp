@@ -260,8 +260,7 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
         EXPECT_EQ(box->text(), largest);
         // The box shows it whole, in the window's font where the box is the entry's (a box on the picture
         // may draw it smaller instead).
-        EXPECT_EQ(scrolledBy(box, largest, u"9"_s) == 0, c.amountBoxCut.isEmpty())
-            << "the largest amount is cut on the screen: " << c.amountBoxCut.toStdString();
+        EXPECT_EQ(scrolledBy(box, largest, u"9"_s), 0) << "the largest amount is cut on the screen";
         if (box->parentWidget()->objectName() != w->design().preview) {
             EXPECT_EQ(box->font().pointSizeF(), fontSize);
         }

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -23,6 +24,17 @@ class PartyForm : public VoucherForm {
   public:
     explicit PartyForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
     using VoucherForm::recordValue;
+};
+
+// The party form whose purpose list lists the payees' banks, each once, grouped by the database.
+class BankListForm : public VoucherForm {
+  public:
+    explicit BankListForm(const VoucherDesign& d) : VoucherForm(d) { load(); }
+
+  protected:
+    void loadEntries() override {
+        fillListOnce(u"Cmb_Purpose"_s, u"payee"_s, u"收款人开户银行"_s, Repeats::Often);
+    }
 };
 
 VoucherDesign partyDesign() {
@@ -146,6 +158,76 @@ TEST(VoucherFormParties, NamesOnceAsTheDatabaseComparesThemInTheOrderFirstSaved)
               (QStringList{u"abc"_s, u"乙"_s, u"ABC"_s, u" abc"_s, u"abc "_s, u"Abc"_s, u"ÄBC"_s, u"äbc"_s,
                            u"乙"_s, u"甲"_s}));
     EXPECT_TRUE(msgs.shown.isEmpty());
+}
+
+// A list kept from an earlier open is shown again only while its payees stand as they were: whatever
+// another copy of the program, or this one (its payee editor, a save), adds, changes or removes, and a
+// delete of every payee, the next open lists; a write undone leaves no name behind.
+TEST(VoucherFormParties, EveryOpenListsThePayeesAsTheyStand) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    prog.exec(
+        u"insert into payee (收款人全称, 收款人开户银行) values ('甲', 'X'), ('乙', 'y'), ('甲', 'Y')"_s);
+    OtherProgram other(prog.dbPath());
+    const auto expectLists = [](const QStringList& names, const QStringList& banks) {
+        BankListForm f(partyDesign());
+        EXPECT_EQ(entries(f.ctl<ui::ComboBox>(u"Cmb_Name"_s)), names);
+        EXPECT_EQ(entries(f.ctl<ui::ComboBox>(u"Cmb_Name2"_s)), names);
+        EXPECT_EQ(entries(f.ctl<ui::ComboBox>(u"Cmb_Purpose"_s)), banks);
+    };
+    const auto otherWrites = [&other](const char* sql) {
+        return [&other, sql] { ASSERT_EQ(other.exec(QString::fromUtf8(sql)), 0) << sql; };
+    };
+    const auto thisWrites = [&prog](const char* sql) {
+        return [&prog, sql] { prog.exec(QString::fromUtf8(sql)); };
+    };
+    const struct {
+        const char* change;
+        std::function<void()> write;
+        QStringList names, banks;
+    } steps[] = {
+        {"none", [] {}, {u"甲"_s, u"乙"_s}, {u"X"_s, u"y"_s}},
+        {"none again", [] {}, {u"甲"_s, u"乙"_s}, {u"X"_s, u"y"_s}},
+        {"another copy adds",
+         otherWrites("insert into payee (收款人全称, 收款人开户银行) values ('丙', 'Z')"),
+         {u"甲"_s, u"乙"_s, u"丙"_s},
+         {u"X"_s, u"y"_s, u"Z"_s}},
+        {"another copy changes",
+         otherWrites("update payee set 收款人全称 = '丁' where 收款人全称 = '乙'"),
+         {u"甲"_s, u"丁"_s, u"丙"_s},
+         {u"X"_s, u"y"_s, u"Z"_s}},
+        {"another copy removes",
+         otherWrites("delete from payee where 收款人全称 = '甲'"),
+         {u"丁"_s, u"丙"_s},
+         {u"y"_s, u"Z"_s}},
+        {"this program adds",
+         thisWrites("insert into payee (收款人全称, 收款人开户银行) values ('戊', 'W')"),
+         {u"丁"_s, u"丙"_s, u"戊"_s},
+         {u"y"_s, u"Z"_s, u"W"_s}},
+        {"this program changes",
+         thisWrites("update payee set 收款人开户银行 = 'V' where 收款人全称 = '戊'"),
+         {u"丁"_s, u"丙"_s, u"戊"_s},
+         {u"y"_s, u"Z"_s, u"V"_s}},
+        {"this program removes",
+         thisWrites("delete from payee where 收款人全称 = '丙'"),
+         {u"丁"_s, u"戊"_s},
+         {u"y"_s, u"V"_s}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.change);
+        s.write();
+        expectLists(s.names, s.banks);
+    }
+    {
+        // Opened while this program writes: the name shows, but the write is undone.
+        db::Transaction writing(pub().Conn.get());
+        prog.exec(u"insert into payee (收款人全称, 收款人开户银行) values ('己', 'U')"_s);
+        expectLists({u"丁"_s, u"戊"_s, u"己"_s}, {u"y"_s, u"V"_s, u"U"_s});
+    }
+    expectLists({u"丁"_s, u"戊"_s}, {u"y"_s, u"V"_s});
+    prog.exec(u"delete from payee"_s);
+    expectLists({}, {});
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
 // A side with an address box: the name and account picks fill it from 地址 (a missing address as the

@@ -1,14 +1,18 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/TextList.h"
+#include "tests/support/HostileText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // A typed text is never a pick, even when it ends (Enter, or the focus leaving) on an entry's text; a
@@ -136,4 +140,104 @@ TEST(ComboBox, AListHeldAsOneTextKeepsEachEntryOnceAndTakesEdits) {
     EXPECT_EQ(box->count(), 0);
     box->addItem(QStringLiteral("1"));
     EXPECT_EQ(box->itemText(0), QStringLiteral("1"));
+}
+
+// A list of stored names, some beginning with others, shown and in focus; its picks and changes counted.
+class ComboBoxOfNames : public ::testing::Test {
+  protected:
+    ComboBoxOfNames() {
+        box->addItems(stored);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box->setFocus();
+    }
+    QWidget window;
+    ui::ComboBox* box = new ui::ComboBox(&window);
+    const QStringList stored =
+        QString::fromUtf8("甲方公司|甲方公司二部|Acme|Acme Trading Co|乙方贸易有限公司").split(u'|');
+    QSignalSpy chosen{box, &ui::ComboBox::chosen};
+    QSignalSpy changed{box, &ui::ComboBox::changed};
+};
+
+// The list's current entry follows the typed text (the first entry that begins with it, ASCII letter case
+// aside), so Down and Up move on from the typed name and the open list shows it; in a box no entry stands
+// for, either arrow picks the first entry. Typing itself picks nothing and leaves the text as typed.
+TEST_F(ComboBoxOfNames, DownAndUpMoveOnFromTheTypedName) {
+    const struct {
+        const char* typed;
+        Qt::Key key;
+        int picked; // -1: nothing picked, the typed text stays
+    } cases[] = {{"Acme", Qt::Key_Down, 3},       {"acme", Qt::Key_Down, 3}, {"Acme", Qt::Key_Up, 1},
+                 {"Acme T", Qt::Key_PageDown, 4}, {"乙", Qt::Key_Up, 3},     {"乙方", Qt::Key_Down, -1},
+                 {"甲方公司", Qt::Key_Down, 1},   {"甲", Qt::Key_Up, -1},    {"丙", Qt::Key_Down, 0},
+                 {"丙", Qt::Key_Up, 0},           {"", Qt::Key_Down, 0},     {"", Qt::Key_Up, 0}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString() + (c.key == Qt::Key_Up ? " Up" : " Down"));
+        box->pick(2); // the last entry picked stands elsewhere
+        chosen.clear();
+        changed.clear();
+        box->lineEdit()->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
+        else
+            typeKeys(box->lineEdit(), typed);
+        EXPECT_EQ(chosen.count(), 0) << "typing picks nothing";
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_EQ(changed.count(), std::max<qsizetype>(typed.size(), 1));
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        if (c.picked < 0) {
+            EXPECT_EQ(chosen.count(), 0);
+            EXPECT_EQ(box->text(), typed);
+            continue;
+        }
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen[0][0].toInt(), c.picked);
+        EXPECT_EQ(box->text(), stored[c.picked]);
+    }
+
+    // A picked entry stands while the box shows it, even where an entry before it begins with its text.
+    box->clear();
+    box->addItems(QString::fromUtf8("Acme Trading Co|Acme|乙方").split(u'|'));
+    box->pick(1);
+    chosen.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(box->text(), QString::fromUtf8("乙方"));
+}
+
+// Alt+Down opens the list on the typed name (on none where no entry begins with it), the text as typed
+// and nothing picked; Enter in the open list then picks the entry it stands on.
+TEST_F(ComboBoxOfNames, TheListOpensOnTheTypedName) {
+    const struct {
+        const char* typed;
+        int shown; // the open list's entry; -1: none
+    } cases[] = {{"Acme T", 3}, {"乙", 4}, {"丙", -1}, {"", -1}, {"甲方公司", 0}};
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        box->pick(2);
+        box->setText(typed);
+        chosen.clear();
+        changed.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(box->view()->isVisible());
+        EXPECT_EQ(box->view()->currentIndex().row(), c.shown);
+        EXPECT_EQ(box->view()->selectionModel()->selectedIndexes().size(), c.shown < 0 ? 0 : 1);
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_EQ(chosen.count(), 0);
+        EXPECT_EQ(changed.count(), 0);
+        if (c.shown < 0) {
+            QTest::keyClick(box->view(), Qt::Key_Escape);
+            EXPECT_FALSE(box->view()->isVisible());
+            EXPECT_EQ(box->text(), typed);
+            EXPECT_EQ(chosen.count(), 0);
+            continue;
+        }
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        EXPECT_FALSE(box->view()->isVisible());
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen[0][0].toInt(), c.shown);
+        EXPECT_EQ(box->text(), stored[c.shown]);
+    }
 }

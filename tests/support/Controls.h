@@ -13,6 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QtWidgets/qtestsupport_widgets.h>
+
+#include <stdexcept>
 
 // The entries of a list, in order (not what its box shows).
 inline QStringList entries(const QComboBox* c) {
@@ -52,9 +55,18 @@ inline bool typeInto(QWidget* w, const QString& text) {
     return true;
 }
 
-// How far a shown box scrolls a text when the cursor stands after its last character: 0 when the whole
-// text is in sight. The box is measured against a short text of its own that always shows whole.
+// How far a box scrolls a text when the cursor stands after its last character: 0 when the whole text is
+// in sight. The box is measured against a short text of its own that always shows whole. A box scrolls
+// only as it paints, and nothing paints before its window is on the screen: the window is shown and
+// waited for, and a box that still cannot paint (hidden itself, or its window never on the screen) is an
+// error, never a text reported whole that nobody measured.
 inline int scrolledBy(QLineEdit* box, const QString& text, const QString& wholeText) {
+    QWidget* window = box->window();
+    if (!window->isVisible())
+        window->show();
+    if (!box->isVisible() || !QTest::qWaitForWindowExposed(window))
+        throw std::logic_error("scrolledBy: " + box->objectName().toStdString() +
+                               " is not on the screen, so how far it scrolls cannot be seen");
     const auto textStart = [box](const QString& t) {
         box->setText(t);
         box->end(false);

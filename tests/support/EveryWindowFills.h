@@ -29,8 +29,6 @@ struct WindowCase {
     // The whole-yuan digit cells of the paper form (亿 down to 元: 9), where the window types an amount: no
     // amount of more whole digits may be shown, printed or stored.
     int wholeCells = 9;
-    // Not empty: the entry's amount box cannot show the largest amount whole, for this reason.
-    QString amountBoxCut;
 };
 
 // The bank each window that no tree node opens is opened for.
@@ -88,9 +86,7 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_code_in"_s, u"20240305"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
-         {},
-         9,
-         u"its row has no room: the bill class list beside it ends at the tick frame"_s},
+         {}},
         {u"frmcq_agri_reckon"_s,
          {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},

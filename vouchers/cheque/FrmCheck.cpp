@@ -323,7 +323,7 @@ void FrmCheck::loadEntries() {
     // Distinct values in the order they were first saved.
     fillPayeeNames(u("Cmb_Payee"));
     fillPurposes(u("Cmb_Purpose"));
-    fillListOnce(u("Cmb_BankName"), u("payee"), u("收款人开户银行"));
+    fillListOnce(u("Cmb_BankName"), u("payee"), u("收款人开户银行"), Repeats::Often);
     fillList(u("Cmb_Remitter"), u("收款人帐号"),
              u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"),
              {textOf(u("Cmb_BankName"))});

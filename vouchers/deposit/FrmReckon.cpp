@@ -151,7 +151,8 @@ QList<ControlDef> controls() {
         {"Label1", 975, 255, "收款人全称", K::ComboBox, "Cmb_CheckTakerFullName", 3135},
         {"Label3", 975, 255, "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 3150},
         {"Label9", 495, 255, "金额", K::TextBox, "Txt_Money", 1440}, // widened: 987654321.99 shows whole
-        {"Label4", 735, 255, "票据种类", K::ComboBox, "Cmb_BillClass", 1335},
+        // Widened: 商业承兑汇票 shows whole.
+        {"Label4", 735, 255, "票据种类", K::ComboBox, "Cmb_BillClass", 1500},
     };
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];

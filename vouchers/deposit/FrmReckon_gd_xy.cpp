@@ -103,8 +103,8 @@ QList<ControlDef> controls() {
         {"Label2", "出票人帐号", K::ComboBox, "Cmb_RemitterAccount", 2775},
         {"Label3", "收款人全称", K::ComboBox, "Cmb_CheckTakerFullName", 2775},
         {"Label4", "收款人帐号", K::ComboBox, "Cmb_CheckTakerAccount", 2775},
-        {"Label5", "金额", K::TextBox, "Txt_Money", 1440}, // widened: the largest amount shows whole
-        {"Label6", "票据种类", K::ComboBox, "Cmb_BillClass", 1335},
+        {"Label5", "金额", K::TextBox, "Txt_Money", 1440},          // widened: the largest amount shows whole
+        {"Label6", "票据种类", K::ComboBox, "Cmb_BillClass", 1500}, // widened: 商业承兑汇票 shows whole
     };
     for (int i = 0; i < 6; ++i) {
         const auto& r = rows[i];

@@ -298,25 +298,38 @@ bool isEntry(const QWidget* c) {
            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
-// The controls in columns standing side by side, each column whole before the next, from the left: a
-// column is what lies between two upright gaps that none of the controls crosses. Each column in
-// reading order.
-void sortInColumns(QList<QWidget*>& controls, const QWidget* window) {
+// Where the picture's columns part: the left edge of every column but the first, from the left. A column
+// is what lies between two upright gaps that none of the picture's boxes crosses, so a row of ticks inside
+// one part of the form (gaps between the ticks, but a box of the same part across each) keeps the part
+// whole, while the blank strip between a stub and its face, or between two endorsements, parts them.
+QList<int> columnStarts(QList<QWidget*> boxes, const QWidget* window) {
     auto place = [window](const QWidget* c) { return placeOnWindow(c, window); };
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
-    QList<QWidget*> sorted;
-    for (qsizetype first = 0; first < controls.size();) {
-        int right = place(controls[first]).right();
-        qsizetype end = first + 1;
-        for (; end < controls.size() && place(controls[end]).left() <= right; ++end)
-            right = std::max(right, place(controls[end]).right());
-        QList<QWidget*> column = controls.mid(first, end - first);
-        sortInReadingOrder(column, window);
-        sorted << column;
-        first = end;
+    std::sort(boxes.begin(), boxes.end(),
+              [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
+    QList<int> starts;
+    int right = 0;
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        const QRect p = place(boxes[i]);
+        if (i > 0 && p.left() > right)
+            starts << p.left();
+        right = i == 0 ? p.right() : std::max(right, p.right());
     }
-    controls = sorted;
+    return starts;
+}
+
+// The controls column by column from the left (`starts` as columnStarts gives them), each column whole
+// and in reading order.
+void sortInColumns(QList<QWidget*>& controls, const QList<int>& starts, const QWidget* window) {
+    QList<QList<QWidget*>> columns(starts.size() + 1);
+    for (QWidget* c : std::as_const(controls)) {
+        const int left = placeOnWindow(c, window).left();
+        columns[std::upper_bound(starts.begin(), starts.end(), left) - starts.begin()] << c;
+    }
+    controls.clear();
+    for (QList<QWidget*>& column : columns) {
+        sortInReadingOrder(column, window);
+        controls << column;
+    }
 }
 
 // The boxes on the voucher that something the cashier types or picks fills: the copies of lists and
@@ -390,10 +403,14 @@ void VoucherControls::orderKeys() {
     QList<QWidget*> groups[Groups];
     for (QWidget* c : std::as_const(chain))
         groups[groupOf(c)].append(c);
+    // A form read in columns is walked so on both sides of the print button: what is typed on it and
+    // what the entries fill there, one column whole before the next.
+    const QList<int> starts = m_design.pictureInColumns ? columnStarts(groups[Typed] + groups[Filled], m_window)
+                                                        : QList<int>();
     QList<QWidget*> ruled;
     for (int g = 0; g < Groups; ++g) {
-        if (g == Typed && m_design.pictureInColumns)
-            sortInColumns(groups[g], m_window);
+        if ((g == Typed || g == Filled) && m_design.pictureInColumns)
+            sortInColumns(groups[g], starts, m_window);
         else
             sortInReadingOrder(groups[g], m_window);
         ruled << groups[g];

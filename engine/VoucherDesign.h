@@ -566,8 +566,9 @@ struct VoucherDesign {
     // into, starts with what is typed on the picture.
     QString entryFrame = QStringLiteral("Frame_Operateion");
     // The picture is read in columns standing side by side, one whole before the next (the endorsements:
-    // endorsee, lines and date of one column, then the next): what the cashier types only on the picture
-    // is walked so, a column being what lies between two upright gaps that none of those boxes crosses.
+    // endorsee, lines and date of one column, then the next; a stub or receipt, then the face beside it):
+    // the picture's boxes on either side of the print button are walked so, a column being what lies
+    // between two upright gaps that none of the picture's typed or filled boxes crosses.
     bool pictureInColumns = false;
     // Boxes on the picture that the window's own handlers fill from what is typed elsewhere (a total
     // worked out from its rows): the keyboard passes them after the print button, as it does the boxes

@@ -290,19 +290,37 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         toType.sort();
         EXPECT_EQ(first.join(u' ').toStdString(), toType.join(u' ').toStdString())
             << "the cursor starts in the first box and Tab walks every box to type first";
-        // Each group in reading order; where the picture is read in columns, a column starts with a box
-        // standing right of every box typed on the picture before it.
-        int columnRight = std::numeric_limits<int>::min();
-        for (qsizetype i = 0; i < typed.size() && i < ring.size(); ++i) {
-            const QRect b = placeOf(ring[i], w);
-            const bool newColumn = d.pictureInColumns && rankOf(ring[i]) == Typed && b.left() > columnRight;
-            if (rankOf(ring[i]) == Typed)
-                columnRight = std::max(columnRight, b.right());
-            if (i == 0 || rankOf(ring[i - 1]) != rankOf(ring[i]) || newColumn)
+        // Each group in reading order. Where the picture is read in columns, its boxes on either side of
+        // the print button are walked one column whole before the next, from the left, each column in
+        // reading order: a column is what lies between two upright gaps that none of the picture's
+        // boxes crosses.
+        QList<QRect> onPicture;
+        for (QWidget* c : std::as_const(reachable))
+            if (rankOf(c) == Typed || rankOf(c) == Filled)
+                onPicture << placeOf(c, w);
+        std::sort(onPicture.begin(), onPicture.end(),
+                  [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+        QList<int> columnStarts;
+        for (qsizetype i = 1, right = onPicture.value(0).right(); i < onPicture.size(); ++i) {
+            if (onPicture[i].left() > right)
+                columnStarts << onPicture[i].left();
+            right = std::max<qsizetype>(right, onPicture[i].right());
+        }
+        const auto columnOf = [&](QWidget* c) {
+            if (!d.pictureInColumns || (rankOf(c) != Typed && rankOf(c) != Filled))
+                return 0;
+            const int left = placeOf(c, w).left();
+            return int(std::count_if(columnStarts.begin(), columnStarts.end(), [&](int s) { return s <= left; }));
+        };
+        for (qsizetype i = 1; i < ring.size(); ++i) {
+            if (rankOf(ring[i - 1]) != rankOf(ring[i]) || rankOf(ring[i]) > Filled || rankOf(ring[i]) == Print)
                 continue;
-            EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), b))
-                << ring[i]->objectName().toStdString() << " after "
-                << ring[i - 1]->objectName().toStdString();
+            EXPECT_LE(columnOf(ring[i - 1]), columnOf(ring[i]))
+                << ring[i]->objectName().toStdString() << " goes back to a column already walked";
+            if (columnOf(ring[i - 1]) == columnOf(ring[i]))
+                EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
+                    << ring[i]->objectName().toStdString() << " after "
+                    << ring[i - 1]->objectName().toStdString();
         }
         if (print->isEnabled())
             EXPECT_EQ(ring.value(typed.size()), print) << "the print button right after the last box typed";
@@ -445,3 +463,4 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
     });
     EXPECT_GT(pickers, 0);
 }
+

@@ -248,6 +248,8 @@ VoucherDesign makeDesign() {
     d.previewHeight = cheque().previewHeight;
     d.form = formPicture();
     d.controls = controls();
+    // The stub whole, then the face, as on the cheque.
+    d.pictureInColumns = cheque().pictureInColumns;
     d.printerFrame = cheque().printerFrame;
     d.printerFrameLeft = cheque().printerFrameLeft;
     d.printerFrameTop = cheque().printerFrameTop;

@@ -307,6 +307,8 @@ VoucherDesign makeDesign() {
     d.previewHeight = 4815;
     d.form = formPicture();
     d.controls = controls();
+    // The left part whole, then the right part.
+    d.pictureInColumns = true;
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8880;
     d.printerFrameTop = 5040;

@@ -201,6 +201,8 @@ VoucherDesign makeDesign() {
     d.previewHeight = 7050;
     describeForm(d);
     describeControls(d);
+    // The letter whole, then its receipt beside it.
+    d.pictureInColumns = true;
     d.printerFrame = u("Frame_Print");
     d.printerFrameLeft = 8640;
     d.printerFrameTop = 7380;

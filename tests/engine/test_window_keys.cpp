@@ -317,13 +317,15 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
                 continue;
             EXPECT_LE(columnOf(ring[i - 1]), columnOf(ring[i]))
                 << ring[i]->objectName().toStdString() << " goes back to a column already walked";
-            if (columnOf(ring[i - 1]) == columnOf(ring[i]))
+            if (columnOf(ring[i - 1]) == columnOf(ring[i])) {
                 EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
                     << ring[i]->objectName().toStdString() << " after "
                     << ring[i - 1]->objectName().toStdString();
+            }
         }
-        if (print->isEnabled())
+        if (print->isEnabled()) {
             EXPECT_EQ(ring.value(typed.size()), print) << "the print button right after the last box typed";
+        }
         int rank = Fill;
         for (QWidget* c : ring) {
             EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
@@ -331,8 +333,9 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         }
     }
     for (const QString& button : {d.closeButton, d.restoreButton})
-        if (QWidget* b = w->control(button); b && print->isEnabled())
+        if (QWidget* b = w->control(button); b && print->isEnabled()) {
             EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
+        }
     // Every control that takes the focus is on the way.
     for (QWidget* c : std::as_const(reachable))
         EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";

@@ -114,6 +114,13 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Img_Print", 5490, 720, 1095, 855},
     {"FrmReckon_wuhan", "Frame_Operateion", 120, 4920, 6705, 3615},
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
+    // The bill number's box widened for the longest number the form prints; nothing follows it in its row.
+    {"FrmReckon_wuhan", "Txt_code_in", 1080, 2640, 2400, 315},
+    // The identity number's list widened for the longest number the form prints; the print button in its
+    // row moves right as much, and the entry frame widens as much.
+    {"FrmCheckBook", "Cmb_ID", 1080, 360, 4695, 420},
+    {"FrmCheckBook", "Img_Print", 6225, 240, 1095, 855},
+    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 7560, 3255},
     {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
     {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
     {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
@@ -430,7 +437,8 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
         {"Frmcheck_js"},
         {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
-        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+        // Moved right with the entry frame's widened identity number row.
+        {"FrmCheckBook", TwipsPlace{10785, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
          TwipsPlace{240, 600, 3000, 2550}},
         {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
          TwipsPlace{360, 840, 2820, 2040}},

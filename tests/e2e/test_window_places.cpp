@@ -114,6 +114,13 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Img_Print", 5490, 720, 1095, 855},
     {"FrmReckon_wuhan", "Frame_Operateion", 120, 4920, 6705, 3615},
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
+    // The bill number's box widened for the longest number the form prints; nothing follows it in its row.
+    {"FrmReckon_wuhan", "Txt_code_in", 1080, 2640, 2400, 315},
+    // The identity number's list widened for the longest number the form prints; the print button in its
+    // row moves right as much, and the entry frame widens as much.
+    {"FrmCheckBook", "Cmb_ID", 1080, 360, 4695, 420},
+    {"FrmCheckBook", "Img_Print", 6225, 240, 1095, 855},
+    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 7560, 3255},
     {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
     {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
     {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
@@ -430,7 +437,8 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
         {"Frmcheck_js"},
         {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
-        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+        // Moved right with the entry frame's widened identity number row.
+        {"FrmCheckBook", TwipsPlace{10785, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
          TwipsPlace{240, 600, 3000, 2550}},
         {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
          TwipsPlace{360, 840, 2820, 2040}},
@@ -1032,8 +1040,8 @@ const QList<CellNumber>& cellNumbers() {
     return n;
 }
 
-// The longest number a box takes, in digits, shows whole on the voucher: a box in its own size, a label
-// spreading it with every digit in sight.
+// The longest number a box takes, in digits, shows whole as it is typed and on the voucher: the box it is
+// typed into and a box showing it in their own sizes, a label spreading it with every digit in sight.
 TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
     QSet<QString> listed;
     for (const CellNumber& n : cellNumbers()) {
@@ -1067,6 +1075,11 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
                 ADD_FAILURE() << "neither a box nor a label";
             }
         }
+        auto* entry = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(typed);
+        ASSERT_TRUE(entry) << n.typed.toStdString() << " is no line box";
+        const double typedSize = entry->font().pointSizeF();
+        EXPECT_EQ(scrolledBy(entry, digits, u"8"_s), 0) << n.typed.toStdString() << " scrolls as it is typed";
+        EXPECT_EQ(entry->font().pointSizeF(), typedSize) << n.typed.toStdString();
     }
     forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
         for (const engine::PrintItem& i : w.design().print.items)
@@ -1074,6 +1087,40 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
                 EXPECT_TRUE(listed.contains(name)) << "prints " << i.source.toStdString();
             }
     });
+}
+
+// A count the form limits (the number of bills) typed into a box on the voucher shows whole at its
+// longest, drawn smaller where its box needs that (a text area takes the lines it needs). A box whose form
+// puts its next word too close after it even for that keeps the form's width, and scrolls.
+const QSet<std::pair<QString, QString>> kCountsTheFormLeavesNoRoom{
+    // 张数 on deposit slip three: the form's 票据号码 starts 65 twips after the box.
+    {u"FrmReckon_wuhan"_s, u"Txt_Sheet"_s},
+};
+
+TEST_F(WindowPlaces, EveryCountShowsWholeAsItIsTyped) {
+    QSet<QString> withCount;
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
+        const QHash<QString, int> limits = engine::boxLimits(w.design());
+        for (const engine::NumberBox& n : w.design().numberBoxes) {
+            auto* box = qobject_cast<QLineEdit*>(w.control(n.box));
+            if (!box)
+                continue;
+            SCOPED_TRACE(n.box.toStdString());
+            withCount.insert(name);
+            const int most = limits.value(n.box);
+            ASSERT_GT(most, 0);
+            ASSERT_LT(most, textLength::Line) << "a count has a limit of its own";
+            w.show();
+            const QString digits(most, u'8');
+            QTest::keyClicks(box, digits + u"8"_s); // one more is refused
+            EXPECT_EQ(box->text(), digits);
+            if (!kCountsTheFormLeavesNoRoom.contains({name, n.box})) {
+                EXPECT_EQ(scrolledBy(box, digits, u"8"_s), 0) << "scrolls as it is typed";
+            }
+        }
+    });
+    EXPECT_EQ(withCount, (QSet<QString>{u"FrmReckoning"_s, u"FrmReckon"_s, u"FrmReckon_wuhan"_s,
+                                        u"frmcq_agri_reckon"_s, u"FrmReckon_gd_xy"_s}));
 }
 
 } // namespace

@@ -93,7 +93,10 @@ QList<ControlDef> controls(QList<ControlDef> c) {
 
     c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
     c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");
-    c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
+    // Widened from the form's 1215 twips, so the longest bill number the form prints shows whole as it is
+    // typed. Nothing follows it in its row; the tick frame to its right, which starts rows above, stays
+    // clear of its widened end.
+    c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 2400, 315);
     c.last().maxLength = FrmReckon_wuhan::MaxBillNumberLength; // as many characters as the form prints
     return c;
 }

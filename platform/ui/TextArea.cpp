@@ -105,8 +105,14 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
+    bool several = false;
+    const QString item = m_oneItem ? pastedItem(source->text(), &several) : source->text();
+    if (several) {
+        sayNotOneItem(this, m_dropping);
+        return;
+    }
     bool tooLong = false;
-    const QString text = pastedText(source->text(), held(), selected(), m_most, true, &tooLong);
+    const QString text = pastedText(item, held(), selected(), m_most, true, &tooLong);
     if (text.isEmpty()) {
         if (tooLong)
             sayTooLong(this, m_most, m_dropping);

@@ -19,6 +19,9 @@ class TextArea : public QPlainTextEdit {
 
     void setInputLimit(int most) { m_most = most; }
     int inputLimit() const { return m_most; }
+    // A paste or a drop is taken only as one item (ui::judgePastes): one of several lines or cells is
+    // refused, one line end at its end ignored.
+    void takeOneItem() { m_oneItem = true; }
 
     // Longer texts than this are broken anywhere.
     static constexpr int LongestWrappedByWords = 1024;
@@ -40,6 +43,7 @@ class TextArea : public QPlainTextEdit {
     void cleanAdded();
 
     int m_most = 0;
+    bool m_oneItem = false;
     bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste
     int m_addedFrom = 0;     // where the last edit of the document put text in, and how much
     int m_added = 0;

@@ -222,11 +222,12 @@ TEST(InputFilter, AJudgedBoxWeighsEachPasteByTheTextItWouldMake) {
     Boxes boxes(0);
     QLineEdit* line = boxes.line;
     QStringList judged;
-    ui::judgePastes(line, [&](const QString& after) -> std::function<void()> {
+    ui::judgePastes(line, [&](const QString& after) -> ui::PasteVerdict {
         judged << after;
         if (after.size() <= 6)
             return {};
-        return [after] { ui::messages().show(S("太长：") + after, {}, ui::Buttons::Ok, ui::Icon::None); };
+        return {[after] { ui::messages().show(S("太长：") + after, {}, ui::Buttons::Ok, ui::Icon::None); },
+                {}};
     });
     line->setText(S("12"));
     line->setFocus();

@@ -58,11 +58,11 @@ void AmountEntry::wire() {
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
     // The box has no length of its own: every change is judged by the amount it makes. A paste or a drop
-    // the amount refuses is refused whole, so the box keeps the amount it had, and one it takes comes in
-    // as that amount, without leading zeros however many; a key is judged once typed, as the amount check
-    // always judged it.
-    ui::judgePastes(box, [this](const QString& after) -> ui::PasteVerdict {
-        const AmountRefusal r = refusal(after);
+    // the amount refuses (several lines or cells are no amount) is refused whole, so the box keeps the
+    // amount it had, and one it takes comes in as that amount, without leading zeros however many; a key
+    // is judged once typed, as the amount check always judged it.
+    ui::judgePastes(box, [this](const QString& after, bool severalItems) -> ui::PasteVerdict {
+        const AmountRefusal r = severalItems ? AmountRefusal::NotNumber : refusal(after);
         if (r == AmountRefusal::None || r == AmountRefusal::Empty)
             return {{}, withoutLeadingZeros(after)};
         return {[this, r] { sayRefused(r); }, {}};

@@ -29,8 +29,8 @@ void VoucherEntry::takesNumberPastes(const QString& name, const QString& message
         return;
     // A paste is judged whole: one that is no number (several lines or cells, "1,000") is refused with
     // the box's own message, and the box keeps what it held.
-    ui::judgePastes(box, [box, message](const QString& after) -> ui::PasteVerdict {
-        if (after.isEmpty() || isNumber(after))
+    ui::judgePastes(box, [box, message](const QString& after, bool severalItems) -> ui::PasteVerdict {
+        if (!severalItems && (after.isEmpty() || isNumber(after)))
             return {};
         return {[box, message] {
                     ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);

@@ -198,11 +198,11 @@ class LineFilter : public QValidator {
         bool several = false;
         const QString item = m_oneItem ? pastedItem(given, &several) : given;
         if (several) {
-            // The judge sees each line and cell on a line of its own: never a text the box could hold.
+            // The judge may say why in the box's own words; the box takes nothing either way.
             QString parts = item;
             parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
             if (m_judge)
-                if (const PasteVerdict v = m_judge(around(showableText(parts, true))); v.refused)
+                if (const PasteVerdict v = m_judge(around(showableText(parts, true)), true); v.refused)
                     return refuse(v.refused);
             sayNotOneItem(m_box, dropped);
             return false;
@@ -217,7 +217,7 @@ class LineFilter : public QValidator {
         const QString after = around(text);
         QString taken = after;
         if (m_judge) {
-            const PasteVerdict v = m_judge(after);
+            const PasteVerdict v = m_judge(after, false);
             if (v.refused)
                 return refuse(v.refused);
             if (!v.instead.isNull())
@@ -375,7 +375,7 @@ void filterInput(QWidget* box, int most) {
 
 void judgePastes(QWidget* box, PasteJudge judge) {
     if (auto* area = qobject_cast<TextArea*>(box)) {
-        area->takeOneItem();
+        area->judgePastes(std::move(judge));
         return;
     }
     QLineEdit* line = lineOf(box);

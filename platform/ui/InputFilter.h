@@ -49,18 +49,19 @@ int inputLimit(const QWidget* box);
 // drop only as one item: one line end at the end of the text is ignored (a spreadsheet cell copied ends
 // with one), and a text of more than one line or cell (a line break or a tab within it) is refused whole,
 // never joined into one, with a message that says so and the focus back in the box. A line box can also
-// judge a paste or a drop by the text it would make, before it takes it in: the judge gets that text and
-// returns what to do instead (say why: the box keeps its text), or a text the box takes in place of the one
-// the paste makes (an amount without its leading zeros), or nothing to let it in. A paste of several lines
-// or cells reaches the judge first, its parts one a line, so that a judge of amounts or numbers refuses it
-// with its own message. What the judge returns runs at once for a paste, and once the drop is over for a
-// drop; it is judged after the limit and the cleaning above. A text longer than a line box can hold at all
-// (Qt's most length of a line, 32767) is refused, never cut. A text area takes the rule of one item only.
+// judge a paste or a drop by the text it would make, before it takes it in: the judge gets that text
+// (for a paste of several lines or cells, `severalItems`, with its parts on lines of their own, so that
+// the judge can refuse it with its own message) and returns what to do instead (say why: the box keeps
+// its text), or a text the box takes in place of the one the paste makes (an amount without its leading
+// zeros), or nothing to let it in; a paste of several items the judge lets through is refused all the
+// same. What the judge returns runs at once for a paste, and once the drop is over for a drop; it is
+// judged after the limit and the cleaning above. A text longer than a line box can hold at all (Qt's
+// most length of a line, 32767) is refused, never cut. A text area is judged so too.
 struct PasteVerdict {
     std::function<void()> refused; // set: the paste is refused, and this says why
     QString instead;               // not null: the box holds this instead of the text the paste makes
 };
-using PasteJudge = std::function<PasteVerdict(const QString& after)>;
+using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
 void judgePastes(QWidget* box, PasteJudge judge = {});
 
 // The pasted text as one item: without one line end at its end; *several tells whether it still holds

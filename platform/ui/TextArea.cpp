@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTimer>
 
 namespace ui {
 
@@ -105,9 +106,24 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
+    // Where the text goes: in place of the selection (a drop has put the cursor where it is dropped).
+    const QString before = toPlainText();
+    const int from = textCursor().selectionStart(), to = textCursor().selectionEnd();
+    const auto around = [&](const QString& text) { return before.left(from) + text + before.mid(to); };
+    const auto refuse = [this](const std::function<void()>& why) {
+        if (m_dropping)
+            QTimer::singleShot(0, this, why); // once the drop is over
+        else
+            why();
+    };
     bool several = false;
     const QString item = m_oneItem ? pastedItem(source->text(), &several) : source->text();
     if (several) {
+        QString parts = item;
+        parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
+        if (m_judge)
+            if (const PasteVerdict v = m_judge(around(showableText(parts, true)), true); v.refused)
+                return refuse(v.refused);
         sayNotOneItem(this, m_dropping);
         return;
     }
@@ -117,6 +133,18 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
         if (tooLong)
             sayTooLong(this, m_most, m_dropping);
         return; // nothing taken: what the area holds stays, its selection too
+    }
+    if (m_judge) {
+        const PasteVerdict v = m_judge(around(text), false);
+        if (v.refused)
+            return refuse(v.refused);
+        if (!v.instead.isNull()) {
+            // One edit, undone as one.
+            QTextCursor all(document());
+            all.select(QTextCursor::Document);
+            all.insertText(v.instead);
+            return;
+        }
     }
     QMimeData plain;
     plain.setText(text);

@@ -180,63 +180,28 @@ class LineFilter : public QValidator {
     }
 
     // Puts `given` in place of the `replaced` characters from `from`, as a paste or a drop does; nothing
-    // (and false) when it brings nothing that can be shown, would pass the limit, or is refused as more
-    // than one item or by the judge. A refusal is told at once for a paste, once the drop is over for a
-    // drop.
+    // (and false) when it is refused or brings nothing.
     bool take(const QString& given, int from, int replaced, bool dropped) {
         const QString held = m_box->text();
-        const auto around = [&](const QString& text) {
-            return held.left(from) + text + held.mid(from + replaced);
-        };
-        const auto refuse = [this, dropped](const std::function<void()>& why) {
-            if (dropped)
-                QTimer::singleShot(0, m_box, why);
-            else
-                why();
+        const PastedText p =
+            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, m_judge, dropped);
+        if (!p.taken)
             return false;
-        };
-        bool several = false;
-        const QString item = m_oneItem ? pastedItem(given, &several) : given;
-        if (several) {
-            // The judge may say why in the box's own words; the box takes nothing either way.
-            QString parts = item;
-            parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
-            if (m_judge)
-                if (const PasteVerdict v = m_judge(around(showableText(parts, true)), true); v.refused)
-                    return refuse(v.refused);
-            sayNotOneItem(m_box, dropped);
-            return false;
-        }
-        bool tooLong = false;
-        const QString text = pastedText(item, held.size(), replaced, m_most, false, &tooLong);
-        if (text.isEmpty()) {
-            if (tooLong)
-                sayTooLong(m_box, m_most, dropped);
-            return false;
-        }
-        const QString after = around(text);
-        QString taken = after;
-        if (m_judge) {
-            const PasteVerdict v = m_judge(after, false);
-            if (v.refused)
-                return refuse(v.refused);
-            if (!v.instead.isNull())
-                taken = v.instead;
-        }
+        const QString after = p.whole ? p.text : held.left(from) + p.text + held.mid(from + replaced);
         // A line box cuts what passes its own most length: such a text is refused, never cut.
-        if (taken.size() > m_box->maxLength()) {
+        if (after.size() > m_box->maxLength()) {
             sayTooLong(m_box, m_box->maxLength(), dropped);
             return false;
         }
-        if (taken == after) {
+        if (!p.whole) {
             m_box->setSelection(from, replaced);
-            m_box->insert(text);
+            m_box->insert(p.text);
             return true;
         }
         // One edit, undone as one; the cursor keeps the text that followed the paste after it.
         m_box->selectAll();
-        m_box->insert(taken);
-        m_box->setCursorPosition(int(qMax<qsizetype>(0, taken.size() - (held.size() - from - replaced))));
+        m_box->insert(after);
+        m_box->setCursorPosition(int(qMax<qsizetype>(0, after.size() - (held.size() - from - replaced))));
         return true;
     }
 
@@ -303,6 +268,45 @@ void sayNotOneItem(QWidget* box, bool dropped) {
                dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
                        : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"),
                dropped);
+}
+
+PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,
+                      int most, bool multiLine, bool oneItem, const PasteJudge& judge, bool dropped) {
+    const auto around = [&](const QString& text) { return held.left(from) + text + held.mid(to); };
+    const auto refuse = [box, dropped](const std::function<void()>& why) {
+        if (dropped)
+            QTimer::singleShot(0, box, why); // once the drop is over
+        else
+            why();
+        return PastedText{};
+    };
+    bool several = false;
+    const QString item = oneItem ? pastedItem(given, &several) : given;
+    if (several) {
+        // The judge may say why in the box's own words; the box takes nothing either way.
+        QString parts = item;
+        parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
+        if (judge)
+            if (const PasteVerdict v = judge(around(showableText(parts, true)), true); v.refused)
+                return refuse(v.refused);
+        sayNotOneItem(box, dropped);
+        return {};
+    }
+    bool tooLong = false;
+    const QString text = pastedText(item, held.size(), to - from, most, multiLine, &tooLong);
+    if (text.isEmpty()) {
+        if (tooLong)
+            sayTooLong(box, most, dropped);
+        return {};
+    }
+    if (judge) {
+        const PasteVerdict v = judge(around(text), false);
+        if (v.refused)
+            return refuse(v.refused);
+        if (!v.instead.isNull())
+            return {true, v.instead, true};
+    }
+    return {true, text, false};
 }
 
 QString pastedItem(const QString& pasted, bool* several) {

@@ -64,6 +64,19 @@ struct PasteVerdict {
 using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
 void judgePastes(QWidget* box, PasteJudge judge = {});
 
+// What a box takes of a paste (or a drop) of `given` in place of the characters `from` to `to` of `held`,
+// as described above for a box of `most` characters (of one line, or of several), of one item or not,
+// with its judge: nothing (`taken` false) when it is refused, said why at once for a paste and once the
+// drop is over for a drop, or when it brings nothing that can be shown; else the text to put in place of
+// those characters, or (`whole`) the box's whole text instead. For the boxes that guard themselves.
+struct PastedText {
+    bool taken = false;
+    QString text;
+    bool whole = false;
+};
+PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,
+                      int most, bool multiLine, bool oneItem, const PasteJudge& judge, bool dropped);
+
 // The pasted text as one item: without one line end at its end; *several tells whether it still holds
 // more than one line or cell.
 QString pastedItem(const QString& pasted, bool* several);

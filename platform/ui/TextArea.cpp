@@ -6,7 +6,6 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QTimer>
 
 namespace ui {
 
@@ -106,48 +105,21 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
-    // Where the text goes: in place of the selection (a drop has put the cursor where it is dropped).
-    const QString before = toPlainText();
-    const int from = textCursor().selectionStart(), to = textCursor().selectionEnd();
-    const auto around = [&](const QString& text) { return before.left(from) + text + before.mid(to); };
-    const auto refuse = [this](const std::function<void()>& why) {
-        if (m_dropping)
-            QTimer::singleShot(0, this, why); // once the drop is over
-        else
-            why();
-    };
-    bool several = false;
-    const QString item = m_oneItem ? pastedItem(source->text(), &several) : source->text();
-    if (several) {
-        QString parts = item;
-        parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
-        if (m_judge)
-            if (const PasteVerdict v = m_judge(around(showableText(parts, true)), true); v.refused)
-                return refuse(v.refused);
-        sayNotOneItem(this, m_dropping);
+    // In place of the selection (a drop has put the cursor where it is dropped).
+    const QTextCursor at = textCursor();
+    const PastedText p = judgePaste(this, source->text(), toPlainText(), at.selectionStart(),
+                                    at.selectionEnd(), m_most, true, m_oneItem, m_judge, m_dropping);
+    if (!p.taken)
+        return; // nothing taken: what the area holds stays, its selection too
+    if (p.whole) {
+        // One edit, undone as one.
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.insertText(p.text);
         return;
     }
-    bool tooLong = false;
-    const QString text = pastedText(item, held(), selected(), m_most, true, &tooLong);
-    if (text.isEmpty()) {
-        if (tooLong)
-            sayTooLong(this, m_most, m_dropping);
-        return; // nothing taken: what the area holds stays, its selection too
-    }
-    if (m_judge) {
-        const PasteVerdict v = m_judge(around(text), false);
-        if (v.refused)
-            return refuse(v.refused);
-        if (!v.instead.isNull()) {
-            // One edit, undone as one.
-            QTextCursor all(document());
-            all.select(QTextCursor::Document);
-            all.insertText(v.instead);
-            return;
-        }
-    }
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(p.text);
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

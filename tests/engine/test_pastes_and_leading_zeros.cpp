@@ -1,14 +1,21 @@
-// A paste is judged whole, in every voucher window and every box whose text is one thing: an amount, a
-// count or a date part, a party's name or account. Pasted by the keys or dropped, a text of more than one
-// line or cell (a spreadsheet row or column) is refused with the box's own message, or with the message of
-// one item where the box has none; the box keeps what it held and the cursor stays in it. The line end a
-// copied spreadsheet cell ends with is ignored, and a paste longer than the box is judged by what it makes,
-// never cut first. What prints and is stored is what the boxes show.
+// What a cashier pastes or types into the boxes of every voucher window is taken as what it means.
+//
+// A paste is judged whole, in every box whose text is one thing: an amount, a count or a date part, a
+// party's name or account. Pasted by the keys or dropped, a text of more than one line or cell (a
+// spreadsheet row or column) is refused with the box's own message, or with the message of one item where
+// the box has none; the box keeps what it held and the cursor stays in it. The line end a copied
+// spreadsheet cell ends with is ignored, and a paste longer than the box is judged by what it makes, never
+// cut first.
+//
+// Leading zeros are no part of an amount: they are judged, shown once the edit ends, printed in the cells,
+// in capitals and in figures, and stored as the amount without them; the zero of an amount below one
+// stays. What prints and is stored is what the boxes show.
 #include "app/ModulePubvar.h"
 #include "engine/BoxLimits.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
@@ -106,7 +113,18 @@ QString cellsOf(const engine::MoneyCells& m) {
     return s;
 }
 
-class PastesJudgedWhole : public ::testing::Test {
+// What the window shows of the amount: the capitals, the figures and the amount control's cells.
+QStringList shownAmount(engine::VoucherForm& w) {
+    const engine::AmountDesign& a = w.design().amount;
+    QStringList shown{w.textOf(a.capitalsTarget), w.textOf(a.figuresTarget)};
+    if (auto* c = w.ctl<ui::PostInput>(a.control))
+        shown << c->boxedText().trimmed();
+    return shown;
+}
+
+// Every voucher window over a temporary database, printing to the recording printer and keeping what it
+// prints.
+class EveryWindow : public ::testing::Test {
   protected:
     void SetUp() override {
         pub().CurrentUser = u"admin"_s;
@@ -119,6 +137,9 @@ class PastesJudgedWhole : public ::testing::Test {
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
 };
+
+class PastesJudgedWhole : public EveryWindow {};
+class LeadingZeros : public EveryWindow {};
 
 } // namespace
 
@@ -293,4 +314,74 @@ TEST_F(PastesJudgedWhole, ANameOrAnAccountBoxTakesAPasteAsOneItem) {
             }
     }
     EXPECT_GT(boxes, 100);
+}
+
+// "00012.5" printed ￥0001250 in the digit cells of almost every window and the text "00012.5" in a few,
+// and "0001234567.8" was refused as larger than the largest where the form has seven cells.
+TEST_F(LeadingZeros, AreNeitherPrintedNorStoredNorCountedTowardTheLargest) {
+    int windows = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        ASSERT_TRUE(w);
+        auto* box = w->ctl<QLineEdit>(w->design().amount.typedBox);
+        if (!box)
+            continue;
+        ++windows;
+        const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
+        const QString digits = u"123456789"_s.left(c.wholeCells); // as many as the form has cells
+        const struct {
+            QString typed;
+            QString amount; // the box once the edit ends: what prints and is stored
+            QString cells;
+        } cases[] = {
+            {u"00012.5"_s, u"12.5"_s, u"1250"_s},
+            {u"0.5"_s, u"0.5"_s, u"050"_s},
+            {u"000.5"_s, u"0.5"_s, u"050"_s},
+            {u"000"_s, u"0"_s, u"000"_s},
+            {u"000"_s + digits + u".8"_s, digits + u".8"_s, digits + u"80"_s}, // 0001234567.8 for 7 cells
+            {u"0000"_s + largest, largest, QString(c.wholeCells + 2, u'9')},
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.typed.toStdString());
+            // The amount typed without its zeros, to hold the window to.
+            box->setFocus();
+            emptyByKeys(box);
+            QTest::keyClicks(box, k.amount);
+            const QStringList expected = shownAmount(*w);
+            // Typed key by key, the zeros stay while the cashier types, and the cursor after them.
+            emptyByKeys(box);
+            msgs.clear();
+            QTest::keyClicks(box, k.typed);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), k.typed);
+            EXPECT_EQ(box->cursorPosition(), int(k.typed.size()));
+            EXPECT_EQ(shownAmount(*w), expected);
+            // Once the cursor moves on, the box shows the amount.
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->text(), k.amount);
+            EXPECT_EQ(shownAmount(*w), expected);
+
+            // Typed again and printed at once: the print shows and keeps the amount.
+            box->setFocus();
+            emptyByKeys(box);
+            QTest::keyClicks(box, k.typed);
+            const qsizetype jobs = printer.jobs.size();
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1);
+            EXPECT_EQ(box->text(), k.amount);
+            EXPECT_EQ(cellsOf(w->moneyCells()), k.cells);
+            QString page; // every text of the page, in the order printed
+            for (const auto& t : printer.lastJob().texts) {
+                EXPECT_TRUE(k.typed == k.amount || !t.text.contains(k.typed)) << t.text.toStdString();
+                page += t.text;
+            }
+            EXPECT_TRUE(page.contains(expected[0])) << "the capitals " << expected[0].toStdString();
+            if (const QString column = amountColumn(w->design()); !column.isEmpty()) {
+                EXPECT_EQ(historyValue(prog, w->design(), column), k.amount);
+            }
+        }
+    }
+    EXPECT_EQ(windows, 39);
 }

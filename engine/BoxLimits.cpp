@@ -11,7 +11,7 @@ bool takesText(ControlKind k) {
 }
 
 // A history column that keeps a party's name or account.
-bool namesOrNumbersAParty(const QString& column) {
+bool keepsAPartysNameOrAccount(const QString& column) {
     for (const char* end : {"全称", "户名", "收款人", "缴款人", "帐号", "账号"})
         if (column.endsWith(QString::fromUtf8(end)))
             return true;
@@ -106,7 +106,7 @@ QSet<QString> partyBoxes(const VoucherDesign& d) {
                 boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
     }
     for (const RecordColumn& c : d.history.columns)
-        if (c.source == ValueSource::Controls && namesOrNumbersAParty(c.column))
+        if (c.source == ValueSource::Controls && keepsAPartysNameOrAccount(c.column))
             boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
     // A copy holds what its source holds, and a source what it is copied into.
     QList<QPair<QString, QString>> copies;

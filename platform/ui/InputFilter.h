@@ -48,15 +48,14 @@ int inputLimit(const QWidget* box);
 // A box whose text means one thing as a whole (an amount, a count, a name, an account) takes a paste or a
 // drop only as one item: one line end at the end of the text is ignored (a spreadsheet cell copied ends
 // with one), and a text of more than one line or cell (a line break or a tab within it) is refused whole,
-// never joined into one, with a message that says so and the focus back in the box. A line box can also
-// judge a paste or a drop by the text it would make, before it takes it in: the judge gets that text
-// (for a paste of several lines or cells, `severalItems`, with its parts on lines of their own, so that
-// the judge can refuse it with its own message) and returns what to do instead (say why: the box keeps
-// its text), or a text the box takes in place of the one the paste makes (an amount without its leading
-// zeros), or nothing to let it in; a paste of several items the judge lets through is refused all the
-// same. What the judge returns runs at once for a paste, and once the drop is over for a drop; it is
-// judged after the limit and the cleaning above. A text longer than a line box can hold at all (Qt's
-// most length of a line, 32767) is refused, never cut. A text area is judged so too.
+// never joined into one, with a message that says so and the focus back in the box. Such a box can also
+// judge a paste or a drop by the text it would make, before it takes it in. The judge gets that text
+// (for a paste of several lines or cells, `severalItems`, its parts on lines of their own, so that the
+// judge can refuse it in its own words; the box takes nothing either way) and returns what to do instead
+// (say why: the box keeps its text), or a text the box takes in place of the one the paste makes (an
+// amount without its leading zeros), or nothing to let it in. What it returns runs at once for a paste,
+// and once the drop is over for a drop; it is judged after the limit and the cleaning above. A text
+// longer than a line box can hold at all (Qt's most length of a line, 32767) is refused, never cut.
 struct PasteVerdict {
     std::function<void()> refused; // set: the paste is refused, and this says why
     QString instead;               // not null: the box holds this instead of the text the paste makes

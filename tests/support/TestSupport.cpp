@@ -25,6 +25,9 @@ bool isOffPaperQuestion(const QString& text) {
 QString builtProgramDir() {
     return QStringLiteral(KESTROVA_PROGRAM_DIR);
 }
+QString anotherCopyProgram() {
+    return QStringLiteral(KESTROVA_ANOTHER_COPY);
+}
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
 }
@@ -49,17 +52,21 @@ void copyTree(const QString& from, const QString& to) {
 }
 } // namespace
 
-TempProgram::TempProgram() {
-    resetSharedValues();
-    QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
+void makeProgramFolder(const QString& dir) {
+    QDir().mkpath(QDir(dir).filePath(QStringLiteral("lib")));
     const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
-    if (!QFile::copy(src, dbPath()))
+    if (!QFile::copy(src, QDir(dir).filePath(QStringLiteral("lib/zw2006.db"))))
         ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {
         const QString s = QDir(builtProgramDir()).filePath(QString::fromLatin1(sub));
         if (QDir(s).exists())
-            copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
+            copyTree(s, QDir(dir).filePath(QString::fromLatin1(sub)));
     }
+}
+
+TempProgram::TempProgram() {
+    resetSharedValues();
+    makeProgramFolder(m_dir.path());
     setProgramDir(m_dir.path());
     QString error;
     pub().Conn = openConnection(&error);

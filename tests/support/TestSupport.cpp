@@ -2,7 +2,9 @@
 
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +14,18 @@
 
 namespace {
 const QString kOffPaper = QStringLiteral("超出纸张");
+
+// Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
+int& offscreenUnlessChosen(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+} // namespace
+
+TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
+    ui::useChineseLanguage(*this);
+    ui::useProgramFonts(*this);
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {

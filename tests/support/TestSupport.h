@@ -3,9 +3,17 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The Qt application of a test program, set up as the program sets up its own: offscreen where no
+// platform is chosen, in Chinese and with the program's fonts.
+class TestApplication : public QApplication {
+  public:
+    TestApplication(int& argc, char** argv);
+};
 
 // Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
 // help.

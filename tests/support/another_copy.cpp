@@ -11,11 +11,9 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ScreenFonts.h"
+#include "tests/support/TestSupport.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -41,11 +39,7 @@ bool leaveKilledBackup(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ui::useChineseLanguage(app);
-    ui::useProgramFonts(app);
+    TestApplication app(argc, argv);
     if (app.arguments().size() < 2) {
         std::fprintf(stderr, "usage: another_copy <program folder>\n");
         return 2;

@@ -2,7 +2,9 @@
 
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,6 +14,18 @@
 
 namespace {
 const QString kOffPaper = QStringLiteral("超出纸张");
+
+// Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
+int& offscreenUnlessChosen(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+} // namespace
+
+TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
+    ui::useChineseLanguage(*this);
+    ui::useProgramFonts(*this);
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {
@@ -24,6 +38,9 @@ bool isOffPaperQuestion(const QString& text) {
 
 QString builtProgramDir() {
     return QStringLiteral(KESTROVA_PROGRAM_DIR);
+}
+QString anotherCopyProgram() {
+    return QStringLiteral(KESTROVA_ANOTHER_COPY);
 }
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
@@ -49,17 +66,21 @@ void copyTree(const QString& from, const QString& to) {
 }
 } // namespace
 
-TempProgram::TempProgram() {
-    resetSharedValues();
-    QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
+void makeProgramFolder(const QString& dir) {
+    QDir().mkpath(QDir(dir).filePath(QStringLiteral("lib")));
     const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
-    if (!QFile::copy(src, dbPath()))
+    if (!QFile::copy(src, QDir(dir).filePath(QStringLiteral("lib/zw2006.db"))))
         ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {
         const QString s = QDir(builtProgramDir()).filePath(QString::fromLatin1(sub));
         if (QDir(s).exists())
-            copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
+            copyTree(s, QDir(dir).filePath(QString::fromLatin1(sub)));
     }
+}
+
+TempProgram::TempProgram() {
+    resetSharedValues();
+    makeProgramFolder(m_dir.path());
     setProgramDir(m_dir.path());
     QString error;
     pub().Conn = openConnection(&error);

@@ -3,9 +3,21 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+// The Qt application of a test program, set up as the program sets up its own: offscreen where no
+// platform is chosen, in Chinese and with the program's fonts.
+class TestApplication : public QApplication {
+  public:
+    TestApplication(int& argc, char** argv);
+};
+
+// Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
+// help.
+void makeProgramFolder(const QString& dir);
 
 // A program folder in a temporary directory holding a copy of the shipped database (and the built
 // images and help), with Conn open on it. Shared values are reset on entry and on exit.
@@ -57,6 +69,8 @@ bool isOffPaperQuestion(const QString& text);
 
 // The program folder the build made.
 QString builtProgramDir();
+// The program that stands for another copy of this one in a process of its own (tests/support/another_copy).
+QString anotherCopyProgram();
 QString sourceDir();
 
 // The bank a window is opened for as the main window's tree opens it: the bank of its first node, or

@@ -116,11 +116,11 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
     // The bill number's box widened for the longest number the form prints; nothing follows it in its row.
     {"FrmReckon_wuhan", "Txt_code_in", 1080, 2640, 2400, 315},
-    // The identity number's list widened for the longest number the form prints; the print button in its
-    // row moves right as much, and the entry frame widens as much.
-    {"FrmCheckBook", "Cmb_ID", 1080, 360, 4695, 420},
-    {"FrmCheckBook", "Img_Print", 6225, 240, 1095, 855},
-    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 7560, 3255},
+    // The identity number's list keeps the form's width: widened, it would take its window past the
+    // screen's edge further than the form does.
+    {"FrmCheckBook", "Cmb_ID", 1080, 360, 3390, 420},
+    {"FrmCheckBook", "Img_Print", 4920, 240, 1095, 855},
+    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 6255, 3255},
     {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
     {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
     {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
@@ -437,8 +437,7 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
         {"Frmcheck_js"},
         {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
-        // Moved right with the entry frame's widened identity number row.
-        {"FrmCheckBook", TwipsPlace{10785, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
          TwipsPlace{240, 600, 3000, 2550}},
         {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
          TwipsPlace{360, 840, 2820, 2040}},
@@ -1025,13 +1024,16 @@ struct CellNumber {
     const char* window;
     QString typed;     // the box the number is typed into
     QStringList shown; // where the voucher shows it (the typed box itself, or labels spreading it)
+    // The box keeps its form's width and scrolls as the number is typed: widened, it would take its window
+    // past the screen's edge further than the window's form does.
+    bool scrollsAsTyped = false;
 };
 
 // Every window that prints a number one character a cell has its row.
 const QList<CellNumber>& cellNumbers() {
     static const QList<CellNumber> n{
         {"FrmReckon_wuhan", u"Txt_code_in"_s, {u"Txt_CheckC"_s, u"Txt_CheckCode"_s}},
-        {"FrmCheckBook", u"Cmb_ID"_s, {u"Lbl_ID"_s}},
+        {"FrmCheckBook", u"Cmb_ID"_s, {u"Lbl_ID"_s}, true},
         {"FrmTeleCredence", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
         {"Frm_Load", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
         {"Frmcheck_js", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
@@ -1040,8 +1042,9 @@ const QList<CellNumber>& cellNumbers() {
     return n;
 }
 
-// The longest number a box takes, in digits, shows whole as it is typed and on the voucher: the box it is
-// typed into and a box showing it in their own sizes, a label spreading it with every digit in sight.
+// The longest number a box takes, in digits, shows whole as it is typed (where its window has the room)
+// and on the voucher: the box it is typed into and a box showing it in their own sizes, a label spreading
+// it with every digit in sight.
 TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
     QSet<QString> listed;
     for (const CellNumber& n : cellNumbers()) {
@@ -1078,7 +1081,10 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
         auto* entry = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(typed);
         ASSERT_TRUE(entry) << n.typed.toStdString() << " is no line box";
         const double typedSize = entry->font().pointSizeF();
-        EXPECT_EQ(scrolledBy(entry, digits, u"8"_s), 0) << n.typed.toStdString() << " scrolls as it is typed";
+        if (!n.scrollsAsTyped) {
+            EXPECT_EQ(scrolledBy(entry, digits, u"8"_s), 0)
+                << n.typed.toStdString() << " scrolls as it is typed";
+        }
         EXPECT_EQ(entry->font().pointSizeF(), typedSize) << n.typed.toStdString();
     }
     forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {

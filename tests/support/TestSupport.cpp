@@ -4,9 +4,11 @@
 #include "app/NodeKeyTable.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -34,6 +36,29 @@ QString treeBankOf(const QString& window, const QString& otherwise) {
         if (e.window == window)
             return e.bank;
     return otherwise;
+}
+
+bool whenShownModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& shown) {
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (w->objectName() != name) {
+            w->close(); // something the window opened above itself
+            return;
+        }
+        closer.stop();
+        seen = true;
+        shown(w);
+        w->close();
+    });
+    closer.start();
+    open();
+    return seen;
 }
 
 namespace {

@@ -6,9 +6,11 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -51,6 +53,29 @@ QString treeBankOf(const QString& window, const QString& otherwise) {
         if (e.window == window)
             return e.bank;
     return otherwise;
+}
+
+bool whenShownModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& shown) {
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (w->objectName() != name) {
+            w->close(); // something the window opened above itself
+            return;
+        }
+        closer.stop();
+        seen = true;
+        shown(w);
+        w->close();
+    });
+    closer.start();
+    open();
+    return seen;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // The Qt application of a test program, set up as the program sets up its own: offscreen where no
 // platform is chosen, in Chinese and with the program's fonts.
@@ -76,6 +77,12 @@ QString sourceDir();
 // The bank a window is opened for as the main window's tree opens it: the bank of its first node, or
 // `otherwise` for a window that no node opens.
 QString treeBankOf(const QString& window, const QString& otherwise = QStringLiteral("中国工商银行"));
+
+// Runs `open`, which shows the window `name` modal, and `shown` on that window once it is on the screen
+// (polled, so a window whose load runs events of its own is still caught), then closes it; a modal window
+// it opened above itself is closed on the way. Whether the window showed.
+bool whenShownModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& shown);
 
 // Puts a stand-in under a window's name for the lifetime of the object; the module's own factory (or
 // none) comes back afterwards, so later tests open the real window.

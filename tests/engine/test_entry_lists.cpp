@@ -70,17 +70,6 @@ const engine::PartySide* sideOf(const engine::VoucherForm& w, const ui::ComboBox
     return nullptr;
 }
 
-// The boxes of the window that show a text: every box, list and text area, by name.
-QMap<QString, QString> textsOf(const QWidget* w) {
-    QMap<QString, QString> texts;
-    for (const QWidget* c : w->findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") &&
-            (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
-             qobject_cast<const QPlainTextEdit*>(c)))
-            texts[c->objectName()] = shownText(c);
-    return texts;
-}
-
 // The boxes a pick from the list fills hold what the picked entry brings: its text where the list is
 // copied, a party's name, account and bank where it is a party's name list, the account and its bank
 // where it is an account list.

@@ -63,17 +63,6 @@ class WindowKeys : public ::testing::Test {
     }
 };
 
-// The text every box and list of a window shows, by name.
-QMap<QString, QString> textsOf(const QWidget* w) {
-    QMap<QString, QString> texts;
-    for (const QWidget* c : w->findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") &&
-            (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
-             qobject_cast<const QPlainTextEdit*>(c)))
-            texts[c->objectName()] = shownText(c);
-    return texts;
-}
-
 // What the window shows of `date` in the boxes that follow its picker: the date boxes in digits and
 // the picker's text box.
 QMap<QString, QString> pickerDateShown(const engine::DateDesign& d, QDate date) {

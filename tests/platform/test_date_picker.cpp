@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Dates in failures as they are written.
@@ -228,17 +229,26 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         {"\n", {}, false},
     };
     const QDate from(2025, 1, 31);
+    // Each way of pasting, and a drop (refused once the drop is over).
+    QList<std::pair<std::string, std::function<void(const QString&)>>> ways;
     for (const PasteWay& way : pasteWays())
+        ways.append({way.what, [this, way](const QString& text) {
+                         pasteOver(picker, text, way.way);
+                         // The closed menu leaves no window active here, as no desktop would.
+                         QApplication::setActiveWindow(&window);
+                     }});
+    ways.append({"dropped", [this](const QString& text) {
+                     dropText(picker, text);
+                     QApplication::processEvents();
+                 }});
+    for (const auto& [what, paste] : ways)
         for (const bool inTheDay : {false, true})
             for (const auto& c : cases) {
-                const QString text = QString::fromUtf8(c.pasted);
-                SCOPED_TRACE(std::string(c.pasted) + ", " + way.what + (inTheDay ? ", in the day" : ""));
+                SCOPED_TRACE(std::string(c.pasted) + ", " + what + (inTheDay ? ", in the day" : ""));
                 tabInto(from);
                 if (inTheDay)
                     clickCharacter(9);
-                pasteOver(picker, text, way.way);
-                // The closed menu leaves no window active here, as no desktop would.
-                QApplication::setActiveWindow(&window);
+                paste(QString::fromUtf8(c.pasted));
                 if (!c.date.isValid()) {
                     if (c.said)
                         expectRefused(from);
@@ -254,23 +264,6 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                 type(u"2027\t"_s);
                 EXPECT_EQ(picker->date(), QDate(2027, c.date.month(), c.date.day()));
             }
-    // Dropped: refused once the drop is over.
-    for (const auto& c : cases) {
-        const QString text = QString::fromUtf8(c.pasted);
-        SCOPED_TRACE(std::string(c.pasted) + ", dropped");
-        tabInto(from);
-        dropText(picker, text);
-        QApplication::processEvents();
-        if (!c.date.isValid()) {
-            if (c.said)
-                expectRefused(from);
-            EXPECT_TRUE(msgs.shown.isEmpty());
-            EXPECT_EQ(picker->date(), from);
-            continue;
-        }
-        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(picker->date(), c.date);
-    }
 }
 
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so

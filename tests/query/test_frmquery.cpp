@@ -471,6 +471,32 @@ TEST_F(ChequeFilters, DatesTypedAsTheyAreShownAreTheQuerysDates) {
     }
 }
 
+// The start of a bank typed and Down picks the first bank that begins with it, and the query takes that
+// bank; a further Down moves on from there, and a text no bank begins with stays as typed.
+TEST_F(ChequeFilters, DownAfterTypingPicksTheFirstBankThatBeginsWithIt) {
+    auto* bank = combo("Cmb_Bank");
+    check("Chk_Bank")->setSet(true);
+    const struct {
+        const char* typed;
+        int downs;
+        QString picked; // empty: the text typed stays
+        std::initializer_list<int> expected;
+    } cases[] = {
+        {"中国", 1, ICBC, {1, 2}}, {"中国建", 1, CCB, {3, 4}}, {"中国建", 2, ABC, {5, 6}}, {"丙", 1, {}, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.downs));
+        bank->pick(2);
+        bank->setFocus();
+        bank->lineEdit()->selectAll();
+        typeKeys(bank->lineEdit(), QString::fromUtf8(c.typed));
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(bank, Qt::Key_Down);
+        EXPECT_EQ(bank->text(), c.picked.isEmpty() ? QString::fromUtf8(c.typed) : c.picked);
+        query();
+        EXPECT_EQ(serials(), rows(c.expected));
+    }
+}
+
 // A date that is no calendar date, typed or pasted, is refused with a message: the picker keeps its date
 // and the focus for the date to be typed again. A date pasted as it is written, its line end aside, and a
 // year of two digits are the query's dates.

@@ -50,9 +50,33 @@ QStringList named(const QDir& folder, const QRegularExpression& name) {
     return found;
 }
 
+// Takes the lock of an open file, waiting for it or only when it is free. It is the open file's: closing
+// the file lets go of it, and so does the end of the program holding it, killed or not. Every program
+// that opens the file sees it, wherever it was started from.
+bool lockFile(const QFile& file, bool wait) {
+    int rc = 0;
+    do
+        rc = ::flock(file.handle(), LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (rc != 0 && errno == EINTR);
+    return rc == 0;
+}
+
+// The open file is still the file its name stands for: a clean-up may have removed it before its lock was
+// taken.
+bool stillNamed(const QFile& file) {
+    struct stat held {};
+    struct stat atName {};
+    return ::fstat(file.handle(), &held) == 0 &&
+           ::stat(QFile::encodeName(file.fileName()).constData(), &atName) == 0 &&
+           held.st_dev == atName.st_dev && held.st_ino == atName.st_ino;
+}
+
 // Removes the files but those whose copy is in use (SQLite's files go with their copy); false when one
-// was passed over for that. Only files about to go are looked at this way: opening a copy with SQLite
-// may play its journal back into it.
+// was passed over for SQLite's lock. A copy whose own lock another holds is one that a backup or restore
+// under way is making, in whatever copy of the program, started from wherever: it stays with its files,
+// and so does one whose lock cannot be looked at (another user's). Otherwise the lock is held here while
+// its files go, so that no one takes the copy up meanwhile. Only files about to go are opened with
+// SQLite: that may play a journal back into the copy.
 bool removeUnlessInUse(const QStringList& files) {
     bool passedOver = false;
     for (const QString& f : files) {
@@ -60,6 +84,10 @@ bool removeUnlessInUse(const QStringList& files) {
         for (const QString& side : kSideFiles)
             if (copy.endsWith(side))
                 copy.chop(side.size());
+        QFile held(copy);
+        if (held.open(QIODevice::ReadOnly) ? !lockFile(held, false) || !stillNamed(held)
+                                           : QFileInfo::exists(copy))
+            continue;
         if (inUse(copy))
             passedOver = true;
         else
@@ -78,26 +106,6 @@ QStringList noteFiles() {
                  QRegularExpression(QStringLiteral("^%1%2backup-%3$")
                                         .arg(QRegularExpression::escape(db.fileName()),
                                              QRegularExpression::escape(kInfix), kRandomPart)));
-}
-
-// Takes the lock of an open note, waiting for it or only when it is free. It is the open file's: closing
-// the file lets go of it, and so does the end of the program holding it, killed or not.
-bool lockNote(const QFile& note, bool wait) {
-    int rc = 0;
-    do
-        rc = ::flock(note.handle(), LOCK_EX | (wait ? 0 : LOCK_NB));
-    while (rc != 0 && errno == EINTR);
-    return rc == 0;
-}
-
-// The open note is still the file its name stands for: a clean-up may have removed it before its lock was
-// taken.
-bool stillNamed(const QFile& note) {
-    struct stat held {};
-    struct stat atName {};
-    return ::fstat(note.handle(), &held) == 0 &&
-           ::stat(QFile::encodeName(note.fileName()).constData(), &atName) == 0 &&
-           held.st_dev == atName.st_dev && held.st_ino == atName.st_ino;
 }
 
 // What a note names: the folder, and the start of the names of the files made there, the whole name
@@ -127,7 +135,7 @@ QList<Note> underWay(const QString& except = {}) {
             continue;
         QFile note(path);
         // A note gone, or one no program holds (closing it lets go of the lock again).
-        if (!note.open(QIODevice::ReadOnly) || lockNote(note, false))
+        if (!note.open(QIODevice::ReadOnly) || lockFile(note, false))
             continue;
         running << readNote(note);
     }
@@ -188,25 +196,31 @@ bool removeBackupLeftovers(const QString& folder) {
     return removeLeftBehind(named(QDir(folder), partName()));
 }
 
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate) {
+    // A clean-up may take a file in the instant between its making and its lock and remove it as one left
+    // behind; another is made then.
+    for (int tries = 0; tries < 10; ++tries) {
+        auto file = std::make_unique<QTemporaryFile>(fileTemplate);
+        // Locked before it is asked its name: Qt may make it nameless until then, so that no clean-up
+        // ever finds it unlocked.
+        if (!file->open() || !lockFile(*file, true) || file->fileName().isEmpty())
+            return nullptr;
+        if (stillNamed(*file))
+            return file;
+        file->setAutoRemove(false); // the name is no longer its own
+    }
+    return nullptr;
+}
+
 std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate) {
     const QFileInfo files(fileTemplate);
     QString names = files.fileName();
     names.chop(6); // the Xs
     const QByteArray text = files.absolutePath().toUtf8() + '\0' + names.toUtf8() + '\0';
-    // A start's clean-up may take a note in the instant between its making and its lock and remove it as
-    // one left behind; another is made then.
-    for (int tries = 0; tries < 10; ++tries) {
-        auto note = std::make_unique<QTemporaryFile>(backupNoteTemplate());
-        // Asking its name puts the file in the folder: Qt may make it nameless until then.
-        if (!note->open() || note->fileName().isEmpty() || !lockNote(*note, true))
-            return nullptr;
-        if (!stillNamed(*note))
-            continue;
-        if (note->write(text) != text.size() || !note->flush())
-            return nullptr;
-        return note;
-    }
-    return nullptr;
+    auto note = madeUnderLock(backupNoteTemplate());
+    if (!note || note->write(text) != text.size() || !note->flush())
+        return nullptr;
+    return note;
 }
 
 void noteFileMade(QTemporaryFile* note, const QString& file) {
@@ -220,7 +234,7 @@ void removeInterruptedBackups() {
     for (const QString& path : noteFiles()) {
         QFile note(path);
         // A locked note is a backup or restore under way in another copy of the program.
-        if (!note.open(QIODevice::ReadOnly) || !lockNote(note, false) || !stillNamed(note))
+        if (!note.open(QIODevice::ReadOnly) || !lockFile(note, false) || !stillNamed(note))
             continue;
         const Note n = readNote(note);
         // A folder out of reach (a drive not there today), or one where a part in use stays, is looked at

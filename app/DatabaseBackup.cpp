@@ -251,26 +251,26 @@ bool backupDatabase(const QString& chosen) {
         return failed(QStringLiteral("无法打开数据库。"));
     removeBackupLeftovers(targetInfo.absolutePath());
     // Written beside the target and renamed over it only once it has been checked, so a failed backup
-    // never spoils an earlier backup of that name. The note, taken first and kept until the part is gone
-    // or renamed, keeps every clean-up off the part meanwhile, and leads a start after a kill to it.
+    // never spoils an earlier backup of that name. The part's own lock, held until it is gone or renamed,
+    // keeps every clean-up off it meanwhile, that of a copy started from another program folder too; the
+    // note, taken first, leads a start after a kill to it.
     const auto note = noteUnderWay(backupPartTemplate(target));
-    QTemporaryFile part(backupPartTemplate(target));
-    if (!part.open())
+    const auto part = madeUnderLock(backupPartTemplate(target));
+    if (!part)
         return failed(QStringLiteral("无法写入备份文件。"));
-    noteFileMade(note.get(), part.fileName());
-    part.close();
+    noteFileMade(note.get(), part->fileName());
     QString why;
-    if (!snapshotInto(pub().Conn->handle(), part.fileName(), &why))
+    if (!snapshotInto(pub().Conn->handle(), part->fileName(), &why))
         return failed(why);
-    if (!isProgramDatabase(part.fileName()))
+    if (!isProgramDatabase(part->fileName()))
         return failed(QStringLiteral("备份文件检查未通过。"));
     if (backupPartHook())
         backupPartHook()();
     if (targetInfo.exists())
-        takePermissions(target, part.fileName());
-    if (!replaceFile(part.fileName(), target))
+        takePermissions(target, part->fileName());
+    if (!replaceFile(part->fileName(), target))
         return failed(QStringLiteral("无法写入备份文件。"));
-    part.setAutoRemove(false);
+    part->setAutoRemove(false);
     say(QStringLiteral("备份成功！"));
     return true;
 }
@@ -284,20 +284,20 @@ bool restoreDatabase(const QString& source) {
     const QDateTime modified = chosen.lastModified();
     const QString db = databasePath();
     // The file is copied beside the database first and the copy is what is checked, upgraded and put in
-    // place, so what is checked is what is used, however the chosen file changes meanwhile. The note
-    // keeps a start of another copy of the program off the copy while the cashier answers the question.
+    // place, so what is checked is what is used, however the chosen file changes meanwhile. The copy's
+    // own lock keeps a start of another copy of the program off it while the cashier answers the
+    // question; the note leads a start after a kill to it.
     const auto note = noteUnderWay(restoreCopyTemplate());
-    QTemporaryFile incoming(restoreCopyTemplate());
-    if (incoming.open())
-        noteFileMade(note.get(), incoming.fileName());
-    if (!incoming.isOpen() || !copyInto(source, incoming)) {
+    const auto incoming = madeUnderLock(restoreCopyTemplate());
+    if (incoming)
+        noteFileMade(note.get(), incoming->fileName());
+    if (!incoming || !copyInto(source, *incoming)) {
         say(QStringLiteral("没有恢复数据！"));
         return false;
     }
-    incoming.close();
-    toRollbackJournal(incoming.fileName());
+    toRollbackJournal(incoming->fileName());
     FileFault fault;
-    if (!isProgramDatabase(incoming.fileName(), &fault)) {
+    if (!isProgramDatabase(incoming->fileName(), &fault)) {
         switch (fault) {
         case FileFault::Damaged:
             say(QStringLiteral("所选文件不完整或已损坏，没有恢复数据！"));
@@ -311,11 +311,11 @@ bool restoreDatabase(const QString& source) {
         return false;
     }
     // An index, key or check of its own would make the program's saves fail.
-    if (!definesOnlyWhatTodayDoes(incoming.fileName())) {
+    if (!definesOnlyWhatTodayDoes(incoming->fileName())) {
         say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
         return false;
     }
-    if (!upgradeToToday(incoming.fileName())) {
+    if (!upgradeToToday(incoming->fileName())) {
         say(QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！"));
         return false;
     }
@@ -337,7 +337,7 @@ bool restoreDatabase(const QString& source) {
     }
     closeConnection();
     pub().Conn = std::move(fresh);
-    const Written written = writeInto(pub().Conn->handle(), incoming.fileName());
+    const Written written = writeInto(pub().Conn->handle(), incoming->fileName());
     if (written != Written::Done) {
         say(written == Written::InUse ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
                                       : QStringLiteral("没有恢复数据！"));

@@ -97,7 +97,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     placeTw(ctList_Manage, 0, 1200, 2535, 0);
     Pic_Main = new PanePicture(client);
     Pic_Main->setObjectName(QStringLiteral("Pic_Main"));
-    placeTw(Pic_Main, 2520, 840, 0, 0);
+    placeTw(Pic_Main, PaneLeftTwips, 840, 0, 0);
 
     buildMenus();
     buildToolbar();
@@ -235,7 +235,7 @@ void FrmMain::load() {
     const double paneH = qMax(0.0, screenH - toolbarH - statusH - 1180);
     const double treeH = qMax(0.0, screenH - toolbarH - statusH - 1540);
     const double paneW = qMax(0.0, screenW - 2535 - 200);
-    placeTw(Pic_Main, 2520, 840, paneW, paneH);
+    placeTw(Pic_Main, PaneLeftTwips, 840, paneW, paneH);
     placeTw(ctList_Manage, 0, 1200, 2535, treeH);
     if (auto* client = static_cast<ClientArea*>(centralWidget())) {
         client->downToBottom = {{ctList_Manage, ctList_Manage->height()}, {Pic_Main, Pic_Main->height()}};

@@ -40,7 +40,7 @@ bool openNodeWindow(const QString& key, double paneLeft, double paneTop, QWidget
     if (!e->cmbType.isEmpty())
         if (auto* label = w->findChild<QLabel*>(QStringLiteral("CmbType")))
             label->setText(e->cmbType);
-    showPlacedModal(w, paneLeft + 10, e->topFor(paneTop));
+    showPlacedModal(w, paneLeft + NodeWindowIndent, e->topFor(paneTop));
     return true;
 }
 

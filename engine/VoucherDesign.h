@@ -83,6 +83,10 @@ struct ControlDef {
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
     // derives from what the box holds (engine/BoxLimits.h).
     int maxLength = 0;
+    // Boxes and lists the form makes too narrow for their longest value: the width in twips that shows it
+    // whole. The engine widens the box in place as far as its window stays on the screen and the picture's
+    // boxes on its form (engine/WidenedBoxes.h); 0: the form's width.
+    int wholeWidth = 0;
     // A control over the form whose ground or frame differs from what the window's styleFormBoxes
     // lists give it (a label or tick on a ground of its own, one box of a family otherwise alike).
     enum class Ground { FromStyle, HighlightText, InactiveCaption, White };

@@ -9,6 +9,7 @@
 #include "engine/VoucherEntry.h"
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
+#include "engine/WidenedBoxes.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
@@ -21,7 +22,8 @@
 
 namespace engine {
 
-VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent) : QDialog(parent), m_design(design) {
+VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
+    : QDialog(parent), m_design(withWidenedBoxes(design, screenRoom(design))) {
     setObjectName(m_design.name);
     setWindowTitle(m_design.caption);
     setModal(true);

@@ -466,7 +466,10 @@ void FrmQuery::deleteSingle() {
     switch (const db::Recordset::Outcome removed = m_result->remove(SelectedSerial, m_selectedTexts)) {
     case db::Recordset::Outcome::Done:
         // The rest of the same result, under the columns of the table it was read from.
-        listResult(m_resultKind, true);
+        if (m_result->isValid())
+            listResult(m_resultKind, true);
+        else
+            resultLost();
         break;
     case db::Recordset::Outcome::Failed:
         ui::messages().show(QStringLiteral("删除失败：") + m_result->error(), MessageTitle, ui::Buttons::Ok,
@@ -483,10 +486,13 @@ void FrmQuery::readAgain(bool deleted) {
     // another voucher.
     SelectedSerial = 0;
     const QueryStatement last = m_result->statement();
-    if (m_result->run(last)) {
+    if (m_result->run(last))
         listResult(m_resultKind, false);
-        return;
-    }
+    else
+        resultLost();
+}
+
+void FrmQuery::resultLost() {
     m_resultKind = -1;
     m_gridKind = -1;
     m_grid->clearTexts();

@@ -60,6 +60,9 @@ class FrmQuery : public QDialog {
     void deleteSingle();
     // Says that the chosen record was changed or deleted elsewhere and lists the last query again.
     void readAgain(bool deleted);
+    // The result could not be read again: the window lists nothing, keeps no result to delete from and
+    // says why.
+    void resultLost();
     void exportToExcel();
     // Lists the result in the grid under the kind's columns and shows its count and sum.
     void listResult(int kind, bool refill);

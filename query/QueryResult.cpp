@@ -66,28 +66,9 @@ void QueryResult::clear() {
 
 bool QueryResult::run(const QueryStatement& statement) {
     clear();
+    if (!readPass(statement, false))
+        return false;
     db::Connection* conn = connection();
-    if (!conn) {
-        m_error = QStringLiteral("数据库没有打开");
-        return false;
-    }
-    const bool summed = !statement.amountColumn.isEmpty();
-    auto pass = conn->cursor(statement.passSql(), statement.params, &m_error);
-    if (!pass)
-        return false;
-    while (pass->next()) {
-        m_serials.push_back(pass->integer(0));
-        // Summed from the stored bytes as they are, without a copy (a null adds nothing).
-        if (summed)
-            m_sum.add(pass->utf8(1));
-    }
-    if (!pass->error().isEmpty()) {
-        m_error = pass->error();
-        m_serials.clear();
-        m_sum.clear();
-        return false;
-    }
-    m_serials.shrink_to_fit();
 
     // One record at a time, by its serial number.
     int n = 0;
@@ -101,6 +82,55 @@ bool QueryResult::run(const QueryStatement& statement) {
     }
     m_statement = statement;
     m_valid = true;
+    return true;
+}
+
+bool QueryResult::readPass(const QueryStatement& statement, bool narrowing) {
+    db::Connection* conn = connection();
+    if (!conn) {
+        m_error = QStringLiteral("数据库没有打开");
+        return false;
+    }
+    const bool summed = !statement.amountColumn.isEmpty();
+    auto pass = conn->cursor(statement.passSql(), statement.params, &m_error);
+    if (!pass)
+        return false;
+    if (!narrowing)
+        m_serials.clear();
+    m_sum.clear();
+    // Narrowing keeps the listed serials in place: the pass and the list are both in serial order, so
+    // what is kept never outruns what is still to be compared.
+    size_t kept = 0, next = 0;
+    while (pass->next()) {
+        const qint64 s = pass->integer(0);
+        if (narrowing) {
+            while (next < m_serials.size() && m_serials[next] < s)
+                ++next;
+            if (next == m_serials.size()) {
+                pass->finish();
+                break;
+            }
+            if (m_serials[next] != s)
+                continue;
+            m_serials[kept++] = s;
+            ++next;
+        } else {
+            m_serials.push_back(s);
+        }
+        // Summed from the stored bytes as they are, without a copy (a null adds nothing).
+        if (summed)
+            m_sum.add(pass->utf8(1));
+    }
+    if (!pass->error().isEmpty()) {
+        m_error = pass->error();
+        m_serials.clear();
+        m_sum.clear();
+        return false;
+    }
+    if (narrowing)
+        m_serials.resize(kept);
+    else
+        m_serials.shrink_to_fit();
     return true;
 }
 
@@ -166,31 +196,35 @@ db::Recordset::Outcome QueryResult::remove(qint64 serial, const QStringList& sho
     using Outcome = db::Recordset::Outcome;
     m_error.clear();
     const auto it = std::lower_bound(m_serials.begin(), m_serials.end(), serial);
-    if (it == m_serials.end() || *it != serial)
-        return Outcome::Done;
-    // The 序号 alone is no voucher: after a restore in another copy of the program it may name another.
-    QStringList fields, texts;
-    for (int c = 0; c < m_statement.columns.size(); ++c) {
-        if (readColumn(c) >= 0) {
-            fields << m_statement.columns[c];
-            texts << shown.value(c);
+    if (it != m_serials.end() && *it == serial) {
+        // The 序号 alone is no voucher: after a restore in another copy of the program it may name
+        // another.
+        QStringList fields, texts;
+        for (int c = 0; c < m_statement.columns.size(); ++c) {
+            if (readColumn(c) >= 0) {
+                fields << m_statement.columns[c];
+                texts << shown.value(c);
+            }
         }
+        Outcome found = Outcome::Failed;
+        auto row =
+            db::rowAsShown(connection(), m_statement.table, Serial, serial, fields, texts, &found, &m_error);
+        if (!row)
+            return found;
+        const Outcome removed = row->removeUnchanged();
+        if (removed == Outcome::Failed)
+            m_error = row->lastError();
+        if (removed != Outcome::Done)
+            return removed;
+        m_serials.erase(it);
     }
-    Outcome found = Outcome::Failed;
-    auto row =
-        db::rowAsShown(connection(), m_statement.table, Serial, serial, fields, texts, &found, &m_error);
-    if (!row)
-        return found;
-    const QString& amountColumn = m_statement.amountColumn;
-    const bool hasAmount = !amountColumn.isEmpty() && !row->isNull(amountColumn);
-    const QString amount = hasAmount ? row->text(amountColumn) : QString();
-    const Outcome removed = row->removeUnchanged();
-    if (removed == Outcome::Failed)
-        m_error = row->lastError();
-    if (removed != Outcome::Done)
-        return removed;
-    m_serials.erase(it);
-    if (hasAmount)
-        m_sum.subtract(amount);
+    // Another copy of the program may have deleted or changed listed records since the query: the count
+    // and the sum are those of the listed records as they now stand, and a record gone or no longer
+    // matching leaves the list. Records that match only since stay out until the next query.
+    if (!readPass(m_statement, true)) {
+        const QString why = m_error;
+        clear();
+        m_error = why;
+    }
     return Outcome::Done;
 }

@@ -33,9 +33,9 @@ struct QueryStatement {
 };
 
 // The records one query lists. The count, the exact sum of the amounts and the serial numbers are
-// taken in one pass over the matching rows; nothing else is kept, and the texts of a record are read
-// from its table only when they are shown or exported, so a history of any length lists in little
-// memory.
+// taken in one pass over the matching rows (and again after a deletion); nothing else is kept, and the texts
+// of a record are read from its table only when they are shown or exported, so a history of any length lists
+// in little memory.
 class QueryResult {
   public:
     QueryResult();
@@ -65,14 +65,22 @@ class QueryResult {
     // The cursor column of a listed column, or -1 for a column never read.
     int readColumn(int listed) const { return m_readColumn.value(listed, -1); }
 
-    // Deletes the record from its table and from the result, taking its amount off the sum, while it
-    // still holds the texts `shown` (one per listed column, as texts() gives them) that the grid showed
-    // of it; a record gone or holding other texts is left as it is and told by the outcome. A serial
-    // the result does not list deletes nothing. Failed with error() when the database refuses.
+    // Deletes the record from its table and from the result while it still holds the texts `shown`
+    // (one per listed column, as texts() gives them) that the grid showed of it; a record gone or
+    // holding other texts is left as it is and told by the outcome. A serial the result does not list
+    // deletes nothing. Failed with error() when the database refuses. Then, unless the record was left,
+    // the count and the sum are taken again from the listed records as they now stand, so that they are
+    // those of the rows listed: a record deleted since the query, or no longer matching, leaves the
+    // list, one stored since stays out of it. When that read fails a deleted record is gone all the
+    // same, and the result is cleared (not valid) with error().
     db::Recordset::Outcome remove(qint64 serial, const QStringList& shown);
 
   private:
     bool seek(qint64 serial) const;
+    // The pass over the records matching the statement: their serials and the sum of their amounts;
+    // narrowing, only of those the result lists already. False with error() when the database refuses,
+    // the serials and the sum then empty.
+    bool readPass(const QueryStatement& statement, bool narrowing);
 
     QueryStatement m_statement;
     bool m_valid = false;

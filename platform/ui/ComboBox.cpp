@@ -48,10 +48,21 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
         setCompleter(nullptr);
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();
-        connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) { Q_EMIT changed(t); });
+        // The text the cashier typed, until a pick or code shows another (an edit that ends a typed text on
+        // an entry's text is no pick: it may give the text the entry's letter case, and it stays typed).
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& t) {
+            m_typedText = t;
+            Q_EMIT changed(t);
+        });
+        connect(edit, &QLineEdit::textChanged, this, [this, edit](const QString& t) {
+            if (edit->ending && !m_typedText.isNull())
+                m_typedText = t;
+        });
         connect(this, &QComboBox::activated, this, [this, edit](int i) {
-            if (!edit->ending)
-                Q_EMIT chosen(i);
+            if (edit->ending)
+                return;
+            m_typedText = QString();
+            Q_EMIT chosen(i);
         });
     } else {
         connect(this, &QComboBox::activated, this, [this](int i) { Q_EMIT chosen(i); });
@@ -82,11 +93,16 @@ void ComboBox::pick(const QString& entry) {
     pick(findText(entry, Qt::MatchExactly));
 }
 
-int ComboBox::entryOfText() const {
-    const QString text = currentText();
+bool ComboBox::showsEntry() const {
     const int current = currentIndex();
-    if (!isEditable() || (current >= 0 && itemText(current) == text))
-        return current;
+    const QString text = currentText();
+    return !isEditable() || (current >= 0 && itemText(current) == text && text != m_typedText);
+}
+
+int ComboBox::entryOfText() const {
+    if (showsEntry())
+        return currentIndex();
+    const QString text = currentText();
     if (text.isEmpty())
         return -1;
     // A long list of stored names is searched where it holds them, not entry by entry through the model.
@@ -100,8 +116,14 @@ int ComboBox::entryOfText() const {
 }
 
 void ComboBox::moveOn(int step) {
-    const int from = entryOfText();
-    pick(from < 0 ? 0 : from + step);
+    // A typed name is a party only once its entry is picked: the arrow picks that entry itself, with what
+    // picking it fills in, and never the one after it; a name no entry begins with picks nothing.
+    if (showsEntry() && currentIndex() >= 0)
+        return pick(currentIndex() + step);
+    if (currentText().isEmpty() || !isEditable())
+        return pick(0);
+    if (const int first = entryOfText(); first >= 0)
+        pick(first);
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {

@@ -2,9 +2,18 @@
 
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
+#include <QTimer>
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -12,31 +21,89 @@ namespace ui {
 
 namespace {
 
+const QString kNoDate = QStringLiteral("日期不对，请按 2026-11-05 的格式重输！");
+
 // The separators a date is written with: the one the picker shows and the two others in common use.
 bool isSeparator(const QString& text) {
     return text == u"-" || text == u"/" || text == u".";
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// A year written with two digits is this century's.
+int fullYear(const QString& digits) {
+    return digits.size() == 2 ? 2000 + digits.toInt() : digits.toInt();
+}
+
+// A pasted text without the one line end at its end that a spreadsheet's cell copied brings.
+QString withoutLineEnd(QString text) {
+    if (text.endsWith(u"\r\n"))
+        text.chop(2);
+    else if (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+// The date a text is written as: eight digits ("20261006"), year, month and day between separators
+// ("2026-1-5", "2026/10/02", "2026.1.5") or in words ("2026年10月3日"), the year of four digits or
+// two. Invalid for any other text, and for a month or day no calendar has.
+QDate writtenDate(const QString& text) {
+    static const QRegularExpression forms[] = {
+        QRegularExpression(QRegularExpression::anchoredPattern(u"([0-9]{4})([0-9]{2})([0-9]{2})")),
+        QRegularExpression(
+            QRegularExpression::anchoredPattern(u"([0-9]{4}|[0-9]{2})[-/.]([0-9]{1,2})[-/.]([0-9]{1,2})")),
+        QRegularExpression(
+            QRegularExpression::anchoredPattern(u"([0-9]{4}|[0-9]{2})年([0-9]{1,2})月([0-9]{1,2})日?")),
+    };
+    for (const QRegularExpression& form : forms)
+        if (const QRegularExpressionMatch m = form.match(text); m.hasMatch())
+            return QDate(fullYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
+    return {};
+}
+
+// The 粘贴 of a box's menu, known by the keys it names ("粘贴(&P)\tCtrl+V").
+QAction* pasteAction(const QMenu* menu) {
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const auto items = menu->actions();
+    const auto at = std::find_if(items.begin(), items.end(), [&keys](const QAction* a) {
+        return a->text().endsWith(QLatin1Char('\t') + keys);
+    });
+    return at == items.end() ? nullptr : *at;
+}
+
 } // namespace
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     lineEdit()->installEventFilter(this);
+    setAcceptDrops(true); // a date dragged in is taken as a pasted one
+    connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
+        if (!m_typing)
+            m_earlier = d;
+    });
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
-    // Past the date edit's own stepping from part to part, straight to the window's next control. The
-    // date edit steps through here for a typed separator too; keyPressEvent takes those itself, so only
-    // Tab and Shift+Tab come here.
+    // Past the date edit's own stepping from part to part, straight to the window's next control, once
+    // what was typed is a date. The date edit steps through here for a typed separator too;
+    // keyPressEvent takes those itself, so only Tab and Shift+Tab come here.
+    if (hasFocus() && !isReadOnly() && !takeTyped())
+        return true;
     return QWidget::focusNextPrevChild(next);
 }
 
 void DatePicker::selectPart(int part) {
-    interpretText(); // a part typed short ("1" for January) is taken as it stands
+    {
+        const QScopedValueRollback typing(m_typing, true);
+        interpretText(); // a part typed short ("1" for January) is taken as it stands
+    }
     if (part >= 0 && part < sectionCount())
         setCurrentSectionIndex(part);
     setSelectedSection(currentSection());
+    m_partDigits.clear();
 }
 
 bool DatePicker::takesText() const {
@@ -51,20 +118,93 @@ bool DatePicker::takesText() const {
     return text != typed && validate(text, pos) == QValidator::Acceptable;
 }
 
+bool DatePicker::takeTwoDigitYear(const QString& year) {
+    if (year.size() != 2 || !isAsciiDigit(year[0]) || !isAsciiDigit(year[1]))
+        return false;
+    // The other parts as shown; a day the month lacks becomes its last, as when a four-digit year is
+    // typed.
+    const QDate month(fullYear(year), sectionText(MonthSection).toInt(), 1);
+    const int day = sectionText(DaySection).toInt();
+    if (!month.isValid() || day < 1)
+        return false;
+    const QScopedValueRollback typing(m_typing, true);
+    const int part = currentSectionIndex();
+    setDate(month.addDays(std::min(day, month.daysInMonth()) - 1));
+    setCurrentSectionIndex(part);
+    return true;
+}
+
+bool DatePicker::takeTyped() {
+    takeTwoDigitYear(sectionText(YearSection));
+    if (!takesText()) {
+        refuse();
+        return false;
+    }
+    const QScopedValueRollback typing(m_typing, true);
+    interpretText();
+    return true;
+}
+
+void DatePicker::selectFirstPart() {
+    setCurrentSectionIndex(0);
+    setSelectedSection(currentSection());
+    m_partDigits.clear();
+}
+
+void DatePicker::showEarlierDate() {
+    m_movedOnByItself = false;
+    const QScopedValueRollback typing(m_typing, true);
+    setDate(m_earlier); // shows it again also where it is the date held, a part typed over it
+}
+
+void DatePicker::sayRefused() {
+    messages().show(kNoDate, window()->windowTitle(), Buttons::Ok, Icon::None);
+    // The message had the focus while it was open.
+    if (!isVisible() || !isEnabled())
+        return;
+    setFocus(Qt::OtherFocusReason);
+    selectFirstPart();
+}
+
+void DatePicker::refuse() {
+    showEarlierDate();
+    sayRefused();
+}
+
+void DatePicker::pasteDate(const QString& pasted) {
+    const QString text = withoutLineEnd(pasted);
+    if (text.isEmpty())
+        return; // nothing pasted, as in every box
+    const QDate d = writtenDate(text);
+    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+        return refuse();
+    m_movedOnByItself = false;
+    setDate(d);
+    m_earlier = d; // a date pasted whole is one to come back to
+    selectFirstPart();
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Paste)) {
+        e->accept();
+        if (!isReadOnly())
+            pasteDate(QGuiApplication::clipboard()->text());
+        return;
+    }
     const bool movedOnByItself = std::exchange(m_movedOnByItself, false);
+    // Every key but the steps of Up and Down edits what is being typed.
+    const bool step = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
+                      e->key() == Qt::Key_PageDown;
+    const QScopedValueRollback typing(m_typing, !step);
     // A typed separator moves to the next part and never out of the picker (the date edit would step
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
-    // the part just reached). After a part no date has yet ("0" for a month) it is refused: taken, it
+    // the part just reached). After a part no date has ("0" for a month) the date is refused: taken, it
     // would put back the part's last value unseen.
     if (isSeparator(e->text())) {
-        if (!movedOnByItself) {
-            if (takesText())
-                selectPart(currentSectionIndex() + 1);
-            else
-                messages().beep();
-        }
         e->accept();
+        const int part = currentSectionIndex();
+        if (!movedOnByItself && takeTyped())
+            selectPart(part + 1);
         return;
     }
     // The date edit moves Left and Right a character at a time, and with Ctrl from part to part and out
@@ -72,11 +212,20 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // never out.
     const bool left = e->key() == Qt::Key_Left, right = e->key() == Qt::Key_Right;
     if ((left || right) && !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier))) {
-        selectPart(currentSectionIndex() + (right ? 1 : -1));
+        e->accept();
+        const int part = currentSectionIndex();
+        if (takeTyped())
+            selectPart(part + (right ? 1 : -1));
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly() && !takeTyped()) {
         e->accept();
         return;
     }
     const int part = currentSectionIndex();
+    // A digit typed over the part's selection starts it anew.
+    if (lineEdit()->hasSelectedText())
+        m_partDigits.clear();
     // What the box shows and where its cursor is: a key that changes neither was refused ("5" typed
     // over a day "05" changes only the selection).
     const auto state = [this] {
@@ -84,14 +233,39 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     };
     const auto before = state();
     QDateEdit::keyPressEvent(e);
-    const bool digit = !e->text().isEmpty() && e->text().front().isDigit();
-    m_movedOnByItself = digit && currentSectionIndex() != part;
-    // The date edit drops a character that would make a part no calendar has (a 13th month, 30
-    // February) without a sound, as it drops a letter; a box refuses a key with a beep. A key refused
-    // changes nothing, a separator that belongs after a part filled just before included.
+    if (isReadOnly())
+        return;
+    const bool digit = e->text().size() == 1 && isAsciiDigit(e->text().front());
+    const bool movedOn = currentSectionIndex() != part;
+    m_movedOnByItself = digit && movedOn;
+    const bool refused = state() == before;
+    if (digit && !refused)
+        m_partDigits += e->text();
+    else if (!refused)
+        m_partDigits = sectionText(currentSection()); // a digit rubbed out
+    // A year the date edit can make no date of as it goes on ("12", which no 12xx follows) is two digits
+    // of this century's: taken so, the month is next.
+    if (digit && refused && sectionAt(part) == YearSection && m_partDigits.size() == 1 &&
+        takeTwoDigitYear(m_partDigits + e->text())) {
+        selectPart(part + 1);
+        m_movedOnByItself = true;
+        return;
+    }
+    // The date edit drops a digit that would make a part no calendar has (a 13th month, 30 February)
+    // without a sound, as it drops a letter, or mends the part to one it has (29 February 2025 becomes
+    // the 28th): either is a date that is no date. A letter, or a digit past the digits a part has, is a
+    // stray key. A key refused changes nothing, a separator that belongs after a part filled just
+    // before included; the digits typed count, not those shown ("3" shows as the day "03" in
+    // February).
+    const int width = sectionAt(part) == YearSection ? 4 : 2;
+    if (digit && (refused ? m_partDigits.size() < width
+                          : sectionText(sectionAt(part)).toInt() != m_partDigits.toInt()))
+        return refuse();
+    if (movedOn)
+        m_partDigits.clear();
     const bool typed = e->text().size() == 1 && e->text().front().isPrint() &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (typed && !isReadOnly() && state() == before) {
+    if (typed && refused) {
         m_movedOnByItself = movedOnByItself;
         messages().beep();
     }
@@ -99,6 +273,8 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
 
 void DatePicker::focusInEvent(QFocusEvent* e) {
     m_movedOnByItself = false;
+    m_partDigits.clear();
+    m_earlier = date();
     // The date edit selects its last part when entered by Shift+Tab, so a date typed whole would go into
     // the day; entered from either side it selects the year, and takes the date as it is shown.
     if (e->reason() == Qt::BacktabFocusReason) {
@@ -110,25 +286,93 @@ void DatePicker::focusInEvent(QFocusEvent* e) {
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {
-    // Leaving, the date edit shows its last date again in place of a part no date has: said with a beep,
-    // since the cashier left a part other than the one now shown.
+    // Leaving for another control with a part no date has, the date edit would show its last date again
+    // without a word, and that holds the parts typed before. The picker shows the date it had before
+    // the typing began at once, so whatever the click goes on to do reads that date, and says so once
+    // the click is over, taking the focus back. (Tab and Shift+Tab refuse before they leave.)
     const Qt::FocusReason r = e->reason();
-    if ((r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason) && !takesText())
-        messages().beep();
+    bool refused = false;
+    if (!isReadOnly() &&
+        (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
+         r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
+        takeTwoDigitYear(sectionText(YearSection));
+        refused = !takesText();
+        if (refused)
+            showEarlierDate();
+    }
     QDateEdit::focusOutEvent(e);
+    if (refused)
+        QTimer::singleShot(0, this, &DatePicker::sayRefused);
+}
+
+void DatePicker::contextMenuEvent(QContextMenuEvent* e) {
+    // The date edit's own menu, but its 粘贴 takes the clipboard as the keys do (the date edit would
+    // drop every form of date but its own).
+    QMenu* menu = lineEdit()->createStandardContextMenu();
+    if (QAction* paste = pasteAction(menu)) {
+        disconnect(paste, &QAction::triggered, lineEdit(), nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this] { pasteDate(QGuiApplication::clipboard()->text()); });
+    }
+    menu->addSeparator();
+    const StepEnabled steps = stepEnabled();
+    menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); })
+        ->setEnabled(steps & StepUpEnabled);
+    menu->addAction(QAbstractSpinBox::tr("Step &down"), this, [this] { stepBy(-1); })
+        ->setEnabled(steps & StepDownEnabled);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->reason() == QContextMenuEvent::Mouse
+                    ? e->globalPos()
+                    : mapToGlobal(QPoint(e->pos().x(), 0)) + QPoint(width() / 2, height() / 2));
+    e->accept();
+}
+
+void DatePicker::dragEnterEvent(QDragEnterEvent* e) {
+    if (!isReadOnly() && e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void DatePicker::dragMoveEvent(QDragMoveEvent* e) {
+    if (!isReadOnly() && e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void DatePicker::dropEvent(QDropEvent* e) {
+    if (isReadOnly() || !e->mimeData()->hasText())
+        return;
+    const QString text = e->mimeData()->text();
+    if (writtenDate(withoutLineEnd(text)).isValid()) {
+        e->acceptProposedAction();
+        pasteDate(text);
+        return;
+    }
+    // Refused once the drop is over, so the program the text was dragged from is not held up while the
+    // message is open.
+    e->ignore();
+    QTimer::singleShot(0, this, [this, text] { pasteDate(text); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != lineEdit())
+        return QDateEdit::eventFilter(watched, e);
     // A click puts the cursor inside a part, where a typed digit would make a date no calendar has and be
     // dropped; here a click selects the whole part it lands on, so what is typed next replaces it.
-    if (watched == lineEdit() && e->type() == QEvent::MouseButtonPress) {
+    if (e->type() == QEvent::MouseButtonPress) {
         m_movedOnByItself = false;
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && m->modifiers() == Qt::NoModifier) {
             lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(m->position().toPoint()));
             setSelectedSection(currentSection());
+            m_partDigits.clear();
             return true;
         }
+    }
+    // The middle button pastes the selection where the desktop has one: as every paste.
+    if (e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+        pasteDate(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return true;
     }
     return QDateEdit::eventFilter(watched, e);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDateEdit>
 
 namespace ui {
@@ -10,9 +11,14 @@ namespace ui {
 // the whole part, the ends stay put), a typed separator and the mouse (a click selects the part it
 // lands on); Up and Down change the part, and the calendar drops down from its button. Shows the date
 // as yyyy-MM-dd, and takes it typed as shown: "2026-1-5", "2026/1/5" and "20260105" alike, entered by
-// Tab or by Shift+Tab (either selects the year). A key that would make a part no calendar has (month
-// 13, 30 February) is refused with a beep, as is a separator after a part that is no date's part yet
-// ("0" for a month); leaving with such a part beeps as the picker shows its date again.
+// Tab or by Shift+Tab (either selects the year); a year typed with two digits is this century's. A date
+// pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02", "2026年10月3日",
+// "20261006"), one line end at its end aside. A date that is no calendar date is refused with a message
+// that shows the form to type: a digit that would make a part no calendar has (month 13, 30 February),
+// a separator, an arrow, Enter or leaving after a part no date has ("0" for a month), and a paste that
+// is no whole date; the picker then shows the date it had before the cashier began typing, keeps the
+// focus and selects the year, for the date to be typed again. A stray key (a letter, a digit past a
+// part's end) is refused with a beep.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
@@ -23,6 +29,10 @@ class DatePicker : public QDateEdit {
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
@@ -31,10 +41,28 @@ class DatePicker : public QDateEdit {
     void selectPart(int part);
     // Whether the text shown is a date the picker takes as it stands, each part typed short included.
     bool takesText() const;
+    // A year typed with two digits becomes this century's, the other parts as shown; whether it was.
+    bool takeTwoDigitYear(const QString& year);
+    // Takes the date typed so far, or refuses it where it is no date; whether it was taken.
+    bool takeTyped();
+    void selectFirstPart();
+    // Shows again the date held before the typing began.
+    void showEarlierDate();
+    // Tells the cashier the date is refused, and gives the picker the focus with its year selected.
+    void sayRefused();
+    void refuse();
+    // A pasted or dropped text: its date, or refused.
+    void pasteDate(const QString& pasted);
 
     // The last digit filled its part and the picker went on to the next by itself: a separator typed
     // now is the one that belongs there, and moves no further.
     bool m_movedOnByItself = false;
+    // The digits typed into the current part since it was reached.
+    QString m_partDigits;
+    // A date is being typed: the changes it makes as it goes are no date to go back to.
+    bool m_typing = false;
+    // The date held before the typing began, shown again when what is typed is refused.
+    QDate m_earlier;
 };
 
 } // namespace ui

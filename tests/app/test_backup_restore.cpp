@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -1080,4 +1081,118 @@ TEST(Leftovers, ABackupUnderWayKeepsItsPartAndNoteWhileAnotherCopyClearsUp) {
         EXPECT_TRUE(named(t.out.path(), parts).isEmpty());
         EXPECT_EQ(named(lib, notes), o.start ? QStringList{} : QStringList{killedNote});
     }
+}
+
+namespace {
+// Another copy of the program in a process of its own, started from the program folder given, for as
+// long as the object lives.
+class AnotherCopy {
+  public:
+    explicit AnotherCopy(const QString& programFolder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(anotherCopyProgram(), {programFolder});
+        EXPECT_TRUE(m_process.waitForStarted()) << anotherCopyProgram().toStdString();
+    }
+    ~AnotherCopy() {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+    // Runs a command there (see tests/support/another_copy.cpp) and returns its answer.
+    QString run(const QString& command) {
+        m_process.write(command.toUtf8() + '\n');
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(30000)) {
+        }
+        return QString::fromUtf8(m_process.readLine()).trimmed();
+    }
+
+  private:
+    QProcess m_process;
+};
+} // namespace
+
+// Another copy of the program, a process of its own started from a second program folder, starts and
+// backs up to the same folder at the moments a backup's part stands without SQLite's lock; its start is
+// led to the folder by a backup killed there in that copy. What the killed backup left goes, the running
+// backup's part stays, and every backup is made whole: sixty in a row.
+TEST(Leftovers, BackupsStayWholeWhileACopyFromAnotherProgramFolderClearsUpTheirFolder) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份中"));
+    QTemporaryDir second;
+    makeProgramFolder(second.path());
+    AnotherCopy other(second.path());
+    const QString parts = QStringLiteral("周二.db.kestrova-part-");
+    const QString killed = QStringLiteral("周一.db.kestrova-part-");
+    const QString theirs = t.file(QStringLiteral("周五.db"));
+    int windows = 0;
+    WhileThePartIsUnlocked during([&] {
+        ++windows;
+        const QStringList part = named(t.out.path(), parts);
+        ASSERT_EQ(part.size(), 1);
+        for (const QString& command :
+             {QStringLiteral("start ") + t.out.path(), QStringLiteral("backup ") + theirs}) {
+            SCOPED_TRACE(command.toStdString());
+            EXPECT_EQ(other.run(command).toStdString(), "ok");
+            EXPECT_EQ(named(t.out.path(), parts).join(u',').toStdString(), part[0].toStdString());
+            EXPECT_TRUE(named(t.out.path(), killed).isEmpty());
+        }
+    });
+    int whole = 0;
+    for (int i = 0; i < 60; ++i) {
+        t.msgs.clear();
+        const QString saved = t.backUpTo(QStringLiteral("周二.db"));
+        if (t.msgs.texts() == QStringList{QStringLiteral("备份成功！")} && isProgramDatabase(saved) &&
+            countIn(saved, "select count(*) from purpose where 用途 = '备份中'") == 1)
+            ++whole;
+        else
+            ADD_FAILURE() << "backup " << i + 1 << ": " << t.msgs.texts().join(u' ').toStdString();
+    }
+    EXPECT_EQ(windows, 120);
+    EXPECT_EQ(whole, 60);
+    EXPECT_TRUE(isProgramDatabase(theirs));
+    EXPECT_EQ(filesIn(t.out.path()), (QStringList{QStringLiteral("周二.db"), QStringLiteral("周五.db")}));
+    EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+    EXPECT_EQ(filesIn(second.filePath(QStringLiteral("lib"))), QStringList{QStringLiteral("zw2006.db")});
+}
+
+// A restore's copy beside the database, made and checked there before the cashier is asked, stays while
+// another copy of the program, a process of its own from the same program folder, starts meanwhile; the
+// restore then brings the data back and leaves nothing behind.
+TEST(Leftovers, ARestoresCopyStaysWhileAnotherCopyStartsAsTheCashierIsAsked) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份前"));
+    const QString saved = t.backUpTo(QStringLiteral("周一.db"));
+    t.prog.exec(QStringLiteral("delete from purpose"));
+    AnotherCopy other(t.prog.dir());
+    const QString lib = t.prog.dir() + QStringLiteral("/lib");
+    const QString copies = QStringLiteral("zw2006.db.kestrova-restore-");
+    // Runs the other copy's start as the question is asked, then answers it.
+    struct Asking : ui::ScriptedMessages {
+        std::function<void()> meanwhile;
+        ui::Answer show(const QString& text, const QString& caption, ui::Buttons buttons,
+                        ui::Icon icon) override {
+            if (buttons == ui::Buttons::YesNoDefaultNo)
+                meanwhile();
+            return ScriptedMessages::show(text, caption, buttons, icon);
+        }
+    } asking;
+    int asked = 0;
+    asking.meanwhile = [&] {
+        ++asked;
+        const QStringList copy = named(lib, copies);
+        ASSERT_EQ(copy.size(), 1);
+        EXPECT_EQ(other.run(QStringLiteral("start ") + t.out.path()).toStdString(), "ok");
+        EXPECT_EQ(named(lib, copies).join(u',').toStdString(), copy[0].toStdString());
+    };
+    asking.answers = {ui::Answer::Yes};
+    ui::setMessages(&asking);
+    const bool restored = restoreDatabase(saved);
+    ui::setMessages(&t.msgs);
+    EXPECT_TRUE(restored) << asking.texts().join(u' ').toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
+    EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
 }

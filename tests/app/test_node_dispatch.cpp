@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QSet>
 #include <QTextStream>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,32 +171,21 @@ TEST(NodeDispatch, BuiltWindowsOpenAtTheirPlace) {
             continue;
         seen.insert(e.window);
         QPoint pos;
-        QString caption, bankLabel, shownName;
+        QString caption, bankLabel;
         bool modal = false;
-        // Polls, so a window whose load runs events of its own is still caught once it is shown modal.
-        QTimer closer;
-        closer.setInterval(5);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible())
-                return;
-            if (w->objectName() != e.window) {
-                w->close(); // something the window opened above itself
-                return;
-            }
-            closer.stop();
-            shownName = w->objectName();
-            pos = w->pos();
-            modal = w->isModal();
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("CmbType")))
-                caption = l->text();
-            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Lbl_bank")))
-                bankLabel = l->text();
-            w->close();
-        });
-        closer.start();
-        EXPECT_TRUE(openNodeWindow(e.key, 2520, 840, nullptr)) << e.key.toStdString();
-        EXPECT_EQ(shownName, e.window) << e.key.toStdString();
+        bool opened = false;
+        const bool shown = whenShownModal(
+            e.window, [&] { opened = openNodeWindow(e.key, 2520, 840, nullptr); },
+            [&](QWidget* w) {
+                pos = w->pos();
+                modal = w->isModal();
+                if (auto* l = w->findChild<QLabel*>(QStringLiteral("CmbType")))
+                    caption = l->text();
+                if (auto* l = w->findChild<QLabel*>(QStringLiteral("Lbl_bank")))
+                    bankLabel = l->text();
+            });
+        EXPECT_TRUE(opened) << e.key.toStdString();
+        EXPECT_TRUE(shown) << e.key.toStdString();
         EXPECT_TRUE(modal) << e.key.toStdString();
         EXPECT_EQ(pos, QPoint(tw(2530), tw(e.topFor(840)))) << e.key.toStdString();
         if (!e.cmbType.isEmpty()) {

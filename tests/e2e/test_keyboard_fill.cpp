@@ -14,6 +14,7 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -24,11 +25,12 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // One Tab stop: the control the cursor stands in, the arrow-down presses that pick an entry of its
-// list, and the text typed there (neither: the cashier passes it with Tab).
+// list, the text pasted there with Ctrl+V and the text typed then (none: the cashier passes it with Tab).
 struct Stop {
     QString control;
     int downs = 0;
     QString typed{};
+    QString pasted{};
 };
 
 struct KeyboardCase {
@@ -60,18 +62,26 @@ const QList<KeyboardCase>& keyboardCases() {
                          {u"Cmb_BillClass"_s, 1},
                          {u"Txt_code_in"_s, 0, u"20240305"_s}},
          QStringList{u"甲方公司"_s, u"6222001"_s, u"工行北京分行"_s} + partyTexts.mid(2)},
-        // 支付密码 stands on the first row, beside the applicant's name.
+        // 支付密码 stands on the first row, beside the applicant's name. A date pasted that is no date is
+        // refused, and the date typed then is the one printed.
         {u"Frm_JT_Proxy"_s,
          parties.mid(0, 1) + QList<Stop>{{u"Text1"_s, 0, u"123456"_s}} + parties.mid(1) +
              QList<Stop>{{u"Cmb_Purpose"_s, 0, u"货款"_s},
-                         {u"DTPicker1"_s, 0, u"2026-11-05"_s},
+                         {u"DTPicker1"_s, 0, u"2026-11-05"_s, u"2026/2/30"_s},
                          {u"Txt_Money"_s, 0, u"1234.5"_s}},
          partyTexts + QStringList{u"123456"_s, u"货款"_s, u"2026"_s, u"11"_s, u"05"_s}},
+        // A date copied from a spreadsheet's cell, its line end with it.
         {u"FrmTeleCredence"_s,
          parties + QList<Stop>{{u"Txt_Money"_s, 0, u"1234.5"_s},
                                {u"Cmb_Purpose"_s, 0, u"货款"_s},
-                               {u"DTPicker1"_s, 0, u"2026/1/5"_s}},
-         partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s, u"2026"_s, u"01"_s, u"05"_s}},
+                               {u"DTPicker1"_s, 0, {}, u"2026-10-01\n"_s}},
+         partyTexts + QStringList{u"货款"_s, u"壹仟贰佰叁拾肆元伍角整"_s, u"2026"_s, u"10"_s, u"01"_s}},
+        {u"FrmgsCharge"_s,
+         {{u"Cmb_RemitterFullName"_s, 0, u"丙方公司"_s},
+          {u"DTPicker1"_s, 0, {}, u"2026年3月9日"_s},
+          {u"Cmb_RemitterAccount"_s, 0, u"6222001"_s},
+          {u"Txt_Money"_s, 0, u"9"_s}},
+         {u"丙方公司"_s, u"6222001"_s, u"2026"_s, u"03"_s, u"09"_s}},
         {u"FrmReckoning"_s, parties + QList<Stop>{{u"Cmb_BillClass"_s, 1}, {u"Txt_Money"_s, 0, u"1234.5"_s}},
          partyTexts + QStringList{u"壹仟贰佰叁拾肆元伍角整"_s}},
         // The rows typed only on the form follow the entry frame, row by row, before the print button.
@@ -123,9 +133,9 @@ const QList<KeyboardCase>& keyboardCases() {
     return c;
 }
 
-// The date a text typed as dates are written means ("2026/1/5": 5 January 2026).
+// The date a text typed or pasted as dates are written means ("2026/1/5": 5 January 2026).
 QDate shownDate(const QString& typed) {
-    const QStringList parts = typed.split(QRegularExpression(u"[-/.]"_s));
+    const QStringList parts = typed.trimmed().split(QRegularExpression(u"[-/.年月日]"_s), Qt::SkipEmptyParts);
     return parts.size() == 3 ? QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()) : QDate();
 }
 
@@ -148,6 +158,7 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
     tp.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('丁方单位', '6222009')"_s);
     for (const KeyboardCase& k : keyboardCases()) {
         SCOPED_TRACE(k.window.toStdString());
+        msgs.clear();
         const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(k.window, treeBankOf(k.window));
         ASSERT_TRUE(w);
         ASSERT_TRUE(w->hasLayoutRow());
@@ -159,6 +170,10 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
             ASSERT_EQ(at->objectName(), s.control);
             for (int i = 0; i < s.downs; ++i)
                 key(Qt::Key_Down);
+            if (!s.pasted.isEmpty()) {
+                QGuiApplication::clipboard()->setText(s.pasted);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            }
             if (!s.typed.isEmpty())
                 typeKeys(QApplication::focusWidget(), s.typed);
             key(Qt::Key_Tab);
@@ -172,11 +187,22 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
         key(Qt::Key_Space);
         ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u" | "_s).toStdString();
         for (const Stop& s : k.stops) {
-            if (s.typed.isEmpty())
+            if (s.typed.isEmpty() && s.pasted.isEmpty())
                 continue;
-            // A date picker shows the date typed, whatever separators it was typed with.
+            // A date picker shows the date typed or pasted, whatever it was written with, or the one
+            // typed after a paste it refused; the history row stores it.
             if (auto* picker = qobject_cast<QDateEdit*>(w->control(s.control))) {
-                EXPECT_EQ(picker->date(), shownDate(s.typed)) << s.typed.toStdString();
+                const QDate pasted = shownDate(s.pasted);
+                const bool refused = !s.pasted.isEmpty() && !s.typed.isEmpty();
+                EXPECT_EQ(refused, msgs.texts().contains(u"日期不对，请按 2026-11-05 的格式重输！"_s));
+                const QDate date = s.typed.isEmpty() ? pasted : shownDate(s.typed);
+                EXPECT_EQ(picker->date(), date) << s.typed.toStdString() << s.pasted.toStdString();
+                for (const engine::RecordColumn& c : d.history.columns)
+                    if (c.source == engine::ValueSource::Date8 && c.controls == QStringList{s.control}) {
+                        EXPECT_EQ(tp.scalar(u"SELECT %1 FROM %2 ORDER BY rowid DESC"_s.arg(c.column,
+                                                                                           d.history.table)),
+                                  date.toString(u"yyyyMMdd"_s));
+                    }
                 continue;
             }
             EXPECT_TRUE(w->textOf(s.control).contains(s.typed))

@@ -3,15 +3,20 @@
 // and the boxes on the voucher that take several lines. Each window is opened as its tree node opens it.
 
 #include "app/ModulePubvar.h"
+#include "app/NodeKeyTable.h"
 #include "app/TextLengths.h"
+#include "app/WindowPlacement.h"
 #include "app/WindowRegistry.h"
 #include "engine/BoxLimits.h"
+#include "engine/Handover.h"
 #include "engine/VoucherForm.h"
+#include "engine/VoucherPreview.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
+#include "reference/FrmAddUser.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
@@ -32,6 +37,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -116,11 +122,11 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
     // The bill number's box widened for the longest number the form prints; nothing follows it in its row.
     {"FrmReckon_wuhan", "Txt_code_in", 1080, 2640, 2400, 315},
-    // The identity number's list widened for the longest number the form prints; the print button in its
-    // row moves right as much, and the entry frame widens as much.
-    {"FrmCheckBook", "Cmb_ID", 1080, 360, 4695, 420},
-    {"FrmCheckBook", "Img_Print", 6225, 240, 1095, 855},
-    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 7560, 3255},
+    // The identity number's list keeps the form's width: widened, it would take its window past the
+    // screen's edge further than the form does.
+    {"FrmCheckBook", "Cmb_ID", 1080, 360, 3390, 420},
+    {"FrmCheckBook", "Img_Print", 4920, 240, 1095, 855},
+    {"FrmCheckBook", "Frame_Operateion", 120, 5040, 6255, 3255},
     {"FrmReckon_gd_xy", "Label1", 120, 240, 0, 0},
     {"FrmReckon_gd_xy", "Label2", 120, 600, 0, 0},
     {"FrmReckon_gd_xy", "Label3", 120, 960, 0, 0},
@@ -402,6 +408,170 @@ TEST_F(WindowPlaces, ControlsLookAsTheirWindowGivesThem) {
     }
 }
 
+// ---------------------------------------------------------------------------------------------
+// The screen and the picture
+
+// The windows whose own forms reach past the right edge of the screen the windows are laid out for, at the
+// place the tree opens them, with their forms' sizes in twips (the real-time payment voucher, which gives
+// none, as the cash cheque it is laid out as). Every other window lies within the screen.
+const QHash<QString, QSize>& formsPastTheScreensEdge() {
+    static const QHash<QString, QSize> f{
+        {u"FrmCheck"_s, {12855, 8430}},
+        {u"FrmCheck_zhuanzhang"_s, {12855, 8475}},
+        {u"Frmcheck_js"_s, {12855, 8430}},
+        {u"FrmCheckBook"_s, {13065, 8415}},
+        {u"FrmCheckBook_zhuanzhang"_s, {13065, 8625}},
+    };
+    return f;
+}
+
+// A way the program opens a window: the tree's node, a tool of the menus, or a cheque's button.
+struct Opening {
+    QString window;
+    std::string how;
+    std::function<void()> open; // shows the window modal at its place, until it is closed
+};
+
+QList<Opening> openings() {
+    constexpr double paneTop = 840; // the main window's picture pane
+    QList<Opening> o;
+    QSet<std::pair<QString, double>> placed;
+    for (const NodeKeyEntry& e : nodeKeyTable())
+        if (!placed.contains({e.window, e.topFor(paneTop)})) {
+            placed.insert({e.window, e.topFor(paneTop)});
+            o.append({e.window, "tree node " + e.key.toStdString(),
+                      [key = e.key] { openNodeWindow(key, PaneLeftTwips, paneTop, nullptr); }});
+        }
+    for (const char* tool : {"FrmUser", "FrmAccount", "FrmPurpose", "FrmBillClass", "Frm_print", "FrmQuery",
+                             "frmCalender", "FrmContact", "FrmCheckManage"})
+        o.append({QString::fromLatin1(tool), "tool",
+                  [name = QString::fromLatin1(tool)] { openToolWindow(name, PaneLeftTwips, nullptr); }});
+    // The endorsements and the deposit slips, opened above a cheque as it is placed.
+    for (const char* above :
+         {"FrmCheckBook", "FrmCheckBook_zhuanzhang", "FrmReckoning", "FrmReckon", "frmcq_agri_reckon"})
+        o.append({QString::fromLatin1(above), "above a cheque", [name = QString::fromLatin1(above)] {
+                      pub().CurrentBank = bankOf(name);
+                      engine::openAbove(nullptr, name);
+                  }});
+    // The user editor, opened from the users' window once the password is confirmed, centres itself.
+    o.append({u"FrmAddUser"_s, "the users' window", [] {
+                  const std::unique_ptr<QDialog> editor(FrmAddUser::openConfirmed(nullptr, QString()));
+                  ASSERT_TRUE(editor);
+                  editor->exec();
+              }});
+    return o;
+}
+
+std::string placeOf(const QRect& r) {
+    return QStringLiteral("%1, %2, %3 x %4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// Every window the program opens, at the place it opens it, lies within the screen the windows are laid
+// out for, or reaches past its edge no further than its own form takes it there.
+TEST_F(WindowPlaces, EveryWindowOpensWithinTheScreen) {
+    const QRect screen(0, 0, LaidOutScreenWidth, LaidOutScreenHeight);
+    QSet<QString> opened;
+    for (const Opening& o : openings()) {
+        SCOPED_TRACE(o.window.toStdString() + " from " + o.how);
+        QRect frame, client;
+        ASSERT_TRUE(whenShownModal(o.window, o.open, [&](QWidget* w) {
+            frame = w->frameGeometry();
+            client = w->geometry();
+        }));
+        opened.insert(o.window);
+        if (screen.contains(frame))
+            continue;
+        ASSERT_TRUE(formsPastTheScreensEdge().contains(o.window))
+            << "reaches past the screen: " << placeOf(frame);
+        const QSize form = formsPastTheScreensEdge().value(o.window);
+        EXPECT_LE(client.width(), tw(form.width())) << placeOf(frame);
+        EXPECT_LE(client.height(), tw(form.height())) << placeOf(frame);
+    }
+    for (const QString& name : registeredWindows())
+        if (name != u"FrmConsign1"_s) { // nothing opens it
+            EXPECT_TRUE(opened.contains(name)) << name.toStdString();
+        }
+}
+
+// The width each window's form gives its picture, in twips; every voucher window has its row.
+const QHash<QString, int>& pictureWidths() {
+    static const QHash<QString, int> w{
+        {u"FrmCheck"_s, 12615},
+        {u"FrmCheck_zhuanzhang"_s, 12615},
+        {u"Frmcheck_js"_s, 12615}, // no width of its own: the cash cheque's, as it is laid out
+        {u"FrmForeign"_s, 11295},
+        {u"FrmCheckBook"_s, 12855},
+        {u"FrmCheckBook_zhuanzhang"_s, 12855},
+        {u"FrmReckoning"_s, 11895},
+        {u"FrmReckon"_s, 11895},
+        {u"FrmReckon_wuhan"_s, 11895},
+        {u"frmcq_agri_reckon"_s, 11895},
+        {u"FrmReckon_gd_xy"_s, 11895},
+        {u"FrmTeleCredence"_s, 11895},
+        {u"Frm_Load"_s, 11895},
+        {u"FrmJSTele"_s, 11895},
+        {u"FrmJSTele_fo"_s, 11895},
+        {u"Frm_zs_proxy"_s, 11895},
+        {u"Frm_dgproxy"_s, 11895},
+        {u"Frmproxy"_s, 11895},
+        {u"FrmAgriProxy"_s, 11895},
+        {u"FrmAgriPorxy_fo"_s, 11895},
+        {u"FrmXiAnProxy"_s, 11895},
+        {u"FrmXHproxy"_s, 11895},
+        {u"frmgsproxy"_s, 11895},
+        {u"Frm_shangxiProxy"_s, 11895},
+        {u"FrmProxy_gn"_s, 11895},
+        {u"Frm_JT_Proxy"_s, 11895},
+        {u"FrmConsign"_s, 11895},
+        {u"FrmConsign1"_s, 11895},
+        {u"FrmgsCharge"_s, 11895},
+        {u"FrmCash"_s, 11415},
+        {u"Frm_gdcash"_s, 11415},
+        {u"Frm_PXCash"_s, 10455},
+        {u"Frmgs_cash_store"_s, 11295},
+        {u"Frm_lpsCash"_s, 11295},
+        {u"Frm_cash_carry"_s, 11655},
+        {u"frmCash_JS"_s, 12015},
+        {u"FrmXHCash"_s, 12015},
+        {u"FrmJz_cash"_s, 12015},
+        {u"Frm_MSCash"_s, 12015},
+        {u"Frm_gfproxy"_s, 12015},
+        {u"Frm_MSbuy"_s, 12015},
+        {u"social_security"_s, 12255},
+    };
+    return w;
+}
+
+// The picture is as wide as its form gives it, never widened past the form it draws, and every box on it
+// lies within the picture and within the form's right edge.
+TEST_F(WindowPlaces, EveryBoxLiesWithinThePictureItStandsOn) {
+    QSet<QString> listed;
+    forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {
+        w.show();
+        auto* picture = w.findChild<engine::VoucherPreview*>(w.design().preview);
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(pictureWidths().contains(name)) << "has no row";
+        listed.insert(name);
+        EXPECT_LE(picture->width(), tw(pictureWidths().value(name)));
+        int formRight = 0;
+        for (const engine::FormLine& l : picture->form().lines)
+            formRight = std::max({formRight, tw(l.x1), tw(l.x2)});
+        for (const QWidget* box : picture->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!box->isVisible())
+                continue;
+            SCOPED_TRACE(box->objectName().toStdString());
+            EXPECT_TRUE(picture->rect().contains(box->geometry())) << placeOf(box->geometry());
+            EXPECT_LE(box->geometry().right(), formRight);
+        }
+    });
+    EXPECT_EQ(listed.size(), pictureWidths().size());
+}
+
 // Before a layout row opens, the printer list shows the horizontal dot-matrix feed.
 TEST_F(WindowPlaces, WithoutALayoutRowThePrinterListShowsItsDesignText) {
     prog.exec(u"UPDATE Proxy SET 状态 = '0' WHERE 开户银行 = '中国工商银行'"_s);
@@ -437,8 +607,7 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmCheck_zhuanzhang", TwipsPlace{9480, 4800, 3255, 3495}},
         {"Frmcheck_js"},
         {"FrmForeign", TwipsPlace{8160, 5640, 3255, 3135}},
-        // Moved right with the entry frame's widened identity number row.
-        {"FrmCheckBook", TwipsPlace{10785, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
+        {"FrmCheckBook", TwipsPlace{9480, 5040, 3495, 3255}, TwipsPlace{480, 240, 2655, 315},
          TwipsPlace{240, 600, 3000, 2550}},
         {"FrmCheckBook_zhuanzhang", TwipsPlace{9240, 5040, 3615, 3375}, TwipsPlace{480, 360, 2655, 315},
          TwipsPlace{360, 840, 2820, 2040}},
@@ -1025,13 +1194,16 @@ struct CellNumber {
     const char* window;
     QString typed;     // the box the number is typed into
     QStringList shown; // where the voucher shows it (the typed box itself, or labels spreading it)
+    // The box keeps its form's width and scrolls as the number is typed: widened, it would take its window
+    // past the screen's edge further than the window's form does.
+    bool scrollsAsTyped = false;
 };
 
 // Every window that prints a number one character a cell has its row.
 const QList<CellNumber>& cellNumbers() {
     static const QList<CellNumber> n{
         {"FrmReckon_wuhan", u"Txt_code_in"_s, {u"Txt_CheckC"_s, u"Txt_CheckCode"_s}},
-        {"FrmCheckBook", u"Cmb_ID"_s, {u"Lbl_ID"_s}},
+        {"FrmCheckBook", u"Cmb_ID"_s, {u"Lbl_ID"_s}, true},
         {"FrmTeleCredence", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
         {"Frm_Load", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
         {"Frmcheck_js", u"Txt_Psd"_s, {u"Txt_Psd"_s}},
@@ -1040,8 +1212,9 @@ const QList<CellNumber>& cellNumbers() {
     return n;
 }
 
-// The longest number a box takes, in digits, shows whole as it is typed and on the voucher: the box it is
-// typed into and a box showing it in their own sizes, a label spreading it with every digit in sight.
+// The longest number a box takes, in digits, shows whole as it is typed (where its window has the room)
+// and on the voucher: the box it is typed into and a box showing it in their own sizes, a label spreading
+// it with every digit in sight.
 TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
     QSet<QString> listed;
     for (const CellNumber& n : cellNumbers()) {
@@ -1078,7 +1251,10 @@ TEST_F(WindowPlaces, EveryNumberPrintedACellAtATimeShowsWhole) {
         auto* entry = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(typed);
         ASSERT_TRUE(entry) << n.typed.toStdString() << " is no line box";
         const double typedSize = entry->font().pointSizeF();
-        EXPECT_EQ(scrolledBy(entry, digits, u"8"_s), 0) << n.typed.toStdString() << " scrolls as it is typed";
+        if (!n.scrollsAsTyped) {
+            EXPECT_EQ(scrolledBy(entry, digits, u"8"_s), 0)
+                << n.typed.toStdString() << " scrolls as it is typed";
+        }
         EXPECT_EQ(entry->font().pointSizeF(), typedSize) << n.typed.toStdString();
     }
     forEveryVoucherWindow(bankOf, [&](const QString& name, engine::VoucherForm& w) {

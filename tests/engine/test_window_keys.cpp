@@ -9,6 +9,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
+#include "tests/support/HostileText.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -61,17 +62,6 @@ class WindowKeys : public ::testing::Test {
         QTest::keyClick(QApplication::focusWidget(), k, m);
     }
 };
-
-// The text every box and list of a window shows, by name.
-QMap<QString, QString> textsOf(const QWidget* w) {
-    QMap<QString, QString> texts;
-    for (const QWidget* c : w->findChildren<QWidget*>())
-        if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") &&
-            (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
-             qobject_cast<const QPlainTextEdit*>(c)))
-            texts[c->objectName()] = shownText(c);
-    return texts;
-}
 
 // What the window shows of `date` in the boxes that follow its picker: the date boxes in digits and
 // the picker's text box.
@@ -310,10 +300,12 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
             if (!d.pictureInColumns || (rankOf(c) != Typed && rankOf(c) != Filled))
                 return 0;
             const int left = placeOf(c, w).left();
-            return int(std::count_if(columnStarts.begin(), columnStarts.end(), [&](int s) { return s <= left; }));
+            return int(
+                std::count_if(columnStarts.begin(), columnStarts.end(), [&](int s) { return s <= left; }));
         };
         for (qsizetype i = 1; i < ring.size(); ++i) {
-            if (rankOf(ring[i - 1]) != rankOf(ring[i]) || rankOf(ring[i]) > Filled || rankOf(ring[i]) == Print)
+            if (rankOf(ring[i - 1]) != rankOf(ring[i]) || rankOf(ring[i]) > Filled ||
+                rankOf(ring[i]) == Print)
                 continue;
             EXPECT_LE(columnOf(ring[i - 1]), columnOf(ring[i]))
                 << ring[i]->objectName().toStdString() << " goes back to a column already walked";
@@ -409,8 +401,9 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
                  {"2026-1-5", {2026, 1, 5}},
                  {"20261105", {2026, 11, 5}},
                  {"2027/2/3", {2027, 2, 3}},
+                 {"26-1-5", {2026, 1, 5}},
                  // The day as the date before left it.
-                 {"2026-12", {2026, 12, 3}}};
+                 {"2026-12", {2026, 12, 5}}};
     int pickers = 0;
     forEachWindow([&](const QString&, engine::VoucherForm* w) {
         QList<QDateEdit*> inUse;
@@ -467,3 +460,67 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
     EXPECT_GT(pickers, 0);
 }
 
+// In each date picker, a date that is no calendar date, typed or pasted, is refused with a message that
+// shows the form to type: the picker keeps its date and the focus, and nothing else in the window
+// changes. A date pasted as it is written, by any of the ways of pasting, is the picker's date, and the
+// boxes that show it follow.
+TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
+    const char* typed[] = {"2026-2-30", "2026-13", "2025-2-29", "2026-0\t", "2026-1-0-", "6-"};
+    const struct {
+        const char* pasted;
+        QDate date; // invalid: refused
+    } pasted[] = {{"20261006", {2026, 10, 6}},    {"2026-10-01\n", {2026, 10, 1}},
+                  {"2026/10/02", {2026, 10, 2}},  {"2026年10月3日", {2026, 10, 3}},
+                  {"2026-1-5", {2026, 1, 5}},     {"2026.1.5", {2026, 1, 5}},
+                  {"26-1-6", {2026, 1, 6}},       {"2026-2-30", {}},
+                  {"2026-10-01\n2026-10-02", {}}, {"20261306", {}}};
+    const QList<PasteWay> ways = pasteWays();
+    int pickers = 0;
+    forEachWindow([&](const QString&, engine::VoucherForm* w) {
+        const engine::DateDesign& design = w->design().date;
+        for (QDateEdit* picker : w->findChildren<QDateEdit*>()) {
+            if (!picker->isVisible() || !picker->isEnabled())
+                continue;
+            ++pickers;
+            SCOPED_TRACE(picker->objectName().toStdString());
+            const bool followed = design.picker == picker->objectName();
+            const QDate kept(2025, 1, 31);
+            picker->setDate(kept);
+            const QMap<QString, QString> texts = textsOf(w);
+            const auto expectRefused = [&] {
+                EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，请按 2026-11-05 的格式重输！"_s});
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->date(), kept);
+                EXPECT_EQ(textsOf(w), texts);
+                msgs.clear();
+            };
+            for (const char* t : typed) {
+                SCOPED_TRACE(t);
+                picker->setFocus(Qt::TabFocusReason);
+                for (const char* c = t; *c; ++c)
+                    QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
+                expectRefused();
+            }
+            for (size_t i = 0; i < std::size(pasted); ++i) {
+                const auto& p = pasted[i];
+                const PasteWay& way = ways[i % ways.size()];
+                SCOPED_TRACE(std::string(p.pasted) + ", " + way.what);
+                picker->setFocus(Qt::TabFocusReason);
+                pasteOver(picker, QString::fromUtf8(p.pasted), way.way);
+                QApplication::setActiveWindow(w); // the closed menu leaves no window active here
+                if (!p.date.isValid()) {
+                    expectRefused();
+                    continue;
+                }
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | ").toStdString();
+                EXPECT_EQ(picker->date(), p.date);
+                QMap<QString, QString> expected = texts;
+                if (followed)
+                    expected.insert(pickerDateShown(design, p.date));
+                EXPECT_EQ(textsOf(w), expected);
+                picker->setDate(kept);
+            }
+        }
+    });
+    EXPECT_GT(pickers, 15);
+}

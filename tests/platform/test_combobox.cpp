@@ -159,22 +159,36 @@ class ComboBoxOfNames : public ::testing::Test {
     QSignalSpy changed{box, &ui::ComboBox::changed};
 };
 
-// The list's current entry follows the typed text (the first entry that begins with it, ASCII letter case
-// aside), so Down and Up move on from the typed name and the open list shows it; in a box no entry stands
-// for, either arrow picks the first entry. Typing itself picks nothing and leaves the text as typed.
-TEST_F(ComboBoxOfNames, DownAndUpMoveOnFromTheTypedName) {
+// An arrow after typing picks the first entry that begins with the typed text (ASCII letter case aside),
+// also where the typed text spells out the entry picked before, or one that Enter ended on; a further
+// arrow moves on from there; a text no entry begins with stays as typed and picks nothing; in an empty
+// box either arrow picks the first entry. Typing itself picks nothing and leaves the text as typed.
+TEST_F(ComboBoxOfNames, AnArrowAfterTypingPicksTheFirstEntryThatBeginsWithIt) {
+    const struct Press {
+        Qt::Key key;
+        int picked; // -1: nothing picked, the text and the current entry stay
+    } down{Qt::Key_Down, -1}, up{Qt::Key_Up, -1};
+    const auto at = [](Press p, int picked) { return Press{p.key, picked}; };
     const struct {
         const char* typed;
-        Qt::Key key;
-        int picked; // -1: nothing picked, the typed text stays
-    } cases[] = {{"Acme", Qt::Key_Down, 3},       {"acme", Qt::Key_Down, 3}, {"Acme", Qt::Key_Up, 1},
-                 {"Acme T", Qt::Key_PageDown, 4}, {"乙", Qt::Key_Up, 3},     {"乙方", Qt::Key_Down, -1},
-                 {"甲方公司", Qt::Key_Down, 1},   {"甲", Qt::Key_Up, -1},    {"丙", Qt::Key_Down, 0},
-                 {"丙", Qt::Key_Up, 0},           {"", Qt::Key_Down, 0},     {"", Qt::Key_Up, 0}};
+        QList<Press> presses;
+    } cases[] = {
+        {"Acme", {at(down, 2)}}, // the entry picked before, typed over itself
+        {"acme t", {at(down, 3), at(down, 4), at(down, -1)}},
+        {"acme t", {at(up, 3), at(up, 2)}},
+        {"ACME", {{Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}}},
+        {"甲方公司", {at(down, 0), at(down, 1)}},
+        {"乙", {at(up, 4)}},
+        {"acme", {{Qt::Key_Return, -1}, at(down, 2)}},
+        {"丙", {at(down, -1), at(up, -1)}},
+        {"Acme Trading Co Ltd", {at(down, -1)}},
+        {"", {at(down, 0)}},
+        {"", {at(up, 0), at(up, -1)}},
+    };
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
-        SCOPED_TRACE(typed.toStdString() + (c.key == Qt::Key_Up ? " Up" : " Down"));
-        box->pick(2); // the last entry picked stands elsewhere
+        SCOPED_TRACE(typed.toStdString());
+        box->pick(2); // the last entry picked
         chosen.clear();
         changed.clear();
         box->lineEdit()->selectAll();
@@ -185,21 +199,38 @@ TEST_F(ComboBoxOfNames, DownAndUpMoveOnFromTheTypedName) {
         EXPECT_EQ(chosen.count(), 0) << "typing picks nothing";
         EXPECT_EQ(box->text(), typed);
         EXPECT_EQ(changed.count(), std::max<qsizetype>(typed.size(), 1));
-        QTest::keyClick(QApplication::focusWidget(), c.key);
-        if (c.picked < 0) {
-            EXPECT_EQ(chosen.count(), 0);
-            EXPECT_EQ(box->text(), typed);
-            continue;
+        for (const Press& p : c.presses) {
+            SCOPED_TRACE(QKeySequence(p.key).toString().toStdString());
+            chosen.clear();
+            const QString text = box->text();
+            const int current = box->currentIndex();
+            QTest::keyClick(QApplication::focusWidget(), p.key);
+            if (p.picked < 0) {
+                EXPECT_EQ(chosen.count(), 0);
+                EXPECT_EQ(box->text().toLower(), text.toLower()); // Enter may give it the entry's case
+                if (p.key != Qt::Key_Return) {
+                    EXPECT_EQ(box->currentIndex(), current);
+                }
+                continue;
+            }
+            ASSERT_EQ(chosen.count(), 1);
+            EXPECT_EQ(chosen[0][0].toInt(), p.picked);
+            EXPECT_EQ(box->currentIndex(), p.picked);
+            EXPECT_EQ(box->text(), stored[p.picked]);
         }
-        ASSERT_EQ(chosen.count(), 1);
-        EXPECT_EQ(chosen[0][0].toInt(), c.picked);
-        EXPECT_EQ(box->text(), stored[c.picked]);
     }
 
     // A picked entry stands while the box shows it, even where an entry before it begins with its text.
     box->clear();
     box->addItems(QString::fromUtf8("Acme Trading Co|Acme|乙方").split(u'|'));
     box->pick(1);
+    chosen.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(box->text(), QString::fromUtf8("乙方"));
+    // So does one set from code.
+    box->setText(QStringLiteral("Acme"));
+    box->setCurrentIndex(1);
     chosen.clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     ASSERT_EQ(chosen.count(), 1);

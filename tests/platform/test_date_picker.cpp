@@ -1,14 +1,17 @@
-// The date picker as a cashier types into it: a date typed as it is shown is the date the picker holds,
-// entered by Tab or by Shift+Tab, a separator moves from part to part and never out of the picker, a key
-// that would make a part no calendar has is refused with a beep, and nothing typed lands in the controls
-// beside it.
+// The date picker as a cashier types and pastes into it: a date typed as it is shown is the date the
+// picker holds, entered by Tab or by Shift+Tab, a separator moves from part to part and never out of the
+// picker, a date that is no calendar date is refused with a message and the picker shows its earlier date
+// for it to be typed again, a date pasted is taken as it is written, and nothing typed lands in the
+// controls beside it.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/HostileText.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // Dates in failures as they are written.
@@ -52,11 +55,25 @@ class DatePickerTyping : public ::testing::Test {
         }
         shown = {};
         msgs.beeps = 0;
+        msgs.clear();
     }
-    // Each character typed where the focus is at that moment, as a keyboard types it.
+    // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
+    // Enter).
     static void type(const QString& keys) {
         for (const QChar c : keys)
             QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+    // The picker refused what was typed or pasted: the message shows the form to type, the picker shows
+    // `earlier` and holds the focus with the year selected, for the date to be typed again.
+    void expectRefused(QDate earlier) {
+        ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
+        EXPECT_EQ(msgs.shown[0].caption, window.windowTitle());
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->date(), earlier);
+        EXPECT_EQ(picker->text(), earlier.toString(u"yyyy-MM-dd"_s));
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), earlier.toString(u"yyyy"_s));
+        msgs.clear();
     }
     // Clicks the left half of the `index`th character of the picker's text.
     void clickCharacter(int index) {
@@ -73,15 +90,18 @@ class DatePickerTyping : public ::testing::Test {
     }
 };
 
-// Entered from either side, the year is selected and a date typed whole is taken whole. A key that would
-// make a part no calendar has is refused with a beep and the part keeps what it had; so is a separator
-// after a part no date has yet, and leaving with such a part beeps as the picker shows its last date.
+// Entered from either side, the year is selected and a date typed whole is taken whole; a year of two
+// digits is this century's. A date that is no calendar date is refused with a message as soon as it is
+// (the digit that makes a month or day no calendar has, a separator, Enter or Tab after a part no date
+// has), and the picker shows the date it had for it to be typed again. A stray key is refused with a
+// beep and the part keeps what it had.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
         QDate from;
         const char* typed;
         QDate date;
         int beeps = 0;
+        const char* retyped = nullptr; // typed after the message that refused what was typed
     } cases[] = {
         {{2025, 1, 31}, "2026-11-05", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-1-5", {2026, 1, 5}},
@@ -105,20 +125,34 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // A separator in the last part goes nowhere.
         {{2025, 1, 31}, "2026-11-05-", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-11-5--", {2026, 11, 5}},
-        // A month or day no calendar has is not taken: the key that would make it beeps, and the part
-        // keeps what it had.
-        {{2025, 1, 31}, "2026-13-05", {2026, 1, 5}, 1},
-        {{2025, 1, 31}, "2026-02-31", {2026, 2, 3}, 1},
-        {{2025, 1, 31}, "2026-02-30", {2026, 2, 3}, 1},
-        {{2025, 1, 31}, "2026-2-31", {2026, 2, 3}, 1},
-        {{2025, 1, 31}, "2026-1-32", {2026, 1, 3}, 1},
+        // A year of two digits, left by a separator, Enter or Tab.
+        {{2025, 1, 31}, "26-1-5", {2026, 1, 5}},
+        {{2025, 1, 31}, "99/12/31", {2099, 12, 31}},
+        {{2025, 1, 31}, "12-2-3", {2012, 2, 3}}, // no 12xx is a date the picker has
+        {{2025, 1, 31}, "05.6.7", {2005, 6, 7}},
+        {{2025, 1, 31}, "17-1-1", {2017, 1, 1}},
+        {{2025, 1, 31}, "26\r", {2026, 1, 31}},
+        {{2024, 2, 29}, "25", {2025, 2, 28}},
+        // A month or day no calendar has.
+        {{2025, 1, 31}, "2026-13", {2026, 12, 5}, 0, "2026-12-05"},
+        {{2025, 1, 31}, "2026-02-30", {2026, 2, 28}, 0, "2026-02-28"},
+        {{2025, 1, 31}, "2026-2-30", {2026, 3, 1}, 0, "2026-3-1"},
+        {{2025, 1, 31}, "2026-02-31", {2026, 2, 3}, 0, "2026-2-3"},
+        {{2025, 1, 31}, "2025-2-29", {2025, 2, 28}, 0, "2025-2-28"},
+        {{2025, 1, 31}, "2026-1-32", {2026, 1, 31}, 0, "2026-1-31"},
+        {{2025, 1, 31}, "2026-1-45", {2026, 1, 4}, 0, "2026-1-4"},
+        {{2025, 1, 31}, "2026-00", {2026, 1, 5}, 0, "2026-1-5"},
+        // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
+        // of one or three digits.
+        {{2025, 1, 31}, "2026-0-", {2026, 5, 31}, 0, "2026-5"},
+        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 10}, 0, "2026-1-10"},
+        {{2025, 1, 31}, "2026-0\t", {2026, 10, 31}, 0, "2026-10"},
+        {{2025, 1, 31}, "2026-1-0\r", {2026, 1, 1}, 0, "2026-1-1"},
+        {{2025, 1, 31}, "6-", {2026, 1, 31}, 0, "26"},
+        {{2025, 1, 31}, "202\t", {2026, 1, 31}, 0, "2026"},
+        // A stray key: a letter, a digit past the day's two.
         {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 1},
         {{2025, 1, 31}, "2026a-1-5", {2026, 1, 5}, 1},
-        // A separator after a part no date has yet stays in it, so the next digit completes the part;
-        // left so, the part shows its last value again, with a beep.
-        {{2025, 1, 31}, "2026-0-5", {2026, 5, 31}, 1},
-        {{2025, 1, 31}, "2026-0-", {2026, 1, 31}, 2},
-        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 31}, 2},
     };
     for (const bool back : {false, true})
         for (const auto& c : cases) {
@@ -127,6 +161,10 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
             EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), c.from.toString(u"yyyy"_s));
             type(QString::fromLatin1(c.typed));
             EXPECT_EQ(QApplication::focusWidget(), picker);
+            if (c.retyped) {
+                expectRefused(c.from);
+                type(QString::fromLatin1(c.retyped));
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), after);
             EXPECT_EQ(picker->date(), c.date);
@@ -135,10 +173,97 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
                 EXPECT_EQ(shown, c.date);
             }
             EXPECT_EQ(msgs.beeps, c.beeps);
-            EXPECT_TRUE(msgs.shown.isEmpty());
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(before->text().isEmpty()) << before->text().toStdString();
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
+}
+
+// Leaving by the mouse with a part no date has, the picker shows its earlier date at once (what the click
+// goes on to do reads that one), then says why and takes the focus back.
+TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
+    for (const char* typed : {"2026-0", "2026-1-0", "202"}) {
+        SCOPED_TRACE(typed);
+        tabInto({2025, 1, 31});
+        type(QString::fromLatin1(typed));
+        QTest::mouseClick(after, Qt::LeftButton);
+        EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
+        EXPECT_EQ(picker->text(), u"2025-01-31"_s);
+        QApplication::processEvents();
+        expectRefused({2025, 1, 31});
+    }
+}
+
+// A date pasted or dropped into the picker is taken as it is written, whichever part the cursor is in,
+// one line end at its end aside; any other text is refused with the message, and the picker keeps its
+// date and the focus.
+TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
+    const struct {
+        const char* pasted;
+        QDate date;       // invalid: not taken
+        bool said = true; // not taken: refused with the message
+    } cases[] = {
+        {"20261006", {2026, 10, 6}},
+        {"2026-10-01\n", {2026, 10, 1}},
+        {"2026-10-01\r\n", {2026, 10, 1}},
+        {"2026/10/02", {2026, 10, 2}},
+        {"2026年10月3日", {2026, 10, 3}},
+        {"2026年10月3", {2026, 10, 3}},
+        {"2026-1-5", {2026, 1, 5}},
+        {"2026.1.5", {2026, 1, 5}},
+        {"26-1-5", {2026, 1, 5}},
+        {"2026-02-30", {}},
+        {"2026-13-05", {}},
+        {"20261306", {}},
+        {"2026-10-01\n\n", {}},
+        {"2026-10-01\n2026-10-02", {}},
+        {"2026-10-01\t甲方公司", {}},
+        {"2026-10-01 ", {}},
+        {"2026-10", {}},
+        {"261006", {}},
+        {"26", {}},
+        {"甲", {}},
+        {"1700-01-01", {}},
+        // Nothing pasted changes nothing.
+        {"", {}, false},
+        {"\n", {}, false},
+    };
+    const QDate from(2025, 1, 31);
+    // Each way of pasting, and a drop (refused once the drop is over).
+    QList<std::pair<std::string, std::function<void(const QString&)>>> ways;
+    for (const PasteWay& way : pasteWays())
+        ways.append({way.what, [this, way](const QString& text) {
+                         pasteOver(picker, text, way.way);
+                         // The closed menu leaves no window active here, as no desktop would.
+                         QApplication::setActiveWindow(&window);
+                     }});
+    ways.append({"dropped", [this](const QString& text) {
+                     dropText(picker, text);
+                     QApplication::processEvents();
+                 }});
+    for (const auto& [what, paste] : ways)
+        for (const bool inTheDay : {false, true})
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.pasted) + ", " + what + (inTheDay ? ", in the day" : ""));
+                tabInto(from);
+                if (inTheDay)
+                    clickCharacter(9);
+                paste(QString::fromUtf8(c.pasted));
+                if (!c.date.isValid()) {
+                    if (c.said)
+                        expectRefused(from);
+                    EXPECT_TRUE(msgs.shown.isEmpty());
+                    EXPECT_EQ(picker->date(), from);
+                    continue;
+                }
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(picker->date(), c.date);
+                EXPECT_EQ(shown, c.date);
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                // What is typed next starts the date anew.
+                type(u"2027\t"_s);
+                EXPECT_EQ(picker->date(), QDate(2027, c.date.month(), c.date.day()));
+            }
 }
 
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so

@@ -281,6 +281,79 @@ TEST_F(Deleting, OnlyTheRecordAsTheGridShowedItIsDeleted) {
     }
 }
 
+// A second copy of the program deletes, changes or adds records the query listed (10, 20.5, 30, 40 and
+// 50.25) before this one deletes the third: the count and the sum shown are those of the rows listed
+// then, which are the listed records still stored and still matching, with no empty row among them; a
+// record added since shows only at the next query.
+TEST_F(Deleting, TheFiguresAfterADeleteAreThoseOfTheRowsListedWhateverAnotherCopyDidMeanwhile) {
+    OtherProgram other(prog.dbPath());
+    // A statement on the record listed n-th by the first query (counted from 1).
+    const auto run = [&](const char* sql, int n) {
+        EXPECT_EQ(other.exec(QString::fromUtf8(sql), {QString::number(id[n])}), SQLITE_OK) << sql;
+    };
+    const struct {
+        const char* what;
+        const char* from; // the amount filter of the query, if any
+        std::function<void()> meanwhile;
+        QList<int> listed; // the records listed afterwards, as the first query counted them
+        QString records, sum;
+        int stored;
+    } cases[] = {
+        {"one deleted and another's amount changed",
+         nullptr,
+         [&] {
+             run("delete from checkinfo where 序号 = ?", 1);
+             run("update checkinfo set 金额 = '33.94' where 序号 = ?", 4);
+         },
+         {2, 4, 5},
+         "3",
+         "104.69",
+         3},
+        {"one added",
+         nullptr,
+         [&] {
+             run("insert into checkinfo (开户银行, 金额) select 开户银行, '7' from checkinfo where 序号 = ?",
+                 1);
+         },
+         {1, 2, 4, 5},
+         "4",
+         "120.75",
+         5},
+        {"one changed to an amount the query leaves out",
+         "20",
+         [&] { run("update checkinfo set 金额 = '5' where 序号 = ?", 4); },
+         {2, 5},
+         "2",
+         "70.75",
+         4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prog.exec(QStringLiteral("delete from checkinfo"));
+        id = {0};
+        for (const char* a : {"10", "20.5", "30", "40", "50.25"})
+            id << addCheque(ICBC, "1", "20120101", a, "admin");
+        check("Chk_Money")->setSet(c.from != nullptr);
+        edit("txt_money1")->setText(QString::fromUtf8(c.from ? c.from : ""));
+        query();
+        // The third of the five.
+        clickRow(c.from ? 2 : 3);
+        ASSERT_EQ(serials().value(c.from ? 1 : 2), id[3]);
+        c.meanwhile();
+        msgs.clear();
+        deleteConfirmed();
+        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("是否删除  中国工商银行  这条记录？")});
+        QList<int> listed;
+        for (int n : c.listed)
+            listed << id[n];
+        EXPECT_EQ(serials(), listed);
+        EXPECT_EQ(records(), c.records);
+        EXPECT_EQ(sum(), c.sum);
+        EXPECT_EQ(prog.count(QStringLiteral("checkinfo")), c.stored);
+        EXPECT_EQ(prog.count(QStringLiteral("checkinfo"), QStringLiteral("序号 = ?"), {id[3]}), 0);
+    }
+}
+
 TEST_F(QueryFixture, DeletingAnEndorsementRelistsWithoutASum) {
     for (int i = 0; i < 2; ++i)
         prog.exec(QStringLiteral("insert into CheckBookInfo (开户银行, 日期) values (?, '20120105')"), {CCB});

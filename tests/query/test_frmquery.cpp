@@ -1,6 +1,7 @@
 #include "tests/query/QueryFixture.h"
 
 #include "platform/ui/Twips.h"
+#include "tests/support/HostileText.h"
 
 #include <QDate>
 #include <QScrollBar>
@@ -468,6 +469,73 @@ TEST_F(ChequeFilters, DatesTypedAsTheyAreShownAreTheQuerysDates) {
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
         EXPECT_EQ(serials(), rows(c.expected));
     }
+}
+
+// The start of a bank typed and Down picks the first bank that begins with it, and the query takes that
+// bank; a further Down moves on from there, and a text no bank begins with stays as typed.
+TEST_F(ChequeFilters, DownAfterTypingPicksTheFirstBankThatBeginsWithIt) {
+    auto* bank = combo("Cmb_Bank");
+    check("Chk_Bank")->setSet(true);
+    const struct {
+        const char* typed;
+        int downs;
+        QString picked; // empty: the text typed stays
+        std::initializer_list<int> expected;
+    } cases[] = {
+        {"中国", 1, ICBC, {1, 2}}, {"中国建", 1, CCB, {3, 4}}, {"中国建", 2, ABC, {5, 6}}, {"丙", 1, {}, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + std::to_string(c.downs));
+        bank->pick(2);
+        bank->setFocus();
+        bank->lineEdit()->selectAll();
+        typeKeys(bank->lineEdit(), QString::fromUtf8(c.typed));
+        for (int i = 0; i < c.downs; ++i)
+            QTest::keyClick(bank, Qt::Key_Down);
+        EXPECT_EQ(bank->text(), c.picked.isEmpty() ? QString::fromUtf8(c.typed) : c.picked);
+        query();
+        EXPECT_EQ(serials(), rows(c.expected));
+    }
+}
+
+// A date that is no calendar date, typed or pasted, is refused with a message: the picker keeps its date
+// and the focus for the date to be typed again. A date pasted as it is written, its line end aside, and a
+// year of two digits are the query's dates.
+TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
+    const auto type = [](const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+    };
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const QStringList refused{QStringLiteral("日期不对，请按 2026-11-05 的格式重输！")};
+    auto* from = get<QDateEdit>("DTPicker1");
+    auto* to = get<QDateEdit>("DTPicker2");
+    from->setDate({2012, 1, 1});
+    to->setDate({2012, 12, 31});
+    check("Chk_Date")->setSet(true);
+    check("Chk_Date")->setFocus();
+    tab();
+    type("2012-2-30");
+    EXPECT_EQ(msgs.texts(), refused);
+    EXPECT_EQ(msgs.shown.value(0).caption, win->windowTitle());
+    EXPECT_EQ(QApplication::focusWidget(), from);
+    EXPECT_EQ(from->date(), QDate(2012, 1, 1));
+    msgs.clear();
+    type("12-2-3");
+    tab();
+    ASSERT_EQ(QApplication::focusWidget(), to);
+    pasteOver(to, QStringLiteral("2012-02-15\t甲方公司"));
+    EXPECT_EQ(msgs.texts(), refused);
+    EXPECT_EQ(QApplication::focusWidget(), to);
+    EXPECT_EQ(to->date(), QDate(2012, 12, 31));
+    msgs.clear();
+    pasteOver(to, QStringLiteral("2012/02/15\r\n"));
+    tab();
+    EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
+    EXPECT_EQ(from->date(), QDate(2012, 2, 3));
+    EXPECT_EQ(to->date(), QDate(2012, 2, 15));
+    query();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(serials(), rows({3, 4}));
 }
 
 // Column 0 is a fixed column: drawn as the header is, it stays where it is while the other columns

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -41,6 +42,17 @@ inline QString shownText(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return b->text();
     return {};
+}
+
+// The text every box, list and text area of a window shows, by name.
+inline QMap<QString, QString> textsOf(const QWidget* w) {
+    QMap<QString, QString> texts;
+    for (const QWidget* c : w->findChildren<QWidget*>())
+        if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") &&
+            (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QComboBox*>(c) ||
+             qobject_cast<const QPlainTextEdit*>(c)))
+            texts[c->objectName()] = shownText(c);
+    return texts;
 }
 
 // Sets a box's text as the user's typing ends (one change): a line box or a text area. False for any

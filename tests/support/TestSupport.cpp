@@ -2,16 +2,32 @@
 
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
+#include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ScreenFonts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace {
 const QString kOffPaper = QStringLiteral("超出纸张");
+
+// Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
+int& offscreenUnlessChosen(int& argc) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+} // namespace
+
+TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
+    ui::useChineseLanguage(*this);
+    ui::useProgramFonts(*this);
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {
@@ -25,6 +41,9 @@ bool isOffPaperQuestion(const QString& text) {
 QString builtProgramDir() {
     return QStringLiteral(KESTROVA_PROGRAM_DIR);
 }
+QString anotherCopyProgram() {
+    return QStringLiteral(KESTROVA_ANOTHER_COPY);
+}
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
 }
@@ -34,6 +53,29 @@ QString treeBankOf(const QString& window, const QString& otherwise) {
         if (e.window == window)
             return e.bank;
     return otherwise;
+}
+
+bool whenShownModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& shown) {
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(5);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (w->objectName() != name) {
+            w->close(); // something the window opened above itself
+            return;
+        }
+        closer.stop();
+        seen = true;
+        shown(w);
+        w->close();
+    });
+    closer.start();
+    open();
+    return seen;
 }
 
 namespace {
@@ -49,17 +91,21 @@ void copyTree(const QString& from, const QString& to) {
 }
 } // namespace
 
-TempProgram::TempProgram() {
-    resetSharedValues();
-    QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
+void makeProgramFolder(const QString& dir) {
+    QDir().mkpath(QDir(dir).filePath(QStringLiteral("lib")));
     const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
-    if (!QFile::copy(src, dbPath()))
+    if (!QFile::copy(src, QDir(dir).filePath(QStringLiteral("lib/zw2006.db"))))
         ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {
         const QString s = QDir(builtProgramDir()).filePath(QString::fromLatin1(sub));
         if (QDir(s).exists())
-            copyTree(s, m_dir.filePath(QString::fromLatin1(sub)));
+            copyTree(s, QDir(dir).filePath(QString::fromLatin1(sub)));
     }
+}
+
+TempProgram::TempProgram() {
+    resetSharedValues();
+    makeProgramFolder(m_dir.path());
     setProgramDir(m_dir.path());
     QString error;
     pub().Conn = openConnection(&error);

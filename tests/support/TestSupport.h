@@ -3,9 +3,22 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
+
+// The Qt application of a test program, set up as the program sets up its own: offscreen where no
+// platform is chosen, in Chinese and with the program's fonts.
+class TestApplication : public QApplication {
+  public:
+    TestApplication(int& argc, char** argv);
+};
+
+// Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
+// help.
+void makeProgramFolder(const QString& dir);
 
 // A program folder in a temporary directory holding a copy of the shipped database (and the built
 // images and help), with Conn open on it. Shared values are reset on entry and on exit.
@@ -57,11 +70,19 @@ bool isOffPaperQuestion(const QString& text);
 
 // The program folder the build made.
 QString builtProgramDir();
+// The program that stands for another copy of this one in a process of its own (tests/support/another_copy).
+QString anotherCopyProgram();
 QString sourceDir();
 
 // The bank a window is opened for as the main window's tree opens it: the bank of its first node, or
 // `otherwise` for a window that no node opens.
 QString treeBankOf(const QString& window, const QString& otherwise = QStringLiteral("中国工商银行"));
+
+// Runs `open`, which shows the window `name` modal, and `shown` on that window once it is on the screen
+// (polled, so a window whose load runs events of its own is still caught), then closes it; a modal window
+// it opened above itself is closed on the way. Whether the window showed.
+bool whenShownModal(const QString& name, const std::function<void()>& open,
+                    const std::function<void(QWidget*)>& shown);
 
 // Puts a stand-in under a window's name for the lifetime of the object; the module's own factory (or
 // none) comes back afterwards, so later tests open the real window.

@@ -22,17 +22,9 @@ const WindowRegistration registration("FrmCheckBook",
 // cheque's.
 constexpr int kFrameTop = 630;
 
-// The identity number's list, widened to show the longest number the form prints whole as it is typed,
-// ends this much further right than the form's (at 5775 twips, not 4470): the print button beside it
-// moves as much, and the entry frame, the frames right of it, the window and the picture above widen or
-// move as much.
-constexpr int NumberRowGrowth = 1305;
-
 VoucherDesign makeDesign() {
     VoucherDesign d = endorsement::baseDesign(kFrameTop);
     d.name = u("FrmCheckBook");
-    d.clientWidth += NumberRowGrowth;
-    d.previewWidth += NumberRowGrowth;
     d.clientHeight = 8415;
 
     // The back of the cheque: the additional-information box on the left, the payee's box with the
@@ -65,15 +57,15 @@ VoucherDesign makeDesign() {
         controlDef(K::TextArea, "Txt_Auth", "Pic_Check", 7680, 3400, 1095, 285),
         controlDef(K::Label, "Lbl_ID", "Pic_Check", 5247, 3840, 3636, 375, "", 12),
         // The entry area.
-        controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255 + NumberRowGrowth, 3255),
+        controlDef(K::Frame, "Frame_Operateion", "", 120, 5040, 6255, 3255),
         controlDef(K::Label, "Label3", "Frame_Operateion", 120, 360, 975, 255, "证件号码"),
-        controlDef(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390 + NumberRowGrowth, 420, "", 12),
+        controlDef(K::ComboBox, "Cmb_ID", "Frame_Operateion", 1080, 360, 3390, 420, "", 12),
         controlDef(K::Label, "Label4", "Frame_Operateion", 120, 1080, 975, 255, "证件名称"),
         controlDef(K::ComboBox, "CmbIDName", "Frame_Operateion", 1080, 960, 1335, 315),
         // The payee a saved number belongs to.
         controlDef(K::Label, "Label5", "Frame_Operateion", 120, 1680, 975, 255, "收款人"),
         controlDef(K::ComboBox, "Cmb_Payee", "Frame_Operateion", 1080, 1620, 3390, 315),
-        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920 + NumberRowGrowth, 240, 1095, 855),
+        controlDef(K::ImageButton, "Img_Print", "Frame_Operateion", 4920, 240, 1095, 855),
         controlDef(K::CheckBox, "Chk_Date", "Frame_Operateion", 4560, 1560, 1455, 255, "打印右边日期"),
         controlDef(K::Button, "Cmd_Hui", "Frame_Operateion", 240, 2400, 1455, 375, "恢复默认值"),
         controlDef(K::Button, "Cmd_id", "Frame_Operateion", 1680, 2400, 1455, 375, "保存号码"),
@@ -84,10 +76,13 @@ VoucherDesign makeDesign() {
             s.checked = true;
         else if (s.name == u("CmbType"))
             s.bold = true;
-        else if (s.name == u("Cmb_ID"))
+        else if (s.name == u("Cmb_ID")) {
             s.maxLength = FrmCheckBook::MaxNumberLength; // as many characters as the form prints
+            // Wide enough for the longest number, where the screen leaves the window room for it.
+            s.wholeWidth = 4695;
+        }
 
-    d.printerFrameLeft = 9480 + NumberRowGrowth;
+    d.printerFrameLeft = 9480;
     d.printerFrameTop = 5040;
     d.printerFrameWidth = 3495;
     d.printerFrameHeight = 3255;
@@ -99,7 +94,7 @@ VoucherDesign makeDesign() {
     l.previewFonts = {{u("Txt_Auth"), u("发证机关字体大小")}};
 
     AdjusterDesign& a = d.adjuster;
-    a.left = 6600 + NumberRowGrowth;
+    a.left = 6600;
     a.top = 5040;
     a.width = 2655;
     a.height = 3255;

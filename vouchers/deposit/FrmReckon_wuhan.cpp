@@ -93,11 +93,9 @@ QList<ControlDef> controls(QList<ControlDef> c) {
 
     c << controlDef(K::CheckBox, "Check1", "Pic_Check", 7920, 2480, 135, 195);
     c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");
-    // Widened from the form's 1215 twips, so the longest bill number the form prints shows whole as it is
-    // typed. Nothing follows it in its row; the tick frame to its right, which starts rows above, stays
-    // clear of its widened end.
-    c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 2400, 315);
+    c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
     c.last().maxLength = FrmReckon_wuhan::MaxBillNumberLength; // as many characters as the form prints
+    c.last().wholeWidth = 2400; // wide enough for the longest bill number
     return c;
 }
 
@@ -219,12 +217,11 @@ VoucherDesign makeDesign() {
     d.caption = u("编辑打印进帐单三");
     d.form = formPicture();
     d.controls = controls(d.controls);
-    // The frames right of the entry frame move with its right edge; the picture above keeps spanning the
-    // window.
+    // The frames right of the entry frame move with its right edge; the picture above keeps its form's
+    // width.
     d.adjuster.left += AmountRowGrowth;
     d.printerFrameLeft += AmountRowGrowth;
     d.clientWidth += AmountRowGrowth;
-    d.previewWidth += AmountRowGrowth;
     d.layout.table = u("Reckon_wuhan");
     d.adjuster.items = adjusterItems(d.adjuster.items);
     d.adjuster.betweenLabelCaption = u("间距");

@@ -85,15 +85,13 @@ TEST_F(CheckBookTest, LoadShowsTodayTheBankTheNumbersAndTheRowInUse) {
                     .endsWith(QStringLiteral("Backbookprint_HL.jpg")));
     EXPECT_EQ(find<QPlainTextEdit>("Txt_Auth")->font().pointSizeF(), 10);
     EXPECT_TRUE(find<QCheckBox>("Chk_Date")->isChecked());
-    // The identity number's row widened by 1305 twips for the longest number: the print button, the entry
-    // frame's right edge, the frames beyond it, the window and the picture move or grow as much.
-    EXPECT_EQ(w->size(), QSize(tw(14370), tw(8415)));
+    EXPECT_EQ(w->size(), QSize(tw(13065), tw(8415)));
     struct {
         const char* name;
         int left, top, width, height;
-    } places[] = {{"Pic_Check", 120, 120, 14160, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
+    } places[] = {{"Pic_Check", 120, 120, 12855, 4815},  {"Txt_left4", 1080, 3240, 3615, 315},
                   {"Txt_Auth", 7680, 3400, 1095, 285},   {"Lbl_ID", 5247, 3840, 3636, 375},
-                  {"Frame_loc", 7905, 5040, 2655, 3255}, {"Frame_Print", 10785, 5040, 3495, 3255},
+                  {"Frame_loc", 6600, 5040, 2655, 3255}, {"Frame_Print", 9480, 5040, 3495, 3255},
                   {"Cmd_id", 1680, 2400, 1455, 375}};
     for (const auto& p : places)
         EXPECT_EQ(find<QWidget>(p.name)->geometry(), QRect(tw(p.left), tw(p.top), tw(p.width), tw(p.height)))

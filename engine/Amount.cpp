@@ -248,7 +248,23 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
     return capitalsOf(plain, typedStyle);
 }
 
-QString figuresOf(const QString& plainAmount) {
+QString withoutLeadingZeros(const QString& text) {
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    while (from < n && text[from].isSpace())
+        ++from;
+    if (from < n && (text[from] == QLatin1Char('+') || text[from] == QLatin1Char('-')))
+        ++from;
+    qsizetype to = from;
+    while (to < n && text[to] == QLatin1Char('0'))
+        ++to;
+    if (to > from && (to == n || !isDigit(text[to])))
+        --to; // the zero of the whole number itself
+    return to == from ? text : text.left(from) + text.mid(to);
+}
+
+QString figuresOf(const QString& amount) {
+    const QString plainAmount = withoutLeadingZeros(amount);
     const int p = plainAmount.indexOf(QLatin1Char('.'));
     if (p < 0)
         return plainAmount + QStringLiteral(".00");
@@ -261,7 +277,7 @@ QString figuresOf(const QString& plainAmount) {
 }
 
 int moneyCellCount(const QString& amountText) {
-    const QString s = amountText.trimmed();
+    const QString s = withoutLeadingZeros(amountText.trimmed());
     if (s.isEmpty())
         return 0;
     const int L = int(s.size());
@@ -279,7 +295,7 @@ int moneyCellCount(const QString& amountText) {
 
 MoneyCells moneyDigits(const QString& amountText) {
     MoneyCells m;
-    const QString s = amountText.trimmed();
+    const QString s = withoutLeadingZeros(amountText.trimmed());
     const int c = moneyCellCount(s);
     if (c == 0)
         return m;

@@ -41,11 +41,17 @@ QString amountToCapitals(double value, const CapitalsStyle& style = {});
 // Typed-text family: the capitals of the text as the user typed it (blanks around it ignored).
 QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style = {});
 
-// The stub figures without the mark: 12 -> 12.00, 12.5 -> 12.50, 12.05 -> 12.05.
+// The text without the zeros that lead its whole number, which are no part of the amount: blanks and a
+// sign before them stay, and a zero before the point or alone stays (00012.5 -> 12.5, 000 -> 0,
+// 000.5 -> 0.5, 0.5 -> 0.5). A text without leading zeros is returned as it is.
+QString withoutLeadingZeros(const QString& text);
+
+// The stub figures without the mark: 12 -> 12.00, 12.5 -> 12.50, 12.05 -> 12.05 (leading zeros dropped).
 QString figuresOf(const QString& plainAmount);
 
 // The digit cells of an amount text: cells[1] holds its first digit, cells[count] the 分 digit;
-// count = integer digits + 2. count 0 when the text fills no cell; -1 when it needs more than 20 cells.
+// count = integer digits + 2, leading zeros not counted (they fill no cell). count 0 when the text fills no
+// cell; -1 when it needs more than 20 cells.
 struct MoneyCells {
     QStringList cells = QStringList(21, QString()); // indices 0 to 20
     int count = 0;

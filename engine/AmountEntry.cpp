@@ -6,12 +6,45 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace engine {
 
+namespace {
+
+// Tells when the cashier's edit of a box ends: Enter, or the focus leaving it (not for the box's own
+// menu). The box's validator keeps Qt from telling (editingFinished).
+class EditEnd : public QObject {
+  public:
+    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_ended();
+        } else if (e->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            m_ended();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> m_ended;
+};
+
+} // namespace
+
 AmountEntry::AmountEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
+
+AmountEntry::~AmountEntry() {
+    delete m_editEnd.data(); // the box outlives the entry, and loses its focus as it goes
+}
 
 void AmountEntry::wire() {
     const AmountDesign& a = m_design.amount;
@@ -25,14 +58,19 @@ void AmountEntry::wire() {
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
     // The box has no length of its own: every change is judged by the amount it makes. A paste or a drop
-    // the amount refuses is refused whole, so the box keeps the amount it had; a key is judged once
-    // typed, as the amount check always judged it.
-    ui::judgePastes(box, [this](const QString& after) -> std::function<void()> {
-        const AmountRefusal r = refusal(after);
+    // the amount refuses (several lines or cells are no amount) is refused whole, so the box keeps the
+    // amount it had, and one it takes comes in as that amount, without leading zeros however many; a key
+    // is judged once typed, as the amount check always judged it.
+    ui::judgePastes(box, [this](const QString& after, bool severalItems) -> ui::PasteVerdict {
+        const AmountRefusal r = severalItems ? AmountRefusal::NotNumber : refusal(after);
         if (r == AmountRefusal::None || r == AmountRefusal::Empty)
-            return {};
-        return [this, r] { sayRefused(r); };
+            return {{}, withoutLeadingZeros(after)};
+        return {[this, r] { sayRefused(r); }, {}};
     });
+    // Typed leading zeros stay while the cashier types, so the cursor stays where it is; once the edit
+    // ends the box shows the amount that prints.
+    m_editEnd = new EditEnd(box, [this] { dropLeadingZeros(); });
+    box->installEventFilter(m_editEnd);
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
         c->setSymbol(currentMark()); // the design's ticks choose the symbol from the load on
         // Further amount controls show what the control shows, whoever set it.
@@ -97,8 +135,15 @@ AmountRefusal AmountEntry::refusal(const QString& typed) const {
     return r;
 }
 
+void AmountEntry::dropLeadingZeros() {
+    const QString typed = m_controls.textOf(m_design.amount.typedBox);
+    // Only an amount the box takes: the same amount without its zeros is taken as quietly.
+    if (refusal(typed) == AmountRefusal::None && withoutLeadingZeros(typed) != typed)
+        m_controls.setTextOf(m_design.amount.typedBox, withoutLeadingZeros(typed));
+}
+
 QString AmountEntry::cellText(const QString& typed) const {
-    QString t = typed;
+    QString t = withoutLeadingZeros(typed);
     if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
         t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
     // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
@@ -234,7 +279,7 @@ void AmountEntry::toCapitals() {
     capitals = prefix + capitals;
     m_controls.setTextOf(a.capitalsTarget, capitals);
     if (!a.typedCopyTarget.isEmpty())
-        m_controls.setTextOf(a.typedCopyTarget, typed);
+        m_controls.setTextOf(a.typedCopyTarget, withoutLeadingZeros(typed));
     if (!a.figuresTarget.isEmpty()) {
         double v = 0;
         isNumber(plain, &v);
@@ -259,6 +304,8 @@ bool AmountEntry::fillCells() {
     const AmountDesign& a = m_design.amount;
     if (a.typedBox.isEmpty())
         return true;
+    // What prints and is stored is what the box shows: the amount without leading zeros.
+    dropLeadingZeros();
     QString typed = m_controls.textOf(a.typedBox);
     // An amount typed with its point but no decimals ("12.") is its whole number: it fills the cells of
     // 12 and is kept (and stored) as "12".

@@ -7,6 +7,8 @@
 #include "engine/Amount.h"
 #include "engine/VoucherDesign.h"
 
+#include <QPointer>
+
 namespace engine {
 
 class VoucherControls;
@@ -14,6 +16,9 @@ class VoucherControls;
 class AmountEntry {
   public:
     AmountEntry(const VoucherDesign& design, VoucherControls& controls);
+    ~AmountEntry();
+    AmountEntry(const AmountEntry&) = delete;
+    AmountEntry& operator=(const AmountEntry&) = delete;
 
     void wire();
     void toCapitals();           // the value-changed handler of the amount control
@@ -31,12 +36,15 @@ class AmountEntry {
 
   private:
     void typedChanged();
+    // The typed box shows its amount without leading zeros, where it takes the amount.
+    void dropLeadingZeros();
     void clearOutputs();
-    // Why the typed text is refused: the amount check with the form's whole-yuan cells, and an amount
-    // kept as typed whose leading zeros would fill more cells than the form has is too large as well.
+    // Why the typed text is refused: the amount check with the form's whole-yuan cells (leading zeros
+    // count for nothing), and an amount kept as typed that would fill more cells than the form has is too
+    // large as well.
     AmountRefusal refusal(const QString& typed) const;
-    // The text the cells of an accepted amount are filled from: as typed (a point at its end dropped)
-    // where the window keeps it, else the value in its shortest form.
+    // The text the cells of an accepted amount are filled from: as typed (leading zeros and a point at its
+    // end dropped) where the window keeps it, else the value in its shortest form.
     QString cellText(const QString& typed) const;
     // The amount text the print will fill the cells from; empty when it fills none.
     QString printedAmountText() const;
@@ -48,6 +56,7 @@ class AmountEntry {
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
+    QPointer<QObject> m_editEnd; // watches the typed box for the end of an edit
 };
 
 } // namespace engine

@@ -10,6 +10,14 @@ bool takesText(ControlKind k) {
     return k == ControlKind::TextBox || k == ControlKind::TextArea || k == ControlKind::ComboBox;
 }
 
+// A history column that keeps a party's name or account.
+bool keepsAPartysNameOrAccount(const QString& column) {
+    for (const char* end : {"全称", "户名", "收款人", "缴款人", "帐号", "账号"})
+        if (column.endsWith(QString::fromUtf8(end)))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QHash<QString, int> boxLimits(const VoucherDesign& d) {
@@ -83,6 +91,38 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
         if (limits.contains(source) && limits.contains(target) && !own.contains(target))
             limits.insert(target, limits.value(source));
     return limits;
+}
+
+QSet<QString> partyBoxes(const VoucherDesign& d) {
+    QSet<QString> boxes;
+    for (const PartySide& p : d.parties)
+        boxes << p.nameList << p.accountList << p.nameBox << p.accountBox;
+    for (const ReferenceSave& s : d.saves) {
+        if (s.table != QStringLiteral("payee"))
+            continue;
+        boxes << s.source;
+        for (const RecordColumn& c : s.further)
+            if (c.column == QStringLiteral("收款人帐号") && c.source == ValueSource::Controls)
+                boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
+    }
+    for (const RecordColumn& c : d.history.columns)
+        if (c.source == ValueSource::Controls && keepsAPartysNameOrAccount(c.column))
+            boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
+    // A copy holds what its source holds, and a source what it is copied into.
+    QList<QPair<QString, QString>> copies;
+    for (const ListCopy& c : d.listCopies)
+        for (const QString& target : c.targets)
+            copies.append({c.list, target});
+    for (const BoxCopy& c : d.boxCopies)
+        copies.append({c.source, c.target});
+    for (qsizetype before = -1; before != boxes.size();) {
+        before = boxes.size();
+        for (const auto& [source, target] : copies)
+            if (boxes.contains(source) || boxes.contains(target))
+                boxes << source << target;
+    }
+    boxes.remove(QString());
+    return boxes;
 }
 
 } // namespace engine

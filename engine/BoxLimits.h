@@ -10,10 +10,17 @@
 #include "engine/VoucherDesign.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace engine {
 
 // The limit of every text box, text area and list of the design, by name.
 QHash<QString, int> boxLimits(const VoucherDesign& design);
+
+// The boxes and lists that hold a party's name or account, which take a paste only as one item
+// (ui::judgePastes): a party side's name and account lists and boxes, the name and the account a payee
+// save stores, the boxes kept in a name or account column of the history (…全称, …户名, …收款人,
+// 缴款人, …帐号, …账号), and the lists and boxes copied into them or from them.
+QSet<QString> partyBoxes(const VoucherDesign& design);
 
 } // namespace engine

@@ -78,6 +78,7 @@ void VoucherControls::build() {
     m_controls.insert(m_design.preview, m_preview);
 
     const QHash<QString, int> limits = boxLimits(m_design);
+    const QSet<QString> oneItem = partyBoxes(m_design);
     for (const ControlDef& c : m_design.controls) {
         QWidget* parent = c.parent.isEmpty() ? m_window : m_controls.value(c.parent, m_window);
         QWidget* w = nullptr;
@@ -190,6 +191,9 @@ void VoucherControls::build() {
             w->setStyle(formTickStyle(w->height()));
         if (!c.toolTip.isEmpty())
             w->setToolTip(c.toolTip);
+        // A name or an account is one item: a spreadsheet row pasted in is refused, never joined.
+        if (oneItem.contains(c.name))
+            ui::judgePastes(w);
         w->setVisible(c.visible);
         m_controls.insert(c.name, w);
     }
@@ -405,8 +409,8 @@ void VoucherControls::orderKeys() {
         groups[groupOf(c)].append(c);
     // A form read in columns is walked so on both sides of the print button: what is typed on it and
     // what the entries fill there, one column whole before the next.
-    const QList<int> starts = m_design.pictureInColumns ? columnStarts(groups[Typed] + groups[Filled], m_window)
-                                                        : QList<int>();
+    const QList<int> starts =
+        m_design.pictureInColumns ? columnStarts(groups[Typed] + groups[Filled], m_window) : QList<int>();
     QList<QWidget*> ruled;
     for (int g = 0; g < Groups; ++g) {
         if ((g == Typed || g == Filled) && m_design.pictureInColumns)

@@ -23,6 +23,24 @@ namespace engine {
 VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
 
+void VoucherEntry::takesNumberPastes(const QString& name, const QString& message) {
+    QWidget* box = m_controls.control(name);
+    if (!box)
+        return;
+    // A paste is judged whole: one that is no number (several lines or cells, "1,000") is refused with
+    // the box's own message, and the box keeps what it held.
+    ui::judgePastes(box, [box, message](const QString& after, bool severalItems) -> ui::PasteVerdict {
+        if (!severalItems && (after.isEmpty() || isNumber(after)))
+            return {};
+        return {[box, message] {
+                    ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+                    if (box->isVisible())
+                        box->setFocus();
+                },
+                {}};
+    });
+}
+
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
     if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
@@ -40,14 +58,19 @@ void VoucherEntry::wireDate() {
             fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
     if (d.style == DateStyle::Free)
         return;
+    const QString notNumber[3] = {d.yearNotNumber, d.monthNotNumber, d.dayNotNumber};
     for (int part = 0; part < 3; ++part)
-        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
+        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                              [this, part](const QString&) { dateBoxChanged(part); });
+            takesNumberPastes(boxes[part], notNumber[part]);
+        }
 }
 
 void VoucherEntry::wireNumberBoxes() {
-    for (const NumberBox& n : m_design.numberBoxes)
+    for (const NumberBox& n : m_design.numberBoxes) {
+        takesNumberPastes(n.box, n.message);
+        // Typed, the text stays for correcting.
         m_controls.onTextChanged(n.box, [this, n](const QString& text) {
             if (text.isEmpty() || isNumber(text))
                 return;
@@ -55,6 +78,7 @@ void VoucherEntry::wireNumberBoxes() {
             if (QWidget* box = m_controls.control(n.box); box && box->isVisible())
                 box->setFocus();
         });
+    }
 }
 
 void VoucherEntry::wireLists() {

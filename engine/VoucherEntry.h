@@ -36,6 +36,8 @@ class VoucherEntry {
     bool dateReadyToPrint();
 
   private:
+    // The box takes a paste only as a number (or nothing), else says `message`.
+    void takesNumberPastes(const QString& box, const QString& message);
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -64,7 +66,10 @@ class LineFilter : public QValidator {
 
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
-    void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
+    void setJudge(PasteJudge judge) {
+        m_oneItem = true;
+        m_judge = std::move(judge);
+    }
 
     State validate(QString& input, int& pos) const override {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
@@ -128,21 +133,23 @@ class LineFilter : public QValidator {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
+            // A box of one item takes a drop as a paste; a text moved within the box is left to what
+            // judges the box's changes.
+            if (m_oneItem && drop->source() != m_box) {
+                if (take(drop->mimeData()->text(), m_box->cursorPositionAt(drop->position().toPoint()), 0,
+                         true))
+                    drop->acceptProposedAction();
+                else
+                    drop->ignore();
+                return true;
+            }
             bool tooLong = false;
             const QString text =
                 pastedText(drop->mimeData()->text(), m_box->text().size(), 0, m_most, false, &tooLong);
-            std::function<void()> refused;
-            // A text moved within the box is left to what judges the box's changes.
-            if (!text.isEmpty() && m_judge && drop->source() != m_box) {
-                const int at = m_box->cursorPositionAt(drop->position().toPoint());
-                refused = m_judge(m_box->text().left(at) + text + m_box->text().mid(at));
-            }
-            if (!text.isEmpty() && !refused)
+            if (!text.isEmpty())
                 return false; // the box drops it, and the validator takes out what cannot be shown
             drop->ignore();
-            if (refused)
-                QTimer::singleShot(0, m_box, refused); // once the drop is over, as below
-            else if (tooLong)
+            if (tooLong)
                 sayTooLong(m_box, m_most, true);
             return true;
         }
@@ -166,32 +173,42 @@ class LineFilter : public QValidator {
         return nullptr;
     }
 
-    // In place of the selection, as the box pastes; nothing when it brings nothing that can be shown
-    // or would pass the limit.
+    // In place of the selection, as the box pastes.
     void paste(const QString& given) {
-        bool tooLong = false;
-        const QString text =
-            pastedText(given, m_box->text().size(), m_box->selectionLength(), m_most, false, &tooLong);
-        if (text.isEmpty()) {
-            if (tooLong)
-                sayTooLong(m_box, m_most, false);
-            return;
+        const int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+        take(given, from, m_box->selectionLength(), false);
+    }
+
+    // Puts `given` in place of the `replaced` characters from `from`, as a paste or a drop does; nothing
+    // (and false) when it is refused or brings nothing.
+    bool take(const QString& given, int from, int replaced, bool dropped) {
+        const QString held = m_box->text();
+        const PastedText p =
+            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, m_judge, dropped);
+        if (!p.taken)
+            return false;
+        const QString after = p.whole ? p.text : held.left(from) + p.text + held.mid(from + replaced);
+        // A line box cuts what passes its own most length: such a text is refused, never cut.
+        if (after.size() > m_box->maxLength()) {
+            sayTooLong(m_box, m_box->maxLength(), dropped);
+            return false;
         }
-        if (m_judge) {
-            const QString held = m_box->text();
-            const int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
-            if (const auto refused =
-                    m_judge(held.left(from) + text + held.mid(from + m_box->selectionLength()))) {
-                refused();
-                return;
-            }
+        if (!p.whole) {
+            m_box->setSelection(from, replaced);
+            m_box->insert(p.text);
+            return true;
         }
-        m_box->insert(text);
+        // One edit, undone as one; the cursor keeps the text that followed the paste after it.
+        m_box->selectAll();
+        m_box->insert(after);
+        m_box->setCursorPosition(int(qMax<qsizetype>(0, after.size() - (held.size() - from - replaced))));
+        return true;
     }
 
     QLineEdit* m_box;
     QComboBox* m_list = nullptr; // the list whose line the box is
     int m_most;
+    bool m_oneItem = false; // a paste is taken only as one item
     PasteJudge m_judge;
     mutable QString m_held; // the text the box holds, as this filter last let it through
 };
@@ -221,18 +238,87 @@ QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int
     return fits ? text : QString();
 }
 
-void sayTooLong(QWidget* box, int most, bool dropped) {
-    const auto say = [box, most, dropped] {
-        const QString text = dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
-                                     : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most);
+namespace {
+
+// Says why a paste or a drop into `box` was refused, and puts the focus back into the box. A drop is told
+// once the drop is over, so the program the text was dragged from is not held up while the message is
+// open.
+void sayRefused(QWidget* box, const QString& text, bool dropped) {
+    const auto say = [box, text] {
         messages().show(text, box->window()->windowTitle(), Buttons::Ok, Icon::None);
+        box->setFocus();
     };
-    // A drop is told once the drop is over, so the program the text was dragged from is not held up
-    // while the message is open.
     if (dropped)
         QTimer::singleShot(0, box, say);
     else
         say();
+}
+
+} // namespace
+
+void sayTooLong(QWidget* box, int most, bool dropped) {
+    sayRefused(box,
+               dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
+                       : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most),
+               dropped);
+}
+
+void sayNotOneItem(QWidget* box, bool dropped) {
+    sayRefused(box,
+               dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
+                       : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"),
+               dropped);
+}
+
+PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,
+                      int most, bool multiLine, bool oneItem, const PasteJudge& judge, bool dropped) {
+    const auto around = [&](const QString& text) { return held.left(from) + text + held.mid(to); };
+    const auto refuse = [box, dropped](const std::function<void()>& why) {
+        if (dropped)
+            QTimer::singleShot(0, box, why); // once the drop is over
+        else
+            why();
+        return PastedText{};
+    };
+    bool several = false;
+    const QString item = oneItem ? pastedItem(given, &several) : given;
+    if (several) {
+        // The judge may say why in the box's own words; the box takes nothing either way.
+        QString parts = item;
+        parts.replace(QLatin1Char('\t'), QLatin1Char('\n'));
+        if (judge)
+            if (const PasteVerdict v = judge(around(showableText(parts, true)), true); v.refused)
+                return refuse(v.refused);
+        sayNotOneItem(box, dropped);
+        return {};
+    }
+    bool tooLong = false;
+    const QString text = pastedText(item, held.size(), to - from, most, multiLine, &tooLong);
+    if (text.isEmpty()) {
+        if (tooLong)
+            sayTooLong(box, most, dropped);
+        return {};
+    }
+    if (judge) {
+        const PasteVerdict v = judge(around(text), false);
+        if (v.refused)
+            return refuse(v.refused);
+        if (!v.instead.isNull())
+            return {true, v.instead, true};
+    }
+    return {true, text, false};
+}
+
+QString pastedItem(const QString& pasted, bool* several) {
+    QString item = pasted;
+    if (item.endsWith(QLatin1String("\r\n")))
+        item.chop(2);
+    else if (item.endsWith(QLatin1Char('\n')) || item.endsWith(QLatin1Char('\r')))
+        item.chop(1);
+    if (several)
+        *several = std::any_of(item.begin(), item.end(),
+                               [](QChar c) { return c == u'\t' || isLineBreak(c.unicode()); });
+    return item;
 }
 
 bool isShowable(const QString& text, bool multiLine) {
@@ -292,6 +378,10 @@ void filterInput(QWidget* box, int most) {
 }
 
 void judgePastes(QWidget* box, PasteJudge judge) {
+    if (auto* area = qobject_cast<TextArea*>(box)) {
+        area->judgePastes(std::move(judge));
+        return;
+    }
     QLineEdit* line = lineOf(box);
     if (!line)
         return;

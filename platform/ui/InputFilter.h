@@ -35,7 +35,7 @@ bool withinLimit(qsizetype held, qsizetype after, int most);
 QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int most, bool multiLine = false,
                    bool* tooLong = nullptr);
 // Tells the cashier, once, that a paste or a drop into `box` was refused for passing its `most`
-// characters. A drop is told once the drop is over.
+// characters, and puts the focus back into the box. A drop is told once the drop is over.
 void sayTooLong(QWidget* box, int most, bool dropped);
 
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
@@ -45,11 +45,42 @@ void filterInput(QWidget* box, int most);
 // The limit a box was given, 0 when it has none or is not guarded.
 int inputLimit(const QWidget* box);
 
-// A box whose text means something as a whole (an amount) can judge a paste or a drop by the text it
-// would make, before it takes it in: the judge gets that text and returns nothing to let it in, or what
-// to do instead (say why), and the box keeps its text. What it returns runs at once for a paste, and
-// once the drop is over for a drop. Judged after the limit and the cleaning above; a line box only.
-using PasteJudge = std::function<std::function<void()>(const QString& after)>;
-void judgePastes(QWidget* box, PasteJudge judge);
+// A box whose text means one thing as a whole (an amount, a count, a name, an account) takes a paste or a
+// drop only as one item: one line end at the end of the text is ignored (a spreadsheet cell copied ends
+// with one), and a text of more than one line or cell (a line break or a tab within it) is refused whole,
+// never joined into one, with a message that says so and the focus back in the box. Such a box can also
+// judge a paste or a drop by the text it would make, before it takes it in. The judge gets that text
+// (for a paste of several lines or cells, `severalItems`, its parts on lines of their own, so that the
+// judge can refuse it in its own words; the box takes nothing either way) and returns what to do instead
+// (say why: the box keeps its text), or a text the box takes in place of the one the paste makes (an
+// amount without its leading zeros), or nothing to let it in. What it returns runs at once for a paste,
+// and once the drop is over for a drop; it is judged after the limit and the cleaning above. A text
+// longer than a line box can hold at all (Qt's most length of a line, 32767) is refused, never cut.
+struct PasteVerdict {
+    std::function<void()> refused; // set: the paste is refused, and this says why
+    QString instead;               // not null: the box holds this instead of the text the paste makes
+};
+using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
+void judgePastes(QWidget* box, PasteJudge judge = {});
+
+// What a box takes of a paste (or a drop) of `given` in place of the characters `from` to `to` of `held`,
+// as described above for a box of `most` characters (of one line, or of several), of one item or not,
+// with its judge: nothing (`taken` false) when it is refused, said why at once for a paste and once the
+// drop is over for a drop, or when it brings nothing that can be shown; else the text to put in place of
+// those characters, or (`whole`) the box's whole text instead. For the boxes that guard themselves.
+struct PastedText {
+    bool taken = false;
+    QString text;
+    bool whole = false;
+};
+PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,
+                      int most, bool multiLine, bool oneItem, const PasteJudge& judge, bool dropped);
+
+// The pasted text as one item: without one line end at its end; *several tells whether it still holds
+// more than one line or cell.
+QString pastedItem(const QString& pasted, bool* several);
+// Tells the cashier that a paste or a drop into `box` was refused for holding more than one line or cell,
+// and puts the focus back into the box. A drop is told once the drop is over.
+void sayNotOneItem(QWidget* box, bool dropped);
 
 } // namespace ui

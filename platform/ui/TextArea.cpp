@@ -105,15 +105,21 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
     if (!canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
-    bool tooLong = false;
-    const QString text = pastedText(source->text(), held(), selected(), m_most, true, &tooLong);
-    if (text.isEmpty()) {
-        if (tooLong)
-            sayTooLong(this, m_most, m_dropping);
+    // In place of the selection (a drop has put the cursor where it is dropped).
+    const QTextCursor at = textCursor();
+    const PastedText p = judgePaste(this, source->text(), toPlainText(), at.selectionStart(),
+                                    at.selectionEnd(), m_most, true, m_oneItem, m_judge, m_dropping);
+    if (!p.taken)
         return; // nothing taken: what the area holds stays, its selection too
+    if (p.whole) {
+        // One edit, undone as one.
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.insertText(p.text);
+        return;
     }
     QMimeData plain;
-    plain.setText(text);
+    plain.setText(p.text);
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

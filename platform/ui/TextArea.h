@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/InputFilter.h"
+
 #include <QPlainTextEdit>
 
 namespace ui {
@@ -19,6 +21,12 @@ class TextArea : public QPlainTextEdit {
 
     void setInputLimit(int most) { m_most = most; }
     int inputLimit() const { return m_most; }
+    // A paste or a drop is taken only as one item, and judged by `judge` where there is one (as
+    // ui::judgePastes describes).
+    void judgePastes(PasteJudge judge) {
+        m_oneItem = true;
+        m_judge = std::move(judge);
+    }
 
     // Longer texts than this are broken anywhere.
     static constexpr int LongestWrappedByWords = 1024;
@@ -40,6 +48,8 @@ class TextArea : public QPlainTextEdit {
     void cleanAdded();
 
     int m_most = 0;
+    bool m_oneItem = false;
+    PasteJudge m_judge;
     bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste
     int m_addedFrom = 0;     // where the last edit of the document put text in, and how much
     int m_added = 0;

@@ -175,6 +175,21 @@ TEST(AmountText, PlainTypedTextIsDigitsAndOnePoint) {
         EXPECT_FALSE(isPlainAmountText(QString::fromUtf8(other))) << other;
 }
 
+TEST(AmountText, LeadingZerosAreNoPartOfTheAmount) {
+    const char* cases[][2] = {
+        {"00012.5", "12.5"}, {"0012", "12"},  {"000.5", "0.5"},
+        {"0.5", "0.5"},      {"000", "0"},    {"0", "0"},
+        {"00.", "0."},       {".5", ".5"},    {" 0012.50 ", " 12.50 "},
+        {"+007", "+7"},      {"00e5", "0e5"}, {"12", "12"},
+        {"100", "100"},      {"", ""},        {"甲", "甲"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutLeadingZeros(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+    EXPECT_EQ(withoutLeadingZeros(QString(100000, u'0') + QStringLiteral("1.5")), QStringLiteral("1.5"));
+    EXPECT_EQ(figuresOf(QStringLiteral("00012.5")), QStringLiteral("12.50"));
+    EXPECT_EQ(figuresOf(QStringLiteral("000")), QStringLiteral("0.00"));
+}
+
 TEST(MoneyDigits, CellsEndWithTheFenDigit) {
     struct {
         const char* text;
@@ -187,6 +202,12 @@ TEST(MoneyDigits, CellsEndWithTheFenDigit) {
                  {".5", 2, "50"},
                  {"0.05", 3, "005"},
                  {"123456789", 11, "12345678900"},
+                 // Leading zeros fill no cell; the zero of an amount below one does.
+                 {"00012.5", 4, "1250"},
+                 {"000123456789", 11, "12345678900"},
+                 {"0.5", 3, "050"},
+                 {"000.5", 3, "050"},
+                 {"000", 3, "000"},
                  {"", 0, ""},
                  {"1.234", 0, ""}};
     for (const auto& c : cases) {

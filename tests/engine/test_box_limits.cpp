@@ -92,4 +92,41 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
     EXPECT_FALSE(limits.contains(S("Lbl_Caption")));
 }
 
+// The boxes a paste takes only as one item: those of a party's name or account, wherever the design says
+// a box holds one, and what is copied into them or from them; never a bank, a purpose or a remark.
+TEST(BoxLimits, PartyBoxesAreTheNamesAndAccountsOfTheDesign) {
+    VoucherDesign d;
+    d.parties = {remittanceParties()[0]};
+    PartySide payee; // a cheque's payee: its name alone, in a list copied to the face and the stub
+    payee.nameList = S("Cmb_Payee");
+    payee.nameBox = S("Lbl_Payee");
+    d.saves = {partySave(S("Cmd_Payee"), S("收款人"), payee),
+               purposeSave(S("Cmd_Purpose"), S("Cmb_Purpose"))};
+    d.listCopies = {{S("Cmb_Payee"), {S("Txt_Payee"), S("Lbl_Payee")}},
+                    {S("Cmb_Remitter"), {S("Lbl_Remitter")}},
+                    {S("Cmb_Purpose"), {S("Lbl_Purpose")}}};
+    d.boxCopies = {{S("Txt_RemitterBank"), S("Txt_RemitterB")}, {S("Txt_payer"), S("Txt_payerCopy")}};
+    d.history.columns = {recordColumn(S("出票人帐号"), ValueSource::Controls, {S("Lbl_Remitter")}),
+                         recordColumn(S("收款人户名"), ValueSource::Controls, {S("Txt_Holder")}),
+                         recordColumn(S("缴款人"), ValueSource::Controls, {S("Txt_payer")}),
+                         recordColumn(S("用途"), ValueSource::Controls, {S("Lbl_Purpose")}),
+                         recordColumn(S("备注"), ValueSource::Controls, {S("Txt_Note")})};
+    QStringList boxes = partyBoxes(d).values();
+    boxes.sort();
+    QStringList expected{S("Cmb_RemitterFullName"),
+                         S("Cmb_RemitterAccount"),
+                         S("Txt_RemitterFullName"),
+                         S("Lbl_RemitterAccount"),
+                         S("Cmb_Payee"),
+                         S("Lbl_Payee"),
+                         S("Txt_Payee"),
+                         S("Cmb_Remitter"),
+                         S("Lbl_Remitter"),
+                         S("Txt_Holder"),
+                         S("Txt_payer"),
+                         S("Txt_payerCopy")};
+    expected.sort();
+    EXPECT_EQ(boxes, expected);
+}
+
 } // namespace

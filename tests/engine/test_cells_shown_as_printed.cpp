@@ -67,7 +67,7 @@ void typeUntilRefused(QLineEdit* box, const QString& keys, const ui::ScopedScrip
 // the box's length: an amount the form holds is taken however it comes, also after a whole amount was
 // typed and deleted; one it cannot hold is told with the message naming the largest (a paste or a drop
 // leaves the box as it was, a key empties it as a refused amount does); a third decimal is told with the
-// decimals message; and leading zeros never change the amount.
+// decimals message; and leading zeros never count toward the largest.
 void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedScriptedMessages& msgs) {
     const engine::AmountDesign& a = w.design().amount;
     auto* box = w.ctl<QLineEdit>(a.typedBox);
@@ -136,31 +136,20 @@ void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedS
     for (ui::PostInput* p : amountControls(w))
         EXPECT_TRUE(p->boxedText().trimmed().isEmpty()) << p->objectName().toStdString();
 
-    // Leading zeros before as many digits as the form has cells less two: a window that prints the
-    // amount's value takes them and prints the value; one that prints the figures as typed counts them as
-    // cells and refuses the key that makes more than the form has.
-    const QString digits = u"8765432109"_s.left(wholeCells - 2);
-    const bool printsTheValue = a.shortestBeforePrint && !amountControls(w).isEmpty();
+    // Leading zeros are no part of the amount: before the largest amount the form takes, pasted or typed
+    // key by key, they are taken, and the box shows the amount without them once the paste is in or the
+    // typing ends.
     startWith(u"12"_s);
     pasteOver(box, QString(30, u'0') + largest);
-    EXPECT_EQ(msgs.texts(), printsTheValue ? QStringList{} : QStringList{tooLarge});
-    expectShown(printsTheValue ? QString(30, u'0') + largest : u"12"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    expectShown(largest);
     box->clear();
     msgs.shown.clear();
-    typeUntilRefused(box, u"0000"_s + digits, msgs);
-    if (printsTheValue) {
-        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        expectShown(u"0000"_s + digits);
-        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(box->text(), digits);
-        QString printed;
-        for (int i = 1; i <= w.moneyCells().count; ++i)
-            printed += w.moneyCells().cells[i];
-        EXPECT_EQ(printed, digits + u"00"_s);
-    } else {
-        EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
-        expectNoAmountShown(w);
-    }
+    typeUntilRefused(box, u"0000"_s + largest, msgs);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    expectShown(u"0000"_s + largest);
+    QTest::keyClick(box, Qt::Key_Return); // the edit ends
+    expectShown(largest);
 }
 
 } // namespace

@@ -222,11 +222,12 @@ TEST(InputFilter, AJudgedBoxWeighsEachPasteByTheTextItWouldMake) {
     Boxes boxes(0);
     QLineEdit* line = boxes.line;
     QStringList judged;
-    ui::judgePastes(line, [&](const QString& after) -> std::function<void()> {
+    ui::judgePastes(line, [&](const QString& after, bool) -> ui::PasteVerdict {
         judged << after;
         if (after.size() <= 6)
             return {};
-        return [after] { ui::messages().show(S("太长：") + after, {}, ui::Buttons::Ok, ui::Icon::None); };
+        return {[after] { ui::messages().show(S("太长：") + after, {}, ui::Buttons::Ok, ui::Icon::None); },
+                {}};
     });
     line->setText(S("12"));
     line->setFocus();
@@ -258,6 +259,143 @@ TEST(InputFilter, AJudgedBoxWeighsEachPasteByTheTextItWouldMake) {
     typeKeys(line, S("xyz"));
     EXPECT_EQ(line->text(), S("1ab2cxyz"));
     EXPECT_TRUE(judged.isEmpty());
+}
+
+// A box of one item (a name, an account) takes a paste only whole: a spreadsheet row or column is
+// refused, with a word and the focus back in the box, whichever way it comes and whatever box it is; the
+// line end a copied cell ends with is no second line.
+TEST(InputFilter, ABoxOfOneItemRefusesAPasteOfSeveralLinesOrCells) {
+    Boxes boxes(50);
+    QApplication::setActiveWindow(&boxes.window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+    for (QWidget* b : boxes.all())
+        ui::judgePastes(b);
+    const struct {
+        const char* pasted;
+        const char* taken; // null: refused
+    } cases[] = {
+        {"甲方公司\t6222020000000001", nullptr},
+        {"甲方公司\t6222020000000001\r\n", nullptr},
+        {"甲方公司\r\n乙方公司\r\n", nullptr},
+        {"甲方公司\n乙方公司", nullptr},
+        {"甲方公司\r乙方公司", nullptr},
+        {"甲方公司\u2028乙方公司", nullptr},
+        {"甲方公司\t", nullptr},      // a row of two cells, the second empty
+        {"甲方公司\n\n", nullptr},    // a cell and an empty line
+        {"甲方公司\r\n", "甲方公司"}, // one cell, as a spreadsheet copies it
+        {"甲方公司\n", "甲方公司"},
+        {"甲方公司\r", "甲方公司"},
+        {"甲方\x07公司", "甲方公司"}, // cleaned as in every box
+    };
+    const auto focusIn = [](QWidget* b) {
+        return QApplication::focusWidget() == b || b->isAncestorOf(QApplication::focusWidget());
+    };
+    // The cursor in `b`, as the cashier has it there to paste (a menu closed before gives the window back).
+    const auto focus = [&boxes](QWidget* b) {
+        QApplication::setActiveWindow(&boxes.window);
+        b->setFocus();
+    };
+    for (QWidget* b : boxes.all())
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.pasted) + " in " + b->metaObject()->className());
+            for (const PasteWay& p : pasteWays()) {
+                pasteOver(b, S("乙"));
+                boxes.msgs.clear();
+                focus(b);
+                pasteOver(b, S(c.pasted), p.way);
+                EXPECT_EQ(shownText(b), S(c.taken ? c.taken : "乙")) << p.what;
+                EXPECT_EQ(boxes.msgs.texts(),
+                          c.taken ? QStringList{} : QStringList{S("粘贴的内容不止一行或一格，没有粘贴。")})
+                    << p.what;
+                // (A menu gives the focus back as it closes, which the offscreen platform does not.)
+                if (p.way == Paste::CtrlV || p.way == Paste::ShiftInsert) {
+                    EXPECT_TRUE(focusIn(b)) << p.what;
+                }
+            }
+            // Dropped from another program at the end of the text, while the cursor is elsewhere.
+            pasteOver(b, S("乙"));
+            focus(boxes.all().value((boxes.all().indexOf(b) + 1) % 3));
+            boxes.msgs.clear();
+            dropText(b, S(c.pasted));
+            QApplication::processEvents(); // a drop is told once it is over
+            EXPECT_EQ(shownText(b), S("乙") + S(c.taken ? c.taken : ""));
+            if (!c.taken) {
+                EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容不止一行或一格，没有放入。")});
+                EXPECT_TRUE(focusIn(b));
+            } else {
+                EXPECT_TRUE(boxes.msgs.shown.isEmpty());
+            }
+        }
+}
+
+// A judge is asked about a paste of several lines or cells too, to say why in the box's own words; one it
+// lets through is refused all the same. It may give the text the box takes instead of the one the paste
+// makes: taken as one edit, the cursor after what was pasted. However the text comes, it is never cut to
+// what a line box can hold at all.
+TEST(InputFilter, AJudgeSpeaksForSeveralItemsAndMayGiveTheTextTheBoxTakes) {
+    Boxes boxes(0);
+    QLineEdit* line = boxes.line;
+    struct Asked {
+        QString after;
+        bool several;
+    };
+    QList<Asked> asked;
+    bool refuseSeveral = true;
+    ui::judgePastes(line, [&](const QString& after, bool several) -> ui::PasteVerdict {
+        asked << Asked{after, several};
+        if (several && refuseSeveral)
+            return {[] { ui::messages().show(S("应是一个数"), {}, ui::Buttons::Ok, ui::Icon::None); }, {}};
+        QString instead = after;
+        while (instead.size() > 1 && instead.startsWith(u'0'))
+            instead.remove(0, 1);
+        return {{}, instead};
+    });
+    line->setText(S("12"));
+    line->setFocus();
+    line->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(S("3\t4\r\n5\r\n"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("12"));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].after, S("13\n4\n52")); // each part on a line of its own, in place
+    EXPECT_TRUE(asked[0].several);
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("应是一个数")});
+    refuseSeveral = false;
+    boxes.msgs.clear();
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("12"));
+    EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容不止一行或一格，没有粘贴。")});
+
+    // The text the judge gives: the cursor keeps what followed the paste after it, and one undo goes back.
+    boxes.msgs.clear();
+    line->setCursorPosition(0);
+    QGuiApplication::clipboard()->setText(S("000"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("12"));
+    EXPECT_EQ(line->cursorPosition(), 0);
+    line->setCursorPosition(1);
+    QGuiApplication::clipboard()->setText(S("5"));
+    QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("152"));
+    EXPECT_EQ(line->cursorPosition(), 2);
+    pasteOver(line, QString(100000, u'0') + S("7"));
+    EXPECT_EQ(line->text(), S("7"));
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(line->text(), S("152"));
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty()) << boxes.msgs.texts().join(u'|').toStdString();
+
+    // Longer than a line box holds: refused with its most length, never cut.
+    for (const bool dropped : {false, true}) {
+        boxes.msgs.clear();
+        if (dropped)
+            dropText(line, QString(40000, u'7'));
+        else
+            pasteOver(line, QString(40000, u'7'));
+        QApplication::processEvents();
+        EXPECT_EQ(line->text(), S("152"));
+        EXPECT_EQ(boxes.msgs.texts(), QStringList{dropped ? S("拖入的内容超过 32767 个字符，没有放入。")
+                                                          : S("粘贴的内容超过 32767 个字符，没有粘贴。")});
+    }
 }
 
 TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened) {

@@ -1,6 +1,6 @@
 // What the reference editors' boxes take: the hostile texts typed and pasted into the user editor's
 // name and password come out as they can be shown and are stored so; every payee box takes what its
-// column holds; a name of 32,767 characters is refused.
+// column holds, a payee's name or account only as one item; a name of 32,767 characters is refused.
 #include "ReferenceTestUtil.h"
 
 #include "app/Passwords.h"
@@ -83,6 +83,28 @@ TEST(ReferenceInput, EveryPayeeBoxTakesWhatItsColumnHoldsAndAPickShowsItClean) {
     clickRow(child<QTableView>(&w, "MSFlexGrid_Account"), 1);
     EXPECT_EQ(child<QLineEdit>(&w, "Txt_PayeeFullName")->text(), S("甲公司"));
     EXPECT_EQ(child<QLineEdit>(&w, "Txt_backup")->text(), S("第一行第二行"));
+}
+
+// A payee's name and account are one item each: a spreadsheet row pasted in is refused with a word; one
+// cell copied with its line end is taken.
+TEST(ReferenceInput, APayeesNameOrAccountTakesAPasteAsOneItem) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    FrmAccount w;
+    w.show();
+    for (const char* name : {"Txt_PayeeFullName", "Txt_PayeeAccount"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QLineEdit>(&w, name);
+        pasteOver(box, S("乙"));
+        msgs.clear();
+        for (const char* row : {"甲方公司\t6222020000000001", "甲方公司\r\n乙方公司\r\n"}) {
+            pasteOver(box, S(row));
+            EXPECT_EQ(box->text(), S("乙"));
+        }
+        EXPECT_EQ(msgs.texts(), QStringList(2, S("粘贴的内容不止一行或一格，没有粘贴。")));
+        pasteOver(box, S("6222\r\n"));
+        EXPECT_EQ(box->text(), S("6222"));
+    }
 }
 
 } // namespace

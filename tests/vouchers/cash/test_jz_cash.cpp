@@ -165,15 +165,16 @@ TEST_F(JzCash, PrintsWithoutAMarkAndAsksNothingUprightAndTurned) {
     EXPECT_EQ(tp.count(QStringLiteral("cashinfo")), 0);
 }
 
-// The slip keeps an amount as typed and prints every digit of it, leading zeros too, each in a cell: seven
-// places before the point are all its cells hold, whatever their value.
-TEST_F(JzCash, LeadingZerosTakeCellsOfTheirOwn) {
+// The slip keeps an amount as typed, but leading zeros are no part of it: they fill no cell, and seven
+// places before the point are all its cells hold, whatever zeros lead them.
+TEST_F(JzCash, LeadingZerosTakeNoCells) {
     open();
     auto* cells = find<ui::PostInput>("PostInput_Money");
-    type("Txt_Money", QStringLiteral("0001234"));
+    type("Txt_Money", QStringLiteral("00001234567"));
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(cells->boxedText(), QStringLiteral("000123400"));
-    type("Txt_Money", QStringLiteral("00001234"));
+    EXPECT_EQ(cells->boxedText(), QStringLiteral("123456700"));
+    EXPECT_EQ(shown("Lbl_Money"), QStringLiteral("壹佰贰拾叁万肆仟伍佰陆拾柒元整"));
+    type("Txt_Money", QStringLiteral("000012345678"));
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 9999999.99，请重输！")});
     EXPECT_TRUE(shown("Txt_Money").isEmpty());

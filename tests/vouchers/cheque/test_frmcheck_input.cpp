@@ -1,5 +1,6 @@
 // What the cash cheque's boxes take: the hostile texts typed and pasted into its lists and its text
-// area arrive as they can be shown (and are copied, printed and stored so); each box takes what it
+// area arrive as they can be shown (and are copied, printed and stored so), a name pasted in several
+// lines or cells is refused; each box takes what it
 // holds, and a paste past that, by the keys or the menu, changes nothing, however long, and says so; the
 // amount's paste is judged by the amount it makes.
 #include "ChequeFixture.h"
@@ -22,26 +23,34 @@ QString unbrokenPage() {
 
 TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
     open();
+    const QString notOneItem = QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。");
     for (const HostileText& h : hostileTexts()) {
         SCOPED_TRACE(h.what);
+        // A name is one item: pasted in several lines or cells it is refused, never joined.
+        const bool severalItems = h.lines != h.oneLine || h.text.contains(QLatin1Char('\t'));
+        const QStringList told = severalItems ? QStringList{notOneItem} : QStringList{};
         // The payee list's text goes to the stub's area and the face's box as it changes.
         emptyByKeys(combo("Cmb_Payee"));
+        msgs.clear();
         pasteOver(combo("Cmb_Payee"), h.text);
         for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
-            EXPECT_EQ(text(box), h.oneLine) << "pasted, " << box;
+            EXPECT_EQ(text(box), severalItems ? QString() : h.oneLine) << "pasted, " << box;
+        EXPECT_EQ(msgs.texts(), told);
         emptyByKeys(combo("Cmb_Payee"));
         typeKeys(combo("Cmb_Payee"), h.text);
         for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
             EXPECT_EQ(text(box), h.oneLine) << "typed, " << box;
-        // The stub's area keeps line breaks.
+        // The stub's area keeps typed line breaks.
         auto* area = find<QPlainTextEdit>("Txt_Payee");
+        msgs.clear();
         pasteOver(area, h.text);
-        EXPECT_EQ(text("Txt_Payee"), h.lines) << "pasted into the area";
+        EXPECT_EQ(text("Txt_Payee"), severalItems ? h.oneLine : h.lines) << "pasted into the area";
+        EXPECT_EQ(msgs.texts(), told);
         emptyByKeys(area);
         typeKeys(area, h.text);
         EXPECT_EQ(text("Txt_Payee"), h.lines) << "typed into the area";
     }
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    msgs.clear();
 
     // What prints and what is stored is what the boxes show.
     pasteOver(combo("Cmb_Payee"), QStringLiteral("甲公司") + QChar(7) + QStringLiteral("\r\n"));

@@ -268,7 +268,7 @@ TEST_F(FrmLoadVoucher, TheCellsAreTheTypedFigures) {
         {QStringLiteral("12.34"), {"1", "2", "3", "4"}},
         {QStringLiteral(".5"), {"5", "0"}},
         {QStringLiteral("0.05"), {"0", "0", "5"}},
-        {QStringLiteral("007"), {"0", "0", "7", "0", "0"}},
+        {QStringLiteral("007"), {"7", "0", "0"}}, // leading zeros fill no cell
         {QStringLiteral("12."), {"1", "2", "0", "0"}},
     };
     msgs.defaultAnswer = ui::Answer::Cancel;

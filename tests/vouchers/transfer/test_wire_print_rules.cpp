@@ -34,11 +34,12 @@ class WirePrintRules : public WireTest {
     void SetUp() override { printEvenOffPaper(msgs); }
 };
 
-// The cells from the 分 cell outwards, as the page draws them, and the mark right after the last one.
+// The cells from the 分 cell outwards, as the page draws them, and the mark right after the last one;
+// leading zeros fill no cell.
 TEST_F(WirePrintRules, TheDigitCellsAreTheFiguresAsTyped) {
     const struct {
         const char *typed, *cells, *stored;
-    } cases[] = {{".5", "05", "0.5"},     {"007", "00700", "7"}, {"0.25", "520", "0.25"},
+    } cases[] = {{".5", "05", "0.5"},     {"007", "007", "7"},   {"0.25", "520", "0.25"},
                  {"12.00", "0021", "12"}, {"12.", "0021", "12"}, {" 1234.5 ", "054321", "1234.5"}};
     WireWindow w;
     ASSERT_TRUE(w.window());

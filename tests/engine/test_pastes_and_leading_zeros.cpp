@@ -1,0 +1,387 @@
+// What a cashier pastes or types into the boxes of every voucher window is taken as what it means.
+//
+// A paste is judged whole, in every box whose text is one thing: an amount, a count or a date part, a
+// party's name or account. Pasted by the keys or dropped, a text of more than one line or cell (a
+// spreadsheet row or column) is refused with the box's own message, or with the message of one item where
+// the box has none; the box keeps what it held and the cursor stays in it. The line end a copied
+// spreadsheet cell ends with is ignored, and a paste longer than the box is judged by what it makes, never
+// cut first.
+//
+// Leading zeros are no part of an amount: they are judged, shown once the edit ends, printed in the cells,
+// in capitals and in figures, and stored as the amount without them; the zero of an amount below one
+// stays. What prints and is stored is what the boxes show.
+#include "app/ModulePubvar.h"
+#include "engine/BoxLimits.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/PostInput.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A paste into a box: by the keys over what it holds, or dropped from another program at its end while
+// the cursor stands elsewhere.
+enum class Way { Keys, Drop };
+const Way ways[] = {Way::Keys, Way::Drop};
+
+const QString notOnePasted = u"粘贴的内容不止一行或一格，没有粘贴。"_s;
+const QString notOneDropped = u"拖入的内容不止一行或一格，没有放入。"_s;
+
+// One paste: what is pasted, and what the box holds after it (null: refused, the box as it was).
+struct PasteCase {
+    QString pasted;
+    QString taken;
+};
+
+// The window of a case opened, filled as a cashier fills it, on the screen and active.
+std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c) {
+    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, everywindow::bankOf(c.window));
+    if (!w)
+        return w;
+    for (const auto& [name, text] : c.fill)
+        everywindow::fillBox(w.get(), name, text);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+// A box the cashier types into: a line box, a text area or an entry list (a label of the form shows a
+// name it is given).
+bool takesText(QWidget* box) {
+    if (auto* c = qobject_cast<QComboBox*>(box))
+        return c->isEditable();
+    return qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box);
+}
+
+bool focusIn(QWidget* box) {
+    QWidget* f = QApplication::focusWidget();
+    return f && (f == box || box->isAncestorOf(f));
+}
+
+// Pastes `text` into `box` the given way, starting from `before`; the cursor elsewhere for a drop.
+void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QString& text, Way way,
+           ui::ScriptedMessages& msgs) {
+    QApplication::setActiveWindow(&w);
+    box->setFocus();
+    if (before.isEmpty())
+        emptyByKeys(box);
+    else
+        pasteOver(box, before);
+    if (shownText(box) != before)
+        ADD_FAILURE() << "cannot start from " << before.toStdString();
+    msgs.clear();
+    if (way == Way::Keys) {
+        pasteOver(box, text);
+        return;
+    }
+    w.control(w.design().print.printButton)->setFocus();
+    dropText(box, text);
+    QApplication::processEvents(); // a drop is told once it is over
+}
+
+QString historyValue(TempProgram& prog, const engine::VoucherDesign& d, const QString& column) {
+    return prog.scalar(
+        u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(column, d.history.table));
+}
+
+// The history column that keeps the typed amount; empty where none does.
+QString amountColumn(const engine::VoucherDesign& d) {
+    for (const engine::RecordColumn& c : d.history.columns)
+        if (c.source == engine::ValueSource::AmountText || c.source == engine::ValueSource::TypedAmountOr)
+            return c.column;
+    return {};
+}
+
+QString cellsOf(const engine::MoneyCells& m) {
+    QString s;
+    for (int i = 1; i <= m.count; ++i)
+        s += m.cells[i];
+    return s;
+}
+
+// What the window shows of the amount: the capitals, the figures and the amount control's cells.
+QStringList shownAmount(engine::VoucherForm& w) {
+    const engine::AmountDesign& a = w.design().amount;
+    QStringList shown{w.textOf(a.capitalsTarget), w.textOf(a.figuresTarget)};
+    if (auto* c = w.ctl<ui::PostInput>(a.control))
+        shown << c->boxedText().trimmed();
+    return shown;
+}
+
+// Every voucher window over a temporary database, printing to the recording printer and keeping what it
+// prints.
+class EveryWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pub().CurrentUser = u"admin"_s;
+        pub().PrinterName = printer.defaultName;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok; // the record question: what prints is kept
+        printEvenOffPaper(msgs);
+    }
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+};
+
+class PastesJudgedWhole : public EveryWindow {};
+class LeadingZeros : public EveryWindow {};
+
+} // namespace
+
+// "1.5" and "2" on two lines were 1.52 in every amount box; 100,000 zeros and "1.5" were cut to 32,767
+// zeros, 零元整, by the box's length. Now the lines are no amount, and the zeros no part of one.
+TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
+    const QString zeros = QString(100000, u'0');
+    const QList<PasteCase> cases{
+        {u"1.5\n2"_s, {}},
+        {u"1.5\r\n2\r\n"_s, {}},
+        {u"1.5\t2"_s, {}},
+        {u"1.5\n\n"_s, {}},
+        {u"1.5\r\n"_s, u"1.5"_s},
+        {u"1.5\n"_s, u"1.5"_s},
+        {zeros + u"1.5\r\n"_s, u"1.5"_s},
+        {zeros + u"1.5"_s, u"1.5"_s}, // left in the box for the print below
+    };
+    int windows = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::AmountDesign& a = w->design().amount;
+        auto* box = w->ctl<QLineEdit>(a.typedBox);
+        if (!box)
+            continue;
+        ++windows;
+        // The capitals of the amounts as typed, to hold the pasted ones to.
+        const auto capitalsOf = [&](const QString& typed) {
+            box->clear();
+            QTest::keyClicks(box, typed);
+            return w->textOf(a.capitalsTarget);
+        };
+        const QString capitals12 = capitalsOf(u"12"_s), capitals15 = capitalsOf(u"1.5"_s);
+        for (const PasteCase& p : cases)
+            for (const Way way : ways) {
+                SCOPED_TRACE(p.pasted.left(8).toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
+                const QString before = p.taken.isNull() || way == Way::Keys ? u"12"_s : QString();
+                paste(*w, box, before, p.pasted, way, msgs);
+                EXPECT_EQ(box->text(), p.taken.isNull() ? before : p.taken);
+                EXPECT_EQ(w->textOf(a.capitalsTarget), p.taken.isNull() ? capitals12 : capitals15);
+                EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{a.notNumberMessage} : QStringList{});
+                EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
+            }
+        // The long paste prints and is kept as the amount it makes.
+        if (!a.figuresTarget.isEmpty()) {
+            EXPECT_TRUE(w->textOf(a.figuresTarget).endsWith(u"1.50"_s))
+                << w->textOf(a.figuresTarget).toStdString();
+        }
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        ASSERT_EQ(printer.jobs.size(), jobs + 1);
+        EXPECT_EQ(cellsOf(w->moneyCells()), u"150"_s);
+        EXPECT_EQ(box->text(), u"1.5"_s);
+        for (const auto& t : printer.lastJob().texts)
+            EXPECT_FALSE(t.text.startsWith(u"00"_s)) << t.text.toStdString();
+        if (const QString column = amountColumn(w->design()); !column.isEmpty()) {
+            EXPECT_EQ(historyValue(prog, w->design(), column), u"1.5"_s);
+        }
+    }
+    EXPECT_EQ(windows, 39);
+}
+
+// The deposit slips' sheet count took "12" and "3" on two lines as 123, and a pasted "1,000" stayed in the
+// box, printed and was stored. A count, a number of the fee rows and a date part typed in digits take a
+// paste only as one number.
+TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumber) {
+    const QList<PasteCase> refused{{u"12\n3"_s, {}}, {u"12\t3"_s, {}}, {u"12\n\n"_s, {}}, {u"1,00"_s, {}}};
+    int boxes = 0;
+    QSet<QString> windowsWithCounts;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        QList<QPair<QString, QString>> numbers; // box, its message
+        for (const engine::NumberBox& n : d.numberBoxes)
+            numbers.append({n.box, n.message});
+        if (d.date.picker.isEmpty() && d.date.style != engine::DateStyle::Free && !d.date.yearBox.isEmpty())
+            numbers << QPair{d.date.yearBox, d.date.yearNotNumber}
+                    << QPair{d.date.monthBox, d.date.monthNotNumber}
+                    << QPair{d.date.dayBox, d.date.dayNotNumber};
+        for (const auto& [name, message] : numbers) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* box = w->control(name);
+            ASSERT_TRUE(box);
+            if (!box->isVisible())
+                continue;
+            ++boxes;
+            // A date part starts from the date the window opens with; its year is a year.
+            const QString start = name == d.date.yearBox || name == d.date.monthBox || name == d.date.dayBox
+                                      ? shownText(box)
+                                      : u"3"_s;
+            const QString number = name == d.date.yearBox ? start : u"12"_s;
+            for (const PasteCase& p : QList<PasteCase>{{number + u"\r\n"_s, number}} + refused)
+                for (const Way way : ways) {
+                    SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
+                    const QString before = way == Way::Keys ? start : QString();
+                    paste(*w, box, before, p.pasted, way, msgs);
+                    EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
+                    EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{message} : QStringList{});
+                    EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
+                }
+            // A count refused last keeps the one before it: that prints and is stored.
+            if (d.numberBoxes.isEmpty() || d.numberBoxes.first().box != name)
+                continue;
+            windowsWithCounts << c.window;
+            paste(*w, box, u"3"_s, u"1,000"_s, Way::Keys, msgs);
+            EXPECT_EQ(shownText(box), u"3"_s);
+            msgs.clear();
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+            for (const engine::RecordColumn& col : d.history.columns)
+                if (col.controls == QStringList{name}) {
+                    EXPECT_EQ(historyValue(prog, d, col.column), u"3"_s) << col.column.toStdString();
+                }
+        }
+    }
+    EXPECT_GT(boxes, 20);
+    EXPECT_TRUE(windowsWithCounts.contains(u"FrmReckoning"_s));
+}
+
+// A spreadsheet row of a name and an account pasted into 收款人 became the one name
+// "甲方公司6222020000000001" on the face and the stub. Every box of a party's name or account takes a paste
+// only as one item, and what the window prints and keeps never joins the row.
+TEST_F(PastesJudgedWhole, ANameOrAnAccountBoxTakesAPasteAsOneItem) {
+    const QList<PasteCase> cases{
+        {u"甲方公司\t6222020000000001"_s, {}},
+        {u"甲方公司\t6222020000000001\r\n"_s, {}},
+        {u"甲方公司\r\n乙方公司\r\n"_s, {}},
+        {u"甲方公司\r\n"_s, u"甲方公司"_s},
+    };
+    int boxes = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        QStringList names = engine::partyBoxes(d).values();
+        names.sort();
+        // Every party side's name and account lists are among them.
+        for (const engine::PartySide& p : d.parties)
+            for (const QString& list : {p.nameList, p.accountList})
+                EXPECT_TRUE(list.isEmpty() || names.contains(list)) << list.toStdString();
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* box = w->control(name);
+            ASSERT_TRUE(box);
+            if (!takesText(box) || !box->isVisible() || !box->isEnabled())
+                continue;
+            ++boxes;
+            for (const PasteCase& p : cases)
+                for (const Way way : ways) {
+                    SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
+                    const QString before = way == Way::Keys ? u"乙"_s : QString();
+                    paste(*w, box, before, p.pasted, way, msgs);
+                    EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
+                    EXPECT_EQ(msgs.texts(), p.taken.isNull()
+                                                ? QStringList{way == Way::Drop ? notOneDropped : notOnePasted}
+                                                : QStringList{});
+                    EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
+                }
+        }
+        // What prints and is kept is what the boxes show: none of them took the row.
+        msgs.clear();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        for (const auto& t : printer.lastJob().texts)
+            EXPECT_FALSE(t.text.contains(u"6222020000000001"_s)) << t.text.toStdString();
+        for (const engine::RecordColumn& col : d.history.columns)
+            if (col.source == engine::ValueSource::Controls) {
+                EXPECT_FALSE(historyValue(prog, d, col.column).contains(u"6222020000000001"_s));
+            }
+    }
+    EXPECT_GT(boxes, 100);
+}
+
+// "00012.5" printed ￥0001250 in the digit cells of almost every window and the text "00012.5" in a few,
+// and "0001234567.8" was refused as larger than the largest where the form has seven cells.
+TEST_F(LeadingZeros, AreNeitherPrintedNorStoredNorCountedTowardTheLargest) {
+    int windows = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        ASSERT_TRUE(w);
+        auto* box = w->ctl<QLineEdit>(w->design().amount.typedBox);
+        if (!box)
+            continue;
+        ++windows;
+        const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
+        const QString digits = u"123456789"_s.left(c.wholeCells); // as many as the form has cells
+        const struct {
+            QString typed;
+            QString amount; // the box once the edit ends: what prints and is stored
+            QString cells;
+        } cases[] = {
+            {u"00012.5"_s, u"12.5"_s, u"1250"_s},
+            {u"0.5"_s, u"0.5"_s, u"050"_s},
+            {u"000.5"_s, u"0.5"_s, u"050"_s},
+            {u"000"_s, u"0"_s, u"000"_s},
+            {u"000"_s + digits + u".8"_s, digits + u".8"_s, digits + u"80"_s}, // 0001234567.8 for 7 cells
+            {u"0000"_s + largest, largest, QString(c.wholeCells + 2, u'9')},
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.typed.toStdString());
+            // The amount typed without its zeros, to hold the window to.
+            box->setFocus();
+            emptyByKeys(box);
+            QTest::keyClicks(box, k.amount);
+            const QStringList expected = shownAmount(*w);
+            // Typed key by key, the zeros stay while the cashier types, and the cursor after them.
+            emptyByKeys(box);
+            msgs.clear();
+            QTest::keyClicks(box, k.typed);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(box->text(), k.typed);
+            EXPECT_EQ(box->cursorPosition(), int(k.typed.size()));
+            EXPECT_EQ(shownAmount(*w), expected);
+            // Once the cursor moves on, the box shows the amount.
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_FALSE(box->hasFocus());
+            EXPECT_EQ(box->text(), k.amount);
+            EXPECT_EQ(shownAmount(*w), expected);
+
+            // Typed again and printed at once: the print shows and keeps the amount.
+            box->setFocus();
+            emptyByKeys(box);
+            QTest::keyClicks(box, k.typed);
+            const qsizetype jobs = printer.jobs.size();
+            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1);
+            EXPECT_EQ(box->text(), k.amount);
+            EXPECT_EQ(cellsOf(w->moneyCells()), k.cells);
+            QString page; // every text of the page, in the order printed
+            for (const auto& t : printer.lastJob().texts) {
+                EXPECT_TRUE(k.typed == k.amount || !t.text.contains(k.typed)) << t.text.toStdString();
+                page += t.text;
+            }
+            EXPECT_TRUE(page.contains(expected[0])) << "the capitals " << expected[0].toStdString();
+            if (const QString column = amountColumn(w->design()); !column.isEmpty()) {
+                EXPECT_EQ(historyValue(prog, w->design(), column), k.amount);
+            }
+        }
+    }
+    EXPECT_EQ(windows, 39);
+}

@@ -191,8 +191,9 @@ void VoucherControls::build() {
             w->setStyle(formTickStyle(w->height()));
         if (!c.toolTip.isEmpty())
             w->setToolTip(c.toolTip);
-        // A name or an account is one item: a spreadsheet row pasted in is refused, never joined.
-        if (oneItem.contains(c.name))
+        // A line box holds one item (a number, a purpose, a password), and so does an area that holds a
+        // party's name or account: a spreadsheet row or several lines pasted in are refused, never joined.
+        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || oneItem.contains(c.name))
             ui::judgePastes(w);
         w->setVisible(c.visible);
         m_controls.insert(c.name, w);

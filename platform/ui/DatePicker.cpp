@@ -1,5 +1,6 @@
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -35,15 +36,6 @@ bool isAsciiDigit(QChar c) {
 // A year written with two digits is this century's.
 int fullYear(const QString& digits) {
     return digits.size() == 2 ? 2000 + digits.toInt() : digits.toInt();
-}
-
-// A pasted text without the one line end at its end that a spreadsheet's cell copied brings.
-QString withoutLineEnd(QString text) {
-    if (text.endsWith(u"\r\n"))
-        text.chop(2);
-    else if (text.endsWith(u'\n') || text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
 }
 
 // The date a text is written as: eight digits ("20261006"), year, month and day between separators
@@ -172,7 +164,7 @@ void DatePicker::refuse() {
 }
 
 void DatePicker::pasteDate(const QString& pasted) {
-    const QString text = withoutLineEnd(pasted);
+    const QString text = pastedItem(pasted, nullptr);
     if (text.isEmpty())
         return; // nothing pasted, as in every box
     const QDate d = writtenDate(text);
@@ -341,7 +333,7 @@ void DatePicker::dropEvent(QDropEvent* e) {
     if (isReadOnly() || !e->mimeData()->hasText())
         return;
     const QString text = e->mimeData()->text();
-    if (writtenDate(withoutLineEnd(text)).isValid()) {
+    if (writtenDate(pastedItem(text, nullptr)).isValid()) {
         e->acceptProposedAction();
         pasteDate(text);
         return;

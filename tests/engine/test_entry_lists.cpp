@@ -76,9 +76,11 @@ const engine::PartySide* sideOf(const engine::VoucherForm& w, const ui::ComboBox
 void expectFedWith(const engine::VoucherForm& w, const ui::ComboBox* list, const QString& name,
                    const QString& account, const QString& bank) {
     for (const engine::ListCopy& copy : w.design().listCopies)
-        if (copy.list == list->objectName())
-            for (const QString& target : copy.targets)
+        if (copy.list == list->objectName()) {
+            for (const QString& target : copy.targets) {
                 EXPECT_EQ(w.textOf(target), list->text()) << target.toStdString();
+            }
+        }
     for (const bool isAccount : {false, true})
         if (const engine::PartySide* p = sideOf(w, list, isAccount)) {
             const auto expect = [&](const QString& box, const QString& text) {

@@ -263,9 +263,10 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumber) {
 }
 
 // A spreadsheet row of a name and an account pasted into 收款人 became the one name
-// "甲方公司6222020000000001" on the face and the stub. Every box of a party's name or account takes a paste
-// only as one item, and what the window prints and keeps never joins the row.
-TEST_F(PastesJudgedWhole, ANameOrAnAccountBoxTakesAPasteAsOneItem) {
+// "甲方公司6222020000000001" on the face and the stub. Every box of a party's name or account, and every
+// other line box (a purpose, a password, an endorsee), takes a paste only as one item, and what the window
+// prints and keeps never joins the row.
+TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
     const QList<PasteCase> cases{
         {u"甲方公司\t6222020000000001"_s, {}},
         {u"甲方公司\t6222020000000001\r\n"_s, {}},
@@ -278,12 +279,22 @@ TEST_F(PastesJudgedWhole, ANameOrAnAccountBoxTakesAPasteAsOneItem) {
         const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        QStringList names = engine::partyBoxes(d).values();
-        names.sort();
+        QSet<QString> oneItem = engine::partyBoxes(d);
         // Every party side's name and account lists are among them.
         for (const engine::PartySide& p : d.parties)
             for (const QString& list : {p.nameList, p.accountList})
-                EXPECT_TRUE(list.isEmpty() || names.contains(list)) << list.toStdString();
+                EXPECT_TRUE(list.isEmpty() || oneItem.contains(list)) << list.toStdString();
+        // So is every other line box but those that judge a paste in their own words (the amount, a count,
+        // a date part).
+        QSet<QString> ownWords{d.amount.typedBox, d.date.yearBox, d.date.monthBox, d.date.dayBox};
+        for (const engine::NumberBox& n : d.numberBoxes)
+            ownWords << n.box;
+        for (const engine::ControlDef& cd : d.controls)
+            if ((cd.kind == engine::ControlKind::TextBox || cd.kind == engine::ControlKind::ComboBox) &&
+                !ownWords.contains(cd.name))
+                oneItem << cd.name;
+        QStringList names = oneItem.values();
+        names.sort();
         for (const QString& name : names) {
             SCOPED_TRACE(name.toStdString());
             QWidget* box = w->control(name);

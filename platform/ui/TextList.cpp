@@ -91,7 +91,7 @@ std::uint64_t hashOf(QStringView text) {
     std::uint64_t h = 14695981039346656037ull; // FNV-1a over the UTF-16 code units
     for (const QChar c : text)
         h = (h ^ folded(c.unicode())) * 1099511628211ull;
-    // FNV's low bits depend on the low bits of the text alone; the table takes its place from them.
+    // FNV's low bits depend on the low bits of the text alone, and the repeats are sought by these.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;

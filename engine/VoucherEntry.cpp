@@ -15,7 +15,6 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -228,31 +227,32 @@ namespace {
 // none, and `*read` false, when the query fails. Reading in row order and leaving out repeats here cost
 // a hundred thousand payees less than half of what grouping them in SQL and ordering the groups by
 // their first row did.
+// `expected`: about how many values the query gives, so that the list is sized once instead of moved
+// as it grows; more or fewer are read all the same.
 ui::TextList columnValues(const QString& column, const QString& sql, const QVariantList& params,
-                          bool once = false, bool* read = nullptr) {
+                          bool once = false, bool* read = nullptr, qsizetype expected = 0) {
     ui::TextList values;
     if (read)
         *read = false;
     auto rows = openCursor(sql, params);
     if (!rows)
         return values;
-    std::optional<ui::TextsOnce> onceEach;
-    if (once)
-        onceEach.emplace(values);
+    values.reserve(expected, 0);
     const int c = rows->columnIndex(column);
     while (c >= 0 && rows->next()) {
         const QString value = ui::showableText(rows->text(c));
-        if (value.isEmpty())
-            continue;
-        if (onceEach)
-            onceEach->append(value);
-        else
+        if (!value.isEmpty())
             values.append(value);
     }
     if (!rows->error().isEmpty()) {
         showSqlError(rows->error());
         return {};
     }
+    // Repeats are left out once all is read: a lookup as each value comes would reach all over a
+    // table far larger than the processor's cache, for a hundred thousand payees the dearest part of
+    // the read.
+    if (once)
+        values.removeRepeats();
     if (read)
         *read = true;
     return values;
@@ -281,7 +281,7 @@ constexpr size_t kKeptColumns = 8;
 // The non-empty values of a column of `table` as a box would take them, in the order saved, listed as
 // `listing` says: the list kept from an earlier read while the table has not changed since, else read.
 ui::TextList tableColumn(const QString& table, const QString& column, Listing listing) {
-    const db::Connection* conn = pub().Conn.get();
+    db::Connection* conn = pub().Conn.get();
     // Taken before the read: a change made while reading makes the next mark differ.
     db::ChangeMark mark;
     const bool marked = conn && conn->isOpen() && conn->changeMark(table, &mark);
@@ -303,8 +303,15 @@ ui::TextList tableColumn(const QString& table, const QString& column, Listing li
     const QString sql = listing == Listing::OnceOftenRepeated
                             ? QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY min(rowid)").arg(c, t)
                             : QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(c, t);
+    // A list of about a value a row is sized by the table's rows, which SQLite counts from the pages
+    // of its smallest index. Rows another copy adds before the read are read all the same.
+    qsizetype rows = 0;
+    if (listing != Listing::OnceOftenRepeated && conn && conn->isOpen())
+        if (auto count = conn->cursor(QStringLiteral("SELECT count(*) FROM %1").arg(t), {}, nullptr);
+            count && count->next())
+            rows = qsizetype(count->integer(0));
     bool read = false;
-    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read);
+    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read, rows);
     if (read && marked) {
         kept.insert(kept.begin(), KeptColumn{mark, table, column, listing, values});
         if (kept.size() > kKeptColumns)

@@ -29,17 +29,20 @@ class RecordingShell : public Shell {
     QStringList opened;
     QStringList started;
     QStringList available; // programs that "exist"
+    QStringList lookedFor; // every program looked for, in the order tried
     bool openResult = true;
     bool openUrl(const QString& u) override {
         opened << u;
         return openResult;
     }
     bool startFirst(const QStringList& programs) override {
-        for (const QString& p : programs)
+        for (const QString& p : programs) {
+            lookedFor << p;
             if (available.contains(p)) {
                 started << p;
                 return true;
             }
+        }
         return false;
     }
 };

@@ -1,6 +1,9 @@
 #include "platform/ui/TextList.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <vector>
 
 namespace ui {
 
@@ -18,6 +21,11 @@ QStringView TextList::at(qsizetype i) const {
 void TextList::append(QStringView text) {
     m_chars.append(text);
     m_ends.append(m_chars.size());
+}
+
+void TextList::reserve(qsizetype texts, qsizetype chars) {
+    m_ends.reserve(m_ends.size() + qMax(texts, 0));
+    m_chars.reserve(m_chars.size() + qMax(chars, 0));
 }
 
 void TextList::insert(qsizetype i, QStringView text) {
@@ -83,7 +91,7 @@ std::uint64_t hashOf(QStringView text) {
     std::uint64_t h = 14695981039346656037ull; // FNV-1a over the UTF-16 code units
     for (const QChar c : text)
         h = (h ^ folded(c.unicode())) * 1099511628211ull;
-    // FNV's low bits depend on the low bits of the text alone; the table takes its place from them.
+    // FNV's low bits depend on the low bits of the text alone, and the repeats are sought by these.
     h ^= h >> 33;
     h *= 0xff51afd7ed558ccdull;
     h ^= h >> 33;
@@ -97,49 +105,52 @@ bool same(QStringView a, QStringView b) {
 
 } // namespace
 
-TextsOnce::TextsOnce(TextList& list) : m_list(list) {
-    grow();
-}
-
-bool TextsOnce::append(QStringView text) {
-    if (std::size_t(m_list.size() + 1) * 2 > m_slots.size())
-        grow();
-    const std::size_t mask = m_slots.size() - 1;
-    const quint32 h = quint32(hashOf(text));
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-        const std::uint64_t slot = m_slots[i];
-        if (slot == 0) {
-            m_list.append(text);
-            m_slots[i] = std::uint64_t(h) << 32 | quint32(m_list.size());
-            return true;
+void TextList::removeRepeats() {
+    const qsizetype n = size();
+    if (n < 2)
+        return;
+    // Each text's hash above its place, sorted: repeats then stand side by side, the first first. The
+    // keys are first dealt by their top bits into buckets of a few each and each bucket sorted, so that
+    // no step reaches all over a table as a lookup per text would.
+    std::vector<std::uint64_t> keys(static_cast<std::size_t>(n)), sorted(keys.size());
+    for (qsizetype i = 0; i < n; ++i)
+        keys[std::size_t(i)] = hashOf(at(i)) << 32 | std::uint64_t(i);
+    const int bits = std::clamp(int(std::bit_width(std::uint64_t(n) / 8)), 1, 16);
+    std::vector<std::uint32_t> starts((std::size_t(1) << bits) + 1, 0);
+    for (const std::uint64_t k : keys)
+        ++starts[(k >> (64 - bits)) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b)
+        starts[b] += starts[b - 1];
+    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+    for (const std::uint64_t k : keys)
+        sorted[next[k >> (64 - bits)]++] = k;
+    for (std::size_t b = 0; b + 1 < starts.size(); ++b)
+        std::sort(sorted.begin() + starts[b], sorted.begin() + starts[b + 1]);
+    // Of texts with one hash, each that equals an earlier one goes; texts that only share the hash stay.
+    std::vector<bool> gone(keys.size(), false);
+    bool any = false;
+    for (std::size_t from = 0; from < sorted.size();) {
+        std::size_t to = from + 1;
+        while (to < sorted.size() && sorted[to] >> 32 == sorted[from] >> 32)
+            ++to;
+        for (std::size_t j = from + 1; j < to; ++j) {
+            const qsizetype later = qsizetype(quint32(sorted[j]));
+            for (std::size_t i = from; i < j && !gone[std::size_t(later)]; ++i) {
+                const qsizetype earlier = qsizetype(quint32(sorted[i]));
+                if (!gone[std::size_t(earlier)] && same(at(earlier), at(later)))
+                    gone[std::size_t(later)] = any = true;
+            }
         }
-        if (quint32(slot >> 32) == h && same(m_list.at(quint32(slot) - 1), text))
-            return false;
+        from = to;
     }
-}
-
-void TextsOnce::grow() {
-    std::size_t size = 64;
-    while (size < std::size_t(m_list.size() + 1) * 2)
-        size *= 2;
-    std::vector<std::uint64_t> table(size, 0);
-    const std::size_t mask = size - 1;
-    const auto place = [&table, mask](std::uint64_t slot) {
-        std::size_t i = std::size_t(slot >> 32) & mask;
-        while (table[i] != 0)
-            i = (i + 1) & mask;
-        table[i] = slot;
-    };
-    if (m_slots.empty()) {
-        // The texts the list held before are indexed as they stand (a repeat among them stays).
-        for (qsizetype k = 0; k < m_list.size(); ++k)
-            place(std::uint64_t(quint32(hashOf(m_list.at(k)))) << 32 | quint32(k + 1));
-    } else {
-        for (const std::uint64_t slot : m_slots)
-            if (slot != 0)
-                place(slot);
-    }
-    m_slots = std::move(table);
+    if (!any)
+        return;
+    TextList kept;
+    kept.reserve(n, m_chars.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (!gone[std::size_t(i)])
+            kept.append(at(i));
+    *this = std::move(kept);
 }
 
 void TextListModel::setTexts(const TextList& texts) {

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <cstdint>
-#include <vector>
 
 namespace ui {
 
@@ -22,10 +20,16 @@ class TextList {
     bool isEmpty() const { return m_ends.isEmpty(); }
     QStringView at(qsizetype i) const;
     void append(QStringView text);
+    // Room for `texts` texts more of `chars` characters in all, so that a list read whole is placed
+    // once instead of moved as it grows.
+    void reserve(qsizetype texts, qsizetype chars);
     void insert(qsizetype i, QStringView text);
     void replace(qsizetype i, QStringView text);
     void remove(qsizetype i, qsizetype n);
     QStringList toStringList() const;
+    // Leaves each text once as the database compares text, the same characters with ASCII letter
+    // case aside (COLLATE NOCASE): the first of them stays where it stood, the later ones go.
+    void removeRepeats();
     // The first text that begins with `start` (see beginsWith), or -1.
     qsizetype firstBeginningWith(QStringView start) const;
 
@@ -37,22 +41,6 @@ class TextList {
 
 // Whether `text` begins with `start`, ASCII letter case aside, as the database compares names.
 bool beginsWith(QStringView text, QStringView start);
-
-// Appends texts to a list each once as the database compares text, the same characters with ASCII
-// letter case aside (COLLATE NOCASE), the first of them as it came. No text of its own is kept: the
-// table holds where each entry stands in the list.
-class TextsOnce {
-  public:
-    explicit TextsOnce(TextList& list);
-    // False (and nothing appended) when the list holds the text already.
-    bool append(QStringView text);
-
-  private:
-    void grow();
-    TextList& m_list;
-    // 0: empty; else the text's hash in the high half and 1 + its entry in the list in the low half.
-    std::vector<std::uint64_t> m_slots;
-};
 
 // A list model over a TextList: what an entry list shows when it may hold very many entries. Entries
 // can be added, changed and removed as in any list model (a save adds its new name to the list).

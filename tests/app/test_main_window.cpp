@@ -218,6 +218,8 @@ TEST(MainWindow, CalculatorAndManual) {
     EXPECT_TRUE(t.shell.started.isEmpty());
     ASSERT_EQ(t.msgs.shown.size(), 1); // none installed: the user is told
     EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("没有找到计算器程序。"));
+    const QStringList calculators = t.shell.lookedFor;
+    ASSERT_FALSE(calculators.isEmpty());
     t.msgs.clear();
     t.shell.available = {QStringLiteral("calc.exe"), QStringLiteral("kcalc")};
     m.findChild<QAction*>(QStringLiteral("MENU_Cal"))->trigger();
@@ -227,13 +229,25 @@ TEST(MainWindow, CalculatorAndManual) {
     EXPECT_EQ(t.shell.started.last(), QStringLiteral("calc.exe"));
     EXPECT_TRUE(t.msgs.shown.isEmpty());
 
-    // The manual ships with the program and opens through the desktop; it tells what the calculator
-    // entry says where none is installed.
+    // The manual ships with the program and opens through the desktop. Its calculator row names every
+    // program looked for, in the order they are tried, and what is said where none is installed.
     ASSERT_TRUE(QFile::exists(userManualPath())) << userManualPath().toStdString();
     QFile manual(userManualPath());
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(manual.readAll()).contains(QStringLiteral("没有找到计算器程序。")));
+    const QString text = QString::fromUtf8(manual.readAll());
     manual.close();
+    const qsizetype rowStart = text.indexOf(QStringLiteral("<td>计算器</td>"));
+    ASSERT_GE(rowStart, 0);
+    const QString row = text.mid(rowStart, text.indexOf(QStringLiteral("</tr>"), rowStart) - rowStart);
+    EXPECT_TRUE(row.contains(QStringLiteral("没有找到计算器程序。")));
+    qsizetype after = 0;
+    for (const QString& program : calculators) {
+        const qsizetype at = row.indexOf(program, after);
+        EXPECT_GE(at, after) << program.toStdString()
+                             << " is not named, or not in its turn: " << row.toStdString();
+        if (at >= 0)
+            after = at + program.size();
+    }
     m.findChild<QAction*>(QStringLiteral("MENU_HelpT"))->trigger();
     m.toolbarButtonClick(QStringLiteral("Help"));
     EXPECT_EQ(t.shell.opened, (QStringList{userManualPath(), userManualPath()}));

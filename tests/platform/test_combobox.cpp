@@ -93,27 +93,33 @@ TEST(ComboBox, ATypedTextIsWhatWasTypedAndItsChangeReportsIt) {
 // adds an entry, a load clears the list, a pick shows its entry).
 TEST(ComboBox, AListHeldAsOneTextKeepsEachEntryOnceAndTakesEdits) {
     ui::TextList names;
-    ui::TextsOnce once(names);
     const struct {
         const char* text;
-        bool taken;
+        bool kept;
     } typed[] = {{"abc", true},  {"乙", true},   {"ABC", false}, {" abc", true}, {"abc ", true},
                  {"Abc", false}, {"ÄBC", true},  {"äbc", true},  {"乙", false},  {"", true},
                  {"甲", true},   {"abcd", true}, {"ABCD", false}};
-    for (const auto& t : typed)
-        EXPECT_EQ(once.append(QString::fromUtf8(t.text)), t.taken) << t.text;
-    // Far more entries than the table starts with: every repeat is still found.
+    QStringList once;
+    for (const auto& t : typed) {
+        names.append(QString::fromUtf8(t.text));
+        if (t.kept)
+            once << QString::fromUtf8(t.text);
+    }
+    names.removeRepeats();
+    // Many entries, each repeated far from its first: every repeat is still found, and a list without
+    // repeats stays as it is.
     ui::TextList many;
-    ui::TextsOnce manyOnce(many);
-    int taken = 0;
     for (int i = 0; i < 5000; ++i)
-        taken += manyOnce.append(QStringLiteral("unit%1").arg(i));
-    for (int i = 0; i < 5000; ++i)
-        taken += manyOnce.append(QStringLiteral("UNIT%1").arg(i));
-    EXPECT_EQ(taken, 5000);
-    EXPECT_EQ(many.at(4999), QStringLiteral("unit4999"));
+        many.append(QStringLiteral("unit%1").arg(i));
+    const QStringList distinct = many.toStringList();
+    many.removeRepeats();
+    EXPECT_EQ(many.toStringList(), distinct);
+    for (int i = 4999; i >= 0; --i)
+        many.append(QStringLiteral("UNIT%1").arg(i));
+    many.removeRepeats();
+    EXPECT_EQ(many.toStringList(), distinct);
     const QStringList kept = names.toStringList();
-    EXPECT_EQ(kept, QString::fromUtf8("abc|乙| abc|abc |ÄBC|äbc||甲|abcd").split(u'|'));
+    EXPECT_EQ(kept, once);
 
     QWidget window;
     auto* box = new ui::ComboBox(&window);

@@ -95,7 +95,7 @@ bool isDigit(char16_t c) {
 } // namespace
 
 void DecimalSum::add(QStringView amountText) {
-    addSigned(Utf16Text{amountText}, false);
+    addSigned(Utf16Text{amountText});
 }
 
 void DecimalSum::add(QByteArrayView utf8) {
@@ -108,14 +108,10 @@ void DecimalSum::add(QByteArrayView utf8) {
         add(QString::fromUtf8(utf8));
         return;
     }
-    addSigned(t, false);
+    addSigned(t);
 }
 
-void DecimalSum::subtract(QStringView amountText) {
-    addSigned(Utf16Text{amountText}, true);
-}
-
-template <class Text> void DecimalSum::addSigned(const Text& t, bool opposite) {
+template <class Text> void DecimalSum::addSigned(const Text& t) {
     qsizetype i = 0;
     const qsizetype n = t.size();
     while (i < n && t.blank(i))
@@ -166,7 +162,7 @@ template <class Text> void DecimalSum::addSigned(const Text& t, bool opposite) {
         qint64& sum = m_small[size_t(decimals)];
         if (sum > SmallLimit || sum < -SmallLimit)
             addSmall(decimals);
-        sum += negative != opposite ? -whole : whole;
+        sum += negative ? -whole : whole;
         return;
     }
     std::reverse(v.begin(), v.end()); // least significant first
@@ -180,7 +176,7 @@ template <class Text> void DecimalSum::addSigned(const Text& t, bool opposite) {
     rescale(decimals);
     if (decimals < m_scale)
         v.insert(v.begin(), size_t(m_scale - decimals), 0);
-    addTo(negative != opposite ? m_minus : m_plus, v);
+    addTo(negative ? m_minus : m_plus, v);
 }
 
 void DecimalSum::addSmall(int decimals) {

@@ -16,8 +16,6 @@ class DecimalSum {
     void add(QStringView amountText);
     // The same for the stored UTF-8 bytes of an amount text.
     void add(QByteArrayView utf8);
-    // Takes back an amount added before (a record that leaves the result).
-    void subtract(QStringView amountText);
     bool isZero() const;
     // The sum rounded half to even to two decimals: at least one digit before the point, exactly
     // two after it, no grouping, a minus sign when negative ("0.00" for zero).
@@ -25,7 +23,7 @@ class DecimalSum {
 
   private:
     using Digits = std::vector<unsigned char>; // least significant first
-    template <class Text> void addSigned(const Text& amountText, bool opposite);
+    template <class Text> void addSigned(const Text& amountText);
     void rescale(int scale);
     static void addTo(Digits& acc, const Digits& v);
     // Moves the sums of the small amounts (of those with the given decimals) into the digit sums.

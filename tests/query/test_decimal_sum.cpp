@@ -48,27 +48,12 @@ TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
     for (int i = 0; i < 20000; ++i)
         large.add(u"999999999999.999");
     large.add(u"12345678901234567890.5");
-    large.subtract(u"0.001");
+    large.add(u"-0.001");
     EXPECT_EQ(large.toText(), "12365678901234567870.50");
     for (int i = 0; i < 20000; ++i)
-        large.subtract(u"999999999999.999");
-    large.subtract(u"12345678901234567890.499");
+        large.add(u"-999999999999.999");
+    large.add(u"-12345678901234567890.499");
     EXPECT_TRUE(large.isZero());
-}
-
-TEST(DecimalSum, TakesBackWhatItAdded) {
-    DecimalSum s;
-    for (const char* t : {"10", "20.5", "abc", "-3.25", "1e2"})
-        s.add(QString::fromUtf8(t));
-    EXPECT_EQ(s.toText(), "127.25");
-    s.subtract(u"20.5");
-    s.subtract(u"abc");
-    s.subtract(u"-3.25");
-    EXPECT_EQ(s.toText(), "110.00");
-    s.subtract(u"1e2");
-    s.subtract(u"10");
-    EXPECT_TRUE(s.isZero());
-    EXPECT_EQ(s.toText(), "0.00");
 }
 
 TEST(ReadNumber, TheWholeTextIsANumber) {

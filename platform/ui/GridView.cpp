@@ -1,12 +1,18 @@
 #include "platform/ui/GridView.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
+#include <cmath>
 
 namespace ui {
 
@@ -65,11 +71,58 @@ class FixedColumn : public QWidget {
     GridView* m_grid;
 };
 
+// The grid's upright scroll bar as the application's style draws it, drawn a band of lines at a time into
+// a picture of the band that is then copied in place. Qt's raster engine hands a fill of a hundred lines
+// or more to its thread pool and waits for it, which for a bar a few pixels wide costs several times what
+// the fill does, and far more on a busy machine; a band has fewer lines. The bar covers every pixel it
+// stands on, so the copy shows what drawing it in place would.
+class BandedScrollBar : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    static constexpr int Band = 64;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* widget) const override {
+        const QRect r = option->rect;
+        const qreal ratio = p->device()->devicePixelRatio();
+        if (control != CC_ScrollBar || r.height() <= Band || !p->transform().isIdentity() ||
+            p->opacity() != 1 || ratio != std::floor(ratio))
+            return QProxyStyle::drawComplexControl(control, option, p, widget);
+        QImage band(QSize(r.width(), Band) * int(ratio), QImage::Format_ARGB32_Premultiplied);
+        band.setDevicePixelRatio(ratio);
+        for (int top = r.top(); top <= r.bottom(); top += Band) {
+            {
+                QPainter b(&band);
+                b.setRenderHints(p->renderHints());
+                b.setFont(p->font());
+                b.setPen(p->pen());
+                b.setBrush(p->brush());
+                b.translate(-r.left(), -top);
+                QProxyStyle::drawComplexControl(control, option, &b, widget);
+            }
+            const int rows = std::min(Band, r.bottom() + 1 - top);
+            p->drawImage(QRectF(r.left(), top, r.width(), rows), band,
+                         QRectF(0, 0, r.width() * ratio, rows * ratio));
+        }
+    }
+};
+
+// One for every grid, over a style of the application's kind.
+QStyle* bandedScrollBar() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new BandedScrollBar(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
+
 } // namespace
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     // Tab goes on to the window's next control, as its tab order has it; the arrow keys move in the grid.
     setTabKeyNavigation(false);
+    verticalScrollBar()->setStyle(bandedScrollBar());
 }
 
 void GridView::setFixedFirstColumn(bool fixed) {

@@ -569,11 +569,11 @@ TEST_F(ChequeFilters, TheFirstColumnIsFixed) {
     EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国建设银行  这条记录？"});
 }
 
-// The grid draws its cells as the style draws an item, pixel for pixel, though it lays out a text once
-// for every page that shows it again: texts that fit and texts it cuts short, Chinese and Latin, empty
-// cells, the chosen row, the cell with the focus, the rows and columns scrolled, the window in front or
-// behind another.
-TEST_F(QueryFixture, GridCellsLookAsTheStyleDrawsThem) {
+// The grid looks as the style draws its cells and its scroll bar, pixel for pixel, though it lays out a
+// text once for every page that shows it again and draws the bar a band at a time: texts that fit and
+// texts it cuts short, Chinese and Latin, empty cells, the chosen row, the cell with the focus, the rows
+// and columns scrolled, the window in front or behind another.
+TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     const QString texts[] = {QStringLiteral("中国工商银行股份有限公司北京分行营业部"),
                              QStringLiteral("6222000000001517"),
                              QStringLiteral("Acme Trading Co"),
@@ -596,6 +596,8 @@ TEST_F(QueryFixture, GridCellsLookAsTheStyleDrawsThem) {
     QAbstractItemDelegate* own = view->itemDelegate();
     ASSERT_TRUE(qobject_cast<ui::PlainTextCells*>(own));
     QScrollBar* bar = view->verticalScrollBar();
+    QStyle* banded = bar->style();
+    ASSERT_NE(banded, QApplication::style());
     QStyledItemDelegate styled;
     const auto shot = [view] {
         QApplication::processEvents();
@@ -605,8 +607,10 @@ TEST_F(QueryFixture, GridCellsLookAsTheStyleDrawsThem) {
         SCOPED_TRACE(state);
         const QImage first = shot(), again = shot();
         view->setItemDelegate(&styled);
+        bar->setStyle(nullptr);
         const QImage byStyle = shot();
         view->setItemDelegate(own);
+        bar->setStyle(banded);
         EXPECT_EQ(first, byStyle);
         EXPECT_EQ(again, byStyle);
     };

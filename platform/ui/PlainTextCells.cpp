@@ -2,9 +2,14 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
+#include <QTableView>
 #include <QTextOption>
+#include <climits>
+#include <cmath>
 
 namespace ui {
 
@@ -56,8 +61,9 @@ void layOutLines(QTextLayout& layout, int width, int room = -1, int* last = null
 } // namespace
 
 PlainTextCells::PlainTextCells(QObject* parent) : QStyledItemDelegate(parent) {
-    // The texts of some ten pages of a grid.
+    // The texts of some ten pages of a grid, and the pictures of some five (in bytes).
     m_laid.setMaxCost(1024);
+    m_pictures.setMaxCost(6 << 20);
 }
 
 // What the style shows of a text in the room, and where: the lines that fit, the last of them elided
@@ -110,6 +116,25 @@ const PlainTextCells::Laid* PlainTextCells::laidOut(const QStyleOptionViewItem& 
     return laid;
 }
 
+// The cell drawn as the style draws an item: its ground (the selection's), then its text.
+void PlainTextCells::drawCell(QPainter* p, const QStyleOptionViewItem& o, QStyle* style) const {
+    p->save();
+    p->setClipRect(o.rect, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+    style->proxy()->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, o.widget);
+    if (!o.text.isEmpty()) {
+        QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(o.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        p->setPen(o.palette.color(group, o.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                          : QPalette::Text));
+        const int margin = style->proxy()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+        const QRect room = o.rect.adjusted(margin, 0, -margin, 0);
+        const Laid* laid = laidOut(o, room);
+        laid->layout.draw(p, QPointF(room.topLeft()) + laid->offset);
+    }
+    p->restore();
+}
+
 void PlainTextCells::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem o = option;
     initStyleOption(&o, index);
@@ -123,21 +148,50 @@ void PlainTextCells::paint(QPainter* p, const QStyleOptionViewItem& option, cons
     if (!plain)
         return style->drawControl(QStyle::CE_ItemViewItem, &o, p, widget);
 
-    p->save();
-    p->setClipRect(o.rect, p->hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
-    style->proxy()->drawPrimitive(QStyle::PE_PanelItemViewItem, &o, p, widget);
-    if (!o.text.isEmpty()) {
-        QPalette::ColorGroup group = o.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (group == QPalette::Normal && !(o.state & QStyle::State_Active))
-            group = QPalette::Inactive;
-        p->setPen(o.palette.color(group, o.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                          : QPalette::Text));
-        const int margin = style->proxy()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-        const QRect room = o.rect.adjusted(margin, 0, -margin, 0);
-        const Laid* laid = laidOut(o, room);
-        laid->layout.draw(p, QPointF(room.topLeft()) + laid->offset);
+    // A cell drawn before, in the same size, colours and state, is copied from the picture kept of it. A
+    // table's cell stands on the rows' plain ground and the row panel the table draws first; drawn onto
+    // those in a picture of the target's own format, at a whole pixel, the cell holds exactly the pixels
+    // drawing it in place would give.
+    const auto* table = qobject_cast<const QTableView*>(widget);
+    const QWidget* rows = table ? table->viewport() : nullptr;
+    const QPaintEngine* engine = p->paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    const QTransform& t = p->deviceTransform();
+    const QBrush ground = rows ? rows->palette().brush(rows->backgroundRole()) : QBrush();
+    if (!rows || p->device() != rows || !rows->autoFillBackground() || ground.style() != Qt::SolidPattern ||
+        !target || target->devType() != QInternal::Image || t.type() > QTransform::TxTranslate ||
+        t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) || p->opacity() != 1)
+        return drawCell(p, o, style);
+    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const PictureKey key{o.text,
+                         o.font,
+                         o.rect.size(),
+                         int(o.displayAlignment) | (int(o.textElideMode) << 16) | (int(o.direction) << 20) |
+                             (o.features & F::WrapText ? 1 << 24 : 0) |
+                             (o.features & F::Alternate ? 1 << 25 : 0),
+                         int(o.state),
+                         o.palette.cacheKey(),
+                         int(o.palette.currentColorGroup()),
+                         ground.color().rgba(),
+                         int(format)};
+    const QImage* picture = m_pictures.object(key);
+    if (!picture) {
+        auto* drawn = new QImage(o.rect.size(), format);
+        drawn->fill(ground.color());
+        {
+            QPainter cell(drawn);
+            cell.setRenderHints(p->renderHints());
+            cell.setFont(p->font());
+            cell.translate(-o.rect.topLeft());
+            style->drawPrimitive(QStyle::PE_PanelItemViewRow, &option, &cell, table);
+            drawCell(&cell, o, style);
+        }
+        const auto bytes = drawn->sizeInBytes();
+        if (!m_pictures.insert(key, drawn, bytes > INT_MAX ? INT_MAX : int(bytes)))
+            return drawCell(p, o, style);
+        picture = m_pictures.object(key);
     }
-    p->restore();
+    p->drawImage(o.rect.topLeft(), *picture);
 }
 
 } // namespace ui

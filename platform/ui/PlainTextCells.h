@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QFont>
+#include <QImage>
 #include <QPointF>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
@@ -12,8 +13,9 @@ namespace ui {
 // that breaks a line by itself) as the style draws an item, pixel for pixel, but with the text laid out
 // once: a text drawn again in a cell of the same size, font and alignment is not wrapped, shaped and
 // elided anew, and no cell goes through the style's whole item path, which measures and shapes its text
-// several times over. Any other cell (the one with the focus, one being edited, a text with line breaks
-// of its own) is drawn by the style as before.
+// several times over. A table's cell drawn once is kept as a picture, copied where the same cell shows
+// again. Any other cell (the one with the focus, one being edited, a text with line breaks of its own) is
+// drawn by the style as before.
 class PlainTextCells : public QStyledItemDelegate {
     Q_OBJECT
   public:
@@ -31,6 +33,7 @@ class PlainTextCells : public QStyledItemDelegate {
         QPointF offset;
     };
     const Laid* laidOut(const QStyleOptionViewItem& option, const QRect& room) const;
+    void drawCell(QPainter* painter, const QStyleOptionViewItem& option, QStyle* style) const;
 
     struct Key {
         QString text;
@@ -43,6 +46,24 @@ class PlainTextCells : public QStyledItemDelegate {
         }
     };
     mutable QCache<Key, Laid> m_laid;
+
+    // A cell as it was drawn, on the view's ground, for everything its pixels depend on.
+    struct PictureKey {
+        QString text;
+        QFont font;
+        QSize size;
+        int how, state;
+        qint64 palette;
+        int group;
+        QRgb ground;
+        int format;
+        bool operator==(const PictureKey&) const = default;
+        friend size_t qHash(const PictureKey& k, size_t seed = 0) {
+            return qHashMulti(seed, k.text, k.font, k.size.width(), k.size.height(), k.how, k.state,
+                              k.palette, k.group, k.ground, k.format);
+        }
+    };
+    mutable QCache<PictureKey, QImage> m_pictures;
 };
 
 } // namespace ui

@@ -599,20 +599,30 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     QStyle* banded = bar->style();
     ASSERT_NE(banded, QApplication::style());
     QStyledItemDelegate styled;
-    const auto shot = [view] {
+    // The grid drawn into a picture of each format a screen gives windows, and as a grab takes it.
+    const auto shots = [view] {
         QApplication::processEvents();
-        return view->grab().toImage();
+        QList<QImage> taken{view->grab().toImage()};
+        for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage drawn(view->size(), f);
+            view->render(&drawn);
+            taken << drawn;
+        }
+        return taken;
     };
     const auto compare = [&](const char* state) {
         SCOPED_TRACE(state);
-        const QImage first = shot(), again = shot();
+        const QList<QImage> first = shots(), again = shots();
         view->setItemDelegate(&styled);
         bar->setStyle(nullptr);
-        const QImage byStyle = shot();
+        const QList<QImage> byStyle = shots();
         view->setItemDelegate(own);
         bar->setStyle(banded);
-        EXPECT_EQ(first, byStyle);
-        EXPECT_EQ(again, byStyle);
+        for (qsizetype i = 0; i < byStyle.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(first[i], byStyle[i]);
+            EXPECT_EQ(again[i], byStyle[i]);
+        }
     };
     compare("listed");
     clickRow(3, 2);

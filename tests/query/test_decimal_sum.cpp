@@ -70,6 +70,28 @@ TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
     EXPECT_TRUE(large.isZero());
 }
 
+// The stored bytes of an amount are read as its characters are: for texts of every shape (digits, points,
+// signs, exponents, blanks, letters and the characters either side of the digits anywhere, long and
+// short), alone and added up.
+TEST(DecimalSum, StoredBytesCountAsTheTextDoes) {
+    const char alphabet[] = "0123456789000999.-+eE x/:";
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    DecimalSum texts, bytes;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray t;
+        for (int n = int(next() >> 27); n > 0; --n)
+            t += alphabet[(next() >> 24) % (sizeof alphabet - 1)];
+        DecimalSum one, oneStored;
+        one.add(QString::fromLatin1(t));
+        oneStored.add(QByteArrayView(t));
+        ASSERT_EQ(one.toText(), oneStored.toText()) << t.constData();
+        texts.add(QString::fromLatin1(t));
+        bytes.add(QByteArrayView(t));
+    }
+    EXPECT_EQ(texts.toText(), bytes.toText());
+}
+
 TEST(ReadNumber, TheWholeTextIsANumber) {
     struct Case {
         const char* text;

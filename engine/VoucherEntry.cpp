@@ -226,17 +226,14 @@ namespace {
 // none, and `*read` false, when the query fails. Reading in row order and leaving out repeats here cost
 // a hundred thousand payees less than half of what grouping them in SQL and ordering the groups by
 // their first row did.
-// `expected`: about how many values the query gives, so that the list is sized once instead of moved
-// as it grows; more or fewer are read all the same.
 ui::TextList columnValues(const QString& column, const QString& sql, const QVariantList& params,
-                          bool once = false, bool* read = nullptr, qsizetype expected = 0) {
+                          bool once = false, bool* read = nullptr) {
     ui::TextList values;
     if (read)
         *read = false;
     auto rows = openCursor(sql, params);
     if (!rows)
         return values;
-    values.reserve(expected, 0);
     const int c = rows->columnIndex(column);
     while (c >= 0 && rows->next()) {
         const QString value = ui::showableText(rows->text(c));
@@ -282,15 +279,8 @@ ui::TextList tableColumn(const QString& table, const QString& column, Listing li
     const QString sql = listing == Listing::OnceOftenRepeated
                             ? QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY min(rowid)").arg(c, t)
                             : QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(c, t);
-    // A list of about a value a row is sized by the table's rows, which SQLite counts from the pages
-    // of its smallest index. Rows another copy adds before the read are read all the same.
-    qsizetype rows = 0;
-    if (listing != Listing::OnceOftenRepeated && conn && conn->isOpen())
-        if (auto count = conn->cursor(QStringLiteral("SELECT count(*) FROM %1").arg(t), {}, nullptr);
-            count && count->next())
-            rows = qsizetype(count->integer(0));
     bool read = false;
-    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read, rows);
+    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read);
     if (read)
         keptColumns().keep(key, mark, values);
     return values;

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -118,6 +119,21 @@ void FrmEnter::login() {
 
 void FrmEnter::cancel() {
     close();
+}
+
+// The buttons are pictures no key reaches: Enter in either box logs in, Esc cancels. The boxes leave
+// both keys to the window.
+void FrmEnter::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        login();
+        return;
+    }
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FrmEnter::closeEvent(QCloseEvent* e) {

@@ -38,7 +38,8 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     connect(Combo1, &ui::ComboBox::changed, this, &FrmPrint::comboChange);
     connect(Combo1, &ui::ComboBox::chosen, this, &FrmPrint::comboClick);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    ui::withoutDefaultButtons(this);
+    // Every change has taken effect when it was made, so Esc closes the window as its close box does.
+    ui::withoutDefaultButtons(this, ui::Escape::Closes);
     load();
 }
 

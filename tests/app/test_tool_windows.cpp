@@ -11,6 +11,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -113,33 +114,53 @@ TEST(PrintChoice, APickAsksFirst) {
     EXPECT_EQ(entries(again.findChild<ui::ComboBox*>(QStringLiteral("Combo1"))).first(), QStringLiteral("B"));
 }
 
-// As every window of the program, the printer choice has no default or cancel button: Enter and Esc,
-// wherever pressed, press nothing, ask nothing and leave the window open with the name in use.
-TEST(PrintChoice, EnterAndEscPressNothing) {
+// The printer choice has no default button: Enter, wherever pressed, presses nothing, asks nothing and
+// leaves the window open with the name in use. Esc, from the box or the button, closes it as its close
+// box does, keeping the name the box took (the list's Esc only folds the list up).
+TEST(PrintChoice, EnterPressesNothingAndEscClosesKeepingTheName) {
     PrintChoice t;
-    pub().PrinterName = QStringLiteral("A");
-    FrmPrint w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-    EXPECT_FALSE(ok->autoDefault() || ok->isDefault());
-    auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
-    combo->lineEdit()->setFocus();
-    for (const QString& typed : {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("Ghost")}) {
-        SCOPED_TRACE(typed.toStdString());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), typed);
-        for (QWidget* target : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo),
-                                static_cast<QWidget*>(ok)}) {
+    for (const char* from : {"Combo1", "Command1", "list"}) {
+        SCOPED_TRACE(from);
+        pub().PrinterName = QStringLiteral("A");
+        FrmPrint w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command1"));
+        EXPECT_FALSE(ok->autoDefault() || ok->isDefault());
+        auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+        combo->lineEdit()->setFocus();
+        for (const QString& typed : {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("Ghost")}) {
+            SCOPED_TRACE(typed.toStdString());
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            for (QWidget* target : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo),
+                                    static_cast<QWidget*>(ok)}) {
+                target->setFocus();
+                QTest::keyClick(target, Qt::Key_Return);
+                QTest::keyClick(target, Qt::Key_Enter);
+            }
+            EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(pub().PrinterName, typed);
+        }
+        if (QLatin1String(from) == QLatin1String("list")) {
+            combo->lineEdit()->setFocus();
+            combo->showPopup();
+            ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+            EXPECT_TRUE(w.isVisible());
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+        } else {
+            QWidget* target = QLatin1String(from) == QLatin1String("Combo1")
+                                  ? static_cast<QWidget*>(combo->lineEdit())
+                                  : static_cast<QWidget*>(ok);
             target->setFocus();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
             QTest::keyClick(target, Qt::Key_Escape);
         }
+        EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.result(), 0);
-        EXPECT_EQ(pub().PrinterName, typed);
+        EXPECT_EQ(pub().PrinterName, QStringLiteral("Ghost"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/Pictures.h"
 #include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -28,9 +29,8 @@ int wholeTwips(double pixels) {
 FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmEnter"));
     setWindowTitle(ProgramTitle);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // 135 twips wider than its design, as its hint below is: the hint shows whole in its size.
-    setFixedSize(tw(6195), tw(3135));
+    ui::fixWindowSize(this, 6195, 3135);
 
     Txt_User = new QLineEdit(QStringLiteral("admin"), this);
     Txt_User->setObjectName(QStringLiteral("Txt_User"));

@@ -5,6 +5,7 @@
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -15,8 +16,7 @@
 FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_print"));
     setWindowTitle(QStringLiteral("选择打印机"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(7005), tw(4005));
+    ui::fixWindowSize(this, 7005, 4005);
 
     Label1 = new QLabel(QStringLiteral("当前打印机名称："), this);
     Label1->setObjectName(QStringLiteral("Label1"));

@@ -1,8 +1,10 @@
 #include "app/ContactInfo.h"
 #include "app/FrmCalender.h"
 #include "app/FrmContact.h"
+#include "app/FrmEnter.h"
 #include "app/FrmPrint.h"
 #include "app/LunarCalendar.h"
+#include "app/WindowRegistry.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/ComboBox.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -257,4 +260,38 @@ TEST(ContactWindow, ShowsTheContactsAndOpensTheWebPage) {
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
     EXPECT_EQ(shell.opened, (QStringList{c.web, c.web}));
     EXPECT_TRUE(w.isVisible());
+}
+
+// Every window is laid out in twips at one size: the login and every window the program opens (voucher
+// windows, tool windows, editors, the query) is of fixed size and offers neither a maximise nor a
+// minimise button, only its title and close box.
+TEST(FixedWindows, NoneOffersAMaximiseButton) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+    const auto fixedWithoutMaximise = [](QWidget* w) {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_EQ(w->size(), w->minimumSize());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint); // so that no platform adds its default buttons
+        EXPECT_TRUE((f & Qt::WindowTitleHint) && (f & Qt::WindowCloseButtonHint));
+    };
+    {
+        SCOPED_TRACE("frmEnter");
+        FrmEnter login;
+        fixedWithoutMaximise(&login);
+    }
+    int windows = 0;
+    for (const QString& name : registeredWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        pub().CurrentBank = treeBankOf(name);
+        const std::unique_ptr<QDialog> w(createWindow(name));
+        if (!w) // a window that first asks for the cashier's password (the users' editor, as its list)
+            continue;
+        fixedWithoutMaximise(w.get());
+        ++windows;
+    }
+    EXPECT_GT(windows, 50);
 }

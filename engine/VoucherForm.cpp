@@ -11,6 +11,7 @@
 #include "engine/VoucherRecords.h"
 #include "engine/WidenedBoxes.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -28,7 +29,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     setWindowTitle(m_design.caption);
     setModal(true);
     if (m_design.clientWidth > 0)
-        setFixedSize(tw(m_design.clientWidth), tw(m_design.clientHeight));
+        ui::fixWindowSize(this, m_design.clientWidth, m_design.clientHeight);
 
     m_controls = std::make_unique<VoucherControls>(m_design, this);
     m_row = std::make_unique<LayoutRow>(m_design, *m_controls);

@@ -9,6 +9,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -128,9 +129,7 @@ void FrmQuery::done(int result) {
 void FrmQuery::build() {
     setObjectName(QStringLiteral("FrmQuery"));
     setWindowTitle(QStringLiteral("查询统计"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(tw(12090), tw(8610));
+    ui::fixWindowSize(this, 12090, 8610);
 
     Frame_Operation = new QGroupBox(QStringLiteral("统计查询操作"), this);
     Frame_Operation->setObjectName(QStringLiteral("Frame_Operation"));

@@ -31,4 +31,8 @@ class QtPrinterSystem : public PrinterSystem {
     int m_pdfDpi = 600;
 };
 
+// What the cashier is told of a job the spooler refused, from its IPP status and its own text: a spool
+// without room in plain words, any other refusal with the spooler's text.
+QString refusedJobReason(int status, const QString& spoolerText);
+
 } // namespace print

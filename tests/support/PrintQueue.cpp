@@ -37,6 +37,25 @@ QString waitForJob(const QString& dir, const QStringList& before, const QString&
     return {};
 }
 
+// Whether the queues are installed, their job folder is there and the job documents can be read.
+bool queuesReady(const QStringList& queues, const QString& dir, QString* why) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        *why = QStringLiteral("pdftotext is not installed");
+        return false;
+    }
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    for (const QString& q : queues)
+        if (!installed.contains(q)) {
+            *why = QStringLiteral("no CUPS queue %1 (scripts/printqueue.sh sets it up)").arg(q);
+            return false;
+        }
+    if (!QFileInfo(dir).isDir()) {
+        *why = QStringLiteral("no job folder %1").arg(dir);
+        return false;
+    }
+    return true;
+}
+
 // "/dir/job-12.pdf" -> "/dir/job-12.prn".
 QString sibling(const QString& document, const QString& suffix) {
     QString path = document;
@@ -47,19 +66,7 @@ QString sibling(const QString& document, const QString& suffix) {
 } // namespace
 
 bool KeptQueue::available(QString* why) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        *why = QStringLiteral("pdftotext is not installed");
-        return false;
-    }
-    if (!QPrinterInfo::availablePrinterNames().contains(name())) {
-        *why = QStringLiteral("no CUPS queue %1 (scripts/printqueue.sh sets it up)").arg(name());
-        return false;
-    }
-    if (!QFileInfo(jobsDir()).isDir()) {
-        *why = QStringLiteral("no job folder %1").arg(jobsDir());
-        return false;
-    }
-    return true;
+    return queuesReady({name()}, jobsDir(), why);
 }
 
 QStringList KeptQueue::jobFiles() {
@@ -71,21 +78,7 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
 }
 
 bool PrintedQueue::available(QString* why) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        *why = QStringLiteral("pdftotext is not installed");
-        return false;
-    }
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
-    for (const QString& q : {name(), fittingName()})
-        if (!installed.contains(q)) {
-            *why = QStringLiteral("no CUPS queue %1 (scripts/printqueue.sh sets it up)").arg(q);
-            return false;
-        }
-    if (!QFileInfo(jobsDir()).isDir()) {
-        *why = QStringLiteral("no job folder %1").arg(jobsDir());
-        return false;
-    }
-    return true;
+    return queuesReady({name(), fittingName()}, jobsDir(), why);
 }
 
 QStringList PrintedQueue::jobFiles() {

@@ -44,7 +44,7 @@ QRectF onSheet(const QRectF& ink, int dpi, int orientation) {
 }
 
 // What the LaserJet can print of the upright sheet, in millimetres.
-const QRectF kPrintable(6.35, 12.7, 210 - 2 * 6.35, kA4Height - 2 * 12.7);
+const QRectF kPrintable = QRectF(0, 0, 210, kA4Height).marginsRemoved(PrintedQueue::sheetMargins());
 
 struct Drawn {
     QString text;

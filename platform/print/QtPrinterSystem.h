@@ -5,7 +5,8 @@
 namespace print {
 
 // Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
-// Device coordinates start at the paper's top-left corner.
+// Device coordinates start at the top-left corner of the area the printer can print (the paper's corner
+// in a PDF file), and every job asks the queue to print the page at its size, never fitted to the paper.
 class QtPrinterSystem : public PrinterSystem {
   public:
     QStringList printerNames() override;

@@ -15,7 +15,8 @@
 #include <sqlite3.h>
 
 namespace {
-const QString kOffPaper = QStringLiteral("超出纸张");
+// The off-paper question, whether it names the paper, the printable area or both.
+const QString kOffPaper = QStringLiteral("打印出来会不完整");
 
 // Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
 int& offscreenUnlessChosen(int& argc) {

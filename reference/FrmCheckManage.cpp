@@ -5,6 +5,7 @@
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
 
@@ -14,6 +15,7 @@
 
 namespace {
 const QString kId = QStringLiteral("编号");
+const QString OrderMessage = QStringLiteral("顺序应是数据型数据且不能为空，请重输!");
 void say(const QString& text) {
     ui::inform(text, MessageTitle);
 }
@@ -30,6 +32,8 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
     Txt_Order =
         refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375, textLength::Number);
+    // A number box, as a voucher's count: what is no number is refused as it is typed or pasted.
+    ui::NumberBox::attach(Txt_Order, textLength::Number, OrderMessage, MessageTitle);
     Txt_Order->setText(QStringLiteral("0"));
     auto* save =
         refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);
@@ -112,9 +116,12 @@ void FrmCheckManage::pickRow(int r) {
 }
 
 void FrmCheckManage::checkOrder() {
-    if (refgrid::isNumber(Txt_Order->text()))
+    const QString text = Txt_Order->text();
+    if (refgrid::isNumber(text))
         return;
-    say(QStringLiteral("顺序应是数据型数据且不能为空，请重输!"));
+    // The box says itself what is no number; an order rubbed out is told here. Either goes back to 0.
+    if (text.isEmpty())
+        say(OrderMessage);
     Txt_Order->setFocus();
     Txt_Order->setText(QStringLiteral("0"));
 }

@@ -14,6 +14,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "reference/FrmAddUser.h"
@@ -1162,13 +1163,17 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             EXPECT_TRUE(area) << box.toStdString();
             if (!area)
                 continue;
-            // Enter starts a line in it; Tab still moves on to the next control.
+            // Enter starts a line in it; Tab still moves on to the next control. A number (a fee row's
+            // price or count) takes no line: the Enter is refused with the number's message.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
-            area->setPlainText(u"A"_s);
+            const bool number = dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(area));
+            area->setPlainText(number ? u"1"_s : u"A"_s);
             area->moveCursor(QTextCursor::End);
+            msgs.clear();
             QTest::keyClick(area, Qt::Key_Return);
-            QTest::keyClicks(area, u"B"_s);
-            EXPECT_EQ(w->textOf(box), u"A\nB"_s) << box.toStdString();
+            QTest::keyClicks(area, number ? u"2"_s : u"B"_s);
+            EXPECT_EQ(w->textOf(box), number ? u"12"_s : u"A\nB"_s) << box.toStdString();
+            EXPECT_EQ(msgs.shown.size(), number ? 1 : 0) << box.toStdString();
         }
         // Enter starts no line in any other box.
         if (a.onlyThese) {

@@ -279,13 +279,9 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        QSet<QString> oneItem = engine::partyBoxes(d);
-        // Every party side's name and account lists are among them.
-        for (const engine::PartySide& p : d.parties)
-            for (const QString& list : {p.nameList, p.accountList})
-                EXPECT_TRUE(list.isEmpty() || oneItem.contains(list)) << list.toStdString();
-        // So is every other line box but those that judge a paste in their own words (the amount, a count,
-        // a date part).
+        // The areas of a party's name or account, and every line box and list but those that judge a paste
+        // in their own words (the amount, a count, a date part).
+        QSet<QString> oneItem = engine::oneItemAreas(d);
         QSet<QString> ownWords{d.amount.typedBox, d.date.yearBox, d.date.monthBox, d.date.dayBox};
         for (const engine::NumberBox& n : d.numberBoxes)
             ownWords << n.box;

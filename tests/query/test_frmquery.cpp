@@ -328,22 +328,22 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     EXPECT_EQ(records(), "0");
     EXPECT_EQ(sum(), "0.00");
 
-    // Each edit of an amount box that leaves no number warns, emptying included.
+    // An amount bound is an amount box: a text that is no number is told and goes, as in a voucher's
+    // amount box, so no query filters by it; an emptied box is no bound.
     auto* lo = edit("txt_money1");
     for (const char* t : {"1", "1a", "", "12.5", "-"}) {
         msgs.clear();
         lo->setText(QString::fromUtf8(t));
-        const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5";
+        const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5" || QByteArray(t).isEmpty();
         EXPECT_EQ(msgs.texts(), number ? QStringList() : QStringList{"金额应是数据，请重输！"}) << t;
+        EXPECT_EQ(lo->text(), number ? QString::fromUtf8(t) : QString()) << t;
     }
-    // A query with such a box ticked warns and keeps the result shown.
     check("Chk_Operator")->setSet(false);
-    query();
     check("Chk_Money")->setSet(true);
     lo->setText("1a");
     msgs.clear();
     query();
-    EXPECT_EQ(msgs.texts(), QStringList{"金额应是数据，请重输！"});
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     EXPECT_EQ(records(), "1");
 }
 

@@ -1,6 +1,6 @@
 // What the reference editors' boxes take: the hostile texts typed and pasted into the user editor's
-// name and password come out as they can be shown and are stored so; every payee box takes what its
-// column holds, a payee's name or account only as one item; a name of 32,767 characters is refused.
+// name and password come out as they can be shown and are stored so, a paste only as one item; every payee
+// box takes what its column holds, only as one item; a name of 32,767 characters is refused.
 #include "ReferenceTestUtil.h"
 
 #include "app/Passwords.h"
@@ -21,14 +21,21 @@ TEST(ReferenceInput, TheUserEditorKeepsOnlyWhatCanBeShownAndStoresIt) {
     for (const HostileText& h : hostileTexts())
         for (QLineEdit* box : {name, psw}) {
             SCOPED_TRACE(std::string(h.what) + " in " + box->objectName().toStdString());
+            bool several = false;
+            ui::pastedItem(h.text, &several);
+            emptyByKeys(box);
+            msgs.clear();
             pasteOver(box, h.text);
-            EXPECT_EQ(box->text(), h.oneLine) << "pasted";
+            EXPECT_EQ(box->text(), several ? QString() : h.oneLine) << "pasted";
+            EXPECT_EQ(msgs.texts(),
+                      several ? QStringList{S("粘贴的内容不止一行或一格，没有粘贴。")} : QStringList{});
             emptyByKeys(box);
             typeKeys(box, h.text);
             EXPECT_EQ(box->text(), h.oneLine) << "typed";
         }
-    pasteOver(name, S("出纳") + QChar(0) + S("王") + QChar(0x1B) + S("\r\n"));
-    pasteOver(psw, S("pass") + QChar(7) + S("word\t"));
+    msgs.clear();
+    pasteOver(name, S("出纳") + QChar(7) + S("王") + QChar(0x1B) + S("\r\n"));
+    pasteOver(psw, S("pass") + QChar(7) + S("word\r\n"));
     press(&w, "Command1");
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否增加出纳王记录？"), S("数据保存成功！")}));
     EXPECT_TRUE(verifyPassword(S("password"),

@@ -337,8 +337,7 @@ void FrmQuery::billNameChanged(const QString& text) {
 bool FrmQuery::billNameGiven() {
     if (!Cmb_BillName->text().isEmpty())
         return true;
-    ui::inform(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle);
-    Cmb_BillName->setFocus();
+    ui::sayWhy(Cmb_BillName, QStringLiteral("支票名称不能为空，请重输！"), MessageTitle);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/Twips.h"
@@ -136,8 +137,7 @@ void FrmCheckManage::save() {
     // orderid holds whole numbers: a fraction would be stored as text and sort apart from the rest.
     qint64 order = 0;
     if (!refgrid::toWholeNumber(Txt_Order->text(), &order)) {
-        say(QStringLiteral("排列顺序应是整数，请重输!"));
-        Txt_Order->setFocus();
+        ui::sayWhy(Txt_Order, QStringLiteral("排列顺序应是整数，请重输!"), MessageTitle);
         return;
     }
     if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"),

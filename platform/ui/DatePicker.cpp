@@ -91,9 +91,12 @@ bool DatePicker::takeShown() {
         return true;
     if (!takeTyped(true))
         return false;
-    // What is printed is the date to come back to.
+    // What is printed is the date to come back to, and what is typed next starts the part anew.
     m_earlier = date();
     m_day = m_earlier.day();
+    m_movedOnByItself = false;
+    m_partDigits.clear();
+    setSelectedSection(currentSection());
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
+#include "tests/support/EveryWindowFills.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,3 +66,19 @@ inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) 
     }
     return ring;
 }
+
+namespace everywindow {
+
+// The window of a case opened, filled as a cashier fills it, on the screen and active.
+inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
+    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, bankOf(c.window));
+    if (!w)
+        return w;
+    for (const auto& [name, text] : c.fill)
+        fillBox(w.get(), name, text);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+} // namespace everywindow

@@ -122,24 +122,8 @@ QStringList shownAmount(engine::VoucherForm& w) {
     return shown;
 }
 
-// Every voucher window over a temporary database, printing to the recording printer and keeping what it
-// prints.
-class EveryWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        pub().PrinterName = printer.defaultName;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok; // the record question: what prints is kept
-        printEvenOffPaper(msgs);
-    }
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-};
-
-class PastesJudgedWhole : public EveryWindow {};
-class LeadingZeros : public EveryWindow {};
+class PastesJudgedWhole : public EveryWindowPrinting {};
+class LeadingZeros : public EveryWindowPrinting {};
 
 } // namespace
 

@@ -28,16 +28,8 @@ namespace {
 
 const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
 
-// Every voucher window over a temporary database, printing to the recording printer; what prints is kept.
-class PrintMoment : public ::testing::Test {
+class PrintMoment : public EveryWindowPrinting {
   protected:
-    void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        pub().PrinterName = printer.defaultName;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok;
-        printEvenOffPaper(msgs);
-    }
     // The rows the window's history table holds; 0 where it keeps none.
     qsizetype storedRows(const engine::VoucherDesign& d) {
         if (d.history.table.isEmpty())
@@ -65,10 +57,6 @@ class PrintMoment : public ::testing::Test {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
         QApplication::sendEvent(button, &enter);
     }
-
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
 };
 
 // Keys typed where the focus is ("→" the arrow Right), and the texts an input method gives ("[年]").

@@ -3,7 +3,10 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,6 +69,22 @@ inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) 
     }
     return ring;
 }
+
+// Every voucher window over a temporary database, printing to the recording printer and keeping what it
+// prints (the record question answered OK, a text off the paper printed all the same).
+class EveryWindowPrinting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pub().CurrentUser = QStringLiteral("admin");
+        pub().PrinterName = printer.defaultName;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok;
+        printEvenOffPaper(msgs);
+    }
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+};
 
 namespace everywindow {
 

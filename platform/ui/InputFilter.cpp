@@ -39,13 +39,14 @@ namespace {
 // focus, which would have the input method give the box its raw letters.
 class CompositionWatch : public QObject {
   public:
+    // One for the application, which owns it.
     static CompositionWatch& instance() {
-        static CompositionWatch* watch = [] {
-            auto* w = new CompositionWatch;
-            w->setParent(qApp);
-            qApp->installEventFilter(w);
-            return w;
-        }();
+        static QPointer<CompositionWatch> watch;
+        if (!watch) {
+            watch = new CompositionWatch;
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
         return *watch;
     }
     QPointer<QWidget> composing;

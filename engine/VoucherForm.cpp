@@ -10,8 +10,10 @@
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
 #include "engine/WidenedBoxes.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/FixedWindow.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -52,7 +54,6 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     m_row->buildPrinterFrame();
     m_amount->wire();
     m_entry->wireDate();
-    m_entry->wireNumberBoxes();
     m_records->wireSaves();
     m_entry->wireLists();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
@@ -70,8 +71,11 @@ VoucherForm::~VoucherForm() {
 }
 
 bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton))
+    // A composition left open is dropped before the focus moves, which would take its letters in.
+    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton)) {
+        ui::dropComposition();
         static_cast<QWidget*>(watched)->setFocus();
+    }
     return QDialog::eventFilter(watched, e);
 }
 
@@ -199,16 +203,16 @@ bool VoucherForm::printVoucher() {
     // From the checks to the end of the page the window stays open: its messages and questions run
     // their own event loops, and a close would take the layout row from under the items still to draw.
     m_printing = true;
-    const bool printed = hasLayoutRow() && m_entry->dateReadyToPrint() && beforePrint() && m_printer->print();
+    // What prints is what every box shows, whatever holds the focus: each takes it or says why first.
+    const bool printed = hasLayoutRow() && ui::takeWhatBoxesShow(this) && m_entry->dateReadyToPrint() &&
+                         beforePrint() && m_printer->print();
     m_printing = false;
     return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
         return true;
-    ui::messages().show(what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(box)->setFocus();
+    ui::sayWhy(control(box), what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle);
     return false;
 }
 

@@ -91,13 +91,17 @@ bool DatePicker::takeShown() {
         return true;
     if (!takeTyped(true))
         return false;
-    // What is printed is the date to come back to, and what is typed next starts the part anew.
+    // What is printed is the date to come back to.
+    tookDate();
+    setSelectedSection(currentSection());
+    return true;
+}
+
+void DatePicker::tookDate() {
     m_earlier = date();
     m_day = m_earlier.day();
     m_movedOnByItself = false;
     m_partDigits.clear();
-    setSelectedSection(currentSection());
-    return true;
 }
 
 void DatePicker::selectPart(int part) {
@@ -176,12 +180,23 @@ void DatePicker::refuse() {
     sayRefused();
 }
 
-void DatePicker::pasteDate(const QString& pasted) {
-    const QString text = pastedItem(pasted, nullptr);
-    if (text.isEmpty())
-        return; // nothing pasted, as in every box
+QDate DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
+    bool several = false;
+    const QString item = pastedItem(pasted, &several);
+    // Blanks around the date are no part of it, as in every box that takes a number (a sheet's cell may
+    // hold them); what a box never takes is no part of it either.
+    const QString text = several ? item : showableText(item).trimmed();
+    *nothing = !several && showableText(item).isEmpty(); // nothing pasted, as in every box
     const QDate d = writtenDate(text);
-    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+    return d.isValid() && d >= minimumDate() && d <= maximumDate() ? d : QDate();
+}
+
+void DatePicker::pasteDate(const QString& pasted) {
+    bool nothing = false;
+    const QDate d = pastedDate(pasted, &nothing);
+    if (nothing)
+        return;
+    if (!d.isValid())
         return refuse();
     m_movedOnByItself = false;
     setDate(d);
@@ -223,9 +238,13 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
             selectPart(part + (right ? 1 : -1));
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly() && !takeTyped(true)) {
-        e->accept();
-        return;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
+        if (!takeTyped(true)) {
+            e->accept();
+            return;
+        }
+        // The date is taken: what is refused from here on goes back to it.
+        tookDate();
     }
     const int part = currentSectionIndex();
     // A digit typed over the part's selection starts it anew.
@@ -398,7 +417,8 @@ void DatePicker::dropEvent(QDropEvent* e) {
     if (isReadOnly() || !e->mimeData()->hasText())
         return;
     const QString text = e->mimeData()->text();
-    if (writtenDate(pastedItem(text, nullptr)).isValid()) {
+    bool nothing = false;
+    if (pastedDate(text, &nothing).isValid()) {
         e->acceptProposedAction();
         pasteDate(text);
         return;
@@ -406,7 +426,8 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // Refused once the drop is over, so the program the text was dragged from is not held up while the
     // message is open.
     e->ignore();
-    QTimer::singleShot(0, this, [this, text] { pasteDate(text); });
+    if (!nothing)
+        QTimer::singleShot(0, this, [this] { refuse(); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

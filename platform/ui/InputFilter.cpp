@@ -97,8 +97,15 @@ bool isDirectionFormat(char16_t c) {
            c == 0x061c;
 }
 
+// The zero-width space, the word joiner and the byte-order mark (which a file's first cell brings along):
+// of no width, they print nothing, yet a name or an account holding one is no longer the one stored
+// without it. The zero-width joiner and non-joiner stay: they shape the letters of a script or an emoji.
+bool isInvisible(char16_t c) {
+    return c == 0x200b || c == 0x2060 || c == 0xfeff;
+}
+
 bool isRemoved(char16_t c) {
-    return isControl(c) || isDirectionFormat(c);
+    return isControl(c) || isDirectionFormat(c) || isInvisible(c);
 }
 
 // The filter of a line box: a validator, because Qt runs it on every change of the text, however it
@@ -381,8 +388,7 @@ PastedText judgePaste(QWidget* box, const QString& given, const QString& held, q
 }
 
 void sayWhy(QWidget* box, const QString& text, const QString& caption) {
-    messages().show(text, caption.isEmpty() ? box->window()->windowTitle() : caption, Buttons::Ok,
-                    Icon::None);
+    messages().show(text, caption.isEmpty() ? messageCaption() : caption, Buttons::Ok, Icon::None);
     // The message had the focus while it was open.
     if (box->isVisibleTo(box->window()) && box->isEnabled())
         box->setFocus(Qt::OtherFocusReason);

@@ -2,8 +2,9 @@
 
 // What a text box takes. A box holds only text that can be shown and reads as it is stored: control
 // characters (BEL, ESC, DEL, ...), the bidirectional embeddings, overrides, isolates and marks that
-// reorder the text around them unseen, and halves of surrogate pairs are removed wherever text enters
-// it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines. Every
+// reorder the text around them unseen, the characters of no width that print nothing (the zero-width
+// space, the word joiner, the byte-order mark) and halves of surrogate pairs are removed wherever text
+// enters it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines. Every
 // character that ends a line or parts two items (CR, LF, VT, FF, NEL, the separators U+001C-U+001F, NUL,
 // U+2028, U+2029) counts as a line break, so that nothing is glued together where it was parted.
 // A box also has a most number of characters: an edit that would make its text longer than that is
@@ -29,9 +30,10 @@ class QWidget;
 namespace ui {
 
 // The text without what cannot be shown: every control character (C0, DEL, C1), every bidirectional
-// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C) and every unpaired surrogate
-// is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are
-// removed otherwise; a tab is removed too.
+// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C), the zero-width space, the word
+// joiner and the byte-order mark (U+200B, U+2060, U+FEFF) and every unpaired surrogate is removed. Line
+// breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are removed otherwise; a tab is
+// removed too.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
@@ -104,7 +106,7 @@ QString pastedItem(const QString& pasted, bool* several);
 // and puts the focus back into the box. A drop is told once the drop is over.
 void sayNotOneItem(QWidget* box, bool dropped);
 
-// Says why a box refused what it was given, with `caption` (the box's window's title when empty), and
+// Says why a box refused what it was given, with `caption` (the program's, messageCaption, when empty), and
 // puts the focus back into the box where the cashier can reach it.
 void sayWhy(QWidget* box, const QString& text, const QString& caption = {});
 

@@ -140,6 +140,7 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
                                        {u"1.5\n\n"_s, {}},
                                        {u"1.5\r\n"_s, u"1.5"_s},
                                        {u"1.5\n"_s, u"1.5"_s},
+                                       {QChar(0xFEFF) + u"1.5"_s + QChar(0x200B), u"1.5"_s},
                                        {zeros + u"1.5\r\n"_s, u"1.5"_s},
                                        {zeros + u"1.5"_s, u"1.5"_s}, // left in the box for the print below
                                    };
@@ -234,7 +235,9 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                                       ? shownText(box)
                                       : u"3"_s;
             const QString number = name == d.date.yearBox ? start : u"12"_s;
-            for (const PasteCase& p : QList<PasteCase>{{number + u"\r\n"_s, number}} + refused)
+            const QList<PasteCase> taken{{number + u"\r\n"_s, number},
+                                         {QChar(0xFEFF) + number + QChar(0x2060), number}};
+            for (const PasteCase& p : taken + refused)
                 for (const Way way : ways) {
                     SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
                     const QString before = way == Way::Keys ? start : QString();
@@ -286,6 +289,8 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         {u"甲方公司\v6222020000000001"_s, {}},
         {u"甲方公司"_s + QChar(0x1e) + u"6222020000000001"_s, {}},
         {u"甲方公司\r\n"_s, u"甲方公司"_s},
+        // What prints nothing is taken out: the name is the one stored without it.
+        {QChar(0xFEFF) + u"甲方"_s + QChar(0x200B) + u"公司"_s + QChar(0x2060) + u"\r\n"_s, u"甲方公司"_s},
     };
     int boxes = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -321,17 +326,25 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
                     EXPECT_EQ(msgs.texts(), p.taken.isNull()
                                                 ? QStringList{way == Way::Drop ? notOneDropped : notOnePasted}
                                                 : QStringList{});
+                    // The program's caption, a drop's refusal too, as the window's other messages.
+                    for (const ui::ScriptedMessages::Shown& m : msgs.shown)
+                        EXPECT_EQ(m.caption, MessageTitle);
                     EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
                 }
         }
-        // What prints and is kept is what the boxes show: none of them took the row.
+        // What prints and is kept is what the boxes show: none of them took the row, nor what prints
+        // nothing.
         msgs.clear();
         ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const auto clean = [](const QString& text) {
+            return !text.contains(u"6222020000000001"_s) && !text.contains(QChar(0xFEFF)) &&
+                   !text.contains(QChar(0x200B)) && !text.contains(QChar(0x2060));
+        };
         for (const auto& t : printer.lastJob().texts)
-            EXPECT_FALSE(t.text.contains(u"6222020000000001"_s)) << t.text.toStdString();
+            EXPECT_TRUE(clean(t.text)) << t.text.toStdString();
         for (const engine::RecordColumn& col : d.history.columns)
             if (col.source == engine::ValueSource::Controls) {
-                EXPECT_FALSE(historyValue(prog, d, col.column).contains(u"6222020000000001"_s));
+                EXPECT_TRUE(clean(historyValue(prog, d, col.column)));
             }
     }
     EXPECT_GT(boxes, 100);

@@ -38,6 +38,7 @@ class DatePickerTyping : public ::testing::Test {
         before->setGeometry(0, 0, 120, 24);
         picker->setGeometry(0, 30, 120, 24);
         after->setGeometry(0, 60, 120, 24);
+        window.setWindowTitle(u"查询统计"_s); // a message says the program's name, not the window's
         QObject::connect(picker, &QDateEdit::dateChanged, &window, [this](QDate d) { shown = d; });
         window.show();
         QApplication::setActiveWindow(&window);
@@ -85,7 +86,7 @@ class DatePickerTyping : public ::testing::Test {
     void expectRefused(QDate earlier) {
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
-        EXPECT_EQ(msgs.shown[0].caption, window.windowTitle());
+        EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
         EXPECT_EQ(QApplication::focusWidget(), picker);
         EXPECT_EQ(picker->date(), earlier);
         EXPECT_EQ(picker->text(), earlier.toString(u"yyyy-MM-dd"_s));
@@ -213,8 +214,8 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
 }
 
 // A date pasted or dropped into the picker is taken as it is written, whichever part the cursor is in,
-// one line end at its end aside; any other text is refused with the message, and the picker keeps its
-// date and the focus.
+// blanks around it and one line end at its end aside; any other text is refused with the message (a drop
+// once it is over), and the picker keeps its date and the focus.
 TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     const struct {
         const char* pasted;
@@ -236,7 +237,15 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         {"2026-10-01\n\n", {}},
         {"2026-10-01\n2026-10-02", {}},
         {"2026-10-01\t甲方公司", {}},
-        {"2026-10-01 ", {}},
+        // The blanks a sheet's cell holds around it, and the mark a file's first cell starts with.
+        {" 2026-10-04 ", {2026, 10, 4}},
+        {"2026-10-04 \r\n", {2026, 10, 4}},
+        {"\u3000 2026年10月4日\u00a0", {2026, 10, 4}},
+        {"\ufeff2026-10-04", {2026, 10, 4}},
+        {"2026 -10-04", {}},
+        {"2026-10-04\t", {}},
+        {"\t2026-10-04", {}},
+        {"  ", {}},
         {"2026-10", {}},
         {"261006", {}},
         {"26", {}},
@@ -245,6 +254,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         // Nothing pasted changes nothing.
         {"", {}, false},
         {"\n", {}, false},
+        {"\u200b", {}, false},
     };
     const QDate from(2025, 1, 31);
     // Each way of pasting, and a drop (refused once the drop is over).
@@ -257,6 +267,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                      }});
     ways.append({"dropped", [this](const QString& text) {
                      dropText(picker, text);
+                     EXPECT_TRUE(msgs.shown.isEmpty()) << "told while the drop is going on";
                      QApplication::processEvents();
                  }});
     for (const auto& [what, paste] : ways)
@@ -282,6 +293,42 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                 type(u"2027\t"_s);
                 EXPECT_EQ(picker->date(), QDate(2027, c.date.month(), c.date.day()));
             }
+}
+
+// A date taken, by Enter or by a paste, is the one a refusal goes back to: "0" typed over the month of
+// 2026-03-09 taken with Enter went back to the date the picker had when the cashier came in. Typed and
+// not taken, a refusal goes back to that date still.
+TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
+    const QDate cameIn(2025, 1, 31), taken(2026, 3, 9);
+    const struct {
+        const char* typed; // then Left, to the month
+        const char* over;  // typed over the month
+        QDate back;
+    } cases[] = {
+        {"2026-3-9\r", "0\r", taken}, {"2026-3-9\r", "0\t", taken},  {"2026-3-9\r", "0-", taken},
+        {"2026-3-9\r", "13", taken},  {"2026-3-9\r", "2-30", taken}, {"2026-3-9\r\r", "0\r", taken},
+        {"2026-3-9", "0\r", cameIn},  {"2026-3-9-", "0\t", cameIn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " then " + c.over);
+        tabInto(cameIn);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        QTest::keyClick(picker, Qt::Key_Left);
+        type(QString::fromLatin1(c.over));
+        expectRefused(c.back);
+        type(u"\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), c.back);
+    }
+    // Pasted, and left by the mouse.
+    tabInto(cameIn);
+    pasteOver(picker, u"2026-03-09"_s);
+    QTest::keyClick(picker, Qt::Key_Right);
+    type(u"0"_s);
+    QTest::mouseClick(after, Qt::LeftButton);
+    QApplication::processEvents();
+    expectRefused(taken);
 }
 
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so

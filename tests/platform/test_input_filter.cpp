@@ -26,6 +26,7 @@ struct Boxes {
         area = new ui::TextArea(&window);
         for (QWidget* b : all())
             ui::filterInput(b, most);
+        window.setWindowTitle(S("帐号管理"));
         window.show();
     }
     QList<QWidget*> all() const { return {line, list, area}; }
@@ -203,6 +204,8 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
     EXPECT_TRUE(boxes.msgs.shown.isEmpty()); // not while the drop is going on
     QApplication::processEvents();
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
+    // The program's caption, as every message of the program has it, not the window's title.
+    EXPECT_EQ(boxes.msgs.shown[0].caption, ui::messageCaption());
     boxes.msgs.clear();
     dropText(line, S("丙") + QChar(0x1B) + QChar(0x202E));
     EXPECT_EQ(line->text(), S("甲乙丙"));

@@ -500,8 +500,8 @@ TEST_F(ChequeFilters, DownAfterTypingPicksTheFirstBankThatBeginsWithIt) {
 }
 
 // A date that is no calendar date, typed or pasted, is refused with a message: the picker keeps its date
-// and the focus for the date to be typed again. A date pasted as it is written, its line end aside, and a
-// year of two digits are the query's dates.
+// and the focus for the date to be typed again. A date pasted as it is written, the blanks around it and
+// its line end aside, and a year of two digits are the query's dates.
 TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     const auto type = [](const char* keys) {
         for (const char* k = keys; *k; ++k)
@@ -518,7 +518,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     tab();
     type("2012-2-30");
     EXPECT_EQ(msgs.texts(), refused);
-    EXPECT_EQ(msgs.shown.value(0).caption, win->windowTitle());
+    EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
     EXPECT_EQ(from->date(), QDate(2012, 1, 1));
     msgs.clear();
@@ -530,7 +530,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     msgs.clear();
-    pasteOver(to, QStringLiteral("2012/02/15\r\n"));
+    pasteOver(to, QStringLiteral(" 2012/02/15 \r\n"));
     tab();
     EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
     EXPECT_EQ(from->date(), QDate(2012, 2, 3));

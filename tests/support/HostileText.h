@@ -62,9 +62,17 @@ inline QList<HostileText> hostileTexts() {
          ab, ab},
         {"isolates", QChar(0x2066) + a + QChar(0x2069) + QChar(0x2067) + QChar(0x2068) + b, ab, ab},
         {"direction marks", a + QChar(0x200E) + QChar(0x200F) + QChar(0x061C) + b, ab, ab},
-        // A joiner only joins: a family of faces stays one.
+        // Of no width, these print nothing, yet a name holding one is not the name stored without it; a
+        // web page puts the space into long numbers, a file's first cell starts with the mark.
+        {"zero-width space", s("6222") + QChar(0x200B) + s("0200"), s("62220200"), s("62220200")},
+        {"byte-order mark", QChar(0xFEFF) + ab + QChar(0xFEFF), ab, ab},
+        {"word joiner", a + QChar(0x2060) + b, ab, ab},
+        // A joiner only joins: a family of faces stays one, and so do the letters a script joins or
+        // keeps apart.
         {"zero-width joiner", emoji + QChar(0x200D) + emoji, emoji + QChar(0x200D) + emoji,
          emoji + QChar(0x200D) + emoji},
+        {"joiners in a script", s("क्\u200dष मी\u200cخواهم"), s("क्\u200dष मी\u200cخواهم"),
+         s("क्\u200dष मी\u200cخواهم")},
     };
 }
 

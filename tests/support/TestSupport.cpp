@@ -2,9 +2,8 @@
 
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
-#include "platform/ui/Language.h"
+#include "app/Startup.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,8 +26,7 @@ int& offscreenUnlessChosen(int& argc) {
 } // namespace
 
 TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
-    ui::useChineseLanguage(*this);
-    ui::useProgramFonts(*this);
+    setUpApplication(*this);
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {

@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-// The Qt application of a test program, set up as the program sets up its own: offscreen where no
-// platform is chosen, in Chinese and with the program's fonts.
+// The Qt application of a test program, set up as the program sets up its own (in Chinese, with the
+// program's fonts and the caption of its messages): offscreen where no platform is chosen.
 class TestApplication : public QApplication {
   public:
     TestApplication(int& argc, char** argv);

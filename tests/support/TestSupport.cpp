@@ -92,7 +92,9 @@ void copyTree(const QString& from, const QString& to) {
 
 void makeProgramFolder(const QString& dir) {
     QDir().mkpath(QDir(dir).filePath(QStringLiteral("lib")));
-    const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
+    // Built afresh for the tests, never the program folder's own, which holds what was typed when the
+    // program ran from the build.
+    const QString src = QStringLiteral(KESTROVA_FRESH_DATABASE);
     if (!QFile::copy(src, QDir(dir).filePath(QStringLiteral("lib/zw2006.db"))))
         ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {

@@ -4,14 +4,17 @@
 #include "app/ModulePubvar.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -50,15 +53,30 @@ QStringList named(const QDir& folder, const QRegularExpression& name) {
     return found;
 }
 
-// Takes the lock of an open file, waiting for it or only when it is free. It is the open file's: closing
-// the file lets go of it, and so does the end of the program holding it, killed or not. Every program
-// that opens the file sees it, wherever it was started from.
-bool lockFile(const QFile& file, bool wait) {
-    int rc = 0;
-    do
-        rc = ::flock(file.handle(), LOCK_EX | (wait ? 0 : LOCK_NB));
-    while (rc != 0 && errno == EINTR);
-    return rc == 0;
+// Ten seconds, as a writer holding the database is waited for.
+int g_lockWaitMs = 10000;
+std::function<void(QTemporaryFile&)> g_beforeLock;
+
+// Takes the lock of an open file when it is free, or once another lets go of it within the wait given.
+// It is the open file's: closing the file lets go of it, and so does the end of the program holding it,
+// killed or not. Every program that opens the file sees it, wherever it was started from. `held` tells
+// whether another held it all that time.
+bool lockFile(const QFile& file, int waitMs = 0, bool* held = nullptr) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        const bool busy = errno == EWOULDBLOCK;
+        if (!busy || waited.elapsed() >= waitMs) {
+            if (held)
+                *held = busy;
+            return false;
+        }
+        QThread::msleep(10);
+    }
 }
 
 // The open file is still the file its name stands for: a clean-up may have removed it before its lock was
@@ -85,8 +103,7 @@ bool removeUnlessInUse(const QStringList& files) {
             if (copy.endsWith(side))
                 copy.chop(side.size());
         QFile held(copy);
-        if (held.open(QIODevice::ReadOnly) ? !lockFile(held, false) || !stillNamed(held)
-                                           : QFileInfo::exists(copy))
+        if (held.open(QIODevice::ReadOnly) ? !lockFile(held) || !stillNamed(held) : QFileInfo::exists(copy))
             continue;
         if (inUse(copy))
             passedOver = true;
@@ -135,7 +152,7 @@ QList<Note> underWay(const QString& except = {}) {
             continue;
         QFile note(path);
         // A note gone, or one no program holds (closing it lets go of the lock again).
-        if (!note.open(QIODevice::ReadOnly) || lockFile(note, false))
+        if (!note.open(QIODevice::ReadOnly) || lockFile(note))
             continue;
         running << readNote(note);
     }
@@ -196,20 +213,49 @@ bool removeBackupLeftovers(const QString& folder) {
     return removeLeftBehind(named(QDir(folder), partName()));
 }
 
-std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate) {
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held) {
+    if (held)
+        *held = false;
     // A clean-up may take a file in the instant between its making and its lock and remove it as one left
-    // behind; another is made then.
+    // behind; another is made then. Its lock is waited for a while, never without end: what holds it may
+    // be another program that keeps it.
+    QElapsedTimer waited;
+    waited.start();
     for (int tries = 0; tries < 10; ++tries) {
         auto file = std::make_unique<QTemporaryFile>(fileTemplate);
+        if (!file->open())
+            return nullptr;
+        if (g_beforeLock)
+            g_beforeLock(*file);
         // Locked before it is asked its name: Qt may make it nameless until then, so that no clean-up
         // ever finds it unlocked.
-        if (!file->open() || !lockFile(*file, true) || file->fileName().isEmpty())
+        bool busy = false;
+        if (!lockFile(*file, int(qMax<qint64>(0, g_lockWaitMs - waited.elapsed())), &busy)) {
+            // Removed only while the name is still its own; a clean-up holding it removes it itself.
+            file->setAutoRemove(!file->fileName().isEmpty() && stillNamed(*file));
+            if (held)
+                *held = busy;
+            return nullptr;
+        }
+        if (file->fileName().isEmpty())
             return nullptr;
         if (stillNamed(*file))
             return file;
         file->setAutoRemove(false); // the name is no longer its own
     }
     return nullptr;
+}
+
+QString heldByAnotherMessage() {
+    return QStringLiteral("刚建立的临时文件被其它程序占用，请稍后再试。");
+}
+
+int setLockWaitLimit(int milliseconds) {
+    return std::exchange(g_lockWaitMs, milliseconds);
+}
+
+void setBeforeLockHook(std::function<void(QTemporaryFile&)> hook) {
+    g_beforeLock = std::move(hook);
 }
 
 std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate) {
@@ -234,7 +280,7 @@ void removeInterruptedBackups() {
     for (const QString& path : noteFiles()) {
         QFile note(path);
         // A locked note is a backup or restore under way in another copy of the program.
-        if (!note.open(QIODevice::ReadOnly) || !lockFile(note, false) || !stillNamed(note))
+        if (!note.open(QIODevice::ReadOnly) || !lockFile(note) || !stillNamed(note))
             continue;
         const Note n = readNote(note);
         // A folder out of reach (a drive not there today), or one where a part in use stays, is looked at

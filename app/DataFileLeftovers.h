@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryFile>
+#include <functional>
 #include <memory>
 
 // The temporary files the backup and the restore make, and their removal after an interruption left
@@ -34,8 +35,16 @@ bool removeBackupLeftovers(const QString& folder);
 // lets go of the lock then, or when the program dies. No clean-up removes a file whose lock another
 // holds, nor SQLite's files beside it. The file must stay open while the work goes on, SQLite opening
 // it by name meanwhile; the returned file removes it when it goes, unless told otherwise. Null when it
-// cannot be made or locked.
-std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate);
+// cannot be made or locked; `held` then tells whether another held its lock longer than it is waited
+// for (where the system names a file as it makes it, a clean-up in another copy may take it up first).
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held = nullptr);
+// What a cashier is told when a file just made stays held by another.
+QString heldByAnotherMessage();
+// How long the lock of a file just made is waited for, in milliseconds, and what runs on each such
+// file, named and not yet locked, before its lock is taken: for tests. The limit in force before is
+// returned.
+int setLockWaitLimit(int milliseconds);
+void setBeforeLockHook(std::function<void(QTemporaryFile&)> hook);
 
 // What a backup or a restore is making is noted beside the database while it runs
 // (<database>.kestrova-backup-XXXXXX: the folder of its files and the start of their names, from the

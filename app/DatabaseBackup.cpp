@@ -255,9 +255,10 @@ bool backupDatabase(const QString& chosen) {
     // keeps every clean-up off it meanwhile, that of a copy started from another program folder too; the
     // note, taken first, leads a start after a kill to it.
     const auto note = noteUnderWay(backupPartTemplate(target));
-    const auto part = madeUnderLock(backupPartTemplate(target));
+    bool held = false;
+    const auto part = madeUnderLock(backupPartTemplate(target), &held);
     if (!part)
-        return failed(QStringLiteral("无法写入备份文件。"));
+        return failed(held ? heldByAnotherMessage() : QStringLiteral("无法写入备份文件。"));
     noteFileMade(note.get(), part->fileName());
     QString why;
     if (!snapshotInto(pub().Conn->handle(), part->fileName(), &why))
@@ -288,11 +289,12 @@ bool restoreDatabase(const QString& source) {
     // own lock keeps a start of another copy of the program off it while the cashier answers the
     // question; the note leads a start after a kill to it.
     const auto note = noteUnderWay(restoreCopyTemplate());
-    const auto incoming = madeUnderLock(restoreCopyTemplate());
+    bool held = false;
+    const auto incoming = madeUnderLock(restoreCopyTemplate(), &held);
     if (incoming)
         noteFileMade(note.get(), incoming->fileName());
     if (!incoming || !copyInto(source, *incoming)) {
-        say(QStringLiteral("没有恢复数据！"));
+        say(QStringLiteral("没有恢复数据！") + (held ? heldByAnotherMessage() : QString()));
         return false;
     }
     toRollbackJournal(incoming->fileName());

@@ -3,6 +3,7 @@
 #include "app/ClickLabel.h"
 #include "app/FontFit.h"
 #include "app/LunarCalendar.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
@@ -12,8 +13,7 @@
 FrmCalender::FrmCalender(QWidget* parent, QDate today) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCalender"));
     setWindowTitle(QStringLiteral("农历工具"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(4995), tw(4725));
+    ui::fixWindowSize(this, 4995, 4725);
 
     MonthView1 = new QCalendarWidget(this);
     MonthView1->setObjectName(QStringLiteral("MonthView1"));

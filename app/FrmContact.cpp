@@ -4,6 +4,7 @@
 #include "app/ContactInfo.h"
 #include "app/FontFit.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 
@@ -13,8 +14,7 @@
 FrmContact::FrmContact(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmContact"));
     setWindowTitle(QStringLiteral("联系我们"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(5880), tw(4680));
+    ui::fixWindowSize(this, 5880, 4680);
 
     const ContactInfo& c = contactInfo();
     const struct {

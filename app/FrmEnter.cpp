@@ -8,12 +8,14 @@
 #include "app/Pictures.h"
 #include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -27,9 +29,8 @@ int wholeTwips(double pixels) {
 FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmEnter"));
     setWindowTitle(ProgramTitle);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // 135 twips wider than its design, as its hint below is: the hint shows whole in its size.
-    setFixedSize(tw(6195), tw(3135));
+    ui::fixWindowSize(this, 6195, 3135);
 
     Txt_User = new QLineEdit(QStringLiteral("admin"), this);
     Txt_User->setObjectName(QStringLiteral("Txt_User"));
@@ -118,6 +119,21 @@ void FrmEnter::login() {
 
 void FrmEnter::cancel() {
     close();
+}
+
+// The buttons are pictures no key reaches: Enter in either box logs in, Esc cancels. The boxes leave
+// both keys to the window.
+void FrmEnter::keyPressEvent(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::NoModifier && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        login();
+        return;
+    }
+    if (mods == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FrmEnter::closeEvent(QCloseEvent* e) {

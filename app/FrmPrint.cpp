@@ -5,6 +5,7 @@
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
@@ -15,8 +16,7 @@
 FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Frm_print"));
     setWindowTitle(QStringLiteral("选择打印机"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(tw(7005), tw(4005));
+    ui::fixWindowSize(this, 7005, 4005);
 
     Label1 = new QLabel(QStringLiteral("当前打印机名称："), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -38,7 +38,8 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
     connect(Combo1, &ui::ComboBox::changed, this, &FrmPrint::comboChange);
     connect(Combo1, &ui::ComboBox::chosen, this, &FrmPrint::comboClick);
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
-    ui::withoutDefaultButtons(this);
+    // Every change has taken effect when it was made, so Esc closes the window as its close box does.
+    ui::withoutDefaultButtons(this, ui::Escape::Closes);
     load();
 }
 

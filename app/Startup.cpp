@@ -1,17 +1,24 @@
 #include "app/Startup.h"
 
 #include "app/FrmEnter.h"
+#include "app/ModulePubvar.h"
 #include "app/Pictures.h"
 #include "platform/ui/Language.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
 
-int runProgram(QApplication& app) {
-    app.setApplicationName(QStringLiteral("Kestrova票据打印软件"));
+void setUpApplication(QApplication& app) {
+    app.setApplicationName(ProgramTitle);
     app.setWindowIcon(programIcon());
     ui::useChineseLanguage(app);
     ui::useProgramFonts(app);
+    ui::setMessageCaption(MessageTitle);
+}
+
+int runProgram(QApplication& app) {
+    setUpApplication(app);
     // The login window is the first window; the run ends when the last window closes.
     auto* login = new FrmEnter;
     login->setAttribute(Qt::WA_DeleteOnClose);

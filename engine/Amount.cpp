@@ -1,6 +1,7 @@
 #include "engine/Amount.h"
 
 #include "app/ModulePubvar.h"
+#include "platform/ui/BoxKind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +9,7 @@
 namespace engine {
 
 bool isNumber(const QString& text, double* value) {
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return false;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    if (value)
-        *value = v;
-    return true;
+    return ui::isNumber(text, value);
 }
 
 bool isPlainAmountText(const QString& text) {

@@ -3,48 +3,67 @@
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace engine {
 
 namespace {
 
-// Tells when the cashier's edit of a box ends: Enter, or the focus leaving it (not for the box's own
-// menu). The box's validator keeps Qt from telling (editingFinished).
-class EditEnd : public QObject {
-  public:
-    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                m_ended();
-        } else if (e->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            m_ended();
-        }
-        return false;
+// The text the cells of an accepted amount are filled from: as typed (leading zeros and a point at its
+// end dropped) where the window keeps it, else the value in its shortest form.
+QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
+    QString t = withoutLeadingZeros(typed);
+    if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
+        t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
+    // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
+    if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells) {
+        double v = 0;
+        isNumber(t, &v);
+        return amountText(v);
     }
+    return t;
+}
 
-  private:
-    std::function<void()> m_ended;
-};
+// Why the typed text is refused: the amount check with the form's whole-yuan cells (leading zeros count
+// for nothing), and an amount kept as typed that would fill more cells than the form has is too large as
+// well.
+AmountRefusal refusalOf(const AmountDesign& a, bool inCells, const QString& typed) {
+    const AmountRefusal r = checkTypedAmount(typed, nullptr, a.integerDigits);
+    if (r == AmountRefusal::None && moneyCellCount(cellTextOf(a, inCells, typed)) > a.integerDigits + 2)
+        return AmountRefusal::TooManyDigits;
+    return r;
+}
+
+QString messageOf(const AmountDesign& a, AmountRefusal r) {
+    if (r == AmountRefusal::TooManyDigits)
+        return QString(a.tooLargeMessage).replace(QStringLiteral("%1"), largestAmount(a.integerDigits));
+    if (r == AmountRefusal::TooManyDecimals)
+        return a.decimalsMessage;
+    return a.notNumberMessage;
+}
+
+// The refusals after which the typed box is emptied: nothing of such a text is an amount.
+bool emptiesTheBox(AmountRefusal r) {
+    return r == AmountRefusal::NotNumber || r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
+}
 
 } // namespace
 
+ui::AmountRules amountBoxRules(const AmountDesign& a, bool inCells) {
+    const auto judge = [&a, inCells](const QString& text) -> ui::AmountRules::Verdict {
+        const AmountRefusal r = refusalOf(a, inCells, text);
+        if (r == AmountRefusal::None || r == AmountRefusal::Empty)
+            return {};
+        return {messageOf(a, r), emptiesTheBox(r)};
+    };
+    return {judge, [](const QString& text) { return withoutLeadingZeros(text); }, a.notNumberMessage,
+            a.messageTitle};
+}
+
 AmountEntry::AmountEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
-
-AmountEntry::~AmountEntry() {
-    delete m_editEnd.data(); // the box outlives the entry, and loses its focus as it goes
-}
 
 void AmountEntry::wire() {
     const AmountDesign& a = m_design.amount;
@@ -55,22 +74,9 @@ void AmountEntry::wire() {
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;
+    // The box (an amount box, ui::AmountBox) judges and tells; the entry shows what it takes.
     QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                      [this](const QString&) { typedChanged(); });
-    // The box has no length of its own: every change is judged by the amount it makes. A paste or a drop
-    // the amount refuses (several lines or cells are no amount) is refused whole, so the box keeps the
-    // amount it had, and one it takes comes in as that amount, without leading zeros however many; a key
-    // is judged once typed, as the amount check always judged it.
-    ui::judgePastes(box, [this](const QString& after, bool severalItems) -> ui::PasteVerdict {
-        const AmountRefusal r = severalItems ? AmountRefusal::NotNumber : refusal(after);
-        if (r == AmountRefusal::None || r == AmountRefusal::Empty)
-            return {{}, withoutLeadingZeros(after)};
-        return {[this, r] { sayRefused(r); }, {}};
-    });
-    // Typed leading zeros stay while the cashier types, so the cursor stays where it is; once the edit
-    // ends the box shows the amount that prints.
-    m_editEnd = new EditEnd(box, [this] { dropLeadingZeros(); });
-    box->installEventFilter(m_editEnd);
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
         c->setSymbol(currentMark()); // the design's ticks choose the symbol from the load on
         // Further amount controls show what the control shows, whoever set it.
@@ -127,33 +133,21 @@ void AmountEntry::clearOutputs() {
     showCells(QString());
 }
 
-AmountRefusal AmountEntry::refusal(const QString& typed) const {
-    const int cells = m_design.amount.integerDigits;
-    const AmountRefusal r = checkTypedAmount(typed, nullptr, cells);
-    if (r == AmountRefusal::None && moneyCellCount(cellText(typed)) > cells + 2)
-        return AmountRefusal::TooManyDigits;
-    return r;
+bool AmountEntry::inCells() const {
+    return m_controls.ctl<ui::PostInput>(m_design.amount.control);
 }
 
-void AmountEntry::dropLeadingZeros() {
-    const QString typed = m_controls.textOf(m_design.amount.typedBox);
-    // Only an amount the box takes: the same amount without its zeros is taken as quietly.
-    if (refusal(typed) == AmountRefusal::None && withoutLeadingZeros(typed) != typed)
-        m_controls.setTextOf(m_design.amount.typedBox, withoutLeadingZeros(typed));
+AmountRefusal AmountEntry::refusal(const QString& typed) const {
+    return refusalOf(m_design.amount, inCells(), typed);
 }
 
 QString AmountEntry::cellText(const QString& typed) const {
-    QString t = withoutLeadingZeros(typed);
-    if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
-        t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
-    // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
-    if ((m_design.amount.shortestBeforePrint || !isPlainAmountText(t)) &&
-        m_controls.ctl<ui::PostInput>(m_design.amount.control)) {
-        double v = 0;
-        isNumber(t, &v);
-        return amountText(v);
-    }
-    return t;
+    return cellTextOf(m_design.amount, inCells(), typed);
+}
+
+void AmountEntry::dropLeadingZeros() {
+    if (auto* box = ui::AmountBox::of(m_controls.control(m_design.amount.typedBox)))
+        box->endEdit();
 }
 
 QString AmountEntry::printedAmountText() const {
@@ -163,32 +157,12 @@ QString AmountEntry::printedAmountText() const {
     return cellText(typed);
 }
 
-void AmountEntry::sayRefused(AmountRefusal r, const QString& focusBox) const {
-    const AmountDesign& a = m_design.amount;
-    QString text = a.notNumberMessage;
-    if (r == AmountRefusal::TooManyDigits)
-        text = QString(a.tooLargeMessage).replace(QStringLiteral("%1"), largestAmount(a.integerDigits));
-    else if (r == AmountRefusal::TooManyDecimals)
-        text = a.decimalsMessage;
-    ui::messages().show(text, a.messageTitle, ui::Buttons::Ok, ui::Icon::None);
-    if (QWidget* box = m_controls.control(focusBox.isEmpty() ? a.typedBox : focusBox))
-        box->setFocus();
-}
-
-namespace {
-
-// The refusals after which the typed box is emptied: nothing of such a text is an amount.
-bool emptiesTheBox(AmountRefusal r) {
-    return r == AmountRefusal::NotNumber || r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
-}
-
-} // namespace
-
 bool AmountEntry::fits(const QString& amount, const QString& box) const {
     const AmountRefusal r = refusal(amount);
     if (!emptiesTheBox(r))
         return true;
-    sayRefused(r, box);
+    if (QWidget* w = m_controls.control(box))
+        ui::sayWhy(w, messageOf(m_design.amount, r), m_design.amount.messageTitle);
     return false;
 }
 
@@ -207,26 +181,11 @@ void AmountEntry::typedChanged() {
     const AmountDesign& a = m_design.amount;
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     const QString text = box->text();
-    const AmountRefusal r = refusal(text);
-    switch (r) {
-    case AmountRefusal::Empty:
+    // A refused text the box has told of and emptied, or keeps for correcting (a third decimal): nothing
+    // of it may show, print or be stored.
+    if (refusal(text) != AmountRefusal::None) {
         clearOutputs();
         return;
-    case AmountRefusal::NotNumber:
-    case AmountRefusal::Negative:
-    case AmountRefusal::TooManyDigits:
-        // More than the form's cells hold is refused as a text that is no amount is: emptied, so nothing
-        // of it shows, prints or is stored.
-        sayRefused(r);
-        box->setText(QString());
-        return;
-    case AmountRefusal::TooManyDecimals:
-        // The box keeps the text for correcting, but nothing of it may print or be stored.
-        sayRefused(r);
-        clearOutputs();
-        return;
-    case AmountRefusal::None:
-        break;
     }
     double v = 0;
     isNumber(text, &v);
@@ -287,17 +246,10 @@ void AmountEntry::toCapitals() {
     }
 }
 
-bool AmountEntry::readyToPrint() const {
-    const AmountDesign& a = m_design.amount;
+bool AmountEntry::readyToPrint() {
     // An amount the box refuses would print something other than what it shows.
-    if (!a.typedBox.isEmpty()) {
-        const AmountRefusal r = refusal(m_controls.textOf(a.typedBox));
-        if (r != AmountRefusal::None && r != AmountRefusal::Empty) {
-            sayRefused(r);
-            return false;
-        }
-    }
-    return true;
+    auto* box = ui::AmountBox::of(m_controls.control(m_design.amount.typedBox));
+    return !box || box->takeShown();
 }
 
 bool AmountEntry::fillCells() {

@@ -6,19 +6,20 @@
 
 #include "engine/Amount.h"
 #include "engine/VoucherDesign.h"
-
-#include <QPointer>
+#include "platform/ui/AmountBox.h"
 
 namespace engine {
 
 class VoucherControls;
 
+// The rules the typed amount's box follows (ui::AmountBox): the amount check with the form's whole-yuan
+// cells (`inCells`: the form draws the amount in its cells), its messages, and the amount without leading
+// zeros once an edit ends.
+ui::AmountRules amountBoxRules(const AmountDesign& amount, bool inCells);
+
 class AmountEntry {
   public:
     AmountEntry(const VoucherDesign& design, VoucherControls& controls);
-    ~AmountEntry();
-    AmountEntry(const AmountEntry&) = delete;
-    AmountEntry& operator=(const AmountEntry&) = delete;
 
     void wire();
     void toCapitals();           // the value-changed handler of the amount control
@@ -26,7 +27,7 @@ class AmountEntry {
     const MoneyCells& cells() const { return m_money; }
 
     // Before a print: false (after its message) when the typed amount is refused.
-    bool readyToPrint() const;
+    bool readyToPrint();
     // False (after its message, the focus on `box`) when the typed box would refuse `amount` and empty
     // itself.
     bool fits(const QString& amount, const QString& box) const;
@@ -39,24 +40,17 @@ class AmountEntry {
     // The typed box shows its amount without leading zeros, where it takes the amount.
     void dropLeadingZeros();
     void clearOutputs();
-    // Why the typed text is refused: the amount check with the form's whole-yuan cells (leading zeros
-    // count for nothing), and an amount kept as typed that would fill more cells than the form has is too
-    // large as well.
+    bool inCells() const; // the form draws the amount in its cells
     AmountRefusal refusal(const QString& typed) const;
-    // The text the cells of an accepted amount are filled from: as typed (leading zeros and a point at its
-    // end dropped) where the window keeps it, else the value in its shortest form.
     QString cellText(const QString& typed) const;
     // The amount text the print will fill the cells from; empty when it fills none.
     QString printedAmountText() const;
-    // Shows the message of a refused amount and puts the focus back into the typed box (or `box`).
-    void sayRefused(AmountRefusal r, const QString& box = {}) const;
     void showCells(const QString& amount);
     void showMark(); // the current mark on the amount control and its mirrors
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
-    QPointer<QObject> m_editEnd; // watches the typed box for the end of an edit
 };
 
 } // namespace engine

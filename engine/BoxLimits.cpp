@@ -93,6 +93,9 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     return limits;
 }
 
+namespace {
+
+// The boxes and lists that hold a party's name or account.
 QSet<QString> partyBoxes(const VoucherDesign& d) {
     QSet<QString> boxes;
     for (const PartySide& p : d.parties)
@@ -123,6 +126,46 @@ QSet<QString> partyBoxes(const VoucherDesign& d) {
     }
     boxes.remove(QString());
     return boxes;
+}
+
+} // namespace
+
+QSet<QString> oneItemAreas(const VoucherDesign& d) {
+    const QSet<QString> party = partyBoxes(d);
+    QSet<QString> areas;
+    for (const ControlDef& c : d.controls)
+        if (c.kind == ControlKind::TextArea && party.contains(c.name))
+            areas << c.name;
+    return areas;
+}
+
+QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
+    const QHash<QString, int> limits = boxLimits(d);
+    const QSet<QString> oneItem = oneItemAreas(d);
+    QHash<QString, QString> numbers; // box, its message
+    for (const NumberBox& n : d.numberBoxes)
+        numbers.insert(n.box, n.message);
+    const DateDesign& t = d.date;
+    if (t.picker.isEmpty() && t.style != DateStyle::Free) {
+        numbers.insert(t.yearBox, t.yearNotNumber);
+        numbers.insert(t.monthBox, t.monthNotNumber);
+        numbers.insert(t.dayBox, t.dayNotNumber);
+    }
+    QHash<QString, EntryRule> rules;
+    for (const ControlDef& c : d.controls) {
+        if (!takesText(c.kind))
+            continue;
+        EntryRule r{EntryKind::Text, limits.value(c.name), {}};
+        if (c.kind != ControlKind::ComboBox && numbers.contains(c.name)) {
+            r.kind = EntryKind::Number;
+            r.message = numbers.value(c.name);
+        } else if (c.kind == ControlKind::TextArea)
+            r.kind = oneItem.contains(c.name) ? EntryKind::OneItemArea : EntryKind::Lines;
+        else if (c.kind == ControlKind::TextBox && c.name == d.amount.typedBox)
+            r.kind = EntryKind::Amount;
+        rules.insert(c.name, r);
+    }
+    return rules;
 }
 
 } // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 
-// How many characters each box of a voucher design takes, from what it holds: a box's own
-// `maxLength`; else the typed amount (no length of its own: the amount it makes decides, AmountEntry),
-// its copy, capitals and figures, a date part or a count; else the payee column its party side fills;
-// else the narrowest reference or history column it is saved in; else what the box it is copied from
-// takes; else a line's or an area's length (app/TextLengths.h). A list or box whose text is copied into
-// boxes that hold something of their own takes no more than they hold. 0: no limit.
+// What each box of a voucher design takes: its kind (the rules platform/ui carries for it) and how many
+// characters, from what it holds. The limit: a box's own `maxLength`; else the typed amount (no length of
+// its own: the amount it makes decides, ui::AmountBox), its copy, capitals and figures, a date part or a
+// count; else the payee column its party side fills; else the narrowest reference or history column it is
+// saved in; else what the box it is copied from takes; else a line's or an area's length
+// (app/TextLengths.h). A list or box whose text is copied into boxes that hold something of their own
+// takes no more than they hold. 0: no limit.
 
 #include "engine/VoucherDesign.h"
 
@@ -17,10 +18,22 @@ namespace engine {
 // The limit of every text box, text area and list of the design, by name.
 QHash<QString, int> boxLimits(const VoucherDesign& design);
 
-// The boxes and lists that hold a party's name or account, which take a paste only as one item
-// (ui::judgePastes): a party side's name and account lists and boxes, the name and the account a payee
-// save stores, the boxes kept in a name or account column of the history (…全称, …户名, …收款人,
-// 缴款人, …帐号, …账号), and the lists and boxes copied into them or from them.
-QSet<QString> partyBoxes(const VoucherDesign& design);
+// The text areas that hold one item, a party's name or account, and so take a paste only whole
+// (ui::judgePastes; every line box and list does): the areas among a party side's name and account
+// boxes, the name and the account a payee save stores, the boxes kept in a name or account column of the
+// history (…全称, …户名, …收款人, 缴款人, …帐号, …账号), and the boxes copied into them or from them.
+QSet<QString> oneItemAreas(const VoucherDesign& design);
+
+// The kind of a text box, area or list: one line of text, lines, an area of one item, a count or number
+// (`numberBoxes` and the date parts typed in digits), the typed amount.
+enum class EntryKind { Text, Lines, OneItemArea, Number, Amount };
+struct EntryRule {
+    EntryKind kind = EntryKind::Text;
+    int limit = 0;
+    QString message; // a number's, which refuses in its own words
+};
+// The rule of every text box, text area and list of the design, by name: decided here for every box the
+// engine builds.
+QHash<QString, EntryRule> entryRules(const VoucherDesign& design);
 
 } // namespace engine

@@ -234,11 +234,7 @@ void PositionAdjuster::boxChanged(int r) {
         return;
     const AdjusterDesign& a = m_design.adjuster;
     QLineEdit* box = m_boxes[r];
-    const auto refuse = [&](const QString& message) {
-        ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (box->isVisible())
-            box->setFocus();
-    };
+    const auto refuse = [&](const QString& message) { ui::sayWhy(box, message, MessageTitle); };
     double v = 0;
     const bool number = isNumber(box->text(), &v);
     if (r < 3) {
@@ -255,18 +251,15 @@ void PositionAdjuster::boxChanged(int r) {
             return refuse(a.zsNotNumber);
         if (v < 0 && a.zsResetNegative.isNull())
             return refuse(a.zsNegative);
+        // Said first, then the box is reset (the reset's own change asks nothing).
         if (!number) {
-            ui::messages().show(a.zsNotNumber, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+            refuse(a.zsNotNumber);
             box->setText(a.zsResetNotNumber);
-            if (box->isVisible())
-                box->setFocus();
             return;
         }
         if (v < 0) {
-            ui::messages().show(a.zsNegative, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+            refuse(a.zsNegative);
             box->setText(a.zsResetNegative);
-            if (box->isVisible())
-                box->setFocus();
             return;
         }
         if (v > 4000)

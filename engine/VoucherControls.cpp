@@ -1,7 +1,9 @@
 #include "engine/VoucherControls.h"
 
+#include "app/ModulePubvar.h"
 #include "app/Pictures.h"
 #include "engine/Amount.h"
+#include "engine/AmountEntry.h"
 #include "engine/BoxLimits.h"
 #include "engine/FittingBoxes.h"
 #include "engine/FormSupport.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
@@ -77,9 +80,15 @@ void VoucherControls::build() {
             m_design.previewHeight);
     m_controls.insert(m_design.preview, m_preview);
 
-    const QHash<QString, int> limits = boxLimits(m_design);
-    const QSet<QString> oneItem = partyBoxes(m_design);
+    // Each box is of the kind its rule says, with that kind's judge, limit, message and edit end.
+    const QHash<QString, EntryRule> rules = entryRules(m_design);
+    const AmountDesign& amount = m_design.amount;
+    const bool amountInCells =
+        std::any_of(m_design.controls.begin(), m_design.controls.end(), [&](const ControlDef& c) {
+            return c.kind == ControlKind::PostInput && c.name == amount.control;
+        });
     for (const ControlDef& c : m_design.controls) {
+        const EntryRule rule = rules.value(c.name);
         QWidget* parent = c.parent.isEmpty() ? m_window : m_controls.value(c.parent, m_window);
         QWidget* w = nullptr;
         int dw = 1215, dh = 285;
@@ -93,14 +102,26 @@ void VoucherControls::build() {
         }
         case ControlKind::TextBox: {
             auto* e = c.parent == m_design.preview ? new FittingLineEdit(parent) : new QLineEdit(parent);
-            ui::filterInput(e, limits.value(c.name));
+            if (rule.kind == EntryKind::Amount) {
+                ui::AmountBox::attach(e, amountBoxRules(amount, amountInCells));
+                ui::filterInput(e, rule.limit); // a length only where the window gives one
+            } else if (rule.kind == EntryKind::Number)
+                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle);
+            else
+                ui::filterInput(e, rule.limit);
             e->setText(c.caption);
             w = e;
             break;
         }
         case ControlKind::TextArea: {
             auto* e = new FittingTextArea(parent);
-            ui::filterInput(e, limits.value(c.name));
+            if (rule.kind == EntryKind::Number)
+                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle);
+            else
+                ui::filterInput(e, rule.limit);
+            // An area that holds a party's name or account takes a paste only whole, as a line box does.
+            if (rule.kind == EntryKind::OneItemArea)
+                ui::judgePastes(e);
             e->setPlainText(ui::showableText(c.caption, true));
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,7 +130,7 @@ void VoucherControls::build() {
         }
         case ControlKind::ComboBox: {
             auto* cb = new ui::ComboBox(parent);
-            ui::filterInput(cb, limits.value(c.name));
+            ui::filterInput(cb, rule.limit);
             cb->setEditText(c.caption);
             w = cb;
             dw = 2900;
@@ -191,10 +212,6 @@ void VoucherControls::build() {
             w->setStyle(formTickStyle(w->height()));
         if (!c.toolTip.isEmpty())
             w->setToolTip(c.toolTip);
-        // A line box holds one item (a number, a purpose, a password), and so does an area that holds a
-        // party's name or account: a spreadsheet row or several lines pasted in are refused, never joined.
-        if (c.kind == ControlKind::TextBox || c.kind == ControlKind::ComboBox || oneItem.contains(c.name))
-            ui::judgePastes(w);
         w->setVisible(c.visible);
         m_controls.insert(c.name, w);
     }

@@ -87,6 +87,9 @@ struct ControlDef {
     // whole. The engine widens the box in place as far as its window stays on the screen and the picture's
     // boxes on its form (engine/WidenedBoxes.h); 0: the form's width.
     int wholeWidth = 0;
+    // A control that stands beside the rows of its frame, not in one (a frame of ticks, the print button
+    // over it): moved right as far as a box left of it widens, as the controls in that box's row are.
+    bool followsWidenedRows = false;
     // A control over the form whose ground or frame differs from what the window's styleFormBoxes
     // lists give it (a label or tick on a ground of its own, one box of a family otherwise alike).
     enum class Ground { FromStyle, HighlightText, InactiveCaption, White };

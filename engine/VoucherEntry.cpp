@@ -21,24 +21,6 @@ namespace engine {
 VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
 
-void VoucherEntry::takesNumberPastes(const QString& name, const QString& message) {
-    QWidget* box = m_controls.control(name);
-    if (!box)
-        return;
-    // A paste is judged whole: one that is no number (several lines or cells, "1,000") is refused with
-    // the box's own message, and the box keeps what it held.
-    ui::judgePastes(box, [box, message](const QString& after, bool severalItems) -> ui::PasteVerdict {
-        if (!severalItems && (after.isEmpty() || isNumber(after)))
-            return {};
-        return {[box, message] {
-                    ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-                    if (box->isVisible())
-                        box->setFocus();
-                },
-                {}};
-    });
-}
-
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
     if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
@@ -56,27 +38,11 @@ void VoucherEntry::wireDate() {
             fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
     if (d.style == DateStyle::Free)
         return;
-    const QString notNumber[3] = {d.yearNotNumber, d.monthNotNumber, d.dayNotNumber};
+    // The parts are number boxes (entryRules): they refuse what is no number in their own words.
     for (int part = 0; part < 3; ++part)
-        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
+        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                              [this, part](const QString&) { dateBoxChanged(part); });
-            takesNumberPastes(boxes[part], notNumber[part]);
-        }
-}
-
-void VoucherEntry::wireNumberBoxes() {
-    for (const NumberBox& n : m_design.numberBoxes) {
-        takesNumberPastes(n.box, n.message);
-        // Typed, the text stays for correcting.
-        m_controls.onTextChanged(n.box, [this, n](const QString& text) {
-            if (text.isEmpty() || isNumber(text))
-                return;
-            ui::messages().show(n.message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-            if (QWidget* box = m_controls.control(n.box); box && box->isVisible())
-                box->setFocus();
-        });
-    }
 }
 
 void VoucherEntry::wireLists() {
@@ -139,17 +105,13 @@ void VoucherEntry::dateBoxChanged(int part) {
     const DateDesign& d = m_design.date;
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
-    const QString messages[3] = {d.yearNotNumber, d.monthNotNumber, d.dayNotNumber};
     const QString text = m_controls.textOf(boxes[part]);
     const auto refuse = [&](int refused, const QString& message) {
-        ui::messages().show(message, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        if (QWidget* w = m_controls.control(boxes[refused]); w && w->isVisible())
-            w->setFocus();
+        if (QWidget* w = m_controls.control(boxes[refused]))
+            ui::sayWhy(w, message, MessageTitle);
     };
-    if (!text.isEmpty() && !isNumber(text)) {
-        refuse(part, messages[part]);
-        return;
-    }
+    if (!text.isEmpty() && !isNumber(text))
+        return; // the part has said so itself
     if (d.style == DateStyle::Free)
         return;
     int refused = part;
@@ -198,10 +160,9 @@ bool VoucherEntry::dateReadyToPrint() {
     const QString why = impossibleDate(false, &part);
     if (why.isEmpty())
         return true;
-    ui::messages().show(why, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     const QString box = part == 1 ? m_design.date.monthBox : m_design.date.dayBox;
-    if (QWidget* w = m_controls.control(box); w && w->isVisible())
-        w->setFocus();
+    if (QWidget* w = m_controls.control(box))
+        ui::sayWhy(w, why, MessageTitle);
     return false;
 }
 

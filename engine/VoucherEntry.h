@@ -1,8 +1,9 @@
 #pragma once
 
 // What the cashier enters besides the amount: the date (three boxes with their capitals, or a date
-// picker), the number boxes, the entry lists whose text is copied into boxes, the remitter and payee
-// sides with their name and account lists, and the lists filled from the payee and purpose tables.
+// picker), the entry lists whose text is copied into boxes, the remitter and payee sides with their name
+// and account lists, and the lists filled from the payee and purpose tables. (The number boxes are of
+// their kind from the build: entryRules.)
 
 #include "engine/VoucherDesign.h"
 
@@ -21,7 +22,6 @@ class VoucherEntry {
     VoucherEntry(const VoucherDesign& design, VoucherControls& controls);
 
     void wireDate();
-    void wireNumberBoxes();
     void wireLists();
     void loadDate();    // today's date
     void loadParties(); // the payee names on every side
@@ -36,8 +36,6 @@ class VoucherEntry {
     bool dateReadyToPrint();
 
   private:
-    // The box takes a paste only as a number (or nothing), else says `message`.
-    void takesNumberPastes(const QString& box, const QString& message);
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);

@@ -10,7 +10,10 @@
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
 #include "engine/WidenedBoxes.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/FixedWindow.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -28,7 +31,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     setWindowTitle(m_design.caption);
     setModal(true);
     if (m_design.clientWidth > 0)
-        setFixedSize(tw(m_design.clientWidth), tw(m_design.clientHeight));
+        ui::fixWindowSize(this, m_design.clientWidth, m_design.clientHeight);
 
     m_controls = std::make_unique<VoucherControls>(m_design, this);
     m_row = std::make_unique<LayoutRow>(m_design, *m_controls);
@@ -51,7 +54,6 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     m_row->buildPrinterFrame();
     m_amount->wire();
     m_entry->wireDate();
-    m_entry->wireNumberBoxes();
     m_records->wireSaves();
     m_entry->wireLists();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
@@ -69,8 +71,11 @@ VoucherForm::~VoucherForm() {
 }
 
 bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton))
+    // A composition left open is dropped before the focus moves, which would take its letters in.
+    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton)) {
+        ui::dropComposition();
         static_cast<QWidget*>(watched)->setFocus();
+    }
     return QDialog::eventFilter(watched, e);
 }
 
@@ -198,16 +203,16 @@ bool VoucherForm::printVoucher() {
     // From the checks to the end of the page the window stays open: its messages and questions run
     // their own event loops, and a close would take the layout row from under the items still to draw.
     m_printing = true;
-    const bool printed = hasLayoutRow() && m_entry->dateReadyToPrint() && beforePrint() && m_printer->print();
+    // What prints is what every box shows, whatever holds the focus: each takes it or says why first.
+    const bool printed = hasLayoutRow() && ui::takeWhatBoxesShow(this) && m_entry->dateReadyToPrint() &&
+                         beforePrint() && m_printer->print();
     m_printing = false;
     return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
         return true;
-    ui::messages().show(what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle,
-                        ui::Buttons::Ok, ui::Icon::None);
-    control(box)->setFocus();
+    ui::sayWhy(control(box), what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle);
     return false;
 }
 

@@ -26,10 +26,14 @@ QString columnPrefix(QString column) {
     return column;
 }
 
-// Whether the cashier prints a page whose named items would not come out whole; No is the default.
-bool printAnyway(const QStringList& offPaper) {
-    const QString question = QStringLiteral("以下项目超出纸张，打印出来会不完整：\n%1\n是否继续打印？")
-                                 .arg(offPaper.join(QLatin1Char('\n')));
+// Whether the cashier prints a page whose named items would not come out whole; No is the default. The
+// question says whether they run off the paper, past what the printer can print, or either.
+bool printAnyway(const OffPage& off) {
+    const QString where = !off.pastPrintable ? QStringLiteral("纸张")
+                          : !off.offPaper    ? QStringLiteral("打印机的可打印区域")
+                                             : QStringLiteral("纸张或打印机的可打印区域");
+    const QString question = QStringLiteral("以下项目超出%1，打印出来会不完整：\n%2\n是否继续打印？")
+                                 .arg(where, off.names.join(QLatin1Char('\n')));
     return ui::askDefaultNo(question, MessageTitle);
 }
 
@@ -73,12 +77,12 @@ bool VoucherPrinter::print() {
     job->setPaperSize(print::PaperA4);
     job->setOrientation(orientation);
 
-    QStringList offPaper;
-    if (!itemsOffPaper(*job, orientation, rotated, &offPaper, &error)) {
+    OffPage offPage;
+    if (!itemsOffPage(*job, orientation, rotated, &offPage, &error)) {
         job->abortDoc();
         return fail(error);
     }
-    if (!offPaper.isEmpty() && !printAnyway(offPaper)) {
+    if (!offPage.names.isEmpty() && !printAnyway(offPage)) {
         job->abortDoc();
         return false;
     }
@@ -97,16 +101,20 @@ bool VoucherPrinter::print() {
     return true;
 }
 
-bool VoucherPrinter::itemsOffPaper(const print::PrintJob& job, int orientation, bool rotated,
-                                   QStringList* names, QString* error) {
+bool VoucherPrinter::itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,
+                                  QString* error) {
     PaperCheck page(job, orientation);
     if (!printItems(page, rotated, error, [&page](int item) { page.setItem(item); }))
         return false;
+    off->offPaper = !page.itemsOffPaper().isEmpty();
+    off->pastPrintable = !page.itemsPastPrintable().isEmpty();
+    QList<int> items = page.itemsOffPaper() + page.itemsPastPrintable();
+    std::sort(items.begin(), items.end());
     // Named as the adjuster lists them, where the cashier moves them back onto the paper.
     const QList<AdjusterItem>& entries = m_design.adjuster.items;
     QList<int> listed;
     QStringList unlisted; // an item no entry places is named by its column
-    for (int item : page.itemsOffPaper()) {
+    for (int item : items) {
         const PrintItem& p = m_design.print.items[item];
         const int entry = adjusterItemOf(p);
         if (entry >= 0)
@@ -117,8 +125,8 @@ bool VoucherPrinter::itemsOffPaper(const print::PrintJob& job, int orientation, 
     std::sort(listed.begin(), listed.end());
     listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
     for (int i : listed)
-        *names << entries[i].text;
-    *names << unlisted;
+        off->names << entries[i].text;
+    off->names << unlisted;
     return true;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// The print of a voucher: the checks before it, the texts that would run off the paper (the page is
-// measured before anything is asked), the record question, the printer and page set-up,
-// every print item at its place from the open row (overall offset, rotated feed, split lines, digit
-// cells and currency mark, characters one a step), the fonts (always released), an abort on failure,
-// and the history row only after the page went out.
+// The print of a voucher: the checks before it, the texts that would run off the paper or past what the
+// printer can print (the page is measured before anything is asked), the record question, the printer
+// and page set-up, every print item at its place from the open row (overall offset, rotated feed, split
+// lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort on
+// failure, and the history row only after the page went out.
 
 #include "engine/VoucherDesign.h"
 
@@ -21,6 +21,14 @@ class LayoutRow;
 class VoucherControls;
 class VoucherRecords;
 
+// The items of a page that would not come out whole: their adjuster-list names in the list's order, and
+// whether any runs off the paper and any, on the paper, past what the printer can print.
+struct OffPage {
+    QStringList names;
+    bool offPaper = false;
+    bool pastPrintable = false;
+};
+
 class VoucherPrinter {
   public:
     using TextHook = std::function<QString(const PrintItem&)>;
@@ -33,10 +41,10 @@ class VoucherPrinter {
     // Every item at its place on the job; `itemStarts` hears of each item before its texts.
     bool printItems(print::PrintJob& job, bool rotated, QString* error,
                     const std::function<void(int item)>& itemStarts = {});
-    // The adjuster-list names of the items whose texts would run off the paper of `job`, in the list's
-    // order; false (with *error) when the page could not be laid out.
-    bool itemsOffPaper(const print::PrintJob& job, int orientation, bool rotated, QStringList* names,
-                       QString* error);
+    // The items whose texts would not come out whole on the page of `job`: running off the paper or past
+    // the area its printer can print. False (with *error) when the page could not be laid out.
+    bool itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,
+                      QString* error);
     // The index of the adjuster entry that places a print item; -1 when none does.
     int adjusterItemOf(const PrintItem& item) const;
     // The mark's distance beyond the last cell for an amount item, by the typed text and the feed.

@@ -16,7 +16,8 @@ struct Item {
     int* left;
     int* width;
     int top, height;
-    bool grows = true; // a frame of the design; the picture and the frames the engine lays out keep theirs
+    bool grows = true;    // a frame of the design; the picture and the frames the engine lays out keep theirs
+    bool follows = false; // moves with any widened box left of it (ControlDef::followsWidenedRows)
     int right() const { return *left + *width; }
     // The keyboard's rule: their tops differ by less than half the height of the shorter one.
     bool inRowWith(const Item& o) const { return 2 * std::abs(top - o.top) < std::min(height, o.height); }
@@ -35,7 +36,7 @@ struct Layout {
 Layout layoutOf(VoucherDesign& d) {
     Layout l;
     for (ControlDef& c : d.controls)
-        l.items.append({c.name, c.parent, &c.left, &c.width, c.top, c.height});
+        l.items.append({c.name, c.parent, &c.left, &c.width, c.top, c.height, true, c.followsWidenedRows});
     l.items.append({d.preview, {}, &d.previewLeft, &d.previewWidth, d.previewTop, d.previewHeight, false});
     AdjusterDesign& a = d.adjuster;
     l.items.append({a.frame, {}, &a.left, &a.width, a.top, a.height, false});
@@ -68,9 +69,9 @@ qsizetype indexOf(const Layout& l, const QString& name) {
     return -1;
 }
 
-// Widens an item by `by`: what stands right of it in its row moves as much, and its container widens as
-// far as its controls then pass its margin (the window grows; the picture and the engine's own frames do
-// not). Whatever that runs into counts as overflow.
+// Widens an item by `by`: what stands right of it in its row moves as much, and so does what follows the
+// widened rows; its container widens as far as its controls then pass its margin (the window grows; the
+// picture and the engine's own frames do not). Whatever that runs into counts as overflow.
 void widen(Layout& l, qsizetype index, int by) {
     const QString container = l.items[index].parent;
     const int before = rightmost(l, container);
@@ -82,11 +83,38 @@ void widen(Layout& l, qsizetype index, int by) {
     for (qsizetype i = 0; i < l.items.size(); ++i) {
         Item& o = l.items[i];
         if (i != index && o.parent == container && *o.left >= oldRight[index] &&
-            o.inRowWith(l.items[index])) {
+            o.inRowWith(l.items[index]) && !o.follows) {
             *o.left += by;
             moved << i;
         }
     }
+    // The controls that follow the widened rows (a column beside them) move as a block, as far as the rows
+    // beside the block now reach further right than they did: its distance to them stays.
+    QList<qsizetype> block;
+    int blockLeft = 0, blockTop = 0, blockBottom = 0;
+    for (qsizetype i = 0; i < l.items.size(); ++i) {
+        const Item& o = l.items[i];
+        if (o.parent != container || !o.follows)
+            continue;
+        blockLeft = block.isEmpty() ? *o.left : std::min(blockLeft, *o.left);
+        blockTop = block.isEmpty() ? o.top : std::min(blockTop, o.top);
+        blockBottom = block.isEmpty() ? o.top + o.height : std::max(blockBottom, o.top + o.height);
+        block << i;
+    }
+    int reachedBefore = 0, reached = 0;
+    for (qsizetype i = 0; i < l.items.size(); ++i) {
+        const Item& o = l.items[i];
+        if (o.parent == container && !o.follows && o.top < blockBottom && blockTop < o.top + o.height &&
+            oldRight[i] <= blockLeft) {
+            reachedBefore = std::max(reachedBefore, oldRight[i]);
+            reached = std::max(reached, o.right());
+        }
+    }
+    if (!block.isEmpty() && reached > reachedBefore)
+        for (const qsizetype i : block) {
+            *l.items[i].left += reached - reachedBefore;
+            moved << i;
+        }
     // A control outside the row that stood right of one that moved stays where it is: it must stay clear.
     for (const qsizetype m : moved)
         for (qsizetype i = 0; i < l.items.size(); ++i) {

@@ -3,12 +3,16 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "engine/Amount.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/AmountBox.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -40,8 +44,16 @@ const QString Amount = QStringLiteral("金额");
 // Payment codes are printed, never shown: the column stays in the list with empty cells.
 const QString PaymentCode = QStringLiteral("支付密码");
 
-bool isNumber(const QString& text) {
-    return readNumber(text.toUtf8());
+// An amount bound is an amount box as a voucher's is (judged whole, without leading zeros once typed), of
+// any number: what it is compared with is stored.
+ui::AmountRules boundRules() {
+    const QString notNumber = QStringLiteral("金额应是数据，请重输！");
+    return {[notNumber](const QString& text) -> ui::AmountRules::Verdict {
+                if (readNumber(text.toUtf8()))
+                    return {};
+                return {notNumber};
+            },
+            [](const QString& text) { return engine::withoutLeadingZeros(text); }, notNumber, MessageTitle};
 }
 
 // The user's documents folder, or the home folder where there is none: the save dialog can offer a
@@ -129,9 +141,7 @@ void FrmQuery::done(int result) {
 void FrmQuery::build() {
     setObjectName(QStringLiteral("FrmQuery"));
     setWindowTitle(QStringLiteral("查询统计"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(tw(12090), tw(8610));
+    ui::fixWindowSize(this, 12090, 8610);
 
     Frame_Operation = new QGroupBox(QStringLiteral("统计查询操作"), this);
     Frame_Operation->setObjectName(QStringLiteral("Frame_Operation"));
@@ -164,6 +174,11 @@ void FrmQuery::build() {
         placeTw(e, l, t, w, h);
         return e;
     };
+    auto amount = [&edit](const char* name, double l, double t, double w, double h) {
+        QLineEdit* e = edit(name, l, t, w, h, 0);
+        ui::AmountBox::attach(e, boundRules());
+        return e;
+    };
     auto date = [f](const char* name, double l, double t, double w, double h) {
         auto* d = new ui::DatePicker(f);
         d->setObjectName(QString::fromLatin1(name));
@@ -192,9 +207,9 @@ void FrmQuery::build() {
     DTPicker2 = date("DTPicker2", 10200, 360, 1455, 375);
 
     Chk_Money = check("Chk_Money", QStringLiteral("金额"), 120, 960, 735, 255);
-    txt_money1 = edit("txt_money1", 960, 960, 1095, 375, textLength::Amount);
+    txt_money1 = amount("txt_money1", 960, 960, 1095, 375);
     label("Label4", QStringLiteral("到"), 2160, 960, 375, 255);
-    Txt_Money2 = edit("Txt_Money2", 2400, 960, 1095, 375, textLength::Amount);
+    Txt_Money2 = amount("Txt_Money2", 2400, 960, 1095, 375);
     Chk_Operator = check("Chk_Operator", QStringLiteral("操作员"), 3720, 960, 855, 255);
     Cmb_Operator = combo("Cmb_Operator", 4800, 960, 2175, 315, textLength::UserName);
     Chk_Code = check("Chk_Code", QStringLiteral("票据号码"), 7200, 960, 1095, 255);
@@ -245,8 +260,6 @@ void FrmQuery::build() {
 
     connect(Cmb_BillName, &ui::ComboBox::chosen, this, &FrmQuery::billNameChosen);
     connect(Cmb_BillName, &ui::ComboBox::changed, this, &FrmQuery::billNameChanged);
-    connect(txt_money1, &QLineEdit::textChanged, this, &FrmQuery::moneyEdited);
-    connect(Txt_Money2, &QLineEdit::textChanged, this, &FrmQuery::moneyEdited);
     connect(CmdQuery, &QPushButton::clicked, this, &FrmQuery::runQuery);
     connect(Cmd_DeleteSingle, &QPushButton::clicked, this, &FrmQuery::deleteSingle);
     connect(Cmd_Excel, &QPushButton::clicked, this, &FrmQuery::exportToExcel);
@@ -323,31 +336,18 @@ void FrmQuery::billNameChanged(const QString& text) {
         w->setEnabled(enabled);
 }
 
-void FrmQuery::moneyEdited(const QString& text) {
-    if (!isNumber(text))
-        ui::inform(QStringLiteral("金额应是数据，请重输！"), MessageTitle);
-}
-
 bool FrmQuery::billNameGiven() {
     if (!Cmb_BillName->text().isEmpty())
         return true;
-    ui::inform(QStringLiteral("支票名称不能为空，请重输！"), MessageTitle);
-    Cmb_BillName->setFocus();
+    ui::sayWhy(Cmb_BillName, QStringLiteral("支票名称不能为空，请重输！"), MessageTitle);
     return false;
 }
 
 void FrmQuery::runQuery() {
-    // An amount bound that is not a number would filter by a value the user never meant.
-    if (Chk_Money->isSet()) {
-        for (QLineEdit* box : {txt_money1, Txt_Money2}) {
-            if (!box->text().isEmpty() && !isNumber(box->text())) {
-                ui::inform(QStringLiteral("金额应是数据，请重输！"), MessageTitle);
-                if (box->isEnabled())
-                    box->setFocus();
-                return;
-            }
-        }
-    }
+    // The query reads what every box shows, whatever holds the focus: a date typed into a picker, an amount
+    // bound (one that is no number would filter by a value the user never meant).
+    if (!ui::takeWhatBoxesShow(this))
+        return;
 
     SelectedSerial = 0;
     Txt_Records->clear();

@@ -52,7 +52,6 @@ class FrmQuery : public QDialog {
     void load();
     void billNameChosen(int index);
     void billNameChanged(const QString& text);
-    void moneyEdited(const QString& text);
     // False, after telling the user, when the bill name is empty.
     bool billNameGiven();
     void runQuery();

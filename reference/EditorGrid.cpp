@@ -1,6 +1,7 @@
 #include "reference/EditorGrid.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/FixedWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
@@ -174,10 +175,7 @@ void onGridPick(QTableView* grid, std::function<void()> onPick) {
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw) {
     dlg->setObjectName(name);
     dlg->setWindowTitle(caption);
-    dlg->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                        Qt::MSWindowsFixedSizeDialogHint);
-    dlg->setFixedSize(tw(widthTw), tw(heightTw));
+    ui::fixWindowSize(dlg, widthTw, heightTw);
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {

@@ -2,14 +2,12 @@
 
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <string_view>
 
 namespace {
 struct BoxDef {
@@ -50,11 +48,9 @@ FrmAccount::FrmAccount(QWidget* parent)
         const int labelWidth = b.l - b.labelLeft - 60;
         refgrid::label(this, QString::fromUtf8(b.labelName), QString::fromUtf8(b.label), b.labelLeft, b.t,
                        labelWidth, 255);
+        // Each a line box, of one item: a spreadsheet row pasted in is refused, never joined.
         QLineEdit* box = refgrid::textBox(this, QString::fromUtf8(b.box), b.l, b.t, b.w, 375,
                                           textLength::ofColumn(QString::fromUtf8(b.column)));
-        // A name or an account is one item: a spreadsheet row pasted in is refused, never joined.
-        if (b.column == std::string_view("收款人全称") || b.column == std::string_view("收款人帐号"))
-            ui::judgePastes(box);
         boxes.insert(QString::fromUtf8(b.box), box);
         columns.append(
             {QString::fromUtf8(b.column), QString::fromUtf8(b.title), c < 8 ? 1800 : 1500, box, {}});

@@ -4,7 +4,9 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
 
@@ -14,6 +16,7 @@
 
 namespace {
 const QString kId = QStringLiteral("编号");
+const QString OrderMessage = QStringLiteral("顺序应是数据型数据且不能为空，请重输!");
 void say(const QString& text) {
     ui::inform(text, MessageTitle);
 }
@@ -30,6 +33,8 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
     Txt_Order =
         refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375, textLength::Number);
+    // A number box, as a voucher's count: what is no number is refused as it is typed or pasted.
+    ui::NumberBox::attach(Txt_Order, textLength::Number, OrderMessage, MessageTitle);
     Txt_Order->setText(QStringLiteral("0"));
     auto* save =
         refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);
@@ -112,9 +117,12 @@ void FrmCheckManage::pickRow(int r) {
 }
 
 void FrmCheckManage::checkOrder() {
-    if (refgrid::isNumber(Txt_Order->text()))
+    const QString text = Txt_Order->text();
+    if (refgrid::isNumber(text))
         return;
-    say(QStringLiteral("顺序应是数据型数据且不能为空，请重输!"));
+    // The box says itself what is no number; an order rubbed out is told here. Either goes back to 0.
+    if (text.isEmpty())
+        say(OrderMessage);
     Txt_Order->setFocus();
     Txt_Order->setText(QStringLiteral("0"));
 }
@@ -129,8 +137,7 @@ void FrmCheckManage::save() {
     // orderid holds whole numbers: a fraction would be stored as text and sort apart from the rest.
     qint64 order = 0;
     if (!refgrid::toWholeNumber(Txt_Order->text(), &order)) {
-        say(QStringLiteral("排列顺序应是整数，请重输!"));
-        Txt_Order->setFocus();
+        ui::sayWhy(Txt_Order, QStringLiteral("排列顺序应是整数，请重输!"), MessageTitle);
         return;
     }
     if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"),

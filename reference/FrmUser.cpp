@@ -4,6 +4,7 @@
 #include "app/Passwords.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
@@ -108,8 +109,7 @@ void FrmUser::change() {
     }
     // Exact comparison with the stored hash; a missing hash matches nothing.
     if (!verifyPassword(refgrid::trimBlanks(Txt_Oldcode->text()), m_rs->text(QStringLiteral("密码")))) {
-        say(QStringLiteral("旧密码错误，请重输！"));
-        Txt_Oldcode->setFocus();
+        ui::sayWhy(Txt_Oldcode, QStringLiteral("旧密码错误，请重输！"), MessageTitle);
         return;
     }
     if (Txt_Newcode->text() != TxtNewcode->text()) {

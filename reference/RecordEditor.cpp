@@ -3,6 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "reference/EditorGrid.h"
 
@@ -236,8 +237,7 @@ bool RecordEditor::saveAllowed() {
         if (c.field == m_rule.nameField)
             nameBox = c.box;
     if (nameBox && nameBox->text().isEmpty()) {
-        say(m_rule.emptyMessage);
-        nameBox->setFocus();
+        ui::sayWhy(nameBox, m_rule.emptyMessage, MessageTitle);
         return false;
     }
     QStringList tests;

@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
-# Starts CUPS on this machine and adds the raw queue "KestrovaKeep", whose backend keeps every job's
-# file in /var/spool/kestrova-jobs. Tests that need the queue skip themselves when it is missing.
+# Starts CUPS on this machine and adds the test queues; each step can run again, and runs alongside
+# another run of the tests. Tests that need a queue skip themselves when it is missing.
+#  - "KestrovaKeep": a raw queue whose backend keeps every job's file in /var/spool/kestrova-jobs;
+#    "KestrovaRefuse" refuses every job.
+#  - "KestrovaMargin": CUPS's sample HP LaserJet driver, whose A4 printable area starts 6.35 mm from the
+#    left and 12.7 mm from the top; "KestrovaMarginFit" the same driver set to fit every page to the
+#    paper. Their backend keeps, in /var/spool/kestrova-printed-jobs, the driver's output of each job, its
+#    options and the document as it came in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUEUE=KestrovaKeep
 JOBS=/var/spool/kestrova-jobs
+PRINTED=/var/spool/kestrova-printed-jobs
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO="sudo"
 
 $SUDO install -m 0700 scripts/cups/kestrova-keep /usr/lib/cups/backend/kestrova-keep
-$SUDO mkdir -p "$JOBS"
-$SUDO chmod 0777 "$JOBS"
+$SUDO install -m 0700 scripts/cups/kestrova-keep-printed /usr/lib/cups/backend/kestrova-keep-printed
+$SUDO mkdir -p "$JOBS" "$PRINTED"
+$SUDO chmod 0777 "$JOBS" "$PRINTED"
 
 # lpstat -r exits 0 whether or not the scheduler runs; only its words tell.
 running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }
@@ -33,4 +41,18 @@ if ! lpstat -p KestrovaRefuse >/dev/null 2>&1; then
   $SUDO lpadmin -p KestrovaRefuse -E -v "kestrova-keep:$JOBS" 2>/dev/null
 fi
 $SUDO cupsreject KestrovaRefuse
-echo "print queue $QUEUE ready, jobs kept in $JOBS; KestrovaRefuse refuses every job"
+
+# The queues on a real driver with margins. The driver is made once, when the queue is added (lpadmin
+# warns that drivers are deprecated); the defaults are set every time, to the same values.
+for q in KestrovaMargin KestrovaMarginFit; do
+  if ! lpstat -p "$q" >/dev/null 2>&1; then
+    $SUDO lpadmin -p "$q" -E -v "kestrova-keep-printed:$PRINTED" -m drv:///sample.drv/laserjet.ppd 2>/dev/null
+  fi
+  $SUDO lpadmin -p "$q" -o PageSize=A4 -o Resolution=300dpi
+  $SUDO cupsenable "$q"
+  $SUDO cupsaccept "$q"
+done
+# What a desktop's printer settings write when the page is to be fitted to the paper.
+$SUDO lpadmin -p KestrovaMarginFit -o fit-to-page-default=true -o print-scaling-default=fit
+echo "print queue $QUEUE ready, jobs kept in $JOBS; KestrovaRefuse refuses every job;" \
+  "KestrovaMargin and KestrovaMarginFit keep what their driver makes in $PRINTED"

@@ -7,11 +7,10 @@
 #include "app/FrmMain.h"
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
+#include "app/Startup.h"
 #include "app/WindowRegistry.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -49,8 +48,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::useChineseLanguage(app);
-    ui::useProgramFonts(app);
+    setUpApplication(app);
     const QStringList args = app.arguments();
     // Absolute: copyTree names each file relative to its folder, which QDir does only for absolute names
     // (from a relative folder the copies would land under its relative name, where nothing finds them).

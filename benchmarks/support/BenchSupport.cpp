@@ -11,7 +11,9 @@
 BenchProgram::BenchProgram() {
     resetSharedValues();
     QDir().mkpath(m_dir.filePath(QStringLiteral("lib")));
-    const QString src = QDir(QStringLiteral(KESTROVA_PROGRAM_DIR)).filePath(QStringLiteral("lib/zw2006.db"));
+    // The database as the build makes it afresh, never the program folder's own, which holds what was
+    // typed when the program ran from the build.
+    const QString src = QStringLiteral(KESTROVA_FRESH_DATABASE);
     if (!QFile::copy(src, m_dir.filePath(QStringLiteral("lib/zw2006.db")))) {
         std::fprintf(stderr, "cannot copy %s\n", qPrintable(src));
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -27,8 +28,15 @@ enum : int { Portrait = 1, Landscape = 2 };
 // orientation turns it.
 QSizeF a4Pixels(int orientation, int dpiX, int dpiY);
 
+// The margins a printer cannot print in, given in millimetres on the upright sheet (left, top, right,
+// bottom) as its driver reports them, as they lie around a page of the orientation, in device pixels. A
+// landscape page is turned onto the sheet a quarter turn anticlockwise, as the drivers turn it: its left
+// edge lies on the sheet's bottom edge, its top on the sheet's left.
+QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY);
+
 // One print job on the current printer. Page set-up comes first, then fonts and text; the job ends
-// with endDoc (the page goes to the printer) or abortDoc (nothing is sent).
+// with endDoc (the page goes to the printer) or abortDoc (nothing is sent). Device points count from the
+// top-left corner of the area the printer can print, as a printer's device context does.
 class PrintJob {
   public:
     virtual ~PrintJob() = default;
@@ -45,6 +53,10 @@ class PrintJob {
     // The rectangle, in device pixels, that the ink of the text would cover if textOut drew it at the
     // device point in this font; empty for blanks. Nothing is drawn.
     virtual QRectF textRect(const LogFont& font, int x, int y, const QString& text) const = 0;
+    // How far, in device pixels, the sheet of the page as set up reaches beyond the printable area on
+    // each side: its corner lies at (-left, -top). None where the printer prints to the sheet's edges (a
+    // PDF file, a queue without margins).
+    virtual QMarginsF printableMargins() const = 0;
     virtual bool endDoc(QString* error) = 0;
     virtual void abortDoc() = 0;
 };

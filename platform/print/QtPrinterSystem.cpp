@@ -9,6 +9,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
@@ -26,10 +27,25 @@ class QtPrintJob : public PrintJob {
     explicit QtPrintJob(const QPrinterInfo& printer)
         : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)),
           m_device(m_printer.get()) {
+        // The painter reaches the whole sheet; the origin is moved to the printable corner when the
+        // page begins.
         m_printer->setFullPage(true);
+        m_printer->setPageOrientation(QPageLayout::Portrait);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         m_printer->setDocName(QStringLiteral("Kestrova"));
+        // What the driver cannot print on the upright A4 sheet, read while the page is upright.
+        QPageLayout upright = m_printer->pageLayout();
+        upright.setUnits(QPageLayout::Millimeter);
+        m_sheetMargins = upright.minimumMargins();
+        // A queue whose default fits the page to the paper would shrink the voucher and move every text;
+        // the job asks for its own size (print-scaling for current filters, fit-to-page for older ones).
+        // Qt's CUPS engine takes further job options through this property.
+        const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+        QStringList options = m_printer->printEngine()->property(cupsOptions).toStringList();
+        options << QStringLiteral("print-scaling") << QStringLiteral("none") << QStringLiteral("fit-to-page")
+                << QStringLiteral("false");
+        m_printer->printEngine()->setProperty(cupsOptions, options);
     }
     // Into a PDF file. A QPrinter, even one set to PDF output, first asks the print system for its
     // printers; the PDF writer asks nothing and writes the same file.
@@ -53,6 +69,7 @@ class QtPrintJob : public PrintJob {
             m_device->setPageSize(QPageSize(QPageSize::A4));
     }
     void setOrientation(int o) override {
+        m_orientation = o == Landscape ? Landscape : Portrait;
         m_device->setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     int createFont(const LogFont& font) override {
@@ -66,7 +83,7 @@ class QtPrintJob : public PrintJob {
             m_selected = 0;
     }
     bool textOut(int x, int y, const QString& text) override {
-        if (!m_painter.isActive() && !m_painter.begin(m_device))
+        if (!begin())
             return false;
         const Font f = m_fonts.value(m_selected, Font{LogFont{}, fontOf(LogFont{})});
         m_painter.setFont(f.font);
@@ -81,8 +98,11 @@ class QtPrintJob : public PrintJob {
     QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
         return textInk(font, x, y, text, m_device);
     }
+    QMarginsF printableMargins() const override {
+        return pageMargins(m_sheetMargins, m_orientation, logPixelsX(), logPixelsY());
+    }
     bool endDoc(QString* error) override {
-        if (!m_painter.isActive() && !m_painter.begin(m_device)) {
+        if (!begin()) {
             if (error)
                 *error = QStringLiteral("打印机不能使用");
             return false;
@@ -95,8 +115,7 @@ class QtPrintJob : public PrintJob {
         // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
         if (m_printer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (error)
-                *error = QStringLiteral("打印机拒绝了打印作业（%1）")
-                             .arg(QString::fromUtf8(cupsLastErrorString()));
+                *error = refusedJobReason(cupsLastError(), QString::fromUtf8(cupsLastErrorString()));
             return false;
         }
         return true;
@@ -110,6 +129,18 @@ class QtPrintJob : public PrintJob {
     }
 
   private:
+    // The page begins at the first text (or at the end of an empty one), its origin at the printable
+    // corner of the page as set up by then.
+    bool begin() {
+        if (m_painter.isActive())
+            return true;
+        if (!m_painter.begin(m_device))
+            return false;
+        const QMarginsF m = printableMargins();
+        m_painter.translate(m.left(), m.top());
+        return true;
+    }
+
     std::unique_ptr<QPrinter> m_printer; // one of the two
     std::unique_ptr<QPdfWriter> m_pdf;
     QPagedPaintDevice* m_device;
@@ -121,6 +152,8 @@ class QtPrintJob : public PrintJob {
     QHash<int, Font> m_fonts;
     int m_next = 0;
     int m_selected = 0;
+    QMarginsF m_sheetMargins; // millimetres on the upright sheet; none in a PDF file
+    int m_orientation = Portrait;
 };
 
 } // namespace
@@ -131,11 +164,27 @@ QSizeF a4Pixels(int orientation, int dpiX, int dpiY) {
     return {turned.width() / 25.4 * dpiX, turned.height() / 25.4 * dpiY};
 }
 
+QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY) {
+    const QMarginsF mm = orientation == Landscape
+                             ? QMarginsF(sheetMm.bottom(), sheetMm.left(), sheetMm.top(), sheetMm.right())
+                             : sheetMm;
+    return {mm.left() / 25.4 * dpiX, mm.top() / 25.4 * dpiY, mm.right() / 25.4 * dpiX,
+            mm.bottom() / 25.4 * dpiY};
+}
+
 PrinterSystem& printers() {
     return g_current ? *g_current : g_qt;
 }
 void setPrinters(PrinterSystem* p) {
     g_current = p;
+}
+
+QString refusedJobReason(int status, const QString& spoolerText) {
+    // The spooler answers a job it has no room to keep with "Request Entity Too Large".
+    if (status == IPP_STATUS_ERROR_REQUEST_ENTITY ||
+        spoolerText == QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
+        return QStringLiteral("打印服务的磁盘空间不足，打印作业没有送出（或作业超过了打印服务允许的大小）");
+    return QStringLiteral("打印机拒绝了打印作业（%1）").arg(spoolerText);
 }
 
 QString noPrinterReason(PrinterSystem& system) {

@@ -5,7 +5,8 @@
 namespace print {
 
 // Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
-// Device coordinates start at the paper's top-left corner.
+// Device coordinates start at the top-left corner of the area the printer can print (the paper's corner
+// in a PDF file), and every job asks the queue to print the page at its size, never fitted to the paper.
 class QtPrinterSystem : public PrinterSystem {
   public:
     QStringList printerNames() override;
@@ -30,5 +31,9 @@ class QtPrinterSystem : public PrinterSystem {
     QString m_pdf;
     int m_pdfDpi = 600;
 };
+
+// What the cashier is told of a job the spooler refused, from its IPP status and its own text: a spool
+// without room in plain words, any other refusal with the spooler's text.
+QString refusedJobReason(int status, const QString& spoolerText);
 
 } // namespace print

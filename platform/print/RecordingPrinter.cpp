@@ -50,6 +50,9 @@ class RecordingJob : public PrintJob {
     QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
         return textInk(font, x, y, text);
     }
+    QMarginsF printableMargins() const override {
+        return pageMargins(m_sys->sheetMargins, m_job.orientation, m_sys->dpiX, m_sys->dpiY);
+    }
     bool endDoc(QString* error) override {
         m_done = true;
         if (m_sys->failEnd) {

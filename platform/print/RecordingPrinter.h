@@ -32,6 +32,9 @@ class RecordingPrinterSystem : public PrinterSystem {
     QString defaultName = QStringLiteral("Recording Printer"); // empty: printers, but none the default
     int dpiX = 300;
     int dpiY = 300;
+    // What the printer cannot print, in millimetres on the upright sheet (left, top, right, bottom), as a
+    // driver reports it; none: the whole sheet prints. Device points count from the printable corner.
+    QMarginsF sheetMargins;
     bool failStart = false; // the job cannot start
     int failAtText = -1;    // the n-th text (0-based) of a job is refused
     bool failEnd = false;   // the spooler refuses the finished document

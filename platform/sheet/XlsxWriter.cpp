@@ -3,16 +3,56 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
 #include <xlsxwriter.h>
 
 namespace sheet {
 
 namespace {
-QString lxwText(lxw_error e) {
-    return QString::fromUtf8(lxw_strerror(e));
+
+// Below this much room a failed write is taken for a full disk: the write that failed took what was left.
+constexpr qint64 kFullBelow = 1 << 20;
+
+bool nearlyFull(const QString& folder) {
+    const QStorageInfo disk(folder);
+    return disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < kFullBelow;
 }
+
+// What the cashier is told of a failure of the library, in Chinese. `err` is the system's error of the
+// moment; a full disk is also told by the room left where the file and the library's temporary files go,
+// looked at before anything written is taken away again.
+QString failureText(lxw_error e, int err, const QString& target) {
+    const QString where = QDir::toNativeSeparators(target);
+    const bool writing = e == LXW_ERROR_CREATING_XLSX_FILE || e == LXW_ERROR_CREATING_TMPFILE ||
+                         e == LXW_ERROR_READING_TMPFILE ||
+                         (e >= LXW_ERROR_ZIP_FILE_OPERATION && e <= LXW_ERROR_ZIP_CLOSE);
+    if (writing && (err == ENOSPC || err == EDQUOT || nearlyFull(QFileInfo(target).absolutePath()) ||
+                    nearlyFull(QDir::tempPath())))
+        return QStringLiteral("磁盘空间不足，文件没有保存：%1").arg(where);
+    switch (e) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return QStringLiteral("内存不足");
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_PARAMETER_ERROR:
+    case LXW_ERROR_ZIP_BAD_ZIP_FILE:
+    case LXW_ERROR_ZIP_INTERNAL_ERROR:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return QStringLiteral("无法写入文件：%1").arg(where);
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("无法使用临时文件夹：%1").arg(QDir::toNativeSeparators(QDir::tempPath()));
+    case LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED:
+        return QStringLiteral("有一项文字超过表格一格能放下的32767个字符");
+    default:
+        return QStringLiteral("表格程序库出错（%1）").arg(QString::fromUtf8(lxw_strerror(e)));
+    }
+}
+
 } // namespace
 
 XlsxWriter::XlsxWriter(QString path, QString sheetName)
@@ -92,7 +132,7 @@ bool XlsxWriter::sheetOpen() {
 bool XlsxWriter::succeeded(int libraryError) {
     const auto e = lxw_error(libraryError);
     if (e != LXW_NO_ERROR)
-        m_error = lxwText(e);
+        m_error = failureText(e, 0, m_path);
     return e == LXW_NO_ERROR;
 }
 
@@ -145,12 +185,14 @@ bool XlsxWriter::close() {
         m_error = QStringLiteral("工作簿没有打开");
         return false;
     }
+    errno = 0;
     const lxw_error e = workbook_close(m_book);
+    const int err = errno;
     m_book = nullptr;
     m_sheet = nullptr;
     m_formats.clear();
     if (e != LXW_NO_ERROR) {
-        m_error = lxwText(e);
+        m_error = failureText(e, err, m_path);
         abandon();
         return false;
     }

@@ -123,11 +123,9 @@ int ComboBox::entryOfText() const {
     // A long list of stored names is searched where it holds them, not entry by entry through the model.
     if (const auto* names = qobject_cast<const TextListModel*>(model());
         names && modelColumn() == 0 && !rootModelIndex().isValid())
-        return int(names->texts().firstBeginningWith(text));
-    for (int i = 0; i < count(); ++i)
-        if (beginsWith(itemText(i), text))
-            return i;
-    return -1;
+        return int(names->texts().entryFor(text));
+    return int(ui::entryFor(
+        count(), [this](qsizetype i) { return itemText(int(i)); }, text));
 }
 
 void ComboBox::moveOn(int step) {

@@ -7,8 +7,9 @@ namespace ui {
 // An editable drop-down list with the event semantics the windows rely on:
 // `changed` for typed text and for text set from code (never for a pick), `chosen` for a pick (never for
 // typing, not even a typed text that ends, with Enter or by leaving the box, on an entry's text).
-// An arrow (Down, Up, a page key or the wheel) after typing picks the first entry that begins with the
-// typed text, as picking it with the mouse does, and leaves a text no entry begins with as typed; from
+// An arrow (Down, Up, a page key or the wheel) after typing picks the entry that is the typed text whole,
+// else the first entry that begins with it, as picking it with the mouse does, and leaves a text no entry
+// begins with as typed; from
 // an entry the box shows picked it moves on to the entry after or before it; in an empty box it picks
 // the first entry. The list opens on the entry the text stands for.
 class ComboBox : public QComboBox {
@@ -23,9 +24,9 @@ class ComboBox : public QComboBox {
     void pick(int index);
     void pick(const QString& entry);
     // The entry the box stands for: the one picked (or set from code) while the box shows its text and
-    // nothing was typed since, else the first entry that begins with the text (ASCII letter case aside,
-    // as the lists compare names); -1 for an empty text or one no entry begins with. Finding it never
-    // changes the text or picks anything.
+    // nothing was typed since, else the first entry that is the text whole, else the first that begins
+    // with it (ASCII letter case aside, as the lists compare names); -1 for an empty text or one no entry
+    // begins with. Finding it never changes the text or picks anything.
     int entryOfText() const;
     void showPopup() override;
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,9 +25,10 @@ namespace {
 
 const QString kNoDate = QStringLiteral("日期不对，请按 2026-11-05 的格式重输！");
 
-// The separators a date is written with: the one the picker shows and the two others in common use.
+// The separators a date is written with: the one the picker shows, the two others in common use and the
+// words of a date written the Chinese way.
 bool isSeparator(const QString& text) {
-    return text == u"-" || text == u"/" || text == u".";
+    return text == u"-" || text == u"/" || text == u"." || text == u"年" || text == u"月" || text == u"日";
 }
 
 bool isAsciiDigit(QChar c) {
@@ -55,26 +57,19 @@ QDate writtenDate(const QString& text) {
     return {};
 }
 
-// The 粘贴 of a box's menu, known by the keys it names ("粘贴(&P)\tCtrl+V").
-QAction* pasteAction(const QMenu* menu) {
-    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    const auto items = menu->actions();
-    const auto at = std::find_if(items.begin(), items.end(), [&keys](const QAction* a) {
-        return a->text().endsWith(QLatin1Char('\t') + keys);
-    });
-    return at == items.end() ? nullptr : *at;
-}
-
 } // namespace
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()) {
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), m_day(date().day()) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     lineEdit()->installEventFilter(this);
     setAcceptDrops(true); // a date dragged in is taken as a pasted one
+    watchCompositions();
     connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
-        if (!m_typing)
-            m_earlier = d;
+        if (m_typing)
+            return;
+        m_earlier = d;
+        m_day = d.day();
     });
 }
 
@@ -82,9 +77,31 @@ bool DatePicker::focusNextPrevChild(bool next) {
     // Past the date edit's own stepping from part to part, straight to the window's next control, once
     // what was typed is a date. The date edit steps through here for a typed separator too;
     // keyPressEvent takes those itself, so only Tab and Shift+Tab come here.
-    if (hasFocus() && !isReadOnly() && !takeTyped())
+    if (hasFocus() && !isReadOnly() && !takeTyped(true))
         return true;
     return QWidget::focusNextPrevChild(next);
+}
+
+bool DatePicker::takeShown() {
+    if (std::exchange(m_refusalPending, false)) {
+        sayRefused();
+        return false;
+    }
+    if (!hasFocus() || isReadOnly())
+        return true;
+    if (!takeTyped(true))
+        return false;
+    // What is printed is the date to come back to.
+    tookDate();
+    setSelectedSection(currentSection());
+    return true;
+}
+
+void DatePicker::tookDate() {
+    m_earlier = date();
+    m_day = m_earlier.day();
+    m_movedOnByItself = false;
+    m_partDigits.clear();
 }
 
 void DatePicker::selectPart(int part) {
@@ -126,9 +143,10 @@ bool DatePicker::takeTwoDigitYear(const QString& year) {
     return true;
 }
 
-bool DatePicker::takeTyped() {
+bool DatePicker::takeTyped(bool leaving) {
     takeTwoDigitYear(sectionText(YearSection));
-    if (!takesText()) {
+    // A day the date edit mended unseen for a month or year typed is no day the cashier gave.
+    if (!takesText() || (leaving && sectionText(DaySection).toInt() != m_day)) {
         refuse();
         return false;
     }
@@ -145,30 +163,40 @@ void DatePicker::selectFirstPart() {
 
 void DatePicker::showEarlierDate() {
     m_movedOnByItself = false;
+    m_day = m_earlier.day();
     const QScopedValueRollback typing(m_typing, true);
     setDate(m_earlier); // shows it again also where it is the date held, a part typed over it
 }
 
 void DatePicker::sayRefused() {
-    messages().show(kNoDate, window()->windowTitle(), Buttons::Ok, Icon::None);
-    // The message had the focus while it was open.
-    if (!isVisible() || !isEnabled())
-        return;
-    setFocus(Qt::OtherFocusReason);
-    selectFirstPart();
+    sayWhy(this, kNoDate);
+    if (hasFocus())
+        selectFirstPart();
 }
 
 void DatePicker::refuse() {
+    ++m_refusals;
     showEarlierDate();
     sayRefused();
 }
 
-void DatePicker::pasteDate(const QString& pasted) {
-    const QString text = pastedItem(pasted, nullptr);
-    if (text.isEmpty())
-        return; // nothing pasted, as in every box
+QDate DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
+    bool several = false;
+    const QString item = pastedItem(pasted, &several);
+    // Blanks around the date are no part of it, as in every box that takes a number (a sheet's cell may
+    // hold them); what a box never takes is no part of it either.
+    const QString text = several ? item : showableText(item).trimmed();
+    *nothing = !several && showableText(item).isEmpty(); // nothing pasted, as in every box
     const QDate d = writtenDate(text);
-    if (!d.isValid() || d < minimumDate() || d > maximumDate())
+    return d.isValid() && d >= minimumDate() && d <= maximumDate() ? d : QDate();
+}
+
+void DatePicker::pasteDate(const QString& pasted) {
+    bool nothing = false;
+    const QDate d = pastedDate(pasted, &nothing);
+    if (nothing)
+        return;
+    if (!d.isValid())
         return refuse();
     m_movedOnByItself = false;
     setDate(d);
@@ -195,7 +223,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     if (isSeparator(e->text())) {
         e->accept();
         const int part = currentSectionIndex();
-        if (!movedOnByItself && takeTyped())
+        if (!movedOnByItself && takeTyped(false))
             selectPart(part + 1);
         return;
     }
@@ -206,13 +234,17 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     if ((left || right) && !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier))) {
         e->accept();
         const int part = currentSectionIndex();
-        if (takeTyped())
+        if (takeTyped(false))
             selectPart(part + (right ? 1 : -1));
         return;
     }
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly() && !takeTyped()) {
-        e->accept();
-        return;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
+        if (!takeTyped(true)) {
+            e->accept();
+            return;
+        }
+        // The date is taken: what is refused from here on goes back to it.
+        tookDate();
     }
     const int part = currentSectionIndex();
     // A digit typed over the part's selection starts it anew.
@@ -231,6 +263,9 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     const bool movedOn = currentSectionIndex() != part;
     m_movedOnByItself = digit && movedOn;
     const bool refused = state() == before;
+    // The cashier's own day, typed or rubbed out.
+    if (!refused && !step && sectionAt(part) == DaySection)
+        m_day = sectionText(DaySection).toInt();
     if (digit && !refused)
         m_partDigits += e->text();
     else if (!refused)
@@ -263,10 +298,56 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     }
 }
 
+void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
+    // What an input method composes is not shown: a date takes digits and separators only. What it gives
+    // is typed a character at a time, its wide digits as digits, 年, 月 and 日 as separators.
+    e->accept();
+    if (isReadOnly())
+        return;
+    // After a character refused with the message, the rest goes too: the date is typed again.
+    const int refusals = m_refusals;
+    for (QChar c : e->commitString()) {
+        if (m_refusals != refusals)
+            break;
+        if (c >= u'０' && c <= u'９')
+            c = QChar(u'0' + (c.unicode() - u'０'));
+        const int key = isAsciiDigit(c) ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_unknown;
+        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        keyPressEvent(&typed);
+    }
+}
+
+bool DatePicker::event(QEvent* e) {
+    // The date edit hands the input method's events to its line unseen by inputMethodEvent.
+    if (e->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(e));
+        return true;
+    }
+    return QDateEdit::event(e);
+}
+
+void DatePicker::stepBy(int steps) {
+    // A step of the month or the year that the day does not fit (Up on January under the 31st) would mend
+    // the day unseen: refused as a typed date no calendar has.
+    const Section stepped = currentSection();
+    const int dayBefore = sectionText(DaySection).toInt();
+    const bool typing = m_typing;
+    {
+        const QScopedValueRollback keep(m_typing, true);
+        QDateEdit::stepBy(steps);
+    }
+    if (stepped != DaySection && sectionText(DaySection).toInt() != dayBefore)
+        return refuse();
+    m_day = sectionText(DaySection).toInt();
+    if (!typing)
+        m_earlier = date();
+}
+
 void DatePicker::focusInEvent(QFocusEvent* e) {
     m_movedOnByItself = false;
     m_partDigits.clear();
     m_earlier = date();
+    m_day = m_earlier.day();
     // The date edit selects its last part when entered by Shift+Tab, so a date typed whole would go into
     // the day; entered from either side it selects the year, and takes the date as it is shown.
     if (e->reason() == Qt::BacktabFocusReason) {
@@ -288,34 +369,37 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
         takeTwoDigitYear(sectionText(YearSection));
-        refused = !takesText();
+        refused = !takesText() || sectionText(DaySection).toInt() != m_day;
         if (refused)
             showEarlierDate();
     }
     QDateEdit::focusOutEvent(e);
-    if (refused)
-        QTimer::singleShot(0, this, &DatePicker::sayRefused);
+    if (!refused)
+        return;
+    // Said at once where something asks the picker for its date first (a print).
+    m_refusalPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (std::exchange(m_refusalPending, false))
+            sayRefused();
+    });
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* e) {
-    // The date edit's own menu, but its 粘贴 takes the clipboard as the keys do (the date edit would
-    // drop every form of date but its own).
-    QMenu* menu = lineEdit()->createStandardContextMenu();
-    if (QAction* paste = pasteAction(menu)) {
-        disconnect(paste, &QAction::triggered, lineEdit(), nullptr);
-        connect(paste, &QAction::triggered, this,
-                [this] { pasteDate(QGuiApplication::clipboard()->text()); });
-    }
-    menu->addSeparator();
-    const StepEnabled steps = stepEnabled();
-    menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); })
-        ->setEnabled(steps & StepUpEnabled);
-    menu->addAction(QAbstractSpinBox::tr("Step &down"), this, [this] { stepBy(-1); })
-        ->setEnabled(steps & StepDownEnabled);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(e->reason() == QContextMenuEvent::Mouse
-                    ? e->globalPos()
-                    : mapToGlobal(QPoint(e->pos().x(), 0)) + QPoint(width() / 2, height() / 2));
+    // The box's menu, its 粘贴 taking the clipboard as the keys do (the date edit would drop every form of
+    // date but its own), with the date edit's steps.
+    const QPoint at = e->reason() == QContextMenuEvent::Mouse
+                          ? e->globalPos()
+                          : mapToGlobal(QPoint(e->pos().x(), 0)) + QPoint(width() / 2, height() / 2);
+    showBoxMenu(
+        lineEdit(), at, [this](const QString& text) { pasteDate(text); },
+        [this](QMenu* menu) {
+            menu->addSeparator();
+            const StepEnabled steps = stepEnabled();
+            menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); })
+                ->setEnabled(steps & StepUpEnabled);
+            menu->addAction(QAbstractSpinBox::tr("Step &down"), this, [this] { stepBy(-1); })
+                ->setEnabled(steps & StepDownEnabled);
+        });
     e->accept();
 }
 
@@ -333,7 +417,8 @@ void DatePicker::dropEvent(QDropEvent* e) {
     if (isReadOnly() || !e->mimeData()->hasText())
         return;
     const QString text = e->mimeData()->text();
-    if (writtenDate(pastedItem(text, nullptr)).isValid()) {
+    bool nothing = false;
+    if (pastedDate(text, &nothing).isValid()) {
         e->acceptProposedAction();
         pasteDate(text);
         return;
@@ -341,12 +426,18 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // Refused once the drop is over, so the program the text was dragged from is not held up while the
     // message is open.
     e->ignore();
-    QTimer::singleShot(0, this, [this, text] { pasteDate(text); });
+    if (!nothing)
+        QTimer::singleShot(0, this, [this] { refuse(); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
     if (watched != lineEdit())
         return QDateEdit::eventFilter(watched, e);
+    // The input method's text reaches the picker's own line too.
+    if (e->type() == QEvent::InputMethod) {
+        inputMethodEvent(static_cast<QInputMethodEvent*>(e));
+        return true;
+    }
     // A click puts the cursor inside a part, where a typed digit would make a date no calendar has and be
     // dropped; here a click selects the whole part it lands on, so what is typed next replaces it.
     if (e->type() == QEvent::MouseButtonPress) {
@@ -360,10 +451,8 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     // The middle button pastes the selection where the desktop has one: as every paste.
-    if (e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton &&
-        QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
-        pasteDate(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    if (isSelectionPaste(e) && !isReadOnly()) {
+        pasteDate(selectionText());
         return true;
     }
     return QDateEdit::eventFilter(watched, e);

@@ -3,30 +3,42 @@
 #include <QDate>
 #include <QDateEdit>
 
+class QInputMethodEvent;
+
 namespace ui {
 
-// A date picker: one stop in the window's Tab order, whatever parts its date has. A Qt date edit takes
-// Tab to its next part (year, month, day), so the amount a cashier types after tabbing on would land in
-// the date; here Tab and Shift+Tab leave it, and its parts are reached with Left and Right (each selects
-// the whole part, the ends stay put), a typed separator and the mouse (a click selects the part it
-// lands on); Up and Down change the part, and the calendar drops down from its button. Shows the date
-// as yyyy-MM-dd, and takes it typed as shown: "2026-1-5", "2026/1/5" and "20260105" alike, entered by
-// Tab or by Shift+Tab (either selects the year); a year typed with two digits is this century's. A date
-// pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02", "2026年10月3日",
-// "20261006"), one line end at its end aside. A date that is no calendar date is refused with a message
-// that shows the form to type: a digit that would make a part no calendar has (month 13, 30 February),
-// a separator, an arrow, Enter or leaving after a part no date has ("0" for a month), and a paste that
-// is no whole date; the picker then shows the date it had before the cashier began typing, keeps the
-// focus and selects the year, for the date to be typed again. A stray key (a letter, a digit past a
-// part's end) is refused with a beep.
+// A date picker: one stop in the window's Tab order, whatever parts its date has. A Qt date edit takes Tab to
+// its next part (year, month, day), so the amount a cashier types after tabbing on would land in the date;
+// here Tab and Shift+Tab leave it, and its parts are reached with Left and Right (each selects the whole
+// part, the ends stay put), a typed separator and the mouse (a click selects the part it lands on); Up and
+// Down change the part, and the calendar drops down from its button. Shows the date as yyyy-MM-dd, and takes
+// it typed as shown: "2026-1-5", "2026/1/5" and "20260105" alike, entered by Tab or by Shift+Tab (either
+// selects the year); a year typed with two digits is this century's. 年, 月 and 日, typed or given by an
+// input method, are separators as "-" is, and an input method's digits are typed digits (its composition is
+// never shown). A date pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02",
+// "2026年10月3日", "20261006"), blanks around it and one line end at its end aside. A date that is no
+// calendar date is refused with a message that shows the form to type: a digit that would make a part no
+// calendar has (month 13, 30 February), a separator, an arrow, Enter or leaving after a part no date has ("0"
+// for a month), a part typed or stepped that the other parts make no date of (the month 2 under the day 31:
+// the day is never mended unseen, so the day must be typed too before the date is left), and a paste that is
+// no whole date (a drop, once it is over); the picker then shows the date it last took (the one it had before
+// the cashier began typing, or the one Enter took since), keeps the focus and selects the year, for the date
+// to be typed again. A stray key (a letter, a digit past a part's end) is refused with a beep.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
     explicit DatePicker(QWidget* parent = nullptr);
 
+    // Takes the date typed so far, or refuses it with the message (also one still to be told of a date
+    // left by the mouse); whether the picker holds the date it shows. Before a print reads it.
+    bool takeShown();
+
   protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool event(QEvent* e) override;
+    void stepBy(int steps) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -43,14 +55,20 @@ class DatePicker : public QDateEdit {
     bool takesText() const;
     // A year typed with two digits becomes this century's, the other parts as shown; whether it was.
     bool takeTwoDigitYear(const QString& year);
-    // Takes the date typed so far, or refuses it where it is no date; whether it was taken.
-    bool takeTyped();
+    // Takes the date typed so far, or refuses it where it is no date (`leaving`: also where a part typed
+    // has mended the day unseen); whether it was taken.
+    bool takeTyped(bool leaving);
     void selectFirstPart();
     // Shows again the date held before the typing began.
     void showEarlierDate();
     // Tells the cashier the date is refused, and gives the picker the focus with its year selected.
     void sayRefused();
     void refuse();
+    // Takes the date typed or given as the one to come back to: the typing is over.
+    void tookDate();
+    // The date a pasted or dropped text gives the picker; invalid where it gives none the picker takes
+    // (*nothing: none, for it brings nothing that can be shown).
+    QDate pastedDate(const QString& pasted, bool* nothing) const;
     // A pasted or dropped text: its date, or refused.
     void pasteDate(const QString& pasted);
 
@@ -63,6 +81,12 @@ class DatePicker : public QDateEdit {
     bool m_typing = false;
     // The date held before the typing began, shown again when what is typed is refused.
     QDate m_earlier;
+    // The day the cashier means: as it stood before the typing began, or as typed since. The date edit
+    // mends it when a month or year typed or stepped lacks it (31 under February becomes 28).
+    int m_day = 0;
+    // A date left by the mouse was refused, and the message is still to come.
+    bool m_refusalPending = false;
+    int m_refusals = 0; // how many times what was typed was refused
 };
 
 } // namespace ui

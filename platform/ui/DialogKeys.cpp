@@ -24,12 +24,13 @@ class EscapeKeeper : public QObject {
 
 } // namespace
 
-void withoutDefaultButtons(QDialog* dialog) {
+void withoutDefaultButtons(QDialog* dialog, Escape escape) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
-    dialog->installEventFilter(new EscapeKeeper(dialog));
+    if (escape == Escape::Kept)
+        dialog->installEventFilter(new EscapeKeeper(dialog));
 }
 
 } // namespace ui

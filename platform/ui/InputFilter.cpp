@@ -8,23 +8,81 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
+bool isLineBreak(char16_t c) {
+    // VT is what a presentation program copies for a soft line break, FF a page's end, U+001C-U+001F the
+    // separators of files, groups, records and units, NUL where a program ends its text.
+    return c == u'\r' || c == u'\n' || c == 0x0b || c == 0x0c || c == 0x85 || (c >= 0x1c && c <= 0x1f) ||
+           c == 0 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 namespace {
 
-bool isLineBreak(char16_t c) {
-    return c == u'\r' || c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
+// The open composition of the program: the box an input method is composing in, watched in every event
+// the program receives. A press of a mouse button anywhere else drops it before the press moves the
+// focus, which would have the input method give the box its raw letters.
+class CompositionWatch : public QObject {
+  public:
+    // One for the application, which owns it.
+    static CompositionWatch& instance() {
+        static QPointer<CompositionWatch> watch;
+        if (!watch) {
+            watch = new CompositionWatch;
+            watch->setParent(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return *watch;
+    }
+    QPointer<QWidget> composing;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::InputMethod:
+            if (auto* w = qobject_cast<QWidget*>(watched)) {
+                if (!static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())
+                    composing = w;
+                else if (composing == w)
+                    composing = nullptr;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            // Seen on the window before the widget under the mouse takes the focus.
+            if (composing) {
+                QWidget* at = qobject_cast<QWidget*>(watched);
+                if (!at || at->isWindow())
+                    at = QApplication::widgetAt(static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+                if (at != composing && !(at && composing->isAncestorOf(at)))
+                    dropComposition();
+            }
+            break;
+        case QEvent::FocusOut:
+            // Left some other way: what it shows is what it holds.
+            if (watched == composing)
+                dropComposition();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 // C0 (tab included), DEL and C1, and the two code points that are no characters at all.
 bool isControl(char16_t c) {
@@ -39,8 +97,15 @@ bool isDirectionFormat(char16_t c) {
            c == 0x061c;
 }
 
+// The zero-width space, the word joiner and the byte-order mark (which a file's first cell brings along):
+// of no width, they print nothing, yet a name or an account holding one is no longer the one stored
+// without it. The zero-width joiner and non-joiner stay: they shape the letters of a script or an emoji.
+bool isInvisible(char16_t c) {
+    return c == 0x200b || c == 0x2060 || c == 0xfeff;
+}
+
 bool isRemoved(char16_t c) {
-    return isControl(c) || isDirectionFormat(c);
+    return isControl(c) || isDirectionFormat(c) || isInvisible(c);
 }
 
 // The filter of a line box: a validator, because Qt runs it on every change of the text, however it
@@ -52,6 +117,7 @@ class LineFilter : public QValidator {
   public:
     LineFilter(QLineEdit* box, int most) : QValidator(box), m_box(box), m_most(most), m_held(box->text()) {
         box->installEventFilter(this);
+        CompositionWatch::instance();
     }
 
     // The keys of a list reach its line past the line's event filters: the list holds the focus and
@@ -66,10 +132,8 @@ class LineFilter : public QValidator {
 
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
-    void setJudge(PasteJudge judge) {
-        m_oneItem = true;
-        m_judge = std::move(judge);
-    }
+    void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
+    void setTypingJudge(TypingJudge judge) { m_typingJudge = std::move(judge); }
 
     State validate(QString& input, int& pos) const override {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
@@ -93,6 +157,11 @@ class LineFilter : public QValidator {
                 messages().beep();
                 return Invalid;
             }
+            if (m_judgingTyped && m_typingJudge)
+                if (std::function<void()> why = m_typingJudge(input)) {
+                    m_typedRefusal = std::move(why);
+                    return Invalid;
+                }
         }
         m_held = input;
         return Acceptable;
@@ -109,28 +178,21 @@ class LineFilter : public QValidator {
         switch (e->type()) {
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
-                return false;
+                return isTyped(e) && takeTyped(e);
             paste(QGuiApplication::clipboard()->text());
             return true;
+        case QEvent::InputMethod:
+            return isTyped(e) && takeTyped(e);
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(e)->button() != Qt::MiddleButton ||
-                !QGuiApplication::clipboard()->supportsSelection())
+            if (!isSelectionPaste(e))
                 return false;
             m_box->deselect();
-            paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+            paste(selectionText());
             return true;
-        case QEvent::ContextMenu: {
-            // The box's own menu, its 粘贴 pasting as the keys do.
-            QMenu* menu = m_box->createStandardContextMenu();
-            if (QAction* item = pasteItem(menu)) {
-                QObject::disconnect(item, &QAction::triggered, m_box, nullptr);
-                QObject::connect(item, &QAction::triggered, this,
-                                 [this] { paste(QGuiApplication::clipboard()->text()); });
-            }
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+        case QEvent::ContextMenu:
+            showBoxMenu(m_box, static_cast<QContextMenuEvent*>(e)->globalPos(),
+                        [this](const QString& text) { paste(text); });
             return true;
-        }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(e);
             // A box of one item takes a drop as a paste; a text moved within the box is left to what
@@ -161,16 +223,32 @@ class LineFilter : public QValidator {
   private:
     static bool isPasteEvent(QEvent::Type t) {
         return t == QEvent::KeyPress || t == QEvent::MouseButtonRelease || t == QEvent::ContextMenu ||
-               t == QEvent::Drop;
+               t == QEvent::Drop || t == QEvent::InputMethod;
     }
 
-    // The menu's 粘贴, known by the keys it names ("粘贴(&P)\tCtrl+V").
-    static QAction* pasteItem(const QMenu* menu) {
-        const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-        for (QAction* item : menu->actions())
-            if (item->text().endsWith(QLatin1Char('\t') + keys))
-                return item;
-        return nullptr;
+    // A character typed, or the text an input method gives, in a box that judges what is typed.
+    bool isTyped(const QEvent* e) const {
+        if (!m_typingJudge || m_judgingTyped)
+            return false;
+        if (e->type() == QEvent::InputMethod)
+            return !static_cast<const QInputMethodEvent*>(e)->commitString().isEmpty();
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        return !k->text().isEmpty() && k->text().front().isPrint() &&
+               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
+    // The box takes the key or the text at once, its validator judging what it makes; a refused one
+    // leaves the box as it was and is told once the box is done with it.
+    bool takeTyped(QEvent* e) {
+        m_typedRefusal = {};
+        {
+            const QScopedValueRollback judging(m_judgingTyped, true);
+            m_box->event(e);
+        }
+        e->accept();
+        if (std::function<void()> why = std::exchange(m_typedRefusal, {}))
+            why();
+        return true;
     }
 
     // In place of the selection, as the box pastes.
@@ -208,8 +286,11 @@ class LineFilter : public QValidator {
     QLineEdit* m_box;
     QComboBox* m_list = nullptr; // the list whose line the box is
     int m_most;
-    bool m_oneItem = false; // a paste is taken only as one item
+    bool m_oneItem = true; // a paste is taken only as one item
     PasteJudge m_judge;
+    TypingJudge m_typingJudge;
+    bool m_judgingTyped = false;                  // a typed character is being taken in
+    mutable std::function<void()> m_typedRefusal; // why the typed character was refused
     mutable QString m_held; // the text the box holds, as this filter last let it through
 };
 
@@ -244,10 +325,7 @@ namespace {
 // once the drop is over, so the program the text was dragged from is not held up while the message is
 // open.
 void sayRefused(QWidget* box, const QString& text, bool dropped) {
-    const auto say = [box, text] {
-        messages().show(text, box->window()->windowTitle(), Buttons::Ok, Icon::None);
-        box->setFocus();
-    };
+    const auto say = [box, text] { sayWhy(box, text); };
     if (dropped)
         QTimer::singleShot(0, box, say);
     else
@@ -309,11 +387,66 @@ PastedText judgePaste(QWidget* box, const QString& given, const QString& held, q
     return {true, text, false};
 }
 
+void sayWhy(QWidget* box, const QString& text, const QString& caption) {
+    messages().show(text, caption.isEmpty() ? messageCaption() : caption, Buttons::Ok, Icon::None);
+    // The message had the focus while it was open.
+    if (box->isVisibleTo(box->window()) && box->isEnabled())
+        box->setFocus(Qt::OtherFocusReason);
+}
+
+void showBoxMenu(QLineEdit* line, const QPoint& at, std::function<void(const QString&)> paste,
+                 const std::function<void(QMenu*)>& more) {
+    QMenu* menu = line->createStandardContextMenu();
+    // The menu's 粘贴, known by the keys it names ("粘贴(&P)\tCtrl+V").
+    const QString keys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction* item : menu->actions())
+        if (item->text().endsWith(QLatin1Char('\t') + keys)) {
+            QObject::disconnect(item, &QAction::triggered, line, nullptr);
+            QObject::connect(item, &QAction::triggered, line,
+                             [paste] { paste(QGuiApplication::clipboard()->text()); });
+        }
+    if (more)
+        more(menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(at);
+}
+
+bool isSelectionPaste(const QEvent* e) {
+    return e->type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent*>(e)->button() == Qt::MiddleButton &&
+           QGuiApplication::clipboard()->supportsSelection();
+}
+
+QString selectionText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Selection);
+}
+
+void dropComposition() {
+    QPointer<QWidget>& composing = CompositionWatch::instance().composing;
+    if (!composing)
+        return;
+    // The input method first, so that nothing of it comes in later; then what the box shows of it.
+    QGuiApplication::inputMethod()->reset();
+    if (QWidget* box = std::exchange(composing, nullptr)) {
+        QInputMethodEvent none;
+        QCoreApplication::sendEvent(box, &none);
+    }
+}
+
+void watchCompositions() {
+    CompositionWatch::instance();
+}
+
+bool isComposing(const QWidget* box) {
+    const QWidget* composing = CompositionWatch::instance().composing;
+    return composing && (composing == box || box->isAncestorOf(composing));
+}
+
 QString pastedItem(const QString& pasted, bool* several) {
     QString item = pasted;
     if (item.endsWith(QLatin1String("\r\n")))
         item.chop(2);
-    else if (item.endsWith(QLatin1Char('\n')) || item.endsWith(QLatin1Char('\r')))
+    else if (!item.isEmpty() && isLineBreak(item.back().unicode()))
         item.chop(1);
     if (several)
         *several = std::any_of(item.begin(), item.end(),
@@ -388,6 +521,19 @@ void judgePastes(QWidget* box, PasteJudge judge) {
     if (!filterOf(line))
         filterInput(line, 0);
     filterOf(line)->setJudge(std::move(judge));
+}
+
+void judgeTyping(QWidget* box, TypingJudge judge) {
+    if (auto* area = qobject_cast<TextArea*>(box)) {
+        area->judgeTyping(std::move(judge));
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!line)
+        return;
+    if (!filterOf(line))
+        filterInput(line, 0);
+    filterOf(line)->setTypingJudge(std::move(judge));
 }
 
 int inputLimit(const QWidget* box) {

@@ -1,26 +1,39 @@
 #pragma once
 
 // What a text box takes. A box holds only text that can be shown and reads as it is stored: control
-// characters (NUL, BEL, ESC, DEL, ...), the bidirectional embeddings, overrides, isolates and marks
-// that reorder the text around them unseen, and halves of surrogate pairs are removed wherever text
-// enters it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines.
+// characters (BEL, ESC, DEL, ...), the bidirectional embeddings, overrides, isolates and marks that
+// reorder the text around them unseen, the characters of no width that print nothing (the zero-width
+// space, the word joiner, the byte-order mark) and halves of surrogate pairs are removed wherever text
+// enters it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines. Every
+// character that ends a line or parts two items (CR, LF, VT, FF, NEL, the separators U+001C-U+001F, NUL,
+// U+2028, U+2029) counts as a line break, so that nothing is glued together where it was parted.
 // A box also has a most number of characters: an edit that would make its text longer than that is
 // refused whole and the box keeps its text, so nothing pasted is ever cut silently; a key refused so
 // beeps, a paste or a drop refused so says why in a message. Text set from code keeps its length, as
 // in a Windows text box, whose maximum length limits only the user.
+//
+// A line box (and the line of an editable list) holds one item: it takes a paste or a drop only whole.
+// An input method's composition (the letters typed for a character not yet chosen) is never taken in
+// when the cashier leaves it open: a click elsewhere, the print and the focus moved by the program drop
+// it (dropComposition).
 
 #include <QString>
 
 #include <functional>
 
+class QLineEdit;
+class QMenu;
+class QPoint;
+class QEvent;
 class QWidget;
 
 namespace ui {
 
 // The text without what cannot be shown: every control character (C0, DEL, C1), every bidirectional
-// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C) and every unpaired surrogate
-// is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are
-// removed otherwise; a tab is removed too.
+// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C), the zero-width space, the word
+// joiner and the byte-order mark (U+200B, U+2060, U+FEFF) and every unpaired surrogate is removed. Line
+// breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are removed otherwise; a tab is
+// removed too.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
@@ -38,16 +51,20 @@ QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int
 // characters, and puts the focus back into the box. A drop is told once the drop is over.
 void sayTooLong(QWidget* box, int most, bool dropped);
 
+// Whether the character ends a line or parts two items of a paste.
+bool isLineBreak(char16_t c);
+
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
-// `most` characters (UTF-16 units, as the database counts them; 0: no limit). Calling it again changes
-// the limit.
+// `most` characters (UTF-16 units, as the database counts them; 0: no limit). A line box so guarded takes
+// a paste only as one item. Calling it again changes the limit.
 void filterInput(QWidget* box, int most);
 // The limit a box was given, 0 when it has none or is not guarded.
 int inputLimit(const QWidget* box);
 
-// A box whose text means one thing as a whole (an amount, a count, a name, an account) takes a paste or a
-// drop only as one item: one line end at the end of the text is ignored (a spreadsheet cell copied ends
-// with one), and a text of more than one line or cell (a line break or a tab within it) is refused whole,
+// A box whose text means one thing as a whole (every line box; an area that holds a name or an account)
+// takes a paste or a drop only as one item: one line end at the end of the text is ignored (a spreadsheet
+// cell copied ends with one), and a text of more than one line or cell (a line break or a tab within it,
+// or any of the separators above) is refused whole,
 // never joined into one, with a message that says so and the focus back in the box. Such a box can also
 // judge a paste or a drop by the text it would make, before it takes it in. The judge gets that text
 // (for a paste of several lines or cells, `severalItems`, its parts on lines of their own, so that the
@@ -62,6 +79,12 @@ struct PasteVerdict {
 };
 using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
 void judgePastes(QWidget* box, PasteJudge judge = {});
+
+// A line box whose typed characters are judged by the text they make (a count): a key or an input
+// method's text that the judge refuses leaves the box as it was, and what the judge returns then says
+// why. Rubbing out is never judged (the box is judged as a whole before a print).
+using TypingJudge = std::function<std::function<void()>(const QString& after)>;
+void judgeTyping(QWidget* box, TypingJudge judge);
 
 // What a box takes of a paste (or a drop) of `given` in place of the characters `from` to `to` of `held`,
 // as described above for a box of `most` characters (of one line, or of several), of one item or not,
@@ -82,5 +105,26 @@ QString pastedItem(const QString& pasted, bool* several);
 // Tells the cashier that a paste or a drop into `box` was refused for holding more than one line or cell,
 // and puts the focus back into the box. A drop is told once the drop is over.
 void sayNotOneItem(QWidget* box, bool dropped);
+
+// Says why a box refused what it was given, with `caption` (the program's, messageCaption, when empty), and
+// puts the focus back into the box where the cashier can reach it.
+void sayWhy(QWidget* box, const QString& text, const QString& caption = {});
+
+// The box's own menu at `at`, its 粘贴 handing the clipboard's text to `paste` as the keys paste; the
+// menu is given before it opens, for items of the box's own to be added.
+void showBoxMenu(QLineEdit* line, const QPoint& at, std::function<void(const QString&)> paste,
+                 const std::function<void(QMenu*)>& more = {});
+// Whether the event is a release of the middle button where the desktop keeps a selection to paste.
+bool isSelectionPaste(const QEvent* e);
+// The desktop's selection, as the middle button pastes it.
+QString selectionText();
+
+// Drops the input method's composition in the box that holds one: the input method forgets it and the
+// box shows it no more. Nothing where there is none.
+void dropComposition();
+// Whether a box holds an open composition.
+bool isComposing(const QWidget* box);
+// Starts watching for compositions left open (every guarded box, the date picker and the text area do).
+void watchCompositions();
 
 } // namespace ui

@@ -13,7 +13,15 @@ namespace ui {
 namespace {
 QtMessages g_qt;
 Messages* g_current = nullptr;
+QString g_caption;
 } // namespace
+
+void setMessageCaption(const QString& caption) {
+    g_caption = caption;
+}
+const QString& messageCaption() {
+    return g_caption;
+}
 
 Messages& messages() {
     return g_current ? *g_current : g_qt;

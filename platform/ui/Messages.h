@@ -29,6 +29,12 @@ class Messages {
 Messages& messages();
 void setMessages(Messages* m); // null restores the Qt implementation
 
+// The caption of the program's messages, set once at start: the boxes of platform/ui give it to what they
+// say of their own (a paste refused, a date no calendar has), as every other message of the program has
+// it.
+void setMessageCaption(const QString& caption);
+const QString& messageCaption();
+
 // Convenience: the usual OK box and the OK/Cancel question.
 void inform(const QString& text, const QString& caption, Icon icon = Icon::None);
 bool confirm(const QString& text, const QString& caption); // OK/Cancel with the question icon; true on OK

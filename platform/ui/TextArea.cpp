@@ -11,6 +11,7 @@ namespace ui {
 
 TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
+    watchCompositions();
     // Told before the document lays the changed text out, so a long text is never broken by words.
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
         m_addedFrom = from;
@@ -62,6 +63,19 @@ bool TextArea::takes(qsizetype inserted) const {
     return withinLimit(held(), held() - selected() + inserted, m_most);
 }
 
+bool TextArea::typingTaken(const QString& typed) {
+    if (!m_typingJudge)
+        return true;
+    const QTextCursor c = textCursor();
+    QString after = toPlainText();
+    after.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
+    if (std::function<void()> why = m_typingJudge(after)) {
+        why();
+        return false;
+    }
+    return true;
+}
+
 void TextArea::keyPressEvent(QKeyEvent* e) {
     if (e->text() == QLatin1String("\t")) {
         e->ignore(); // a tab that found no box to move the focus to types nothing either
@@ -80,11 +94,21 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if ((lineBreak || typed) && !isReadOnly() && !typingTaken(lineBreak ? QStringLiteral("\n") : e->text())) {
+        e->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(e);
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
     const QString commit = showableText(e->commitString(), true);
+    if (!commit.isEmpty() && !isReadOnly() && !typingTaken(commit)) {
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none); // nor does its composition stay
+        e->accept();
+        return;
+    }
     if (commit == e->commitString() && takes(commit.size())) {
         QPlainTextEdit::inputMethodEvent(e);
         return;

@@ -27,6 +27,9 @@ class TextArea : public QPlainTextEdit {
         m_oneItem = true;
         m_judge = std::move(judge);
     }
+    // What is typed (a key, Enter, an input method's text) is judged by the text it makes (as
+    // ui::judgeTyping describes).
+    void judgeTyping(TypingJudge judge) { m_typingJudge = std::move(judge); }
 
     // Longer texts than this are broken anywhere.
     static constexpr int LongestWrappedByWords = 1024;
@@ -43,6 +46,8 @@ class TextArea : public QPlainTextEdit {
     qsizetype selected() const; // the characters selected
     // Whether `inserted` characters may take the place of the selection.
     bool takes(qsizetype inserted) const;
+    // Whether the typed text may take the place of the selection; else tells why (the judge's words).
+    bool typingTaken(const QString& typed);
     void chooseWrap();
     // Takes out of the text the last edit put in what cannot be shown.
     void cleanAdded();
@@ -50,6 +55,7 @@ class TextArea : public QPlainTextEdit {
     int m_most = 0;
     bool m_oneItem = false;
     PasteJudge m_judge;
+    TypingJudge m_typingJudge;
     bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste
     int m_addedFrom = 0;     // where the last edit of the document put text in, and how much
     int m_added = 0;

@@ -70,11 +70,9 @@ bool beginsWith(QStringView text, QStringView start) {
     return true;
 }
 
-qsizetype TextList::firstBeginningWith(QStringView start) const {
-    for (qsizetype i = 0; i < size(); ++i)
-        if (beginsWith(at(i), start))
-            return i;
-    return -1;
+qsizetype TextList::entryFor(QStringView typed) const {
+    return ui::entryFor(
+        size(), [this](qsizetype i) { return at(i); }, typed);
 }
 
 QStringList TextList::toStringList() const {

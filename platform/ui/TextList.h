@@ -30,8 +30,9 @@ class TextList {
     // Leaves each text once as the database compares text, the same characters with ASCII letter
     // case aside (COLLATE NOCASE): the first of them stays where it stood, the later ones go.
     void removeRepeats();
-    // The first text that begins with `start` (see beginsWith), or -1.
-    qsizetype firstBeginningWith(QStringView start) const;
+    // The text a typed text stands for: the first that is the typed text whole (ASCII letter case
+    // aside), else the first that begins with it (see beginsWith); -1 for none.
+    qsizetype entryFor(QStringView typed) const;
 
   private:
     qsizetype startOf(qsizetype i) const { return i == 0 ? 0 : m_ends[i - 1]; }
@@ -41,6 +42,20 @@ class TextList {
 
 // Whether `text` begins with `start`, ASCII letter case aside, as the database compares names.
 bool beginsWith(QStringView text, QStringView start);
+// Of `count` texts, `textAt(i)` the i-th, the one a typed text stands for, as TextList::entryFor.
+template <class TextAt> qsizetype entryFor(qsizetype count, TextAt textAt, QStringView typed) {
+    qsizetype first = -1;
+    for (qsizetype i = 0; i < count; ++i) {
+        const auto text = textAt(i);
+        if (!beginsWith(text, typed))
+            continue;
+        if (QStringView(text).size() == typed.size())
+            return i; // a whole stored name wins over a longer one that begins with it
+        if (first < 0)
+            first = i;
+    }
+    return first;
+}
 
 // A list model over a TextList: what an entry list shows when it may hold very many entries. Entries
 // can be added, changed and removed as in any list model (a save adds its new name to the list).

@@ -23,7 +23,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -1195,4 +1197,112 @@ TEST(Leftovers, ARestoresCopyStaysWhileAnotherCopyStartsAsTheCashierIsAsked) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
     EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+}
+
+namespace {
+// Another program takes the lock of each file made with `infix` in its name before its maker does, from
+// a descriptor of its own: the file is named at once, as a file system without unnamed temporary files
+// names it. The lock is let go after `forMs`, or kept while the object lives (forMs < 0). The maker waits
+// a second at most meanwhile.
+struct HeldAsMade {
+    HeldAsMade(const QString& infix, int forMs) : m_limit(setLockWaitLimit(1000)) {
+        setBeforeLockHook([this, infix, forMs](QTemporaryFile& made) {
+            const QString name = made.fileName();
+            if (!name.contains(infix))
+                return;
+            auto other = std::make_unique<QFile>(name);
+            if (!other->open(QIODevice::ReadOnly) || ::flock(other->handle(), LOCK_EX | LOCK_NB) != 0) {
+                ADD_FAILURE() << name.toStdString();
+                return;
+            }
+            ++times;
+            if (forMs >= 0)
+                m_letGo.emplace_back([held = other.get(), forMs] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(forMs));
+                    ::flock(held->handle(), LOCK_UN);
+                });
+            m_held.push_back(std::move(other));
+        });
+    }
+    ~HeldAsMade() {
+        for (std::thread& t : m_letGo)
+            t.join();
+        setBeforeLockHook({});
+        setLockWaitLimit(m_limit);
+    }
+    int times = 0;
+
+  private:
+    int m_limit;
+    std::vector<std::unique_ptr<QFile>> m_held;
+    std::vector<std::thread> m_letGo;
+};
+} // namespace
+
+// A backup's part, or its note, made where the system names a file as it makes it, is taken up by another
+// program before the backup locks it. A lock let go in time is waited for and the backup goes on; a part
+// held longer stops the backup with a message that says why, and nothing is lost: the earlier backup of
+// that name stays as it was, no file is left behind, and the next backup is made whole. A note held
+// longer is done without, as a note that cannot be written.
+TEST(Leftovers, ABackupWaitsForALockAnotherHoldsOnlySoLong) {
+    const QString held = QStringLiteral("没有备份文件！") + heldByAnotherMessage();
+    const struct {
+        const char* what;
+        const char* infix;
+        int forMs;
+        QString told;
+    } cases[] = {
+        {"the part, let go", ".kestrova-part-", 50, QStringLiteral("备份成功！")},
+        {"the part, kept", ".kestrova-part-", -1, held},
+        {"the note, let go", ".kestrova-backup-", 50, QStringLiteral("备份成功！")},
+        {"the note, kept", ".kestrova-backup-", -1, QStringLiteral("备份成功！")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Backup t;
+        const QString earlier = t.backUpTo(QStringLiteral("周三.db"));
+        const QByteArray before = digest(earlier);
+        t.addPurpose(QStringLiteral("备份中"));
+        t.msgs.clear();
+        {
+            HeldAsMade other(QString::fromLatin1(c.infix), c.forMs);
+            t.backUpTo(QStringLiteral("周三.db"));
+            EXPECT_EQ(other.times, 1);
+        }
+        EXPECT_EQ(t.msgs.texts(), QStringList{c.told});
+        const bool done = c.told == QStringLiteral("备份成功！");
+        EXPECT_EQ(digest(earlier) == before, !done);
+        EXPECT_EQ(countIn(earlier, "select count(*) from purpose where 用途 = '备份中'"), done ? 1 : 0);
+        EXPECT_EQ(filesIn(t.out.path()), QStringList{QStringLiteral("周三.db")});
+        EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+        t.msgs.clear();
+        t.backUpTo(QStringLiteral("周三.db"));
+        EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("备份成功！")});
+        EXPECT_EQ(countIn(earlier, "select count(*) from purpose where 用途 = '备份中'"), 1);
+    }
+}
+
+// The same for a restore's copy of the chosen file: a lock let go in time is waited for and the data
+// comes back; one held longer stops the restore before anything is asked or replaced, saying why.
+TEST(Leftovers, ARestoreWaitsForALockAnotherHoldsOnlySoLong) {
+    for (const int forMs : {50, -1}) {
+        SCOPED_TRACE(forMs);
+        Backup t;
+        t.addPurpose(QStringLiteral("备份前"));
+        const QString saved = t.backUpTo(QStringLiteral("周一.db"));
+        t.prog.exec(QStringLiteral("delete from purpose"));
+        t.addPurpose(QStringLiteral("备份后"));
+        {
+            HeldAsMade other(QStringLiteral(".kestrova-restore-"), forMs);
+            t.restoreFrom(saved);
+            EXPECT_EQ(other.times, 1);
+        }
+        const bool done = forMs >= 0;
+        EXPECT_EQ(t.msgs.texts().last(), done ? QStringLiteral("恢复成功！")
+                                              : QStringLiteral("没有恢复数据！") + heldByAnotherMessage());
+        EXPECT_EQ(t.msgs.shown.size(), done ? 2 : 1); // the question comes only once the copy is checked
+        EXPECT_EQ(t.purposes(QStringLiteral("备份前")), done ? 1 : 0);
+        EXPECT_EQ(t.purposes(QStringLiteral("备份后")), done ? 0 : 1);
+        EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+    }
 }

@@ -293,6 +293,58 @@ TEST(Login, CancelClosesTheConnectionOnlyBeforeAnyAttempt) {
     }
 }
 
+// The buttons are pictures, so the keys stand in for them: Enter (either key) in the name or the
+// password box logs in as the login area does, a wrong password leaving the window open for another try
+// with the focus in the name box; Esc in either box cancels, closing the connection only before any
+// attempt.
+TEST(Login, EnterInEitherBoxLogsInAndEscCancels) {
+    Login t;
+    for (const char* box : {"Txt_User", "Txt_Password"}) {
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            SCOPED_TRACE(box);
+            t.msgs.clear();
+            FrmEnter w;
+            w.show();
+            QApplication::setActiveWindow(&w);
+            auto* user = w.findChild<QLineEdit*>(QStringLiteral("Txt_User"));
+            auto* pass = w.findChild<QLineEdit*>(QStringLiteral("Txt_Password"));
+            auto* in = w.findChild<QLineEdit*>(QString::fromLatin1(box));
+            in->setFocus();
+            QTest::keyClicks(pass, QStringLiteral("wrong"));
+            QTest::keyClick(in, enter);
+            EXPECT_FALSE(w.mainWindow());
+            EXPECT_EQ(t.msgs.texts(), QStringList{kFailedLogin});
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.focusWidget(), user);
+            pass->clear();
+            in->setFocus();
+            QTest::keyClick(in, enter);
+            ASSERT_TRUE(w.mainWindow());
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(pub().CurrentUser, QStringLiteral("admin"));
+            EXPECT_EQ(t.msgs.shown.size(), 1);
+            closeMain(w);
+        }
+    }
+    for (const bool tried : {false, true}) {
+        for (const char* box : {"Txt_User", "Txt_Password"}) {
+            SCOPED_TRACE(box);
+            FrmEnter w;
+            w.show();
+            QApplication::setActiveWindow(&w);
+            if (tried) {
+                EXPECT_FALSE(Login::attempt(w, QStringLiteral("admin"), QStringLiteral("x")));
+            }
+            auto* in = w.findChild<QLineEdit*>(QString::fromLatin1(box));
+            in->setFocus();
+            QTest::keyClick(in, Qt::Key_Escape);
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_FALSE(w.mainWindow());
+            EXPECT_EQ(pub().Conn && pub().Conn->isOpen(), tried);
+        }
+    }
+}
+
 TEST(Login, DraggingTheSurfaceMovesTheWindow) {
     Login t;
     FrmEnter w;

@@ -1,8 +1,10 @@
 #include "app/ContactInfo.h"
 #include "app/FrmCalender.h"
 #include "app/FrmContact.h"
+#include "app/FrmEnter.h"
 #include "app/FrmPrint.h"
 #include "app/LunarCalendar.h"
+#include "app/WindowRegistry.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/ComboBox.h"
@@ -11,6 +13,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -113,33 +117,53 @@ TEST(PrintChoice, APickAsksFirst) {
     EXPECT_EQ(entries(again.findChild<ui::ComboBox*>(QStringLiteral("Combo1"))).first(), QStringLiteral("B"));
 }
 
-// As every window of the program, the printer choice has no default or cancel button: Enter and Esc,
-// wherever pressed, press nothing, ask nothing and leave the window open with the name in use.
-TEST(PrintChoice, EnterAndEscPressNothing) {
+// The printer choice has no default button: Enter, wherever pressed, presses nothing, asks nothing and
+// leaves the window open with the name in use. Esc, from the box or the button, closes it as its close
+// box does, keeping the name the box took (the list's Esc only folds the list up).
+TEST(PrintChoice, EnterPressesNothingAndEscClosesKeepingTheName) {
     PrintChoice t;
-    pub().PrinterName = QStringLiteral("A");
-    FrmPrint w;
-    w.show();
-    QApplication::setActiveWindow(&w);
-    auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command1"));
-    EXPECT_FALSE(ok->autoDefault() || ok->isDefault());
-    auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
-    combo->lineEdit()->setFocus();
-    for (const QString& typed : {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("Ghost")}) {
-        SCOPED_TRACE(typed.toStdString());
-        combo->lineEdit()->selectAll();
-        QTest::keyClicks(combo->lineEdit(), typed);
-        for (QWidget* target : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo),
-                                static_cast<QWidget*>(ok)}) {
+    for (const char* from : {"Combo1", "Command1", "list"}) {
+        SCOPED_TRACE(from);
+        pub().PrinterName = QStringLiteral("A");
+        FrmPrint w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        auto* ok = w.findChild<QPushButton*>(QStringLiteral("Command1"));
+        EXPECT_FALSE(ok->autoDefault() || ok->isDefault());
+        auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+        combo->lineEdit()->setFocus();
+        for (const QString& typed : {QStringLiteral("A"), QStringLiteral("HP"), QStringLiteral("Ghost")}) {
+            SCOPED_TRACE(typed.toStdString());
+            combo->lineEdit()->selectAll();
+            QTest::keyClicks(combo->lineEdit(), typed);
+            for (QWidget* target : {static_cast<QWidget*>(combo->lineEdit()), static_cast<QWidget*>(combo),
+                                    static_cast<QWidget*>(ok)}) {
+                target->setFocus();
+                QTest::keyClick(target, Qt::Key_Return);
+                QTest::keyClick(target, Qt::Key_Enter);
+            }
+            EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(pub().PrinterName, typed);
+        }
+        if (QLatin1String(from) == QLatin1String("list")) {
+            combo->lineEdit()->setFocus();
+            combo->showPopup();
+            ASSERT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }));
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([combo] { return !combo->view()->isVisible(); }));
+            EXPECT_TRUE(w.isVisible());
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+        } else {
+            QWidget* target = QLatin1String(from) == QLatin1String("Combo1")
+                                  ? static_cast<QWidget*>(combo->lineEdit())
+                                  : static_cast<QWidget*>(ok);
             target->setFocus();
-            QTest::keyClick(target, Qt::Key_Return);
-            QTest::keyClick(target, Qt::Key_Enter);
             QTest::keyClick(target, Qt::Key_Escape);
         }
+        EXPECT_FALSE(w.isVisible());
         EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.result(), 0);
-        EXPECT_EQ(pub().PrinterName, typed);
+        EXPECT_EQ(pub().PrinterName, QStringLiteral("Ghost"));
     }
 }
 
@@ -236,4 +260,38 @@ TEST(ContactWindow, ShowsTheContactsAndOpensTheWebPage) {
     QTest::mouseClick(label("Label3"), Qt::LeftButton);
     EXPECT_EQ(shell.opened, (QStringList{c.web, c.web}));
     EXPECT_TRUE(w.isVisible());
+}
+
+// Every window is laid out in twips at one size: the login and every window the program opens (voucher
+// windows, tool windows, editors, the query) is of fixed size and offers neither a maximise nor a
+// minimise button, only its title and close box.
+TEST(FixedWindows, NoneOffersAMaximiseButton) {
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printers;
+    const auto fixedWithoutMaximise = [](QWidget* w) {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        EXPECT_EQ(w->size(), w->minimumSize());
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_TRUE(f & Qt::CustomizeWindowHint); // so that no platform adds its default buttons
+        EXPECT_TRUE((f & Qt::WindowTitleHint) && (f & Qt::WindowCloseButtonHint));
+    };
+    {
+        SCOPED_TRACE("frmEnter");
+        FrmEnter login;
+        fixedWithoutMaximise(&login);
+    }
+    int windows = 0;
+    for (const QString& name : registeredWindows()) {
+        SCOPED_TRACE(name.toStdString());
+        pub().CurrentBank = treeBankOf(name);
+        const std::unique_ptr<QDialog> w(createWindow(name));
+        if (!w) // a window that first asks for the cashier's password (the users' editor, as its list)
+            continue;
+        fixedWithoutMaximise(w.get());
+        ++windows;
+    }
+    EXPECT_GT(windows, 50);
 }

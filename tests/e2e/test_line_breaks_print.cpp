@@ -6,10 +6,11 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
-#include "platform/print/RecordingPrinter.h"
 #include "platform/db/Recordset.h"
+#include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
@@ -52,8 +53,10 @@ TEST(LineBreaks, ATypedLineBreakNeverReachesThePaper) {
             continue;
         SCOPED_TRACE(name.toStdString());
         ++windows;
+        // (A number's area takes no line break, nor any text that is no number.)
         for (QPlainTextEdit* a : areas)
-            a->setPlainText(u"甲\n乙"_s);
+            if (!dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(a)))
+                a->setPlainText(u"甲\n乙"_s);
         const qsizetype jobs = printer.jobs.size();
         EXPECT_TRUE(w->printVoucher()) << msgs.last().toStdString();
         ASSERT_EQ(printer.jobs.size(), jobs + 1);
@@ -87,6 +90,8 @@ TEST(LineBreaks, APartySavedFromBoxesOfSeveralLinesIsStoredWithoutTheBreak) {
     ASSERT_TRUE(typeInto(box("Txt_county1"), u"某\n县"_s));
     w->findChild<QAbstractButton*>(u"Cmd_Payee"_s)->click();
     EXPECT_EQ(msgs.last(), u"数据保存成功！"_s);
-    EXPECT_EQ(prog.count(u"payee"_s, u"收款人全称 = '甲方单位' AND 收款人开户银行 = '工行某支行' AND 地址 = '某县'"_s), 1);
+    EXPECT_EQ(prog.count(u"payee"_s,
+                         u"收款人全称 = '甲方单位' AND 收款人开户银行 = '工行某支行' AND 地址 = '某县'"_s),
+              1);
     EXPECT_EQ(w->findChild<ui::ComboBox*>(u"Cmb_RemitterFullName"_s)->findText(u"甲方单位"_s), 0);
 }

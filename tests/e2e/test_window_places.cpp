@@ -14,6 +14,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "reference/FrmAddUser.h"
@@ -110,15 +111,16 @@ const Place kPlaces[] = {
     {"FrmReckon_wuhan", "Label1", 120, 1200, 0, 0},
     {"FrmReckon_wuhan", "Label3", 120, 1680, 0, 0},
     {"FrmReckon_wuhan", "Label9", 120, 2160, 0, 0},
-    // The amount row widened (the box for the largest amount, the list for the widest bill class), the
-    // caption between them a pixel clear of the box; the tick frame and the print button over it move
-    // right as much as the row grew, and the entry frame widens as much.
+    // The amount row widened by the engine (the box for the largest amount, the list for the widest bill
+    // class), the caption between them a pixel clear of the box; the tick frame and the print button over
+    // it follow the row as far as it grew, 390 twips, keeping the form's distance to it, and the entry
+    // frame widens as much.
     {"FrmReckon_wuhan", "Txt_Money", 1080, 2160, 1440, 315},
     {"FrmReckon_wuhan", "Label4", 2535, 2160, 0, 0},
     {"FrmReckon_wuhan", "Cmb_BillClass", 3285, 2160, 1500, 0},
-    {"FrmReckon_wuhan", "Frame2", 4890, 1560, 1695, 1935},
-    {"FrmReckon_wuhan", "Img_Print", 5490, 720, 1095, 855},
-    {"FrmReckon_wuhan", "Frame_Operateion", 120, 4920, 6705, 3615},
+    {"FrmReckon_wuhan", "Frame2", 4830, 1560, 1695, 1935},
+    {"FrmReckon_wuhan", "Img_Print", 5430, 720, 1095, 855},
+    {"FrmReckon_wuhan", "Frame_Operateion", 120, 4920, 6645, 3615},
     {"FrmReckon_wuhan", "Label5", 120, 2640, 0, 0},
     // The bill number's box widened for the longest number the form prints; nothing follows it in its row.
     {"FrmReckon_wuhan", "Txt_code_in", 1080, 2640, 2400, 315},
@@ -615,7 +617,7 @@ const QList<PrinterFrame>& printerFrames() {
         {"FrmReckon", TwipsPlace{8880, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
          TwipsPlace{120, 1320, 2820, 2040}},
         // Moved right with the entry frame's widened amount row.
-        {"FrmReckon_wuhan", TwipsPlace{9330, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
+        {"FrmReckon_wuhan", TwipsPlace{9270, 5040, 3135, 3495}, TwipsPlace{120, 360, 2895, 315},
          TwipsPlace{120, 1320, 2820, 2040}},
         // Deposit slip two's window on other rows: its frame as that slip has it.
         {"frmcq_agri_reckon", {}, TwipsPlace{120, 360, 2895, 315}, TwipsPlace{120, 1320, 2820, 2040}},
@@ -1162,13 +1164,17 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             EXPECT_TRUE(area) << box.toStdString();
             if (!area)
                 continue;
-            // Enter starts a line in it; Tab still moves on to the next control.
+            // Enter starts a line in it; Tab still moves on to the next control. A number (a fee row's
+            // price or count) takes no line: the Enter is refused with the number's message.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
-            area->setPlainText(u"A"_s);
+            const bool number = dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(area));
+            area->setPlainText(number ? u"1"_s : u"A"_s);
             area->moveCursor(QTextCursor::End);
+            msgs.clear();
             QTest::keyClick(area, Qt::Key_Return);
-            QTest::keyClicks(area, u"B"_s);
-            EXPECT_EQ(w->textOf(box), u"A\nB"_s) << box.toStdString();
+            QTest::keyClicks(area, number ? u"2"_s : u"B"_s);
+            EXPECT_EQ(w->textOf(box), number ? u"12"_s : u"A\nB"_s) << box.toStdString();
+            EXPECT_EQ(msgs.shown.size(), number ? 1 : 0) << box.toStdString();
         }
         // Enter starts no line in any other box.
         if (a.onlyThese) {

@@ -90,11 +90,31 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
     for (const auto& e : expected)
         EXPECT_EQ(limits.value(S(e.box), -1), e.most) << e.box;
     EXPECT_FALSE(limits.contains(S("Lbl_Caption")));
+
+    // And each is of the kind of what it holds, with that limit: the typed amount, the count and the date
+    // part typed in digits with their messages, the area of lines; every other box and list one line.
+    const QHash<QString, EntryRule> rules = entryRules(d);
+    EXPECT_FALSE(rules.contains(S("Lbl_Caption")));
+    for (const auto& e : expected) {
+        const EntryRule r = rules.value(S(e.box));
+        EXPECT_EQ(r.limit, e.most) << e.box;
+        const EntryKind kind = S(e.box) == S("Txt_Money")                                ? EntryKind::Amount
+                               : S(e.box) == S("Txt_Year") || S(e.box) == S("Txt_Sheet") ? EntryKind::Number
+                               : S(e.box) == S("Txt_Remark") || S(e.box) == S("Txt_Stored") ? EntryKind::Lines
+                                                                                            : EntryKind::Text;
+        EXPECT_EQ(int(r.kind), int(kind)) << e.box;
+    }
+    EXPECT_EQ(rules.value(S("Txt_Sheet")).message, S("张数必须是数字"));
+    EXPECT_EQ(rules.value(S("Txt_Year")).message, d.date.yearNotNumber);
+    // A date picker's boxes are shown, not typed: they are no number boxes.
+    d.date.picker = S("DTPicker1");
+    EXPECT_EQ(int(entryRules(d).value(S("Txt_Year")).kind), int(EntryKind::Text));
 }
 
-// The boxes a paste takes only as one item: those of a party's name or account, wherever the design says
-// a box holds one, and what is copied into them or from them; never a bank, a purpose or a remark.
-TEST(BoxLimits, PartyBoxesAreTheNamesAndAccountsOfTheDesign) {
+// The text areas a paste takes only as one item: those of a party's name or account, wherever the design
+// says a box holds one, and what is copied into them or from them; never a bank, a purpose or a remark.
+// (A line box or a list takes one item whatever it holds.)
+TEST(BoxLimits, OneItemAreasAreTheNamesAndAccountsOfTheDesign) {
     VoucherDesign d;
     d.parties = {remittanceParties()[0]};
     PartySide payee; // a cheque's payee: its name alone, in a list copied to the face and the stub
@@ -111,20 +131,19 @@ TEST(BoxLimits, PartyBoxesAreTheNamesAndAccountsOfTheDesign) {
                          recordColumn(S("缴款人"), ValueSource::Controls, {S("Txt_payer")}),
                          recordColumn(S("用途"), ValueSource::Controls, {S("Lbl_Purpose")}),
                          recordColumn(S("备注"), ValueSource::Controls, {S("Txt_Note")})};
-    QStringList boxes = partyBoxes(d).values();
+    QStringList expected{
+        S("Txt_RemitterFullName"), S("Lbl_RemitterAccount"), S("Lbl_Payee"), S("Txt_Payee"),
+        S("Lbl_Remitter"),         S("Txt_Holder"),          S("Txt_payer"), S("Txt_payerCopy")};
+    // Each an area, as are a bank, a purpose and a remark; the lists and one party's name are lines.
+    for (const QString& area :
+         expected + QStringList{S("Txt_RemitterBank"), S("Txt_RemitterB"), S("Lbl_Purpose"), S("Txt_Note")})
+        d.controls << controlDef(ControlKind::TextArea, area, "", 0, 0, 0, 0);
+    for (const char* list : {"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Cmb_Payee", "Cmb_Remitter"})
+        d.controls << controlDef(ControlKind::ComboBox, list, "", 0, 0, 0, 0);
+    d.controls.first().kind = ControlKind::TextBox;
+    expected.removeOne(d.controls.first().name);
+    QStringList boxes = oneItemAreas(d).values();
     boxes.sort();
-    QStringList expected{S("Cmb_RemitterFullName"),
-                         S("Cmb_RemitterAccount"),
-                         S("Txt_RemitterFullName"),
-                         S("Lbl_RemitterAccount"),
-                         S("Cmb_Payee"),
-                         S("Lbl_Payee"),
-                         S("Txt_Payee"),
-                         S("Cmb_Remitter"),
-                         S("Lbl_Remitter"),
-                         S("Txt_Holder"),
-                         S("Txt_payer"),
-                         S("Txt_payerCopy")};
     expected.sort();
     EXPECT_EQ(boxes, expected);
 }

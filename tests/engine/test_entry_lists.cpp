@@ -35,11 +35,11 @@ QString storedBank(const QString& text) {
 
 // The first `n` of the texts stored as payees (name, account, bank, identity number), purposes and bill
 // classes.
-void storeTexts(TempProgram& prog, qsizetype n) {
+void storeTexts(TempProgram& prog, qsizetype n, const QStringList& texts = storedTexts) {
     for (const QString& table : {u"payee"_s, u"purpose"_s, u"BillClass"_s})
         prog.exec(u"DELETE FROM "_s + table);
     for (qsizetype i = 0; i < n; ++i) {
-        const QString& t = storedTexts[i];
+        const QString& t = texts[i];
         prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 身份证) VALUES (?, ?, ?, ?)"_s,
                   {t, storedAccounts[i], storedBank(t), t});
         prog.exec(u"INSERT INTO purpose (用途) VALUES (?)"_s, {t});
@@ -186,6 +186,36 @@ TEST_F(EntryLists, AnArrowAfterTypingPicksTheFirstStoredEntryThatBeginsWithIt) {
     // Every window lists its parties, payees, purposes, banks or bill classes.
     EXPECT_GT(lists, 90);
     EXPECT_GT(partyLists, 60);
+}
+
+// 甲方公司分部 saved before 甲方公司: typing 甲方公司 and Down picked 甲方公司分部 with its account and bank,
+// also after picking 甲方公司 and typing it again. An entry that is the typed text whole (letters without
+// case) wins over a longer one that begins with it; a start still picks the first entry beginning so.
+TEST_F(EntryLists, AnArrowAfterAWholeStoredNamePicksThatName) {
+    const QStringList texts{u"甲方公司分部"_s, u"甲方公司"_s, u"Acme Trading Co"_s, u"acme"_s,
+                            u"乙方贸易有限公司"_s};
+    storeTexts(prog, texts.size(), texts);
+    const QList<ArrowCase> cases{{"甲方公司", {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}}},
+                                 {"ACME", {{Qt::Key_Down, 3}}},
+                                 {"甲方", {{Qt::Key_Down, 0}}},
+                                 {"acme t", {{Qt::Key_Up, 2}}}};
+    int lists = 0;
+    forEveryVoucherWindow(everywindow::bankOf, [&](const QString&, engine::VoucherForm& w) {
+        w.show();
+        for (const auto& [list, stored] : listsOf(w, texts)) {
+            if (stored != texts)
+                continue; // a bank list: its entries are no names typed whole
+            ++lists;
+            SCOPED_TRACE(list->objectName().toStdString());
+            msgs.clear();
+            // Typed over 甲方公司 picked before.
+            pressAfterTyping(w, list, stored, 1, cases, [&](int i) {
+                return std::tuple(texts[i], storedAccounts[i], storedBank(texts[i]));
+            });
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+    });
+    EXPECT_GT(lists, 90);
 }
 
 // With a single stored entry, the start of it and Down picks it, as does either arrow in the empty box;

@@ -53,49 +53,120 @@ const AdjusterItem* entry(const VoucherForm& w, const QString& text) {
     return nullptr;
 }
 
+struct Moved {
+    QString entry; // an adjuster entry ...
+    double left;   // ... moved to this 与左, in layout units
+};
+
 struct OffPaperCase {
     QString window, bank, type;
+    QMarginsF sheetMargins;               // what the printer cannot print, mm of the upright sheet
     QList<QPair<QString, QString>> boxes; // what the cashier types
-    QString entry;                        // the adjuster entry moved off the paper ...
-    double left;                          // ... to this 与左, in layout units
-    QString text;                         // the text that then runs off
+    QList<Moved> moved;                   // the entries moved, the first one's text ...
+    QString text;                         // ... this one, checked where it prints
+    QString question;                     // the question asked then
 };
 
 } // namespace
 
 TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
+    const QMarginsF laserJet(6.35, 12.7, 6.35, 12.7);
+    const QString offPaper = u"以下项目超出纸张，打印出来会不完整：\n"_s;
+    const QString pastPrintable = u"以下项目超出打印机的可打印区域，打印出来会不完整：\n"_s;
+    const QString either = u"以下项目超出纸张或打印机的可打印区域，打印出来会不完整：\n"_s;
+    const QString goOn = u"\n是否继续打印？"_s;
+    const QList<QPair<QString, QString>> teleCredence{{u"Cmb_CheckTakerFullName"_s, u"乙方贸易有限公司"_s},
+                                                      {u"Txt_Money"_s, u"12"_s}};
+    const QList<QPair<QString, QString>> shortNames{{u"Cmb_RemitterFullName"_s, u"甲"_s},
+                                                    {u"Cmb_CheckTakerFullName"_s, u"乙"_s},
+                                                    {u"Txt_Money"_s, u"12"_s}};
+    const QList<QPair<QString, QString>> reckoning{{u"Cmb_RemitterFullName"_s, u"甲方公司"_s},
+                                                   {u"Txt_Money"_s, u"12"_s}};
+    const QList<QPair<QString, QString>> reckoningShort{{u"Cmb_RemitterFullName"_s, u"甲"_s},
+                                                        {u"Txt_Money"_s, u"12"_s}};
     const QList<OffPaperCase> cases{
         // Upright on portrait A4 (248 units across): a name starting at 240 runs past the right edge.
         {u"FrmTeleCredence"_s,
          u"中国工商银行"_s,
          DotHorizontalLeft,
-         {{u"Cmb_CheckTakerFullName"_s, u"乙方贸易有限公司"_s}, {u"Txt_Money"_s, u"12"_s}},
-         u"收款人全称"_s,
-         240,
-         u"乙方贸易有限公司"_s},
+         {},
+         teleCredence,
+         {{u"收款人全称"_s, 240}},
+         u"乙方贸易有限公司"_s,
+         offPaper + u"收款人全称"_s + goOn},
         // Turned, a text runs leftwards from its place: from 10 units it runs past the left edge.
         {u"FrmReckoning"_s,
          u"中国农业银行"_s,
          DotVerticalLeft,
-         {{u"Cmb_RemitterFullName"_s, u"甲方公司"_s}, {u"Txt_Money"_s, u"12"_s}},
-         u"出票人全称"_s,
-         10,
-         u"甲方公司"_s},
+         {},
+         reckoning,
+         {{u"出票人全称"_s, 10}},
+         u"甲方公司"_s,
+         offPaper + u"出票人全称"_s + goOn},
+        // With the LaserJet's margins the same turned text stays on the paper, in the printer's margin
+        // left of the printable corner.
+        {u"FrmReckoning"_s,
+         u"中国农业银行"_s,
+         DotVerticalLeft,
+         laserJet,
+         reckoningShort,
+         {{u"出票人全称"_s, 3}},
+         u"甲"_s,
+         pastPrintable + u"出票人全称"_s + goOn},
+        // Upright, the printable area ends 197.3 mm (233 units) right of its corner and the paper 6.35 mm
+        // further: a name of one character from 235 units stays on the paper, past the area.
+        {u"FrmTeleCredence"_s,
+         u"中国工商银行"_s,
+         DotHorizontalLeft,
+         laserJet,
+         shortNames,
+         {{u"汇款人全称"_s, 235}},
+         u"甲"_s,
+         pastPrintable + u"汇款人全称"_s + goOn},
+        // A landscape page is turned a quarter anticlockwise onto the sheet: the sheet's bottom margin
+        // (9 mm) lies left of the printable corner, its top one (5 mm) right of the area, and the paper
+        // ends 288 mm across. The text at 286.2 mm (338 units) runs off it: on a page turned clockwise
+        // (the paper ending at 292 mm) or with the margins left unturned (294 mm) it would only run
+        // past the printable area.
+        {u"FrmReckoning"_s,
+         u"中国农业银行"_s,
+         LaserVerticalCentre,
+         QMarginsF(3, 5, 7, 9),
+         reckoningShort,
+         {{u"出票人全称"_s, 338}},
+         u"甲"_s,
+         offPaper + u"出票人全称"_s + goOn},
+        // One entry off the paper and one past the printable area: named together, in the list's order.
+        {u"FrmTeleCredence"_s,
+         u"中国工商银行"_s,
+         DotHorizontalLeft,
+         laserJet,
+         shortNames,
+         {{u"收款人全称"_s, 250}, {u"汇款人全称"_s, 235}},
+         u"乙"_s,
+         either + u"汇款人全称\n收款人全称"_s + goOn},
     };
     for (const OffPaperCase& c : cases) {
-        SCOPED_TRACE(c.window.toStdString());
+        SCOPED_TRACE((c.window + u" "_s + c.type + u" "_s + c.moved[0].entry).toStdString());
         TempProgram tp;
         ui::ScopedScriptedMessages msgs;
         print::ScopedRecordingPrinter printer;
         printer.dpiX = printer.dpiY = 600;
+        printer.sheetMargins = c.sheetMargins;
         auto probe = openWindow(c.window, c.bank);
         ASSERT_TRUE(probe);
         const LayoutRows rows(tp, probe->design().layout.table, probe->design().layout.keyColumn,
                               probe->layoutKey());
         const QString history = probe->design().history.table;
-        const AdjusterItem* moved = entry(*probe, c.entry);
-        ASSERT_TRUE(moved);
-        const QString leftColumn = moved->leftColumn, topColumn = moved->upColumn;
+        QList<const AdjusterItem*> moved;
+        for (const Moved& m : c.moved) {
+            moved << entry(*probe, m.entry);
+            ASSERT_TRUE(moved.last());
+        }
+        const QString topColumn = moved[0]->upColumn;
+        QList<QPair<QString, double>> lefts;
+        for (int i = 0; i < c.moved.size(); ++i)
+            lefts.append({moved[i]->leftColumn, c.moved[i].left});
         probe.reset();
         rows.markOnly(c.type);
         rows.set(u"整体与左"_s, 0, c.type);
@@ -109,17 +180,16 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
         EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
         EXPECT_EQ(tp.count(history), 1);
 
-        // Moved off the paper: the question comes first and names the item; No prints and keeps nothing.
-        rows.set(leftColumn, c.left, c.type);
+        // Moved off: the question comes first and names the items; No prints and keeps nothing.
+        for (const auto& [column, left] : lefts)
+            rows.set(column, left, c.type);
         w = openWindow(c.window, c.bank);
         fill(*w, c.boxes);
         printer.jobs.clear();
         msgs.clear();
         msgs.answers = {ui::Answer::No};
         EXPECT_FALSE(w->printVoucher());
-        const QString question =
-            u"以下项目超出纸张，打印出来会不完整：\n"_s + c.entry + u"\n是否继续打印？"_s;
-        ASSERT_EQ(msgs.texts(), QStringList{question});
+        ASSERT_EQ(msgs.texts(), QStringList{c.question});
         EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::YesNoDefaultNo);
         for (const auto& job : printer.jobs) {
             EXPECT_FALSE(job.ended);
@@ -127,15 +197,16 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
         }
         EXPECT_EQ(tp.count(history), 1);
 
-        // Yes prints the page as the row lays it out, then asks about the record as before.
+        // Yes prints the page as the row lays it out, from the printable corner, then asks about the
+        // record as before.
         msgs.clear();
         msgs.answers = {ui::Answer::Yes, ui::Answer::Ok};
         ASSERT_TRUE(w->printVoucher());
-        EXPECT_EQ(msgs.texts(), (QStringList{question, u"是否保存记录"_s}));
+        EXPECT_EQ(msgs.texts(), (QStringList{c.question, u"是否保存记录"_s}));
         ASSERT_TRUE(printer.lastJob().ended);
         const auto* t = printer.find(c.text);
         ASSERT_TRUE(t);
-        EXPECT_EQ(t->x, layoutToDevice(600, c.left));
+        EXPECT_EQ(t->x, layoutToDevice(600, c.moved[0].left));
         EXPECT_EQ(t->y, layoutToDevice(600, rows.number(topColumn, c.type)));
         EXPECT_EQ(tp.count(history), 2);
     }

@@ -19,6 +19,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -47,16 +48,15 @@ struct PasteCase {
     QString taken;
 };
 
-// The window of a case opened, filled as a cashier fills it, on the screen and active.
-std::unique_ptr<engine::VoucherForm> openFilled(const everywindow::WindowCase& c) {
-    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, everywindow::bankOf(c.window));
-    if (!w)
-        return w;
-    for (const auto& [name, text] : c.fill)
-        everywindow::fillBox(w.get(), name, text);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    return w;
+// `a` and `b` parted by each separator that is no line end of a text box: a vertical tab (a presentation
+// program's soft line break), a form feed, the C1 next line, the separators U+001C-U+001F and NUL. Each
+// makes a paste of two items, refused.
+QList<PasteCase> partedBySeparators(const QString& a, const QString& b) {
+    QList<PasteCase> cases;
+    for (const char16_t c : {u'\v', u'\f', char16_t(0x85), char16_t(0x1c), char16_t(0x1d), char16_t(0x1e),
+                             char16_t(0x1f), char16_t(0)})
+        cases.append({a + QChar(c) + b, {}});
+    return cases;
 }
 
 // A box the cashier types into: a line box, a text area or an entry list (a label of the form shows a
@@ -122,45 +122,32 @@ QStringList shownAmount(engine::VoucherForm& w) {
     return shown;
 }
 
-// Every voucher window over a temporary database, printing to the recording printer and keeping what it
-// prints.
-class EveryWindow : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        pub().PrinterName = printer.defaultName;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok; // the record question: what prints is kept
-        printEvenOffPaper(msgs);
-    }
-    TempProgram prog;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-};
-
-class PastesJudgedWhole : public EveryWindow {};
-class LeadingZeros : public EveryWindow {};
+class PastesJudgedWhole : public EveryWindowPrinting {};
+class LeadingZeros : public EveryWindowPrinting {};
 
 } // namespace
 
-// "1.5" and "2" on two lines were 1.52 in every amount box; 100,000 zeros and "1.5" were cut to 32,767
-// zeros, 零元整, by the box's length. Now the lines are no amount, and the zeros no part of one.
+// "1.5" and "2" on two lines were 1.52 in every amount box, and so they were parted by a vertical tab or any
+// other separator (壹元伍角贰分 printed and stored); 100,000 zeros and "1.5" were cut to 32,767 zeros,
+// 零元整, by the box's length. Now the lines are no amount, and the zeros no part of one.
 TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
     const QString zeros = QString(100000, u'0');
-    const QList<PasteCase> cases{
-        {u"1.5\n2"_s, {}},
-        {u"1.5\r\n2\r\n"_s, {}},
-        {u"1.5\t2"_s, {}},
-        {u"1.5\n\n"_s, {}},
-        {u"1.5\r\n"_s, u"1.5"_s},
-        {u"1.5\n"_s, u"1.5"_s},
-        {zeros + u"1.5\r\n"_s, u"1.5"_s},
-        {zeros + u"1.5"_s, u"1.5"_s}, // left in the box for the print below
-    };
+    const QList<PasteCase> cases = partedBySeparators(u"1.5"_s, u"2"_s) +
+                                   QList<PasteCase>{
+                                       {u"1.5\n2"_s, {}},
+                                       {u"1.5\r\n2\r\n"_s, {}},
+                                       {u"1.5\t2"_s, {}},
+                                       {u"1.5\n\n"_s, {}},
+                                       {u"1.5\r\n"_s, u"1.5"_s},
+                                       {u"1.5\n"_s, u"1.5"_s},
+                                       {QChar(0xFEFF) + u"1.5"_s + QChar(0x200B), u"1.5"_s},
+                                       {zeros + u"1.5\r\n"_s, u"1.5"_s},
+                                       {zeros + u"1.5"_s, u"1.5"_s}, // left in the box for the print below
+                                   };
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::AmountDesign& a = w->design().amount;
         auto* box = w->ctl<QLineEdit>(a.typedBox);
@@ -205,15 +192,28 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
 }
 
 // The deposit slips' sheet count took "12" and "3" on two lines as 123, and a pasted "1,000" stayed in the
-// box, printed and was stored. A count, a number of the fee rows and a date part typed in digits take a
-// paste only as one number.
-TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumber) {
-    const QList<PasteCase> refused{{u"12\n3"_s, {}}, {u"12\t3"_s, {}}, {u"12\n\n"_s, {}}, {u"1,00"_s, {}}};
+// box, printed and was stored; "2" then "x" typed (or 三 given by the input method) was told, but "2x"
+// stayed, printed and was stored. A count, a number of the fee rows and a date part typed in digits take a
+// paste only as one number, and a character typed or given that makes no number leaves no trace.
+TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayLeavesNoTrace) {
+    FakeInputMethod ime;
+    // A character that makes no number, typed or given by the input method after what the box holds.
+    const auto typeStray = [&](QWidget* box, bool given) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End);
+        if (given)
+            ime.choose(u"三"_s);
+        else
+            typeKeys(box, u"x"_s);
+    };
+    const QList<PasteCase> refused =
+        QList<PasteCase>{{u"12\n3"_s, {}}, {u"12\t3"_s, {}}, {u"12\n\n"_s, {}}, {u"1,00"_s, {}}} +
+        partedBySeparators(u"12"_s, u"3"_s).mid(0, 2);
     int boxes = 0;
     QSet<QString> windowsWithCounts;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
         QList<QPair<QString, QString>> numbers; // box, its message
@@ -235,7 +235,9 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumber) {
                                       ? shownText(box)
                                       : u"3"_s;
             const QString number = name == d.date.yearBox ? start : u"12"_s;
-            for (const PasteCase& p : QList<PasteCase>{{number + u"\r\n"_s, number}} + refused)
+            const QList<PasteCase> taken{{number + u"\r\n"_s, number},
+                                         {QChar(0xFEFF) + number + QChar(0x2060), number}};
+            for (const PasteCase& p : taken + refused)
                 for (const Way way : ways) {
                     SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
                     const QString before = way == Way::Keys ? start : QString();
@@ -244,11 +246,24 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumber) {
                     EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{message} : QStringList{});
                     EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
                 }
+            for (const bool given : {false, true}) {
+                SCOPED_TRACE(given ? "三 given" : "x typed");
+                paste(*w, box, QString(), u"2"_s, Way::Keys, msgs);
+                msgs.clear();
+                typeStray(box, given);
+                EXPECT_EQ(shownText(box), u"2"_s);
+                EXPECT_EQ(msgs.texts(), QStringList{message});
+                EXPECT_TRUE(focusIn(box));
+            }
+            paste(*w, box, QString(), start, Way::Keys, msgs);
             // A count refused last keeps the one before it: that prints and is stored.
             if (d.numberBoxes.isEmpty() || d.numberBoxes.first().box != name)
                 continue;
             windowsWithCounts << c.window;
             paste(*w, box, u"3"_s, u"1,000"_s, Way::Keys, msgs);
+            EXPECT_EQ(shownText(box), u"3"_s);
+            typeStray(box, false);
+            typeStray(box, true);
             EXPECT_EQ(shownText(box), u"3"_s);
             msgs.clear();
             ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
@@ -271,21 +286,21 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         {u"甲方公司\t6222020000000001"_s, {}},
         {u"甲方公司\t6222020000000001\r\n"_s, {}},
         {u"甲方公司\r\n乙方公司\r\n"_s, {}},
+        {u"甲方公司\v6222020000000001"_s, {}},
+        {u"甲方公司"_s + QChar(0x1e) + u"6222020000000001"_s, {}},
         {u"甲方公司\r\n"_s, u"甲方公司"_s},
+        // What prints nothing is taken out: the name is the one stored without it.
+        {QChar(0xFEFF) + u"甲方"_s + QChar(0x200B) + u"公司"_s + QChar(0x2060) + u"\r\n"_s, u"甲方公司"_s},
     };
     int boxes = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        QSet<QString> oneItem = engine::partyBoxes(d);
-        // Every party side's name and account lists are among them.
-        for (const engine::PartySide& p : d.parties)
-            for (const QString& list : {p.nameList, p.accountList})
-                EXPECT_TRUE(list.isEmpty() || oneItem.contains(list)) << list.toStdString();
-        // So is every other line box but those that judge a paste in their own words (the amount, a count,
-        // a date part).
+        // The areas of a party's name or account, and every line box and list but those that judge a paste
+        // in their own words (the amount, a count, a date part).
+        QSet<QString> oneItem = engine::oneItemAreas(d);
         QSet<QString> ownWords{d.amount.typedBox, d.date.yearBox, d.date.monthBox, d.date.dayBox};
         for (const engine::NumberBox& n : d.numberBoxes)
             ownWords << n.box;
@@ -311,17 +326,25 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
                     EXPECT_EQ(msgs.texts(), p.taken.isNull()
                                                 ? QStringList{way == Way::Drop ? notOneDropped : notOnePasted}
                                                 : QStringList{});
+                    // The program's caption, a drop's refusal too, as the window's other messages.
+                    for (const ui::ScriptedMessages::Shown& m : msgs.shown)
+                        EXPECT_EQ(m.caption, MessageTitle);
                     EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
                 }
         }
-        // What prints and is kept is what the boxes show: none of them took the row.
+        // What prints and is kept is what the boxes show: none of them took the row, nor what prints
+        // nothing.
         msgs.clear();
         ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const auto clean = [](const QString& text) {
+            return !text.contains(u"6222020000000001"_s) && !text.contains(QChar(0xFEFF)) &&
+                   !text.contains(QChar(0x200B)) && !text.contains(QChar(0x2060));
+        };
         for (const auto& t : printer.lastJob().texts)
-            EXPECT_FALSE(t.text.contains(u"6222020000000001"_s)) << t.text.toStdString();
+            EXPECT_TRUE(clean(t.text)) << t.text.toStdString();
         for (const engine::RecordColumn& col : d.history.columns)
             if (col.source == engine::ValueSource::Controls) {
-                EXPECT_FALSE(historyValue(prog, d, col.column).contains(u"6222020000000001"_s));
+                EXPECT_TRUE(clean(historyValue(prog, d, col.column)));
             }
     }
     EXPECT_GT(boxes, 100);
@@ -333,7 +356,7 @@ TEST_F(LeadingZeros, AreNeitherPrintedNorStoredNorCountedTowardTheLargest) {
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = openFilled(c);
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         auto* box = w->ctl<QLineEdit>(w->design().amount.typedBox);
         if (!box)

@@ -69,6 +69,7 @@ TEST(WidenedBoxes, ABoxTakesWhatTheScreenAndItsNeighboursLeave) {
         const char* box;
         int wholeWidth, room;
         Layout expected;
+        bool columnFollows = false; // the print button and the tick frame follow the widened rows
     } cases[] = {
         // The print button in its row, the entry frame, the frames right of it and the window follow the
         // list; the picture above keeps its width.
@@ -81,15 +82,33 @@ TEST(WidenedBoxes, ABoxTakesWhatTheScreenAndItsNeighboursLeave) {
         {"room in its frame", "Txt_code_in", 2400, 0, {2400, 4920, 6255, 6600, 9480, 12855, 13065}},
         // The tick frame right of it, outside its row, stays where it is: the box stops at it.
         {"a control beside it", "Txt_code_in", 4000, 2000, {3480, 4920, 6255, 6600, 9480, 12855, 13065}},
+        // A column beside the rows that follows them moves as a block, as far as the rows beside it reach
+        // further right (past the list above it), and the frames right of the entry frame with it.
+        {"a column that follows",
+         "Txt_code_in",
+         4000,
+         2000,
+         {4000, 5530, 6865, 7210, 10090, 12855, 13675},
+         true},
+        // A row that reaches no further than the rows beside the column moves nothing.
+        {"a column that follows, not reached",
+         "Txt_code_in",
+         2400,
+         0,
+         {2400, 4920, 6255, 6600, 9480, 12855, 13065},
+         true},
         // On the picture a box widens up to its form's right edge; the picture keeps its width.
         {"a box on the picture", "Txt_right1", 9000, 2000, {7755, 4920, 6255, 6600, 9480, 12855, 13065}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         VoucherDesign d = window();
-        for (ControlDef& control : d.controls)
+        for (ControlDef& control : d.controls) {
             if (control.name == QString::fromLatin1(c.box))
                 control.wholeWidth = c.wholeWidth;
+            control.followsWidenedRows =
+                c.columnFollows && (control.name == u"Img_Print"_qs || control.name == u"Frame2"_qs);
+        }
         const Layout l = layoutOf(withWidenedBoxes(d, c.room), c.box);
         EXPECT_EQ(l.box, c.expected.box);
         EXPECT_EQ(l.followerLeft, c.expected.followerLeft);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <functional>
@@ -37,6 +38,7 @@ class DatePickerTyping : public ::testing::Test {
         before->setGeometry(0, 0, 120, 24);
         picker->setGeometry(0, 30, 120, 24);
         after->setGeometry(0, 60, 120, 24);
+        window.setWindowTitle(u"查询统计"_s); // a message says the program's name, not the window's
         QObject::connect(picker, &QDateEdit::dateChanged, &window, [this](QDate d) { shown = d; });
         window.show();
         QApplication::setActiveWindow(&window);
@@ -58,17 +60,33 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
-    // Enter).
+    // Enter, "^" and "v" the arrows Up and Down).
     static void type(const QString& keys) {
         for (const QChar c : keys)
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            if (c == u'^' || c == u'v')
+                QTest::keyClick(QApplication::focusWidget(), c == u'^' ? Qt::Key_Up : Qt::Key_Down);
+            else if (c.unicode() < 0x80)
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            else
+                typeKeys(QApplication::focusWidget(), QString(c)); // a key with a character and no key code
+    }
+    // What an input method gives where the focus is: its composition (letters for a character not yet
+    // chosen), or the text chosen.
+    static void compose(const QString& letters) {
+        QInputMethodEvent e(letters, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    }
+    static void commit(const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
     }
     // The picker refused what was typed or pasted: the message shows the form to type, the picker shows
     // `earlier` and holds the focus with the year selected, for the date to be typed again.
     void expectRefused(QDate earlier) {
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
-        EXPECT_EQ(msgs.shown[0].caption, window.windowTitle());
+        EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
         EXPECT_EQ(QApplication::focusWidget(), picker);
         EXPECT_EQ(picker->date(), earlier);
         EXPECT_EQ(picker->text(), earlier.toString(u"yyyy-MM-dd"_s));
@@ -113,11 +131,12 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // Parts typed short are taken as they stand, the last one when Tab leaves.
         {{2025, 1, 31}, "2026-1-1", {2026, 1, 1}},
         {{2025, 1, 31}, "2026-3", {2026, 3, 31}},
-        // The parts not typed stay; a day the new month lacks becomes the month's last.
+        // The parts not typed stay; a day the new month lacks is never mended unseen: the date is refused
+        // as it is left, unless the day is typed too.
         {{2025, 1, 31}, "2026-12", {2026, 12, 31}},
-        {{2025, 1, 31}, "2026-2-", {2026, 2, 28}},
+        {{2025, 1, 31}, "2026-2-\t", {2026, 2, 15}, 0, "2026-2-15"},
         {{2025, 3, 31}, "2024-2-29", {2024, 2, 29}},
-        {{2025, 1, 31}, "2026-04-", {2026, 4, 30}},
+        {{2025, 1, 31}, "2026-04\r", {2026, 4, 30}, 0, "2026-04-30"},
         // A separator after a part that moved on by itself stays in the part reached; the next one
         // moves on.
         {{2025, 1, 31}, "2026--5", {2026, 1, 5}},
@@ -132,7 +151,7 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "05.6.7", {2005, 6, 7}},
         {{2025, 1, 31}, "17-1-1", {2017, 1, 1}},
         {{2025, 1, 31}, "26\r", {2026, 1, 31}},
-        {{2024, 2, 29}, "25", {2025, 2, 28}},
+        {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "25-2-28"},
         // A month or day no calendar has.
         {{2025, 1, 31}, "2026-13", {2026, 12, 5}, 0, "2026-12-05"},
         {{2025, 1, 31}, "2026-02-30", {2026, 2, 28}, 0, "2026-02-28"},
@@ -195,8 +214,8 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
 }
 
 // A date pasted or dropped into the picker is taken as it is written, whichever part the cursor is in,
-// one line end at its end aside; any other text is refused with the message, and the picker keeps its
-// date and the focus.
+// blanks around it and one line end at its end aside; any other text is refused with the message (a drop
+// once it is over), and the picker keeps its date and the focus.
 TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     const struct {
         const char* pasted;
@@ -218,7 +237,15 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         {"2026-10-01\n\n", {}},
         {"2026-10-01\n2026-10-02", {}},
         {"2026-10-01\t甲方公司", {}},
-        {"2026-10-01 ", {}},
+        // The blanks a sheet's cell holds around it, and the mark a file's first cell starts with.
+        {" 2026-10-04 ", {2026, 10, 4}},
+        {"2026-10-04 \r\n", {2026, 10, 4}},
+        {"\u3000 2026年10月4日\u00a0", {2026, 10, 4}},
+        {"\ufeff2026-10-04", {2026, 10, 4}},
+        {"2026 -10-04", {}},
+        {"2026-10-04\t", {}},
+        {"\t2026-10-04", {}},
+        {"  ", {}},
         {"2026-10", {}},
         {"261006", {}},
         {"26", {}},
@@ -227,6 +254,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         // Nothing pasted changes nothing.
         {"", {}, false},
         {"\n", {}, false},
+        {"\u200b", {}, false},
     };
     const QDate from(2025, 1, 31);
     // Each way of pasting, and a drop (refused once the drop is over).
@@ -239,6 +267,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                      }});
     ways.append({"dropped", [this](const QString& text) {
                      dropText(picker, text);
+                     EXPECT_TRUE(msgs.shown.isEmpty()) << "told while the drop is going on";
                      QApplication::processEvents();
                  }});
     for (const auto& [what, paste] : ways)
@@ -266,6 +295,42 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
             }
 }
 
+// A date taken, by Enter or by a paste, is the one a refusal goes back to: "0" typed over the month of
+// 2026-03-09 taken with Enter went back to the date the picker had when the cashier came in. Typed and
+// not taken, a refusal goes back to that date still.
+TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
+    const QDate cameIn(2025, 1, 31), taken(2026, 3, 9);
+    const struct {
+        const char* typed; // then Left, to the month
+        const char* over;  // typed over the month
+        QDate back;
+    } cases[] = {
+        {"2026-3-9\r", "0\r", taken}, {"2026-3-9\r", "0\t", taken},  {"2026-3-9\r", "0-", taken},
+        {"2026-3-9\r", "13", taken},  {"2026-3-9\r", "2-30", taken}, {"2026-3-9\r\r", "0\r", taken},
+        {"2026-3-9", "0\r", cameIn},  {"2026-3-9-", "0\t", cameIn},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " then " + c.over);
+        tabInto(cameIn);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        QTest::keyClick(picker, Qt::Key_Left);
+        type(QString::fromLatin1(c.over));
+        expectRefused(c.back);
+        type(u"\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), c.back);
+    }
+    // Pasted, and left by the mouse.
+    tabInto(cameIn);
+    pasteOver(picker, u"2026-03-09"_s);
+    QTest::keyClick(picker, Qt::Key_Right);
+    type(u"0"_s);
+    QTest::mouseClick(after, Qt::LeftButton);
+    QApplication::processEvents();
+    expectRefused(taken);
+}
+
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so
 // the digits typed next replace that part; a separator then moves on from there.
 TEST_F(DatePickerTyping, AClickedPartTakesWhatIsTypedNext) {
@@ -291,6 +356,154 @@ TEST_F(DatePickerTyping, AClickedPartTakesWhatIsTypedNext) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(picker->date(), c.date);
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
+        }
+}
+
+// Retyping or stepping one part never mends another unseen: where the month or year typed lacks the day
+// shown, the day must be typed too before the date is left, else the date is refused with the message; a
+// step that would mend it is refused at once. A date typed whole over a day the new month lacks is taken.
+TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
+    const struct {
+        QDate from;
+        int part; // selected by Right from the year
+        const char* keys;
+        QDate date; // invalid: refused, the picker on `from` again
+    } cases[] = {
+        {{2026, 12, 31}, 1, "2\t", {}},
+        {{2026, 12, 31}, 1, "11\t", {}},
+        {{2026, 12, 31}, 1, "2\r", {}},
+        {{2028, 2, 29}, 0, "2026\t", {}},
+        {{2028, 2, 29}, 0, "26\t", {}},
+        {{2026, 1, 31}, 1, "^", {}},
+        {{2028, 2, 29}, 0, "v", {}},
+        // The day typed as well, or a part that leaves the day as it is.
+        {{2026, 12, 31}, 1, "2-15\t", {2026, 2, 15}},
+        {{2026, 12, 31}, 1, "11-30\t", {2026, 11, 30}},
+        {{2026, 3, 31}, 0, "2026-4-15\t", {2026, 4, 15}},
+        {{2028, 2, 29}, 0, "2024\t", {2024, 2, 29}},
+        {{2026, 1, 15}, 1, "^\t", {2026, 2, 15}},
+        {{2024, 2, 29}, 2, "v\t", {2024, 2, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.part) + " " +
+                     c.keys);
+        tabInto(c.from);
+        for (int i = 0; i < c.part; ++i)
+            QTest::keyClick(picker, Qt::Key_Right);
+        type(QString::fromLatin1(c.keys));
+        if (!c.date.isValid()) {
+            expectRefused(c.from);
+            continue;
+        }
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(picker->date(), c.date);
+    }
+}
+
+// With an input method, a date is typed the Chinese way: 年, 月 and 日 (given by the input method or typed)
+// are separators, its digits (wide ones too) digits, and what it composes never shows in the picker nor
+// lands in a part. Anything else it gives is a stray key.
+TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
+    struct Step {
+        enum { Keys, Compose, Commit } how;
+        const char* text;
+    };
+    const struct {
+        const char* what;
+        QList<Step> steps;
+        QDate date; // invalid: refused
+        int beeps = 0;
+    } cases[] = {
+        {"digits typed, words given",
+         {{Step::Keys, "2026"},
+          {Step::Commit, "年"},
+          {Step::Keys, "11"},
+          {Step::Commit, "月"},
+          {Step::Keys, "5"},
+          {Step::Commit, "日"}},
+         {2026, 11, 5}},
+        {"composed first",
+         {{Step::Keys, "2026"},
+          {Step::Compose, "nian"},
+          {Step::Commit, "年"},
+          {Step::Keys, "1"},
+          {Step::Compose, "yue"},
+          {Step::Commit, "月"},
+          {Step::Keys, "5"}},
+         {2026, 1, 5}},
+        {"given whole", {{Step::Commit, "2026年11月5日"}}, {2026, 11, 5}},
+        {"wide digits", {{Step::Commit, "２０２６年１１月５日"}}, {2026, 11, 5}},
+        {"typed whole", {{Step::Keys, "2026年11月5日"}}, {2026, 11, 5}},
+        {"the month left as it was",
+         {{Step::Keys, "2026年"}, {Step::Commit, "月"}, {Step::Keys, "7"}},
+         {2026, 1, 7}},
+        {"no such day", {{Step::Commit, "2026年2月30日"}}, {}},
+        {"a stray character", {{Step::Keys, "2026"}, {Step::Commit, "甲"}}, {2026, 1, 31}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tabInto({2025, 1, 31});
+        for (const Step& step : c.steps) {
+            const QString text = QString::fromUtf8(step.text);
+            if (step.how == Step::Keys) {
+                type(text);
+                continue;
+            }
+            const QString shownBefore = picker->text();
+            if (step.how == Step::Compose) {
+                compose(text);
+                EXPECT_EQ(picker->text(), shownBefore);
+            } else {
+                commit(text);
+            }
+        }
+        if (!c.date.isValid()) {
+            expectRefused({2025, 1, 31});
+            continue;
+        }
+        type(u"\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(msgs.beeps, c.beeps);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
+}
+
+// Before a print reads it, the picker takes the date typed so far wherever the focus is, or refuses it
+// with the message: a date left by the mouse that was refused is told then, once, not after.
+TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
+    const struct {
+        const char* typed;
+        QDate date; // invalid: refused
+    } cases[] = {
+        {"26", {2026, 6, 30}},      {"2026-0", {}},      {"2026-2", {}},
+        {"2024-7-1", {2024, 7, 1}}, {"", {2025, 6, 30}},
+    };
+    for (const auto& c : cases)
+        for (const bool leftByTheMouse : {false, true}) {
+            SCOPED_TRACE(std::string(c.typed) + (leftByTheMouse ? ", left by the mouse" : ""));
+            tabInto({2025, 6, 30});
+            type(QString::fromLatin1(c.typed));
+            if (leftByTheMouse) {
+                QTest::mouseClick(after, Qt::LeftButton);
+                if (c.date.isValid()) {
+                    EXPECT_TRUE(picker->takeShown());
+                    EXPECT_EQ(picker->date(), c.date);
+                    EXPECT_TRUE(msgs.shown.isEmpty());
+                    continue;
+                }
+                EXPECT_TRUE(msgs.shown.isEmpty()); // not yet
+            }
+            EXPECT_EQ(picker->takeShown(), c.date.isValid());
+            if (!c.date.isValid()) {
+                expectRefused({2025, 6, 30});
+                QApplication::processEvents();
+                EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
+                continue;
+            }
+            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
 }
 

@@ -26,6 +26,7 @@ struct Boxes {
         area = new ui::TextArea(&window);
         for (QWidget* b : all())
             ui::filterInput(b, most);
+        window.setWindowTitle(S("帐号管理"));
         window.show();
     }
     QList<QWidget*> all() const { return {line, list, area}; }
@@ -46,16 +47,21 @@ TEST(InputFilter, ShowableTextOfEveryHostileText) {
     }
 }
 
+// A line box and a list hold one item: a text of several lines or cells pasted in is refused there (as the
+// test of one item below shows), and taken as lines in a text area.
 TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
     Boxes boxes(50);
     for (const HostileText& h : hostileTexts())
         for (QWidget* b : boxes.all()) {
             SCOPED_TRACE(std::string(h.what) + " in " + b->metaObject()->className());
             const QString kept = Boxes::severalLines(b) ? h.lines : h.oneLine;
+            bool several = false;
+            ui::pastedItem(h.text, &several);
+            const QString pasted = several && !Boxes::severalLines(b) ? QString() : kept;
             for (const PasteWay& p : pasteWays()) {
                 emptyByKeys(b);
                 pasteOver(b, h.text, p.way);
-                EXPECT_EQ(shownText(b), kept) << "pasted by " << p.what;
+                EXPECT_EQ(shownText(b), pasted) << "pasted by " << p.what;
             }
             emptyByKeys(b);
             typeKeys(b, h.text);
@@ -68,7 +74,8 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
                 boxes.area->setPlainText(h.text);
             EXPECT_EQ(shownText(b), kept) << "set from code";
         }
-    EXPECT_TRUE(boxes.msgs.shown.isEmpty());
+    for (const QString& m : boxes.msgs.texts())
+        EXPECT_EQ(m, S("粘贴的内容不止一行或一格，没有粘贴。"));
 }
 
 // Code reaches a text area past its keys: through the widget it is and through its document. What it
@@ -130,7 +137,7 @@ TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
         pasteOver(b, S("12345678901"));
         EXPECT_EQ(shownText(b), S("甲乙丙"));
         // What is taken out does not count.
-        pasteOver(b, S("12345\t6789") + QChar(7) + S("0"));
+        pasteOver(b, S("12345") + QChar(0x1B) + S("6789") + QChar(7) + S("0"));
         EXPECT_EQ(shownText(b), S("1234567890"));
         const int beeps = boxes.msgs.beeps;
         typeKeys(b, S("x"));
@@ -197,6 +204,8 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
     EXPECT_TRUE(boxes.msgs.shown.isEmpty()); // not while the drop is going on
     QApplication::processEvents();
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("拖入的内容超过 10 个字符，没有放入。")});
+    // The program's caption, as every message of the program has it, not the window's title.
+    EXPECT_EQ(boxes.msgs.shown[0].caption, ui::messageCaption());
     boxes.msgs.clear();
     dropText(line, S("丙") + QChar(0x1B) + QChar(0x202E));
     EXPECT_EQ(line->text(), S("甲乙丙"));
@@ -263,13 +272,14 @@ TEST(InputFilter, AJudgedBoxWeighsEachPasteByTheTextItWouldMake) {
 
 // A box of one item (a name, an account) takes a paste only whole: a spreadsheet row or column is
 // refused, with a word and the focus back in the box, whichever way it comes and whatever box it is; the
-// line end a copied cell ends with is no second line.
+// line end a copied cell ends with is no second line. Every line box and list is such a box; an area is
+// one when it is told so. Every separator parts two items as a line end does: "1.5", a vertical tab and
+// "2" are two.
 TEST(InputFilter, ABoxOfOneItemRefusesAPasteOfSeveralLinesOrCells) {
     Boxes boxes(50);
     QApplication::setActiveWindow(&boxes.window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
-    for (QWidget* b : boxes.all())
-        ui::judgePastes(b);
+    ui::judgePastes(boxes.area);
     const struct {
         const char* pasted;
         const char* taken; // null: refused
@@ -280,11 +290,28 @@ TEST(InputFilter, ABoxOfOneItemRefusesAPasteOfSeveralLinesOrCells) {
         {"甲方公司\n乙方公司", nullptr},
         {"甲方公司\r乙方公司", nullptr},
         {"甲方公司\u2028乙方公司", nullptr},
-        {"甲方公司\t", nullptr},      // a row of two cells, the second empty
-        {"甲方公司\n\n", nullptr},    // a cell and an empty line
+        {"甲方公司\t", nullptr},                     // a row of two cells, the second empty
+        {"甲方公司\n\n", nullptr},                   // a cell and an empty line
+        {"甲方公司\v6222020000000001", nullptr},     // a soft line break
+        {"甲方公司\f6222020000000001", nullptr},     // a page's end
+        {"甲方公司\u00856222020000000001", nullptr}, // next line
+        {"甲方公司\x1c"
+         "6222020000000001",
+         nullptr}, // the separators of files,
+        {"甲方公司\x1d"
+         "6222020000000001",
+         nullptr}, // groups,
+        {"甲方公司\x1e"
+         "6222020000000001",
+         nullptr}, // records
+        {"甲方公司\x1f"
+         "6222020000000001",
+         nullptr}, // and units
+        {"1.5\v2", nullptr},
         {"甲方公司\r\n", "甲方公司"}, // one cell, as a spreadsheet copies it
         {"甲方公司\n", "甲方公司"},
         {"甲方公司\r", "甲方公司"},
+        {"甲方公司\v", "甲方公司"},
         {"甲方\x07公司", "甲方公司"}, // cleaned as in every box
     };
     const auto focusIn = [](QWidget* b) {
@@ -326,6 +353,16 @@ TEST(InputFilter, ABoxOfOneItemRefusesAPasteOfSeveralLinesOrCells) {
                 EXPECT_TRUE(boxes.msgs.shown.isEmpty());
             }
         }
+    // A NUL where a program ended one text and began the next.
+    for (QWidget* b : boxes.all()) {
+        SCOPED_TRACE(b->metaObject()->className());
+        pasteOver(b, S("乙"));
+        focus(b);
+        boxes.msgs.clear();
+        pasteOver(b, S("1.5") + QChar(0) + S("2"));
+        EXPECT_EQ(shownText(b), S("乙"));
+        EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容不止一行或一格，没有粘贴。")});
+    }
 }
 
 // A judge is asked about a paste of several lines or cells too, to say why in the box's own words; one it

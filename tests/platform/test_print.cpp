@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cups/ipp.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,4 +173,26 @@ TEST(PrintPaper, A4AtTheResolutionTurnsWithTheOrientation) {
     const QSizeF landscape = print::a4Pixels(print::Landscape, 300, 300);
     EXPECT_NEAR(landscape.width(), 297 / 25.4 * 300, 1e-9);
     EXPECT_NEAR(landscape.height(), 210 / 25.4 * 300, 1e-9);
+}
+
+// A job the spooler refuses is told in Chinese: one it had no room to keep (a full spool disk, which
+// CUPS answers with "Request Entity Too Large", whichever status libcups makes of it) in plain words, any
+// other refusal with the spooler's own text.
+TEST(QtPrint, ASpoolWithoutRoomIsToldInPlainWords) {
+    const QString full =
+        QStringLiteral("打印服务的磁盘空间不足，打印作业没有送出（或作业超过了打印服务允许的大小）");
+    const struct {
+        int status;
+        const char* text;
+        QString told;
+    } cases[] = {
+        {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large", full},
+        {IPP_STATUS_ERROR_REQUEST_VALUE, "Request Entity Too Large", full},
+        {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Printer not accepting jobs",
+         QStringLiteral("打印机拒绝了打印作业（Printer not accepting jobs）")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(print::refusedJobReason(c.status, QString::fromUtf8(c.text)).toStdString(),
+                  c.told.toStdString())
+            << c.text;
 }

@@ -3,6 +3,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/FileDialogs.h"
 #include "tests/query/QueryFixture.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
@@ -655,6 +657,44 @@ TEST_F(Exporting, OffersANameInTheDocumentsFolderOrElseTheHomeFolder) {
     ASSERT_EQ(dialogs.requests.size(), 3);
     EXPECT_EQ(dialogs.requests[2].initialName, QDir(documents).filePath(name));
     EXPECT_TRUE(QFileInfo(dialogs.requests[2].initialName).isAbsolute());
+}
+
+// An export onto a disk that fills up says so in Chinese, naming the file; an earlier export of that name
+// stays as it was, nothing else is left there, and the disk has its room back. Once there is room the
+// same list exports.
+TEST_F(Exporting, AFullDiskSaysSoAndKeepsTheEarlierFile) {
+    SmallDisk disk(QStringLiteral("64k"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    prog.exec(
+        QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n where i < 20000) "
+                       "insert into checkinfo (开户银行, 号码, 金额, 用途) select '中国银行', i, i, "
+                       "printf('货款%d', i * 7919 % 100003) from n"));
+    const QString target = disk.filePath(QStringLiteral("支票.xlsx"));
+    {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier export");
+    }
+    const qint64 room = QStorageInfo(disk.path()).bytesAvailable();
+    open();
+    query();
+    exportTo(target);
+    ASSERT_EQ(msgs.shown.size(), 1);
+    EXPECT_EQ(msgs.shown[0].text.toStdString(),
+              ("导出失败：磁盘空间不足，文件没有保存：" + QDir::toNativeSeparators(target)).toStdString());
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    QFile earlier(target);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("an earlier export"));
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("支票.xlsx")});
+    EXPECT_EQ(QStorageInfo(disk.path()).bytesAvailable(), room);
+
+    msgs.clear();
+    exportTo(file);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(readSheet(file).rows, 20001);
 }
 
 TEST_F(Exporting, AFailureMidwayStopsTheReadingAndLeavesNoFile) {

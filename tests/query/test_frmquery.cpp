@@ -2,7 +2,9 @@
 
 #include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 
 #include <QDate>
 #include <QScrollBar>
@@ -330,22 +332,22 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     EXPECT_EQ(records(), "0");
     EXPECT_EQ(sum(), "0.00");
 
-    // Each edit of an amount box that leaves no number warns, emptying included.
+    // An amount bound is an amount box: a text that is no number is told and goes, as in a voucher's
+    // amount box, so no query filters by it; an emptied box is no bound.
     auto* lo = edit("txt_money1");
     for (const char* t : {"1", "1a", "", "12.5", "-"}) {
         msgs.clear();
         lo->setText(QString::fromUtf8(t));
-        const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5";
+        const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5" || QByteArray(t).isEmpty();
         EXPECT_EQ(msgs.texts(), number ? QStringList() : QStringList{"金额应是数据，请重输！"}) << t;
+        EXPECT_EQ(lo->text(), number ? QString::fromUtf8(t) : QString()) << t;
     }
-    // A query with such a box ticked warns and keeps the result shown.
     check("Chk_Operator")->setSet(false);
-    query();
     check("Chk_Money")->setSet(true);
     lo->setText("1a");
     msgs.clear();
     query();
-    EXPECT_EQ(msgs.texts(), QStringList{"金额应是数据，请重输！"});
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     EXPECT_EQ(records(), "1");
 }
 
@@ -500,8 +502,8 @@ TEST_F(ChequeFilters, DownAfterTypingPicksTheFirstBankThatBeginsWithIt) {
 }
 
 // A date that is no calendar date, typed or pasted, is refused with a message: the picker keeps its date
-// and the focus for the date to be typed again. A date pasted as it is written, its line end aside, and a
-// year of two digits are the query's dates.
+// and the focus for the date to be typed again. A date pasted as it is written, the blanks around it and
+// its line end aside, and a year of two digits are the query's dates.
 TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     const auto type = [](const char* keys) {
         for (const char* k = keys; *k; ++k)
@@ -518,7 +520,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     tab();
     type("2012-2-30");
     EXPECT_EQ(msgs.texts(), refused);
-    EXPECT_EQ(msgs.shown.value(0).caption, win->windowTitle());
+    EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
     EXPECT_EQ(from->date(), QDate(2012, 1, 1));
     msgs.clear();
@@ -530,7 +532,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     msgs.clear();
-    pasteOver(to, QStringLiteral("2012/02/15\r\n"));
+    pasteOver(to, QStringLiteral(" 2012/02/15 \r\n"));
     tab();
     EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
     EXPECT_EQ(from->date(), QDate(2012, 2, 3));
@@ -538,6 +540,88 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     query();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
     EXPECT_EQ(serials(), rows({3, 4}));
+}
+
+// With an input method a date is typed the Chinese way in the query's pickers too, 年, 月 and 日 parting its
+// parts; a month retyped that lacks the day shown is refused, never mended unseen. The click on 开始查询
+// leaves the picker: the query reads the date it shows, or says why before it reads anything, once.
+TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
+    FakeInputMethod ime;
+    const auto type = [](const char* keys) {
+        for (const char* k = keys; *k; ++k)
+            QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
+    };
+    auto* from = get<QDateEdit>("DTPicker1");
+    auto* to = get<QDateEdit>("DTPicker2");
+    check("Chk_Date")->setSet(true);
+    from->setDate({2025, 1, 1});
+    to->setDate({2012, 12, 31});
+    from->setFocus(Qt::TabFocusReason);
+    type("2012");
+    ime.choose(QStringLiteral("年"));
+    type("2");
+    ime.choose(QStringLiteral("月"));
+    type("3");
+    ime.choose(QStringLiteral("日"));
+    QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(from->date(), QDate(2012, 2, 3));
+    EXPECT_EQ(serials(), rows({3, 4, 5}));
+
+    // 2 typed over the month of 2012-12-31 made 2012-02-29 unseen.
+    to->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(to, Qt::Key_Right);
+    type("2");
+    QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，请按 2026-11-05 的格式重输！")});
+    EXPECT_EQ(to->date(), QDate(2012, 12, 31));
+    EXPECT_EQ(QApplication::focusWidget(), to);
+    EXPECT_EQ(serials(), rows({3, 4, 5})); // the query read nothing
+    QApplication::processEvents();
+    EXPECT_EQ(msgs.shown.size(), 1);
+}
+
+// "1.5" and "2" pasted on two lines into an amount bound were 1.52, and over two cheques of 1.50 and 1.51
+// the query listed 0 records and 0.00. Every box of the query takes a paste only as one item, as a voucher's
+// box of its kind does, whatever separator parts the two: an amount bound refuses what is no amount in its
+// own words, a number or a list with the message of one item, and the box keeps what it held.
+TEST_F(QueryFixture, EveryBoxTakesAPasteOnlyAsOneItem) {
+    addCheque(ICBC, "1", "20120201", "1.50", "admin");
+    addCheque(ICBC, "2", "20120201", "1.51", "admin");
+    open();
+    const QString notAmount = QStringLiteral("金额应是数据，请重输！");
+    const QString notOne = QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。");
+    const struct {
+        const char* box;
+        QString message;
+    } boxes[] = {{"txt_money1", notAmount}, {"Txt_Money2", notAmount}, {"Txt_Code1", notOne},
+                 {"Txt_Code2", notOne},     {"Cmb_Bank", notOne},      {"Cmb_Operator", notOne},
+                 {"Cmb_BillName", notOne}};
+    const QStringList pasted{QStringLiteral("1.5\n2"), QStringLiteral("1.5\t2"), QStringLiteral("1.5\v2"),
+                             QStringLiteral("1.5") + QChar(0x1e) + QStringLiteral("2"),
+                             QStringLiteral("1.5") + QChar(0) + QStringLiteral("2")};
+    for (const auto& b : boxes)
+        for (const QString& p : pasted) {
+            SCOPED_TRACE(std::string(b.box) + " " + p.toStdString());
+            QWidget* box = get<QWidget>(b.box);
+            box->setFocus();
+            pasteOver(box, QStringLiteral("1"));
+            msgs.clear();
+            pasteOver(box, p);
+            EXPECT_EQ(shownText(box), QStringLiteral("1"));
+            EXPECT_EQ(msgs.texts(), QStringList{b.message});
+            EXPECT_TRUE(box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()));
+        }
+    // A spreadsheet's cells, each with its line end, are the bounds.
+    combo("Cmb_BillName")->setText(QStringLiteral("支票"));
+    pasteOver(edit("txt_money1"), QStringLiteral("1.5\r\n"));
+    pasteOver(edit("Txt_Money2"), QStringLiteral("1.51\r\n"));
+    check("Chk_Money")->setSet(true);
+    msgs.clear();
+    query();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
+    EXPECT_EQ(records(), "2");
+    EXPECT_EQ(sum(), "3.01");
 }
 
 // Column 0 is a fixed column: drawn as the header is, it stays where it is while the other columns

@@ -15,8 +15,9 @@
 #include <gtest/gtest.h>
 
 // Texts a careless paste or a stray key brings that no box may keep as they are (control characters,
-// direction overrides and marks, halves of surrogate pairs, line breaks of every kind), the characters beyond
-// the first plane that must stay, and what a box of one line and a box of several lines hold of each.
+// direction overrides and marks, halves of surrogate pairs, line breaks and separators of every kind), the
+// characters beyond the first plane that must stay, and what a box of one line and a box of several lines
+// hold of each.
 struct HostileText {
     const char* what;
     QString text;
@@ -31,11 +32,9 @@ inline QList<HostileText> hostileTexts() {
     const QString extB = QString::fromUcs4(U"\U00020000\U0002A700"); // CJK Extension B
     const QString high = QString(QChar(0xD83D)), low = QString(QChar(0xDE00));
     return {
-        {"NUL", a + QChar(0) + b, ab, ab},
         {"BEL", a + QChar(7) + b, ab, ab},
         {"ESC", QChar(0x1B) + s("[31m") + a, s("[31m") + a, s("[31m") + a},
         {"DEL", a + QChar(0x7F) + b, ab, ab},
-        {"C1 next line", a + QChar(0x85) + b, ab, ab},
         {"tab", a + QLatin1Char('\t') + b, ab, ab},
         {"no character", a + QChar(0xFFFF) + b, ab, ab},
         {"lone high surrogate", a + high + b, ab, ab},
@@ -48,15 +47,32 @@ inline QList<HostileText> hostileTexts() {
         {"CR", a + s("\r") + b, ab, broken},
         {"line separator", a + QChar(0x2028) + b, ab, broken},
         {"paragraph separator", a + QChar(0x2029) + b, ab, broken},
+        // What parts two items as a line end does: a soft line break (VT), a page's end, the C1 next line,
+        // the separators of files, groups, records and units, and the NUL a program ends its text with.
+        {"vertical tab", a + QChar(0x0B) + b, ab, broken},
+        {"form feed", a + QChar(0x0C) + b, ab, broken},
+        {"C1 next line", a + QChar(0x85) + b, ab, broken},
+        {"file separator", a + QChar(0x1C) + b, ab, broken},
+        {"record separator", a + QChar(0x1E) + b, ab, broken},
+        {"unit separator", a + QChar(0x1F) + b, ab, broken},
+        {"NUL", a + QChar(0) + b, ab, broken},
         // Unseen themselves, these show the text around them in another order than it is stored.
         {"right-to-left override", s("租金") + QChar(0x202E) + s("房租 X"), s("租金房租 X"), s("租金房租 X")},
         {"embeddings and their end", QChar(0x202A) + a + QChar(0x202C) + QChar(0x202B) + b + QChar(0x202D),
          ab, ab},
         {"isolates", QChar(0x2066) + a + QChar(0x2069) + QChar(0x2067) + QChar(0x2068) + b, ab, ab},
         {"direction marks", a + QChar(0x200E) + QChar(0x200F) + QChar(0x061C) + b, ab, ab},
-        // A joiner only joins: a family of faces stays one.
+        // Of no width, these print nothing, yet a name holding one is not the name stored without it; a
+        // web page puts the space into long numbers, a file's first cell starts with the mark.
+        {"zero-width space", s("6222") + QChar(0x200B) + s("0200"), s("62220200"), s("62220200")},
+        {"byte-order mark", QChar(0xFEFF) + ab + QChar(0xFEFF), ab, ab},
+        {"word joiner", a + QChar(0x2060) + b, ab, ab},
+        // A joiner only joins: a family of faces stays one, and so do the letters a script joins or
+        // keeps apart.
         {"zero-width joiner", emoji + QChar(0x200D) + emoji, emoji + QChar(0x200D) + emoji,
          emoji + QChar(0x200D) + emoji},
+        {"joiners in a script", s("क्\u200dष मी\u200cخواهم"), s("क्\u200dष मी\u200cخواهم"),
+         s("क्\u200dष मी\u200cخواهم")},
     };
 }
 
@@ -142,13 +158,14 @@ inline void pasteOver(QWidget* box, const QString& text, Paste way = Paste::Ctrl
 }
 
 // Types the text at the cursor as a keyboard does: one key a character (a surrogate pair, or half of
-// one, as one key), Return for every line break, Tab for a tab.
+// one, as one key), Return for every line break or separator, Tab for a tab.
 inline void typeKeys(QWidget* box, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
-        if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029) {
+        if (c == u'\r' || c == u'\n' || c == 0x2028 || c == 0x2029 || c == 0x0b || c == 0x0c || c == 0x85 ||
+            (c >= 0x1c && c <= 0x1f) || c == 0) {
             QTest::keyClick(box, Qt::Key_Return);
             continue;
         }

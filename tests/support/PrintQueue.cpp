@@ -2,42 +2,31 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <climits>
+#include <cstring>
 
-bool KeptQueue::available(QString* why) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        *why = QStringLiteral("pdftotext is not installed");
-        return false;
-    }
-    if (!QPrinterInfo::availablePrinterNames().contains(name())) {
-        *why = QStringLiteral("no CUPS queue %1 (scripts/printqueue.sh sets it up)").arg(name());
-        return false;
-    }
-    if (!QFileInfo(jobsDir()).isDir()) {
-        *why = QStringLiteral("no job folder %1").arg(jobsDir());
-        return false;
-    }
-    return true;
+namespace {
+
+QStringList jobDocuments(const QString& dir) {
+    return QDir(dir).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
-QStringList KeptQueue::jobFiles() {
-    return QDir(jobsDir()).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
-}
-
-QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
+QString waitForJob(const QString& dir, const QStringList& before, const QString& marker, int timeoutMs) {
     QElapsedTimer t;
     t.start();
     QStringList seen = before;
     while (t.elapsed() < timeoutMs) {
-        for (const QString& f : jobFiles()) {
+        for (const QString& f : jobDocuments(dir)) {
             if (seen.contains(f))
                 continue;
-            const QString path = QDir(jobsDir()).filePath(f);
+            const QString path = QDir(dir).filePath(f);
             for (const PdfWord& w : pdfWords(path))
                 if (w.text.contains(marker))
                     return path;
@@ -46,6 +35,222 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
         QThread::msleep(100);
     }
     return {};
+}
+
+// Whether the queues are installed, their job folder is there and the job documents can be read.
+bool queuesReady(const QStringList& queues, const QString& dir, QString* why) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        *why = QStringLiteral("pdftotext is not installed");
+        return false;
+    }
+    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    for (const QString& q : queues)
+        if (!installed.contains(q)) {
+            *why = QStringLiteral("no CUPS queue %1 (scripts/printqueue.sh sets it up)").arg(q);
+            return false;
+        }
+    if (!QFileInfo(dir).isDir()) {
+        *why = QStringLiteral("no job folder %1").arg(dir);
+        return false;
+    }
+    return true;
+}
+
+// "/dir/job-12.pdf" -> "/dir/job-12.prn".
+QString sibling(const QString& document, const QString& suffix) {
+    QString path = document;
+    path.chop(QStringLiteral("pdf").size());
+    return path + suffix;
+}
+
+} // namespace
+
+bool KeptQueue::available(QString* why) {
+    return queuesReady({name()}, jobsDir(), why);
+}
+
+QStringList KeptQueue::jobFiles() {
+    return jobDocuments(jobsDir());
+}
+
+QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
+    return waitForJob(jobsDir(), before, marker, timeoutMs);
+}
+
+bool PrintedQueue::available(QString* why) {
+    return queuesReady({name(), fittingName()}, jobsDir(), why);
+}
+
+QStringList PrintedQueue::jobFiles() {
+    return jobDocuments(jobsDir());
+}
+
+QString PrintedQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
+    return waitForJob(jobsDir(), before, marker, timeoutMs);
+}
+
+QString PrintedQueue::printerData(const QString& document) {
+    return sibling(document, QStringLiteral("prn"));
+}
+
+QString PrintedQueue::options(const QString& document) {
+    QFile f(sibling(document, QStringLiteral("options")));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+}
+
+void PrintedQueue::removeJob(const QString& document) {
+    QFile::remove(printerData(document));
+    QFile::remove(sibling(document, QStringLiteral("options")));
+    QFile::remove(document);
+}
+
+QRect PrintedPage::inkWithin(const QRect& window) const {
+    const QRect w = window.intersected(dots.rect());
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int y = w.top(); y <= w.bottom(); ++y)
+        for (int x = w.left(); x <= w.right(); ++x)
+            if (dots.pixelIndex(x, y) == 1) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    return left > right ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+namespace {
+
+// One row of raster data decoded into `row` (whose old contents are the seed of a delta row).
+void decodeRow(int mode, const QByteArray& data, QByteArray& row) {
+    if (mode == 3) { // delta row: replacements at offsets into the seed row
+        int at = 0;
+        for (qsizetype i = 0; i < data.size();) {
+            const auto command = quint8(data[i++]);
+            const int count = (command >> 5) + 1;
+            int offset = command & 0x1f;
+            if (offset == 31)
+                for (quint8 more = 255; more == 255 && i < data.size(); offset += more)
+                    more = quint8(data[i++]);
+            at += offset;
+            for (int k = 0; k < count && i < data.size(); ++k, ++at)
+                if (at < row.size())
+                    row[at] = data[i++];
+                else
+                    ++i;
+        }
+        return;
+    }
+    QByteArray out;
+    if (mode == 0) {
+        out = data;
+    } else if (mode == 1) { // run-length: count - 1, then the byte
+        for (qsizetype i = 0; i + 1 < data.size(); i += 2)
+            out += QByteArray(quint8(data[i]) + 1, data[i + 1]);
+    } else if (mode == 2) { // TIFF PackBits
+        for (qsizetype i = 0; i < data.size();) {
+            const auto n = qint8(data[i++]);
+            if (n >= 0) {
+                out += data.mid(i, n + 1);
+                i += n + 1;
+            } else if (n != -128 && i < data.size()) {
+                out += QByteArray(1 - n, data[i++]);
+            }
+        }
+    }
+    row.fill(0);
+    row.replace(0, qMin(out.size(), row.size()), out.left(row.size()));
+}
+
+} // namespace
+
+bool readPclPage(const QString& path, PrintedPage* page) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray d = f.readAll();
+    int dpi = 300, width = 0, mode = 0;
+    double hDecipoints = 0, vDecipoints = 0;
+    bool fromCursor = false, inRaster = false;
+    QList<QByteArray> rows;
+    QByteArray row;
+    for (qsizetype i = 0; i < d.size();) {
+        const char c = d[i];
+        if (c == '\f' && !rows.isEmpty())
+            break; // the end of the first page
+        if (c != '\x1b') {
+            ++i;
+            continue;
+        }
+        // ESC, a parameterized character, a group character (none for a few), then values, each ending
+        // in its parameter letter: lower case when another value of the same group follows.
+        const char family = i + 1 < d.size() ? d[i + 1] : 0;
+        if (family < 0x21 || family > 0x2f) {
+            i += 2; // a two-character command (reset and the like)
+            continue;
+        }
+        i += 2;
+        char group = 0;
+        if (i < d.size() && d[i] >= 0x60 && d[i] <= 0x7e)
+            group = d[i++];
+        for (bool more = true; more && i < d.size();) {
+            const qsizetype start = i;
+            while (i < d.size() &&
+                   (QChar::fromLatin1(d[i]).isDigit() || d[i] == '+' || d[i] == '-' || d[i] == '.'))
+                ++i;
+            const double value = d.mid(start, i - start).toDouble();
+            if (i >= d.size())
+                break;
+            const char letter = d[i++];
+            more = letter >= 0x60 && letter <= 0x7e;
+            const char command = more ? char(letter - 0x20) : letter;
+            const auto is = [&](char fam, char grp, char cmd) {
+                return family == fam && group == grp && command == cmd;
+            };
+            if (command == 'W' || (is('*', 'b', 'V'))) { // a command that carries data
+                const QByteArray data = d.mid(i, qint64(value));
+                i += qint64(value);
+                if (is('*', 'b', 'W') && inRaster) {
+                    if (row.size() != (width + 7) / 8)
+                        row = QByteArray((width + 7) / 8, 0);
+                    decodeRow(mode, data, row);
+                    rows << row;
+                }
+            } else if (is('*', 'b', 'Y')) { // rows of nothing
+                for (int k = 0; k < int(value); ++k)
+                    rows << QByteArray((width + 7) / 8, 0);
+                row.fill(0);
+            } else if (is('*', 'b', 'M')) {
+                mode = int(value);
+            } else if (is('*', 't', 'R')) {
+                dpi = int(value);
+            } else if (is('*', 'r', 'S')) {
+                width = int(value);
+            } else if (is('*', 'r', 'A')) {
+                inRaster = true;
+                fromCursor = int(value) == 1;
+                row = QByteArray((width + 7) / 8, 0);
+            } else if (is('*', 'r', 'B') || is('*', 'r', 'C')) {
+                inRaster = false;
+            } else if (is('&', 'a', 'H')) {
+                hDecipoints = value;
+            } else if (is('&', 'a', 'V')) {
+                vDecipoints = value;
+            }
+        }
+    }
+    if (rows.isEmpty() || width <= 0)
+        return false;
+    page->dpi = dpi;
+    page->dots = QImage(width, int(rows.size()), QImage::Format_Mono);
+    page->dots.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    for (int y = 0; y < rows.size(); ++y)
+        memcpy(page->dots.scanLine(y), rows[y].constData(),
+               size_t(qMin<qsizetype>(rows[y].size(), page->dots.bytesPerLine())));
+    // A LaserJet's logical page begins a quarter inch in from the sheet's left edge; decipoints are 1/720
+    // inch.
+    const double decipointMm = 25.4 / 720;
+    page->cornerMm = QPointF(6.35 + (fromCursor ? hDecipoints * decipointMm : 0), vDecipoints * decipointMm);
+    return true;
 }
 
 QList<PdfWord> pdfWords(const QString& pdf) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
+#include <QMarginsF>
+#include <QPointF>
 #include <QString>
 
 // The CUPS queue whose backend keeps each job's file (set up by scripts/printqueue.sh).
@@ -16,6 +19,44 @@ struct KeptQueue {
     // empty when none came within the time.
     static QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000);
 };
+
+// The queues on CUPS's sample HP LaserJet driver (set up by scripts/printqueue.sh): "KestrovaMargin", and
+// "KestrovaMarginFit", whose defaults fit every page to the paper. For each job their backend keeps the
+// document as it came in (job-N.pdf, with the job's texts), the job's options (job-N.options) and what
+// the driver made of it (job-N.prn, PCL).
+struct PrintedQueue {
+    static QString name() { return QStringLiteral("KestrovaMargin"); }
+    static QString fittingName() { return QStringLiteral("KestrovaMarginFit"); }
+    static QString jobsDir() { return QStringLiteral("/var/spool/kestrova-printed-jobs"); }
+    // What the driver cannot print on the upright A4 sheet, in millimetres (left, top, right, bottom).
+    static QMarginsF sheetMargins() { return {6.35, 12.7, 6.35, 12.7}; }
+    // True when both queues are installed and accepting jobs.
+    static bool available(QString* why);
+    // The documents of the jobs kept now.
+    static QStringList jobFiles();
+    // Waits for the document of a job not in `before` whose text holds `marker`; empty when none came.
+    static QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 60000);
+    // The driver's output and the options of the job whose document is `document`.
+    static QString printerData(const QString& document);
+    static QString options(const QString& document);
+    // Removes the files kept of that job.
+    static void removeJob(const QString& document);
+};
+
+// A page as a printer's raster puts it on the sheet: its dots (Format_Mono, 1 is ink) at its resolution,
+// and where on the upright sheet its first dot lands.
+struct PrintedPage {
+    QImage dots;
+    int dpi = 0;
+    QPointF cornerMm;
+    // The smallest rectangle, in dots, holding all ink within `window`; empty when there is none.
+    QRect inkWithin(const QRect& window) const;
+};
+
+// The first page of the PCL raster that CUPS's HP LaserJet driver writes (rows plain, run-length or
+// delta-row coded), placed as a LaserJet places it: across from its logical page's left edge, a quarter
+// inch in from the sheet's, down from the sheet's top edge as the data says. False when there is none.
+bool readPclPage(const QString& path, PrintedPage* page);
 
 struct PdfWord {
     QString text;

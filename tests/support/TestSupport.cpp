@@ -2,9 +2,8 @@
 
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
-#include "platform/ui/Language.h"
+#include "app/Startup.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +14,8 @@
 #include <sqlite3.h>
 
 namespace {
-const QString kOffPaper = QStringLiteral("超出纸张");
+// The off-paper question, whether it names the paper, the printable area or both.
+const QString kOffPaper = QStringLiteral("打印出来会不完整");
 
 // Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
 int& offscreenUnlessChosen(int& argc) {
@@ -26,8 +26,7 @@ int& offscreenUnlessChosen(int& argc) {
 } // namespace
 
 TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
-    ui::useChineseLanguage(*this);
-    ui::useProgramFonts(*this);
+    setUpApplication(*this);
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {
@@ -93,7 +92,9 @@ void copyTree(const QString& from, const QString& to) {
 
 void makeProgramFolder(const QString& dir) {
     QDir().mkpath(QDir(dir).filePath(QStringLiteral("lib")));
-    const QString src = QDir(builtProgramDir()).filePath(QStringLiteral("lib/zw2006.db"));
+    // Built afresh for the tests, never the program folder's own, which holds what was typed when the
+    // program ran from the build.
+    const QString src = QStringLiteral(KESTROVA_FRESH_DATABASE);
     if (!QFile::copy(src, QDir(dir).filePath(QStringLiteral("lib/zw2006.db"))))
         ADD_FAILURE() << "cannot copy " << src.toStdString();
     for (const char* sub : {"images", "help"}) {

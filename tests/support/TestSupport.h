@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <functional>
 
-// The Qt application of a test program, set up as the program sets up its own: offscreen where no
-// platform is chosen, in Chinese and with the program's fonts.
+// The Qt application of a test program, set up as the program sets up its own (in Chinese, with the
+// program's fonts and the caption of its messages): offscreen where no platform is chosen.
 class TestApplication : public QApplication {
   public:
     TestApplication(int& argc, char** argv);
@@ -62,8 +62,9 @@ namespace ui {
 class ScriptedMessages;
 }
 
-// The question a print asks before the record question when a text would run off the paper: answered
-// Yes wherever it is asked (the page prints as its row lays it out), for tests about where texts land.
+// The question a print asks before the record question when a text would run off the paper or past what
+// the printer can print: answered Yes wherever it is asked (the page prints as its row lays it out), for
+// tests about where texts land.
 void printEvenOffPaper(ui::ScriptedMessages& msgs);
 // Whether a message is that question.
 bool isOffPaperQuestion(const QString& text);

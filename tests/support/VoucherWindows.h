@@ -3,6 +3,10 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,3 +69,35 @@ inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) 
     }
     return ring;
 }
+
+// Every voucher window over a temporary database, printing to the recording printer and keeping what it
+// prints (the record question answered OK, a text off the paper printed all the same).
+class EveryWindowPrinting : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        pub().CurrentUser = QStringLiteral("admin");
+        pub().PrinterName = printer.defaultName;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok;
+        printEvenOffPaper(msgs);
+    }
+    TempProgram prog;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+};
+
+namespace everywindow {
+
+// The window of a case opened, filled as a cashier fills it, on the screen and active.
+inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
+    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, bankOf(c.window));
+    if (!w)
+        return w;
+    for (const auto& [name, text] : c.fill)
+        fillBox(w.get(), name, text);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    return w;
+}
+
+} // namespace everywindow

@@ -18,11 +18,6 @@ const WindowRegistration registration("FrmReckon_wuhan",
 
 using K = ControlKind;
 
-// The amount row, its box and its list widened to show their widest values whole, ends this much further
-// right than the form's (at 4785 twips, not 4335): what stands right of it moves as much, and the entry
-// frame and the window widen as much.
-constexpr int AmountRowGrowth = 450;
-
 // Deposit slip two's controls at this slip's places, the bill number entry, its two spaced previews and
 // the payment-system tick.
 QList<ControlDef> controls(QList<ControlDef> c) {
@@ -59,9 +54,8 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         {"Txt_Sheet", 4920, 2760, 435, 285},
         {"Txt_CheckCode", 6240, 2760, 1935, 255},
         {"Txt_backup", 4680, 3120, 3255, 375},
-        // The print button stays over the tick frame, level with its right edge, as the form has them.
-        {"Frame2", 4440 + AmountRowGrowth, 1560, 1695, 1935},
-        {"Img_Print", 5040 + AmountRowGrowth, 720, 1095, 855},
+        {"Frame2", 4440, 1560, 1695, 1935},
+        {"Img_Print", 5040, 720, 1095, 855},
         {"Chk_LeftDate", 120, 360, 1455, 255},
         {"Chk_Date", 120, 840, 1455, 255},
         {"Chk_BillClass", 120, 1320, 1455, 255},
@@ -69,12 +63,12 @@ QList<ControlDef> controls(QList<ControlDef> c) {
         {"Cmd_Payee", 1440, 3120, 975, 375},
         {"Cmd_Taker", 2520, 3120, 975, 375},
         {"Cmd_Quit", 3600, 3120, 735, 375},
-        // The amount row: the box is widened to show the form's largest amount whole, the list to show the
-        // widest bill class whole; the caption between them starts a pixel after the box and is a pixel
-        // wider than the form gives it, so no letter touches either.
-        {"Txt_Money", 1080, 2160, 1440, 315},
-        {"Label4", 2535, 2160, 750, 255},
-        {"Cmb_BillClass", 3285, 2160, 1500, 315},
+        // The amount row: the caption between the box and the list starts a pixel after the box, which
+        // reaches past its left edge, and is a pixel wider than the form gives it, the list four pixels
+        // further right, so no letter touches either.
+        {"Txt_Money", 1080, 2160, 1215, 315},
+        {"Label4", 2310, 2160, 750, 255},
+        {"Cmb_BillClass", 3060, 2160, 1335, 315},
     };
     for (const auto& p : places)
         if (ControlDef* d = controlNamed(c, u(p.name))) {
@@ -83,7 +77,12 @@ QList<ControlDef> controls(QList<ControlDef> c) {
             d->width = p.width;
             d->height = p.height;
         }
-    controlNamed(c, u("Frame_Operateion"))->width += AmountRowGrowth;
+    // The box shows the form's largest amount whole, the list the widest bill class: the row widens, the
+    // tick frame and the print button over it move along, level as the form has them.
+    controlNamed(c, u("Txt_Money"))->wholeWidth = 1440;
+    controlNamed(c, u("Cmb_BillClass"))->wholeWidth = 1500;
+    for (const char* beside : {"Frame2", "Img_Print"})
+        controlNamed(c, u(beside))->followsWidenedRows = true;
     for (const char* list :
          {"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Cmb_CheckTakerFullName", "Cmb_CheckTakerAccount"})
         controlNamed(c, u(list))->width = 3255;
@@ -95,7 +94,7 @@ QList<ControlDef> controls(QList<ControlDef> c) {
     c << controlDef(K::Label, "Label5", "Frame_Operateion", 120, 2640, 975, 255, "票据号码");
     c << controlDef(K::TextBox, "Txt_code_in", "Frame_Operateion", 1080, 2640, 1215, 315);
     c.last().maxLength = FrmReckon_wuhan::MaxBillNumberLength; // as many characters as the form prints
-    c.last().wholeWidth = 2400; // wide enough for the longest bill number
+    c.last().wholeWidth = 2400;                                // wide enough for the longest bill number
     return c;
 }
 
@@ -217,11 +216,6 @@ VoucherDesign makeDesign() {
     d.caption = u("编辑打印进帐单三");
     d.form = formPicture();
     d.controls = controls(d.controls);
-    // The frames right of the entry frame move with its right edge; the picture above keeps its form's
-    // width.
-    d.adjuster.left += AmountRowGrowth;
-    d.printerFrameLeft += AmountRowGrowth;
-    d.clientWidth += AmountRowGrowth;
     d.layout.table = u("Reckon_wuhan");
     d.adjuster.items = adjusterItems(d.adjuster.items);
     d.adjuster.betweenLabelCaption = u("间距");

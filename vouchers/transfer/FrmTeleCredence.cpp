@@ -250,7 +250,7 @@ VoucherDesign makeDesign() {
     AmountDesign& m = d.amount;
     setTypedAmount(m);
     m.markGap = 0.6;
-    // The cells are the figures as typed: ".5" fills 5 and 0, "007" fills 0, 0, 7, 0 and 0.
+    // The cells are the figures as typed, leading zeros aside: ".5" fills 5 and 0, "007" fills 7, 0 and 0.
     m.shortestBeforePrint = false;
 
     DateDesign& t = d.date;

@@ -1,0 +1,55 @@
+#pragma once
+
+// A box for an amount typed in figures (a voucher's amount, the query's bounds). Every change, typed,
+// pasted, dropped or set from code, is judged by the amount it makes, never by the box's length: one the
+// rules refuse is told with their message, and the box then empties (no amount at all) or keeps the text
+// for correcting (a third decimal). A paste or a drop is judged whole before the box takes it in: refused
+// whole (several lines or cells are no amount), or taken as the amount it makes without its leading
+// zeros, however long the paste. Leading zeros typed stay while the cashier types, so the cursor stays
+// where it is; once the edit ends (Enter, or the cursor leaving the box) and before a print the box shows
+// the amount without them.
+
+#include "platform/ui/BoxKind.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace ui {
+
+struct AmountRules {
+    // Why the text is no amount the box takes (empty when it takes it; an empty text it always takes),
+    // and whether the box then empties.
+    struct Verdict {
+        QString message;
+        bool empties = true;
+    };
+    std::function<Verdict(const QString& text)> judge;
+    // A taken amount as the box shows it once the edit ends: without its leading zeros.
+    std::function<QString(const QString& text)> shown;
+    QString notAmount; // what a paste of several lines or cells is told
+    QString caption;   // of the messages
+};
+
+class AmountBox : public BoxKind {
+  public:
+    static AmountBox* attach(QLineEdit* box, AmountRules rules);
+    static AmountBox* of(const QWidget* box) { return dynamic_cast<AmountBox*>(BoxKind::of(box)); }
+    bool takeShown() override;
+    // Shows a taken amount as it prints, without its leading zeros.
+    void endEdit();
+
+  private:
+    AmountBox(QLineEdit* box, AmountRules rules);
+    AmountRules::Verdict verdict(const QString& text) const;
+    void changed(const QString& text);
+
+    QLineEdit* m_line;
+    AmountRules m_rules;
+    QPointer<QObject> m_editEnd; // watches the box for the end of an edit
+};
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+
+// What a box of one kind does beyond what every box does (InputFilter.h): its judge, its message and
+// what it does as an edit ends, carried by an object the box owns. Before a print (or a query) every box
+// takes what it shows or says why it cannot, whatever holds the focus: a date picker its typed date, an
+// amount its leading zeros, a count its number.
+
+#include <QObject>
+
+class QWidget;
+
+namespace ui {
+
+class BoxKind : public QObject {
+    Q_OBJECT
+  public:
+    explicit BoxKind(QWidget* box);
+    QWidget* box() const { return m_box; }
+    // Takes what the box shows, or says why it cannot and puts the focus there; whether it took it.
+    virtual bool takeShown() = 0;
+    // The kind a box was given; null for a box of no kind of its own.
+    static BoxKind* of(const QWidget* box);
+
+  private:
+    QWidget* m_box;
+};
+
+// Every box of `window` takes what it shows, the one with the focus first: an input method's composition
+// left open is dropped, a date picker takes its typed date, each box of a kind its own. False, after the
+// message of the first box that cannot (the focus in it), when one cannot. A hidden or disabled box is
+// passed over: the cashier could not mend it.
+bool takeWhatBoxesShow(QWidget* window);
+
+// Whether a text reads as a number: not empty, converted whole (blanks around it allowed), finite.
+bool isNumber(const QString& text, double* value = nullptr);
+
+} // namespace ui

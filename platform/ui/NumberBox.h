@@ -1,0 +1,34 @@
+#pragma once
+
+// A box for a count or a number (a bill count, a date part typed in digits, a fee row's price, an order):
+// empty or a number. A character typed, or given by an input method, that would make it no number is
+// refused with the box's message and leaves no trace; a paste or a drop is taken only whole and only as a
+// number (several lines or cells, "1,000" are refused with the message, the box keeping what it held); a
+// text that is no number otherwise (rubbed out to "1e", set from code) is told and stays for correcting,
+// and before a print the box holds a number or nothing, or says why. A line box or a TextArea.
+
+#include "platform/ui/BoxKind.h"
+
+#include <QString>
+
+namespace ui {
+
+class NumberBox : public BoxKind {
+  public:
+    // `most` characters at the most; `message` with `caption` says why a text is refused.
+    static NumberBox* attach(QWidget* box, int most, const QString& message, const QString& caption);
+    bool takeShown() override;
+
+  private:
+    NumberBox(QWidget* box, QString message, QString caption);
+    // Whether the text is one the box holds: a number or nothing.
+    static bool holds(const QString& text);
+    QString text() const;
+    void changed();
+    void say() const;
+
+    QString m_message, m_caption;
+    QString m_last; // the text last judged
+};
+
+} // namespace ui

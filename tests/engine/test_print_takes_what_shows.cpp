@@ -1,0 +1,195 @@
+// The print takes what every box shows at the click on 打印, whatever holds the focus. The pointer resting
+// on the print button clicks it without moving the focus: a date picker then takes the date typed into
+// it or refuses it with its message before anything is asked or printed, and an input method's
+// composition left open in a box is dropped, never printed or stored as raw letters, whether the click
+// moves the focus or not.
+#include "app/ModulePubvar.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
+
+class PrintMoment : public EveryWindowPrinting {
+  protected:
+    // The rows the window's history table holds; 0 where it keeps none.
+    qsizetype storedRows(const engine::VoucherDesign& d) {
+        if (d.history.table.isEmpty())
+            return 0;
+        return prog.scalar(u"SELECT count(*) FROM \"%1\""_s.arg(d.history.table)).toLongLong();
+    }
+    // The last history row's value of every column, joined; empty where the window keeps none.
+    QString lastStored(const engine::VoucherDesign& d) {
+        QStringList values;
+        for (const engine::RecordColumn& c : d.history.columns)
+            values << prog.scalar(
+                u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
+        return values.join(u'|');
+    }
+    // The history's date of the last row (yyyyMMdd); empty where the window keeps none.
+    QString storedDate(const engine::VoucherDesign& d) {
+        for (const engine::RecordColumn& c : d.history.columns)
+            if (c.source == engine::ValueSource::Date8)
+                return prog.scalar(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(
+                    c.column, d.history.table));
+        return {};
+    }
+    // The pointer comes over the print button and clicks it.
+    static void pointerOnto(QWidget* button) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(button, &enter);
+    }
+};
+
+// Keys typed where the focus is ("→" the arrow Right), and the texts an input method gives ("[年]").
+void enter(FakeInputMethod& ime, const QString& keys) {
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        QWidget* f = QApplication::focusWidget();
+        if (keys[i] == u'→') {
+            QTest::keyClick(f, Qt::Key_Right);
+        } else if (keys[i] == u'[') {
+            const qsizetype end = keys.indexOf(u']', i);
+            ime.choose(keys.mid(i + 1, end - i - 1));
+            i = end;
+        } else {
+            QTest::keyClicks(f, keys.mid(i, 1));
+        }
+    }
+}
+
+// In every window with a date picker, the click on 打印 by a resting pointer prints the date the picker
+// shows, or refuses it with the date message before the record question (and before the print, where the
+// window asks none); a date refused as the pointer came over the button is told then, once.
+TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
+    const struct {
+        const char* what;
+        QDate from;
+        const char* keys;
+        QDate printed; // invalid: refused
+        bool pointerEnters = false;
+    } cases[] = {
+        {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
+        {"a date typed whole", {2025, 6, 30}, "2026-1-5", {2026, 1, 5}},
+        {"a month begun", {2025, 6, 30}, "2026-0", {}},
+        {"a month retyped that lacks the day", {2026, 12, 31}, "→2", {}},
+        {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
+        {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
+        {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
+    };
+    FakeInputMethod ime;
+    QStringList withPicker, askingNothing;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            continue;
+        withPicker << c.window;
+        if (d.history.table.isEmpty())
+            askingNothing << c.window;
+        QWidget* print = w->control(d.print.printButton);
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            // Reached by Tab from the box before it, as the cashier reaches it.
+            picker->setDate(k.from);
+            print->setFocus();
+            picker->setFocus(Qt::TabFocusReason);
+            msgs.clear();
+            enter(ime, QString::fromUtf8(k.keys));
+            const qsizetype jobs = printer.jobs.size();
+            const qsizetype rows = storedRows(d);
+            if (k.pointerEnters)
+                pointerOnto(print);
+            QTest::mouseClick(print, Qt::LeftButton);
+            if (!k.printed.isValid()) {
+                // Said first and alone: nothing asked, printed or stored.
+                EXPECT_EQ(msgs.texts(), QStringList{noDate});
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(picker->date(), k.from);
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                QApplication::processEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{noDate}) << "told again after";
+                continue;
+            }
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_FALSE(msgs.texts().contains(noDate));
+            EXPECT_EQ(picker->date(), k.printed);
+            // What the form prints of the date is what the window shows of it.
+            if (!d.date.yearBox.isEmpty()) {
+                bool yearPrinted = false;
+                for (const auto& t : printer.lastJob().texts)
+                    yearPrinted = yearPrinted || t.text == w->textOf(d.date.yearBox);
+                EXPECT_TRUE(yearPrinted) << w->textOf(d.date.yearBox).toStdString();
+            }
+            if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
+                EXPECT_EQ(stored, k.printed.toString(u"yyyyMMdd"_s));
+            }
+            QApplication::processEvents();
+            EXPECT_FALSE(msgs.texts().contains(noDate)) << "told after the page went";
+        }
+    }
+    EXPECT_EQ(withPicker.size(), 19) << withPicker.join(u' ').toStdString();
+    // 收费凭证, 业务委托书(带回执) and the two 托收凭证 ask no record question: the date is taken or refused
+    // all the same.
+    EXPECT_EQ(askingNothing,
+              (QStringList{u"FrmgsCharge"_s, u"frmgsproxy"_s, u"FrmConsign"_s, u"FrmConsign1"_s}));
+}
+
+// A composition left open ("gong si" typed after 戊方单位, no character chosen yet) is dropped at the click
+// on 打印: the box shows what it held, and neither the paper nor the history gets the letters, whether the
+// pointer coming over the button moves the focus (where the input method would give the box its letters)
+// or not.
+TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
+    FakeInputMethod ime;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        const auto& [name, text] = c.fill.first();
+        QWidget* box = w->control(name);
+        ASSERT_TRUE(box);
+        QWidget* print = w->control(d.print.printButton);
+        for (const bool pointerEnters : {false, true}) {
+            SCOPED_TRACE(pointerEnters ? "the pointer coming over 打印" : "the pointer resting on 打印");
+            box->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            ime.compose(u"gong si"_s);
+            ASSERT_TRUE(ui::isComposing(box));
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size();
+            if (pointerEnters)
+                pointerOnto(print);
+            QTest::mouseClick(print, Qt::LeftButton);
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_FALSE(ui::isComposing(box));
+            EXPECT_EQ(shownText(box), text);
+            for (const auto& t : printer.lastJob().texts)
+                EXPECT_FALSE(t.text.contains(u"gong"_s)) << t.text.toStdString();
+            EXPECT_FALSE(lastStored(d).contains(u"gong"_s)) << lastStored(d).toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -653,10 +653,10 @@ TEST_F(ChequeFilters, TheFirstColumnIsFixed) {
     EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国建设银行  这条记录？"});
 }
 
-// The grid looks as the style draws its cells and its scroll bar, pixel for pixel, though it lays out a
-// text once for every page that shows it again and draws the bar a band at a time: texts that fit and
-// texts it cuts short, Chinese and Latin, empty cells, the chosen row, the cell with the focus, the rows
-// and columns scrolled, the window in front or behind another.
+// The grid looks as the style draws its cells and its scroll bars, pixel for pixel, though it keeps what it
+// drew of them and draws the upright bar a band at a time: texts that fit and texts it cuts short, Chinese
+// and Latin, empty cells, the chosen row, the cell with the focus, the rows and columns scrolled, the
+// window in front or behind another.
 TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     const QString texts[] = {QStringLiteral("中国工商银行股份有限公司北京分行营业部"),
                              QStringLiteral("6222000000001517"),
@@ -680,8 +680,9 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     QAbstractItemDelegate* own = view->itemDelegate();
     ASSERT_TRUE(qobject_cast<ui::PlainTextCells*>(own));
     QScrollBar* bar = view->verticalScrollBar();
-    QStyle* banded = bar->style();
-    ASSERT_NE(banded, QApplication::style());
+    QStyle* kept = bar->style();
+    ASSERT_NE(kept, QApplication::style());
+    ASSERT_EQ(view->horizontalScrollBar()->style(), kept);
     QStyledItemDelegate styled;
     // The grid drawn into a picture of each format a screen gives windows, and as a grab takes it.
     const auto shots = [view] {
@@ -699,9 +700,11 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
         const QList<QImage> first = shots(), again = shots();
         view->setItemDelegate(&styled);
         bar->setStyle(nullptr);
+        view->horizontalScrollBar()->setStyle(nullptr);
         const QList<QImage> byStyle = shots();
         view->setItemDelegate(own);
-        bar->setStyle(banded);
+        bar->setStyle(kept);
+        view->horizontalScrollBar()->setStyle(kept);
         for (qsizetype i = 0; i < byStyle.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(first[i], byStyle[i]);

@@ -7,10 +7,11 @@
 // cells alone (texts, amounts as numbers and dates as dates, in the same formats). The two take turns
 // to go first, so neither always runs after the other. For a query "ratio" is the window's median over
 // that one's median ("sqlite_ms"); for the export, the window's fastest run over that one's fastest run
-// (on a shared machine the fastest run is the one least disturbed). The export reads the records on a second
-// thread while it writes, so beside its wall-time "ratio" it reports "cpu_ratio": the processor time it took
-// (all threads) over the processor time libxlsxwriter alone took. "rss_MB" is what the process holds after
-// listing the whole history.
+// (on a shared machine the fastest run is the one least disturbed). "repaint_ms" is the median of the
+// window's repaint after a query: the grid's first page and the boxes that show the count and the sum. The
+// export reads the records on a second thread while it writes, so beside its wall-time "ratio" it reports
+// "cpu_ratio": the processor time it took (all threads) over the processor time libxlsxwriter alone took.
+// "rss_MB" is what the process holds after listing the whole history.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -164,9 +165,12 @@ struct Window {
     std::unique_ptr<QDialog> win{createWindow(QStringLiteral("FrmQuery"))};
     Window() { win->show(); }
     template <class T> T* get(const char* name) { return win->findChild<T*>(QString::fromLatin1(name)); }
+    std::vector<double> repaints; // of every click, in seconds
     void click(const char* name) {
         get<QPushButton>(name)->click();
+        const auto painting = Clock::now();
         QApplication::processEvents(); // the grid paints its first page
+        repaints.push_back(secondsSince(painting));
     }
     const QueryResult& result() { return static_cast<FrmQuery*>(win.get())->result(); }
 
@@ -196,6 +200,7 @@ struct Window {
         state.counters["rows"] = get<QLineEdit>("Txt_Records")->text().toDouble();
         state.counters["sqlite_ms"] = 1000 * median(sqlite);
         state.counters["ratio"] = median(window) / median(sqlite);
+        state.counters["repaint_ms"] = 1000 * median(repaints);
         if (read != result().size())
             state.SkipWithError("SQLite read another number of rows");
     }

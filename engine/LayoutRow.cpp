@@ -7,6 +7,7 @@
 #include "engine/FormSupport.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptReads.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -38,14 +40,22 @@ QString FeedPicture(const QString& prefix, const QString& printerType) {
     if (!t || t->pictureCode.isEmpty() || prefix.isEmpty())
         return {};
     const QString wanted = prefix + QLatin1Char('_') + t->pictureCode + QStringLiteral(".jpg");
-    QDir root(programDir());
+    const QString dir = programDir();
+    // A window opens with the same picture time after time: the path found is kept, by folder and name,
+    // and looked for again once no file stands there (removed, renamed, or the folder replaced).
+    static QHash<QString, QString> found;
+    const QString key = dir + QLatin1Char('/') + wanted.toLower();
+    if (const auto kept = found.constFind(key); kept != found.constEnd() && QFileInfo(*kept).isFile())
+        return *kept;
+    found.remove(key);
+    QDir root(dir);
     for (const QString& sub : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         if (sub.compare(QLatin1String("images"), Qt::CaseInsensitive) != 0)
             continue;
         QDir images(root.filePath(sub));
         for (const QString& f : images.entryList(QDir::Files))
             if (f.compare(wanted, Qt::CaseInsensitive) == 0)
-                return images.filePath(f);
+                return *found.insert(key, images.filePath(f));
     }
     return {};
 }
@@ -76,11 +86,30 @@ QPixmap feedPictureFor(const QString& file, const QSize& room) {
 }
 } // namespace
 
+namespace {
+// The marked rows of the last few keys opened (a window's own, a few other windows' or banks'): a
+// window opened again finds its row without reading it, as long as its table stands as it was (a write
+// of this copy's, from any window, or of another copy's makes the mark differ).
+db::KeptReads<db::Recordset>& keptRows() {
+    static db::KeptReads<db::Recordset> kept(16);
+    return kept;
+}
+} // namespace
+
 std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
                                              const QString& key) {
-    return runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                      .arg(db::quotedName(table), db::quotedName(keyColumn), db::quotedName(kState)),
-                  {key, QStringLiteral("1")});
+    // Taken before the read: a change made while reading makes the next mark differ.
+    const auto mark = db::KeptReads<db::Recordset>::markOf(pub().Conn.get(), table);
+    const QString kept =
+        table.toCaseFolded() + QLatin1Char('\n') + keyColumn.toCaseFolded() + QLatin1Char('\n') + key;
+    if (const db::Recordset* earlier = keptRows().find(kept, mark))
+        return std::make_unique<db::Recordset>(*earlier);
+    auto rows = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                           .arg(db::quotedName(table), db::quotedName(keyColumn), db::quotedName(kState)),
+                       {key, QStringLiteral("1")});
+    if (rows)
+        keptRows().keep(kept, mark, *rows);
+    return rows;
 }
 
 LayoutRow::LayoutRow(const VoucherDesign& design, VoucherControls& controls)

@@ -5,6 +5,7 @@
 #include "engine/FittingBoxes.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
+#include "platform/db/KeptReads.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
@@ -14,8 +15,6 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <algorithm>
-#include <vector>
 
 namespace engine {
 
@@ -188,17 +187,14 @@ namespace {
 // none, and `*read` false, when the query fails. Reading in row order and leaving out repeats here cost
 // a hundred thousand payees less than half of what grouping them in SQL and ordering the groups by
 // their first row did.
-// `expected`: about how many values the query gives, so that the list is sized once instead of moved
-// as it grows; more or fewer are read all the same.
 ui::TextList columnValues(const QString& column, const QString& sql, const QVariantList& params,
-                          bool once = false, bool* read = nullptr, qsizetype expected = 0) {
+                          bool once = false, bool* read = nullptr) {
     ui::TextList values;
     if (read)
         *read = false;
     auto rows = openCursor(sql, params);
     if (!rows)
         return values;
-    values.reserve(expected, 0);
     const int c = rows->columnIndex(column);
     while (c >= 0 && rows->next()) {
         const QString value = ui::showableText(rows->text(c));
@@ -222,62 +218,32 @@ ui::TextList columnValues(const QString& column, const QString& sql, const QVari
 // How a whole column is listed: every row's value, or each value once (see Repeats).
 enum class Listing { EveryRow, OnceRarelyRepeated, OnceOftenRepeated };
 
-// A whole column listed before, with the mark its table had when it was read.
-struct KeptColumn {
-    db::ChangeMark mark;
-    QString table, column;
-    Listing listing;
-    ui::TextList values;
-};
-
-// The lists of the last few whole columns read (a window's lists, on a database or two), the latest
-// first: a voucher opened again lists a hundred thousand payees without reading them again, as long as
-// their table stays as it was.
-std::vector<KeptColumn>& keptColumns() {
-    static std::vector<KeptColumn> kept;
+// The lists of the last few whole columns read (a window's lists, on a database or two): a voucher
+// opened again lists a hundred thousand payees without reading them again, as long as their table
+// stays as it was.
+db::KeptReads<ui::TextList>& keptColumns() {
+    static db::KeptReads<ui::TextList> kept(8);
     return kept;
 }
-constexpr size_t kKeptColumns = 8;
 
 // The non-empty values of a column of `table` as a box would take them, in the order saved, listed as
 // `listing` says: the list kept from an earlier read while the table has not changed since, else read.
 ui::TextList tableColumn(const QString& table, const QString& column, Listing listing) {
     db::Connection* conn = pub().Conn.get();
     // Taken before the read: a change made while reading makes the next mark differ.
-    db::ChangeMark mark;
-    const bool marked = conn && conn->isOpen() && conn->changeMark(table, &mark);
-    std::vector<KeptColumn>& kept = keptColumns();
-    const auto sameList = [&](const KeptColumn& k) {
-        return k.mark.opening == mark.opening && k.listing == listing &&
-               k.table.compare(table, Qt::CaseInsensitive) == 0 &&
-               k.column.compare(column, Qt::CaseInsensitive) == 0;
-    };
-    const auto earlier = marked ? std::find_if(kept.begin(), kept.end(), sameList) : kept.end();
-    if (earlier != kept.end() && earlier->mark == mark) {
-        std::rotate(kept.begin(), earlier, earlier + 1);
-        return kept.front().values;
-    }
-    // The list read before is let go first: the new one takes its room.
-    if (earlier != kept.end())
-        kept.erase(earlier);
+    const auto mark = db::KeptReads<ui::TextList>::markOf(conn, table);
+    const QString key =
+        QStringLiteral("%1\n%2\n%3").arg(table.toCaseFolded(), column.toCaseFolded()).arg(int(listing));
+    if (const ui::TextList* earlier = keptColumns().find(key, mark))
+        return *earlier;
     const QString t = db::quotedName(table), c = db::quotedName(column);
     const QString sql = listing == Listing::OnceOftenRepeated
                             ? QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY min(rowid)").arg(c, t)
                             : QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(c, t);
-    // A list of about a value a row is sized by the table's rows, which SQLite counts from the pages
-    // of its smallest index. Rows another copy adds before the read are read all the same.
-    qsizetype rows = 0;
-    if (listing != Listing::OnceOftenRepeated && conn && conn->isOpen())
-        if (auto count = conn->cursor(QStringLiteral("SELECT count(*) FROM %1").arg(t), {}, nullptr);
-            count && count->next())
-            rows = qsizetype(count->integer(0));
     bool read = false;
-    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read, rows);
-    if (read && marked) {
-        kept.insert(kept.begin(), KeptColumn{mark, table, column, listing, values});
-        if (kept.size() > kKeptColumns)
-            kept.pop_back();
-    }
+    ui::TextList values = columnValues(column, sql, {}, listing == Listing::OnceRarelyRepeated, &read);
+    if (read)
+        keptColumns().keep(key, mark, values);
     return values;
 }
 } // namespace

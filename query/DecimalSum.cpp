@@ -99,16 +99,44 @@ void DecimalSum::add(QStringView amountText) {
 }
 
 void DecimalSum::add(QByteArrayView utf8) {
-    const AsciiText t{utf8};
-    qsizetype i = 0;
-    while (i < t.size() && t.blank(i))
-        ++i;
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r')))
+        ++p;
     // A blank outside ASCII (an ideographic space) is told only by the text's characters.
-    if (i < t.size() && t.at(i) >= 0x80) {
+    if (p < end && static_cast<unsigned char>(*p) >= 0x80) {
         add(QString::fromUtf8(utf8));
         return;
     }
-    addSigned(t);
+    // The amounts of a history, a few digits and their decimals with nothing after them that could
+    // still change their value, are read here in one go; every other text as below.
+    const bool negative = p < end && *p == '-';
+    if (p < end && (*p == '-' || *p == '+'))
+        ++p;
+    qint64 whole = 0;
+    // The digits from `from` on, at most `room` of them: one more than a small amount has sends the text
+    // the long way.
+    const auto readDigits = [&](const char* from, qsizetype room) {
+        const char* const stop = end - from > room ? from + room : end;
+        const char* q = from;
+        for (; q < stop && unsigned(*q - '0') < 10; ++q)
+            whole = whole * 10 + (*q - '0');
+        return q;
+    };
+    const char* q = readDigits(p, SmallDigits + 1);
+    qsizetype digits = q - p, decimals = 0;
+    if (q < end && *q == '.') {
+        const char* const first = q + 1;
+        q = readDigits(first, SmallDigits + 1 - digits);
+        decimals = q - first;
+        digits += decimals;
+    }
+    if (digits > 0 && digits <= SmallDigits &&
+        (q == end || (*q != 'e' && *q != 'E' && unsigned(*q - '0') >= 10))) {
+        addSmall(whole, int(decimals), negative);
+        return;
+    }
+    addSigned(AsciiText{utf8});
 }
 
 template <class Text> void DecimalSum::addSigned(const Text& t) {
@@ -119,16 +147,15 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
     bool negative = false;
     if (i < n && (t.at(i) == u'+' || t.at(i) == u'-'))
         negative = t.at(i++) == u'-';
-    // The digits as written, kept between calls so that adding allocates nothing.
-    Digits& v = m_digits;
-    v.clear();
-    int decimals = 0;
-    qint64 whole = 0; // the digits as one number, while there are at most SmallDigits of them
+    // The digits are counted and, while there are at most SmallDigits of them, read as one number; they
+    // are kept one by one only for an amount too long for that.
+    const qsizetype first = i;
+    int digits = 0, decimals = 0;
+    qint64 whole = 0;
     const auto digit = [&] {
-        const auto d = static_cast<unsigned char>(t.at(i++) - u'0');
-        v.push_back(d);
-        if (v.size() <= size_t(SmallDigits))
-            whole = whole * 10 + d;
+        if (++digits <= SmallDigits)
+            whole = whole * 10 + (t.at(i) - u'0');
+        ++i;
     };
     while (i < n && isDigit(t.at(i)))
         digit();
@@ -139,8 +166,9 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
             ++decimals;
         }
     }
-    if (v.empty())
+    if (digits == 0)
         return;
+    const qsizetype end = i; // of the digits and their point
     // An exponent counts only when digits follow it, as the database reads it.
     if (i < n && (t.at(i) == u'e' || t.at(i) == u'E')) {
         qsizetype j = i + 1;
@@ -158,14 +186,16 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
     }
     // Most amounts have a few digits and two decimals: they are summed as whole numbers of their
     // smallest unit, and join the digit sums only when the sum is read.
-    if (v.size() <= size_t(SmallDigits) && decimals >= 0 && decimals <= SmallDigits) {
-        qint64& sum = m_small[size_t(decimals)];
-        if (sum > SmallLimit || sum < -SmallLimit)
-            addSmall(decimals);
-        sum += negative ? -whole : whole;
+    if (digits <= SmallDigits && decimals >= 0 && decimals <= SmallDigits) {
+        addSmall(whole, decimals, negative);
         return;
     }
-    std::reverse(v.begin(), v.end()); // least significant first
+    // The digits, least significant first, in a list kept between calls so that adding allocates nothing.
+    Digits& v = m_digits;
+    v.clear();
+    for (qsizetype k = end; k-- > first;)
+        if (isDigit(t.at(k)))
+            v.push_back(static_cast<unsigned char>(t.at(k) - u'0'));
     if (decimals < 0) {
         v.insert(v.begin(), size_t(-decimals), 0);
         decimals = 0;
@@ -177,6 +207,13 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
     if (decimals < m_scale)
         v.insert(v.begin(), size_t(m_scale - decimals), 0);
     addTo(negative ? m_minus : m_plus, v);
+}
+
+void DecimalSum::addSmall(qint64 whole, int decimals, bool negative) {
+    qint64& sum = m_small[size_t(decimals)];
+    if (sum > SmallLimit || sum < -SmallLimit)
+        addSmall(decimals);
+    sum += negative ? -whole : whole;
 }
 
 void DecimalSum::addSmall(int decimals) {

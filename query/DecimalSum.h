@@ -26,6 +26,8 @@ class DecimalSum {
     template <class Text> void addSigned(const Text& amountText);
     void rescale(int scale);
     static void addTo(Digits& acc, const Digits& v);
+    // Adds an amount of at most SmallDigits digits, `whole` in units of its last decimal.
+    void addSmall(qint64 whole, int decimals, bool negative);
     // Moves the sums of the small amounts (of those with the given decimals) into the digit sums.
     void addSmall();
     void addSmall(int decimals);

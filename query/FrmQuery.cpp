@@ -16,6 +16,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PlainTextCells.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "query/QueryExport.h"
@@ -242,6 +243,8 @@ void FrmQuery::build() {
     MSFlexGrid_Result->setObjectName(QStringLiteral("MSFlexGrid_Result"));
     placeTw(MSFlexGrid_Result, 120, 2520, 11775, 6015);
     MSFlexGrid_Result->setModel(m_grid);
+    // The grid shows plain texts; a page drawn again draws them without laying them out again.
+    MSFlexGrid_Result->setItemDelegate(new ui::PlainTextCells(MSFlexGrid_Result));
     MSFlexGrid_Result->setFixedFirstColumn(true);
     // The row the keys move to is chosen as a click would choose it: the record 删除单个记录 deletes is
     // the one that is marked.

@@ -127,13 +127,20 @@ void Connection::rowWritten(void* self, int, const char*, const char* table, qin
 bool Connection::changeMark(const QString& table, ChangeMark* mark) const {
     if (!m_db || sqlite3_txn_state(m_db, "main") == SQLITE_TXN_WRITE)
         return false;
-    Stmt st;
-    if (!prepare(m_db, QStringLiteral("PRAGMA data_version"), st, nullptr) ||
-        sqlite3_step(st.s) != SQLITE_ROW)
+    if (!m_dataVersion &&
+        sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &m_dataVersion, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_dataVersion);
+        m_dataVersion = nullptr;
+        return false;
+    }
+    const bool read = sqlite3_step(m_dataVersion) == SQLITE_ROW;
+    const qint64 dataVersion = read ? sqlite3_column_int64(m_dataVersion, 0) : 0;
+    sqlite3_reset(m_dataVersion);
+    if (!read)
         return false;
     *mark = ChangeMark{};
     mark->opening = m_opening;
-    mark->dataVersion = sqlite3_column_int64(st.s, 0);
+    mark->dataVersion = dataVersion;
     for (const auto& [name, writes] : m_writes)
         if (table.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
             mark->tableWrites += writes;
@@ -145,6 +152,8 @@ bool Connection::changeMark(const QString& table, ChangeMark* mark) const {
 
 void Connection::close() {
     if (m_db) {
+        sqlite3_finalize(m_dataVersion);
+        m_dataVersion = nullptr;
         sqlite3_update_hook(m_db, nullptr, nullptr); // a statement left open may outlive this object
         sqlite3_close_v2(m_db);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -63,6 +64,8 @@ class Connection {
   private:
     static void rowWritten(void* self, int op, const char* database, const char* table, qint64 rowid);
     sqlite3* m_db = nullptr;
+    // PRAGMA data_version, prepared once per opening: every change mark reads it.
+    mutable sqlite3_stmt* m_dataVersion = nullptr;
     QString m_path;
     quint64 m_opening = 0;
     // Rows written through this connection, by table (as the schema names it), and all together.

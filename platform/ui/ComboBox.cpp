@@ -3,9 +3,12 @@
 #include "platform/ui/TextList.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -33,6 +36,14 @@ class EntryEdit : public QLineEdit {
     }
 };
 
+// A completer over no list, that no box keeps: lent to a new box's edit, it keeps Qt from building one.
+QCompleter* emptyCompleter() {
+    static QPointer<QCompleter> none;
+    if (!none)
+        none = new QCompleter(qApp); // goes with the application
+    return none;
+}
+
 } // namespace
 
 ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
@@ -41,10 +52,14 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : QComboBox(parent) {
         // Giving the box its line edit makes it editable; setEditable(true) first would make a line edit
         // and a completer of its own, only to throw them away here. The size it would take, it takes.
         auto* edit = new EntryEdit(this);
+        // Qt gives a line edit without a completer an inline completer over the box's list, which writes
+        // the rest of a matching entry behind the typed letters. The key that then types the last letter
+        // changes nothing, so no change runs for it: the boxes fed by the list kept "甲方公" while the list
+        // read "甲方公司". A typed text is what was typed. So that Qt builds none (a completer over the
+        // list and its filter model cost every open of a voucher a twentieth of its time), the edit comes
+        // with the one empty completer all boxes lend their edits for that moment, and gives it back.
+        edit->setCompleter(emptyCompleter());
         setLineEdit(edit);
-        // Qt gives the box an inline completer that writes the rest of a matching entry behind the typed
-        // letters. The key that then types the last letter changes nothing, so no change runs for it: the
-        // boxes fed by the list kept "甲方公" while the list read "甲方公司". A typed text is what was typed.
         setCompleter(nullptr);
         if (!testAttribute(Qt::WA_Resized))
             adjustSize();

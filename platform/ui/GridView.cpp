@@ -1,12 +1,21 @@
 #include "platform/ui/GridView.h"
 
+#include <QApplication>
+#include <QCache>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
+#include <QStyleOptionSlider>
+#include <cmath>
 
 namespace ui {
 
@@ -65,11 +74,104 @@ class FixedColumn : public QWidget {
     GridView* m_grid;
 };
 
+// The grid's scroll bars as the application's style draws them, each kept as the picture last drawn of
+// it in a state and copied in place while the bar is drawn in that state again (as after every query,
+// whose reset lays the grid out anew and has its bars drawn again, moved or not). A bar covers every pixel
+// it stands on, so the copy shows what drawing it in place would. An upright bar is drawn a band of
+// lines at a time: Qt's raster engine hands a fill of a hundred lines or more to its thread pool and
+// waits for it, which for a bar a few pixels wide costs several times what the fill does, and far more
+// on a busy machine.
+class KeptScrollBars : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    static constexpr int Band = 64;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
+                            const QWidget* widget) const override {
+        const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+        const QPaintEngine* engine = p->paintEngine();
+        const QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+        const QTransform& t = p->deviceTransform();
+        if (control != CC_ScrollBar || !bar || !target || target->devType() != QInternal::Image ||
+            t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) ||
+            t.dy() != std::floor(t.dy()) || p->opacity() != 1)
+            return QProxyStyle::drawComplexControl(control, option, p, widget);
+        const QRect r = bar->rect;
+        const Key key{r.size(),
+                      bar->orientation,
+                      bar->minimum,
+                      bar->maximum,
+                      bar->sliderPosition,
+                      bar->sliderValue,
+                      bar->singleStep,
+                      bar->pageStep,
+                      bar->upsideDown,
+                      int(bar->state),
+                      int(bar->subControls),
+                      int(bar->activeSubControls),
+                      int(bar->direction),
+                      bar->palette.cacheKey(),
+                      int(bar->palette.currentColorGroup()),
+                      int(static_cast<const QImage*>(target)->format())};
+        const QImage* kept = m_kept.object(key);
+        if (!kept) {
+            auto* drawn = new QImage(r.size(), QImage::Format(key.format));
+            QPainter into(drawn);
+            QImage band(r.width(), std::min(Band, r.height()), QImage::Format(key.format));
+            for (int top = 0; top < r.height(); top += band.height()) {
+                {
+                    QPainter b(&band);
+                    b.setRenderHints(p->renderHints());
+                    b.setFont(p->font());
+                    b.setPen(p->pen());
+                    b.setBrush(p->brush());
+                    b.translate(-r.left(), -r.top() - top);
+                    QProxyStyle::drawComplexControl(control, option, &b, widget);
+                }
+                into.drawImage(0, top, band, 0, 0, r.width(), std::min(band.height(), r.height() - top));
+            }
+            into.end();
+            m_kept.insert(key, drawn);
+            kept = drawn;
+        }
+        p->drawImage(r.topLeft(), *kept);
+    }
+
+  private:
+    struct Key {
+        QSize size;
+        int orientation, minimum, maximum, position, value, singleStep, pageStep;
+        bool upsideDown;
+        int state, subControls, active, direction;
+        qint64 palette;
+        int group, format;
+        bool operator==(const Key&) const = default;
+        friend size_t qHash(const Key& k, size_t seed = 0) {
+            return qHashMulti(seed, k.size.width(), k.size.height(), k.orientation, k.minimum, k.maximum,
+                              k.position, k.value, k.pageStep, k.state, k.active, k.palette, k.format);
+        }
+    };
+    // A few bars in a few states each.
+    mutable QCache<Key, QImage> m_kept{16};
+};
+
+// One for every grid, over a style of the application's kind.
+QStyle* keptScrollBars() {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new KeptScrollBars(QStyleFactory::create(QApplication::style()->name()));
+        style->setParent(qApp); // goes with the application
+    }
+    return style;
+}
+
 } // namespace
 
 GridView::GridView(QWidget* parent) : QTableView(parent) {
     // Tab goes on to the window's next control, as its tab order has it; the arrow keys move in the grid.
     setTabKeyNavigation(false);
+    verticalScrollBar()->setStyle(keptScrollBars());
+    horizontalScrollBar()->setStyle(keptScrollBars());
 }
 
 void GridView::setFixedFirstColumn(bool fixed) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -37,6 +38,45 @@ TEST(FeedPicture, NamedByPrefixAndCodeAndMatchedWithoutRegardToCase) {
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), DotHorizontalLeft).isEmpty());    // no such file
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), InkjetVerticalCentre).isEmpty()); // no picture code
     EXPECT_TRUE(FeedPicture(QStringLiteral("Checkprint"), QStringLiteral("针式打印机")).isEmpty());
+    setProgramDir(QString());
+}
+
+// A picture found is the file that stands under its name: renamed (another letter case), moved to a
+// folder named otherwise, removed, or replaced by a folder, the next look finds what stands there then.
+TEST(FeedPicture, TheFileFoundIsTheFileThatStandsThere) {
+    QTemporaryDir dir;
+    QDir root(dir.path());
+    const auto make = [&root](const QString& path) {
+        ASSERT_TRUE(root.mkpath(QFileInfo(root.filePath(path)).path()));
+        QFile file(root.filePath(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    };
+    const auto found = [] { return FeedPicture(QStringLiteral("Checkprint"), LaserVerticalRight); };
+    setProgramDir(dir.path());
+    make(QStringLiteral("images/Checkprint_ZR.jpg"));
+    EXPECT_EQ(found(), root.filePath(QStringLiteral("images/Checkprint_ZR.jpg")));
+    EXPECT_EQ(found(), root.filePath(QStringLiteral("images/Checkprint_ZR.jpg")));
+
+    ASSERT_TRUE(
+        root.rename(QStringLiteral("images/Checkprint_ZR.jpg"), QStringLiteral("images/CHECKPRINT_zr.JPG")));
+    EXPECT_EQ(found(), root.filePath(QStringLiteral("images/CHECKPRINT_zr.JPG")));
+
+    ASSERT_TRUE(QDir(root.filePath(QStringLiteral("images"))).removeRecursively());
+    make(QStringLiteral("Images/checkprint_zr.jpg"));
+    EXPECT_EQ(found(), root.filePath(QStringLiteral("Images/checkprint_zr.jpg")));
+
+    ASSERT_TRUE(QFile::remove(root.filePath(QStringLiteral("Images/checkprint_zr.jpg"))));
+    ASSERT_TRUE(root.mkpath(QStringLiteral("Images/checkprint_zr.jpg")));
+    EXPECT_EQ(found(), QString());
+    ASSERT_TRUE(root.rmdir(QStringLiteral("Images/checkprint_zr.jpg")));
+    EXPECT_EQ(found(), QString());
+
+    QTemporaryDir other;
+    QDir(other.path()).mkpath(QStringLiteral("images"));
+    QFile there(QDir(other.path()).filePath(QStringLiteral("images/Checkprint_ZR.jpg")));
+    ASSERT_TRUE(there.open(QIODevice::WriteOnly));
+    setProgramDir(other.path());
+    EXPECT_EQ(found(), there.fileName());
     setProgramDir(QString());
 }
 

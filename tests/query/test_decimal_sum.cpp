@@ -1,12 +1,17 @@
 #include "query/DecimalSum.h"
 
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
+// The sum of the texts, added as texts and as their stored UTF-8 bytes: both give the same.
 QString sumOf(std::initializer_list<const char*> texts) {
-    DecimalSum s;
-    for (const char* t : texts)
+    DecimalSum s, stored;
+    for (const char* t : texts) {
         s.add(QString::fromUtf8(t));
+        stored.add(QByteArrayView(t));
+    }
+    EXPECT_EQ(s.toText(), stored.toText());
     return s.toText();
 }
 } // namespace
@@ -15,16 +20,25 @@ TEST(DecimalSum, ReadsTheNumberATextBeginsWith) {
     struct Case {
         const char* text;
         const char* sum;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {"", "0.00"},          {"abc", "0.00"},      {"100", "100.00"},  {"100.00", "100.00"},
         {"  12.5元", "12.50"}, {"-3", "-3.00"},      {"+4.1", "4.10"},   {".5", "0.50"},
         {"5.", "5.00"},        {"1.2.3", "1.20"},    {"1e3", "1000.00"}, {"2.5E-1", "0.25"},
         {"7e", "7.00"},        {"- 5", "0.00"},      {"１２", "0.00"},   {"0.005", "0.00"},
         {"0.015", "0.02"},     {"0.025", "0.02"},    {"0.0251", "0.03"}, {"-0.001", "0.00"},
-        {"-0.006", "-0.01"},   {"99.995", "100.00"},
+        {"-0.006", "-0.01"},   {"99.995", "100.00"}, {"-.5", "-0.50"},   {"3.14abc", "3.14"},
+        {"8.5e", "8.50"},      {"1e-2x", "0.01"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(sumOf({c.text}), QString::fromUtf8(c.sum)) << c.text;
+    // Fifteen digits, the most that are added up as one 64-bit number, and more (leading zeros count).
+    const Case longer[] = {
+        {"123456789012.345", "123456789012.34"},       {"1234567890123.455", "1234567890123.46"},
+        {"1234567890123456.5", "1234567890123456.50"}, {"000000000000000012.5", "12.50"},
+        {"12345678901234567e-3", "12345678901234.57"}, {"-98765432109876543.215", "-98765432109876543.22"},
+    };
+    for (const auto& table : {std::span<const Case>(cases), std::span<const Case>(longer)})
+        for (const Case& c : table)
+            EXPECT_EQ(sumOf({c.text}), QString::fromUtf8(c.sum)) << c.text;
 }
 
 TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
@@ -54,6 +68,28 @@ TEST(DecimalSum, AddsExactlyWhereFloatingPointDrifts) {
         large.add(u"-999999999999.999");
     large.add(u"-12345678901234567890.499");
     EXPECT_TRUE(large.isZero());
+}
+
+// The stored bytes of an amount are read as its characters are: for texts of every shape (digits, points,
+// signs, exponents, blanks, letters and the characters either side of the digits anywhere, long and
+// short), alone and added up.
+TEST(DecimalSum, StoredBytesCountAsTheTextDoes) {
+    const char alphabet[] = "0123456789000999.-+eE x/:";
+    quint32 seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    DecimalSum texts, bytes;
+    for (int i = 0; i < 20000; ++i) {
+        QByteArray t;
+        for (int n = int(next() >> 27); n > 0; --n)
+            t += alphabet[(next() >> 24) % (sizeof alphabet - 1)];
+        DecimalSum one, oneStored;
+        one.add(QString::fromLatin1(t));
+        oneStored.add(QByteArrayView(t));
+        ASSERT_EQ(one.toText(), oneStored.toText()) << t.constData();
+        texts.add(QString::fromLatin1(t));
+        bytes.add(QByteArrayView(t));
+    }
+    EXPECT_EQ(texts.toText(), bytes.toText());
 }
 
 TEST(ReadNumber, TheWholeTextIsANumber) {

@@ -1,5 +1,6 @@
 #include "tests/query/QueryFixture.h"
 
+#include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
@@ -7,6 +8,7 @@
 
 #include <QDate>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace {
 const QString ICBC = QStringLiteral("中国工商银行");
@@ -649,4 +651,78 @@ TEST_F(ChequeFilters, TheFirstColumnIsFixed) {
     msgs.answers = {ui::Answer::Cancel};
     click("Cmd_DeleteSingle");
     EXPECT_EQ(msgs.texts(), QStringList{"是否删除  中国建设银行  这条记录？"});
+}
+
+// The grid looks as the style draws its cells and its scroll bars, pixel for pixel, though it keeps what it
+// drew of them and draws the upright bar a band at a time: texts that fit and texts it cuts short, Chinese
+// and Latin, empty cells, the chosen row, the cell with the focus, the rows and columns scrolled, the
+// window in front or behind another.
+TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
+    const QString texts[] = {QStringLiteral("中国工商银行股份有限公司北京分行营业部"),
+                             QStringLiteral("6222000000001517"),
+                             QStringLiteral("Acme Trading Co"),
+                             QStringLiteral("甲方公司"),
+                             QStringLiteral("  blank before and after  "),
+                             QStringLiteral("W"),
+                             QString()};
+    for (int i = 0; i < 40; ++i) {
+        const QString t = texts[i % std::size(texts)];
+        prog.exec(QStringLiteral(
+                      "insert into checkinfo (开户银行, 支票类型, 出票人帐号, 号码, 附加信息, 日期, "
+                      "票面收款人, 金额, 用途, 操作员) values (?, ?, ?, ?, ?, '20120201', ?, ?, ?, 'admin')"),
+                  {t, texts[(i + 1) % std::size(texts)], texts[(i + 2) % std::size(texts)],
+                   QString::number(i * 977), t + t, texts[(i + 3) % std::size(texts)],
+                   QString::number(i * 1234.5, 'f', 2), texts[(i + 4) % std::size(texts)]});
+    }
+    open();
+    query();
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    QAbstractItemDelegate* own = view->itemDelegate();
+    ASSERT_TRUE(qobject_cast<ui::PlainTextCells*>(own));
+    QScrollBar* bar = view->verticalScrollBar();
+    QStyle* kept = bar->style();
+    ASSERT_NE(kept, QApplication::style());
+    ASSERT_EQ(view->horizontalScrollBar()->style(), kept);
+    QStyledItemDelegate styled;
+    // The grid drawn into a picture of each format a screen gives windows, and as a grab takes it.
+    const auto shots = [view] {
+        QApplication::processEvents();
+        QList<QImage> taken{view->grab().toImage()};
+        for (const QImage::Format f : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage drawn(view->size(), f);
+            view->render(&drawn);
+            taken << drawn;
+        }
+        return taken;
+    };
+    const auto compare = [&](const char* state) {
+        SCOPED_TRACE(state);
+        const QList<QImage> first = shots(), again = shots();
+        view->setItemDelegate(&styled);
+        bar->setStyle(nullptr);
+        view->horizontalScrollBar()->setStyle(nullptr);
+        const QList<QImage> byStyle = shots();
+        view->setItemDelegate(own);
+        bar->setStyle(kept);
+        view->horizontalScrollBar()->setStyle(kept);
+        for (qsizetype i = 0; i < byStyle.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(first[i], byStyle[i]);
+            EXPECT_EQ(again[i], byStyle[i]);
+        }
+    };
+    compare("listed");
+    clickRow(3, 2);
+    compare("a row chosen, a cell with the focus");
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2 + 7);
+    bar->setValue(bar->maximum() / 2);
+    compare("scrolled down and sideways");
+    bar->setValue(bar->maximum());
+    compare("scrolled to the end");
+    view->setColumnWidth(4, tw(1200) + 23);
+    compare("a wider column");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    compare("behind another window");
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTimer>
 
 namespace ui {
 
@@ -124,6 +125,13 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
+    if (QWidget* under = likeADesktop ? QApplication::activeWindow() : nullptr) {
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, under, [under] {
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(under);
+        });
+    }
     for (const auto& [key, answer] : standingAnswers)
         if (text.contains(key))
             return answer;

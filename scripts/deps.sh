@@ -5,7 +5,7 @@ pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev qt6-translations-l10n
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
   fonts-noto-cjk fonts-dejavu-core
   libcups2-dev cups cups-client poppler-utils unzip
   xvfb xauth

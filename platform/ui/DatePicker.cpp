@@ -170,8 +170,12 @@ void DatePicker::showEarlierDate() {
 
 void DatePicker::sayRefused() {
     sayWhy(this, kNoDate);
+    // On a desktop the window is not active yet when the message closes: the focus comes back later,
+    // and the year is selected then.
     if (hasFocus())
         selectFirstPart();
+    else
+        m_yearOnReturn = true;
 }
 
 void DatePicker::refuse() {
@@ -210,6 +214,18 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         if (!isReadOnly())
             pasteDate(QGuiApplication::clipboard()->text());
         return;
+    }
+    // A selection over more than one part (the whole date, after Ctrl+A) is typed over from the part it
+    // begins with, as a date typed from its start; the date edit would put the character in place of
+    // the whole text and make no date of what follows.
+    const QString selected = lineEdit()->selectedText();
+    const bool typed = e->text().size() == 1 && e->text().front().isPrint() &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typed && std::any_of(selected.begin(), selected.end(), [](QChar c) { return !isAsciiDigit(c); })) {
+        lineEdit()->setCursorPosition(lineEdit()->selectionStart());
+        setSelectedSection(currentSection());
+        m_partDigits.clear();
+        m_movedOnByItself = false;
     }
     const bool movedOnByItself = std::exchange(m_movedOnByItself, false);
     // Every key but the steps of Up and Down edits what is being typed.
@@ -290,8 +306,6 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         return refuse();
     if (movedOn)
         m_partDigits.clear();
-    const bool typed = e->text().size() == 1 && e->text().front().isPrint() &&
-                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (typed && refused) {
         m_movedOnByItself = movedOnByItself;
         messages().beep();
@@ -353,9 +367,13 @@ void DatePicker::focusInEvent(QFocusEvent* e) {
     if (e->reason() == Qt::BacktabFocusReason) {
         QFocusEvent asTab(e->type(), Qt::TabFocusReason);
         QDateEdit::focusInEvent(&asTab);
-        return;
+    } else {
+        QDateEdit::focusInEvent(e);
     }
-    QDateEdit::focusInEvent(e);
+    // Back after a refusal, however the focus came (the window made active again keeps the part it
+    // had): the date is typed again from its year.
+    if (std::exchange(m_yearOnReturn, false))
+        selectFirstPart();
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {

@@ -23,7 +23,10 @@ namespace ui {
 // the day is never mended unseen, so the day must be typed too before the date is left), and a paste that is
 // no whole date (a drop, once it is over); the picker then shows the date it last took (the one it had before
 // the cashier began typing, or the one Enter took since), keeps the focus and selects the year, for the date
-// to be typed again. A stray key (a letter, a digit past a part's end) is refused with a beep.
+// to be typed again (where the focus comes back only later, as on a desktop once the window is active again,
+// the year is selected then). Typed over a selection of more than one part (the whole date after Ctrl+A),
+// the date is typed from the part the selection begins with. A stray key (a letter, a digit past a part's
+// end) is refused with a beep.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
@@ -86,6 +89,8 @@ class DatePicker : public QDateEdit {
     int m_day = 0;
     // A date left by the mouse was refused, and the message is still to come.
     bool m_refusalPending = false;
+    // A refusal was told while the picker had no focus: the year is selected when it comes back.
+    bool m_yearOnReturn = false;
     int m_refusals = 0; // how many times what was typed was refused
 };
 

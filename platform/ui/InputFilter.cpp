@@ -36,7 +36,9 @@ namespace {
 
 // The open composition of the program: the box an input method is composing in, watched in every event
 // the program receives. A press of a mouse button anywhere else drops it before the press moves the
-// focus, which would have the input method give the box its raw letters.
+// focus, which would have the input method give the box its raw letters. Some input methods give the
+// letters as they stand when they are told to forget them (fcitx5's Qt front end does in its reset, as it
+// does when the focus object changes): what an input method gives while it is being told is swallowed.
 class CompositionWatch : public QObject {
   public:
     // One for the application, which owns it.
@@ -50,11 +52,14 @@ class CompositionWatch : public QObject {
         return *watch;
     }
     QPointer<QWidget> composing;
+    bool dropping = false; // the input method is being told to forget the composition
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
         case QEvent::InputMethod:
+            if (dropping)
+                return true;
             if (auto* w = qobject_cast<QWidget*>(watched)) {
                 if (!static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())
                     composing = w;
@@ -72,8 +77,10 @@ class CompositionWatch : public QObject {
                     dropComposition();
             }
             break;
+        case QEvent::FocusAboutToChange:
         case QEvent::FocusOut:
-            // Left some other way: what it shows is what it holds.
+            // Left some other way: what it shows is what it holds. As soon as the focus is to move, for
+            // the input method hears of the new focus object before the box hears it lost the focus.
             if (watched == composing)
                 dropComposition();
             break;
@@ -422,12 +429,17 @@ QString selectionText() {
 }
 
 void dropComposition() {
-    QPointer<QWidget>& composing = CompositionWatch::instance().composing;
-    if (!composing)
+    CompositionWatch& watch = CompositionWatch::instance();
+    QPointer<QWidget> box = std::exchange(watch.composing, nullptr);
+    if (!box)
         return;
-    // The input method first, so that nothing of it comes in later; then what the box shows of it.
-    QGuiApplication::inputMethod()->reset();
-    if (QWidget* box = std::exchange(composing, nullptr)) {
+    // The input method first, so that nothing of it comes in later (what it gives as it forgets is
+    // swallowed); then what the box shows of it.
+    {
+        const QScopedValueRollback dropping(watch.dropping, true);
+        QGuiApplication::inputMethod()->reset();
+    }
+    if (box) { // still there
         QInputMethodEvent none;
         QCoreApplication::sendEvent(box, &none);
     }

@@ -14,8 +14,9 @@
 //
 // A line box (and the line of an editable list) holds one item: it takes a paste or a drop only whole.
 // An input method's composition (the letters typed for a character not yet chosen) is never taken in
-// when the cashier leaves it open: a click elsewhere, the print and the focus moved by the program drop
-// it (dropComposition).
+// when the cashier leaves it open: a click elsewhere, the print and the focus moved by the program or
+// another window drop it (dropComposition), and what the input method gives of its letters as it forgets
+// them reaches no box.
 
 #include <QString>
 
@@ -119,8 +120,9 @@ bool isSelectionPaste(const QEvent* e);
 // The desktop's selection, as the middle button pastes it.
 QString selectionText();
 
-// Drops the input method's composition in the box that holds one: the input method forgets it and the
-// box shows it no more. Nothing where there is none.
+// Drops the input method's composition in the box that holds one: the input method forgets it (what it
+// gives as it does, the raw letters with some, is swallowed) and the box shows it no more. Nothing where
+// there is none.
 void dropComposition();
 // Whether a box holds an open composition.
 bool isComposing(const QWidget* box);

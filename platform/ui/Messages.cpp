@@ -3,10 +3,16 @@
 #include "platform/ui/InputFilter.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QStyle>
+#include <QTimer>
 
 namespace ui {
 
@@ -14,6 +20,18 @@ namespace {
 QtMessages g_qt;
 Messages* g_current = nullptr;
 QString g_caption;
+
+// A window manager draws a box's caption in its title bar, beside the window's icon and buttons, and cuts
+// what does not fit ("Kes… 打印"). The width that shows it whole: the caption at the title font the
+// platform gives, bold as title bars draw it, and room for the icon and three buttons, each about as wide
+// as the bar is high, with the gaps around them.
+int wholeCaptionWidth(const QString& caption) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int bar = metrics.height() + 4;
+    return metrics.horizontalAdvance(caption) + 5 * bar;
+}
 } // namespace
 
 void setMessageCaption(const QString& caption) {
@@ -89,6 +107,12 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     }
+    // The box sizes itself to what its layout needs as it shows: the row of buttons, which spans it, asks
+    // for the caption's room.
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
+        const QMargins margins = box.layout()->contentsMargins();
+        row->setMinimumWidth(wholeCaptionWidth(caption) - margins.left() - margins.right());
+    }
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -113,8 +137,13 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    if (auto* box = dialog.findChild<QLineEdit*>())
+    if (auto* box = dialog.findChild<QLineEdit*>()) {
         filterInput(box, most);
+        // The dialog keeps to what its layout needs: the line, which spans it, asks for the caption's room.
+        const QStyle* style = dialog.style();
+        box->setMinimumWidth(wholeCaptionWidth(caption) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
+                             style->pixelMetric(QStyle::PM_LayoutRightMargin));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     if (text)
@@ -124,6 +153,13 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     shown.append({text, caption, buttons, icon});
+    if (QWidget* under = likeADesktop ? QApplication::activeWindow() : nullptr) {
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, under, [under] {
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(under);
+        });
+    }
     for (const auto& [key, answer] : standingAnswers)
         if (text.contains(key))
             return answer;

@@ -68,6 +68,11 @@ class ScriptedMessages : public Messages {
     QList<QString> textAnswers; // for askText; an empty list means "cancelled"
     QList<QString> prompts;
     int beeps = 0;
+    // As a message box on a desktop with a window manager: while the box is open the window under it is
+    // not active, and once the box has closed the window manager makes it active again only when events
+    // are next processed, the focus coming back to it then (offscreen Qt gives it back at once). Whatever
+    // the message's caller does with the focus in between happens in a window that is not active.
+    bool likeADesktop = false;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
     void beep() override { ++beeps; }

@@ -77,8 +77,11 @@ void enter(FakeInputMethod& ime, const QString& keys) {
 
 // In every window with a date picker, the click on 打印 by a resting pointer prints the date the picker
 // shows, or refuses it with the date message before the record question (and before the print, where the
-// window asks none); a date refused as the pointer came over the button is told then, once.
+// window asks none); a date refused as the pointer came over the button is told then, once. Once the
+// window is active again after the message, the year is selected: a date typed again lands whole and
+// prints.
 TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
+    msgs.likeADesktop = true;
     const struct {
         const char* what;
         QDate from;
@@ -127,9 +130,17 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(picker->date(), k.from);
-                EXPECT_EQ(QApplication::focusWidget(), picker);
                 QApplication::processEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{noDate}) << "told again after";
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                enter(ime, u"20261130"_s);
+                QTest::mouseClick(print, Qt::LeftButton);
+                ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
+                if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
+                    EXPECT_EQ(stored, u"20261130"_s);
+                }
+                QApplication::processEvents();
                 continue;
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();

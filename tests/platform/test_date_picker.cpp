@@ -35,6 +35,8 @@ class DatePickerTyping : public ::testing::Test {
     QDate shown; // the date the picker last said it changed to
 
     void SetUp() override {
+        // A message takes the window's activation until events are next processed, as on a desktop.
+        msgs.likeADesktop = true;
         before->setGeometry(0, 0, 120, 24);
         picker->setGeometry(0, 30, 120, 24);
         after->setGeometry(0, 60, 120, 24);
@@ -60,15 +62,17 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
-    // Enter, "^" and "v" the arrows Up and Down).
+    // Enter, "^" and "v" the arrows Up and Down), each handled before the next is typed.
     static void type(const QString& keys) {
-        for (const QChar c : keys)
+        for (const QChar c : keys) {
             if (c == u'^' || c == u'v')
                 QTest::keyClick(QApplication::focusWidget(), c == u'^' ? Qt::Key_Up : Qt::Key_Down);
             else if (c.unicode() < 0x80)
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
                 typeKeys(QApplication::focusWidget(), QString(c)); // a key with a character and no key code
+            QApplication::processEvents();
+        }
     }
     // What an input method gives where the focus is: its composition (letters for a character not yet
     // chosen), or the text chosen.
@@ -84,6 +88,7 @@ class DatePickerTyping : public ::testing::Test {
     // The picker refused what was typed or pasted: the message shows the form to type, the picker shows
     // `earlier` and holds the focus with the year selected, for the date to be typed again.
     void expectRefused(QDate earlier) {
+        QApplication::processEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
         EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
@@ -329,6 +334,81 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
     QTest::mouseClick(after, Qt::LeftButton);
     QApplication::processEvents();
     expectRefused(taken);
+}
+
+// A cashier selects the whole date and types over it: after Ctrl+A (or the whole text selected otherwise) a
+// date typed is that date, as it is typed from the year.
+TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {
+        {"2026-3-9", {2026, 3, 9}},     {"20260309", {2026, 3, 9}}, {"2026/03/09", {2026, 3, 9}},
+        {"2026年3月9日", {2026, 3, 9}}, {"26-3-9", {2026, 3, 9}},   {"2024-2-29", {2024, 2, 29}},
+    };
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> selectAll;
+    } ways[] = {
+        {"Ctrl+A",
+         [](QLineEdit*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier); }},
+        {"Ctrl+A in the day",
+         [this](QLineEdit*) {
+             clickCharacter(9);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+         }},
+        {"selected from its end",
+         [](QLineEdit* text) { text->setSelection(text->text().size(), -text->text().size()); }},
+    };
+    for (const auto& way : ways)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way.what) + ", " + c.typed);
+            tabInto({2025, 11, 30});
+            QLineEdit* text = picker->findChild<QLineEdit*>();
+            way.selectAll(text);
+            EXPECT_EQ(text->selectedText(), u"2025-11-30"_s);
+            type(QString::fromUtf8(c.typed));
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            type(u"\t"_s);
+            EXPECT_EQ(QApplication::focusWidget(), after);
+            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(msgs.beeps, 0);
+            EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
+        }
+}
+
+// However a date was refused, the focus comes back to the picker with its year selected (on a desktop it
+// comes back only once the window is active again, after the message closed), so a date typed again lands
+// whole: "20261130" typed after 2026-12-31 refused for the month 2 under the 31st is 2026-11-30.
+TEST_F(DatePickerTyping, ADateTypedAgainAfterARefusalLandsWhole) {
+    const struct {
+        const char* what;
+        const char* overTheMonth;
+        std::function<void()> then = [] {};
+    } ways[] = {
+        {"by Tab", "2\t"},
+        {"by Enter", "2\r"},
+        {"by a digit no month has", "13"},
+        {"by the print", "2", [this] { EXPECT_FALSE(picker->takeShown()); }},
+        {"by the mouse", "2",
+         [this] {
+             QTest::mouseClick(after, Qt::LeftButton);
+             QApplication::processEvents(); // told once the click is over
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        tabInto({2026, 12, 31});
+        QTest::keyClick(picker, Qt::Key_Right);
+        type(QString::fromLatin1(way.overTheMonth));
+        way.then();
+        expectRefused({2026, 12, 31});
+        type(u"20261130\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(msgs.beeps, 0);
+    }
 }
 
 // A click selects the part it lands on, whether the focus was in the picker or came with the click, so

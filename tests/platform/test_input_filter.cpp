@@ -1,14 +1,18 @@
 // What a box takes: text freed of what cannot be shown, and no edit that would pass the box's limit,
 // in a line box, the line of an editable list and a text area, typed and pasted alike.
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 
 #include <QMenu>
 #include <QMimeData>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -456,6 +460,84 @@ TEST(InputFilter, TextSetFromCodeKeepsItsLengthAndMayBeShortenedButNotLengthened
         typeKeys(b, S("x"));
         EXPECT_EQ(shownText(b), longer.chopped(2) + S("x"));
     }
+}
+
+// A composition left open ("gong si", no character chosen) is dropped however the cashier leaves its box,
+// and no box takes its letters, though the input method gives them as it forgets them (to the box in the
+// focus as it resets, to the box it last served as the focus moves): a press on another box, the focus
+// moved by the program, another program taking the activation, the drop itself (as the print drops it).
+// A composition begun afterwards comes in as chosen.
+TEST(InputFilter, ACompositionLeftOpenReachesNoBox) {
+    ui::ScopedScriptedMessages msgs;
+    FakeInputMethod ime;
+    QWidget window;
+    auto* line = new QLineEdit(&window);
+    auto* list = new ui::ComboBox(&window);
+    auto* area = new ui::TextArea(&window);
+    auto* picker = new ui::DatePicker(&window);
+    auto* other = new QLineEdit(&window);
+    const QList<QWidget*> composingBoxes{line, list, area, picker};
+    int y = 0;
+    for (QWidget* b : composingBoxes + QList<QWidget*>{other}) {
+        ui::filterInput(b, 0);
+        b->setGeometry(0, y, 160, 24);
+        y += 30;
+    }
+    window.resize(200, y);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"a press on another box",
+         [&] {
+             // The press reaches the window first, as the desktop delivers it.
+             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, other->geometry().center());
+         }},
+        {"the focus moved by the program", [&] { other->setFocus(Qt::OtherFocusReason); }},
+        {"another program taking the activation",
+         [&] {
+             testime::activateAnotherProgram();
+             EXPECT_FALSE(window.isActiveWindow());
+             window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+         }},
+        {"the drop", [] { ui::dropComposition(); }},
+    };
+    const QDate date(2026, 11, 5);
+    for (const auto& way : ways)
+        for (QWidget* box : composingBoxes) {
+            SCOPED_TRACE(std::string(way.what) + ", " + box->metaObject()->className());
+            for (QLineEdit* b : {line, other})
+                b->setText(S("丁方"));
+            area->setPlainText(S("丁方"));
+            list->setEditText(S("丁方"));
+            picker->setDate(date);
+            box->setFocus(Qt::TabFocusReason);
+            if (box != picker)
+                QTest::keyClick(box, Qt::Key_End);
+            msgs.beeps = 0;
+            ime.compose(S("gong si"));
+            ASSERT_TRUE(ui::isComposing(box));
+            way.leave();
+            QApplication::processEvents();
+            EXPECT_FALSE(ui::isComposing(box));
+            for (QWidget* b : QList<QWidget*>{line, list, area, other})
+                EXPECT_EQ(shownText(b), S("丁方")) << b->metaObject()->className();
+            EXPECT_EQ(picker->date(), date);
+            EXPECT_EQ(msgs.beeps, 0);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            if (box == picker)
+                continue;
+            // Begun again and chosen, it comes in.
+            box->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(box, Qt::Key_End);
+            ime.compose(S("gong si"));
+            ime.choose(S("公司"));
+            EXPECT_EQ(shownText(box), S("丁方公司"));
+        }
 }
 
 TEST(InputFilter, ATabMovesOnAndALongTextIsBrokenAnywhere) {

@@ -1,62 +1,22 @@
 #pragma once
 
-#include <QApplication>
-#include <QInputMethodEvent>
-#include <QPointer>
-#include <QWidget>
+#include "tests/support/InputContext.h"
 
-#include <utility>
+#include <gtest/gtest.h>
 
-// An input method as a Chinese one behaves: the letters typed for a character not yet chosen are its
-// composition, shown in the box; a character chosen is its text, given to the box; and when the focus
-// moves while a composition is open, it gives the composition to the box as it stands, raw letters and
-// all, as the focus leaves (so do the desktop's input methods). A box that has dropped the composition (an
-// event without one) leaves it nothing to give.
-class FakeInputMethod : public QObject {
+// A Chinese input method typing into the box with the focus (tests/support/InputContext.h tells how it
+// behaves): the letters typed for a character not yet chosen are its composition, shown in the box; a
+// character chosen is its text, given to the box. Left open, the composition is given to the box as raw
+// letters when the input method is reset or the focus moves, as the desktop's input methods do.
+class FakeInputMethod {
   public:
-    FakeInputMethod() { qApp->installEventFilter(this); }
-    ~FakeInputMethod() override { qApp->removeEventFilter(this); }
+    FakeInputMethod() { EXPECT_TRUE(testime::installed()) << "the tests' input method is not Qt's"; }
+    ~FakeInputMethod() { testime::forget(); }
+    FakeInputMethod(const FakeInputMethod&) = delete;
+    FakeInputMethod& operator=(const FakeInputMethod&) = delete;
 
     // Letters composed in the box with the focus.
-    void compose(const QString& letters) {
-        m_box = QApplication::focusWidget();
-        m_open = letters;
-        QInputMethodEvent e(letters, {});
-        send(&e);
-    }
+    void compose(const QString& letters) { testime::compose(letters); }
     // A text chosen, given to the box with the focus.
-    void choose(const QString& text) {
-        m_box = QApplication::focusWidget();
-        m_open.clear();
-        QInputMethodEvent e;
-        e.setCommitString(text);
-        send(&e);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (m_sending || watched != m_box)
-            return false;
-        if (e->type() == QEvent::InputMethod && static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())
-            m_open.clear(); // dropped by the box
-        if (e->type() == QEvent::FocusAboutToChange && !m_open.isEmpty()) {
-            QInputMethodEvent given;
-            given.setCommitString(std::exchange(m_open, {}));
-            send(&given);
-        }
-        return false;
-    }
-
-  private:
-    void send(QInputMethodEvent* e) {
-        if (!m_box)
-            return;
-        m_sending = true;
-        QApplication::sendEvent(m_box, e);
-        m_sending = false;
-    }
-
-    QPointer<QWidget> m_box;
-    QString m_open;
-    bool m_sending = false;
+    void choose(const QString& text) { testime::choose(text); }
 };

@@ -10,17 +10,24 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTimer>
+#include <QtPlugin>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+// The tests' input method (tests/support/InputContext.h), whatever the desktop's is.
+Q_IMPORT_PLUGIN(TestInputContextPlugin)
 
 namespace {
 // The off-paper question, whether it names the paper, the printable area or both.
 const QString kOffPaper = QStringLiteral("打印出来会不完整");
 
-// Chooses the offscreen platform where none is chosen, before the application starts; passes argc on.
+// Chooses the offscreen platform where none is chosen, and the tests' input method, before the
+// application starts; passes argc on.
 int& offscreenUnlessChosen(int& argc) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_IM_MODULES");
+    qputenv("QT_IM_MODULE", "kestrova-test");
     return argc;
 }
 } // namespace

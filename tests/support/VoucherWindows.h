@@ -97,6 +97,8 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
         fillBox(w.get(), name, text);
     w->show();
     QApplication::setActiveWindow(w.get());
+    // Active for the platform too, which gives its focus object to the input method.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
     return w;
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The platform's input method in the tests: a Chinese input method as its Qt front end (fcitx5's) behaves,
+// installed as Qt's input context, so Qt itself tells it of every focus change, reset and click. The
+// letters typed for a character not yet chosen are its composition, shown in the focus object; a character
+// chosen is committed to it. Its composition left open is committed as it stands, raw letters and all:
+// to the focus object when it is told to reset (when there is none, it keeps them), to the object it
+// last served when the focus object changes, and on a click outside the composition. A box that merely
+// stops showing the composition does not make the input method forget it.
+namespace testime {
+
+// Whether the tests' input method is Qt's input context (the test application chooses it at start).
+bool installed();
+// Letters composed in the focus object, left open.
+void compose(const QString& letters);
+// A text chosen, given to the focus object; the composition is closed.
+void choose(const QString& text);
+// Forgets an open composition without giving it to anyone (between tests).
+void forget();
+
+// Another program takes the desktop's activation (the cashier turns to it): no window of this one is
+// active, and none is the platform's focus window, until one is activated again.
+void activateAnotherProgram();
+
+} // namespace testime

@@ -115,18 +115,28 @@ void VoucherEntry::dateBoxChanged(int part) {
     if (d.style == DateStyle::Free)
         return;
     int refused = part;
-    if (part > 0) {
-        if (const QString why = impossibleDate(true, &refused); !why.isEmpty()) {
-            // No capitals of a date that does not exist stay on the voucher.
-            if (d.style == DateStyle::Capitals)
-                m_controls.setTextOf(caps[part], QString());
-            refuse(refused, why);
-            return;
-        }
+    const QString why = impossibleDate(true, &refused);
+    if (part > 0 && !why.isEmpty()) {
+        // No capitals of a date that does not exist stay on the voucher.
+        if (d.style == DateStyle::Capitals)
+            m_controls.setTextOf(caps[part], QString());
+        refuse(refused, why);
+        return;
     }
     if (d.style != DateStyle::Capitals)
         return;
     m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+    // A month or day whose capitals a refusal emptied gets them back once another part makes the date
+    // one again (the day 30 refused under the month 2, then the month 11 typed): else that part would
+    // print nothing in capitals.
+    if (!why.isEmpty())
+        return;
+    for (int other = 1; other < 3; ++other) {
+        const QString digits = m_controls.textOf(boxes[other]);
+        if (other != part && m_controls.textOf(caps[other]).isEmpty() && isNumber(digits) &&
+            digits.size() <= 2)
+            m_controls.setTextOf(caps[other], monthDayToCapital(digits));
+    }
 }
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {

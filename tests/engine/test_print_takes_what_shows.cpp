@@ -44,14 +44,6 @@ class PrintMoment : public EveryWindowPrinting {
                 u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
         return values.join(u'|');
     }
-    // The history's date of the last row (yyyyMMdd); empty where the window keeps none.
-    QString storedDate(const engine::VoucherDesign& d) {
-        for (const engine::RecordColumn& c : d.history.columns)
-            if (c.source == engine::ValueSource::Date8)
-                return prog.scalar(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(
-                    c.column, d.history.table));
-        return {};
-    }
     // The pointer comes over the print button and clicks it.
     static void pointerOnto(QWidget* button) {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));

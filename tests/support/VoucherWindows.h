@@ -81,6 +81,14 @@ class EveryWindowPrinting : public ::testing::Test {
         msgs.defaultAnswer = ui::Answer::Ok;
         printEvenOffPaper(msgs);
     }
+    // The history's date of the last row (yyyyMMdd); empty where the window keeps none.
+    QString storedDate(const engine::VoucherDesign& d) {
+        for (const engine::RecordColumn& c : d.history.columns)
+            if (c.source == engine::ValueSource::Date8)
+                return prog.scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1")
+                                       .arg(c.column, d.history.table));
+        return {};
+    }
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;

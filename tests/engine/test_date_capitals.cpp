@@ -1,0 +1,80 @@
+// The date typed into the three boxes of a form that shows it in capitals: what is printed in capitals is
+// what the boxes hold, also after a part was refused and the cashier mended the date by another part.
+#include "app/ModulePubvar.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class DateCapitals : public EveryWindowPrinting {
+  protected:
+    // Typed over what the box holds, as a cashier does: Ctrl+A, then the digits.
+    static void typeOver(QLineEdit* box, const QString& digits) {
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, digits);
+    }
+};
+
+// In every window whose date is typed into boxes and shown in capitals, a refused part leaves no capitals
+// of the date that is none; once another part makes it a date again, every part shows and prints its
+// capitals: the day refused under the month 2 comes back as 零叁拾 when the month 11 is typed.
+TEST_F(DateCapitals, APartRefusedComesBackInCapitalsOnceTheDateIsOneAgain) {
+    const QString noDay = u"输入的日期不存在，请重输!"_s;
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::DateDesign& d = w->design().date;
+        auto* year = w->ctl<QLineEdit>(d.yearBox);
+        auto* month = w->ctl<QLineEdit>(d.monthBox);
+        auto* day = w->ctl<QLineEdit>(d.dayBox);
+        if (!d.picker.isEmpty() || d.style != engine::DateStyle::Capitals || !year || !month || !day)
+            continue;
+        windows << c.window;
+        typeOver(year, d.twoDigitYear ? u"26"_s : u"2026"_s);
+        typeOver(day, u"31"_s);
+        const struct {
+            QLineEdit* box;
+            const char* digits;
+            bool refused;
+        } steps[] = {{month, "2", true}, {day, "30", true}, {month, "11", false}};
+        for (const auto& s : steps) {
+            SCOPED_TRACE(s.digits);
+            msgs.clear();
+            typeOver(s.box, QString::fromLatin1(s.digits));
+            EXPECT_EQ(msgs.texts(), s.refused ? QStringList{noDay} : QStringList{});
+            if (s.refused) {
+                EXPECT_TRUE(w->textOf(s.box == month ? d.monthCaps : d.dayCaps).isEmpty());
+            }
+        }
+        EXPECT_EQ(w->textOf(d.monthCaps), u"壹拾壹"_s);
+        EXPECT_EQ(w->textOf(d.dayCaps), u"零叁拾"_s);
+
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w->control(w->design().print.printButton), Qt::LeftButton);
+        ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+        QStringList printed;
+        for (const auto& t : printer.lastJob().texts)
+            printed << t.text;
+        for (const QString& caps : {w->textOf(d.yearCaps), u"壹拾壹"_s, u"零叁拾"_s})
+            EXPECT_TRUE(!caps.isEmpty() && printed.contains(caps)) << caps.toStdString();
+        if (const QString stored = storedDate(w->design()); !stored.isEmpty()) {
+            EXPECT_TRUE(stored.endsWith(u"1130"_s)) << stored.toStdString();
+        }
+    }
+    EXPECT_TRUE(windows.contains(u"FrmCheck_zhuanzhang"_s)) << windows.join(u' ').toStdString();
+}
+
+} // namespace

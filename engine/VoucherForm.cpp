@@ -67,6 +67,10 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
 }
 
 VoucherForm::~VoucherForm() {
+    // Hidden while the engine's parts still stand: a window hidden hands the focus on, and the box that
+    // loses it ends its edit (an amount shown without its leading zeros, a date taken or refused), which
+    // the parts hear of. The dialog would hide itself only once they are gone.
+    hide();
     endHandoverOf(this);
 }
 

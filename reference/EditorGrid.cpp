@@ -1,6 +1,7 @@
 #include "reference/EditorGrid.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/FixedWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/InputFilter.h"
@@ -242,18 +243,10 @@ QString trimBlanks(const QString& text) {
     return text.mid(b, e - b);
 }
 
-bool isNumber(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return false;
-    bool ok = false;
-    const double d = text.toDouble(&ok);
-    return ok && std::isfinite(d);
-}
-
 bool toWholeNumber(const QString& text, qint64* value) {
-    if (!isNumber(text))
+    double d = 0;
+    if (!ui::isNumber(text, &d))
         return false;
-    const double d = text.toDouble();
     // Beyond 2^53 a double no longer holds every whole number.
     if (std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
         return false;

@@ -68,8 +68,6 @@ QLabel* picture(QWidget* parent, const QString& name, int l, int t, int w, int h
 
 // A text with its leading and trailing blanks removed (other white space is kept).
 QString trimBlanks(const QString& text);
-// Not empty and wholly accepted by the conversion of text to a number.
-bool isNumber(const QString& text);
 // The text as a whole number, false when it is not a number or has a fraction.
 bool toWholeNumber(const QString& text, qint64* value);
 

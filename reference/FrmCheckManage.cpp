@@ -4,6 +4,7 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
@@ -118,7 +119,7 @@ void FrmCheckManage::pickRow(int r) {
 
 void FrmCheckManage::checkOrder() {
     const QString text = Txt_Order->text();
-    if (refgrid::isNumber(text))
+    if (ui::isNumber(text))
         return;
     // The box says itself what is no number; an order rubbed out is told here. Either goes back to 0.
     if (text.isEmpty())

@@ -5,8 +5,10 @@
 #    "KestrovaRefuse" refuses every job.
 #  - "KestrovaMargin": CUPS's sample HP LaserJet driver, whose A4 printable area starts 6.35 mm from the
 #    left and 12.7 mm from the top; "KestrovaMarginFit" the same driver set to fit every page to the
-#    paper. Their backend keeps, in /var/spool/kestrova-printed-jobs, the driver's output of each job, its
-#    options and the document as it came in.
+#    paper; "KestrovaMarginClockwise" the same driver changed to turn a landscape page clockwise
+#    (*LandscapeOrientation: Minus90), its A4 printable area 6.35 mm from the sheet's left and bottom and
+#    12.7 mm from its top and right. Their backend keeps, in /var/spool/kestrova-printed-jobs, the
+#    driver's output of each job, its options and the document as it came in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUEUE=KestrovaKeep
@@ -52,7 +54,28 @@ for q in KestrovaMargin KestrovaMarginFit; do
   $SUDO cupsenable "$q"
   $SUDO cupsaccept "$q"
 done
+# The sample driver's PPD turned the other way, with unequal opposite margins (the driver puts its raster
+# a quarter inch in from the sheet's left and half an inch down from its top whatever the PPD says, so
+# those two margins stay). Made in a file of this run's own and given to the queue only when it lacks it.
+q=KestrovaMarginClockwise
+if ! lpstat -p "$q" >/dev/null 2>&1; then
+  ppd=$(mktemp /tmp/kestrova-clockwise-XXXXXX.ppd)
+  /usr/lib/cups/daemon/cups-driverd cat drv:///sample.drv/laserjet.ppd 2>/dev/null |
+    sed -e 's/^\*LandscapeOrientation: Plus90/*LandscapeOrientation: Minus90/' \
+      -e 's|^\*ImageableArea A4/A4: "18 36 577 806"|*ImageableArea A4/A4: "18 18 559 806"|' >"$ppd"
+  if grep -q '^\*LandscapeOrientation: Minus90' "$ppd" && grep -q '"18 18 559 806"' "$ppd"; then
+    $SUDO lpadmin -p "$q" -E -v "kestrova-keep-printed:$PRINTED" -P "$ppd" 2>/dev/null
+  else
+    echo "the sample LaserJet PPD could not be made; $q is left out" >&2
+  fi
+  rm -f "$ppd"
+fi
+if lpstat -p "$q" >/dev/null 2>&1; then
+  $SUDO lpadmin -p "$q" -o PageSize=A4 -o Resolution=300dpi
+  $SUDO cupsenable "$q"
+  $SUDO cupsaccept "$q"
+fi
 # What a desktop's printer settings write when the page is to be fitted to the paper.
 $SUDO lpadmin -p KestrovaMarginFit -o fit-to-page-default=true -o print-scaling-default=fit
 echo "print queue $QUEUE ready, jobs kept in $JOBS; KestrovaRefuse refuses every job;" \
-  "KestrovaMargin and KestrovaMarginFit keep what their driver makes in $PRINTED"
+  "KestrovaMargin, KestrovaMarginFit and KestrovaMarginClockwise keep what their driver makes in $PRINTED"

@@ -28,11 +28,15 @@ enum : int { Portrait = 1, Landscape = 2 };
 // orientation turns it.
 QSizeF a4Pixels(int orientation, int dpiX, int dpiY);
 
+// How a printer's driver turns a landscape page onto the sheet, a quarter turn: anticlockwise, as most
+// drivers do, its left edge lies on the sheet's bottom edge and its top on the sheet's left; clockwise,
+// its left edge lies on the sheet's top edge and its top on the sheet's right.
+enum class LandscapeTurn { Anticlockwise, Clockwise };
+
 // The margins a printer cannot print in, given in millimetres on the upright sheet (left, top, right,
-// bottom) as its driver reports them, as they lie around a page of the orientation, in device pixels. A
-// landscape page is turned onto the sheet a quarter turn anticlockwise, as the drivers turn it: its left
-// edge lies on the sheet's bottom edge, its top on the sheet's left.
-QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY);
+// bottom) as its driver reports them, as they lie around a page of the orientation, in device pixels: on
+// a landscape page as the driver turns it.
+QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY, LandscapeTurn turn);
 
 // One print job on the current printer. Page set-up comes first, then fonts and text; the job ends
 // with endDoc (the page goes to the printer) or abortDoc (nothing is sent). Device points count from the
@@ -71,9 +75,10 @@ class PrinterSystem {
     virtual void setCurrentPrinter(const QString& deviceName) = 0;
     // Starts a job on the current printer; null with *error when it cannot start.
     virtual std::unique_ptr<PrintJob> startJob(QString* error) = 0;
-    // Starts the job of one print: `chosen` becomes the current printer when it is installed, then the
-    // job starts as startJob does. The Qt backend reads the installed printers, the default one and the
-    // queue's state in one request for it, and asks nothing when the page goes to a PDF file.
+    // Starts the job of one print on the printer `chosen`, which becomes the current one; none chosen
+    // (empty), on the default printer. A printer of that name not installed starts nothing: *error names
+    // it. The Qt backend reads the installed printers, the default one and the queue's state in one
+    // request for it, and asks nothing when the page goes to a PDF file.
     virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 
@@ -83,6 +88,8 @@ void setPrinters(PrinterSystem* p); // null restores the Qt backend
 // system names no default printer).
 QString noPrinterReason(PrinterSystem& system);
 QString noPrinterReason(const QStringList& installed);
+// Why no job starts on a printer of that name: it is not installed (never, or no more).
+QString missingPrinterReason(const QString& name);
 
 // Maps the faces the layouts name onto the installed CJK faces.
 QString mapFace(const QString& face);

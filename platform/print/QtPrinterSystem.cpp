@@ -1,5 +1,6 @@
 #include "platform/print/QtPrinterSystem.h"
 
+#include "platform/print/LandscapeTurns.h"
 #include "platform/print/TextPlacement.h"
 
 #include <QFont>
@@ -23,10 +24,10 @@ PrinterSystem* g_current = nullptr;
 
 class QtPrintJob : public PrintJob {
   public:
-    // On the printer (a null info: the system's choice, as QPrinter makes it).
-    explicit QtPrintJob(const QPrinterInfo& printer)
-        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)),
-          m_device(m_printer.get()) {
+    // On the printer, whose driver turns a landscape page as given.
+    QtPrintJob(const QPrinterInfo& printer, LandscapeTurn turn)
+        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)), m_device(m_printer.get()),
+          m_turn(turn) {
         // The painter reaches the whole sheet; the origin is moved to the printable corner when the
         // page begins.
         m_printer->setFullPage(true);
@@ -99,7 +100,7 @@ class QtPrintJob : public PrintJob {
         return textInk(font, x, y, text, m_device);
     }
     QMarginsF printableMargins() const override {
-        return pageMargins(m_sheetMargins, m_orientation, logPixelsX(), logPixelsY());
+        return pageMargins(m_sheetMargins, m_orientation, logPixelsX(), logPixelsY(), m_turn);
     }
     bool endDoc(QString* error) override {
         if (!begin()) {
@@ -153,6 +154,7 @@ class QtPrintJob : public PrintJob {
     int m_next = 0;
     int m_selected = 0;
     QMarginsF m_sheetMargins; // millimetres on the upright sheet; none in a PDF file
+    LandscapeTurn m_turn = LandscapeTurn::Anticlockwise;
     int m_orientation = Portrait;
 };
 
@@ -164,10 +166,11 @@ QSizeF a4Pixels(int orientation, int dpiX, int dpiY) {
     return {turned.width() / 25.4 * dpiX, turned.height() / 25.4 * dpiY};
 }
 
-QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY) {
-    const QMarginsF mm = orientation == Landscape
-                             ? QMarginsF(sheetMm.bottom(), sheetMm.left(), sheetMm.top(), sheetMm.right())
-                             : sheetMm;
+QMarginsF pageMargins(const QMarginsF& sheetMm, int orientation, int dpiX, int dpiY, LandscapeTurn turn) {
+    const QMarginsF mm = orientation != Landscape ? sheetMm
+                         : turn == LandscapeTurn::Clockwise
+                             ? QMarginsF(sheetMm.top(), sheetMm.right(), sheetMm.bottom(), sheetMm.left())
+                             : QMarginsF(sheetMm.bottom(), sheetMm.left(), sheetMm.top(), sheetMm.right());
     return {mm.left() / 25.4 * dpiX, mm.top() / 25.4 * dpiY, mm.right() / 25.4 * dpiX,
             mm.bottom() / 25.4 * dpiY};
 }
@@ -196,9 +199,20 @@ QString noPrinterReason(const QStringList& installed) {
                                : QStringLiteral("没有选择打印机，请在“选择打印机”中选择一台打印机。");
 }
 
+QString missingPrinterReason(const QString& name) {
+    return QStringLiteral("找不到打印机“%1”（没有安装或已删除），请在“选择打印机”中选择其它打印机。")
+        .arg(name);
+}
+
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
-    if (printerNames().contains(chosen))
-        setCurrentPrinter(chosen);
+    // No name chosen: the default printer, as the start-up takes it.
+    const QString name = chosen.isEmpty() ? defaultPrinterName() : chosen;
+    if (!name.isEmpty() && !printerNames().contains(name)) {
+        if (error)
+            *error = missingPrinterReason(name);
+        return nullptr;
+    }
+    setCurrentPrinter(name);
     return startJob(error);
 }
 
@@ -232,11 +246,13 @@ void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
 namespace {
 
 // The print system as one request reads it: the printers by the names Qt gives them, the default one
-// (found as Qt finds it), and the queues that are stopped or refuse jobs.
+// (found as Qt finds it), the queues that are stopped or refuse jobs, and what tells of each queue's
+// driver (LandscapeTurns).
 struct Destinations {
     QStringList names;
     QString defaultName;
     QStringList refusing;
+    QHash<QString, QByteArray> drivers;
 
     Destinations() {
         cups_dest_t* dests = nullptr;
@@ -249,10 +265,13 @@ struct Destinations {
             names << name;
             if (d.is_default && defaultName.isEmpty())
                 defaultName = name;
-            const char* accepting = cupsGetOption("printer-is-accepting-jobs", d.num_options, d.options);
-            const char* state = cupsGetOption("printer-state", d.num_options, d.options);
-            if ((accepting && QByteArray(accepting) == "false") || (state && QByteArray(state) == "5"))
+            const auto option = [&d](const char* key) {
+                return QByteArray(cupsGetOption(key, d.num_options, d.options));
+            };
+            if (option("printer-is-accepting-jobs") == "false" || option("printer-state") == "5")
                 refusing << name;
+            drivers.insert(name,
+                           option("printer-make-and-model") + '|' + option("printer-state-change-time"));
         }
         cupsFreeDests(n, dests);
     }
@@ -274,21 +293,31 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         return std::make_unique<QtPrintJob>(m_pdf, m_pdfDpi);
     // Read afresh for every print, so a queue added or removed since the last one is seen.
     const Destinations system;
-    if (chosen && system.names.contains(*chosen))
-        setCurrentPrinter(*chosen);
-    const QString name = m_currentSet ? m_current : system.defaultName;
+    const QString name = !chosen             ? (m_currentSet ? m_current : system.defaultName)
+                         : chosen->isEmpty() ? system.defaultName
+                                             : *chosen;
     if (name.isEmpty()) {
         if (error)
             *error = noPrinterReason(system.names);
         return nullptr;
     }
+    // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
+    // print on another.
+    if (!system.names.contains(name)) {
+        if (error)
+            *error = missingPrinterReason(name);
+        return nullptr;
+    }
+    if (chosen)
+        setCurrentPrinter(name);
     // A queue that is stopped or refuses jobs would take the page and never print it.
     if (system.refusing.contains(name)) {
         if (error)
             *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
         return nullptr;
     }
-    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name));
+    const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));
+    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), turn);
     if (!job->valid()) {
         if (error)
             *error = QStringLiteral("打印机“%1”不能使用").arg(name);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/print/LandscapeTurns.h"
 #include "platform/print/PrinterSystem.h"
 
 namespace print {
@@ -30,6 +31,7 @@ class QtPrinterSystem : public PrinterSystem {
     bool m_currentSet = false;
     QString m_pdf;
     int m_pdfDpi = 600;
+    LandscapeTurns m_turns;
 };
 
 // What the cashier is told of a job the spooler refused, from its IPP status and its own text: a spool

@@ -51,7 +51,8 @@ class RecordingJob : public PrintJob {
         return textInk(font, x, y, text);
     }
     QMarginsF printableMargins() const override {
-        return pageMargins(m_sys->sheetMargins, m_job.orientation, m_sys->dpiX, m_sys->dpiY);
+        return pageMargins(m_sys->sheetMargins, m_job.orientation, m_sys->dpiX, m_sys->dpiY,
+                           m_sys->landscapeTurn);
     }
     bool endDoc(QString* error) override {
         m_done = true;
@@ -92,6 +93,11 @@ std::unique_ptr<PrintJob> RecordingPrinterSystem::startJob(QString* error) {
     if (currentPrinterName().isEmpty()) {
         if (error)
             *error = noPrinterReason(*this);
+        return nullptr;
+    }
+    if (!installed.contains(currentPrinterName())) {
+        if (error)
+            *error = missingPrinterReason(currentPrinterName());
         return nullptr;
     }
     if (failStart) {

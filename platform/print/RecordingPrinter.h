@@ -35,10 +35,11 @@ class RecordingPrinterSystem : public PrinterSystem {
     // What the printer cannot print, in millimetres on the upright sheet (left, top, right, bottom), as a
     // driver reports it; none: the whole sheet prints. Device points count from the printable corner.
     QMarginsF sheetMargins;
-    bool failStart = false; // the job cannot start
-    int failAtText = -1;    // the n-th text (0-based) of a job is refused
-    bool failEnd = false;   // the spooler refuses the finished document
-    QList<Job> jobs;        // ended and aborted jobs, in order
+    LandscapeTurn landscapeTurn = LandscapeTurn::Anticlockwise; // how its driver turns a landscape page
+    bool failStart = false;                                     // the job cannot start
+    int failAtText = -1;                                        // the n-th text (0-based) of a job is refused
+    bool failEnd = false;                                       // the spooler refuses the finished document
+    QList<Job> jobs;                                            // ended and aborted jobs, in order
 
     QStringList printerNames() override { return installed; }
     QString defaultPrinterName() override { return installed.isEmpty() ? QString() : defaultName; }

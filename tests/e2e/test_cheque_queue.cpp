@@ -132,12 +132,19 @@ TEST_F(QueueFixture, UprightAndTurnedChequesLandAtTheirLayoutPlaces) {
     EXPECT_EQ(records(), 2);
 }
 
-TEST_F(QueueFixture, ANameNoQueueHasPrintsOnTheCurrentPrinter) {
-    pub().PrinterName = u("没有这台打印机");
-    sys.setCurrentPrinter(KeptQueue::name());
-    const QStringList before = KeptQueue::jobFiles();
+// A name typed in the printer choice that no queue has takes no print, not even on the queue the last
+// print went to: the cashier is told which printer is missing before anything is asked.
+TEST_F(QueueFixture, ANameNoQueueHasPrintsNothing) {
+    pub().PrinterName = KeptQueue::name();
     ASSERT_TRUE(printCheque(u("丙方公司")));
-    EXPECT_FALSE(KeptQueue::waitForNewJob(before, u("丙方公司")).isEmpty());
+    EXPECT_EQ(records(), 1);
+    pub().PrinterName = u("没有这台打印机");
+    const QStringList before = KeptQueue::jobFiles();
+    msgs.clear();
+    EXPECT_FALSE(printCheque(u("戊方公司")));
+    EXPECT_EQ(msgs.texts(), QStringList{u("打印失败：") + print::missingPrinterReason(u("没有这台打印机"))});
+    EXPECT_EQ(records(), 1);
+    EXPECT_TRUE(KeptQueue::waitForNewJob(before, u("戊方公司"), 1500).isEmpty());
 }
 
 TEST_F(QueueFixture, AQueueThatRefusesTheJobShowsWhyAndKeepsNoRecord) {

@@ -6,12 +6,15 @@
 // items are checked against the row's own columns too. A window that no tree node opens is opened by its
 // name, for a bank of its own.
 
+#include "app/FrmPrint.h"
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/PrintQueue.h"
@@ -134,6 +137,7 @@ TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
             print::RecordingPrinterSystem recorder;
             recorder.dpiX = recorder.dpiY = 600;
             print::setPrinters(&recorder);
+            pub().PrinterName = recorder.defaultName;
             ASSERT_TRUE(fillAndPrint(c, fills)) << msgs.texts().join(u" | "_s).toStdString();
             print::setPrinters(nullptr);
             const auto& job = recorder.lastJob();
@@ -211,4 +215,62 @@ TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
     }
     if (!queue)
         GTEST_SKIP() << "the pages were checked on the recording printer only: " << why.toStdString();
+}
+
+// A printer chosen in 选择打印机 and deleted afterwards, as a desktop deletes the queue of a printer that is
+// unplugged: a queue on a real driver takes the cash cheque while it stands; once it is gone every window
+// is told, before anything is asked, which printer is missing and where to choose another, nothing prints
+// on any queue (neither the one the last page went to nor any other) and nothing is kept.
+TEST_F(EveryWindow, APrinterDeletedAfterItWasChosenPrintsNothingAnywhere) {
+    QString why;
+    if (!KeptQueue::available(&why) || !PrintedQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    ScratchQueue queue(u"gone"_s);
+    if (!queue.added(&why))
+        GTEST_SKIP() << why.toStdString();
+    print::QtPrinterSystem sys;
+    print::setPrinters(&sys);
+    {
+        FrmPrint choice;
+        auto* combo = choice.findChild<ui::ComboBox*>(u"Combo1"_s);
+        ASSERT_TRUE(entries(combo).contains(queue.name())) << entries(combo).join(u", "_s).toStdString();
+        msgs.answers = {ui::Answer::Ok};
+        combo->pick(queue.name());
+    }
+    ASSERT_EQ(pub().PrinterName, queue.name());
+    const QString mark = QString::number(QCoreApplication::applicationPid()) + u"去"_s;
+    const WindowCase& cheque = cases().first();
+    Fill fills = cheque.fill;
+    fills[0].second += mark;
+    QStringList printed = PrintedQueue::jobFiles();
+    msgs.clear();
+    ASSERT_TRUE(fillAndPrint(cheque, fills)) << msgs.texts().join(u" | "_s).toStdString();
+    const QString job = PrintedQueue::waitForNewJob(printed, mark);
+    ASSERT_FALSE(job.isEmpty()) << "the chosen queue kept no page";
+    PrintedQueue::removeJob(job);
+
+    ASSERT_TRUE(queue.remove());
+    printed = PrintedQueue::jobFiles();
+    const QStringList kept = KeptQueue::jobFiles();
+    const QString missing =
+        u"打印失败：找不到打印机“%1”（没有安装或已删除），请在“选择打印机”中选择其它打印机。"_s.arg(
+            queue.name());
+    for (const WindowCase& c : cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        Fill fills = c.fill;
+        fills[0].second += mark;
+        std::unique_ptr<engine::VoucherForm> probe = open(c.window);
+        const QString history = probe->design().history.table;
+        probe.reset();
+        const int records = history.isEmpty() ? 0 : tp.count(history);
+        msgs.clear();
+        EXPECT_FALSE(fillAndPrint(c, fills));
+        EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), missing.toStdString());
+        if (!history.isEmpty())
+            EXPECT_EQ(tp.count(history), records);
+    }
+    EXPECT_TRUE(KeptQueue::waitForNewJob(kept, mark, 3000).isEmpty())
+        << "a page went to " << KeptQueue::name().toStdString();
+    EXPECT_TRUE(PrintedQueue::waitForNewJob(printed, mark, 1000).isEmpty())
+        << "a page went to a driver's queue";
 }

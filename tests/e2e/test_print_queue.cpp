@@ -76,8 +76,9 @@ TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
     EXPECT_TRUE(KeptQueue::waitForNewJob(before, QStringLiteral("作废"), 1500).isEmpty());
 }
 
-// Each print reads the installed queues afresh: a queue added after one print takes the next print that
-// chooses it, and once removed it is no longer chosen.
+// Each print reads the installed queues afresh: a queue not installed takes no print, whatever printer
+// printed before; added after one print it takes the next print that chooses it, and once removed it is
+// named again as missing, the page going to no other queue.
 TEST(PrintQueue, AQueueAddedOrRemovedBetweenPrintsIsSeenByTheNextPrint) {
     QString why;
     if (!KeptQueue::available(&why))
@@ -88,18 +89,25 @@ TEST(PrintQueue, AQueueAddedOrRemovedBetweenPrintsIsSeenByTheNextPrint) {
     };
     print::QtPrinterSystem sys;
     sys.setCurrentPrinter(KeptQueue::name());
-    const auto startOn = [&sys](const QString& chosen) {
-        QString error;
-        auto job = sys.startPrint(chosen, &error);
-        EXPECT_TRUE(job) << error.toStdString();
-        return sys.currentPrinterName();
+    // The printer the job started on; empty, with the reason, when none started.
+    const auto startOn = [&sys](const QString& chosen, QString* error = nullptr) {
+        QString why;
+        auto job = sys.startPrint(chosen, &why);
+        if (error)
+            *error = why;
+        return job ? sys.currentPrinterName() : QString();
     };
-    EXPECT_EQ(startOn(added), KeptQueue::name());
+    const QString missing = print::missingPrinterReason(added);
+    QString error;
+    EXPECT_EQ(startOn(added, &error), QString());
+    EXPECT_EQ(error, missing);
     if (!lpadmin({QStringLiteral("-p"), added, QStringLiteral("-E"), QStringLiteral("-v"),
                   QStringLiteral("kestrova-keep:") + KeptQueue::jobsDir()}))
         GTEST_SKIP() << "no queue can be added here";
     EXPECT_EQ(startOn(added), added);
     EXPECT_EQ(startOn(KeptQueue::name()), KeptQueue::name());
+    EXPECT_EQ(startOn(added), added);
     ASSERT_TRUE(lpadmin({QStringLiteral("-x"), added}));
-    EXPECT_EQ(startOn(added), KeptQueue::name());
+    EXPECT_EQ(startOn(added, &error), QString());
+    EXPECT_EQ(error, missing);
 }

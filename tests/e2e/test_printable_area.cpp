@@ -1,9 +1,10 @@
 // Printing on a printer with margins. Through the queues on CUPS's sample HP LaserJet driver, whose A4
-// printable area starts 6.35 mm from the sheet's left edge and 12.7 mm from its top, every text lands at
-// the printable area's corner plus its place, at scale 1 also on a queue set to fit pages to the paper,
-// and a text the printer would cut is named before the record question. Where the texts land is read
-// back from the driver's own output, the raster the printer prints, placed on the sheet as the printer
-// places it.
+// printable area starts 6.35 mm from the sheet's left edge and 12.7 mm from its top, and on the same
+// driver changed to turn a landscape page the other way with unequal opposite margins, every text lands
+// at the printable area's corner plus its place, at scale 1 also on a queue set to fit pages to the
+// paper, and a text the printer would cut is named before the record question. Where the texts land is
+// read back from the driver's own output, the raster the printer prints, placed on the sheet as the
+// printer places it.
 
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
@@ -18,6 +19,10 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cups/cups.h>
+#include <cups/ppd.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -25,26 +30,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const double kA4Width = 210.0;  // mm
 const double kA4Height = 297.0; // mm
 
+// A queue's driver: what it cannot print of the upright sheet (mm) and how it turns a landscape page.
+struct Driver {
+    QString queue;
+    QMarginsF sheetMm;
+    bool clockwise = false;
+    // What it can print of the upright sheet, in millimetres.
+    QRectF printable() const { return QRectF(0, 0, kA4Width, kA4Height).marginsRemoved(sheetMm); }
+};
+
+const Driver kLaserJet{PrintedQueue::name(), PrintedQueue::sheetMargins()};
+const Driver kFitting{PrintedQueue::fittingName(), PrintedQueue::sheetMargins()};
+const Driver kClockwise{PrintedQueue::clockwiseName(), PrintedQueue::clockwiseSheetMargins(), true};
+
 // Where the ink of a text drawn at device pixels `ink` lands on the upright sheet, in millimetres: the
-// device's origin is the page's printable corner, 6.35 mm across and 12.7 mm down on the upright page;
-// a landscape page is turned onto the sheet a quarter turn anticlockwise, so its printable corner lies
-// 12.7 mm from its left (the sheet's bottom edge) and 6.35 mm from its top (the sheet's left edge).
-QRectF onSheet(const QRectF& ink, int dpi, int orientation) {
+// device's origin is the page's printable corner. Upright that is the sheet's left and top margins
+// across and down. A landscape page turned anticlockwise has its left edge on the sheet's bottom edge
+// and its top on the sheet's left, so its corner lies the bottom margin from its left and the left
+// margin from its top; turned clockwise, its left edge lies on the sheet's top edge and its top on the
+// sheet's right: the top margin from its left and the right margin from its top.
+QRectF onSheet(const QRectF& ink, int dpi, int orientation, const Driver& d) {
     const double mm = 25.4 / dpi;
-    const QRectF page =
-        orientation == print::Landscape
-            ? QRectF(12.7 + ink.left() * mm, 6.35 + ink.top() * mm, ink.width() * mm, ink.height() * mm)
-            : QRectF(6.35 + ink.left() * mm, 12.7 + ink.top() * mm, ink.width() * mm, ink.height() * mm);
+    const QMarginsF& m = d.sheetMm;
+    const QPointF corner = orientation != print::Landscape ? QPointF(m.left(), m.top())
+                           : d.clockwise                   ? QPointF(m.top(), m.right())
+                                                           : QPointF(m.bottom(), m.left());
+    const QRectF page(corner.x() + ink.left() * mm, corner.y() + ink.top() * mm, ink.width() * mm,
+                      ink.height() * mm);
     if (orientation != print::Landscape)
         return page;
-    // The page's left edge lies on the sheet's bottom edge, its top on the sheet's left.
+    if (d.clockwise)
+        return {kA4Width - page.bottom(), page.left(), page.height(), page.width()};
     return {page.top(), kA4Height - page.right(), page.height(), page.width()};
 }
-
-// What the LaserJet can print of the upright sheet, in millimetres.
-const QRectF kPrintable = QRectF(0, 0, 210, kA4Height).marginsRemoved(PrintedQueue::sheetMargins());
 
 struct Drawn {
     QString text;
@@ -52,13 +73,14 @@ struct Drawn {
 };
 
 // Each drawn text's ink must be in the printed raster where it belongs, within `tolerance` dots on every
-// side; a text that reaches past the printable area is the printer's to cut and is not looked for.
-// Returns how many were looked for.
-int expectEachInkInPlace(const PrintedPage& page, const QList<Drawn>& drawn, int tolerance = 3) {
+// side (3 dots at 300 dpi: 0.25 mm); a text that reaches past the printable area is the printer's to cut
+// and is not looked for. Returns how many were looked for.
+int expectEachInkInPlace(const PrintedPage& page, const QList<Drawn>& drawn, const QRectF& printable,
+                         int tolerance = 3) {
     const double dots = page.dpi / 25.4;
     int looked = 0;
     for (const Drawn& d : drawn) {
-        if (!kPrintable.contains(d.sheetMm))
+        if (!printable.contains(d.sheetMm))
             continue;
         ++looked;
         const QRectF r = d.sheetMm.translated(-page.cornerMm);
@@ -98,18 +120,20 @@ QString uniqueMarker() {
 } // namespace
 
 // The job's own device points, upright and on a landscape page, near the printable corner, near its far
-// corner and turned: on the plain queue and on the one whose defaults fit every page to the paper, which
-// would shrink the page (to 0.914) and move the far texts by more than a centimetre.
+// corner and turned: on the plain queue, on the one whose defaults fit every page to the paper, which
+// would shrink the page (to 0.914) and move the far texts by more than a centimetre, and on the driver
+// that turns a landscape page clockwise, where a page placed as the others turn it would put every
+// landscape text 6.35 mm off both ways.
 TEST(PrintableArea, DevicePointsCountFromThePrintableCornerAtScaleOne) {
     QString why;
     if (!PrintedQueue::available(&why))
         GTEST_SKIP() << why.toStdString();
-    for (const QString& queue : {PrintedQueue::name(), PrintedQueue::fittingName()}) {
+    for (const Driver& driver : {kLaserJet, kFitting, kClockwise}) {
         for (const int orientation : {print::Portrait, print::Landscape}) {
-            SCOPED_TRACE(queue.toStdString() +
+            SCOPED_TRACE(driver.queue.toStdString() +
                          (orientation == print::Landscape ? " landscape" : " portrait"));
             print::QtPrinterSystem sys;
-            sys.setCurrentPrinter(queue);
+            sys.setCurrentPrinter(driver.queue);
             const QStringList before = PrintedQueue::jobFiles();
             QString error;
             auto job = sys.startJob(&error);
@@ -134,14 +158,15 @@ TEST(PrintableArea, DevicePointsCountFromThePrintableCornerAtScaleOne) {
                 job->selectFont(f);
                 ASSERT_TRUE(job->textOut(t.x, t.y, t.text));
                 job->deleteFont(f);
-                drawn.append({t.text, onSheet(job->textRect(t.font, t.x, t.y, t.text), dpi, orientation)});
+                drawn.append(
+                    {t.text, onSheet(job->textRect(t.font, t.x, t.y, t.text), dpi, orientation, driver)});
             }
             ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
 
             PrintedPage page;
             QString options;
             ASSERT_TRUE(printedPage(before, marker, &page, &options)) << "the queue kept no printed page";
-            EXPECT_EQ(expectEachInkInPlace(page, drawn), 3);
+            EXPECT_EQ(expectEachInkInPlace(page, drawn, driver.printable()), 3);
             EXPECT_TRUE(options.contains(u"print-scaling=none"_s)) << options.toStdString();
         }
     }
@@ -194,10 +219,11 @@ class MarginQueue : public ::testing::Test {
 
 } // namespace
 
-// The cash cheque and the first deposit slip on an upright, a landscape and a turned printer type: the
-// page as the engine lays it out (the recording printer, with the LaserJet's margins and the queue's
-// resolution) must be what the LaserJet's raster puts on the sheet, each text's ink at the printable
-// corner plus its place. Texts the printer would cut are named first and printed anyway.
+// The cash cheque and the first deposit slip on an upright, a landscape and a turned printer type, on the
+// LaserJet and on the driver that turns a landscape page clockwise: the page as the engine lays it out
+// (the recording printer, with the driver's margins and turn and the queue's resolution) must be what the
+// driver's raster puts on the sheet, each text's ink at the printable corner plus its place. Texts the
+// printer would cut are named first and printed anyway; where none is cut nothing is asked.
 TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
     printEvenOffPaper(msgs);
     int dpi = 0;
@@ -212,9 +238,13 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
     }
     for (const QString& window : {u"FrmCheck"_s, u"FrmReckoning"_s}) {
         const LayoutRows rows = rowsOf(window);
-        for (const QString& type :
-             {engine::DotHorizontalLeft, engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
-            SCOPED_TRACE((window + u" "_s + type).toStdString());
+        for (const auto& [driver, type] : {std::pair{kLaserJet, engine::DotHorizontalLeft},
+                                           {kLaserJet, engine::LaserVerticalCentre},
+                                           {kLaserJet, engine::DotVerticalLeft},
+                                           {kClockwise, engine::DotHorizontalLeft},
+                                           {kClockwise, engine::LaserVerticalCentre},
+                                           {kClockwise, engine::DotVerticalLeft}}) {
+            SCOPED_TRACE((window + u" "_s + type + u" "_s + driver.queue).toStdString());
             rows.markOnly(type);
             msgs.clear();
             everywindow::Fill fill = caseOf(window).fill;
@@ -223,29 +253,32 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
 
             print::RecordingPrinterSystem recorder;
             recorder.dpiX = recorder.dpiY = dpi;
-            recorder.sheetMargins = PrintedQueue::sheetMargins();
+            recorder.sheetMargins = driver.sheetMm;
+            if (driver.clockwise)
+                recorder.landscapeTurn = print::LandscapeTurn::Clockwise;
+            pub().PrinterName = recorder.defaultName;
             ASSERT_TRUE(fillAndPrint(recorder, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
             const auto& laidOut = recorder.lastJob();
             QList<Drawn> drawn;
             for (const auto& t : laidOut.texts) {
                 const QRectF ink = print::textInk(t.font, t.x, t.y, t.text);
                 if (!ink.isEmpty())
-                    drawn.append({t.text, onSheet(ink, dpi, laidOut.orientation)});
+                    drawn.append({t.text, onSheet(ink, dpi, laidOut.orientation, driver)});
             }
 
             print::QtPrinterSystem sys;
-            pub().PrinterName = PrintedQueue::name();
+            pub().PrinterName = driver.queue;
             const QStringList before = PrintedQueue::jobFiles();
+            msgs.clear();
             ASSERT_TRUE(fillAndPrint(sys, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
             PrintedPage page;
             ASSERT_TRUE(printedPage(before, marker, &page)) << "the queue kept no printed page";
-            const int looked = expectEachInkInPlace(page, drawn);
+            const int looked = expectEachInkInPlace(page, drawn, driver.printable());
             EXPECT_GT(looked, drawn.size() / 2);
-            // What the printer cuts was named before the print.
+            // What the printer cuts was named before the print, and nothing was asked where it cuts nothing.
             const QStringList asked = msgs.texts();
-            if (looked < drawn.size()) {
-                EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), isOffPaperQuestion));
-            }
+            EXPECT_EQ(std::any_of(asked.begin(), asked.end(), isOffPaperQuestion), looked < drawn.size())
+                << asked.join(u" | "_s).toStdString();
         }
     }
 }
@@ -281,4 +314,74 @@ TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     EXPECT_TRUE(fillAndPrint(sys, window, fill));
     EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
     EXPECT_EQ(records(window), 1);
+}
+
+namespace {
+
+// The PPD of an installed queue, as the print system gives it; empty when it has none.
+QByteArray ppdOf(const QString& queue) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const char* path = cupsGetPPD(queue.toLocal8Bit().constData());
+#pragma GCC diagnostic pop
+    if (!path)
+        return {};
+    QFile f(QString::fromLocal8Bit(path));
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QFile::remove(QString::fromLocal8Bit(path));
+    return text;
+}
+
+} // namespace
+
+// A queue's landscape turn comes from its driver and is read again when the queue is given another one:
+// on the clockwise driver the landscape page's printable corner lies the sheet's top margin (12.7 mm)
+// from its left and its right margin (12.7 mm) from its top; the same driver said to turn anticlockwise
+// puts it at the bottom (6.35 mm) and left (6.35 mm) margins, on the same queue, in the same run.
+TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
+    QString why;
+    if (!PrintedQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    const QByteArray clockwise = ppdOf(PrintedQueue::clockwiseName());
+    ASSERT_TRUE(clockwise.contains("\n*LandscapeOrientation: Minus90"));
+    QByteArray anticlockwise = clockwise;
+    anticlockwise.replace("\n*LandscapeOrientation: Minus90", "\n*LandscapeOrientation: Plus90");
+    QTemporaryDir dir;
+    const QString clockwisePpd = dir.filePath(u"clockwise.ppd"_s);
+    const QString anticlockwisePpd = dir.filePath(u"anticlockwise.ppd"_s);
+    for (const auto& [path, text] : {std::pair{clockwisePpd, clockwise}, {anticlockwisePpd, anticlockwise}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    }
+    ScratchQueue queue(u"turn"_s);
+    if (!queue.added(&why))
+        GTEST_SKIP() << why.toStdString();
+
+    print::QtPrinterSystem sys;
+    // The landscape page's printable corner on the queue as it stands, in millimetres.
+    const auto corner = [&]() -> QPointF {
+        sys.setCurrentPrinter(queue.name());
+        QString error;
+        auto job = sys.startJob(&error);
+        EXPECT_TRUE(job) << error.toStdString();
+        if (!job)
+            return {};
+        job->setPaperSize(print::PaperA4);
+        job->setOrientation(print::Landscape);
+        const QMarginsF m = job->printableMargins();
+        const double mm = 25.4 / job->logPixelsX();
+        job->abortDoc();
+        return {m.left() * mm, m.top() * mm};
+    };
+    const auto expectCorner = [](const QPointF& found, double left, double top) {
+        EXPECT_NEAR(found.x(), left, 0.05);
+        EXPECT_NEAR(found.y(), top, 0.05);
+    };
+    for (int print = 0; print < 2; ++print) {
+        ASSERT_TRUE(queue.setDriver(clockwisePpd));
+        expectCorner(corner(), 12.7, 12.7);
+        expectCorner(corner(), 12.7, 12.7);
+        ASSERT_TRUE(queue.setDriver(anticlockwisePpd));
+        expectCorner(corner(), 6.35, 6.35);
+    }
 }

@@ -65,6 +65,7 @@ struct OffPaperCase {
     QList<Moved> moved;                   // the entries moved, the first one's text ...
     QString text;                         // ... this one, checked where it prints
     QString question;                     // the question asked then
+    bool clockwise = false;               // the printer's driver turns a landscape page clockwise
 };
 
 } // namespace
@@ -136,6 +137,18 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          {{u"出票人全称"_s, 338}},
          u"甲"_s,
          offPaper + u"出票人全称"_s + goOn},
+        // The same on a driver that turns the page clockwise: the sheet's top margin lies left of the
+        // printable corner, its bottom one right of the area, so the text stays on the paper and only
+        // runs past what the printer prints.
+        {u"FrmReckoning"_s,
+         u"中国农业银行"_s,
+         LaserVerticalCentre,
+         QMarginsF(3, 5, 7, 9),
+         reckoningShort,
+         {{u"出票人全称"_s, 338}},
+         u"甲"_s,
+         pastPrintable + u"出票人全称"_s + goOn,
+         true},
         // One entry off the paper and one past the printable area: named together, in the list's order.
         {u"FrmTeleCredence"_s,
          u"中国工商银行"_s,
@@ -153,6 +166,8 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
         print::ScopedRecordingPrinter printer;
         printer.dpiX = printer.dpiY = 600;
         printer.sheetMargins = c.sheetMargins;
+        if (c.clockwise)
+            printer.landscapeTurn = print::LandscapeTurn::Clockwise;
         auto probe = openWindow(c.window, c.bank);
         ASSERT_TRUE(probe);
         const LayoutRows rows(tp, probe->design().layout.table, probe->design().layout.keyColumn,

@@ -1,5 +1,6 @@
 #include "tests/support/PrintQueue.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,7 +79,7 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
 }
 
 bool PrintedQueue::available(QString* why) {
-    return queuesReady({name(), fittingName()}, jobsDir(), why);
+    return queuesReady({name(), fittingName(), clockwiseName()}, jobsDir(), why);
 }
 
 QStringList PrintedQueue::jobFiles() {
@@ -102,6 +103,50 @@ void PrintedQueue::removeJob(const QString& document) {
     QFile::remove(printerData(document));
     QFile::remove(sibling(document, QStringLiteral("options")));
     QFile::remove(document);
+}
+
+namespace {
+
+// Runs lpadmin; its complaint when it fails.
+bool lpadmin(const QStringList& args, QString* why = nullptr) {
+    QProcess p;
+    p.start(QStringLiteral("lpadmin"), args);
+    const bool ran = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!ran && why)
+        *why = QStringLiteral("lpadmin %1: %2")
+                   .arg(args.join(u' '), QString::fromLocal8Bit(p.readAllStandardError()));
+    return ran;
+}
+
+} // namespace
+
+ScratchQueue::ScratchQueue(const QString& what)
+    : m_name(QStringLiteral("KestrovaScratch-%1-%2").arg(what).arg(QCoreApplication::applicationPid())) {
+    m_added =
+        lpadmin({QStringLiteral("-p"), m_name, QStringLiteral("-E"), QStringLiteral("-v"),
+                 QStringLiteral("kestrova-keep-printed:") + PrintedQueue::jobsDir(), QStringLiteral("-m"),
+                 QStringLiteral("drv:///sample.drv/laserjet.ppd")},
+                &m_why) &&
+        lpadmin({QStringLiteral("-p"), m_name, QStringLiteral("-o"), QStringLiteral("PageSize=A4")}, &m_why);
+}
+
+ScratchQueue::~ScratchQueue() {
+    if (m_added && QPrinterInfo::availablePrinterNames().contains(m_name))
+        lpadmin({QStringLiteral("-x"), m_name});
+}
+
+bool ScratchQueue::added(QString* why) const {
+    if (!m_added && why)
+        *why = m_why;
+    return m_added;
+}
+
+bool ScratchQueue::setDriver(const QString& ppd) {
+    return lpadmin({QStringLiteral("-p"), m_name, QStringLiteral("-P"), ppd});
+}
+
+bool ScratchQueue::remove() {
+    return lpadmin({QStringLiteral("-x"), m_name});
 }
 
 QRect PrintedPage::inkWithin(const QRect& window) const {

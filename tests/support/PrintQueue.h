@@ -21,16 +21,22 @@ struct KeptQueue {
 };
 
 // The queues on CUPS's sample HP LaserJet driver (set up by scripts/printqueue.sh): "KestrovaMargin", and
-// "KestrovaMarginFit", whose defaults fit every page to the paper. For each job their backend keeps the
-// document as it came in (job-N.pdf, with the job's texts), the job's options (job-N.options) and what
-// the driver made of it (job-N.prn, PCL).
+// "KestrovaMarginFit", whose defaults fit every page to the paper; "KestrovaMarginClockwise" on the same
+// driver changed to turn a landscape page clockwise (`*LandscapeOrientation: Minus90`), its A4 printable
+// area 6.35 mm from the sheet's left and bottom edges and 12.7 mm from its top and right ones (the driver
+// puts its raster a quarter inch in from the left edge and half an inch down from the top, whatever its
+// PPD says, so those two stay as the LaserJet's). For each
+// job their backend keeps the document as it came in (job-N.pdf, with the job's texts), the job's
+// options (job-N.options) and what the driver made of it (job-N.prn, PCL).
 struct PrintedQueue {
     static QString name() { return QStringLiteral("KestrovaMargin"); }
     static QString fittingName() { return QStringLiteral("KestrovaMarginFit"); }
+    static QString clockwiseName() { return QStringLiteral("KestrovaMarginClockwise"); }
     static QString jobsDir() { return QStringLiteral("/var/spool/kestrova-printed-jobs"); }
     // What the driver cannot print on the upright A4 sheet, in millimetres (left, top, right, bottom).
     static QMarginsF sheetMargins() { return {6.35, 12.7, 6.35, 12.7}; }
-    // True when both queues are installed and accepting jobs.
+    static QMarginsF clockwiseSheetMargins() { return {6.35, 12.7, 12.7, 6.35}; }
+    // True when the three queues are installed and accepting jobs.
     static bool available(QString* why);
     // The documents of the jobs kept now.
     static QStringList jobFiles();
@@ -41,6 +47,30 @@ struct PrintedQueue {
     static QString options(const QString& document);
     // Removes the files kept of that job.
     static void removeJob(const QString& document);
+};
+
+// A queue of a test's own on CUPS's sample HP LaserJet driver, its jobs kept as PrintedQueue's are, for a
+// test that changes its driver or deletes it: named after `what` and the test program's process, so runs
+// side by side never share one, and deleted when the object goes. Adding it needs the rights lpadmin
+// needs; added() tells, `why` not.
+class ScratchQueue {
+  public:
+    explicit ScratchQueue(const QString& what);
+    ~ScratchQueue();
+    ScratchQueue(const ScratchQueue&) = delete;
+    ScratchQueue& operator=(const ScratchQueue&) = delete;
+
+    bool added(QString* why) const;
+    QString name() const { return m_name; }
+    // Gives the queue the driver of this PPD file, as a printer's settings do.
+    bool setDriver(const QString& ppd);
+    // Deletes the queue, as lpadmin -x does.
+    bool remove();
+
+  private:
+    QString m_name;
+    bool m_added = false;
+    QString m_why;
 };
 
 // A page as a printer's raster puts it on the sheet: its dots (Format_Mono, 1 is ink) at its resolution,

@@ -294,7 +294,15 @@ TEST_F(ChequePrintTest, ThePrinterIsChosenByItsExactName) {
     pub().PrinterName = u("recording printer");
     ASSERT_TRUE(w->printVoucher());
     EXPECT_EQ(printer.lastJob().printer, u("recording printer"));
+    // A name no printer has takes no print: not the printer in effect, nor the default one.
+    const qsizetype jobs = printer.jobs.size();
     pub().PrinterName = u("Nowhere");
+    msgs.clear();
+    EXPECT_FALSE(w->printVoucher());
+    EXPECT_EQ(msgs.texts(), QStringList{u("打印失败：") + print::missingPrinterReason(u("Nowhere"))});
+    EXPECT_EQ(printer.jobs.size(), jobs);
+    // No name chosen: the default printer, as the start-up takes it.
+    pub().PrinterName.clear();
     ASSERT_TRUE(w->printVoucher());
-    EXPECT_EQ(printer.lastJob().printer, u("recording printer")); // the selection stays in effect
+    EXPECT_EQ(printer.lastJob().printer, u("Office"));
 }

@@ -4,7 +4,6 @@
 #include "app/ModulePubvar.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -53,28 +52,31 @@ QStringList named(const QDir& folder, const QRegularExpression& name) {
     return found;
 }
 
-// Ten seconds, as a writer holding the database is waited for.
-int g_lockWaitMs = 10000;
 std::function<void(QTemporaryFile&)> g_beforeLock;
 
-// Takes the lock of an open file when it is free, or once another lets go of it within the wait given.
-// It is the open file's: closing the file lets go of it, and so does the end of the program holding it,
-// killed or not. Every program that opens the file sees it, wherever it was started from. `held` tells
-// whether another held it all that time.
-bool lockFile(const QFile& file, int waitMs = 0, bool* held = nullptr) {
-    QElapsedTimer waited;
-    waited.start();
+// Takes the lock of an open file when it is free, or once another lets go of it within what is left of
+// the wait (none: at once), showing meanwhile that it waits for `what`. It is the open file's: closing
+// the file lets go of it, and so does the end of the program holding it, killed or not. Every program that
+// opens the file sees it, wherever it was started from. `held` tells whether another held it all that
+// time.
+bool lockFile(const QFile& file, LockWait* wait = nullptr, const QString& what = {}, bool* held = nullptr) {
     for (;;) {
-        if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0)
+        if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0) {
+            if (wait)
+                wait->over();
             return true;
+        }
         if (errno == EINTR)
             continue;
         const bool busy = errno == EWOULDBLOCK;
-        if (!busy || waited.elapsed() >= waitMs) {
+        if (!busy || !wait || wait->remaining() == 0) {
+            if (wait)
+                wait->over();
             if (held)
                 *held = busy;
             return false;
         }
+        wait->waiting(what);
         QThread::msleep(10);
     }
 }
@@ -213,14 +215,17 @@ bool removeBackupLeftovers(const QString& folder) {
     return removeLeftBehind(named(QDir(folder), partName()));
 }
 
-std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held) {
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held, LockWait* wait) {
     if (held)
         *held = false;
     // A clean-up may take a file in the instant between its making and its lock and remove it as one left
     // behind; another is made then. Its lock is waited for a while, never without end: what holds it may
     // be another program that keeps it.
-    QElapsedTimer waited;
-    waited.start();
+    LockWait own(lockWaitLimit(), {});
+    if (!wait)
+        wait = &own;
+    const QString what = QStringLiteral("正在等待其它程序放开临时文件（%1）……")
+                             .arg(QDir::toNativeSeparators(QFileInfo(fileTemplate).absolutePath()));
     for (int tries = 0; tries < 10; ++tries) {
         auto file = std::make_unique<QTemporaryFile>(fileTemplate);
         if (!file->open())
@@ -230,7 +235,7 @@ std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool*
         // Locked before it is asked its name: Qt may make it nameless until then, so that no clean-up
         // ever finds it unlocked.
         bool busy = false;
-        if (!lockFile(*file, int(qMax<qint64>(0, g_lockWaitMs - waited.elapsed())), &busy)) {
+        if (!lockFile(*file, wait, what, &busy)) {
             // Removed only while the name is still its own; a clean-up holding it removes it itself.
             file->setAutoRemove(!file->fileName().isEmpty() && stillNamed(*file));
             if (held)
@@ -250,20 +255,16 @@ QString heldByAnotherMessage() {
     return QStringLiteral("刚建立的临时文件被其它程序占用，请稍后再试。");
 }
 
-int setLockWaitLimit(int milliseconds) {
-    return std::exchange(g_lockWaitMs, milliseconds);
-}
-
 void setBeforeLockHook(std::function<void(QTemporaryFile&)> hook) {
     g_beforeLock = std::move(hook);
 }
 
-std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate) {
+std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate, LockWait* wait) {
     const QFileInfo files(fileTemplate);
     QString names = files.fileName();
     names.chop(6); // the Xs
     const QByteArray text = files.absolutePath().toUtf8() + '\0' + names.toUtf8() + '\0';
-    auto note = madeUnderLock(backupNoteTemplate());
+    auto note = madeUnderLock(backupNoteTemplate(), nullptr, wait);
     if (!note || note->write(text) != text.size() || !note->flush())
         return nullptr;
     return note;

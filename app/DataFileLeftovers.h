@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LockWait.h"
+
 #include <QString>
 #include <QTemporaryFile>
 #include <functional>
@@ -36,14 +38,14 @@ bool removeBackupLeftovers(const QString& folder);
 // holds, nor SQLite's files beside it. The file must stay open while the work goes on, SQLite opening
 // it by name meanwhile; the returned file removes it when it goes, unless told otherwise. Null when it
 // cannot be made or locked; `held` then tells whether another held its lock longer than it is waited
-// for (where the system names a file as it makes it, a clean-up in another copy may take it up first).
-std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held = nullptr);
+// for (where the system names a file as it makes it, a clean-up in another copy may take it up first):
+// within what is left of `wait`, which shows meanwhile what is waited for (none: a wait of its own, up
+// to lockWaitLimit(), with the busy pointer alone).
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held = nullptr,
+                                              LockWait* wait = nullptr);
 // What a cashier is told when a file just made stays held by another.
 QString heldByAnotherMessage();
-// How long the lock of a file just made is waited for, in milliseconds, and what runs on each such
-// file, named and not yet locked, before its lock is taken: for tests. The limit in force before is
-// returned.
-int setLockWaitLimit(int milliseconds);
+// What runs on each file just made, named and not yet locked, before its lock is taken: for tests.
 void setBeforeLockHook(std::function<void(QTemporaryFile&)> hook);
 
 // What a backup or a restore is making is noted beside the database while it runs
@@ -56,7 +58,7 @@ void setBeforeLockHook(std::function<void(QTemporaryFile&)> hook);
 // file does, and stays only when the program was killed: then the next start removes what it names.
 // Null when the note cannot be written or locked (the work goes on; only a kill would then leave its
 // files behind until a clean-up of their folder).
-std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate);
+std::unique_ptr<QTemporaryFile> noteUnderWay(const QString& fileTemplate, LockWait* wait = nullptr);
 // Narrows the note to the one file made from its template, once it has its name, so that files left
 // behind by others of that template are no longer kept with it.
 void noteFileMade(QTemporaryFile* note, const QString& file);

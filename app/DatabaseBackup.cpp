@@ -4,33 +4,58 @@
 #include "app/DataFileLeftovers.h"
 #include "app/DatabaseBuilder.h"
 #include "app/ModulePubvar.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/FailureReasons.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
 
-// Copies a file into an open file, from its start.
-bool copyInto(const QString& from, QFile& out) {
+// The system's error of a failed read or write of the file: Qt tells a full disk by its own error, the
+// rest by errno of the moment.
+int systemError(const QFileDevice& f) {
+    return f.error() == QFileDevice::ResourceError ? ENOSPC : errno;
+}
+
+// Copies a file into an open file, from its start; false with the reason, the file that could not be read
+// or the folder of the one that could not be written named.
+bool copyInto(const QString& from, QFile& out, QString* why) {
     QFile in(from);
-    if (!in.open(QIODevice::ReadOnly) || !out.resize(0))
+    const auto unread = [&] {
+        *why = ui::fileFailure(systemError(in), from, ui::FileUse::Reading);
         return false;
+    };
+    const auto unwritten = [&] {
+        *why =
+            ui::fileFailure(systemError(out), QFileInfo(out.fileName()).absolutePath(), ui::FileUse::Writing);
+        return false;
+    };
+    errno = 0;
+    if (!in.open(QIODevice::ReadOnly))
+        return unread();
+    if (!out.resize(0))
+        return unwritten();
     while (!in.atEnd()) {
+        errno = 0;
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
-            return false;
+            return unread();
+        errno = 0;
         if (out.write(chunk) != chunk.size())
-            return false;
+            return unwritten();
     }
-    return out.flush();
+    errno = 0;
+    return out.flush() || unwritten();
 }
 
 // Puts a complete file in the place of another in one step (the other, if any, is replaced).
@@ -60,7 +85,9 @@ void say(const QString& text) {
 
 // Brings a database of an older version up to today's schema with the build's own upgrade: what it
 // lacks is added in one transaction, no row is changed. A database of today's version is left as it is.
-bool upgradeToToday(const QString& path) {
+// `full` tells a failure for want of room.
+bool upgradeToToday(const QString& path, bool* full) {
+    *full = false;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -70,6 +97,7 @@ bool upgradeToToday(const QString& path) {
     QStringList added;
     QString error;
     const bool upgraded = upgradeDatabase(db, today, &added, &error);
+    *full = !upgraded && sqlite3_errcode(db) == SQLITE_FULL;
     const bool closed = sqlite3_close(db) == SQLITE_OK;
     return upgraded && closed && verifyDatabase(path, today).ok;
 }
@@ -116,18 +144,19 @@ std::function<void()>& backupPartHook() {
 
 enum class Written { Done, InUse, Failed };
 
-// Writes the checked copy into the database through SQLite's online backup: one write transaction of
-// the database in use, under its exclusive lock, and never a file renamed over it. A rename swaps the
-// file under the name while other programs (a second copy of this one printing) may hold the old one
-// open: they would go on writing that nameless file, and their journal, of its pages, would stand
-// beside the new one, where the next opening takes it for hot and plays it back onto the restored
-// data. Locks belong to a file, not to its name, so no lock taken on the old file keeps anyone off the
-// new one. Written in place, the data stays in one file under one lock: from the backup's first step to
-// its commit no other connection reads or writes it, the others see the restored data afterwards, and
-// the transaction's own journal makes the replacement whole or nothing, also across a crash. A
-// symbolic link, the file's mode and owner stay as they were. The database file itself is never
-// opened outside SQLite meanwhile: closing any other descriptor of it would drop this process's locks.
-Written writeInto(sqlite3* db, const QString& checked) {
+// Waits for the database as its connection's busy handler does, within what is left of the wait, showing
+// meanwhile what it waits for.
+int waitForDatabase(void* wait, int) {
+    auto* w = static_cast<LockWait*>(wait);
+    if (w->remaining() == 0)
+        return 0;
+    w->waiting(QStringLiteral("正在等待其它程序用完数据库……"));
+    sqlite3_sleep(10);
+    return 1;
+}
+
+// The write of writeInto, its waits for another program left to the connection's busy handler.
+Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
     // The program's own journal mode: a database another tool left in WAL mode leaves it only when no
     // other connection has it open.
     if (sqliteRows(db, QStringLiteral("PRAGMA journal_mode = DELETE")) !=
@@ -136,6 +165,7 @@ Written writeInto(sqlite3* db, const QString& checked) {
     sqlite3* from = nullptr;
     if (sqlite3_open_v2(checked.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(from);
+        *why = ui::fileFailure(0, checked, ui::FileUse::Reading);
         return Written::Failed;
     }
     sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
@@ -162,7 +192,32 @@ Written writeInto(sqlite3* db, const QString& checked) {
     sqlite3_close(from);
     if (rc == SQLITE_DONE)
         return Written::Done;
-    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED ? Written::InUse : Written::Failed;
+    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+        return Written::InUse;
+    *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
+                               QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    return Written::Failed;
+}
+
+// Writes the checked copy into the database through SQLite's online backup: one write transaction of
+// the database in use, under its exclusive lock, and never a file renamed over it. A rename swaps the
+// file under the name while other programs (a second copy of this one printing) may hold the old one
+// open: they would go on writing that nameless file, and their journal, of its pages, would stand
+// beside the new one, where the next opening takes it for hot and plays it back onto the restored
+// data. Locks belong to a file, not to its name, so no lock taken on the old file keeps anyone off the
+// new one. Written in place, the data stays in one file under one lock: from the backup's first step to
+// its commit no other connection reads or writes it, the others see the restored data afterwards, and
+// the transaction's own journal makes the replacement whole or nothing, also across a crash. A
+// symbolic link, the file's mode and owner stay as they were. The database file itself is never
+// opened outside SQLite meanwhile: closing any other descriptor of it would drop this process's locks.
+// Another program holding the database is waited for as long as `wait` allows, with its sign. Failed
+// comes with the reason.
+Written writeInto(sqlite3* db, const QString& checked, LockWait& wait, QString* why) {
+    sqlite3_busy_handler(db, waitForDatabase, &wait);
+    const Written written = writeIntoWaiting(db, checked, why);
+    wait.over();
+    sqlite3_busy_timeout(db, db::Connection::busyWaitMs);
+    return written;
 }
 
 // The file a name stands for: through symbolic links to the file they point to, which may not exist.
@@ -183,8 +238,9 @@ bool replacingConfirmed(const QString& source, const QDateTime& modified) {
 
 // Copies the database through SQLite's online backup into `copy`, in one step: the source stays
 // read-locked for the whole copy, so the copy is one committed state even while others write. A writer
-// holding the file is waited for, ten seconds at most.
-bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
+// holding the file is waited for as long as `wait` allows, with its sign. A full disk is told of
+// `target`, the file the copy becomes.
+bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, LockWait& wait, QString* why) {
     sqlite3* dest = nullptr;
     if (sqlite3_open_v2(copy.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
@@ -201,13 +257,15 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
         return false;
     }
     int rc = SQLITE_OK;
-    QElapsedTimer waited;
-    waited.start();
-    do {
+    const auto busy = [&rc] { return rc == SQLITE_BUSY || rc == SQLITE_LOCKED; };
+    for (;;) {
         rc = sqlite3_backup_step(b, -1);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
-            sqlite3_sleep(20);
-    } while ((rc == SQLITE_BUSY || rc == SQLITE_LOCKED) && waited.elapsed() < 10000);
+        if (!busy() || wait.remaining() == 0)
+            break;
+        wait.waiting(QStringLiteral("正在等待其它程序写完数据库……"));
+        sqlite3_sleep(20);
+    }
+    wait.over();
     sqlite3_backup_finish(b);
     const bool closed = sqlite3_close(dest) == SQLITE_OK;
     if (rc == SQLITE_DONE && closed) {
@@ -215,10 +273,10 @@ bool snapshotInto(sqlite3* source, const QString& copy, QString* why) {
         toRollbackJournal(copy);
         return true;
     }
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+    if (busy())
         *why = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
     else if (rc == SQLITE_FULL)
-        *why = QStringLiteral("磁盘空间不足。");
+        *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
     else if (rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || !closed)
         *why = QStringLiteral("无法写入备份文件。");
     else
@@ -236,7 +294,7 @@ void setBackupPartHook(std::function<void()> hook) {
     backupPartHook() = std::move(hook);
 }
 
-bool backupDatabase(const QString& chosen) {
+bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
     const auto failed = [](const QString& why) {
         say(QStringLiteral("没有备份文件！") + why);
         return false;
@@ -254,14 +312,16 @@ bool backupDatabase(const QString& chosen) {
     // never spoils an earlier backup of that name. The part's own lock, held until it is gone or renamed,
     // keeps every clean-up off it meanwhile, that of a copy started from another program folder too; the
     // note, taken first, leads a start after a kill to it.
-    const auto note = noteUnderWay(backupPartTemplate(target));
+    // One bound for all it waits for, what it waits for shown meanwhile.
+    LockWait wait(lockWaitLimit(), waitLine);
+    const auto note = noteUnderWay(backupPartTemplate(target), &wait);
     bool held = false;
-    const auto part = madeUnderLock(backupPartTemplate(target), &held);
+    const auto part = madeUnderLock(backupPartTemplate(target), &held, &wait);
     if (!part)
         return failed(held ? heldByAnotherMessage() : QStringLiteral("无法写入备份文件。"));
     noteFileMade(note.get(), part->fileName());
     QString why;
-    if (!snapshotInto(pub().Conn->handle(), part->fileName(), &why))
+    if (!snapshotInto(pub().Conn->handle(), part->fileName(), target, wait, &why))
         return failed(why);
     if (!isProgramDatabase(part->fileName()))
         return failed(QStringLiteral("备份文件检查未通过。"));
@@ -276,10 +336,11 @@ bool backupDatabase(const QString& chosen) {
     return true;
 }
 
-bool restoreDatabase(const QString& source) {
+bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) {
     const QFileInfo chosen(source);
     if (!chosen.isFile()) {
-        say(QStringLiteral("没有恢复数据！"));
+        say(QStringLiteral("没有恢复数据！") +
+            ui::fileFailure(chosen.exists() ? EISDIR : ENOENT, source, ui::FileUse::Reading));
         return false;
     }
     const QDateTime modified = chosen.lastModified();
@@ -288,13 +349,22 @@ bool restoreDatabase(const QString& source) {
     // place, so what is checked is what is used, however the chosen file changes meanwhile. The copy's
     // own lock keeps a start of another copy of the program off it while the cashier answers the
     // question; the note leads a start after a kill to it.
-    const auto note = noteUnderWay(restoreCopyTemplate());
+    // One bound for all it waits for before the question, what it waits for shown meanwhile.
+    std::optional<LockWait> wait(std::in_place, lockWaitLimit(), waitLine);
+    const auto note = noteUnderWay(restoreCopyTemplate(), &*wait);
     bool held = false;
-    const auto incoming = madeUnderLock(restoreCopyTemplate(), &held);
-    if (incoming)
-        noteFileMade(note.get(), incoming->fileName());
-    if (!incoming || !copyInto(source, *incoming)) {
-        say(QStringLiteral("没有恢复数据！") + (held ? heldByAnotherMessage() : QString()));
+    const auto incoming = madeUnderLock(restoreCopyTemplate(), &held, &*wait);
+    wait.reset();
+    if (!incoming) {
+        say(QStringLiteral("没有恢复数据！") +
+            (held ? heldByAnotherMessage()
+                  : ui::fileFailure(0, QFileInfo(db).absolutePath(), ui::FileUse::Writing)));
+        return false;
+    }
+    noteFileMade(note.get(), incoming->fileName());
+    QString why;
+    if (!copyInto(source, *incoming, &why)) {
+        say(QStringLiteral("没有恢复数据！") + why);
         return false;
     }
     toRollbackJournal(incoming->fileName());
@@ -317,8 +387,11 @@ bool restoreDatabase(const QString& source) {
         say(QStringLiteral("所选文件不是本软件的数据文件，没有恢复数据！"));
         return false;
     }
-    if (!upgradeToToday(incoming->fileName())) {
-        say(QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！"));
+    bool full = false;
+    if (!upgradeToToday(incoming->fileName(), &full)) {
+        say(full ? QStringLiteral("没有恢复数据！") +
+                       ui::fileFailure(ENOSPC, QFileInfo(db).absolutePath(), ui::FileUse::Writing)
+                 : QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！"));
         return false;
     }
     if (!replacingConfirmed(source, modified))
@@ -334,15 +407,17 @@ bool restoreDatabase(const QString& source) {
     if (!fresh) {
         say(error == QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY))
                 ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
-                : QStringLiteral("没有恢复数据！"));
+                : QStringLiteral("没有恢复数据！") + ui::databaseFailure(SQLITE_CANTOPEN, error, db));
         return false;
     }
     closeConnection();
     pub().Conn = std::move(fresh);
-    const Written written = writeInto(pub().Conn->handle(), incoming->fileName());
+    // Another program at the database is waited for as any save waits, with the sign of it.
+    LockWait writing(db::Connection::busyWaitMs, waitLine);
+    const Written written = writeInto(pub().Conn->handle(), incoming->fileName(), writing, &why);
     if (written != Written::Done) {
         say(written == Written::InUse ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
-                                      : QStringLiteral("没有恢复数据！"));
+                                      : QStringLiteral("没有恢复数据！") + why);
         return false;
     }
     say(QStringLiteral("恢复成功！"));

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "app/LockWait.h"
+
 #include <QString>
 #include <functional>
 
 // Backup and restore of the whole database file, reported through the message service. The backup is
 // a consistent snapshot taken from the open connection; the restore writes the chosen data into the
-// database in use under its exclusive lock and leaves the connection open afterwards.
+// database in use under its exclusive lock and leaves the connection open afterwards. While either waits
+// for what another program holds, the busy pointer shows and `waitLine` is given what it waits for (an
+// empty line once the wait is over).
 
 // Copies the database to the file (replacing one of that name, whose mode it keeps; through a symbolic
 // link, the file it points to) and checks the copy. True on success.
-bool backupDatabase(const QString& target);
+bool backupDatabase(const QString& target, const LockWait::ShowLine& waitLine = {});
 
 // Replaces the data of the database by the file's, only when the file is a complete, intact database
 // of this program (an older one is first brought up to today's schema), the user confirms and no other
 // program is using the database; the replacement is atomic, and when anything fails the old data stays
 // in use.
-bool restoreDatabase(const QString& source);
+bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine = {});
 
 // For tests: run while the restore holds the database, after its checks and before it writes.
 void setRestoreHeldHook(std::function<void()> hook);

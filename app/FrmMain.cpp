@@ -312,13 +312,22 @@ QString FrmMain::chooseDataFile(bool save) {
 void FrmMain::backup() {
     const QString file = chooseDataFile(true);
     if (!file.isEmpty())
-        backupDatabase(file);
+        backupDatabase(file, [this](const QString& line) { showWaitLine(line); });
 }
 
 void FrmMain::restore() {
     const QString file = chooseDataFile(false);
     if (!file.isEmpty())
-        restoreDatabase(file);
+        restoreDatabase(file, [this](const QString& line) { showWaitLine(line); });
+}
+
+void FrmMain::showWaitLine(const QString& line) {
+    // Painted at once: nothing else runs while the backup or the restore waits.
+    if (line.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(line);
+    statusBar()->repaint();
 }
 
 void FrmMain::startCalculator() {

@@ -26,6 +26,8 @@ class FrmMain : public QMainWindow {
     void quit();
     void backup();
     void restore();
+    // The line of what a backup or a restore waits for, in the status bar; empty: none.
+    void showWaitLine(const QString& line);
     void startCalculator();
     void openManual();
     void openTool(const QString& window);

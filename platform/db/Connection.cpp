@@ -27,7 +27,7 @@ struct Stmt {
 };
 
 QString dbError(sqlite3* db) {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return detail::failure(db);
 }
 
 // Fails, with its reason, on a closed connection too.
@@ -93,7 +93,7 @@ bool Connection::open(const QString& path, QString* error) {
     }
     // Another program writing the file holds it for a moment; the first read waits for it as every
     // later one does.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, busyWaitMs);
     // A file that is not a database only shows itself at the first read.
     char* msg = nullptr;
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &msg) != SQLITE_OK) {

@@ -40,6 +40,9 @@ class Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    // How long a statement waits for another program that holds the database, in milliseconds.
+    static constexpr int busyWaitMs = 2000;
+
     // Opens an existing database file; never creates one.
     bool open(const QString& path, QString* error = nullptr);
     void close();

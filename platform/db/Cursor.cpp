@@ -24,7 +24,7 @@ bool Cursor::next() {
     if (rc == SQLITE_ROW)
         return true;
     if (rc != SQLITE_DONE)
-        m_error = QString::fromUtf8(sqlite3_errmsg(m_db));
+        m_error = detail::failure(m_db);
     sqlite3_reset(m_st);
     return false;
 }

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/SqliteValues.h"
 
 #include <sqlite3.h>
 
@@ -213,8 +214,7 @@ Recordset::Outcome Recordset::writeUnchanged(bool removing) {
     // Locked from the read on, so no other program can write between the comparison and the write.
     Transaction t(m_conn, Transaction::Lock::AtStart);
     if (!t.started()) {
-        m_error = m_conn->isOpen() ? QString::fromUtf8(sqlite3_errmsg(m_conn->handle()))
-                                   : QStringLiteral("数据库没有打开");
+        m_error = m_conn->isOpen() ? detail::failure(m_conn->handle()) : QStringLiteral("数据库没有打开");
         return Outcome::Failed;
     }
     Row& r = m_rows[m_pos];

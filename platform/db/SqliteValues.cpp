@@ -1,5 +1,7 @@
 #include "platform/db/SqliteValues.h"
 
+#include "platform/ui/FailureReasons.h"
+
 #include <sqlite3.h>
 
 namespace db::detail {
@@ -43,11 +45,17 @@ bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* 
         }
         if (rc != SQLITE_OK) {
             if (error)
-                *error = QString::fromUtf8(sqlite3_errmsg(db));
+                *error = failure(db);
             return false;
         }
     }
     return true;
+}
+
+QString failure(sqlite3* db) {
+    const char* file = sqlite3_db_filename(db, "main");
+    return ui::databaseFailure(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+                               QString::fromUtf8(file ? file : ""));
 }
 
 QVariant columnValue(sqlite3_stmt* s, int i) {

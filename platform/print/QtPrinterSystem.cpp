@@ -2,6 +2,7 @@
 
 #include "platform/print/LandscapeTurns.h"
 #include "platform/print/TextPlacement.h"
+#include "platform/ui/FailureReasons.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -116,7 +117,8 @@ class QtPrintJob : public PrintJob {
         // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
         if (m_printer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
             if (error)
-                *error = refusedJobReason(cupsLastError(), QString::fromUtf8(cupsLastErrorString()));
+                *error = ui::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()),
+                                          m_printer->printerName());
             return false;
         }
         return true;
@@ -180,14 +182,6 @@ PrinterSystem& printers() {
 }
 void setPrinters(PrinterSystem* p) {
     g_current = p;
-}
-
-QString refusedJobReason(int status, const QString& spoolerText) {
-    // The spooler answers a job it has no room to keep with "Request Entity Too Large".
-    if (status == IPP_STATUS_ERROR_REQUEST_ENTITY ||
-        spoolerText == QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
-        return QStringLiteral("打印服务的磁盘空间不足，打印作业没有送出（或作业超过了打印服务允许的大小）");
-    return QStringLiteral("打印机拒绝了打印作业（%1）").arg(spoolerText);
 }
 
 QString noPrinterReason(PrinterSystem& system) {

@@ -34,8 +34,4 @@ class QtPrinterSystem : public PrinterSystem {
     LandscapeTurns m_turns;
 };
 
-// What the cashier is told of a job the spooler refused, from its IPP status and its own text: a spool
-// without room in plain words, any other refusal with the spooler's text.
-QString refusedJobReason(int status, const QString& spoolerText);
-
 } // namespace print

@@ -8,15 +8,19 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QCursor>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <atomic>
@@ -58,6 +62,19 @@ struct Backup {
         msgs.answers = {ui::Answer::Yes};
         trigger("MENU_Redata");
     }
+};
+
+// What the main window's status bar showed, each line with whether the busy pointer showed with it.
+struct StatusLines {
+    explicit StatusLines(QMainWindow& main) {
+        QObject::connect(main.statusBar(), &QStatusBar::messageChanged, &listening, [this](const QString& m) {
+            const QCursor* pointer = QApplication::overrideCursor();
+            lines << m + (pointer && pointer->shape() == Qt::WaitCursor ? QStringLiteral(" [忙]")
+                                                                        : QString());
+        });
+    }
+    QStringList lines;
+    QObject listening; // the lines are heard while it lives
 };
 
 QByteArray digest(const QString& path) {
@@ -401,7 +418,10 @@ TEST(Restore, AFileThatIsNotADatabaseOfThisProgramReplacesNothing) {
     t.msgs.clear();
     t.dialogs.answers = {t.file(QStringLiteral("missing.db"))};
     t.trigger("MENU_Redata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有恢复数据！")});
+    EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
+              (QStringLiteral("没有恢复数据！找不到文件：%1（No such file or directory）")
+                   .arg(QDir::toNativeSeparators(t.file(QStringLiteral("missing.db")))))
+                  .toStdString());
     EXPECT_EQ(digest(t.prog.dbPath()), before);
     EXPECT_TRUE(pub().Conn->isOpen());
     EXPECT_EQ(QDir(t.prog.dir() + QStringLiteral("/lib")).entryList(QDir::Files | QDir::Hidden),
@@ -760,7 +780,8 @@ TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData)
 }
 
 // Another program in the midst of a write or a read when the restore comes: the restore waits as any
-// save does, then says the database is in use and replaces nothing; the other program goes on. Once it
+// save does, with the busy pointer and a line saying so, then says the database is in use and replaces
+// nothing; the other program goes on. Once it
 // is done, the restore goes through.
 TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
     BesideAnotherProgram b;
@@ -770,8 +791,12 @@ TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
         SCOPED_TRACE(holding);
         const QByteArray before = digest(t.prog.dbPath());
         ASSERT_EQ(other.exec(holding), SQLITE_OK);
+        StatusLines status(t.main);
         t.restoreFrom(saved);
         EXPECT_EQ(t.msgs.last(), QStringLiteral("数据库正被其它程序使用，没有恢复数据！"));
+        // It waited as any save waits, saying so.
+        EXPECT_EQ(status.lines,
+                  (QStringList{QStringLiteral("正在等待其它程序用完数据库…… [忙]"), QString()}));
         EXPECT_EQ(digest(t.prog.dbPath()), before);
         EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
         ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
@@ -1305,4 +1330,107 @@ TEST(Leftovers, ARestoreWaitsForALockAnotherHoldsOnlySoLong) {
         EXPECT_EQ(t.purposes(QStringLiteral("备份后")), done ? 0 : 1);
         EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
     }
+}
+
+// A backup or a restore that waits for a lock another program holds shows it as it waits: the busy
+// pointer, and a line in the main window's status bar saying what it waits for; both go once the wait is
+// over, whether the lock came in time or not. All the waits of one backup share one bound: with both its
+// note and its part held past it, it waits that long once, never once for each.
+TEST(Leftovers, AWaitForALockShowsTheBusyPointerAndWhatItWaitsFor) {
+    const struct {
+        const char* what;
+        const char* infix;
+        int forMs;
+        bool restore;
+        const char* folder; // of the files waited for: "lib" or the backup's
+        bool done;
+    } cases[] = {
+        {"a backup's part, let go", ".kestrova-part-", 300, false, "out", true},
+        {"a backup's note and part, kept", ".kestrova-", -1, false, "lib", false},
+        {"a restore's copy, let go", ".kestrova-restore-", 300, true, "lib", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Backup t;
+        const QString saved = t.backUpTo(QStringLiteral("周四.db"));
+        StatusLines status(t.main);
+        t.msgs.clear();
+        QElapsedTimer took;
+        {
+            HeldAsMade other(QString::fromLatin1(c.infix), c.forMs);
+            took.start();
+            if (c.restore)
+                t.restoreFrom(saved);
+            else
+                t.backUpTo(QStringLiteral("周五.db"));
+            EXPECT_EQ(other.times, c.forMs < 0 ? 2 : 1);
+        }
+        const QString folder = QDir::toNativeSeparators(QLatin1String(c.folder) == QLatin1String("lib")
+                                                            ? t.prog.dir() + QStringLiteral("/lib")
+                                                            : t.out.path());
+        EXPECT_EQ(status.lines,
+                  (QStringList{QStringLiteral("正在等待其它程序放开临时文件（%1）…… [忙]").arg(folder),
+                               QString()}));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(t.main.statusBar()->currentMessage().isEmpty());
+        EXPECT_EQ(t.msgs.texts().last(),
+                  c.done ? (c.restore ? QStringLiteral("恢复成功！") : QStringLiteral("备份成功！"))
+                         : QStringLiteral("没有备份文件！") + heldByAnotherMessage());
+        if (c.forMs < 0) {
+            EXPECT_LT(took.elapsed(), 1800) << "the note's wait and the part's were not one";
+        }
+    }
+}
+
+// The program folder on a disk that has filled up: a restore cannot copy the chosen file beside the
+// database and says so in Chinese, naming the folder, with the system's own words after it; a backup onto
+// the full disk says so of the file it could not write. Nothing is replaced or left behind, and once there
+// is room the same restore goes through.
+TEST(Restore, IntoAFullProgramFolderSaysTheDiskIsFullAndReplacesNothing) {
+    SmallDisk disk(QStringLiteral("4m"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    Backup t;
+    t.addPurpose(QStringLiteral("备份前"));
+    const QString saved = t.backUpTo(QStringLiteral("周一.db"));
+    // The program now runs from a folder on the small disk, holding other data.
+    makeProgramFolder(disk.path());
+    setProgramDir(disk.path());
+    pub().Conn = openConnection();
+    ASSERT_TRUE(pub().Conn);
+    t.addPurpose(QStringLiteral("现有数据"));
+    {
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        for (int size = 64 * 1024; size >= 1; size /= 2)
+            while (filler.write(QByteArray(size, 'x')) == size && filler.flush()) {
+            }
+    }
+    const QString lib = disk.path() + QStringLiteral("/lib");
+
+    t.restoreFrom(saved);
+    EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
+              QStringLiteral("没有恢复数据！磁盘空间不足，无法写入：%1（No space left on device）")
+                  .arg(QDir::toNativeSeparators(lib))
+                  .toStdString());
+    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
+    EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 0);
+    EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+
+    t.msgs.clear();
+    const QString onDisk = disk.filePath(QStringLiteral("周二.db"));
+    t.dialogs.answers = {onDisk};
+    t.trigger("MENU_Backdata");
+    EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
+              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）")
+                  .arg(QDir::toNativeSeparators(onDisk))
+                  .toStdString());
+    EXPECT_EQ(filesIn(disk.path()), QStringList{QStringLiteral("filler")});
+    EXPECT_EQ(filesIn(lib), QStringList{QStringLiteral("zw2006.db")});
+
+    ASSERT_TRUE(QFile::remove(disk.filePath(QStringLiteral("filler"))));
+    t.restoreFrom(saved);
+    EXPECT_EQ(t.msgs.texts().last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
+    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
 }

@@ -266,8 +266,9 @@ TEST_F(EveryWindow, APrinterDeletedAfterItWasChosenPrintsNothingAnywhere) {
         msgs.clear();
         EXPECT_FALSE(fillAndPrint(c, fills));
         EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), missing.toStdString());
-        if (!history.isEmpty())
+        if (!history.isEmpty()) {
             EXPECT_EQ(tp.count(history), records);
+        }
     }
     EXPECT_TRUE(KeptQueue::waitForNewJob(kept, mark, 3000).isEmpty())
         << "a page went to " << KeptQueue::name().toStdString();

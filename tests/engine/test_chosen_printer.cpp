@@ -43,15 +43,17 @@ TEST_F(ChosenPrinter, APrinterNotInstalledIsNamedAndNothingPrintsOrIsKept) {
                         .arg(k.chosen)
                         .toStdString());
                 EXPECT_TRUE(printer.jobs.isEmpty());
-                if (!history.isEmpty())
+                if (!history.isEmpty()) {
                     EXPECT_EQ(prog.count(history), kept);
+                }
             } else {
                 EXPECT_TRUE(printed) << msgs.texts().join(u" | "_s).toStdString();
                 ASSERT_EQ(printer.jobs.size(), 1);
                 EXPECT_EQ(printer.lastJob().printer, k.printedOn);
                 EXPECT_TRUE(printer.lastJob().ended);
-                if (!history.isEmpty())
+                if (!history.isEmpty()) {
                     EXPECT_EQ(prog.count(history), kept + 1);
+                }
             }
         }
     }

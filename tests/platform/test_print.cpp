@@ -1,5 +1,6 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/FailureReasons.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,24 +176,39 @@ TEST(PrintPaper, A4AtTheResolutionTurnsWithTheOrientation) {
     EXPECT_NEAR(landscape.height(), 210 / 25.4 * 300, 1e-9);
 }
 
-// A job the spooler refuses is told in Chinese: one it had no room to keep (a full spool disk, which
-// CUPS answers with "Request Entity Too Large", whichever status libcups makes of it) in plain words, any
-// other refusal with the spooler's own text.
-TEST(QtPrint, ASpoolWithoutRoomIsToldInPlainWords) {
-    const QString full =
-        QStringLiteral("打印服务的磁盘空间不足，打印作业没有送出（或作业超过了打印服务允许的大小）");
+// A job the print service does not take is told in Chinese, naming the printer, with the service's own
+// text after it: one it had no room to keep (a full spool disk, which CUPS answers with "Request Entity
+// Too Large", whichever status libcups makes of it), one whose document never reached it, or whose
+// connection broke while the document was sent (both what a full spool disk does), a printer gone since
+// the job began, one that takes no jobs, and any other refusal.
+TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
     const struct {
         int status;
         const char* text;
-        QString told;
+        const char* told;
     } cases[] = {
-        {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large", full},
-        {IPP_STATUS_ERROR_REQUEST_VALUE, "Request Entity Too Large", full},
+        {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large",
+         "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“财务室”的打印作业"
+         "（Request Entity Too Large）"},
+        {IPP_STATUS_ERROR_REQUEST_VALUE, "Request Entity Too Large",
+         "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“财务室”的打印作业"
+         "（Request Entity Too Large）"},
+        {IPP_STATUS_ERROR_BAD_REQUEST, "No file in print request.",
+         "打印服务没有收到给打印机“财务室”的打印内容，可能是打印服务的磁盘空间不足（No file in print "
+         "request.）"},
+        {IPP_STATUS_ERROR_INTERNAL, "Broken pipe",
+         "打印服务在接收给打印机“财务室”的打印作业时断开了连接，可能是打印服务的磁盘空间不足（Broken pipe）"},
+        {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.",
+         "找不到打印机“财务室”（没有安装或已删除），请在“选择打印机”中选择其它打印机"
+         "（The printer or class does not exist.）"},
         {IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS, "Printer not accepting jobs",
-         QStringLiteral("打印机拒绝了打印作业（Printer not accepting jobs）")},
+         "打印机“财务室”已停止或不接受打印作业（Printer not accepting jobs）"},
+        {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "Unsupported document-format",
+         "打印服务拒绝了给打印机“财务室”的打印作业（Unsupported document-format）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(print::refusedJobReason(c.status, QString::fromUtf8(c.text)).toStdString(),
-                  c.told.toStdString())
+        EXPECT_EQ(
+            ui::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室")).toStdString(),
+            c.told)
             << c.text;
 }

@@ -1,0 +1,120 @@
+#include "platform/ui/FailureReasons.h"
+
+#include <QDir>
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <sqlite3.h>
+
+namespace ui {
+
+namespace {
+
+QString withLibraryText(const QString& reason, const QString& libraryText) {
+    return libraryText.isEmpty() ? reason : reason + QStringLiteral("（%1）").arg(libraryText);
+}
+
+QString systemText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file) {
+    const QString where = QDir::toNativeSeparators(file);
+    QString reason;
+    switch (sqliteCode & 0xff) {
+    case SQLITE_FULL:
+        reason = QStringLiteral("磁盘空间不足，无法写入数据文件：%1").arg(where);
+        break;
+    case SQLITE_READONLY:
+        reason = QStringLiteral("数据文件只能读不能写：%1").arg(where);
+        break;
+    case SQLITE_CANTOPEN:
+        reason = QStringLiteral("无法打开数据文件：%1").arg(where);
+        break;
+    case SQLITE_IOERR:
+        reason = QStringLiteral("读写数据文件出错：%1").arg(where);
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        reason = QStringLiteral("数据文件已损坏：%1").arg(where);
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        reason = QStringLiteral("数据库正被其它程序使用，请稍后再试");
+        break;
+    case SQLITE_NOMEM:
+        reason = QStringLiteral("内存不足");
+        break;
+    case SQLITE_CONSTRAINT:
+        reason = QStringLiteral("数据不符合数据表的要求");
+        break;
+    default:
+        reason = QStringLiteral("数据库出错");
+    }
+    return withLibraryText(reason, libraryText);
+}
+
+QString fileFailure(int error, const QString& path, FileUse use) {
+    const QString where = QDir::toNativeSeparators(path);
+    const bool writing = use == FileUse::Writing;
+    QString reason;
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        reason = QStringLiteral("磁盘空间不足，无法写入：%1");
+        break;
+    case EACCES:
+    case EPERM:
+        reason =
+            writing ? QStringLiteral("没有权限，无法写入：%1") : QStringLiteral("没有权限，无法读取：%1");
+        break;
+    case EROFS:
+        reason = QStringLiteral("磁盘只能读不能写，无法写入：%1");
+        break;
+    case ENOENT:
+        reason = writing ? QStringLiteral("找不到文件夹，无法写入：%1") : QStringLiteral("找不到文件：%1");
+        break;
+    case EISDIR:
+        reason = QStringLiteral("这是文件夹，不是文件：%1");
+        break;
+    case EIO:
+        reason = writing ? QStringLiteral("磁盘读写出错，无法写入：%1")
+                         : QStringLiteral("磁盘读写出错，无法读取：%1");
+        break;
+    default:
+        reason = writing ? QStringLiteral("无法写入：%1") : QStringLiteral("无法读取：%1");
+    }
+    return withLibraryText(reason.arg(where), error ? systemText(error) : QString());
+}
+
+QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {
+    const QString named = QStringLiteral("打印机“%1”").arg(printer);
+    QString reason;
+    // The scheduler answers a job it has no room to keep with "Request Entity Too Large", whichever status
+    // libcups makes of it; one whose document it could not keep comes without a file, and while it turns
+    // the rest of the document away the connection breaks under the sender.
+    if (ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY ||
+        serviceText == QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
+        reason = QStringLiteral(
+            "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给%1的打印作业");
+    else if (serviceText == QLatin1String("No file in print request."))
+        reason = QStringLiteral("打印服务没有收到给%1的打印内容，可能是打印服务的磁盘空间不足");
+    else if (ippStatus == IPP_STATUS_ERROR_NOT_FOUND)
+        reason = QStringLiteral("找不到%1（没有安装或已删除），请在“选择打印机”中选择其它打印机");
+    else if (ippStatus == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
+        reason = QStringLiteral("%1已停止或不接受打印作业");
+    else if (ippStatus == IPP_STATUS_ERROR_FORBIDDEN || ippStatus == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+             ippStatus == IPP_STATUS_ERROR_NOT_AUTHENTICATED)
+        reason = QStringLiteral("没有在%1上打印的权限");
+    else if (ippStatus == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
+        reason = QStringLiteral("连接不上打印服务，给%1的打印作业没有送出");
+    else if (serviceText == systemText(EPIPE) || serviceText == systemText(ECONNRESET))
+        reason = QStringLiteral("打印服务在接收给%1的打印作业时断开了连接，可能是打印服务的磁盘空间不足");
+    else
+        reason = QStringLiteral("打印服务拒绝了给%1的打印作业");
+    return withLibraryText(reason.arg(named), serviceText);
+}
+
+} // namespace ui

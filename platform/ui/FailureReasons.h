@@ -1,0 +1,20 @@
+#pragma once
+
+// Why something failed, as the cashier is told it: one place that turns what the database, the print
+// service or the file system answered into a reason in Chinese, naming the file or printer where that
+// helps, the library's own text after it in brackets for whoever supports her. Each reason is a clause
+// without its end mark, to follow "保存记录失败：", "打印失败：", "没有恢复数据！" and the like.
+
+#include <QString>
+
+namespace ui {
+
+// A statement SQLite refused: its result code (extended or primary), its text, the database file.
+QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file);
+// A file or folder that could not be read or written, from the system's error number (errno).
+enum class FileUse { Reading, Writing };
+QString fileFailure(int error, const QString& path, FileUse use);
+// A print job the print service did not take: its IPP status and text, the printer it was for.
+QString printFailure(int ippStatus, const QString& serviceText, const QString& printer);
+
+} // namespace ui

@@ -1,0 +1,109 @@
+// The program folder on a disk that has filled up. A print keeps its page, but its record cannot be
+// written, nor can a place moved with the adjuster: each says why in Chinese, naming the data file, with
+// SQLite's own words after it, and neither leaves anything half written. Once there is room again the
+// same window keeps both.
+#include "tests/support/SmallDisk.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FullDisk : public ::testing::Test {
+  protected:
+    SmallDisk disk{u"4m"_s};
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+
+    void SetUp() override {
+        if (!disk.mounted())
+            GTEST_SKIP() << "no small file system can be mounted here";
+        resetSharedValues();
+        makeProgramFolder(disk.path());
+        setProgramDir(disk.path());
+        pub().Conn = openConnection();
+        ASSERT_TRUE(pub().Conn);
+        pub().CurrentUser = u"admin"_s;
+        pub().PrinterName = printer.defaultName;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok;
+        printEvenOffPaper(msgs);
+    }
+    void TearDown() override {
+        resetSharedValues();
+        setProgramDir(QString());
+    }
+    // Takes every block the disk has left.
+    void fillUp() {
+        QFile filler(disk.filePath(u"filler"_s));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
+        const QByteArray block(64 * 1024, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        for (int size = 4096; size >= 1; size /= 2)
+            while (filler.write(block.left(size)) == size && filler.flush()) {
+            }
+    }
+    void makeRoom() { ASSERT_TRUE(QFile::remove(disk.filePath(u"filler"_s))); }
+    QString dataFile() const {
+        return QDir::toNativeSeparators(QFileInfo(databasePath()).canonicalFilePath());
+    }
+};
+
+} // namespace
+
+TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
+    const everywindow::WindowCase& cheque = everywindow::cases().first();
+    const std::unique_ptr<engine::VoucherForm> w =
+        openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
+    ASSERT_TRUE(w);
+    for (const auto& [name, text] : cheque.fill)
+        ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
+    const QString history = w->design().history.table;
+    const int kept = pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount();
+    const QString full = u"磁盘空间不足，无法写入数据文件：%1（database or disk is full）"_s.arg(dataFile());
+    fillUp();
+
+    // The page goes out; the record is told as not kept.
+    EXPECT_TRUE(w->printVoucher());
+    ASSERT_FALSE(printer.jobs.isEmpty());
+    EXPECT_TRUE(printer.lastJob().ended);
+    EXPECT_EQ(msgs.texts().last().toStdString(), (u"保存记录失败："_s + full).toStdString());
+
+    // A place moved with the adjuster is told as not stored, and the row keeps what it had.
+    auto* items = w->findChild<ui::ComboBox*>(u"Cmb_Position"_s);
+    ASSERT_TRUE(items);
+    items->pick(items->itemText(1));
+    auto* left = w->findChild<QLineEdit*>(u"Txt_Left"_s);
+    ASSERT_TRUE(left && left->isEnabled());
+    const engine::LayoutDesign& layout = w->design().layout;
+    const QString column = w->design().adjuster.items[1].leftColumn;
+    const auto stored = [&] {
+        return pub()
+            .Conn
+            ->query(u"SELECT \"%1\" FROM \"%2\" WHERE \"%3\" = ? AND 状态 = '1'"_s.arg(column, layout.table,
+                                                                                       layout.keyColumn),
+                    {w->layoutKey()}, nullptr)
+            ->value(column)
+            .toString();
+    };
+    const QString before = stored();
+    msgs.clear();
+    left->setText(u"123"_s);
+    EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), (u"位置数据保存失败："_s + full).toStdString());
+    EXPECT_EQ(stored(), before);
+
+    makeRoom();
+    msgs.clear();
+    left->setText(u"124"_s);
+    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(stored(), u"124"_s);
+    EXPECT_TRUE(w->printVoucher());
+    EXPECT_EQ(msgs.texts().filter(u"失败"_s), QStringList());
+    EXPECT_EQ(pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount(),
+              kept + 1);
+}

@@ -684,7 +684,10 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     ASSERT_NE(kept, QApplication::style());
     ASSERT_EQ(view->horizontalScrollBar()->style(), kept);
     QStyledItemDelegate styled;
-    // The grid drawn into a picture of each format a screen gives windows, and as a grab takes it.
+    // The heading of the fixed first column (开户银行), as it is drawn over the rows at the top.
+    const QRect heading(view->frameWidth(), view->frameWidth(), view->columnWidth(0),
+                        view->viewport()->y() - view->frameWidth());
+    QImage listedHeading;
     const auto shots = [view] {
         QApplication::processEvents();
         QList<QImage> taken{view->grab().toImage()};
@@ -710,6 +713,13 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
             EXPECT_EQ(first[i], byStyle[i]);
             EXPECT_EQ(again[i], byStyle[i]);
         }
+        // Whatever scrolled beneath it, the heading stays the heading (it once showed the row that
+        // stood half above the rows' top at the end of the list).
+        if (!view->isActiveWindow())
+            return;
+        if (listedHeading.isNull())
+            listedHeading = first[0].copy(heading);
+        EXPECT_EQ(first[0].copy(heading), listedHeading);
     };
     compare("listed");
     clickRow(3, 2);

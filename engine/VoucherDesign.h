@@ -504,6 +504,9 @@ struct PartySide {
     QString nameList, accountList;
     QString nameBox, accountBox, bankBox, provinceBox, cityBox;
     QString addressBox; // empty: the side has no address on its form
+    // A pick of an account puts the name list's text back into the name box too, so the name printed
+    // beside the account is the one the account was looked up by; else the name box keeps its text.
+    bool accountPickFillsName = false;
 };
 
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same

@@ -157,13 +157,9 @@ QString AmountEntry::printedAmountText() const {
     return cellText(typed);
 }
 
-bool AmountEntry::fits(const QString& amount, const QString& box) const {
+QString AmountEntry::refusalMessage(const QString& amount) const {
     const AmountRefusal r = refusal(amount);
-    if (!emptiesTheBox(r))
-        return true;
-    if (QWidget* w = m_controls.control(box))
-        ui::sayWhy(w, messageOf(m_design.amount, r), m_design.amount.messageTitle);
-    return false;
+    return emptiesTheBox(r) ? messageOf(m_design.amount, r) : QString();
 }
 
 void AmountEntry::showCells(const QString& amount) {

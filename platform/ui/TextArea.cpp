@@ -102,6 +102,20 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
+    if (isPastedCommit(e->commitString()) && !isReadOnly()) {
+        // Pasted where the composition stood; what the input method goes on composing shows again.
+        e->accept();
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none);
+        QMimeData pasted;
+        pasted.setText(e->commitString());
+        insertFromMimeData(&pasted);
+        if (!e->preeditString().isEmpty()) {
+            QInputMethodEvent next(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&next);
+        }
+        return;
+    }
     const QString commit = showableText(e->commitString(), true);
     if (!commit.isEmpty() && !isReadOnly() && !typingTaken(commit)) {
         QInputMethodEvent none;

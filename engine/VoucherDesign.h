@@ -289,7 +289,8 @@ struct AmountDesign {
     QString capitalsTarget; // "Lbl_Money"
     QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
     // A box that takes the typed amount exactly as typed (blanks and all) at every accepted change and
-    // is cleared with the capitals; empty: none.
+    // is cleared with the capitals; it takes no typing of its own, so the figures it prints are the
+    // amount the history keeps. Empty: none.
     QString typedCopyTarget;
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");

@@ -17,7 +17,8 @@ QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
     QString t = withoutLeadingZeros(typed);
     if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
         t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
-    // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
+    // Decimals written past the two cells (12.500) fill no digit cell as typed: such a text takes its
+    // value's shortest form too.
     if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells) {
         double v = 0;
         isNumber(t, &v);
@@ -264,7 +265,8 @@ bool AmountEntry::fillCells() {
         m_controls.setTextOf(a.typedBox, typed);
         typed = m_controls.textOf(a.typedBox);
     }
-    // A sign or an exponent can fill no digit cell, so such a text takes the shortest form anyway.
+    // Decimals written past the two cells (12.500) fill no digit cell, so such a text takes the shortest
+    // form anyway.
     if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
         if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
             const QString v = amountText(c->value());

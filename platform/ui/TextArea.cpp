@@ -81,9 +81,9 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // a tab that found no box to move the focus to types nothing either
         return;
     }
-    if (!e->text().isEmpty() && !isShowable(e->text()) &&
-        e->text().front().category() == QChar::Other_Format) {
-        e->accept(); // a direction mark types nothing, as a control character does not
+    if (!e->text().isEmpty() && e->text().front().category() != QChar::Other_Control &&
+        showableText(e->text()).isEmpty()) {
+        e->accept(); // what prints nothing (a direction mark, a filler) types nothing, as a control does not
         return;
     }
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

@@ -17,7 +17,8 @@ QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
     QString t = withoutLeadingZeros(typed);
     if (isPlainAmountText(t) && t.trimmed().endsWith(QLatin1Char('.')))
         t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
-    // A sign or an exponent can fill no digit cell: such a text takes its value's shortest form too.
+    // Decimals written past the two cells (12.500) fill no digit cell as typed: such a text takes its
+    // value's shortest form too.
     if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells) {
         double v = 0;
         isNumber(t, &v);
@@ -71,6 +72,8 @@ void AmountEntry::wire() {
     for (const QString& name : QStringList{a.control} + a.mirrors)
         if (auto* c = m_controls.ctl<ui::PostInput>(name))
             c->setIntegerDigits(a.integerDigits);
+    if (auto* copy = m_controls.ctl<QLineEdit>(a.typedCopyTarget))
+        copy->setReadOnly(true);
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;
@@ -157,13 +160,9 @@ QString AmountEntry::printedAmountText() const {
     return cellText(typed);
 }
 
-bool AmountEntry::fits(const QString& amount, const QString& box) const {
+QString AmountEntry::refusalMessage(const QString& amount) const {
     const AmountRefusal r = refusal(amount);
-    if (!emptiesTheBox(r))
-        return true;
-    if (QWidget* w = m_controls.control(box))
-        ui::sayWhy(w, messageOf(m_design.amount, r), m_design.amount.messageTitle);
-    return false;
+    return emptiesTheBox(r) ? messageOf(m_design.amount, r) : QString();
 }
 
 void AmountEntry::showCells(const QString& amount) {
@@ -266,7 +265,8 @@ bool AmountEntry::fillCells() {
         m_controls.setTextOf(a.typedBox, typed);
         typed = m_controls.textOf(a.typedBox);
     }
-    // A sign or an exponent can fill no digit cell, so such a text takes the shortest form anyway.
+    // Decimals written past the two cells (12.500) fill no digit cell, so such a text takes the shortest
+    // form anyway.
     if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
         if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
             const QString v = amountText(c->value());

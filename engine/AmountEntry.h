@@ -28,9 +28,9 @@ class AmountEntry {
 
     // Before a print: false (after its message) when the typed amount is refused.
     bool readyToPrint();
-    // False (after its message, the focus on `box`) when the typed box would refuse `amount` and empty
-    // itself.
-    bool fits(const QString& amount, const QString& box) const;
+    // The message with which the typed box would refuse `amount` and empty itself; empty when it would
+    // not.
+    QString refusalMessage(const QString& amount) const;
     // The digit cells of the amount as it prints (the typed text, or its shortest form where the window
     // does not keep it); false when it needs too many cells.
     bool fillCells();

@@ -289,7 +289,8 @@ struct AmountDesign {
     QString capitalsTarget; // "Lbl_Money"
     QString figuresTarget;  // "LblMoney": mark + amount + .00; empty when the window has none
     // A box that takes the typed amount exactly as typed (blanks and all) at every accepted change and
-    // is cleared with the capitals; empty: none.
+    // is cleared with the capitals; it takes no typing of its own, so the figures it prints are the
+    // amount the history keeps. Empty: none.
     QString typedCopyTarget;
     QList<CurrencyTick> currencyTicks; // the first ticked one wins
     QString defaultMark = QStringLiteral("￥");
@@ -504,6 +505,9 @@ struct PartySide {
     QString nameList, accountList;
     QString nameBox, accountBox, bankBox, provinceBox, cityBox;
     QString addressBox; // empty: the side has no address on its form
+    // A pick of an account puts the name list's text back into the name box too, so the name printed
+    // beside the account is the one the account was looked up by; else the name box keeps its text.
+    bool accountPickFillsName = false;
 };
 
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same

@@ -365,6 +365,8 @@ void VoucherEntry::lookUpPartyAccount(const PartySide& p) {
     const QString account = m_controls.textOf(p.accountList);
     fillPartyPlace(p, m_controls.textOf(p.nameList), account);
     m_controls.setTextOf(p.accountBox, account);
+    if (p.accountPickFillsName)
+        m_controls.setTextOf(p.nameBox, m_controls.textOf(p.nameList));
 }
 
 } // namespace engine

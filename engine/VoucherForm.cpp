@@ -167,8 +167,8 @@ const MoneyCells& VoucherForm::moneyCells() const {
     return m_amount->cells();
 }
 
-bool VoucherForm::amountFits(const QString& amount, const QString& box) const {
-    return m_amount->fits(amount, box);
+QString VoucherForm::amountRefusal(const QString& amount) const {
+    return m_amount->refusalMessage(amount);
 }
 
 void VoucherForm::fillList(const QString& list, const QString& column, const QString& sql,

@@ -99,11 +99,11 @@ class VoucherForm : public QDialog {
     // For beforePrint: true while `text` has at most `most` characters; else says "<what>不能超过<most>
     // 个字符，请重输！", puts the focus on `box` and returns false.
     bool withinLength(const QString& text, int most, const QString& what, const QString& box);
-    // For a window that works out its amount from other boxes (a fee total): false, after the amount's
-    // own message and with the focus on `box`, when the amount box would refuse `amount` and empty itself
-    // (no number, below zero, more whole digits than the form's cells), so the window refuses the entry
-    // that made it instead.
-    bool amountFits(const QString& amount, const QString& box) const;
+    // For a window that works out its amount from other boxes (a fee total): the amount's own message
+    // when the amount box would refuse `amount` and empty itself (no number, below zero, more whole
+    // digits than the form's cells), so the window refuses the entry that made it instead; empty when the
+    // box takes it.
+    QString amountRefusal(const QString& amount) const;
 
     // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
     // is cleared, and the open cheque window's date, parties and amount are written into the design's

@@ -34,8 +34,10 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
     refgrid::label(this, QStringLiteral("Label2"), QStringLiteral("排列顺序："), 4440, 1080, 1335, 255);
     Txt_Order =
         refgrid::textBox(this, QStringLiteral("Txt_Order"), 4440, 1320, 2655, 375, textLength::Number);
-    // A number box, as a voucher's count: what is no number is refused as it is typed or pasted.
-    ui::NumberBox::attach(Txt_Order, textLength::Number, OrderMessage, MessageTitle);
+    // A number box, as a voucher's count, of whole numbers: the bank's place among the tree's roots. What
+    // is no such number is refused as it is typed or pasted.
+    ui::NumberBox::attach(Txt_Order, textLength::Number, OrderMessage, MessageTitle,
+                          ui::NumberBox::Kind::Whole);
     Txt_Order->setText(QStringLiteral("0"));
     auto* save =
         refgrid::button(this, QStringLiteral("Command1"), QStringLiteral("保存记录"), 6000, 5640, 1095, 375);

@@ -1,9 +1,12 @@
 #pragma once
 
-// A box for an amount typed in figures (a voucher's amount, the query's bounds). Every change, typed,
-// pasted, dropped or set from code, is judged by the amount it makes, never by the box's length: one the
-// rules refuse is told with their message, and the box then empties (no amount at all) or keeps the text
-// for correcting (a third decimal). A paste or a drop is judged whole before the box takes it in: refused
+// A box for an amount typed in figures (a voucher's amount, the query's bounds). It reads the full-width
+// digits and point and an ideographic full stop after a digit as the half-width figures and point, and
+// shows and keeps them so ("１２．５" and "12。5" are 12.5). Every change, typed, pasted, dropped,
+// committed or set from code, is judged by the amount it makes, never by the box's length: a text that is
+// no figures (a sign, an exponent: "+5", "1e3") is no amount, however it came, and one the rules refuse is
+// told with their message; the box then empties (no amount at all) or keeps the text for correcting (a
+// third decimal). A paste or a drop is judged whole before the box takes it in: refused
 // whole (several lines or cells are no amount), or taken as the amount it makes without its leading
 // zeros, however long the paste. Leading zeros typed stay while the cashier types, so the cursor stays
 // where it is; once the edit ends (Enter, or the cursor leaving the box) and before a print the box shows
@@ -30,9 +33,13 @@ struct AmountRules {
     std::function<Verdict(const QString& text)> judge;
     // A taken amount as the box shows it once the edit ends: without its leading zeros.
     std::function<QString(const QString& text)> shown;
-    QString notAmount; // what a paste of several lines or cells is told
+    QString notAmount; // what a text that is no figures, or a paste of several lines or cells, is told
     QString caption;   // of the messages
 };
+
+// The text with the full-width digits and point as the half-width ones, and an ideographic full stop
+// after a digit as the point (an input method gives it for "." after a number); of the same length.
+QString halfWidthFigures(const QString& text);
 
 class AmountBox : public BoxKind {
   public:

@@ -59,4 +59,18 @@ bool isNumber(const QString& text, double* value) {
     return true;
 }
 
+bool isFigures(const QString& text, bool whole) {
+    const QString t = text.trimmed();
+    bool digit = false, point = false;
+    for (const QChar c : t) {
+        if (c >= u'0' && c <= u'9')
+            digit = true;
+        else if (c == u'.' && !point && !whole)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
 } // namespace ui

@@ -33,5 +33,9 @@ bool takeWhatBoxesShow(QWidget* window);
 
 // Whether a text reads as a number: not empty, converted whole (blanks around it allowed), finite.
 bool isNumber(const QString& text, double* value = nullptr);
+// Whether a text is a number as a cashier writes it in figures: digits with at most one point (12, 12.5,
+// 12., .5), blanks around them allowed; no sign, exponent or grouping, which she cannot type in their
+// place either. `whole`: digits only.
+bool isFigures(const QString& text, bool whole = false);
 
 } // namespace ui

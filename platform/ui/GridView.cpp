@@ -41,10 +41,8 @@ class FixedColumn : public QWidget {
             return;
         const QHeaderView* header = m_grid->horizontalHeader();
         const int top = rows->y() - y();
-        if (!header->isHidden())
-            drawCell(p, QRect(0, 0, width(), top), model->headerData(0, Qt::Horizontal),
-                     model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole), Qt::Horizontal, 0);
-        p.setClipRect(0, top, width(), rows->height());
+        // The rows first, the heading over them: the style draws a cell clipped to the cell alone, and
+        // the first row in view starts above the rows' top once the list is scrolled to its end.
         for (int r = m_grid->rowAt(0); r >= 0 && r < model->rowCount(); ++r) {
             const int at = m_grid->rowViewportPosition(r);
             if (at >= rows->height())
@@ -53,6 +51,9 @@ class FixedColumn : public QWidget {
             drawCell(p, QRect(0, top + at, width(), m_grid->rowHeight(r)), cell.data(),
                      cell.data(Qt::TextAlignmentRole), Qt::Vertical, r);
         }
+        if (!header->isHidden())
+            drawCell(p, QRect(0, 0, width(), top), model->headerData(0, Qt::Horizontal),
+                     model->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole), Qt::Horizontal, 0);
     }
 
   private:

@@ -21,6 +21,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace ui {
@@ -96,23 +97,46 @@ bool isControl(char16_t c) {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0xfffe || c == 0xffff;
 }
 
-// The bidirectional embeddings, overrides, isolates and marks: unseen themselves, they change the order
-// in which the text around them is shown, so what the cashier reads would not be what is stored and
-// printed.
-bool isDirectionFormat(char16_t c) {
-    return (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069) || c == 0x200e || c == 0x200f ||
-           c == 0x061c;
+// The characters that print nothing and take no room, yet make a name or an account another than the one
+// stored without them: the code points of Default_Ignorable_Code_Point in DerivedCoreProperties.txt of the
+// Unicode Character Database, version 14.0 (the version of Qt 6.4, whose QChar gives the rest of the
+// text's properties). Among them are the bidirectional embeddings, overrides, isolates and marks, which
+// besides change the order in which the text around them is shown. The interlinear annotation characters
+// U+FFF9-U+FFFB are no default-ignorable code points but format characters that print nothing either.
+struct CodeRange {
+    char32_t from, to;
+};
+constexpr CodeRange kPrintsNothing[] = {
+    {0x00ad, 0x00ad},   // soft hyphen
+    {0x034f, 0x034f},   // combining grapheme joiner
+    {0x061c, 0x061c},   // Arabic letter mark
+    {0x115f, 0x1160},   // Hangul choseong and jungseong fillers
+    {0x17b4, 0x17b5},   // Khmer inherent vowels
+    {0x180b, 0x180f},   // Mongolian free variation selectors, vowel separator
+    {0x200b, 0x200f},   // zero-width space, non-joiner, joiner, left-to-right and right-to-left marks
+    {0x202a, 0x202e},   // embeddings and overrides
+    {0x2060, 0x206f},   // word joiner, invisible operators, isolates, deprecated format characters
+    {0x3164, 0x3164},   // Hangul filler
+    {0xfe00, 0xfe0f},   // variation selectors
+    {0xfeff, 0xfeff},   // byte-order mark
+    {0xffa0, 0xffa0},   // halfwidth Hangul filler
+    {0xfff0, 0xfff8},   // reserved
+    {0xfff9, 0xfffb},   // interlinear annotation anchor, separator, terminator
+    {0x1bca0, 0x1bca3}, // shorthand format controls
+    {0x1d173, 0x1d17a}, // musical symbol format controls
+    {0xe0000, 0xe0fff}, // tags, variation selectors supplement, reserved
+};
+
+// The zero-width joiner and non-joiner stay: they shape the letters of a script or an emoji.
+bool printsNothing(char32_t c) {
+    if (c < kPrintsNothing[0].from || c == 0x200c || c == 0x200d)
+        return false;
+    return std::any_of(std::begin(kPrintsNothing), std::end(kPrintsNothing),
+                       [c](const CodeRange& r) { return c >= r.from && c <= r.to; });
 }
 
-// The zero-width space, the word joiner and the byte-order mark (which a file's first cell brings along):
-// of no width, they print nothing, yet a name or an account holding one is no longer the one stored
-// without it. The zero-width joiner and non-joiner stay: they shape the letters of a script or an emoji.
-bool isInvisible(char16_t c) {
-    return c == 0x200b || c == 0x2060 || c == 0xfeff;
-}
-
-bool isRemoved(char16_t c) {
-    return isControl(c) || isDirectionFormat(c) || isInvisible(c);
+bool isRemoved(char32_t c) {
+    return (c <= 0xffff && isControl(char16_t(c))) || printsNothing(c);
 }
 
 // The filter of a line box: a validator, because Qt runs it on every change of the text, however it
@@ -141,6 +165,11 @@ class LineFilter : public QValidator {
     int most() const { return m_most; }
     void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
     void setTypingJudge(TypingJudge judge) { m_typingJudge = std::move(judge); }
+    void setFold(TextFold fold) {
+        m_fold = std::move(fold);
+        if (const QString held = m_box->text(); m_fold(held) != held)
+            m_box->setText(m_fold(held)); // what the box holds already is read so too
+    }
 
     State validate(QString& input, int& pos) const override {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
@@ -157,6 +186,8 @@ class LineFilter : public QValidator {
             pos = int(qMin(showableText(input.left(pos)).size(), showableText(input).size()));
             input = showableText(input);
         }
+        if (m_fold)
+            input = m_fold(input); // of the same length: the cursor stays
         if (edited) {
             if (input == m_held)
                 return Invalid; // nothing changed
@@ -179,9 +210,17 @@ class LineFilter : public QValidator {
         // The box is asked nothing before the event is known to be one of the pastes: a box being
         // destroyed still receives events (hide, focus out) when it is no longer a QLineEdit.
         const bool fromList =
-            watched == m_list && (e->type() == QEvent::KeyPress || e->type() == QEvent::ContextMenu);
-        if ((watched != m_box && !fromList) || !isPasteEvent(e->type()) || m_box->isReadOnly())
+            watched == m_list && (e->type() == QEvent::KeyPress || e->type() == QEvent::ContextMenu ||
+                                  e->type() == QEvent::InputMethod);
+        if ((watched != m_box && !fromList) || !isPasteEvent(e->type()))
             return false;
+        if (m_box->isReadOnly()) {
+            // A box that takes no typing takes no input method's text either (the line box would).
+            if (e->type() != QEvent::InputMethod)
+                return false;
+            e->accept();
+            return true;
+        }
         switch (e->type()) {
         case QEvent::KeyPress:
             if (!static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste))
@@ -189,6 +228,10 @@ class LineFilter : public QValidator {
             paste(QGuiApplication::clipboard()->text());
             return true;
         case QEvent::InputMethod:
+            if (isPastedCommit(static_cast<QInputMethodEvent*>(e)->commitString())) {
+                commitAsPaste(static_cast<QInputMethodEvent*>(e));
+                return true;
+            }
             return isTyped(e) && takeTyped(e);
         case QEvent::MouseButtonRelease:
             if (!isSelectionPaste(e))
@@ -258,6 +301,27 @@ class LineFilter : public QValidator {
         return true;
     }
 
+    // The composition goes and the commit is pasted where it stood, over what it replaces; what the input
+    // method goes on composing is shown again.
+    void commitAsPaste(QInputMethodEvent* e) {
+        e->accept();
+        {
+            QInputMethodEvent none;
+            m_box->event(&none);
+        }
+        int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+        int replaced = m_box->selectionLength();
+        if (e->replacementStart() != 0 || e->replacementLength() > 0) {
+            from = qBound(0, m_box->cursorPosition() + e->replacementStart(), int(m_box->text().size()));
+            replaced = qBound(0, e->replacementLength(), int(m_box->text().size()) - from);
+        }
+        take(e->commitString(), from, replaced, false);
+        if (!e->preeditString().isEmpty()) {
+            QInputMethodEvent next(e->preeditString(), e->attributes());
+            m_box->event(&next);
+        }
+    }
+
     // In place of the selection, as the box pastes.
     void paste(const QString& given) {
         const int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
@@ -268,8 +332,11 @@ class LineFilter : public QValidator {
     // (and false) when it is refused or brings nothing.
     bool take(const QString& given, int from, int replaced, bool dropped) {
         const QString held = m_box->text();
+        PasteJudge judge = m_judge;
+        if (m_fold && judge)
+            judge = [this](const QString& after, bool several) { return m_judge(m_fold(after), several); };
         const PastedText p =
-            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, m_judge, dropped);
+            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, judge, dropped);
         if (!p.taken)
             return false;
         const QString after = p.whole ? p.text : held.left(from) + p.text + held.mid(from + replaced);
@@ -296,6 +363,7 @@ class LineFilter : public QValidator {
     bool m_oneItem = true; // a paste is taken only as one item
     PasteJudge m_judge;
     TypingJudge m_typingJudge;
+    TextFold m_fold;
     bool m_judgingTyped = false;                  // a typed character is being taken in
     mutable std::function<void()> m_typedRefusal; // why the typed character was refused
     mutable QString m_held; // the text the box holds, as this filter last let it through
@@ -471,7 +539,8 @@ bool isShowable(const QString& text, bool multiLine) {
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            ++i;
+            if (printsNothing(QChar::surrogateToUcs4(c, text[++i].unicode())))
+                return false;
             continue;
         }
         if (c == u'\n' && multiLine)
@@ -491,8 +560,11 @@ QString showableText(const QString& text, bool multiLine) {
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            out += text[i];
-            out += text[++i];
+            if (!printsNothing(QChar::surrogateToUcs4(c, text[i + 1].unicode()))) {
+                out += text[i];
+                out += text[i + 1];
+            }
+            ++i;
         } else if (isLineBreak(c)) {
             if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
                 ++i; // CR LF is one break
@@ -522,17 +594,27 @@ void filterInput(QWidget* box, int most) {
         f->watchList(list);
 }
 
+namespace {
+
+// The filter of a line box or a list's line, guarded with no limit of its own where it was not yet.
+LineFilter* guardedLine(QWidget* box) {
+    QLineEdit* line = lineOf(box);
+    if (!line)
+        return nullptr;
+    if (!filterOf(line))
+        filterInput(line, 0);
+    return filterOf(line);
+}
+
+} // namespace
+
 void judgePastes(QWidget* box, PasteJudge judge) {
     if (auto* area = qobject_cast<TextArea*>(box)) {
         area->judgePastes(std::move(judge));
         return;
     }
-    QLineEdit* line = lineOf(box);
-    if (!line)
-        return;
-    if (!filterOf(line))
-        filterInput(line, 0);
-    filterOf(line)->setJudge(std::move(judge));
+    if (LineFilter* f = guardedLine(box))
+        f->setJudge(std::move(judge));
 }
 
 void judgeTyping(QWidget* box, TypingJudge judge) {
@@ -540,12 +622,18 @@ void judgeTyping(QWidget* box, TypingJudge judge) {
         area->judgeTyping(std::move(judge));
         return;
     }
-    auto* line = qobject_cast<QLineEdit*>(box);
-    if (!line)
-        return;
-    if (!filterOf(line))
-        filterInput(line, 0);
-    filterOf(line)->setTypingJudge(std::move(judge));
+    if (LineFilter* f = qobject_cast<QLineEdit*>(box) ? guardedLine(box) : nullptr)
+        f->setTypingJudge(std::move(judge));
+}
+
+void foldInput(QWidget* box, TextFold fold) {
+    if (LineFilter* f = guardedLine(box))
+        f->setFold(std::move(fold));
+}
+
+bool isPastedCommit(const QString& commit) {
+    // One character, a surrogate pair included, is what a key types.
+    return commit.size() > 2 || (commit.size() == 2 && !commit.front().isHighSurrogate());
 }
 
 int inputLimit(const QWidget* box) {

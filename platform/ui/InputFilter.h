@@ -1,10 +1,12 @@
 #pragma once
 
 // What a text box takes. A box holds only text that can be shown and reads as it is stored: control
-// characters (BEL, ESC, DEL, ...), the bidirectional embeddings, overrides, isolates and marks that
-// reorder the text around them unseen, the characters of no width that print nothing (the zero-width
-// space, the word joiner, the byte-order mark) and halves of surrogate pairs are removed wherever text
-// enters it, typed, pasted, dropped or set from code; line breaks stay only in a box of several lines. Every
+// characters (BEL, ESC, DEL, ...), the characters that print nothing and take no room (every Unicode
+// default-ignorable code point but the two joiners: the soft hyphen, the zero-width space, the word
+// joiner, the byte-order mark, the bidirectional embeddings, overrides, isolates and marks that reorder
+// the text around them unseen, the variation selectors, the Hangul fillers, the tags, ...) and halves of
+// surrogate pairs are removed wherever text enters it, typed, pasted, dropped, committed by an input
+// method or set from code; line breaks stay only in a box of several lines. Every
 // character that ends a line or parts two items (CR, LF, VT, FF, NEL, the separators U+001C-U+001F, NUL,
 // U+2028, U+2029) counts as a line break, so that nothing is glued together where it was parted.
 // A box also has a most number of characters: an edit that would make its text longer than that is
@@ -13,6 +15,9 @@
 // in a Windows text box, whose maximum length limits only the user.
 //
 // A line box (and the line of an editable list) holds one item: it takes a paste or a drop only whole.
+// An input method's commit of more than a key types (a phrase, a clipboard history's entry, a voice entry)
+// is judged as a paste of its text (isPastedCommit): a box of any kind takes, refuses and tells it as
+// that paste, its lines and cells included.
 // An input method's composition (the letters typed for a character not yet chosen) is never taken in
 // when the cashier leaves it open: a click elsewhere, the print and the focus moved by the program or
 // another window drop it (dropComposition), and what the input method gives of its letters as it forgets
@@ -30,11 +35,10 @@ class QWidget;
 
 namespace ui {
 
-// The text without what cannot be shown: every control character (C0, DEL, C1), every bidirectional
-// format character (U+202A-U+202E, U+2066-U+2069, U+200E, U+200F, U+061C), the zero-width space, the word
-// joiner and the byte-order mark (U+200B, U+2060, U+FEFF) and every unpaired surrogate is removed. Line
-// breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when `multiLine` and are removed otherwise; a tab is
-// removed too.
+// The text without what cannot be shown: every control character (C0, DEL, C1), every character that
+// prints nothing (the default-ignorable code points but U+200C and U+200D, whichever plane they are on)
+// and every unpaired surrogate is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when
+// `multiLine` and are removed otherwise; a tab is removed too.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
@@ -54,6 +58,12 @@ void sayTooLong(QWidget* box, int most, bool dropped);
 
 // Whether the character ends a line or parts two items of a paste.
 bool isLineBreak(char16_t c);
+
+// Whether an input method's commit is judged as a paste of its text: one of more than one character. A
+// paste of one line into a box is what typing it would make, so a word committed (甲方公司, 2026年11月5日)
+// is taken as ever, while one of several lines or cells is refused or taken as lines as that paste is,
+// and one the box refuses leaves it as it was. One character committed is a key typed.
+bool isPastedCommit(const QString& commit);
 
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
 // `most` characters (UTF-16 units, as the database counts them; 0: no limit). A line box so guarded takes
@@ -80,6 +90,12 @@ struct PasteVerdict {
 };
 using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
 void judgePastes(QWidget* box, PasteJudge judge = {});
+
+// A line box (or the line of a list) that reads some characters as others: `fold` gives the text the box
+// holds for a text it is given, of the same length, however it comes (typed, pasted, dropped, committed,
+// set from code); its paste judge (judgePastes) judges the text so read.
+using TextFold = std::function<QString(const QString&)>;
+void foldInput(QWidget* box, TextFold fold);
 
 // A line box whose typed characters are judged by the text they make (a count): a key or an input
 // method's text that the judge refuses leaves the box as it was, and what the judge returns then says

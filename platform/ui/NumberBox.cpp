@@ -7,22 +7,19 @@
 
 namespace ui {
 
-NumberBox::NumberBox(QWidget* box, QString message, QString caption)
-    : BoxKind(box), m_message(std::move(message)), m_caption(std::move(caption)) {}
+NumberBox::NumberBox(QWidget* box, QString message, QString caption, Kind kind)
+    : BoxKind(box), m_message(std::move(message)), m_caption(std::move(caption)), m_kind(kind) {}
 
-NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, const QString& caption) {
-    auto* n = new NumberBox(box, message, caption);
+NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, const QString& caption,
+                             Kind kind) {
+    auto* n = new NumberBox(box, message, caption, kind);
     filterInput(box, most);
     judgePastes(box, [n](const QString& after, bool severalItems) -> PasteVerdict {
-        if (!severalItems && holds(after))
-            return {};
-        return {[n] { n->say(); }, {}};
+        if (severalItems)
+            return {[n] { n->say(); }, {}};
+        return {n->refusal(after), {}};
     });
-    judgeTyping(box, [n](const QString& after) -> std::function<void()> {
-        if (holds(after))
-            return {};
-        return [n] { n->say(); };
-    });
+    judgeTyping(box, [n](const QString& after) { return n->refusal(after); });
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, n, [n] { n->changed(); });
@@ -31,9 +28,15 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
     return n;
 }
 
-bool NumberBox::holds(const QString& text) {
+bool NumberBox::holds(const QString& text) const {
     // A number is one line: in an area, a line break is no blank around it.
-    return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isNumber(text));
+    return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, m_kind == Kind::Whole));
+}
+
+std::function<void()> NumberBox::refusal(const QString& after) const {
+    if (!holds(after))
+        return [this] { say(); };
+    return m_also ? m_also(after) : std::function<void()>{};
 }
 
 QString NumberBox::text() const {

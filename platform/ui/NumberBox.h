@@ -1,33 +1,49 @@
 #pragma once
 
 // A box for a count or a number (a bill count, a date part typed in digits, a fee row's price, an order):
-// empty or a number. A character typed, or given by an input method, that would make it no number is
-// refused with the box's message and leaves no trace; a paste or a drop is taken only whole and only as a
-// number (several lines or cells, "1,000" are refused with the message, the box keeping what it held); a
-// text that is no number otherwise (rubbed out to "1e", set from code) is told and stays for correcting,
-// and before a print the box holds a number or nothing, or says why. A line box or a TextArea.
+// empty or a number written in figures (isFigures: no sign, exponent or grouping; a box of whole numbers
+// digits only). A character typed, or given by an input method, that would make it no number is refused
+// with the box's message and leaves no trace; a paste, a drop or a commit of several lines is taken only
+// whole and only as a number (several lines or cells, "1,000", "1e3" are refused with the message, the box
+// keeping what it held); a text that is no number otherwise (rubbed out to ".", set from code) is told
+// and stays for correcting, and before a print the box holds a number or nothing, or says why. A line box
+// or a TextArea.
 
 #include "platform/ui/BoxKind.h"
 
 #include <QString>
 
+#include <functional>
+
 namespace ui {
 
 class NumberBox : public BoxKind {
   public:
+    enum class Kind { Decimal, Whole };
     // `most` characters at the most; `message` with `caption` says why a text is refused.
-    static NumberBox* attach(QWidget* box, int most, const QString& message, const QString& caption);
+    static NumberBox* attach(QWidget* box, int most, const QString& message, const QString& caption,
+                             Kind kind = Kind::Decimal);
+    static NumberBox* of(const QWidget* box) { return dynamic_cast<NumberBox*>(BoxKind::of(box)); }
     bool takeShown() override;
+    // A further test of a number the box would hold, typed, pasted or dropped (a fee row's price judged by
+    // the total it makes): what `judge` returns, when set, says why it is refused, and the box keeps what
+    // it held.
+    using Judge = std::function<std::function<void()>(const QString& after)>;
+    void judgeAlso(Judge judge) { m_also = std::move(judge); }
 
   private:
-    NumberBox(QWidget* box, QString message, QString caption);
+    NumberBox(QWidget* box, QString message, QString caption, Kind kind);
     // Whether the text is one the box holds: a number or nothing.
-    static bool holds(const QString& text);
+    bool holds(const QString& text) const;
+    // Why the box refuses to hold `after`; nothing when it takes it.
+    std::function<void()> refusal(const QString& after) const;
     QString text() const;
     void changed();
     void say() const;
 
     QString m_message, m_caption;
+    Kind m_kind;
+    Judge m_also;
     QString m_last; // the text last judged
 };
 

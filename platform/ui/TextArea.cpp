@@ -81,9 +81,9 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         e->ignore(); // a tab that found no box to move the focus to types nothing either
         return;
     }
-    if (!e->text().isEmpty() && !isShowable(e->text()) &&
-        e->text().front().category() == QChar::Other_Format) {
-        e->accept(); // a direction mark types nothing, as a control character does not
+    if (!e->text().isEmpty() && e->text().front().category() != QChar::Other_Control &&
+        showableText(e->text()).isEmpty()) {
+        e->accept(); // what prints nothing (a direction mark, a filler) types nothing, as a control does not
         return;
     }
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -102,6 +102,20 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
+    if (isPastedCommit(e->commitString()) && !isReadOnly()) {
+        // Pasted where the composition stood; what the input method goes on composing shows again.
+        e->accept();
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none);
+        QMimeData pasted;
+        pasted.setText(e->commitString());
+        insertFromMimeData(&pasted);
+        if (!e->preeditString().isEmpty()) {
+            QInputMethodEvent next(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&next);
+        }
+        return;
+    }
     const QString commit = showableText(e->commitString(), true);
     if (!commit.isEmpty() && !isReadOnly() && !typingTaken(commit)) {
         QInputMethodEvent none;

@@ -6,8 +6,9 @@
 
 namespace ui {
 
-// A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted or
-// dropped is freed of what cannot be shown and refused whole when it would pass the box's limit; text
+// A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted, dropped or
+// committed is freed of what cannot be shown and refused whole when it would pass the box's limit, and a
+// commit of several lines or cells is taken as their paste; text
 // set from code (setPlainText, insertPlainText, the document) is freed of it as soon as it is in.
 // Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
 //

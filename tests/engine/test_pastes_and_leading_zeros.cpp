@@ -1,11 +1,11 @@
 // What a cashier pastes or types into the boxes of every voucher window is taken as what it means.
 //
 // A paste is judged whole, in every box whose text is one thing: an amount, a count or a date part, a
-// party's name or account. Pasted by the keys or dropped, a text of more than one line or cell (a
-// spreadsheet row or column) is refused with the box's own message, or with the message of one item where
-// the box has none; the box keeps what it held and the cursor stays in it. The line end a copied
-// spreadsheet cell ends with is ignored, and a paste longer than the box is judged by what it makes, never
-// cut first.
+// party's name or account. Pasted by the keys, dropped or given by an input method, a text of more than one
+// line or cell (a spreadsheet row or column) is refused with the box's own message, or with the message of
+// one item where the box has none; the box keeps what it held and the cursor stays in it. The line end a
+// copied spreadsheet cell ends with is ignored, and a paste longer than the box is judged by what it makes,
+// never cut first.
 //
 // Leading zeros are no part of an amount: they are judged, shown once the edit ends, printed in the cells,
 // in capitals and in figures, and stored as the amount without them; the zero of an amount below one
@@ -34,10 +34,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A paste into a box: by the keys over what it holds, or dropped from another program at its end while
-// the cursor stands elsewhere.
-enum class Way { Keys, Drop };
-const Way ways[] = {Way::Keys, Way::Drop};
+// A paste into a box: by the keys over what it holds, dropped from another program at its end while the
+// cursor stands elsewhere, or given by an input method over what the box holds (its clipboard history, a
+// voice entry), which the box judges as the paste of its text.
+enum class Way { Keys, Drop, Commit };
+const Way ways[] = {Way::Keys, Way::Drop, Way::Commit};
+
+const char* nameOf(Way way) {
+    return way == Way::Drop ? " dropped" : way == Way::Commit ? " committed" : " pasted";
+}
 
 const QString notOnePasted = u"粘贴的内容不止一行或一格，没有粘贴。"_s;
 const QString notOneDropped = u"拖入的内容不止一行或一格，没有放入。"_s;
@@ -47,6 +52,25 @@ struct PasteCase {
     QString pasted;
     QString taken;
 };
+
+// `a` and `b` with the characters that print nothing and take no room between them, on the first plane and
+// beyond: the soft hyphen, the Hangul fillers, variation selectors, a tag, the invisible operators, the
+// Mongolian vowel separator, the grapheme joiner, the Khmer inherent vowels, reserved and annotation
+// characters, a musical format control.
+QString printingNothing(const QString& a, const QString& b) {
+    return a + QChar(0xAD) + QChar(0x3164) + QChar(0x115F) + QChar(0xFFA0) + QChar(0xFE0F) +
+           QString::fromUcs4(U"\U000E0100\U000E0041") + QChar(0x2061) + QChar(0x180E) + QChar(0x034F) +
+           QChar(0x17B4) + QChar(0xFFF0) + QChar(0xFFF9) + QString::fromUcs4(U"\U0001D173") + b;
+}
+
+// Whether the text holds one of the characters of printingNothing, or the zero-width space, the word joiner
+// or the byte-order mark.
+bool holdsUnseen(const QString& text) {
+    static const QList<uint> unseen =
+        (printingNothing({}, {}) + QChar(0x200B) + QChar(0x2060) + QChar(0xFEFF)).toUcs4();
+    const QList<uint> held = text.toUcs4();
+    return std::any_of(held.begin(), held.end(), [](uint c) { return unseen.contains(c); });
+}
 
 // `a` and `b` parted by each separator that is no line end of a text box: a vertical tab (a presentation
 // program's soft line break), a form feed, the C1 next line, the separators U+001C-U+001F and NUL. Each
@@ -60,11 +84,13 @@ QList<PasteCase> partedBySeparators(const QString& a, const QString& b) {
 }
 
 // A box the cashier types into: a line box, a text area or an entry list (a label of the form shows a
-// name it is given).
+// name it is given, a box that shows the amount as typed takes no typing).
 bool takesText(QWidget* box) {
     if (auto* c = qobject_cast<QComboBox*>(box))
         return c->isEditable();
-    return qobject_cast<QLineEdit*>(box) || qobject_cast<QPlainTextEdit*>(box);
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return !e->isReadOnly();
+    return qobject_cast<QPlainTextEdit*>(box);
 }
 
 bool focusIn(QWidget* box) {
@@ -86,6 +112,12 @@ void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QS
     msgs.clear();
     if (way == Way::Keys) {
         pasteOver(box, text);
+        return;
+    }
+    if (way == Way::Commit) {
+        FakeInputMethod ime;
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        ime.choose(text);
         return;
     }
     w.control(w.design().print.printButton)->setFocus();
@@ -128,8 +160,9 @@ class LeadingZeros : public EveryWindowPrinting {};
 } // namespace
 
 // "1.5" and "2" on two lines were 1.52 in every amount box, and so they were parted by a vertical tab or any
-// other separator (壹元伍角贰分 printed and stored); 100,000 zeros and "1.5" were cut to 32,767 zeros,
-// 零元整, by the box's length. Now the lines are no amount, and the zeros no part of one.
+// other separator (壹元伍角贰分 printed and stored), pasted or given by an input method; 100,000 zeros and
+// "1.5" were cut to 32,767 zeros, 零元整, by the box's length. Now the lines are no amount, and the zeros no
+// part of one.
 TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
     const QString zeros = QString(100000, u'0');
     const QList<PasteCase> cases = partedBySeparators(u"1.5"_s, u"2"_s) +
@@ -163,8 +196,8 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
         const QString capitals12 = capitalsOf(u"12"_s), capitals15 = capitalsOf(u"1.5"_s);
         for (const PasteCase& p : cases)
             for (const Way way : ways) {
-                SCOPED_TRACE(p.pasted.left(8).toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
-                const QString before = p.taken.isNull() || way == Way::Keys ? u"12"_s : QString();
+                SCOPED_TRACE(p.pasted.left(8).toStdString() + nameOf(way));
+                const QString before = p.taken.isNull() || way != Way::Drop ? u"12"_s : QString();
                 paste(*w, box, before, p.pasted, way, msgs);
                 EXPECT_EQ(box->text(), p.taken.isNull() ? before : p.taken);
                 EXPECT_EQ(w->textOf(a.capitalsTarget), p.taken.isNull() ? capitals12 : capitals15);
@@ -189,6 +222,73 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
         }
     }
     EXPECT_EQ(windows, 39);
+}
+
+// "1e3", "1.5e2" or "+5" pasted into an amount box was taken as 1000, 150 or 5 while the box went on
+// showing what was pasted, and 六盘水's slip printed "1e3" beside 壹仟元整; typed, the same was refused at
+// the "e" or the "+". An amount is figures however it comes in: a sign or an exponent is refused with the
+// amount's message, the box keeping what it held. The full-width figures and point of an input method in
+// full-width mode, and the 。 it gives for "." after a number, are the half-width ones, typed, pasted,
+// dropped or committed: the box shows 12.5, and the page and the history have it.
+TEST_F(PastesJudgedWhole, AnAmountIsFiguresAndFullWidthFiguresAreHalfWidth) {
+    const QStringList notFigures{u"1e3"_s, u"1.5e2"_s, u"1E3"_s, u"+5"_s, u"-0"_s, u"１ｅ３"_s};
+    const QStringList fullWidth{u"１２．５"_s, u"12。5"_s, u"１２。５"_s, u"12．5"_s};
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::AmountDesign& a = w->design().amount;
+        auto* box = w->ctl<QLineEdit>(a.typedBox);
+        if (!box)
+            continue;
+        const auto capitalsOf = [&](const QString& typed) {
+            box->setFocus();
+            emptyByKeys(box);
+            QTest::keyClicks(box, typed);
+            return w->textOf(a.capitalsTarget);
+        };
+        const QString capitals12 = capitalsOf(u"12"_s), capitals125 = capitalsOf(u"12.5"_s);
+        for (const QString& text : notFigures)
+            for (const Way way : ways) {
+                SCOPED_TRACE(text.toStdString() + nameOf(way));
+                const QString before = way == Way::Drop ? QString() : u"12"_s;
+                paste(*w, box, before, text, way, msgs);
+                EXPECT_EQ(box->text(), before);
+                EXPECT_EQ(w->textOf(a.capitalsTarget), before.isEmpty() ? QString() : capitals12);
+                EXPECT_EQ(msgs.texts(), QStringList{a.notNumberMessage});
+                EXPECT_TRUE(focusIn(box));
+            }
+        for (const QString& text : fullWidth) {
+            for (const Way way : ways) {
+                SCOPED_TRACE(text.toStdString() + nameOf(way));
+                paste(*w, box, way == Way::Drop ? QString() : u"3"_s, text, way, msgs);
+                EXPECT_EQ(box->text(), u"12.5"_s);
+                EXPECT_EQ(w->textOf(a.capitalsTarget), capitals125);
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            }
+            SCOPED_TRACE(text.toStdString() + " typed");
+            box->setFocus();
+            emptyByKeys(box);
+            typeKeys(box, text);
+            EXPECT_EQ(box->text(), u"12.5"_s);
+            EXPECT_EQ(w->textOf(a.capitalsTarget), capitals125);
+        }
+        // Committed last: what prints and is kept is the amount in half-width figures.
+        msgs.clear();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        if (w->moneyCells().count > 0) {
+            EXPECT_EQ(cellsOf(w->moneyCells()), u"1250"_s);
+        }
+        QString page;
+        for (const auto& t : printer.lastJob().texts)
+            page += t.text;
+        EXPECT_TRUE(page.contains(capitals125)) << page.toStdString();
+        for (const QString& wide : {u"１"_s, u"２"_s, u"．"_s, u"。"_s})
+            EXPECT_FALSE(page.contains(wide)) << page.toStdString();
+        if (const QString column = amountColumn(w->design()); !column.isEmpty()) {
+            EXPECT_EQ(historyValue(prog, w->design(), column), u"12.5"_s);
+        }
+    }
 }
 
 // The deposit slips' sheet count took "12" and "3" on two lines as 123, and a pasted "1,000" stayed in the
@@ -239,8 +339,8 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                                          {QChar(0xFEFF) + number + QChar(0x2060), number}};
             for (const PasteCase& p : taken + refused)
                 for (const Way way : ways) {
-                    SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
-                    const QString before = way == Way::Keys ? start : QString();
+                    SCOPED_TRACE(p.pasted.toStdString() + nameOf(way));
+                    const QString before = way != Way::Drop ? start : QString();
                     paste(*w, box, before, p.pasted, way, msgs);
                     EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
                     EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{message} : QStringList{});
@@ -254,6 +354,25 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                 EXPECT_EQ(shownText(box), u"2"_s);
                 EXPECT_EQ(msgs.texts(), QStringList{message});
                 EXPECT_TRUE(focusIn(box));
+            }
+            // A soft hyphen typed into a count stayed unseen and refused every digit typed after it; it
+            // leaves no trace, typed or given.
+            const bool count = std::any_of(d.numberBoxes.begin(), d.numberBoxes.end(),
+                                           [&](const engine::NumberBox& n) { return n.box == name; });
+            for (const bool given : {false, true}) {
+                if (!count)
+                    break;
+                SCOPED_TRACE(given ? "soft hyphen given" : "soft hyphen typed");
+                paste(*w, box, QString(), u"2"_s, Way::Keys, msgs);
+                msgs.clear();
+                QTest::keyClick(box, Qt::Key_End);
+                if (given)
+                    ime.choose(QString(QChar(0xAD)));
+                else
+                    typeKeys(box, QString(QChar(0xAD)));
+                typeKeys(box, u"5"_s);
+                EXPECT_EQ(shownText(box), u"25"_s);
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             }
             paste(*w, box, QString(), start, Way::Keys, msgs);
             // A count refused last keeps the one before it: that prints and is stored.
@@ -289,8 +408,10 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         {u"甲方公司\v6222020000000001"_s, {}},
         {u"甲方公司"_s + QChar(0x1e) + u"6222020000000001"_s, {}},
         {u"甲方公司\r\n"_s, u"甲方公司"_s},
+        {u"甲方公司"_s, u"甲方公司"_s}, // a word the input method gives is taken whole, as ever
         // What prints nothing is taken out: the name is the one stored without it.
         {QChar(0xFEFF) + u"甲方"_s + QChar(0x200B) + u"公司"_s + QChar(0x2060) + u"\r\n"_s, u"甲方公司"_s},
+        {printingNothing(u"甲方"_s, u"公司"_s), u"甲方公司"_s},
     };
     int boxes = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -319,8 +440,8 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
             ++boxes;
             for (const PasteCase& p : cases)
                 for (const Way way : ways) {
-                    SCOPED_TRACE(p.pasted.toStdString() + (way == Way::Drop ? " dropped" : " pasted"));
-                    const QString before = way == Way::Keys ? u"乙"_s : QString();
+                    SCOPED_TRACE(p.pasted.toStdString() + nameOf(way));
+                    const QString before = way != Way::Drop ? u"乙"_s : QString();
                     paste(*w, box, before, p.pasted, way, msgs);
                     EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
                     EXPECT_EQ(msgs.texts(), p.taken.isNull()
@@ -337,8 +458,7 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         msgs.clear();
         ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
         const auto clean = [](const QString& text) {
-            return !text.contains(u"6222020000000001"_s) && !text.contains(QChar(0xFEFF)) &&
-                   !text.contains(QChar(0x200B)) && !text.contains(QChar(0x2060));
+            return !text.contains(u"6222020000000001"_s) && !holdsUnseen(text);
         };
         for (const auto& t : printer.lastJob().texts)
             EXPECT_TRUE(clean(t.text)) << t.text.toStdString();

@@ -51,10 +51,11 @@ TEST(InputFilter, ShowableTextOfEveryHostileText) {
     }
 }
 
-// A line box and a list hold one item: a text of several lines or cells pasted in is refused there (as the
-// test of one item below shows), and taken as lines in a text area.
-TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
+// A line box and a list hold one item: a text of several lines or cells pasted in, or given whole by an
+// input method, is refused there (as the test of one item below shows), and taken as lines in a text area.
+TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedCommittedOrSetFromCode) {
     Boxes boxes(50);
+    FakeInputMethod ime;
     for (const HostileText& h : hostileTexts())
         for (QWidget* b : boxes.all()) {
             SCOPED_TRACE(std::string(h.what) + " in " + b->metaObject()->className());
@@ -67,6 +68,13 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedOrSetFromCode) {
                 pasteOver(b, h.text, p.way);
                 EXPECT_EQ(shownText(b), pasted) << "pasted by " << p.what;
             }
+            // The menu's popup took the platform's focus window with it.
+            boxes.window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+            b->setFocus();
+            emptyByKeys(b);
+            ime.choose(h.text);
+            EXPECT_EQ(shownText(b), pasted) << "committed";
             emptyByKeys(b);
             typeKeys(b, h.text);
             EXPECT_EQ(shownText(b), kept) << "typed";

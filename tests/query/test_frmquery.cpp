@@ -14,6 +14,16 @@ namespace {
 const QString ICBC = QStringLiteral("中国工商银行");
 const QString CCB = QStringLiteral("中国建设银行");
 const QString ABC = QStringLiteral("中国农业银行");
+
+// Pastes `text` over what the box holds, or has the input method give it there where `ime` is given.
+void giveOver(QWidget* box, const QString& text, FakeInputMethod* ime) {
+    if (!ime) {
+        pasteOver(box, text);
+        return;
+    }
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    ime->choose(text);
+}
 } // namespace
 
 TEST_F(QueryFixture, LoadFillsOperatorsBanksOfTheHistoryAndToday) {
@@ -600,18 +610,22 @@ TEST_F(QueryFixture, EveryBoxTakesAPasteOnlyAsOneItem) {
     const QStringList pasted{QStringLiteral("1.5\n2"), QStringLiteral("1.5\t2"), QStringLiteral("1.5\v2"),
                              QStringLiteral("1.5") + QChar(0x1e) + QStringLiteral("2"),
                              QStringLiteral("1.5") + QChar(0) + QStringLiteral("2")};
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    FakeInputMethod ime;
     for (const auto& b : boxes)
-        for (const QString& p : pasted) {
-            SCOPED_TRACE(std::string(b.box) + " " + p.toStdString());
-            QWidget* box = get<QWidget>(b.box);
-            box->setFocus();
-            pasteOver(box, QStringLiteral("1"));
-            msgs.clear();
-            pasteOver(box, p);
-            EXPECT_EQ(shownText(box), QStringLiteral("1"));
-            EXPECT_EQ(msgs.texts(), QStringList{b.message});
-            EXPECT_TRUE(box == QApplication::focusWidget() || box->isAncestorOf(QApplication::focusWidget()));
-        }
+        for (const QString& p : pasted)
+            for (const bool committed : {false, true}) {
+                SCOPED_TRACE(std::string(b.box) + " " + p.toStdString() + (committed ? " committed" : ""));
+                QWidget* box = get<QWidget>(b.box);
+                box->setFocus();
+                pasteOver(box, QStringLiteral("1"));
+                msgs.clear();
+                giveOver(box, p, committed ? &ime : nullptr);
+                EXPECT_EQ(shownText(box), QStringLiteral("1"));
+                EXPECT_EQ(msgs.texts(), QStringList{b.message});
+                EXPECT_TRUE(box == QApplication::focusWidget() ||
+                            box->isAncestorOf(QApplication::focusWidget()));
+            }
     // A spreadsheet's cells, each with its line end, are the bounds.
     combo("Cmb_BillName")->setText(QStringLiteral("支票"));
     pasteOver(edit("txt_money1"), QStringLiteral("1.5\r\n"));
@@ -622,6 +636,56 @@ TEST_F(QueryFixture, EveryBoxTakesAPasteOnlyAsOneItem) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
     EXPECT_EQ(records(), "2");
     EXPECT_EQ(sum(), "3.01");
+}
+
+// The amount bounds are amount boxes as a voucher's: "1e3", "+5" and "-0" were taken pasted and refused
+// typed; now what is no figures is refused however it comes, and the full-width figures are the half-width
+// ones. The other boxes take out what prints nothing, typed, pasted or committed, as a voucher's boxes do.
+TEST_F(QueryFixture, TheBoundsTakeFiguresAndNoBoxKeepsWhatPrintsNothing) {
+    addCheque(ICBC, "1", "20120201", "1.50", "admin");
+    addCheque(ICBC, "2", "20120201", "12.50", "admin");
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get()));
+    FakeInputMethod ime;
+    const auto give = [&](QWidget* box, const QString& text, bool committed) {
+        box->setFocus();
+        pasteOver(box, QStringLiteral("1"));
+        msgs.clear();
+        giveOver(box, text, committed ? &ime : nullptr);
+    };
+    for (const char* bound : {"txt_money1", "Txt_Money2"})
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(bound) + (committed ? " committed" : " pasted"));
+            for (const QString& refused :
+                 {QStringLiteral("1e3"), QStringLiteral("+5"), QStringLiteral("-0")}) {
+                give(edit(bound), refused, committed);
+                EXPECT_EQ(edit(bound)->text(), QStringLiteral("1"));
+                EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("金额应是数据，请重输！")});
+            }
+            for (const QString& wide : {QStringLiteral("１２．５"), QStringLiteral("12。5")}) {
+                give(edit(bound), wide, committed);
+                EXPECT_EQ(edit(bound)->text(), QStringLiteral("12.5"));
+                EXPECT_TRUE(msgs.shown.isEmpty());
+            }
+        }
+    check("Chk_Money")->setSet(true);
+    query();
+    EXPECT_EQ(records(), "1");
+    EXPECT_EQ(sum(), "12.50");
+
+    check("Chk_Money")->setSet(false);
+    const QString unseen = QString(QChar(0xAD)) + QChar(0x3164) + QString::fromUcs4(U"\U000E0041");
+    for (const char* box : {"Txt_Code1", "Cmb_Bank"})
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(box) + (committed ? " committed" : " pasted"));
+            QWidget* w = get<QWidget>(box);
+            give(w, QStringLiteral("中国") + unseen + QStringLiteral("工商银行"), committed);
+            EXPECT_EQ(shownText(w), QStringLiteral("中国工商银行"));
+            w->setFocus();
+            emptyByKeys(w);
+            typeKeys(w, QStringLiteral("中国") + unseen + QStringLiteral("工商银行"));
+            EXPECT_EQ(shownText(w), QStringLiteral("中国工商银行"));
+        }
 }
 
 // Column 0 is a fixed column: drawn as the header is, it stays where it is while the other columns
@@ -684,7 +748,10 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
     ASSERT_NE(kept, QApplication::style());
     ASSERT_EQ(view->horizontalScrollBar()->style(), kept);
     QStyledItemDelegate styled;
-    // The grid drawn into a picture of each format a screen gives windows, and as a grab takes it.
+    // The heading of the fixed first column (开户银行), as it is drawn over the rows at the top.
+    const QRect heading(view->frameWidth(), view->frameWidth(), view->columnWidth(0),
+                        view->viewport()->y() - view->frameWidth());
+    QImage listedHeading;
     const auto shots = [view] {
         QApplication::processEvents();
         QList<QImage> taken{view->grab().toImage()};
@@ -710,6 +777,13 @@ TEST_F(QueryFixture, GridLooksAsTheStyleDrawsIt) {
             EXPECT_EQ(first[i], byStyle[i]);
             EXPECT_EQ(again[i], byStyle[i]);
         }
+        // Whatever scrolled beneath it, the heading stays the heading (it once showed the row that
+        // stood half above the rows' top at the end of the list).
+        if (!view->isActiveWindow())
+            return;
+        if (listedHeading.isNull())
+            listedHeading = first[0].copy(heading);
+        EXPECT_EQ(first[0].copy(heading), listedHeading);
     };
     compare("listed");
     clickRow(3, 2);

@@ -3,6 +3,8 @@
 
 #include "app/BankTree.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 
 #include <QTreeWidget>
 
@@ -75,10 +77,43 @@ TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
         EXPECT_EQ(order->text(), S("0"));
     }
     msgs.clear();
-    for (const char* good : {"05", "-3", "1.5", "1e2"})
+    for (const char* good : {"05", "12", "0"})
         order->setText(S(good));
     EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(w->focusWidget(), order);
+}
+
+// An order is a bank's place among the tree's roots, a whole number in digits (the shipped banks stand at
+// 1 to 35, so 0 puts one first). A sign, a point or an exponent was refused as it was typed, and taken
+// pasted ("1e3", "-0", "3.5"); now the box refuses it pasted or committed too, keeping its number.
+TEST_F(BankOrder, OrderBoxTakesAWholeNumberPastedOrCommittedAsTyped) {
+    auto w = openWindow("FrmCheckManage");
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    FakeInputMethod ime;
+    auto* order = child<QLineEdit>(w.get(), "Txt_Order");
+    const struct {
+        const char* given;
+        const char* kept; // null: refused, the box keeps 7
+    } cases[] = {{"1e3", nullptr},   {"-0", nullptr}, {"3.5", nullptr},  {"+5", nullptr},
+                 {"12\n3", nullptr}, {"12", "12"},    {"012\r\n", "012"}};
+    for (const auto& c : cases)
+        for (const bool committed : {false, true}) {
+            SCOPED_TRACE(std::string(c.given) + (committed ? " committed" : " pasted"));
+            order->setFocus();
+            order->setText(S("7"));
+            QTest::keyClick(order, Qt::Key_A, Qt::ControlModifier);
+            msgs.clear();
+            if (committed)
+                ime.choose(S(c.given));
+            else
+                pasteOver(order, S(c.given));
+            EXPECT_EQ(order->text(), S(c.kept ? c.kept : "7"));
+            EXPECT_EQ(msgs.texts(),
+                      c.kept ? QStringList{} : QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
+            EXPECT_EQ(w->focusWidget(), order);
+        }
 }
 
 TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
@@ -102,19 +137,21 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     EXPECT_EQ(cell(grid, r - 1, 1), S("5"));
 
     msgs.clear();
-    order->setText(S("-3"));
+    order->setText(S("3"));
     msgs.answers = {ui::Answer::Cancel};
     press(w.get(), "Command1");
     EXPECT_EQ(orderOf(S(" 中国银行 ")), S("5/integer"));
     press(w.get(), "Command1"); // the selection stays after a cancel
-    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("-3/integer"));
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("3/integer"));
 
-    // A fraction would be stored as text: refused.
+    // A fraction would be stored as text: a box that holds one (an order read from an older database)
+    // is not saved.
     msgs.clear();
     order->setText(S("2.5"));
+    msgs.clear();
     press(w.get(), "Command1");
     EXPECT_EQ(msgs.texts(), QStringList{S("排列顺序应是整数，请重输!")});
-    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("-3/integer"));
+    EXPECT_EQ(orderOf(S(" 中国银行 ")), S("3/integer"));
     EXPECT_EQ(w->focusWidget(), order);
 }
 
@@ -172,7 +209,7 @@ TEST_F(BankOrder, ClosingRebuildsTheMainTreeInTheNewOrder) {
     auto again = openWindow("FrmCheckManage");
     auto* grid = child<QTableView>(again.get(), "MSFlexGrid_CheckManage");
     clickRow(grid, rowOf(grid, S("中国银行")));
-    child<QLineEdit>(again.get(), "Txt_Order")->setText(S("-1"));
+    child<QLineEdit>(again.get(), "Txt_Order")->setText(S("0"));
     press(again.get(), "Command1");
     press(again.get(), "Btn_exit");
     EXPECT_EQ(topTexts().first(), S("中国银行"));

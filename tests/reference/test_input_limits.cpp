@@ -95,8 +95,8 @@ TEST(ReferenceInput, EveryPayeeBoxTakesWhatItsColumnHoldsAndAPickShowsItClean) {
 
 // Every box of the editors (payees, purposes, bill classes, users, passwords, the bank order) takes a paste
 // only as one item, as a voucher's box of its kind does, whatever separator parts the two: a spreadsheet
-// row pasted in is refused with a word (the order in its own words, a number's), the box keeping what it
-// held; one cell copied with its line end is taken.
+// row pasted in, or given by an input method, is refused with a word (the order in its own words, a
+// number's), the box keeping what it held; one cell copied with its line end is taken.
 TEST(ReferenceInput, EveryEditorsBoxTakesAPasteAsOneItem) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
@@ -117,19 +117,27 @@ TEST(ReferenceInput, EveryEditorsBoxTakesAPasteAsOneItem) {
     EXPECT_GT(boxes.size(), 15);
     const QStringList rows{S("6222\t甲方公司"), S("6222\r\n乙方公司\r\n"), S("6222\v8"),
                            S("6222") + QChar(0x1e) + S("8")};
+    FakeInputMethod ime;
     for (const auto& [box, said] : boxes) {
         SCOPED_TRACE(box->window()->objectName().toStdString() + " " + box->objectName().toStdString());
         QApplication::setActiveWindow(box->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
         box->setFocus();
         pasteOver(box, S("7"));
         msgs.clear();
         for (const QString& row : rows) {
             pasteOver(box, row);
             EXPECT_EQ(box->text(), S("7"));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            ime.choose(row);
+            EXPECT_EQ(box->text(), S("7")) << "committed";
         }
-        EXPECT_EQ(msgs.texts(), QStringList(rows.size(), said));
+        EXPECT_EQ(msgs.texts(), QStringList(rows.size() * 2, said));
         pasteOver(box, S("6222\r\n"));
         EXPECT_EQ(box->text(), S("6222"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        ime.choose(S("8024\r\n"));
+        EXPECT_EQ(box->text(), S("8024"));
     }
 }
 

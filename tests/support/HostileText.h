@@ -15,7 +15,8 @@
 #include <gtest/gtest.h>
 
 // Texts a careless paste or a stray key brings that no box may keep as they are (control characters,
-// direction overrides and marks, halves of surrogate pairs, line breaks and separators of every kind), the
+// direction overrides and marks, characters that print nothing, halves of surrogate pairs, line breaks and
+// separators of every kind), the
 // characters beyond the first plane that must stay, and what a box of one line and a box of several lines
 // hold of each.
 struct HostileText {
@@ -67,6 +68,24 @@ inline QList<HostileText> hostileTexts() {
         {"zero-width space", s("6222") + QChar(0x200B) + s("0200"), s("62220200"), s("62220200")},
         {"byte-order mark", QChar(0xFEFF) + ab + QChar(0xFEFF), ab, ab},
         {"word joiner", a + QChar(0x2060) + b, ab, ab},
+        // The other characters that print nothing and take no room (the default-ignorable code points),
+        // on the first plane and beyond it, a page or a document brings along: a hyphen shown only where
+        // a line breaks, the selectors of a glyph's variant, the Hangul fillers, the tags, the invisible
+        // operators and separators, the reserved ones, the annotation marks, the format controls of
+        // music and shorthand.
+        {"soft hyphen", a + QChar(0xAD) + b, ab, ab},
+        {"variation selectors",
+         a + QChar(0xFE00) + QChar(0xFE0F) + QString::fromUcs4(U"\U000E0100\U000E01EF") + b, ab, ab},
+        {"Hangul fillers", a + QChar(0x115F) + QChar(0x1160) + QChar(0x3164) + QChar(0xFFA0) + b, ab, ab},
+        {"tags", a + QString::fromUcs4(U"\U000E0001\U000E0041\U000E007F\U000E0FFF") + b, ab, ab},
+        {"invisible operators and separators",
+         a + QChar(0x2061) + QChar(0x2064) + QChar(0x180E) + QChar(0x034F) + QChar(0x17B4) + QChar(0x17B5) +
+             QChar(0x206A) + QChar(0x206F) + b,
+         ab, ab},
+        {"reserved and annotation characters",
+         a + QChar(0xFFF0) + QChar(0xFFF8) + QChar(0xFFF9) + QChar(0xFFFA) + QChar(0xFFFB) + b, ab, ab},
+        {"format controls of music and shorthand",
+         a + QString::fromUcs4(U"\U0001D173\U0001D17A\U0001BCA0") + b, ab, ab},
         // A joiner only joins: a family of faces stays one, and so do the letters a script joins or
         // keeps apart.
         {"zero-width joiner", emoji + QChar(0x200D) + emoji, emoji + QChar(0x200D) + emoji,

@@ -132,8 +132,10 @@ VoucherDesign makeDesign() {
                                       cashslip::capitals(),
                                       figures};
 
-    // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed.
-    const PartySide depositor = cashslip::remitterSide();
+    // The depositor is a party of payee; the source of funds comes from purpose; the payer is typed. A
+    // picked account puts the name list's text back on the slip.
+    PartySide depositor = cashslip::remitterSide();
+    depositor.accountPickFillsName = true;
     d.parties = {depositor};
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     // The depositor is saved with the account; the bank is left as payee has it.

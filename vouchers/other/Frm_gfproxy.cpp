@@ -3,9 +3,9 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Amount.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/NumberBox.h"
 #include "vouchers/other/PayingUnitParts.h"
-
-#include <cmath>
 
 using namespace engine;
 
@@ -148,33 +148,49 @@ const VoucherDesign& Frm_gfproxy::feeDesign() {
 Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Money")}, {u("Txt_Money")});
     styleBankCaption();
-    // After the engine's own check of the box, so a refused text is reported before the total moves.
     for (int column = 1; column < 3; ++column)
-        for (int row = 0; row < 4; ++row)
-            onTextChanged(rowBox(column, row),
-                          [this, box = rowBox(column, row)](const QString&) { computeFeeTotal(box); });
+        for (int row = 0; row < 4; ++row) {
+            const QString box = rowBox(column, row);
+            // A price or count that makes a total the amount box would refuse and empty is refused itself,
+            // with the amount's message, before it is taken: the box keeps what it held, and no row prints
+            // without the total it makes.
+            if (auto* n = ui::NumberBox::of(control(box)))
+                n->judgeAlso([this, box](const QString& after) -> std::function<void()> {
+                    const QString why = amountRefusal(feeTotal(box, after));
+                    if (why.isEmpty())
+                        return {};
+                    return [this, box, why] { ui::sayWhy(control(box), why, design().amount.messageTitle); };
+                });
+            // After the engine's own check of the box, so a refused text is reported before the total moves.
+            onTextChanged(box, [this, box](const QString&) { computeFeeTotal(box); });
+        }
     load();
 }
 
-void Frm_gfproxy::computeFeeTotal(const QString& changed) {
-    const auto valueOf = [this](int column, int row) {
+QString Frm_gfproxy::feeTotal(const QString& changed, const QString& text) const {
+    const auto valueOf = [&](int column, int row) {
+        const QString box = rowBox(column, row);
+        const QString t = box == changed ? text : textOf(box);
         double v = 0;
-        return isNumber(textOf(rowBox(column, row)), &v) ? v : 0.0;
+        return ui::isFigures(t) && isNumber(t, &v) ? v : 0.0;
     };
     double total = 0;
     for (int row = 0; row < 4; ++row)
         total += valueOf(1, row) * valueOf(2, row);
-    // 15 significant digits: 1.2 × 3 is written 3.6, not its binary neighbour. A product beyond any
-    // number is too large all the same.
-    const QString text = std::isfinite(total) ? amountText(total)
-                         : total > 0          ? QStringLiteral("1e999")
-                                              : QString::number(total);
-    // A price or count that makes a total the amount box would refuse and empty is refused itself, with
-    // the amount's message, and emptied: the rows then make the total again without it, so no row prints
-    // without the total it makes.
-    if (!amountFits(text, changed)) {
-        setTextOf(changed, QString());
+    // 15 significant digits: 1.2 × 3 is written 3.6, not its binary neighbour.
+    return amountText(total);
+}
+
+void Frm_gfproxy::computeFeeTotal(const QString& changed) {
+    const QString text = textOf(changed);
+    const QString total = feeTotal(changed, text);
+    // A change no judge saw (an undo) that makes a total the amount box cannot hold: the box goes back to
+    // what it held.
+    if (const QString why = amountRefusal(total); !why.isEmpty()) {
+        ui::sayWhy(control(changed), why, design().amount.messageTitle);
+        setTextOf(changed, m_held.value(changed));
         return;
     }
-    setTextOf(u("Txt_Money"), text);
+    m_held.insert(changed, text);
+    setTextOf(u("Txt_Money"), total);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/VoucherForm.h"
 
+#include <QHash>
+
 // The settlement fee voucher (结算业务收费凭证) of 广东发展银行: the paying unit, up to four fee rows of
 // voucher kind, unit price and count, and the remarks. The fee total is the sum of price × count; it is
 // shown in figures and in capitals, and only the capitals print. Nothing is kept.
@@ -11,7 +13,12 @@ class Frm_gfproxy : public engine::VoucherForm {
     static const engine::VoucherDesign& feeDesign();
 
   private:
-    // Writes Σ price × count into Txt_Money; a box that is empty or holds no number counts 0. A change
-    // of `changed` that makes a total the amount box cannot hold is refused in its place.
+    // Σ price × count with `text` in the box `changed`; a box that is empty or holds no number in figures
+    // counts 0.
+    QString feeTotal(const QString& changed, const QString& text) const;
+    // Writes the total into Txt_Money; a change of `changed` that makes a total the amount box cannot
+    // hold is undone.
     void computeFeeTotal(const QString& changed);
+
+    QHash<QString, QString> m_held; // each price and count as it last made a total
 };

@@ -212,47 +212,39 @@ TEST_F(ChequeTest, RefusedOrEmptiedAmountLeavesNothingStale) {
     expectCleared("emptied");
 }
 
-// An amount is accepted exactly when its value has at most two decimals and nine integer digits,
-// however it is written; an accepted one always shows its capitals and prints its own figures.
-TEST_F(ChequeTest, AnAmountWithAnExponentGoesByItsValue) {
+// An amount is written in figures: a sign or an exponent, refused at its key when typed, is no amount
+// however it comes in ("1.5e2" was taken as 150 while the box showed "1.5e2"). Trailing zeros after the
+// point are figures, and the amount goes by its value.
+TEST_F(ChequeTest, AnAmountWithASignOrAnExponentIsNoAmount) {
     open();
     auto* money = box("Txt_Money");
-    for (const char* tooFine : {"1e-5", "2E-9", "1.2345e1"}) {
+    for (const char* notFigures : {"1e-5", "2E-9", "1.2345e1", "1.5e2", "125E-2", "+5", "-0"}) {
+        SCOPED_TRACE(notFigures);
         money->setText(QStringLiteral("12"));
         msgs.clear();
-        money->setText(QString::fromUtf8(tooFine));
-        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")}) << tooFine;
-        EXPECT_EQ(text("Lbl_Money"), QString()) << tooFine;
-        EXPECT_EQ(text("LblMoney"), QString()) << tooFine;
-        EXPECT_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0.0) << tooFine;
+        money->setText(QString::fromUtf8(notFigures));
+        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("金额应是数据，请重输!")});
+        EXPECT_EQ(money->text(), QString());
+        EXPECT_EQ(text("Lbl_Money"), QString());
+        EXPECT_EQ(text("LblMoney"), QString());
+        EXPECT_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0.0);
     }
-    const struct {
-        const char* typed;
-        const char* face;
-        const char* stub;
-    } accepted[] = {{"1.5e2", "壹佰伍拾元整", "￥150.00"},
-                    {"125E-2", "壹元贰角伍分", "￥1.25"},
-                    {"12.500", "壹拾贰元伍角整", "￥12.50"}};
-    for (const auto& c : accepted) {
-        msgs.clear();
-        money->setText(QString::fromUtf8(c.typed));
-        EXPECT_TRUE(msgs.shown.isEmpty()) << c.typed;
-        EXPECT_EQ(text("Lbl_Money"), QString::fromUtf8(c.face)) << c.typed;
-        EXPECT_EQ(text("LblMoney"), QString::fromUtf8(c.stub)) << c.typed;
-    }
+    msgs.clear();
+    money->setText(QStringLiteral("12.500"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹拾贰元伍角整"));
+    EXPECT_EQ(text("LblMoney"), QStringLiteral("￥12.50"));
     // What prints is the amount's own figures, and the box shows them.
-    money->setText(QStringLiteral("1.5e2"));
     msgs.defaultAnswer = ui::Answer::Cancel;
     ASSERT_TRUE(w->printVoucher());
-    EXPECT_EQ(money->text(), QStringLiteral("150"));
-    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹佰伍拾元整"));
+    EXPECT_EQ(money->text(), QStringLiteral("12.5"));
     QStringList digits;
     for (const auto& t : printer.lastJob().texts)
         if (t.text.size() == 1 && t.text[0].isDigit())
             digits << t.text;
-    // One cell each for 1, 5, 0 and the two decimals (printed from the 分 cell on).
-    EXPECT_EQ(digits, (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                                   QStringLiteral("5"), QStringLiteral("1")}));
+    // One cell each for 1, 2 and the two decimals (printed from the 分 cell on).
+    EXPECT_EQ(digits, (QStringList{QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("2"),
+                                   QStringLiteral("1")}));
 }
 
 TEST_F(ChequeTest, TypedAmountLengthIsLimitedWithoutCuttingText) {

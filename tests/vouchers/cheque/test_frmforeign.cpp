@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace {
 
@@ -122,10 +123,12 @@ TEST_F(ForeignTest, TheAmountShowsInCapitalsAndExactlyAsTyped) {
         }
     }
 
-    // Typing into the figures box on the cheque changes nothing else.
+    // The figures on the cheque are the amount's: their box takes no typing.
     box("Txt_Money")->setText(u("12"));
     msgs.clear();
-    box("txt_money1")->setText(u("HK$12"));
+    box("txt_money1")->setFocus();
+    QTest::keyClicks(box("txt_money1"), u("HK$10000"));
+    EXPECT_EQ(text("txt_money1"), u("12"));
     EXPECT_EQ(capitals(), u("壹拾贰元整"));
     EXPECT_EQ(text("Txt_Money"), u("12"));
     EXPECT_TRUE(msgs.shown.isEmpty());

@@ -139,12 +139,9 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
                 EXPECT_EQ(texts[i + n].x, c.mark) << amount;
             }
         }
-        // A sign fills no cell: the amount prints as its value.
-        printer.jobs.clear();
+        // A sign is no amount a cashier writes: the box refuses it and empties.
         setText("Txt_Money", u("+12"));
-        ASSERT_TRUE(w->printVoucher());
-        EXPECT_FALSE(printer.find(u("+")));
-        EXPECT_EQ(text("Txt_Money"), u("12"));
+        EXPECT_EQ(text("Txt_Money"), QString());
         // No amount: neither cells nor mark.
         printer.jobs.clear();
         setText("Txt_Money", QString());

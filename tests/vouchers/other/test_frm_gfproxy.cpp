@@ -1,4 +1,6 @@
 #include "tests/support/ExpectedPage.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 #include "tests/vouchers/other/FeeFixture.h"
 #include "vouchers/other/Frm_gfproxy.h"
 
@@ -77,9 +79,9 @@ TEST_F(FeeTest, SixSeededRowsHoldTheOneDefaultLayout) {
                 << type.toStdString() << " " << column.toStdString();
 }
 
-// Each case types into the boxes in order, on a fresh window, and ends with the total and its capitals. A
-// price or count that makes a total the amount box refuses is refused in its place and emptied, so the
-// rows make the total again without it.
+// Each case writes into the boxes in order, on a fresh window, and ends with the total and its capitals. A
+// price or count that makes a total the amount box refuses is refused in its place and goes back to what
+// its box held (here nothing), so the rows make the total again without it.
 TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
     const struct {
         const char* name;
@@ -128,12 +130,11 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "0",
          "零元整",
          {}},
-        {"negative total",
+        {"a sign is no price",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}},
          "0",
          "零元整",
-         {u("金额应是数据，请重输！")},
-         "Txt_num1"},
+         {u("应是数据，请重输!")}},
         {"ten integer digits",
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
          "0",
@@ -146,12 +147,11 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "贰拾伍元整",
          {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
          "Txt_price2"},
-        {"beyond any number",
+        {"an exponent is no price nor count",
          {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
          "0",
          "零元整",
-         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
-         "Txt_num1"},
+         {u("应是数据，请重输!"), u("应是数据，请重输!")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -436,30 +436,53 @@ TEST_F(FeePrint, WorkedNumbersAt600Dpi) {
     }
 }
 
-// Typed key by key, the count that makes the total more than the form holds is refused at its key and
-// emptied, with the focus back in it; the slip then prints every row with the total the rows make.
-TEST_F(FeePrint, ACountThatMakesTheTotalTooLargeIsRefusedAndNoRowPrintsWithoutItsTotal) {
-    open();
-    w->show();
-    fill();
-    auto* count = find<QPlainTextEdit>("Txt_num4"); // 0.5 × 9
-    count->setFocus();
-    QTest::keyClick(count, Qt::Key_End);
-    msgs.clear();
-    for (int i = 0; i < 9 && msgs.shown.isEmpty(); ++i)
-        QTest::keyClick(count, Qt::Key_0);
-    EXPECT_EQ(msgs.texts(), QStringList{u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
-    EXPECT_EQ(shown("Txt_num4"), QString());
-    EXPECT_EQ(w->focusWidget(), count);
-    EXPECT_EQ(shown("Txt_Money"), u("33.5"));
-    EXPECT_EQ(shown("Lbl_Money"), u("叁拾叁元伍角整"));
-    msgs.clear();
-    click("Img_Print");
-    ASSERT_EQ(printer.jobs.size(), 1);
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-    EXPECT_TRUE(printer.find(u("叁拾叁元伍角整")));
-    for (const auto& t : printer.lastJob().texts)
-        EXPECT_FALSE(t.text.startsWith(u("9000"))) << t.text.toStdString();
+// The digit that makes the total more than the form holds, typed, pasted or committed into a price or a
+// count, is refused with the amount's message and leaves no trace: the box keeps the number it held and
+// the focus, and the slip prints every row with the total the rows make. The whole box was emptied, and
+// the total dropped to what the other rows make.
+TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
+    FakeInputMethod ime;
+    const QString tooLarge = u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！");
+    const struct {
+        const char* box;
+        const char* zeros; // the most it takes: one zero more is too large
+    } boxes[] = {{"Txt_num4", "00000000"}, {"Txt_price2", "0000000"}}; // 0.5 × 9, 10 × 2
+    for (const char* way : {"typed", "pasted", "committed"})
+        for (const auto& [name, zeros] : boxes) {
+            SCOPED_TRACE(std::string(way) + " into " + name);
+            open();
+            w->show();
+            QApplication::setActiveWindow(w.get());
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+            fill();
+            auto* box = find<QPlainTextEdit>(name);
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            const QString held = shown(name) + u(zeros);
+            typeKeys(box, u(zeros));
+            ASSERT_EQ(shown(name), held);
+            const QString total = shown("Txt_Money"), capitals = shown("Lbl_Money");
+            msgs.clear();
+            if (way == std::string("typed"))
+                typeKeys(box, u("0"));
+            else if (way == std::string("pasted")) {
+                QGuiApplication::clipboard()->setText(u("0"));
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else
+                ime.choose(u("0"));
+            EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+            EXPECT_EQ(shown(name), held);
+            EXPECT_EQ(w->focusWidget(), box);
+            EXPECT_EQ(shown("Txt_Money"), total);
+            EXPECT_EQ(shown("Lbl_Money"), capitals);
+            msgs.clear();
+            click("Img_Print");
+            ASSERT_EQ(printer.jobs.size(), 1);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(printer.find(capitals));
+            EXPECT_TRUE(printer.find(held));
+            printer.jobs.clear();
+        }
 }
 
 TEST_F(FeePrint, ARefusedTotalOrAFailureMidwayPrintsNothing) {

@@ -1,0 +1,125 @@
+// What the page prints and what the history keeps are one voucher, whatever box on the picture the
+// cashier types into: the figures that repeat the typed amount on the picture take no typing of their
+// own, and a party's account picked after its name was edited on the picture prints beside the name it
+// was looked up by where the window's party side says so.
+#include "app/ModulePubvar.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PageAndRecord : public EveryWindowPrinting {
+  protected:
+    QString lastStored(const engine::VoucherDesign& d, const QString& column) {
+        return prog.scalar(
+            u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(column, d.history.table));
+    }
+    // The history column that keeps the typed amount; empty where none does.
+    static QString amountColumn(const engine::VoucherDesign& d) {
+        for (const engine::RecordColumn& c : d.history.columns)
+            if (c.source == engine::ValueSource::AmountText || c.source == engine::ValueSource::TypedAmountOr)
+                return c.column;
+        return {};
+    }
+};
+
+// 中國信托銀行's cheque printed its figures from the box on the picture, which took typing: 10000.00 typed
+// there printed while the history kept the entry's 1234.5. A box that shows the amount as typed takes no
+// typing, paste, drop or commit of its own, and prints the amount the history keeps.
+TEST_F(PageAndRecord, TheFiguresOfTheTypedAmountTakeNoTypingOfTheirOwn) {
+    FakeInputMethod ime;
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::AmountDesign& a = w->design().amount;
+        auto* copy = w->ctl<QLineEdit>(a.typedCopyTarget);
+        if (!copy)
+            continue;
+        SCOPED_TRACE(c.window.toStdString());
+        windows << c.window;
+        const QString amount = w->textOf(a.typedBox);
+        ASSERT_EQ(copy->text(), amount);
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(copy, u"10000.00"_s);
+        EXPECT_EQ(copy->text(), amount) << "typed";
+        pasteOver(copy, u"10000.00"_s);
+        EXPECT_EQ(copy->text(), amount) << "pasted";
+        ime.choose(u"10000.00"_s);
+        EXPECT_EQ(copy->text(), amount) << "committed";
+        dropText(copy, u"10000.00"_s);
+        QApplication::processEvents();
+        EXPECT_EQ(copy->text(), amount) << "dropped";
+        msgs.clear();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        bool printed = false;
+        for (const auto& t : printer.lastJob().texts) {
+            EXPECT_FALSE(t.text.contains(u"10000"_s)) << t.text.toStdString();
+            printed = printed || t.text == amount;
+        }
+        EXPECT_TRUE(printed) << "the figures " << amount.toStdString();
+        if (const QString column = amountColumn(w->design()); !column.isEmpty()) {
+            EXPECT_EQ(lastStored(w->design(), column).toDouble(), amount.toDouble());
+        }
+    }
+    EXPECT_TRUE(windows.contains(u"FrmForeign"_s));
+}
+
+// 现金存款凭条 (中国工商银行): a name edited on the slip after the pick printed with the account another
+// party's name was looked up by. There a pick of an account puts the name list's text back on the slip;
+// every other window keeps the name box as it is, and prints what it shows.
+TEST_F(PageAndRecord, AnAccountPickPutsTheNameBackWhereTheWindowSaysSo) {
+    prog.exec(
+        u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行) VALUES ('庚方单位', '6222777', '庚行')"_s);
+    QStringList puttingBack;
+    for (const QString& name : registeredWindows()) {
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(name, everywindow::bankOf(name));
+        if (!w)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        w->show();
+        for (const engine::PartySide& p : w->design().parties) {
+            auto* names = w->ctl<ui::ComboBox>(p.nameList);
+            auto* accounts = w->ctl<ui::ComboBox>(p.accountList);
+            QWidget* nameBox = w->control(p.nameBox);
+            if (!names || !accounts || !nameBox || names->findText(u"庚方单位"_s) < 0)
+                continue;
+            SCOPED_TRACE(p.nameList.toStdString());
+            names->pick(u"庚方单位"_s);
+            ASSERT_EQ(shownText(nameBox), u"庚方单位"_s);
+            ASSERT_GE(accounts->findText(u"6222777"_s), 0);
+            typeInto(nameBox, u"辛方单位"_s);
+            accounts->pick(u"6222777"_s);
+            EXPECT_EQ(shownText(w->control(p.accountBox)), u"6222777"_s);
+            EXPECT_EQ(shownText(nameBox), p.accountPickFillsName ? u"庚方单位"_s : u"辛方单位"_s);
+            if (p.accountPickFillsName)
+                puttingBack << name;
+        }
+        msgs.clear();
+        if (!w->printVoucher())
+            continue; // a window that needs more than its parties to print (an amount, a date)
+        for (const engine::PartySide& p : w->design().parties)
+            if (const QString shown = w->textOf(p.nameBox); !shown.isEmpty()) {
+                EXPECT_TRUE(printer.find(shown)) << p.nameBox.toStdString();
+            }
+    }
+    EXPECT_EQ(puttingBack, QStringList{u"Frmgs_cash_store"_s});
+}
+
+} // namespace

@@ -49,6 +49,8 @@ class VoucherEntry {
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
+    bool m_pickerCapitals = false; // the picker's boxes show its date in capitals
+    bool m_typedOnPicture = false; // the picker takes a date typed into a box on the picture
 };
 
 } // namespace engine

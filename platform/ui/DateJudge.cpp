@@ -125,7 +125,8 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
 
 DateVerdict judgeWrittenDate(const QString& text, QDate min, QDate max) {
     static const QRegularExpression forms[] = {
-        QRegularExpression(QRegularExpression::anchoredPattern(u"(?<y>[0-9]{4})(?<m>[0-9]{2})(?<d>[0-9]{2})")),
+        QRegularExpression(
+            QRegularExpression::anchoredPattern(u"(?<y>[0-9]{4})(?<m>[0-9]{2})(?<d>[0-9]{2})")),
         QRegularExpression(QRegularExpression::anchoredPattern(
             u"(?<y>[0-9]{4}|[0-9]{2})[-/.](?<m>[0-9]{1,2})[-/.](?<d>[0-9]{1,2})")),
         QRegularExpression(QRegularExpression::anchoredPattern(

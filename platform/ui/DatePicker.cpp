@@ -33,12 +33,15 @@ bool isAsciiDigit(QChar c) {
 int keyOf(QChar c) {
     if (isAsciiDigit(c))
         return Qt::Key_0 + (c.unicode() - u'0');
-    return c == u'-' ? Qt::Key_Minus : c == u'/' ? Qt::Key_Slash : c == u'.' ? Qt::Key_Period : Qt::Key_unknown;
+    return c == u'-'   ? Qt::Key_Minus
+           : c == u'/' ? Qt::Key_Slash
+           : c == u'.' ? Qt::Key_Period
+                       : Qt::Key_unknown;
 }
 
 // The part a section of the picker's text shows.
 DatePart partOf(QDateTimeEdit::Section s) {
-    return s == QDateTimeEdit::YearSection ? DatePart::Year
+    return s == QDateTimeEdit::YearSection    ? DatePart::Year
            : s == QDateTimeEdit::MonthSection ? DatePart::Month
                                               : DatePart::Day;
 }
@@ -295,8 +298,9 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         const DatePart typedPart = partOf(sectionAt(part));
         const QString digits = refused ? m_partDigits + e->text() : m_partDigits;
         QString why;
-        const PartTyping judged = judgeTypedPart(typedPart, digits, sectionText(YearSection),
-                                                 sectionText(MonthSection), minimumDate(), maximumDate(), &why);
+        const PartTyping judged =
+            judgeTypedPart(typedPart, digits, sectionText(YearSection), sectionText(MonthSection),
+                           minimumDate(), maximumDate(), &why);
         if (judged == PartTyping::Refused)
             return refuse({{}, typedPart, why});
         // What the date edit cannot show as typed is no date either.

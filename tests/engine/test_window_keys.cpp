@@ -477,7 +477,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
                  {"6-", noDate}};
     const struct {
         const char* pasted;
-        QDate date;        // invalid: refused ...
+        QDate date;       // invalid: refused ...
         QString why = {}; // ... saying this
     } pasted[] = {{"20261006", {2026, 10, 6}},
                   {"2026-10-01\n", {2026, 10, 1}},

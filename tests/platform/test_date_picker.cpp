@@ -155,10 +155,20 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // The parts not typed stay; a day the new month lacks is never mended unseen: the date is refused
         // as it is left, unless the day is typed too, and the month is typed again.
         {{2025, 1, 31}, "2026-12", {2026, 12, 31}},
-        {{2025, 1, 31}, "2026-2-\t", {2025, 2, 15}, 0, "2-15", "日期不对，2026年2月没有31日，请重输！",
+        {{2025, 1, 31},
+         "2026-2-\t",
+         {2025, 2, 15},
+         0,
+         "2-15",
+         "日期不对，2026年2月没有31日，请重输！",
          DatePart::Month},
         {{2025, 3, 31}, "2024-2-29", {2024, 2, 29}},
-        {{2025, 1, 31}, "2026-04\r", {2025, 4, 30}, 0, "04-30", "日期不对，2026年4月没有31日，请重输！",
+        {{2025, 1, 31},
+         "2026-04\r",
+         {2025, 4, 30},
+         0,
+         "04-30",
+         "日期不对，2026年4月没有31日，请重输！",
          DatePart::Month},
         // A separator after a part that moved on by itself stays in the part reached; the next one
         // moves on.
@@ -176,18 +186,54 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "26\r", {2026, 1, 31}},
         {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "25-2-28", "日期不对，2025年2月没有29日，请重输！"},
         // A month or day no calendar has: the message names it.
-        {{2025, 1, 31}, "2026-13", {2025, 12, 5}, 0, "12-05", "日期不对，没有13月，请重输！", DatePart::Month},
-        {{2025, 1, 31}, "2026-02-30", {2025, 1, 28}, 0, "28", "日期不对，2026年2月没有30日，请重输！",
+        {{2025, 1, 31},
+         "2026-13",
+         {2025, 12, 5},
+         0,
+         "12-05",
+         "日期不对，没有13月，请重输！",
+         DatePart::Month},
+        {{2025, 1, 31},
+         "2026-02-30",
+         {2025, 1, 28},
+         0,
+         "28",
+         "日期不对，2026年2月没有30日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-2-30", {2025, 1, 1}, 0, "1", "日期不对，2026年2月没有30日，请重输！",
+        {{2025, 1, 31},
+         "2026-2-30",
+         {2025, 1, 1},
+         0,
+         "1",
+         "日期不对，2026年2月没有30日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-02-31", {2025, 1, 3}, 0, "3", "日期不对，2026年2月没有31日，请重输！",
+        {{2025, 1, 31},
+         "2026-02-31",
+         {2025, 1, 3},
+         0,
+         "3",
+         "日期不对，2026年2月没有31日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2025-2-29", {2025, 1, 28}, 0, "28", "日期不对，2025年2月没有29日，请重输！",
+        {{2025, 1, 31},
+         "2025-2-29",
+         {2025, 1, 28},
+         0,
+         "28",
+         "日期不对，2025年2月没有29日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-1-32", {2025, 1, 31}, 0, "31", "日期不对，2026年1月没有32日，请重输！",
+        {{2025, 1, 31},
+         "2026-1-32",
+         {2025, 1, 31},
+         0,
+         "31",
+         "日期不对，2026年1月没有32日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-1-45", {2025, 1, 4}, 0, "4", "日期不对，2026年1月没有45日，请重输！",
+        {{2025, 1, 31},
+         "2026-1-45",
+         {2025, 1, 4},
+         0,
+         "4",
+         "日期不对，2026年1月没有45日，请重输！",
          DatePart::Day},
         {{2025, 1, 31}, "2026-00", {2025, 1, 5}, 0, "1-5", nullptr, DatePart::Month},
         // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
@@ -252,8 +298,8 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
 TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     const struct {
         const char* pasted;
-        QDate date;       // invalid: not taken
-        bool said = true; // not taken: refused with the message
+        QDate date;                // invalid: not taken
+        bool said = true;          // not taken: refused with the message
         const char* why = nullptr; // the message, where it is not the form to type
     } cases[] = {
         {"20261006", {2026, 10, 6}},
@@ -493,8 +539,8 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         QDate from;
         int part; // selected by Right from the year
         const char* keys;
-        QDate date;              // invalid: refused, the picker on `from` again ...
-        const char* why = "";    // ... saying this
+        QDate date;           // invalid: refused, the picker on `from` again ...
+        const char* why = ""; // ... saying this
     } cases[] = {
         {{2026, 12, 31}, 1, "2\t", {}, "日期不对，2026年2月没有31日，请重输！"},
         {{2026, 12, 31}, 1, "11\t", {}, "日期不对，2026年11月没有31日，请重输！"},
@@ -558,7 +604,8 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
          }},
         {"the menu opened and closed",
          [this] {
-             QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2), picker->mapToGlobal(QPoint(2, 2)));
+             QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    picker->mapToGlobal(QPoint(2, 2)));
              QApplication::sendEvent(picker, &open);
              if (QWidget* menu = QApplication::activePopupWidget())
                  menu->close();
@@ -568,7 +615,8 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
         {"the 28th picked in the calendar",
          [&] {
              if (QWidget* popup = openCalendar()) {
-                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup, Qt::Key_Return);
+                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup,
+                                 Qt::Key_Return);
              }
              QApplication::processEvents();
              QApplication::setActiveWindow(&window); // the closed calendar leaves no window active here
@@ -636,7 +684,11 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         {"full-width slashes", {{Step::Commit, "２０２６／１１／５"}}, {2026, 11, 5}},
         {"full-width points", {{Step::Commit, "２０２６．１１．５"}}, {2026, 11, 5}},
         {"full stops after the numbers",
-         {{Step::Keys, "2026"}, {Step::Commit, "。"}, {Step::Keys, "11"}, {Step::Commit, "。"}, {Step::Keys, "5"}},
+         {{Step::Keys, "2026"},
+          {Step::Commit, "。"},
+          {Step::Keys, "11"},
+          {Step::Commit, "。"},
+          {Step::Keys, "5"}},
          {2026, 11, 5}},
         {"no such day", {{Step::Commit, "2026年2月30日"}}, {}},
         {"a stray character", {{Step::Keys, "2026"}, {Step::Commit, "甲"}}, {2026, 1, 31}, 1},
@@ -675,11 +727,14 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
 TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
     const struct {
         const char* typed;
-        QDate date; // invalid: refused ...
+        QDate date;                                                 // invalid: refused ...
         const char* why = "日期不对，请按 2026-11-05 的格式重输！"; // ... saying this
     } cases[] = {
-        {"26", {2026, 6, 30}},      {"2026-0", {}}, {"2026-2", {}, "日期不对，2026年2月没有30日，请重输！"},
-        {"2024-7-1", {2024, 7, 1}}, {"", {2025, 6, 30}},
+        {"26", {2026, 6, 30}},
+        {"2026-0", {}},
+        {"2026-2", {}, "日期不对，2026年2月没有30日，请重输！"},
+        {"2024-7-1", {2024, 7, 1}},
+        {"", {2025, 6, 30}},
     };
     for (const auto& c : cases)
         for (const bool leftByTheMouse : {false, true}) {

@@ -2,12 +2,14 @@
 
 #include "app/ModulePubvar.h"
 #include "engine/Amount.h"
+#include "engine/BoxLimits.h"
 #include "engine/FittingBoxes.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DateJudge.h"
 #include "platform/ui/DatePartBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
@@ -164,6 +166,19 @@ void VoucherEntry::dateBoxChanged(int part) {
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const DateDesign& d = m_design.date;
+    // A free date the history keeps is a calendar date, a year of two digits this century's, or nothing
+    // at all (the cashier writes the date by hand); judged as the print begins, the first wrong part told.
+    if (!typing && keepsFreeDate(m_design)) {
+        const QString year = m_controls.textOf(d.yearBox), month = m_controls.textOf(d.monthBox),
+                      day = m_controls.textOf(d.dayBox);
+        if (year.isEmpty() && month.isEmpty() && day.isEmpty())
+            return {};
+        const ui::DateVerdict v = ui::judgeDateParts(year, month, day);
+        if (v.isDate())
+            return {};
+        *part = int(v.wrong);
+        return v.wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
+    }
     if (d.style == DateStyle::Free || d.monthBox.isEmpty() || d.dayBox.isEmpty() || !d.picker.isEmpty())
         return {};
     double year = 0, month = 0, day = 0;
@@ -193,7 +208,9 @@ bool VoucherEntry::dateReadyToPrint() {
     const QString why = impossibleDate(false, &part);
     if (why.isEmpty())
         return true;
-    const QString box = part == 1 ? m_design.date.monthBox : m_design.date.dayBox;
+    const QString box = part == 0   ? m_design.date.yearBox
+                        : part == 1 ? m_design.date.monthBox
+                                    : m_design.date.dayBox;
     if (QWidget* w = m_controls.control(box))
         ui::sayWhy(w, why, MessageTitle);
     return false;

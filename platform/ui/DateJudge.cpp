@@ -1,6 +1,10 @@
 #include "platform/ui/DateJudge.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -45,6 +49,44 @@ QString halfWidthDate(const QString& text) {
             c = u'.';
     }
     return out;
+}
+
+namespace {
+
+// Hands a box the full-width characters of a date typed or given into it as their half-width forms.
+class HalfWidthDates : public QObject {
+  public:
+    explicit HalfWidthDates(QWidget* box) : QObject(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString half = halfWidthDate(k->text());
+            if (k->text().size() != 1 || half == k->text())
+                return false;
+            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
+            QCoreApplication::sendEvent(watched, &typed);
+            return true;
+        }
+        if (e->type() == QEvent::InputMethod) {
+            auto* given = static_cast<QInputMethodEvent*>(e);
+            const QString half = halfWidthDate(given->commitString());
+            if (half == given->commitString())
+                return false;
+            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
+            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
+            QCoreApplication::sendEvent(watched, &asHalf);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void typeHalfWidthDates(QWidget* box) {
+    box->installEventFilter(new HalfWidthDates(box));
 }
 
 bool isDateSeparator(QChar c) {
@@ -100,7 +142,7 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
 DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, const QString& dayText,
                            QDate earlier, QDate min, QDate max) {
     const QString y = halfWidthDate(yearText), m = halfWidthDate(monthText), d = halfWidthDate(dayText);
-    if (!isDigits(y) || (y.size() != 2 && y.size() != 4))
+    if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
     if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)
         return refused(DatePart::Month, noDateMessage());

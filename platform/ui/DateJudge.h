@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QString>
 
+class QWidget;
+
 namespace ui {
 
 // The parts of a date, in the order a date is written.
@@ -28,6 +30,9 @@ struct DateVerdict {
 
 // The text with its full-width digits and separators in their half-width forms.
 QString halfWidthDate(const QString& text);
+// Has a box take the full-width digits and separators typed into it or given by an input method as the
+// half-width ones they stand for, before anything else of it judges them.
+void typeHalfWidthDates(QWidget* box);
 
 // Whether the character separates two parts of a date: -, / or . (or their full-width forms), 年, 月, 日.
 bool isDateSeparator(QChar c);
@@ -47,9 +52,10 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
 
 // The date three parts typed in digits make once the typing is over, `earlier` the date they were typed
 // over (none: a date typed afresh): a month or a year that lacks the day is the part got wrong where the
-// day is the one it had (the day itself where it was changed). Dates outside `min` to `max` are none.
-DateVerdict judgeDateParts(const QString& year, const QString& month, const QString& day, QDate earlier,
-                           QDate min, QDate max);
+// day is the one it had (the day itself where it was changed). Dates outside `min` to `max` are none (by
+// default, those outside what a date picker takes).
+DateVerdict judgeDateParts(const QString& year, const QString& month, const QString& day, QDate earlier = {},
+                           QDate min = QDate(1752, 9, 14), QDate max = QDate(9999, 12, 31));
 
 // A date written whole, as it is pasted or typed into one box: eight digits ("20261006"), year, month and
 // day between separators ("2026-1-5", "2026/10/02", "2026.1.5", "２０２６－１－５", "2026。1。5") or in

@@ -6,7 +6,6 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 
-#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -139,6 +138,8 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
     else if (auto* area = qobject_cast<TextArea*>(box))
         QObject::connect(area, &TextArea::textChanged, b, [b] { b->changed(); });
     box->installEventFilter(b);
+    // A full-width digit or separator (an input method's full-width mode) is the one it stands for.
+    typeHalfWidthDates(box);
     // An area is dropped on and clicked in its page.
     if (auto* area = qobject_cast<TextArea*>(box))
         area->viewport()->installEventFilter(b);
@@ -283,12 +284,6 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
                 endEdit(true);
             return area;
         }
-        // A full-width digit or separator (an input method's full-width mode) is the one it stands for.
-        if (const QString half = halfWidthDate(k->text()); k->text().size() == 1 && half != k->text()) {
-            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
-            QCoreApplication::sendEvent(box(), &typed);
-            return true;
-        }
         if (showsWords() && edits(k))
             showDigits();
         break;
@@ -299,12 +294,6 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
             break;
         if (showsWords())
             showDigits();
-        if (const QString half = halfWidthDate(given->commitString()); half != given->commitString()) {
-            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
-            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
-            QCoreApplication::sendEvent(box(), &asHalf);
-            return true;
-        }
         break;
     }
     case QEvent::Drop: {

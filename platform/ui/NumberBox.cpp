@@ -1,28 +1,36 @@
 #include "platform/ui/NumberBox.h"
 
+#include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/TextArea.h"
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace ui {
 
-NumberBox::NumberBox(QWidget* box, QString message, QString caption)
-    : BoxKind(box), m_message(std::move(message)), m_caption(std::move(caption)) {}
+NumberBox::NumberBox(QWidget* box, QString message, QString caption, bool digitsOnly)
+    : BoxKind(box), m_message(std::move(message)), m_caption(std::move(caption)), m_digitsOnly(digitsOnly) {}
 
-NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, const QString& caption) {
-    auto* n = new NumberBox(box, message, caption);
+NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, const QString& caption,
+                             bool digitsOnly) {
+    auto* n = new NumberBox(box, message, caption, digitsOnly);
     filterInput(box, most);
     judgePastes(box, [n](const QString& after, bool severalItems) -> PasteVerdict {
-        if (!severalItems && holds(after))
-            return {};
+        // Digits come in without the blanks around them, full-width ones as the digits they are.
+        const QString text = n->m_digitsOnly ? halfWidthDate(after).trimmed() : after;
+        if (!severalItems && n->holds(text))
+            return {{}, text == after ? QString() : text};
         return {[n] { n->say(); }, {}};
     });
     judgeTyping(box, [n](const QString& after) -> std::function<void()> {
-        if (holds(after))
+        if (n->holds(after))
             return {};
         return [n] { n->say(); };
     });
+    if (digitsOnly)
+        typeHalfWidthDates(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, n, [n] { n->changed(); });
@@ -31,7 +39,9 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
     return n;
 }
 
-bool NumberBox::holds(const QString& text) {
+bool NumberBox::holds(const QString& text) const {
+    if (m_digitsOnly)
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     // A number is one line: in an area, a line break is no blank around it.
     return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isNumber(text));
 }

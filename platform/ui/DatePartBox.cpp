@@ -217,7 +217,8 @@ bool DatePartBox::endEdit(bool sayNow) {
     showAsBefore();
     m_pendingWhy = v.why;
     QTimer::singleShot(0, this, [this] {
-        if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty())
+        // Nothing to tell where the window went meanwhile: nothing of it prints.
+        if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty() && box()->isVisible())
             refuse(why);
     });
     return false;

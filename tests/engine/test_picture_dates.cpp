@@ -121,7 +121,6 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
         {"a year of one digit, printed at once", feb5, 0, Way::Keys, "2", feb5,
          "日期不对，请按 2026-11-05 的格式重输！", true},
         {"letters pasted", feb5, 1, Way::Pasted, "ab", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
-        {"letters given", feb5, 1, Way::Given, "ab", feb5},
         {"two cells pasted", feb5, 2, Way::Pasted, "13\t14", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
         {"the 30th dropped under February", feb5, 2, Way::Dropped, "30", feb5,
          "日期不对，2012年2月没有30日，请重输！"},

@@ -128,13 +128,26 @@ bool DatePicker::takeTwoDigitYear(const QString& year) {
 
 bool DatePicker::takeTyped(bool leaving) {
     takeTwoDigitYear(sectionText(YearSection));
-    if (const DateVerdict v = judgeShown(leaving); !v.isDate()) {
+    const DateVerdict v = judgeShown(leaving);
+    if (!v.isDate()) {
         refuse(v);
         return false;
     }
     const QScopedValueRollback typing(m_typing, true);
     interpretText();
+    takeOwnDay(v.date);
     return true;
+}
+
+void DatePicker::takeOwnDay(QDate judged) {
+    // The date edit mended the day under a month typed before (the 31st under February): where the month
+    // shown now has the cashier's own day, it is hers.
+    if (judged.isValid() && date() != judged) {
+        const QScopedValueRollback typing(m_typing, true);
+        const int part = currentSectionIndex();
+        setDate(judged);
+        setCurrentSectionIndex(part);
+    }
 }
 
 void DatePicker::selectWholePart(DatePart part) {
@@ -409,6 +422,8 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
         refused = !m_pendingRefusal.isDate();
         if (refused)
             showEarlierDate();
+        else if (sectionText(DaySection).toInt() != m_day)
+            takeOwnDay(m_pendingRefusal.date);
     }
     QDateEdit::focusOutEvent(e);
     if (!refused)

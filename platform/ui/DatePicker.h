@@ -71,6 +71,9 @@ class DatePicker : public QDateEdit {
     // Takes the date typed so far, or refuses it where it is no date (`leaving`: also where a part typed
     // has mended the day unseen); whether it was taken.
     bool takeTyped(bool leaving);
+    // Shows the date judged from what was typed, the cashier's own day in it, where the date edit shows
+    // another day.
+    void takeOwnDay(QDate judged);
     // Selects the part whole, for it to be typed again.
     void selectWholePart(DatePart part);
     // Shows again the date held before the typing began.

@@ -68,11 +68,13 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
-    // Enter, "^" and "v" the arrows Up and Down), each handled before the next is typed.
+    // Enter, "^", "v" and "<" the arrows Up, Down and Left), each handled before the next is typed.
     static void type(const QString& keys) {
         for (const QChar c : keys) {
-            if (c == u'^' || c == u'v')
-                QTest::keyClick(QApplication::focusWidget(), c == u'^' ? Qt::Key_Up : Qt::Key_Down);
+            if (c == u'^' || c == u'v' || c == u'<')
+                QTest::keyClick(QApplication::focusWidget(), c == u'^'   ? Qt::Key_Up
+                                                             : c == u'v' ? Qt::Key_Down
+                                                                         : Qt::Key_Left);
             else if (c.unicode() < 0x80)
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
@@ -556,6 +558,10 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         {{2028, 2, 29}, 0, "2024\t", {2024, 2, 29}},
         {{2026, 1, 15}, 1, "^\t", {2026, 2, 15}},
         {{2024, 2, 29}, 2, "v\t", {2024, 2, 28}},
+        // A month typed that has the day again: the day is the cashier's, never the one the month typed
+        // before mended it to.
+        {{2026, 12, 31}, 1, "2<3\t", {2026, 3, 31}},
+        {{2026, 12, 31}, 1, "2<^\t", {2026, 3, 31}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.part) + " " +
@@ -571,6 +577,14 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(picker->date(), c.date);
     }
+    // Left by the mouse alike.
+    tabInto({2026, 12, 31});
+    QTest::keyClick(picker, Qt::Key_Right);
+    type(u"2<3"_s);
+    QTest::mouseClick(after, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(picker->date(), QDate(2026, 3, 31));
 }
 
 // The day a month retyped lacks stays the cashier's whatever happens before she leaves the picker: the

@@ -2,6 +2,8 @@
 
 #include "app/TextLengths.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -139,10 +141,20 @@ QSet<QString> oneItemAreas(const VoucherDesign& d) {
     return areas;
 }
 
+bool keepsFreeDate(const VoucherDesign& d) {
+    const DateDesign& t = d.date;
+    if (!t.picker.isEmpty() || t.style != DateStyle::Free || t.yearBox.isEmpty())
+        return false;
+    const QStringList boxes{t.yearBox, t.monthBox, t.dayBox};
+    return std::any_of(d.history.columns.begin(), d.history.columns.end(), [&](const RecordColumn& c) {
+        return c.source == ValueSource::Date8 && c.controls == boxes;
+    });
+}
+
 QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     const QHash<QString, int> limits = boxLimits(d);
     const QSet<QString> oneItem = oneItemAreas(d);
-    QHash<QString, QString> numbers; // box, its message
+    QHash<QString, QString> numbers, digits; // box, its message
     for (const NumberBox& n : d.numberBoxes)
         numbers.insert(n.box, n.message);
     const DateDesign& t = d.date;
@@ -150,6 +162,10 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
         numbers.insert(t.yearBox, t.yearNotNumber);
         numbers.insert(t.monthBox, t.monthNotNumber);
         numbers.insert(t.dayBox, t.dayNotNumber);
+    } else if (keepsFreeDate(d)) {
+        digits.insert(t.yearBox, t.yearNotNumber);
+        digits.insert(t.monthBox, t.monthNotNumber);
+        digits.insert(t.dayBox, t.dayNotNumber);
     }
     QHash<QString, EntryRule> rules;
     for (const ControlDef& c : d.controls) {
@@ -159,6 +175,9 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
         if (c.kind != ControlKind::ComboBox && numbers.contains(c.name)) {
             r.kind = EntryKind::Number;
             r.message = numbers.value(c.name);
+        } else if (c.kind != ControlKind::ComboBox && digits.contains(c.name)) {
+            r.kind = EntryKind::Digits;
+            r.message = digits.value(c.name);
         } else if (c.kind == ControlKind::TextArea)
             r.kind = oneItem.contains(c.name) ? EntryKind::OneItemArea : EntryKind::Lines;
         else if (c.kind == ControlKind::TextBox && c.name == d.amount.typedBox)

@@ -25,13 +25,18 @@ QHash<QString, int> boxLimits(const VoucherDesign& design);
 QSet<QString> oneItemAreas(const VoucherDesign& design);
 
 // The kind of a text box, area or list: one line of text, lines, an area of one item, a count or number
-// (`numberBoxes` and the date parts typed in digits), the typed amount.
-enum class EntryKind { Text, Lines, OneItemArea, Number, Amount };
+// (`numberBoxes` and the date parts typed in digits), digits only (the parts of a free date the history
+// keeps), the typed amount.
+enum class EntryKind { Text, Lines, OneItemArea, Number, Digits, Amount };
 struct EntryRule {
     EntryKind kind = EntryKind::Text;
     int limit = 0;
     QString message; // a number's, which refuses in its own words
 };
+// Whether the design's date is typed freely into three boxes (no picker, no check as it is typed) and the
+// history keeps it (a Date8 column of those boxes): then it is a calendar date, or nothing.
+bool keepsFreeDate(const VoucherDesign& design);
+
 // The rule of every text box, text area and list of the design, by name: decided here for every box the
 // engine builds.
 QHash<QString, EntryRule> entryRules(const VoucherDesign& design);

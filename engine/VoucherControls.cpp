@@ -105,8 +105,10 @@ void VoucherControls::build() {
             if (rule.kind == EntryKind::Amount) {
                 ui::AmountBox::attach(e, amountBoxRules(amount, amountInCells));
                 ui::filterInput(e, rule.limit); // a length only where the window gives one
-            } else if (rule.kind == EntryKind::Number)
-                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle);
+            } else if (rule.kind == EntryKind::Number || rule.kind == EntryKind::Digits)
+                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle,
+                                      rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
+                                                                     : ui::NumberBox::Kind::Decimal);
             else
                 ui::filterInput(e, rule.limit);
             e->setText(c.caption);
@@ -115,8 +117,10 @@ void VoucherControls::build() {
         }
         case ControlKind::TextArea: {
             auto* e = new FittingTextArea(parent);
-            if (rule.kind == EntryKind::Number)
-                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle);
+            if (rule.kind == EntryKind::Number || rule.kind == EntryKind::Digits)
+                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle,
+                                      rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
+                                                                     : ui::NumberBox::Kind::Decimal);
             else
                 ui::filterInput(e, rule.limit);
             // An area that holds a party's name or account takes a paste only whole, as a line box does.

@@ -2,19 +2,27 @@
 
 #include "app/ModulePubvar.h"
 #include "engine/Amount.h"
+#include "engine/BoxLimits.h"
 #include "engine/FittingBoxes.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DateJudge.h"
+#include "platform/ui/DatePartBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/TextArea.h"
 #include "platform/ui/TextList.h"
 
 #include <QDate>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace engine {
 
@@ -23,12 +31,29 @@ VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& control
 
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
-    if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
+    if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
+        // A change of the picker shows its date in digits; one typed into a box on the picture, in the
+        // words the boxes showed it in.
         QObject::connect(picker, &QDateEdit::dateChanged, m_controls.window(),
-                         [this] { showPickerDate(false); });
+                         [this] { showPickerDate(m_typedOnPicture && m_pickerCapitals); });
         if (auto* lower = m_controls.ctl<ui::CheckBox>(d.lowerTick))
             QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
                              [this](bool set) { showPickerDate(!set); });
+        // The boxes that show the picker's date on the picture print it: a date typed there is the
+        // picker's, so what prints and what is stored are one date.
+        const auto take = [this, picker](QDate date) {
+            const QScopedValueRollback typed(m_typedOnPicture, true);
+            picker->setDate(date);
+        };
+        using Holds = ui::DatePartBox::Holds;
+        const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
+                                                   {d.monthBox, Holds::Month},
+                                                   {d.dayBox, Holds::Day},
+                                                   {d.pickerTextBox, Holds::WholeDate}};
+        for (const auto& [name, holds] : shown)
+            if (QWidget* box = m_controls.control(name);
+                qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box))
+                ui::DatePartBox::attach(box, picker, holds, take);
         return;
     }
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
@@ -141,6 +166,19 @@ void VoucherEntry::dateBoxChanged(int part) {
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const DateDesign& d = m_design.date;
+    // A free date the history keeps is a calendar date, a year of two digits this century's, or nothing
+    // at all (the cashier writes the date by hand); judged as the print begins, the first wrong part told.
+    if (!typing && keepsFreeDate(m_design)) {
+        const QString year = m_controls.textOf(d.yearBox), month = m_controls.textOf(d.monthBox),
+                      day = m_controls.textOf(d.dayBox);
+        if (year.isEmpty() && month.isEmpty() && day.isEmpty())
+            return {};
+        const ui::DateVerdict v = ui::judgeDateParts(year, month, day);
+        if (v.isDate())
+            return {};
+        *part = int(v.wrong);
+        return v.wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
+    }
     if (d.style == DateStyle::Free || d.monthBox.isEmpty() || d.dayBox.isEmpty() || !d.picker.isEmpty())
         return {};
     double year = 0, month = 0, day = 0;
@@ -170,7 +208,9 @@ bool VoucherEntry::dateReadyToPrint() {
     const QString why = impossibleDate(false, &part);
     if (why.isEmpty())
         return true;
-    const QString box = part == 1 ? m_design.date.monthBox : m_design.date.dayBox;
+    const QString box = part == 0   ? m_design.date.yearBox
+                        : part == 1 ? m_design.date.monthBox
+                                    : m_design.date.dayBox;
     if (QWidget* w = m_controls.control(box))
         ui::sayWhy(w, why, MessageTitle);
     return false;
@@ -181,6 +221,7 @@ void VoucherEntry::showPickerDate(bool capitals) {
     auto* picker = m_controls.ctl<QDateEdit>(d.picker);
     if (!picker)
         return;
+    m_pickerCapitals = capitals;
     const QDate date = picker->date();
     const QString y = QString::number(date.year()), m = QString::number(date.month()),
                   day = QString::number(date.day());

@@ -32,7 +32,8 @@ class VoucherEntry {
     void fillPayeeNames(const QString& list);
     void fillPurposes(const QString& list);
     QString remittanceKind() const;
-    // False, after saying why, when the typed date is one no calendar has (month 13, 2月31日, day 0).
+    // False, after saying why, when the typed date is one no calendar has (month 13, 2月31日, day 0; a free
+    // date the history keeps: any but a calendar date or nothing), the focus in the first wrong box.
     bool dateReadyToPrint();
 
   private:
@@ -40,8 +41,8 @@ class VoucherEntry {
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);
     void dateBoxChanged(int part);
-    // The message for a month or day the calendar does not have; empty when there is none. `typing`
-    // lets a month or day of 0 stand, as it may still become 05.
+    // The message for a month or day the calendar does not have; empty when there is none, else *part the
+    // part (0 year, 1 month, 2 day). `typing` lets a month or day of 0 stand, as it may still become 05.
     QString impossibleDate(bool typing, int* part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
@@ -49,6 +50,8 @@ class VoucherEntry {
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
+    bool m_pickerCapitals = false; // the picker's boxes show its date in capitals
+    bool m_typedOnPicture = false; // the picker takes a date typed into a box on the picture
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/DateJudge.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
@@ -54,10 +55,15 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
         if (auto* picker = m_controls.ctl<QDateEdit>(c.controls.value(0)))
             return picker->date().toString(QStringLiteral("yyyyMMdd"));
         QString y = m_controls.textOf(c.controls.value(0));
+        const QString m = m_controls.textOf(c.controls.value(1)), d = m_controls.textOf(c.controls.value(2));
+        // A date the boxes make (a year of two digits is this century's); none where they are all empty.
+        if (y.isEmpty() && m.isEmpty() && d.isEmpty())
+            return QString();
+        if (const ui::DateVerdict v = ui::judgeDateParts(y, m, d); v.isDate())
+            return v.date.toString(QStringLiteral("yyyyMMdd"));
         if (m_design.date.twoDigitYear && y.size() <= 2)
             y = QStringLiteral("20") + padTwoDigits(y);
-        return y + padTwoDigits(m_controls.textOf(c.controls.value(1))) +
-               padTwoDigits(m_controls.textOf(c.controls.value(2)));
+        return y + padTwoDigits(m) + padTwoDigits(d);
     }
     }
     return {};

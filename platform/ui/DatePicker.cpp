@@ -1,9 +1,11 @@
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
@@ -12,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
@@ -23,38 +24,25 @@ namespace ui {
 
 namespace {
 
-const QString kNoDate = QStringLiteral("日期不对，请按 2026-11-05 的格式重输！");
-
-// The separators a date is written with: the one the picker shows, the two others in common use and the
-// words of a date written the Chinese way.
-bool isSeparator(const QString& text) {
-    return text == u"-" || text == u"/" || text == u"." || text == u"年" || text == u"月" || text == u"日";
-}
-
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
-// A year written with two digits is this century's.
-int fullYear(const QString& digits) {
-    return digits.size() == 2 ? 2000 + digits.toInt() : digits.toInt();
+// The key of a character typed as a keyboard of half-width digits and separators types it.
+int keyOf(QChar c) {
+    if (isAsciiDigit(c))
+        return Qt::Key_0 + (c.unicode() - u'0');
+    return c == u'-'   ? Qt::Key_Minus
+           : c == u'/' ? Qt::Key_Slash
+           : c == u'.' ? Qt::Key_Period
+                       : Qt::Key_unknown;
 }
 
-// The date a text is written as: eight digits ("20261006"), year, month and day between separators
-// ("2026-1-5", "2026/10/02", "2026.1.5") or in words ("2026年10月3日"), the year of four digits or
-// two. Invalid for any other text, and for a month or day no calendar has.
-QDate writtenDate(const QString& text) {
-    static const QRegularExpression forms[] = {
-        QRegularExpression(QRegularExpression::anchoredPattern(u"([0-9]{4})([0-9]{2})([0-9]{2})")),
-        QRegularExpression(
-            QRegularExpression::anchoredPattern(u"([0-9]{4}|[0-9]{2})[-/.]([0-9]{1,2})[-/.]([0-9]{1,2})")),
-        QRegularExpression(
-            QRegularExpression::anchoredPattern(u"([0-9]{4}|[0-9]{2})年([0-9]{1,2})月([0-9]{1,2})日?")),
-    };
-    for (const QRegularExpression& form : forms)
-        if (const QRegularExpressionMatch m = form.match(text); m.hasMatch())
-            return QDate(fullYear(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt());
-    return {};
+// The part a section of the picker's text shows.
+DatePart partOf(QDateTimeEdit::Section s) {
+    return s == QDateTimeEdit::YearSection    ? DatePart::Year
+           : s == QDateTimeEdit::MonthSection ? DatePart::Month
+                                              : DatePart::Day;
 }
 
 } // namespace
@@ -84,7 +72,7 @@ bool DatePicker::focusNextPrevChild(bool next) {
 
 bool DatePicker::takeShown() {
     if (std::exchange(m_refusalPending, false)) {
-        sayRefused();
+        sayRefused(m_pendingRefusal);
         return false;
     }
     if (!hasFocus() || isReadOnly())
@@ -115,16 +103,11 @@ void DatePicker::selectPart(int part) {
     m_partDigits.clear();
 }
 
-bool DatePicker::takesText() const {
-    // As the date edit itself judges the text when it takes it: a text it would only mend to its last
-    // date is not taken.
-    QString text = lineEdit()->text();
-    int pos = lineEdit()->cursorPosition();
-    if (validate(text, pos) == QValidator::Acceptable)
-        return true;
-    const QString typed = text;
-    fixup(text);
-    return text != typed && validate(text, pos) == QValidator::Acceptable;
+DateVerdict DatePicker::judgeShown(bool leaving) const {
+    // A day the date edit mended unseen for a month or year typed is no day the cashier gave.
+    const QString day = leaving ? QString::number(m_day) : sectionText(DaySection);
+    return judgeDateParts(sectionText(YearSection), sectionText(MonthSection), day, m_earlier, minimumDate(),
+                          maximumDate());
 }
 
 bool DatePicker::takeTwoDigitYear(const QString& year) {
@@ -132,7 +115,7 @@ bool DatePicker::takeTwoDigitYear(const QString& year) {
         return false;
     // The other parts as shown; a day the month lacks becomes its last, as when a four-digit year is
     // typed.
-    const QDate month(fullYear(year), sectionText(MonthSection).toInt(), 1);
+    const QDate month(2000 + year.toInt(), sectionText(MonthSection).toInt(), 1);
     const int day = sectionText(DaySection).toInt();
     if (!month.isValid() || day < 1)
         return false;
@@ -145,18 +128,32 @@ bool DatePicker::takeTwoDigitYear(const QString& year) {
 
 bool DatePicker::takeTyped(bool leaving) {
     takeTwoDigitYear(sectionText(YearSection));
-    // A day the date edit mended unseen for a month or year typed is no day the cashier gave.
-    if (!takesText() || (leaving && sectionText(DaySection).toInt() != m_day)) {
-        refuse();
+    const DateVerdict v = judgeShown(leaving);
+    if (!v.isDate()) {
+        refuse(v);
         return false;
     }
     const QScopedValueRollback typing(m_typing, true);
     interpretText();
+    takeOwnDay(v.date);
     return true;
 }
 
-void DatePicker::selectFirstPart() {
-    setCurrentSectionIndex(0);
+void DatePicker::takeOwnDay(QDate judged) {
+    // The date edit mended the day under a month typed before (the 31st under February): where the month
+    // shown now has the cashier's own day, it is hers.
+    if (judged.isValid() && date() != judged) {
+        const QScopedValueRollback typing(m_typing, true);
+        const int part = currentSectionIndex();
+        setDate(judged);
+        setCurrentSectionIndex(part);
+    }
+}
+
+void DatePicker::selectWholePart(DatePart part) {
+    for (int i = 0; i < sectionCount(); ++i)
+        if (partOf(sectionAt(i)) == part)
+            setCurrentSectionIndex(i);
     setSelectedSection(currentSection());
     m_partDigits.clear();
 }
@@ -168,47 +165,56 @@ void DatePicker::showEarlierDate() {
     setDate(m_earlier); // shows it again also where it is the date held, a part typed over it
 }
 
-void DatePicker::sayRefused() {
-    sayWhy(this, kNoDate);
+void DatePicker::sayRefused(const DateVerdict& refusal) {
+    sayWhy(this, refusal.why);
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
-    // and the year is selected then.
+    // and the part is selected then.
     if (hasFocus())
-        selectFirstPart();
+        selectWholePart(refusal.wrong);
     else
-        m_yearOnReturn = true;
+        m_partOnReturn = refusal.wrong;
 }
 
-void DatePicker::refuse() {
+void DatePicker::refuse(const DateVerdict& refusal) {
     ++m_refusals;
     showEarlierDate();
-    sayRefused();
+    sayRefused(refusal);
 }
 
-QDate DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
+DateVerdict DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
     bool several = false;
     const QString item = pastedItem(pasted, &several);
     // Blanks around the date are no part of it, as in every box that takes a number (a sheet's cell may
     // hold them); what a box never takes is no part of it either.
     const QString text = several ? item : showableText(item).trimmed();
     *nothing = !several && showableText(item).isEmpty(); // nothing pasted, as in every box
-    const QDate d = writtenDate(text);
-    return d.isValid() && d >= minimumDate() && d <= maximumDate() ? d : QDate();
+    DateVerdict v = judgeWrittenDate(text, minimumDate(), maximumDate());
+    v.wrong = DatePart::Year; // a date given whole is given again whole
+    return v;
 }
 
 void DatePicker::pasteDate(const QString& pasted) {
     bool nothing = false;
-    const QDate d = pastedDate(pasted, &nothing);
+    const DateVerdict v = pastedDate(pasted, &nothing);
     if (nothing)
         return;
-    if (!d.isValid())
-        return refuse();
+    if (!v.isDate())
+        return refuse(v);
     m_movedOnByItself = false;
-    setDate(d);
-    m_earlier = d; // a date pasted whole is one to come back to
-    selectFirstPart();
+    setDate(v.date);
+    m_earlier = v.date; // a date pasted whole is one to come back to
+    selectWholePart(DatePart::Year);
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* e) {
+    // A full-width digit or separator (an input method's full-width mode) is the key it stands for.
+    if (e->text().size() == 1)
+        if (const QString half = halfWidthDate(e->text()); half != e->text()) {
+            QKeyEvent k(e->type(), keyOf(half.front()), e->modifiers(), half, e->isAutoRepeat());
+            keyPressEvent(&k);
+            e->setAccepted(k.isAccepted());
+            return;
+        }
     if (e->matches(QKeySequence::Paste)) {
         e->accept();
         if (!isReadOnly())
@@ -236,7 +242,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
     // the part just reached). After a part no date has ("0" for a month) the date is refused: taken, it
     // would put back the part's last value unseen.
-    if (isSeparator(e->text())) {
+    if (e->text().size() == 1 && isDateSeparator(e->text().front())) {
         e->accept();
         const int part = currentSectionIndex();
         if (!movedOnByItself && takeTyped(false))
@@ -300,10 +306,19 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // stray key. A key refused changes nothing, a separator that belongs after a part filled just
     // before included; the digits typed count, not those shown ("3" shows as the day "03" in
     // February).
-    const int width = sectionAt(part) == YearSection ? 4 : 2;
-    if (digit && (refused ? m_partDigits.size() < width
-                          : sectionText(sectionAt(part)).toInt() != m_partDigits.toInt()))
-        return refuse();
+    if (digit) {
+        const DatePart typedPart = partOf(sectionAt(part));
+        const QString digits = refused ? m_partDigits + e->text() : m_partDigits;
+        QString why;
+        const PartTyping judged =
+            judgeTypedPart(typedPart, digits, sectionText(YearSection), sectionText(MonthSection),
+                           minimumDate(), maximumDate(), &why);
+        if (judged == PartTyping::Refused)
+            return refuse({{}, typedPart, why});
+        // What the date edit cannot show as typed is no date either.
+        if (judged == PartTyping::Fits && (refused || sectionText(sectionAt(part)).toInt() != digits.toInt()))
+            return refuse({{}, typedPart, noDateMessage()});
+    }
     if (movedOn)
         m_partDigits.clear();
     if (typed && refused) {
@@ -314,7 +329,8 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
 
 void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
     // What an input method composes is not shown: a date takes digits and separators only. What it gives
-    // is typed a character at a time, its wide digits as digits, 年, 月 and 日 as separators.
+    // is typed a character at a time, its full-width digits and separators as the keys they stand for, 年,
+    // 月 and 日 as separators.
     e->accept();
     if (isReadOnly())
         return;
@@ -323,10 +339,7 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
     for (QChar c : e->commitString()) {
         if (m_refusals != refusals)
             break;
-        if (c >= u'０' && c <= u'９')
-            c = QChar(u'0' + (c.unicode() - u'０'));
-        const int key = isAsciiDigit(c) ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_unknown;
-        QKeyEvent typed(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QKeyEvent typed(QEvent::KeyPress, keyOf(c), Qt::NoModifier, QString(c));
         keyPressEvent(&typed);
     }
 }
@@ -341,27 +354,43 @@ bool DatePicker::event(QEvent* e) {
 }
 
 void DatePicker::stepBy(int steps) {
-    // A step of the month or the year that the day does not fit (Up on January under the 31st) would mend
-    // the day unseen: refused as a typed date no calendar has.
+    // A step of the month or the year puts the day shown under it: where that is not the cashier's own
+    // day (one a month typed before made the date edit mend), her day it is. A month or year stepped that
+    // lacks her day (Up on January under the 31st) would mend it unseen: refused as a typed date no
+    // calendar has.
     const Section stepped = currentSection();
-    const int dayBefore = sectionText(DaySection).toInt();
     const bool typing = m_typing;
     {
         const QScopedValueRollback keep(m_typing, true);
         QDateEdit::stepBy(steps);
     }
-    if (stepped != DaySection && sectionText(DaySection).toInt() != dayBefore)
-        return refuse();
-    m_day = sectionText(DaySection).toInt();
+    if (stepped == DaySection) {
+        m_day = sectionText(DaySection).toInt();
+    } else if (sectionText(DaySection).toInt() != m_day) {
+        DateVerdict v = judgeDateParts(sectionText(YearSection), sectionText(MonthSection),
+                                       QString::number(m_day), m_earlier, minimumDate(), maximumDate());
+        if (!v.isDate()) {
+            v.wrong = partOf(stepped);
+            return refuse(v);
+        }
+        const QScopedValueRollback keep(m_typing, true);
+        setDate(v.date);
+        setCurrentSection(stepped);
+        setSelectedSection(stepped);
+    }
     if (!typing)
         m_earlier = date();
 }
 
 void DatePicker::focusInEvent(QFocusEvent* e) {
-    m_movedOnByItself = false;
-    m_partDigits.clear();
-    m_earlier = date();
-    m_day = m_earlier.day();
+    // Back from the calendar or from another window, the typing goes on where it was: the digits typed,
+    // and the day the cashier gave, still stand.
+    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+        m_movedOnByItself = false;
+        m_partDigits.clear();
+        m_earlier = date();
+        m_day = m_earlier.day();
+    }
     // The date edit selects its last part when entered by Shift+Tab, so a date typed whole would go into
     // the day; entered from either side it selects the year, and takes the date as it is shown.
     if (e->reason() == Qt::BacktabFocusReason) {
@@ -371,9 +400,9 @@ void DatePicker::focusInEvent(QFocusEvent* e) {
         QDateEdit::focusInEvent(e);
     }
     // Back after a refusal, however the focus came (the window made active again keeps the part it
-    // had): the date is typed again from its year.
-    if (std::exchange(m_yearOnReturn, false))
-        selectFirstPart();
+    // had): the part got wrong is typed again.
+    if (const std::optional<DatePart> part = std::exchange(m_partOnReturn, std::nullopt))
+        selectWholePart(*part);
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {
@@ -382,14 +411,19 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     // the typing began at once, so whatever the click goes on to do reads that date, and says so once
     // the click is over, taking the focus back. (Tab and Shift+Tab refuse before they leave.)
     const Qt::FocusReason r = e->reason();
+    if (r == Qt::PopupFocusReason)
+        watchCalendar();
     bool refused = false;
     if (!isReadOnly() &&
         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
         takeTwoDigitYear(sectionText(YearSection));
-        refused = !takesText() || sectionText(DaySection).toInt() != m_day;
+        m_pendingRefusal = judgeShown(true);
+        refused = !m_pendingRefusal.isDate();
         if (refused)
             showEarlierDate();
+        else if (sectionText(DaySection).toInt() != m_day)
+            takeOwnDay(m_pendingRefusal.date);
     }
     QDateEdit::focusOutEvent(e);
     if (!refused)
@@ -398,8 +432,20 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     m_refusalPending = true;
     QTimer::singleShot(0, this, [this] {
         if (std::exchange(m_refusalPending, false))
-            sayRefused();
+            sayRefused(m_pendingRefusal);
     });
+}
+
+void DatePicker::watchCalendar() {
+    QCalendarWidget* calendar = calendarWidget();
+    if (!calendar || std::exchange(m_watchingCalendar, true))
+        return;
+    // A day picked in the calendar is the cashier's own, also where it is the one shown.
+    for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
+        connect(calendar, picked, this, [this] {
+            if (date() == calendarWidget()->selectedDate())
+                tookDate();
+        });
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* e) {
@@ -436,7 +482,8 @@ void DatePicker::dropEvent(QDropEvent* e) {
         return;
     const QString text = e->mimeData()->text();
     bool nothing = false;
-    if (pastedDate(text, &nothing).isValid()) {
+    const DateVerdict v = pastedDate(text, &nothing);
+    if (v.isDate()) {
         e->acceptProposedAction();
         pasteDate(text);
         return;
@@ -445,7 +492,7 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // message is open.
     e->ignore();
     if (!nothing)
-        QTimer::singleShot(0, this, [this] { refuse(); });
+        QTimer::singleShot(0, this, [this, v] { refuse(v); });
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/ui/DateJudge.h"
+
 #include <QDate>
 #include <QDateEdit>
+
+#include <optional>
 
 class QInputMethodEvent;
 
@@ -13,20 +17,25 @@ namespace ui {
 // part, the ends stay put), a typed separator and the mouse (a click selects the part it lands on); Up and
 // Down change the part, and the calendar drops down from its button. Shows the date as yyyy-MM-dd, and takes
 // it typed as shown: "2026-1-5", "2026/1/5" and "20260105" alike, entered by Tab or by Shift+Tab (either
-// selects the year); a year typed with two digits is this century's. 年, 月 and 日, typed or given by an
-// input method, are separators as "-" is, and an input method's digits are typed digits (its composition is
-// never shown). A date pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02",
-// "2026年10月3日", "20261006"), blanks around it and one line end at its end aside. A date that is no
-// calendar date is refused with a message that shows the form to type: a digit that would make a part no
-// calendar has (month 13, 30 February), a separator, an arrow, Enter or leaving after a part no date has ("0"
-// for a month), a part typed or stepped that the other parts make no date of (the month 2 under the day 31:
-// the day is never mended unseen, so the day must be typed too before the date is left), and a paste that is
-// no whole date (a drop, once it is over); the picker then shows the date it last took (the one it had before
-// the cashier began typing, or the one Enter took since), keeps the focus and selects the year, for the date
-// to be typed again (where the focus comes back only later, as on a desktop once the window is active again,
-// the year is selected then). Typed over a selection of more than one part (the whole date after Ctrl+A),
-// the date is typed from the part the selection begins with. A stray key (a letter, a digit past a part's
-// end) is refused with a beep.
+// selects the year); a year typed with two digits is this century's. 年, 月 and 日 are separators as "-" is,
+// and full-width digits and separators (an input method's full-width mode: "２０２６－１－５", "2026。1。5")
+// are the digits and separators they stand for, typed or given by an input method (its composition is never
+// shown). A date pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02", "2026年10月3日",
+// "20261006"), blanks around it and one line end at its end aside. What is typed is judged as DateJudge.h
+// says, the boxes beside the picker that take a part of its date judging alike. A date that is no calendar
+// date is refused with a message that names what is wrong ("2026年2月没有30日", "没有13月") or, for a text
+// that is no date in the form a date is typed, shows that form: a digit that would make a part no calendar
+// has (month 13, 30 February), a separator, an arrow, Enter or leaving after a part no date has ("0" for a
+// month), a part typed or stepped that the other parts make no date of (the month 2 under the day 31: the
+// day is never mended unseen, so the day must be typed too before the date is left, whatever happens
+// before she leaves: the window losing its activation, the calendar or the menu opened and closed; a day
+// picked in the calendar is hers), and a paste that is no whole date (a drop, once it is over); the picker
+// then shows the date it last took (the one it had before the cashier began typing, or the one Enter took
+// since), keeps the focus and selects the part got wrong (the month that lacks the day, the day the month
+// lacks; the year for a date given whole), for it to be typed again (where the focus comes back only
+// later, as on a desktop once the window is active again, the part is selected then). Typed over a
+// selection of more than one part (the whole date after Ctrl+A), the date is typed from the part the
+// selection begins with. A stray key (a letter, a digit past a part's end) is refused with a beep.
 class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
@@ -54,24 +63,32 @@ class DatePicker : public QDateEdit {
     // Takes what was typed into the current part and selects part `part` whole (the current one where
     // the date has no such part).
     void selectPart(int part);
-    // Whether the text shown is a date the picker takes as it stands, each part typed short included.
-    bool takesText() const;
+    // What the parts shown make (`leaving`: with the day the cashier gave, where the date edit mended it
+    // unseen for a month or year typed).
+    DateVerdict judgeShown(bool leaving) const;
     // A year typed with two digits becomes this century's, the other parts as shown; whether it was.
     bool takeTwoDigitYear(const QString& year);
     // Takes the date typed so far, or refuses it where it is no date (`leaving`: also where a part typed
     // has mended the day unseen); whether it was taken.
     bool takeTyped(bool leaving);
-    void selectFirstPart();
+    // Shows the date judged from what was typed, the cashier's own day in it, where the date edit shows
+    // another day.
+    void takeOwnDay(QDate judged);
+    // Selects the part whole, for it to be typed again.
+    void selectWholePart(DatePart part);
     // Shows again the date held before the typing began.
     void showEarlierDate();
-    // Tells the cashier the date is refused, and gives the picker the focus with its year selected.
-    void sayRefused();
-    void refuse();
+    // Tells the cashier why the date is refused, and gives the picker the focus with the part got wrong
+    // selected.
+    void sayRefused(const DateVerdict& refusal);
+    void refuse(const DateVerdict& refusal);
     // Takes the date typed or given as the one to come back to: the typing is over.
     void tookDate();
-    // The date a pasted or dropped text gives the picker; invalid where it gives none the picker takes
-    // (*nothing: none, for it brings nothing that can be shown).
-    QDate pastedDate(const QString& pasted, bool* nothing) const;
+    // Hears of the days picked in the calendar, once it has been made.
+    void watchCalendar();
+    // What a pasted or dropped text gives the picker (*nothing: nothing, for it brings nothing that can
+    // be shown).
+    DateVerdict pastedDate(const QString& pasted, bool* nothing) const;
     // A pasted or dropped text: its date, or refused.
     void pasteDate(const QString& pasted);
 
@@ -89,9 +106,11 @@ class DatePicker : public QDateEdit {
     int m_day = 0;
     // A date left by the mouse was refused, and the message is still to come.
     bool m_refusalPending = false;
-    // A refusal was told while the picker had no focus: the year is selected when it comes back.
-    bool m_yearOnReturn = false;
+    DateVerdict m_pendingRefusal;
+    // A refusal was told while the picker had no focus: this part is selected when it comes back.
+    std::optional<DatePart> m_partOnReturn;
     int m_refusals = 0; // how many times what was typed was refused
+    bool m_watchingCalendar = false;
 };
 
 } // namespace ui

@@ -1,9 +1,12 @@
 #include "platform/ui/NumberBox.h"
 
+#include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/TextArea.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -17,9 +20,15 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
     judgePastes(box, [n](const QString& after, bool severalItems) -> PasteVerdict {
         if (severalItems)
             return {[n] { n->say(); }, {}};
-        return {n->refusal(after), {}};
+        // Whole numbers come in without the blanks around them, full-width digits as the digits they are.
+        const QString text = n->m_kind == Kind::Whole ? halfWidthDate(after).trimmed() : after;
+        if (std::function<void()> why = n->refusal(text))
+            return {std::move(why), {}};
+        return {{}, text == after ? QString() : text};
     });
     judgeTyping(box, [n](const QString& after) { return n->refusal(after); });
+    if (kind == Kind::Whole)
+        typeHalfWidthDates(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, n, [n] { n->changed(); });
@@ -29,8 +38,10 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
 }
 
 bool NumberBox::holds(const QString& text) const {
+    if (m_kind == Kind::Whole)
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     // A number is one line: in an area, a line break is no blank around it.
-    return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, m_kind == Kind::Whole));
+    return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, false));
 }
 
 std::function<void()> NumberBox::refusal(const QString& after) const {

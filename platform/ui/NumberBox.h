@@ -7,7 +7,8 @@
 // whole and only as a number (several lines or cells, "1,000", "1e3" are refused with the message, the box
 // keeping what it held); a text that is no number otherwise (rubbed out to ".", set from code) is told
 // and stays for correcting, and before a print the box holds a number or nothing, or says why. A line box
-// or a TextArea.
+// or a TextArea. A box of whole numbers takes full-width digits as the digits they are (a part of a date
+// typed freely, an order).
 
 #include "platform/ui/BoxKind.h"
 

@@ -194,7 +194,7 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
             if (auto* picker = qobject_cast<QDateEdit*>(w->control(s.control))) {
                 const QDate pasted = shownDate(s.pasted);
                 const bool refused = !s.pasted.isEmpty() && !s.typed.isEmpty();
-                EXPECT_EQ(refused, msgs.texts().contains(u"日期不对，请按 2026-11-05 的格式重输！"_s));
+                EXPECT_EQ(refused, msgs.texts().contains(u"日期不对，2026年2月没有30日，请重输！"_s));
                 const QDate date = s.typed.isEmpty() ? pasted : shownDate(s.typed);
                 EXPECT_EQ(picker->date(), date) << s.typed.toStdString() << s.pasted.toStdString();
                 for (const engine::RecordColumn& c : d.history.columns)

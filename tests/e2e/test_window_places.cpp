@@ -13,6 +13,7 @@
 #include "engine/VoucherPreview.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePartBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ScreenFonts.h"
@@ -1165,15 +1166,17 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             if (!area)
                 continue;
             // Enter starts a line in it; Tab still moves on to the next control. A number (a fee row's
-            // price or count) takes no line: the Enter is refused with the number's message.
+            // price or count) takes no line: the Enter is refused with the number's message. Nor does a
+            // part of the date: Enter ends its edit.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
             const bool number = dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(area));
-            area->setPlainText(number ? u"1"_s : u"A"_s);
+            const bool digits = number || dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(area));
+            area->setPlainText(digits ? u"1"_s : u"A"_s);
             area->moveCursor(QTextCursor::End);
             msgs.clear();
             QTest::keyClick(area, Qt::Key_Return);
-            QTest::keyClicks(area, number ? u"2"_s : u"B"_s);
-            EXPECT_EQ(w->textOf(box), number ? u"12"_s : u"A\nB"_s) << box.toStdString();
+            QTest::keyClicks(area, digits ? u"2"_s : u"B"_s);
+            EXPECT_EQ(w->textOf(box), digits ? u"12"_s : u"A\nB"_s) << box.toStdString();
             EXPECT_EQ(msgs.shown.size(), number ? 1 : 0) << box.toStdString();
         }
         // Enter starts no line in any other box.

@@ -70,22 +70,28 @@ void enter(FakeInputMethod& ime, const QString& keys) {
 // In every window with a date picker, the click on 打印 by a resting pointer prints the date the picker
 // shows, or refuses it with the date message before the record question (and before the print, where the
 // window asks none); a date refused as the pointer came over the button is told then, once. Once the
-// window is active again after the message, the year is selected: a date typed again lands whole and
-// prints.
+// window is active again after the message, the part got wrong is selected: typed again, it prints.
 TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
     msgs.likeADesktop = true;
     const struct {
         const char* what;
         QDate from;
         const char* keys;
-        QDate printed; // invalid: refused
+        QDate printed; // invalid: refused ...
         bool pointerEnters = false;
+        QString why = noDate; // ... saying this
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
         {"a date typed whole", {2025, 6, 30}, "2026-1-5", {2026, 1, 5}},
         {"a month begun", {2025, 6, 30}, "2026-0", {}},
-        {"a month retyped that lacks the day", {2026, 12, 31}, "→2", {}},
+        {"a month retyped that lacks the day",
+         {2026, 12, 31},
+         "→2",
+         {},
+         false,
+         u"日期不对，2026年2月没有31日，请重输！"_s},
         {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
+        {"full width", {2025, 6, 30}, "[２０２６－１１－５]", {2026, 11, 5}},
         {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
         {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
     };
@@ -118,25 +124,27 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
             QTest::mouseClick(print, Qt::LeftButton);
             if (!k.printed.isValid()) {
                 // Said first and alone: nothing asked, printed or stored.
-                EXPECT_EQ(msgs.texts(), QStringList{noDate});
+                EXPECT_EQ(msgs.texts(), QStringList{k.why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(picker->date(), k.from);
                 QApplication::processEvents();
-                EXPECT_EQ(msgs.texts(), QStringList{noDate}) << "told again after";
+                EXPECT_EQ(msgs.texts(), QStringList{k.why}) << "told again after";
                 EXPECT_EQ(QApplication::focusWidget(), picker);
-                enter(ime, u"20261130"_s);
+                // The month got wrong is selected.
+                enter(ime, u"11-30"_s);
                 QTest::mouseClick(print, Qt::LeftButton);
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-                EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
+                const QDate retyped(k.from.year(), 11, 30);
+                EXPECT_EQ(picker->date(), retyped);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
-                    EXPECT_EQ(stored, u"20261130"_s);
+                    EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
                 }
                 QApplication::processEvents();
                 continue;
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-            EXPECT_FALSE(msgs.texts().contains(noDate));
+            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty());
             EXPECT_EQ(picker->date(), k.printed);
             // What the form prints of the date is what the window shows of it.
             if (!d.date.yearBox.isEmpty()) {
@@ -149,7 +157,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 EXPECT_EQ(stored, k.printed.toString(u"yyyyMMdd"_s));
             }
             QApplication::processEvents();
-            EXPECT_FALSE(msgs.texts().contains(noDate)) << "told after the page went";
+            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << "told after the page went";
         }
     }
     EXPECT_EQ(withPicker.size(), 19) << withPicker.join(u' ').toStdString();

@@ -461,19 +461,35 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
 }
 
 // In each date picker, a date that is no calendar date, typed or pasted, is refused with a message that
-// shows the form to type: the picker keeps its date and the focus, and nothing else in the window
-// changes. A date pasted as it is written, by any of the ways of pasting, is the picker's date, and the
-// boxes that show it follow.
+// names what is wrong, or shows the form to type where the text is no date in that form: the picker keeps
+// its date and the focus, and nothing else in the window changes. A date pasted as it is written, by any
+// of the ways of pasting, is the picker's date, and the boxes that show it follow.
 TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
-    const char* typed[] = {"2026-2-30", "2026-13", "2025-2-29", "2026-0\t", "2026-1-0-", "6-"};
+    const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
+    const struct {
+        const char* typed;
+        QString why;
+    } typed[] = {{"2026-2-30", u"日期不对，2026年2月没有30日，请重输！"_s},
+                 {"2026-13", u"日期不对，没有13月，请重输！"_s},
+                 {"2025-2-29", u"日期不对，2025年2月没有29日，请重输！"_s},
+                 {"2026-0\t", noDate},
+                 {"2026-1-0-", noDate},
+                 {"6-", noDate}};
     const struct {
         const char* pasted;
-        QDate date; // invalid: refused
-    } pasted[] = {{"20261006", {2026, 10, 6}},    {"2026-10-01\n", {2026, 10, 1}},
-                  {"2026/10/02", {2026, 10, 2}},  {"2026年10月3日", {2026, 10, 3}},
-                  {"2026-1-5", {2026, 1, 5}},     {"2026.1.5", {2026, 1, 5}},
-                  {"26-1-6", {2026, 1, 6}},       {"2026-2-30", {}},
-                  {"2026-10-01\n2026-10-02", {}}, {"20261306", {}}};
+        QDate date;       // invalid: refused ...
+        QString why = {}; // ... saying this
+    } pasted[] = {{"20261006", {2026, 10, 6}},
+                  {"2026-10-01\n", {2026, 10, 1}},
+                  {"2026/10/02", {2026, 10, 2}},
+                  {"2026年10月3日", {2026, 10, 3}},
+                  {"2026-1-5", {2026, 1, 5}},
+                  {"2026.1.5", {2026, 1, 5}},
+                  {"26-1-6", {2026, 1, 6}},
+                  {"２０２６．１．７", {2026, 1, 7}},
+                  {"2026-2-30", {}, u"日期不对，2026年2月没有30日，请重输！"_s},
+                  {"2026-10-01\n2026-10-02", {}, noDate},
+                  {"20261306", {}, u"日期不对，没有13月，请重输！"_s}};
     const QList<PasteWay> ways = pasteWays();
     int pickers = 0;
     forEachWindow([&](const QString&, engine::VoucherForm* w) {
@@ -487,29 +503,31 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
             const QDate kept(2025, 1, 31);
             picker->setDate(kept);
             const QMap<QString, QString> texts = textsOf(w);
-            const auto expectRefused = [&] {
-                EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，请按 2026-11-05 的格式重输！"_s});
+            const auto expectRefused = [&](const QString& why) {
+                EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 EXPECT_EQ(picker->date(), kept);
                 EXPECT_EQ(textsOf(w), texts);
                 msgs.clear();
             };
-            for (const char* t : typed) {
-                SCOPED_TRACE(t);
+            for (const auto& t : typed) {
+                SCOPED_TRACE(t.typed);
+                picker->clearFocus(); // entered anew, the year selected
                 picker->setFocus(Qt::TabFocusReason);
-                for (const char* c = t; *c; ++c)
+                for (const char* c = t.typed; *c; ++c)
                     QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
-                expectRefused();
+                expectRefused(t.why);
             }
             for (size_t i = 0; i < std::size(pasted); ++i) {
                 const auto& p = pasted[i];
                 const PasteWay& way = ways[i % ways.size()];
                 SCOPED_TRACE(std::string(p.pasted) + ", " + way.what);
+                picker->clearFocus();
                 picker->setFocus(Qt::TabFocusReason);
                 pasteOver(picker, QString::fromUtf8(p.pasted), way.way);
                 QApplication::setActiveWindow(w); // the closed menu leaves no window active here
                 if (!p.date.isValid()) {
-                    expectRefused();
+                    expectRefused(p.why);
                     continue;
                 }
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | ").toStdString();

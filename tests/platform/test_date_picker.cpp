@@ -6,8 +6,11 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputContext.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -23,6 +26,9 @@ static void PrintTo(const QDate& d, std::ostream* os) {
 namespace {
 
 using namespace Qt::StringLiterals;
+using ui::DatePart;
+
+const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
 
 // A window with a box before the picker and one after it, as the voucher windows have them.
 class DatePickerTyping : public ::testing::Test {
@@ -62,11 +68,13 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
-    // Enter, "^" and "v" the arrows Up and Down), each handled before the next is typed.
+    // Enter, "^", "v" and "<" the arrows Up, Down and Left), each handled before the next is typed.
     static void type(const QString& keys) {
         for (const QChar c : keys) {
-            if (c == u'^' || c == u'v')
-                QTest::keyClick(QApplication::focusWidget(), c == u'^' ? Qt::Key_Up : Qt::Key_Down);
+            if (c == u'^' || c == u'v' || c == u'<')
+                QTest::keyClick(QApplication::focusWidget(), c == u'^'   ? Qt::Key_Up
+                                                             : c == u'v' ? Qt::Key_Down
+                                                                         : Qt::Key_Left);
             else if (c.unicode() < 0x80)
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
@@ -85,17 +93,21 @@ class DatePickerTyping : public ::testing::Test {
         e.setCommitString(text);
         QApplication::sendEvent(QApplication::focusWidget(), &e);
     }
-    // The picker refused what was typed or pasted: the message shows the form to type, the picker shows
-    // `earlier` and holds the focus with the year selected, for the date to be typed again.
-    void expectRefused(QDate earlier) {
+    // The picker refused what was typed or pasted: the message says why (where the text is no date in
+    // the form a date is typed, it shows that form), the picker shows `earlier` and holds the focus with
+    // the part got wrong selected (the year for a date given whole), for it to be typed again.
+    void expectRefused(QDate earlier, const QString& why = noDate, ui::DatePart wrong = ui::DatePart::Year) {
         QApplication::processEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
+        EXPECT_EQ(msgs.last(), why);
         EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
         EXPECT_EQ(QApplication::focusWidget(), picker);
         EXPECT_EQ(picker->date(), earlier);
         EXPECT_EQ(picker->text(), earlier.toString(u"yyyy-MM-dd"_s));
-        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), earlier.toString(u"yyyy"_s));
+        const QString part = wrong == ui::DatePart::Year    ? u"yyyy"_s
+                             : wrong == ui::DatePart::Month ? u"MM"_s
+                                                            : u"dd"_s;
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), earlier.toString(part));
         msgs.clear();
     }
     // Clicks the left half of the `index`th character of the picker's text.
@@ -116,8 +128,8 @@ class DatePickerTyping : public ::testing::Test {
 // Entered from either side, the year is selected and a date typed whole is taken whole; a year of two
 // digits is this century's. A date that is no calendar date is refused with a message as soon as it is
 // (the digit that makes a month or day no calendar has, a separator, Enter or Tab after a part no date
-// has), and the picker shows the date it had for it to be typed again. A stray key is refused with a
-// beep and the part keeps what it had.
+// has), and the picker shows the date it had, the part got wrong selected for it to be typed again. A
+// stray key is refused with a beep and the part keeps what it had.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
         QDate from;
@@ -125,23 +137,41 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         QDate date;
         int beeps = 0;
         const char* retyped = nullptr; // typed after the message that refused what was typed
+        const char* why = nullptr;     // the message, where it is not the form to type
+        DatePart wrong = DatePart::Year;
     } cases[] = {
         {{2025, 1, 31}, "2026-11-05", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-1-5", {2026, 1, 5}},
         {{2025, 1, 31}, "20261105", {2026, 11, 5}},
-        // The other separators dates are written with.
+        // The other separators dates are written with, and their full-width forms.
         {{2025, 1, 31}, "2026/1/5", {2026, 1, 5}},
         {{2025, 1, 31}, "2026.11.5", {2026, 11, 5}},
         {{2025, 1, 31}, "2026/11/05", {2026, 11, 5}},
+        {{2025, 1, 31}, "２０２６－１－５", {2026, 1, 5}},
+        {{2025, 1, 31}, "２０２６／１１／５", {2026, 11, 5}},
+        {{2025, 1, 31}, "２０２６．１．５", {2026, 1, 5}},
+        {{2025, 1, 31}, "2026。1。5", {2026, 1, 5}},
         // Parts typed short are taken as they stand, the last one when Tab leaves.
         {{2025, 1, 31}, "2026-1-1", {2026, 1, 1}},
         {{2025, 1, 31}, "2026-3", {2026, 3, 31}},
         // The parts not typed stay; a day the new month lacks is never mended unseen: the date is refused
-        // as it is left, unless the day is typed too.
+        // as it is left, unless the day is typed too, and the month is typed again.
         {{2025, 1, 31}, "2026-12", {2026, 12, 31}},
-        {{2025, 1, 31}, "2026-2-\t", {2026, 2, 15}, 0, "2026-2-15"},
+        {{2025, 1, 31},
+         "2026-2-\t",
+         {2025, 2, 15},
+         0,
+         "2-15",
+         "日期不对，2026年2月没有31日，请重输！",
+         DatePart::Month},
         {{2025, 3, 31}, "2024-2-29", {2024, 2, 29}},
-        {{2025, 1, 31}, "2026-04\r", {2026, 4, 30}, 0, "2026-04-30"},
+        {{2025, 1, 31},
+         "2026-04\r",
+         {2025, 4, 30},
+         0,
+         "04-30",
+         "日期不对，2026年4月没有31日，请重输！",
+         DatePart::Month},
         // A separator after a part that moved on by itself stays in the part reached; the next one
         // moves on.
         {{2025, 1, 31}, "2026--5", {2026, 1, 5}},
@@ -156,22 +186,64 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "05.6.7", {2005, 6, 7}},
         {{2025, 1, 31}, "17-1-1", {2017, 1, 1}},
         {{2025, 1, 31}, "26\r", {2026, 1, 31}},
-        {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "25-2-28"},
-        // A month or day no calendar has.
-        {{2025, 1, 31}, "2026-13", {2026, 12, 5}, 0, "2026-12-05"},
-        {{2025, 1, 31}, "2026-02-30", {2026, 2, 28}, 0, "2026-02-28"},
-        {{2025, 1, 31}, "2026-2-30", {2026, 3, 1}, 0, "2026-3-1"},
-        {{2025, 1, 31}, "2026-02-31", {2026, 2, 3}, 0, "2026-2-3"},
-        {{2025, 1, 31}, "2025-2-29", {2025, 2, 28}, 0, "2025-2-28"},
-        {{2025, 1, 31}, "2026-1-32", {2026, 1, 31}, 0, "2026-1-31"},
-        {{2025, 1, 31}, "2026-1-45", {2026, 1, 4}, 0, "2026-1-4"},
-        {{2025, 1, 31}, "2026-00", {2026, 1, 5}, 0, "2026-1-5"},
+        {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "25-2-28", "日期不对，2025年2月没有29日，请重输！"},
+        // A month or day no calendar has: the message names it.
+        {{2025, 1, 31},
+         "2026-13",
+         {2025, 12, 5},
+         0,
+         "12-05",
+         "日期不对，没有13月，请重输！",
+         DatePart::Month},
+        {{2025, 1, 31},
+         "2026-02-30",
+         {2025, 1, 28},
+         0,
+         "28",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2026-2-30",
+         {2025, 1, 1},
+         0,
+         "1",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2026-02-31",
+         {2025, 1, 3},
+         0,
+         "3",
+         "日期不对，2026年2月没有31日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2025-2-29",
+         {2025, 1, 28},
+         0,
+         "28",
+         "日期不对，2025年2月没有29日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2026-1-32",
+         {2025, 1, 31},
+         0,
+         "31",
+         "日期不对，2026年1月没有32日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2026-1-45",
+         {2025, 1, 4},
+         0,
+         "4",
+         "日期不对，2026年1月没有45日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31}, "2026-00", {2025, 1, 5}, 0, "1-5", nullptr, DatePart::Month},
         // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
         // of one or three digits.
-        {{2025, 1, 31}, "2026-0-", {2026, 5, 31}, 0, "2026-5"},
-        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 10}, 0, "2026-1-10"},
-        {{2025, 1, 31}, "2026-0\t", {2026, 10, 31}, 0, "2026-10"},
-        {{2025, 1, 31}, "2026-1-0\r", {2026, 1, 1}, 0, "2026-1-1"},
+        {{2025, 1, 31}, "2026-0-", {2025, 5, 31}, 0, "5", nullptr, DatePart::Month},
+        {{2025, 1, 31}, "2026-1-0-", {2025, 1, 10}, 0, "10", nullptr, DatePart::Day},
+        {{2025, 1, 31}, "2026-0\t", {2025, 10, 31}, 0, "10", nullptr, DatePart::Month},
+        {{2025, 1, 31}, "2026-1-0\r", {2025, 1, 1}, 0, "1", nullptr, DatePart::Day},
         {{2025, 1, 31}, "6-", {2026, 1, 31}, 0, "26"},
         {{2025, 1, 31}, "202\t", {2026, 1, 31}, 0, "2026"},
         // A stray key: a letter, a digit past the day's two.
@@ -183,10 +255,10 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
             SCOPED_TRACE(std::string(c.typed) + (back ? ", entered by Shift+Tab" : ""));
             tabInto(c.from, back);
             EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), c.from.toString(u"yyyy"_s));
-            type(QString::fromLatin1(c.typed));
+            type(QString::fromUtf8(c.typed));
             EXPECT_EQ(QApplication::focusWidget(), picker);
             if (c.retyped) {
-                expectRefused(c.from);
+                expectRefused(c.from, c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
                 type(QString::fromLatin1(c.retyped));
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -206,15 +278,19 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
 // Leaving by the mouse with a part no date has, the picker shows its earlier date at once (what the click
 // goes on to do reads that one), then says why and takes the focus back.
 TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
-    for (const char* typed : {"2026-0", "2026-1-0", "202"}) {
-        SCOPED_TRACE(typed);
+    const struct {
+        const char* typed;
+        DatePart wrong;
+    } cases[] = {{"2026-0", DatePart::Month}, {"2026-1-0", DatePart::Day}, {"202", DatePart::Year}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         tabInto({2025, 1, 31});
-        type(QString::fromLatin1(typed));
+        type(QString::fromLatin1(c.typed));
         QTest::mouseClick(after, Qt::LeftButton);
         EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
         EXPECT_EQ(picker->text(), u"2025-01-31"_s);
         QApplication::processEvents();
-        expectRefused({2025, 1, 31});
+        expectRefused({2025, 1, 31}, noDate, c.wrong);
     }
 }
 
@@ -224,8 +300,9 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
 TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     const struct {
         const char* pasted;
-        QDate date;       // invalid: not taken
-        bool said = true; // not taken: refused with the message
+        QDate date;                // invalid: not taken
+        bool said = true;          // not taken: refused with the message
+        const char* why = nullptr; // the message, where it is not the form to type
     } cases[] = {
         {"20261006", {2026, 10, 6}},
         {"2026-10-01\n", {2026, 10, 1}},
@@ -236,9 +313,12 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         {"2026-1-5", {2026, 1, 5}},
         {"2026.1.5", {2026, 1, 5}},
         {"26-1-5", {2026, 1, 5}},
-        {"2026-02-30", {}},
-        {"2026-13-05", {}},
-        {"20261306", {}},
+        {"２０２６－１０－０７", {2026, 10, 7}},
+        {"2026。10。8", {2026, 10, 8}},
+        {"２０２６年１０月９日", {2026, 10, 9}},
+        {"2026-02-30", {}, true, "日期不对，2026年2月没有30日，请重输！"},
+        {"2026-13-05", {}, true, "日期不对，没有13月，请重输！"},
+        {"20261306", {}, true, "日期不对，没有13月，请重输！"},
         {"2026-10-01\n\n", {}},
         {"2026-10-01\n2026-10-02", {}},
         {"2026-10-01\t甲方公司", {}},
@@ -285,7 +365,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                 paste(QString::fromUtf8(c.pasted));
                 if (!c.date.isValid()) {
                     if (c.said)
-                        expectRefused(from);
+                        expectRefused(from, c.why ? QString::fromUtf8(c.why) : noDate);
                     EXPECT_TRUE(msgs.shown.isEmpty());
                     EXPECT_EQ(picker->date(), from);
                     continue;
@@ -309,10 +389,17 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
         const char* typed; // then Left, to the month
         const char* over;  // typed over the month
         QDate back;
+        const char* why = nullptr; // the message, where it is not the form to type
+        DatePart wrong = DatePart::Month;
     } cases[] = {
-        {"2026-3-9\r", "0\r", taken}, {"2026-3-9\r", "0\t", taken},  {"2026-3-9\r", "0-", taken},
-        {"2026-3-9\r", "13", taken},  {"2026-3-9\r", "2-30", taken}, {"2026-3-9\r\r", "0\r", taken},
-        {"2026-3-9", "0\r", cameIn},  {"2026-3-9-", "0\t", cameIn},
+        {"2026-3-9\r", "0\r", taken},
+        {"2026-3-9\r", "0\t", taken},
+        {"2026-3-9\r", "0-", taken},
+        {"2026-3-9\r", "13", taken, "日期不对，没有13月，请重输！"},
+        {"2026-3-9\r", "2-30", taken, "日期不对，2026年2月没有30日，请重输！", DatePart::Day},
+        {"2026-3-9\r\r", "0\r", taken},
+        {"2026-3-9", "0\r", cameIn},
+        {"2026-3-9-", "0\t", cameIn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " then " + c.over);
@@ -321,7 +408,7 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         QTest::keyClick(picker, Qt::Key_Left);
         type(QString::fromLatin1(c.over));
-        expectRefused(c.back);
+        expectRefused(c.back, c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
         type(u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(picker->date(), c.back);
@@ -333,7 +420,7 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
     type(u"0"_s);
     QTest::mouseClick(after, Qt::LeftButton);
     QApplication::processEvents();
-    expectRefused(taken);
+    expectRefused(taken, noDate, DatePart::Month);
 }
 
 // A cashier selects the whole date and types over it: after Ctrl+A (or the whole text selected otherwise) a
@@ -377,20 +464,24 @@ TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
         }
 }
 
-// However a date was refused, the focus comes back to the picker with its year selected (on a desktop it
-// comes back only once the window is active again, after the message closed), so a date typed again lands
-// whole: "20261130" typed after 2026-12-31 refused for the month 2 under the 31st is 2026-11-30.
-TEST_F(DatePickerTyping, ADateTypedAgainAfterARefusalLandsWhole) {
+// However a date was refused, the focus comes back to the picker with the part got wrong selected (on a
+// desktop it comes back only once the window is active again, after the message closed), and the message
+// names what is wrong: after 2026-12-31 refused for the month 2 under the 31st, the month is selected, so
+// "11" typed again is the month (refused in turn, for November has no 31st either) and "11-30" is
+// 2026-11-30.
+TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
+    const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
     const struct {
         const char* what;
         const char* overTheMonth;
+        QString why;
         std::function<void()> then = [] {};
     } ways[] = {
-        {"by Tab", "2\t"},
-        {"by Enter", "2\r"},
-        {"by a digit no month has", "13"},
-        {"by the print", "2", [this] { EXPECT_FALSE(picker->takeShown()); }},
-        {"by the mouse", "2",
+        {"by Tab", "2\t", noFeb31},
+        {"by Enter", "2\r", noFeb31},
+        {"by a digit no month has", "13", u"日期不对，没有13月，请重输！"_s},
+        {"by the print", "2", noFeb31, [this] { EXPECT_FALSE(picker->takeShown()); }},
+        {"by the mouse", "2", noFeb31,
          [this] {
              QTest::mouseClick(after, Qt::LeftButton);
              QApplication::processEvents(); // told once the click is over
@@ -402,8 +493,10 @@ TEST_F(DatePickerTyping, ADateTypedAgainAfterARefusalLandsWhole) {
         QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(way.overTheMonth));
         way.then();
-        expectRefused({2026, 12, 31});
-        type(u"20261130\t"_s);
+        expectRefused({2026, 12, 31}, way.why, DatePart::Month);
+        type(u"11\t"_s);
+        expectRefused({2026, 12, 31}, u"日期不对，2026年11月没有31日，请重输！"_s, DatePart::Month);
+        type(u"11-30\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -440,22 +533,24 @@ TEST_F(DatePickerTyping, AClickedPartTakesWhatIsTypedNext) {
 }
 
 // Retyping or stepping one part never mends another unseen: where the month or year typed lacks the day
-// shown, the day must be typed too before the date is left, else the date is refused with the message; a
-// step that would mend it is refused at once. A date typed whole over a day the new month lacks is taken.
+// shown, the day must be typed too before the date is left, else the date is refused with a message
+// naming the day the month lacks, the part that lacks it selected; a step that would mend it is refused at
+// once. A date typed whole over a day the new month lacks is taken.
 TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
     const struct {
         QDate from;
         int part; // selected by Right from the year
         const char* keys;
-        QDate date; // invalid: refused, the picker on `from` again
+        QDate date;           // invalid: refused, the picker on `from` again ...
+        const char* why = ""; // ... saying this
     } cases[] = {
-        {{2026, 12, 31}, 1, "2\t", {}},
-        {{2026, 12, 31}, 1, "11\t", {}},
-        {{2026, 12, 31}, 1, "2\r", {}},
-        {{2028, 2, 29}, 0, "2026\t", {}},
-        {{2028, 2, 29}, 0, "26\t", {}},
-        {{2026, 1, 31}, 1, "^", {}},
-        {{2028, 2, 29}, 0, "v", {}},
+        {{2026, 12, 31}, 1, "2\t", {}, "日期不对，2026年2月没有31日，请重输！"},
+        {{2026, 12, 31}, 1, "11\t", {}, "日期不对，2026年11月没有31日，请重输！"},
+        {{2026, 12, 31}, 1, "2\r", {}, "日期不对，2026年2月没有31日，请重输！"},
+        {{2028, 2, 29}, 0, "2026\t", {}, "日期不对，2026年2月没有29日，请重输！"},
+        {{2028, 2, 29}, 0, "26\t", {}, "日期不对，2026年2月没有29日，请重输！"},
+        {{2026, 1, 31}, 1, "^", {}, "日期不对，2026年2月没有31日，请重输！"},
+        {{2028, 2, 29}, 0, "v", {}, "日期不对，2027年2月没有29日，请重输！"},
         // The day typed as well, or a part that leaves the day as it is.
         {{2026, 12, 31}, 1, "2-15\t", {2026, 2, 15}},
         {{2026, 12, 31}, 1, "11-30\t", {2026, 11, 30}},
@@ -463,6 +558,10 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         {{2028, 2, 29}, 0, "2024\t", {2024, 2, 29}},
         {{2026, 1, 15}, 1, "^\t", {2026, 2, 15}},
         {{2024, 2, 29}, 2, "v\t", {2024, 2, 28}},
+        // A month typed that has the day again: the day is the cashier's, never the one the month typed
+        // before mended it to.
+        {{2026, 12, 31}, 1, "2<3\t", {2026, 3, 31}},
+        {{2026, 12, 31}, 1, "2<^\t", {2026, 3, 31}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.part) + " " +
@@ -472,11 +571,87 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
             QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(c.keys));
         if (!c.date.isValid()) {
-            expectRefused(c.from);
+            expectRefused(c.from, QString::fromUtf8(c.why), DatePart(c.part));
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(picker->date(), c.date);
+    }
+    // Left by the mouse alike.
+    tabInto({2026, 12, 31});
+    QTest::keyClick(picker, Qt::Key_Right);
+    type(u"2<3"_s);
+    QTest::mouseClick(after, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(picker->date(), QDate(2026, 3, 31));
+}
+
+// The day a month retyped lacks stays the cashier's whatever happens before she leaves the picker: the
+// window losing and getting back the activation, the calendar or the box's menu opened and closed. Only a
+// day picked in the calendar is hers in its place.
+TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
+    const auto openCalendar = [this] {
+        QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+        QWidget* popup = QApplication::activePopupWidget();
+        EXPECT_TRUE(popup) << "no calendar";
+        return popup;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> detour;
+        QDate date; // invalid: refused
+    } detours[] = {
+        {"another program taking the activation",
+         [this] {
+             testime::activateAnotherProgram();
+             EXPECT_FALSE(window.isActiveWindow());
+             window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+         }},
+        {"the calendar opened and closed",
+         [&] {
+             if (QWidget* popup = openCalendar())
+                 QTest::keyClick(popup, Qt::Key_Escape);
+             QApplication::processEvents();
+             QApplication::setActiveWindow(&window); // the closed calendar leaves no window active here
+         }},
+        {"the menu opened and closed",
+         [this] {
+             QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                    picker->mapToGlobal(QPoint(2, 2)));
+             QApplication::sendEvent(picker, &open);
+             if (QWidget* menu = QApplication::activePopupWidget())
+                 menu->close();
+             QApplication::processEvents();
+             QApplication::setActiveWindow(&window); // the closed menu leaves no window active here
+         }},
+        {"the 28th picked in the calendar",
+         [&] {
+             if (QWidget* popup = openCalendar()) {
+                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup,
+                                 Qt::Key_Return);
+             }
+             QApplication::processEvents();
+             QApplication::setActiveWindow(&window); // the closed calendar leaves no window active here
+         },
+         {2026, 2, 28}},
+    };
+    for (const auto& d : detours) {
+        SCOPED_TRACE(d.what);
+        tabInto({2026, 12, 31});
+        QTest::keyClick(picker, Qt::Key_Right);
+        type(u"2"_s);
+        d.detour();
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        type(u"\t"_s);
+        if (!d.date.isValid()) {
+            expectRefused({2026, 12, 31}, u"日期不对，2026年2月没有31日，请重输！"_s, DatePart::Month);
+            continue;
+        }
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), d.date);
     }
 }
 
@@ -517,6 +692,18 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         {"the month left as it was",
          {{Step::Keys, "2026年"}, {Step::Commit, "月"}, {Step::Keys, "7"}},
          {2026, 1, 7}},
+        // The full-width separators of the input method's full-width mode, and the full stop it gives for
+        // "." after a number.
+        {"full-width separators", {{Step::Commit, "２０２６－１１－５"}}, {2026, 11, 5}},
+        {"full-width slashes", {{Step::Commit, "２０２６／１１／５"}}, {2026, 11, 5}},
+        {"full-width points", {{Step::Commit, "２０２６．１１．５"}}, {2026, 11, 5}},
+        {"full stops after the numbers",
+         {{Step::Keys, "2026"},
+          {Step::Commit, "。"},
+          {Step::Keys, "11"},
+          {Step::Commit, "。"},
+          {Step::Keys, "5"}},
+         {2026, 11, 5}},
         {"no such day", {{Step::Commit, "2026年2月30日"}}, {}},
         {"a stray character", {{Step::Keys, "2026"}, {Step::Commit, "甲"}}, {2026, 1, 31}, 1},
     };
@@ -538,7 +725,7 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
             }
         }
         if (!c.date.isValid()) {
-            expectRefused({2025, 1, 31});
+            expectRefused({2025, 1, 31}, u"日期不对，2026年2月没有30日，请重输！"_s, DatePart::Day);
             continue;
         }
         type(u"\t"_s);
@@ -554,10 +741,14 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
 TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
     const struct {
         const char* typed;
-        QDate date; // invalid: refused
+        QDate date;                                                 // invalid: refused ...
+        const char* why = "日期不对，请按 2026-11-05 的格式重输！"; // ... saying this
     } cases[] = {
-        {"26", {2026, 6, 30}},      {"2026-0", {}},      {"2026-2", {}},
-        {"2024-7-1", {2024, 7, 1}}, {"", {2025, 6, 30}},
+        {"26", {2026, 6, 30}},
+        {"2026-0", {}},
+        {"2026-2", {}, "日期不对，2026年2月没有30日，请重输！"},
+        {"2024-7-1", {2024, 7, 1}},
+        {"", {2025, 6, 30}},
     };
     for (const auto& c : cases)
         for (const bool leftByTheMouse : {false, true}) {
@@ -576,7 +767,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
             }
             EXPECT_EQ(picker->takeShown(), c.date.isValid());
             if (!c.date.isValid()) {
-                expectRefused({2025, 6, 30});
+                expectRefused({2025, 6, 30}, QString::fromUtf8(c.why), DatePart::Month);
                 QApplication::processEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;

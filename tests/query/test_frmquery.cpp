@@ -529,11 +529,13 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     check("Chk_Date")->setFocus();
     tab();
     type("2012-2-30");
-    EXPECT_EQ(msgs.texts(), refused);
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有30日，请重输！")});
     EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
     EXPECT_EQ(from->date(), QDate(2012, 1, 1));
     msgs.clear();
+    // The day got wrong is selected; the date is typed again whole over it all.
+    QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
     type("12-2-3");
     tab();
     ASSERT_EQ(QApplication::focusWidget(), to);
@@ -583,7 +585,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     QTest::keyClick(to, Qt::Key_Right);
     type("2");
     QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，请按 2026-11-05 的格式重输！")});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有31日，请重输！")});
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(serials(), rows({3, 4, 5})); // the query read nothing

@@ -1,0 +1,185 @@
+#include "platform/ui/DateJudge.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+bool isDigits(const QString& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A year written with two digits is this century's.
+int fullYear(const QString& digits) {
+    return digits.size() == 2 ? 2000 + digits.toInt() : digits.toInt();
+}
+
+QString noSuchMonth(int month) {
+    return QStringLiteral("日期不对，没有%1月，请重输！").arg(month);
+}
+
+QString noSuchDay(int year, int month, int day) {
+    return QStringLiteral("日期不对，%1年%2月没有%3日，请重输！").arg(year).arg(month).arg(day);
+}
+
+DateVerdict refused(DatePart wrong, const QString& why) {
+    return {{}, wrong, why};
+}
+
+} // namespace
+
+QString halfWidthDate(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= u'０' && c <= u'９')
+            c = QChar(u'0' + (c.unicode() - u'０'));
+        else if (c == u'－')
+            c = u'-';
+        else if (c == u'／')
+            c = u'/';
+        else if (c == u'．' || c == u'。')
+            c = u'.';
+    }
+    return out;
+}
+
+namespace {
+
+// Hands a box the full-width characters of a date typed or given into it as their half-width forms.
+class HalfWidthDates : public QObject {
+  public:
+    explicit HalfWidthDates(QWidget* box) : QObject(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString half = halfWidthDate(k->text());
+            if (k->text().size() != 1 || half == k->text())
+                return false;
+            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
+            QCoreApplication::sendEvent(watched, &typed);
+            return true;
+        }
+        if (e->type() == QEvent::InputMethod) {
+            auto* given = static_cast<QInputMethodEvent*>(e);
+            const QString half = halfWidthDate(given->commitString());
+            if (half == given->commitString())
+                return false;
+            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
+            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
+            QCoreApplication::sendEvent(watched, &asHalf);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void typeHalfWidthDates(QWidget* box) {
+    box->installEventFilter(new HalfWidthDates(box));
+}
+
+bool isDateSeparator(QChar c) {
+    const QChar h = halfWidthDate(QString(c)).front();
+    return h == u'-' || h == u'/' || h == u'.' || h == u'年' || h == u'月' || h == u'日';
+}
+
+QString noDateMessage() {
+    return QStringLiteral("日期不对，请按 2026-11-05 的格式重输！");
+}
+
+PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
+                          QDate min, QDate max, QString* why) {
+    const QString digits = halfWidthDate(typed);
+    if (digits.isEmpty())
+        return PartTyping::Fits;
+    if (!isDigits(digits) || digits.size() > (part == DatePart::Year ? 4 : 2))
+        return PartTyping::Stray;
+    const auto refuse = [why](const QString& message) {
+        if (why)
+            *why = message;
+        return PartTyping::Refused;
+    };
+    const int value = digits.toInt();
+    switch (part) {
+    case DatePart::Year:
+        if (digits.size() == 4 && (value < min.year() || value > max.year()))
+            return refuse(noDateMessage());
+        break;
+    case DatePart::Month:
+        if (value > 12)
+            return refuse(noSuchMonth(value));
+        if (digits.size() == 2 && value == 0)
+            return refuse(noDateMessage());
+        break;
+    case DatePart::Day: {
+        if (digits.size() == 2 && value == 0)
+            return refuse(noDateMessage());
+        // While the year is not whole, 29 February may still be a day.
+        const int y = isDigits(year) && (year.size() == 2 || year.size() == 4) ? fullYear(year) : 2000;
+        const int m = isDigits(month) ? month.toInt() : 0;
+        const QDate first(y, m, 1);
+        if (first.isValid() && value > first.daysInMonth())
+            return refuse(noSuchDay(y, m, value));
+        if (value > 31)
+            return refuse(noDateMessage());
+        break;
+    }
+    }
+    return PartTyping::Fits;
+}
+
+DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, const QString& dayText,
+                           QDate earlier, QDate min, QDate max) {
+    const QString y = halfWidthDate(yearText), m = halfWidthDate(monthText), d = halfWidthDate(dayText);
+    if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
+        return refused(DatePart::Year, noDateMessage());
+    if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)
+        return refused(DatePart::Month, noDateMessage());
+    if (m.toInt() > 12)
+        return refused(DatePart::Month, noSuchMonth(m.toInt()));
+    if (!isDigits(d) || d.size() > 2 || d.toInt() == 0)
+        return refused(DatePart::Day, noDateMessage());
+    const int year = fullYear(y), month = m.toInt(), day = d.toInt();
+    const QDate date(year, month, day);
+    if (!date.isValid()) {
+        // The part that took the day from under the cashier: the day where it was typed, else the month
+        // or the year that was.
+        DatePart wrong = DatePart::Day;
+        if (earlier.isValid() && day == earlier.day())
+            wrong = month != earlier.month() ? DatePart::Month : DatePart::Year;
+        return refused(wrong, noSuchDay(year, month, day));
+    }
+    if (date < min || date > max)
+        return refused(DatePart::Year, noDateMessage());
+    return {date, DatePart::Year, {}};
+}
+
+DateVerdict judgeWrittenDate(const QString& text, QDate min, QDate max) {
+    static const QRegularExpression forms[] = {
+        QRegularExpression(
+            QRegularExpression::anchoredPattern(u"(?<y>[0-9]{4})(?<m>[0-9]{2})(?<d>[0-9]{2})")),
+        QRegularExpression(QRegularExpression::anchoredPattern(
+            u"(?<y>[0-9]{4}|[0-9]{2})[-/.](?<m>[0-9]{1,2})[-/.](?<d>[0-9]{1,2})")),
+        QRegularExpression(QRegularExpression::anchoredPattern(
+            u"(?<y>[0-9]{4}|[0-9]{2})年(?<m>[0-9]{1,2})月(?<d>[0-9]{1,2})日?")),
+    };
+    const QString written = halfWidthDate(text);
+    for (const QRegularExpression& form : forms)
+        if (const QRegularExpressionMatch match = form.match(written); match.hasMatch())
+            return judgeDateParts(match.captured(u"y"), match.captured(u"m"), match.captured(u"d"), {}, min,
+                                  max);
+    return refused(DatePart::Year, noDateMessage());
+}
+
+} // namespace ui

@@ -1,0 +1,338 @@
+#include "platform/ui/DatePartBox.h"
+
+#include "platform/ui/DateJudge.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/TextArea.h"
+
+#include <QDropEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// A key that changes the text of a box (a paste, a cut, an undo included).
+bool edits(const QKeyEvent* k) {
+    const bool typed = !k->text().isEmpty() && k->text().front().isPrint() &&
+                       !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return typed || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+           k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
+           k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo);
+}
+
+bool leavesForGood(Qt::FocusReason r) {
+    return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace
+
+DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds, std::function<void(QDate)> take)
+    : BoxKind(box), m_picker(picker), m_holds(holds), m_take(std::move(take)) {
+    m_shown = text();
+}
+
+QString DatePartBox::text() const {
+    if (auto* line = qobject_cast<QLineEdit*>(box()))
+        return line->text();
+    if (auto* area = qobject_cast<TextArea*>(box()))
+        return area->toPlainText();
+    return {};
+}
+
+void DatePartBox::setText(const QString& text) {
+    m_setting = true;
+    if (auto* line = qobject_cast<QLineEdit*>(box()))
+        line->setText(text);
+    else if (auto* area = qobject_cast<TextArea*>(box()))
+        area->setPlainText(text);
+    m_setting = false;
+}
+
+void DatePartBox::putIn(const QString& text) {
+    selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(box()))
+        line->insert(text);
+    else if (auto* area = qobject_cast<TextArea*>(box()))
+        area->insertPlainText(text);
+}
+
+void DatePartBox::selectAll() {
+    if (auto* line = qobject_cast<QLineEdit*>(box()))
+        line->selectAll();
+    else if (auto* area = qobject_cast<TextArea*>(box()))
+        area->selectAll();
+}
+
+bool DatePartBox::hasFocus() const {
+    return box()->hasFocus();
+}
+
+bool DatePartBox::isEdited() const {
+    if (auto* line = qobject_cast<QLineEdit*>(box()))
+        return line->isUndoAvailable();
+    if (auto* area = qobject_cast<TextArea*>(box()))
+        return area->document()->isUndoAvailable();
+    return false;
+}
+
+void DatePartBox::changed() {
+    if (m_setting)
+        return;
+    // Set by the window, the text is what the box shows of the date now; else the cashier's.
+    if (isEdited()) {
+        m_edited = true;
+        return;
+    }
+    m_shown = text();
+    m_edited = false;
+}
+
+DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
+                                 std::function<void(QDate)> take) {
+    auto* b = new DatePartBox(box, picker, holds, std::move(take));
+    judgeTyping(box, [b](const QString& after) -> std::function<void()> {
+        if (!b->m_picker)
+            return {};
+        const auto beep = [] { messages().beep(); };
+        if (b->m_holds == Holds::WholeDate) {
+            const bool dateCharacters = std::all_of(after.begin(), after.end(), [](QChar c) {
+                return (c >= u'0' && c <= u'9') || isDateSeparator(c);
+            });
+            return dateCharacters ? std::function<void()>() : beep;
+        }
+        const QDate held = b->m_picker->date();
+        QString why;
+        switch (judgeTypedPart(DatePart(int(b->m_holds)), after, QString::number(held.year()),
+                               QString::number(held.month()), b->m_picker->minimumDate(),
+                               b->m_picker->maximumDate(), &why)) {
+        case PartTyping::Fits:
+            return {};
+        case PartTyping::Stray:
+            return beep;
+        case PartTyping::Refused:
+            break;
+        }
+        return [b, why] { b->refuse(why); };
+    });
+    // A paste is taken only where it makes a date, blanks around it aside.
+    judgePastes(box, [b](const QString& after, bool severalItems) -> PasteVerdict {
+        if (!b->m_picker)
+            return {};
+        const QString text = halfWidthDate(after.trimmed());
+        const QString why = severalItems ? noDateMessage() : b->verdict(text).why;
+        if (!why.isEmpty())
+            return {[b, why] { b->refuse(why); }, {}};
+        return {{}, text};
+    });
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        QObject::connect(line, &QLineEdit::textChanged, b, [b] { b->changed(); });
+    else if (auto* area = qobject_cast<TextArea*>(box))
+        QObject::connect(area, &TextArea::textChanged, b, [b] { b->changed(); });
+    box->installEventFilter(b);
+    // A full-width digit or separator (an input method's full-width mode) is the one it stands for.
+    typeHalfWidthDates(box);
+    // An area is dropped on and clicked in its page.
+    if (auto* area = qobject_cast<TextArea*>(box))
+        area->viewport()->installEventFilter(b);
+    return b;
+}
+
+QString DatePartBox::digits() const {
+    const QDate d = m_picker->date();
+    switch (m_holds) {
+    case Holds::Year:
+        return QString::number(d.year());
+    case Holds::Month:
+        return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
+    case Holds::Day:
+        return QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
+    case Holds::WholeDate:
+        break;
+    }
+    return text();
+}
+
+bool DatePartBox::showsWords() const {
+    if (m_holds == Holds::WholeDate || m_edited)
+        return false;
+    const QString shown = text();
+    return shown.isEmpty() ||
+           !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+void DatePartBox::showDigits() {
+    setText(digits());
+    selectAll();
+}
+
+void DatePartBox::showAsBefore() {
+    m_edited = false;
+    if (text() != m_shown)
+        setText(m_shown);
+}
+
+DateVerdict DatePartBox::verdict(const QString& text) const {
+    const QDate held = m_picker->date();
+    if (m_holds == Holds::WholeDate)
+        return judgeWrittenDate(text.trimmed(), m_picker->minimumDate(), m_picker->maximumDate());
+    QString parts[3] = {QString::number(held.year()), QString::number(held.month()),
+                        QString::number(held.day())};
+    parts[int(m_holds)] = text;
+    return judgeDateParts(parts[0], parts[1], parts[2], held, m_picker->minimumDate(),
+                          m_picker->maximumDate());
+}
+
+bool DatePartBox::endEdit(bool sayNow) {
+    m_edited = false;
+    const DateVerdict v = verdict(text());
+    if (v.isDate()) {
+        if (v.date == m_picker->date()) {
+            showAsBefore();
+        } else {
+            if (m_take)
+                m_take(v.date);
+            else
+                m_picker->setDate(v.date);
+            // Shown now as the window shows the picker's date (where it shows it as typed, the window
+            // leaves the text as it is).
+            m_shown = text();
+        }
+        return true;
+    }
+    if (sayNow) {
+        refuse(v.why);
+        return false;
+    }
+    // Left for another control: the box shows what it showed at once, so whatever the click goes on to
+    // do reads that, and says why once the click is over, taking the focus back.
+    showAsBefore();
+    m_pendingWhy = v.why;
+    QTimer::singleShot(0, this, [this] {
+        // Nothing to tell where the window went meanwhile: nothing of it prints.
+        if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty() && box()->isVisible())
+            refuse(why);
+    });
+    return false;
+}
+
+void DatePartBox::refuse(const QString& why) {
+    showAsBefore();
+    sayWhy(box(), why);
+    if (hasFocus() && showsWords())
+        showDigits();
+    selectAll();
+}
+
+bool DatePartBox::takeShown() {
+    if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty()) {
+        refuse(why);
+        return false;
+    }
+    if (!m_picker)
+        return true;
+    if (m_edited)
+        return endEdit(true);
+    showAsBefore(); // the edit is over: the box shows what the window shows
+    return true;
+}
+
+bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
+    // A box being destroyed still receives events when it is no longer a box.
+    auto* area = qobject_cast<TextArea*>(box());
+    const bool onBox = watched == box() && (qobject_cast<QLineEdit*>(watched) || area);
+    const bool onPage = area && watched == area->viewport();
+    if ((!onBox && !onPage) || !m_picker || !box()->isEnabled())
+        return false;
+    if (auto* line = qobject_cast<QLineEdit*>(box()); line && line->isReadOnly())
+        return false;
+    switch (e->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        if (onBox && leavesForGood(r) && showsWords())
+            showDigits();
+        // Entered by the keys, an area selects its part as a line box does, for it to be typed over.
+        if (onBox && area &&
+            (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason))
+            selectAll();
+        break;
+    }
+    case QEvent::FocusOut:
+        if (!onBox || !leavesForGood(static_cast<QFocusEvent*>(e)->reason()))
+            break;
+        if (m_edited)
+            endEdit(false);
+        else
+            showAsBefore();
+        break;
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Tab and Shift+Tab leave only with a date: a part refused keeps the cashier in the box.
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return m_edited && !endEdit(true);
+        // Enter ends the edit, and starts no line.
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (m_edited)
+                endEdit(true);
+            return area;
+        }
+        if (showsWords() && edits(k))
+            showDigits();
+        break;
+    }
+    case QEvent::InputMethod: {
+        auto* given = static_cast<QInputMethodEvent*>(e);
+        if (given->commitString().isEmpty())
+            break;
+        if (showsWords())
+            showDigits();
+        break;
+    }
+    case QEvent::Drop: {
+        // A part or a date dropped in is the box's whole text, as a date dropped into the picker is its
+        // date; refused once the drop is over.
+        auto* drop = static_cast<QDropEvent*>(e);
+        if (!drop->mimeData()->hasText())
+            break;
+        bool several = false;
+        const QString item = pastedItem(drop->mimeData()->text(), &several);
+        const QString dropped = halfWidthDate(showableText(item).trimmed());
+        if (!several && dropped.isEmpty())
+            return true;
+        const QString why = several ? noDateMessage() : verdict(dropped).why;
+        if (!why.isEmpty()) {
+            drop->ignore();
+            QTimer::singleShot(0, this, [this, why] { refuse(why); });
+            return true;
+        }
+        drop->acceptProposedAction();
+        putIn(dropped);
+        // Dropped from outside, the focus elsewhere: the edit is over with the drop.
+        if (!hasFocus())
+            endEdit(true);
+        return true;
+    }
+    case QEvent::ContextMenu:
+        if (showsWords())
+            showDigits();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isSelectionPaste(e) && showsWords())
+            showDigits();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,158 @@
+// The cash slips whose date is typed freely into three boxes, with no picker, and kept in the history: the
+// record's 日期 was the boxes' texts run together ("24", "13", "40" stored 20241340, "ab", "3", "x"
+// 20ab030x, three empty boxes "20"). The boxes take digits only now, and at the print the three make a
+// calendar date, stored as YYYYMMDD, or are all empty (日期 empty: the date is written by hand), or the
+// print is refused with the date message before anything is asked, the cursor in the first wrong box.
+#include "app/ModulePubvar.h"
+#include "engine/BoxLimits.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FreeDates : public EveryWindowPrinting {
+  protected:
+    qsizetype storedRows(const engine::VoucherDesign& d) { return prog.count(d.history.table); }
+};
+
+// Each of the three boxes emptied and typed as the cashier types, then the print: the page prints what the
+// boxes show and the history keeps the date they make, or nothing is asked, printed or stored.
+TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
+    const struct {
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* stored; // null: refused ...
+        int wrong = 0;      // ... in this box (0 year, 1 month, 2 day)
+    } cases[] = {
+        {"2024", "3", "5", "20240305"},
+        {"24", "03", "05", "20240305"},
+        {"２０２４", "１１", "３０", "20241130"}, // an input method's full-width mode
+        {"2024", "2", "29", "20240229"},
+        {"", "", "", ""},
+        {"24", "13", "40", nullptr, 1},
+        {"2024", "13", "40", nullptr, 1},
+        {"2025", "2", "29", nullptr, 2},
+        {"2024", "0", "5", nullptr, 1},
+        {"2024", "3", "0", nullptr, 2},
+        {"202", "3", "5", nullptr, 0},
+        {"2", "3", "5", nullptr, 0},
+        {"", "3", "5", nullptr, 0},
+        {"2024", "", "5", nullptr, 1},
+        {"2024", "3", "", nullptr, 2},
+    };
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        if (!engine::keepsFreeDate(d))
+            continue;
+        windows << c.window;
+        if (auto* tick = w->ctl<ui::CheckBox>(u"Chk_Date"_s))
+            tick->setSet(true);
+        QWidget* boxes[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
+                            w->control(d.date.dayBox)};
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(k.year) + "|" + k.month + "|" + k.day);
+            const char* parts[] = {k.year, k.month, k.day};
+            for (int i = 0; i < 3; ++i) {
+                boxes[i]->setFocus(Qt::TabFocusReason);
+                emptyByKeys(boxes[i]);
+                typeKeys(boxes[i], QString::fromUtf8(parts[i]));
+            }
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+            if (!k.stored) {
+                EXPECT_EQ(msgs.texts(),
+                          QStringList{k.wrong == 1 ? d.date.monthOutOfRange : d.date.dayOutOfRange});
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                continue;
+            }
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(storedDate(d), QString::fromLatin1(k.stored));
+            // The page prints the date as the boxes show it.
+            for (QWidget* box : boxes) {
+                const QString shown = shownText(box);
+                if (!shown.isEmpty()) {
+                    EXPECT_TRUE(printer.lastJob().texts.end() !=
+                                std::find_if(printer.lastJob().texts.begin(), printer.lastJob().texts.end(),
+                                             [&](const auto& t) { return t.text == shown; }))
+                        << shown.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_EQ(windows,
+              (QStringList{u"FrmCash"_s, u"Frm_PXCash"_s, u"Frm_gdcash"_s, u"frmCash_JS"_s, u"FrmXHCash"_s}));
+}
+
+// What is no digit, typed, given by an input method, pasted or dropped, leaves no trace in a box of the
+// date, with the box's message; full-width digits are digits.
+TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
+    const struct {
+        const char* what;
+        std::function<void(FakeInputMethod&, QWidget*)> enter;
+        const char* shown; // null: refused, the box keeps "12"
+    } ways[] = {
+        {"a letter typed", [](FakeInputMethod&, QWidget* box) { typeKeys(box, u"a"_s); }, nullptr},
+        {"a point typed", [](FakeInputMethod&, QWidget* box) { typeKeys(box, u"."_s); }, nullptr},
+        {"a minus typed", [](FakeInputMethod&, QWidget* box) { typeKeys(box, u"-"_s); }, nullptr},
+        {"a character given", [](FakeInputMethod& ime, QWidget*) { ime.choose(u"三"_s); }, nullptr},
+        {"a full-width digit given", [](FakeInputMethod& ime, QWidget*) { ime.choose(u"３"_s); }, "123"},
+        {"a number pasted", [](FakeInputMethod&, QWidget* box) { pasteOver(box, u"1.5"_s); }, nullptr},
+        {"full-width digits pasted", [](FakeInputMethod&, QWidget* box) { pasteOver(box, u"０７"_s); }, "07"},
+        {"letters dropped",
+         [](FakeInputMethod&, QWidget* box) {
+             dropText(box, u"ab"_s);
+             QApplication::processEvents();
+         },
+         nullptr},
+    };
+    FakeInputMethod ime;
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        if (!engine::keepsFreeDate(d))
+            continue;
+        windows << c.window;
+        const std::pair<QString, QString> boxes[] = {{d.date.yearBox, d.date.yearNotNumber},
+                                                     {d.date.monthBox, d.date.monthNotNumber},
+                                                     {d.date.dayBox, d.date.dayNotNumber}};
+        for (const auto& [name, message] : boxes)
+            for (const auto& way : ways) {
+                SCOPED_TRACE(name.toStdString() + ", " + way.what);
+                QWidget* box = w->control(name);
+                box->setFocus(Qt::TabFocusReason);
+                emptyByKeys(box);
+                typeKeys(box, u"12"_s);
+                msgs.clear();
+                way.enter(ime, box);
+                EXPECT_EQ(shownText(box), way.shown ? QString::fromUtf8(way.shown) : u"12"_s);
+                EXPECT_EQ(msgs.texts(), way.shown ? QStringList{} : QStringList{message});
+            }
+    }
+    EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
+#include "platform/ui/Refusals.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +16,6 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -71,6 +72,13 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), 
         m_earlier = d;
         m_day = d.day();
     });
+    // Crossed by the pointer, the picker is left once the focus goes on to another control of the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_refusalPending && now && now->window() == window() && !takesFocusWithPointer(now)) {
+            m_refusalPending = false;
+            sayRefused();
+        }
+    });
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
@@ -83,7 +91,7 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 bool DatePicker::takeShown() {
-    if (std::exchange(m_refusalPending, false)) {
+    if (std::exchange(m_refusalPending, false) || refusalWaiting(this)) {
         sayRefused();
         return false;
     }
@@ -169,13 +177,17 @@ void DatePicker::showEarlierDate() {
 }
 
 void DatePicker::sayRefused() {
-    sayWhy(this, kNoDate);
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the year is selected then.
-    if (hasFocus())
-        selectFirstPart();
-    else
-        m_yearOnReturn = true;
+    const auto yearSelected = [this] {
+        if (hasFocus())
+            selectFirstPart();
+        else
+            m_yearOnReturn = true;
+    };
+    // Told once the cashier has stopped typing; what she types meanwhile is typed from the year.
+    sayWhy(this, kNoDate, {}, yearSelected);
+    yearSelected();
 }
 
 void DatePicker::refuse() {
@@ -394,12 +406,12 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     QDateEdit::focusOutEvent(e);
     if (!refused)
         return;
-    // Said at once where something asks the picker for its date first (a print).
-    m_refusalPending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (std::exchange(m_refusalPending, false))
-            sayRefused();
-    });
+    // Only crossed by the pointer on its way to the print button, the picker is not left yet: it says so
+    // at the click there, or once the cashier goes on from there.
+    if (pointerMovesFocus())
+        m_refusalPending = true;
+    else
+        sayRefused();
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* e) {
@@ -445,7 +457,7 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // message is open.
     e->ignore();
     if (!nothing)
-        QTimer::singleShot(0, this, [this] { refuse(); });
+        refuse();
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

@@ -87,7 +87,7 @@ class DatePicker : public QDateEdit {
     // The day the cashier means: as it stood before the typing began, or as typed since. The date edit
     // mends it when a month or year typed or stepped lacks it (31 under February becomes 28).
     int m_day = 0;
-    // A date left by the mouse was refused, and the message is still to come.
+    // A date crossed by the pointer on its way to the print button was refused, and is still to be said.
     bool m_refusalPending = false;
     // A refusal was told while the picker had no focus: the year is selected when it comes back.
     bool m_yearOnReturn = false;

@@ -28,6 +28,8 @@ class Messages {
 
 Messages& messages();
 void setMessages(Messages* m); // null restores the Qt implementation
+// Whether a message of the program is open: shown, or being answered (a box's refusal waits for it).
+bool messageOpen();
 
 // The caption of the program's messages, set once at start: the boxes of platform/ui give it to what they
 // say of their own (a paste refused, a date no calendar has), as every other message of the program has

@@ -90,7 +90,7 @@ void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QS
     }
     w.control(w.design().print.printButton)->setFocus();
     dropText(box, text);
-    QApplication::processEvents(); // a drop is told once it is over
+    afterEvents(); // a drop is told once it is over
 }
 
 QString historyValue(TempProgram& prog, const engine::VoucherDesign& d, const QString& column) {
@@ -205,6 +205,7 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
             ime.choose(u"三"_s);
         else
             typeKeys(box, u"x"_s);
+        afterEvents();
     };
     const QList<PasteCase> refused =
         QList<PasteCase>{{u"12\n3"_s, {}}, {u"12\t3"_s, {}}, {u"12\n\n"_s, {}}, {u"1,00"_s, {}}} +

@@ -127,6 +127,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 enter(ime, u"20261130"_s);
                 QTest::mouseClick(print, Qt::LeftButton);
+                afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {

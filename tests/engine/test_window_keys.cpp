@@ -488,6 +488,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
             picker->setDate(kept);
             const QMap<QString, QString> texts = textsOf(w);
             const auto expectRefused = [&] {
+                afterEvents(); // told once the typing or the paste is over
                 EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，请按 2026-11-05 的格式重输！"_s});
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 EXPECT_EQ(picker->date(), kept);

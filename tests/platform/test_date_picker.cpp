@@ -6,6 +6,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -71,7 +72,7 @@ class DatePickerTyping : public ::testing::Test {
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
                 typeKeys(QApplication::focusWidget(), QString(c)); // a key with a character and no key code
-            QApplication::processEvents();
+            afterEvents();
         }
     }
     // What an input method gives where the focus is: its composition (letters for a character not yet
@@ -88,7 +89,7 @@ class DatePickerTyping : public ::testing::Test {
     // The picker refused what was typed or pasted: the message shows the form to type, the picker shows
     // `earlier` and holds the focus with the year selected, for the date to be typed again.
     void expectRefused(QDate earlier) {
-        QApplication::processEvents(); // the window active again once the message has closed
+        afterEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), u"日期不对，请按 2026-11-05 的格式重输！"_s);
         EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
@@ -213,7 +214,7 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
         QTest::mouseClick(after, Qt::LeftButton);
         EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
         EXPECT_EQ(picker->text(), u"2025-01-31"_s);
-        QApplication::processEvents();
+        afterEvents();
         expectRefused({2025, 1, 31});
     }
 }
@@ -273,7 +274,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     ways.append({"dropped", [this](const QString& text) {
                      dropText(picker, text);
                      EXPECT_TRUE(msgs.shown.isEmpty()) << "told while the drop is going on";
-                     QApplication::processEvents();
+                     afterEvents();
                  }});
     for (const auto& [what, paste] : ways)
         for (const bool inTheDay : {false, true})
@@ -332,7 +333,7 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
     QTest::keyClick(picker, Qt::Key_Right);
     type(u"0"_s);
     QTest::mouseClick(after, Qt::LeftButton);
-    QApplication::processEvents();
+    afterEvents();
     expectRefused(taken);
 }
 
@@ -393,7 +394,7 @@ TEST_F(DatePickerTyping, ADateTypedAgainAfterARefusalLandsWhole) {
         {"by the mouse", "2",
          [this] {
              QTest::mouseClick(after, Qt::LeftButton);
-             QApplication::processEvents(); // told once the click is over
+             afterEvents(); // told once the click is over
          }},
     };
     for (const auto& way : ways) {
@@ -577,7 +578,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
             EXPECT_EQ(picker->takeShown(), c.date.isValid());
             if (!c.date.isValid()) {
                 expectRefused({2025, 6, 30});
-                QApplication::processEvents();
+                afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;
             }

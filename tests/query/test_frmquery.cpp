@@ -2,6 +2,7 @@
 
 #include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
@@ -338,6 +339,7 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     for (const char* t : {"1", "1a", "", "12.5", "-"}) {
         msgs.clear();
         lo->setText(QString::fromUtf8(t));
+        afterEvents();
         const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5" || QByteArray(t).isEmpty();
         EXPECT_EQ(msgs.texts(), number ? QStringList() : QStringList{"金额应是数据，请重输！"}) << t;
         EXPECT_EQ(lo->text(), number ? QString::fromUtf8(t) : QString()) << t;
@@ -345,6 +347,7 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     check("Chk_Operator")->setSet(false);
     check("Chk_Money")->setSet(true);
     lo->setText("1a");
+    afterEvents();
     msgs.clear();
     query();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -519,6 +522,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     check("Chk_Date")->setFocus();
     tab();
     type("2012-2-30");
+    afterEvents();
     EXPECT_EQ(msgs.texts(), refused);
     EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
@@ -528,11 +532,13 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     tab();
     ASSERT_EQ(QApplication::focusWidget(), to);
     pasteOver(to, QStringLiteral("2012-02-15\t甲方公司"));
+    afterEvents();
     EXPECT_EQ(msgs.texts(), refused);
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     msgs.clear();
     pasteOver(to, QStringLiteral(" 2012/02/15 \r\n"));
+    afterEvents();
     tab();
     EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
     EXPECT_EQ(from->date(), QDate(2012, 2, 3));
@@ -573,6 +579,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     QTest::keyClick(to, Qt::Key_Right);
     type("2");
     QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，请按 2026-11-05 的格式重输！")});
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     EXPECT_EQ(QApplication::focusWidget(), to);

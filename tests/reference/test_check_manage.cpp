@@ -3,6 +3,7 @@
 
 #include "app/BankTree.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTreeWidget>
 
@@ -71,6 +72,7 @@ TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
         msgs.clear();
         order->setText(S("7"));
         order->setText(S(bad));
+        afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
         EXPECT_EQ(order->text(), S("0"));
     }

@@ -3,6 +3,7 @@
 
 #include "app/WindowPlacement.h"
 #include "vouchers/entrustment/FrmAgriPorxy_fo.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -165,6 +166,7 @@ TEST_F(AgriProxyFoTest, AdjusterEntriesReachTheirColumns) {
     choose("Cmb_Position", "人民币大写");
     msgs.clear();
     setText("Txt_Zs", u("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("每行字数必须大于0，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), u("-1"));
     EXPECT_DOUBLE_EQ(number(u("人民币大写每行字数"), LaserVerticalCentre), 22);

@@ -446,8 +446,10 @@ TEST_F(FeePrint, ACountThatMakesTheTotalTooLargeIsRefusedAndNoRowPrintsWithoutIt
     count->setFocus();
     QTest::keyClick(count, Qt::Key_End);
     msgs.clear();
-    for (int i = 0; i < 9 && msgs.shown.isEmpty(); ++i)
+    for (int i = 0; i < 9 && msgs.shown.isEmpty(); ++i) {
         QTest::keyClick(count, Qt::Key_0);
+        afterEvents();
+    }
     EXPECT_EQ(msgs.texts(), QStringList{u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
     EXPECT_EQ(shown("Txt_num4"), QString());
     EXPECT_EQ(w->focusWidget(), count);

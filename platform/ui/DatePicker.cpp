@@ -72,9 +72,10 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), 
         m_earlier = d;
         m_day = d.day();
     });
-    // Crossed by the pointer, the picker is left once the focus goes on to another control of the window.
+    // Crossed by the pointer, the picker is left once the cashier goes on to another control of the window.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (m_refusalPending && now && now->window() == window() && !takesFocusWithPointer(now)) {
+        if (m_refusalPending && !tellingRefusal() && now && now->window() == window() &&
+            !takesFocusWithPointer(now)) {
             m_refusalPending = false;
             sayRefused();
         }

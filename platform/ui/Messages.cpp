@@ -181,6 +181,8 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
                 QApplication::setActiveWindow(under);
         });
     }
+    if (whileOpen)
+        whileOpen();
     for (const auto& [key, answer] : standingAnswers)
         if (text.contains(key))
             return answer;

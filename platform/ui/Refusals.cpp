@@ -77,18 +77,18 @@ class RefusalDesk : public QObject {
         {
             const QScopedValueRollback telling(m_telling, true);
             messages().show(r.text, r.caption.isEmpty() ? messageCaption() : r.caption, Buttons::Ok, Icon::None);
-        }
-        if (r.box) {
             // The message had the focus while it was open.
-            if (r.box->isVisibleTo(r.box->window()) && r.box->isEnabled())
+            if (r.box && r.box->isVisibleTo(r.box->window()) && r.box->isEnabled())
                 r.box->setFocus(Qt::OtherFocusReason);
-            for (const std::function<void()>& f : r.told)
-                if (f && r.box)
-                    f();
         }
+        for (const std::function<void()>& f : r.told)
+            if (f && r.box)
+                f();
         if (!m_waiting.empty())
             turnLater();
     }
+
+    bool telling() const { return m_telling; }
 
     void turnLater() {
         QTimer::singleShot(0, this, [this] { tellNext(); });
@@ -139,6 +139,11 @@ void sayWhy(QWidget* box, const QString& text, const QString& caption, std::func
 bool refusalWaiting(const QWidget* box) {
     const RefusalDesk* desk = RefusalDesk::instance(false);
     return desk && desk->waiting(box);
+}
+
+bool tellingRefusal() {
+    const RefusalDesk* desk = RefusalDesk::instance(false);
+    return desk && desk->telling();
 }
 
 void setTypingPause(int ms) {

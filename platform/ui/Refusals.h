@@ -29,6 +29,9 @@ void sayWhy(QWidget* box, const QString& text, const QString& caption = {}, std:
 
 // Whether a refusal is still to be told (of `box`, where one is given).
 bool refusalWaiting(const QWidget* box = nullptr);
+// Whether a refusal is being told right now: its message is open, or the focus is going back to its box
+// (the program moves it, not the cashier).
+bool tellingRefusal();
 
 // How long the cashier must have typed nothing before a refusal is told, in milliseconds; by default the
 // desktop's keyboard input interval.

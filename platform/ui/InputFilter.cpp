@@ -338,15 +338,13 @@ void sayRefused(QWidget* box, const QString& text) {
 } // namespace
 
 void sayTooLong(QWidget* box, int most, bool dropped) {
-    sayRefused(box,
-               dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
-                       : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most));
+    sayRefused(box, dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
+                            : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most));
 }
 
 void sayNotOneItem(QWidget* box, bool dropped) {
-    sayRefused(box,
-               dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
-                       : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"));
+    sayRefused(box, dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
+                            : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"));
 }
 
 PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,

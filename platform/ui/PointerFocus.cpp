@@ -44,7 +44,8 @@ class PointerWatch : public QObject {
             } else if (t == QEvent::MouseMove || t == QEvent::MouseButtonPress ||
                        t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) {
                 const auto* m = static_cast<QMouseEvent*>(e);
-                const bool moved = t == QEvent::MouseMove && (watched != m_window || m->globalPosition() != m_at);
+                const bool moved =
+                    t == QEvent::MouseMove && (watched != m_window || m->globalPosition() != m_at);
                 seen(watched, m->globalPosition());
                 m_moved = moved;
                 m_movedAt = m->timestamp();

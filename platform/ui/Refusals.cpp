@@ -76,7 +76,8 @@ class RefusalDesk : public QObject {
         m_waiting.pop_front();
         {
             const QScopedValueRollback telling(m_telling, true);
-            messages().show(r.text, r.caption.isEmpty() ? messageCaption() : r.caption, Buttons::Ok, Icon::None);
+            messages().show(r.text, r.caption.isEmpty() ? messageCaption() : r.caption, Buttons::Ok,
+                            Icon::None);
             // The message had the focus while it was open.
             if (r.box && r.box->isVisibleTo(r.box->window()) && r.box->isEnabled())
                 r.box->setFocus(Qt::OtherFocusReason);
@@ -98,8 +99,9 @@ class RefusalDesk : public QObject {
     bool eventFilter(QObject*, QEvent* e) override {
         // What the cashier types: keys, and the text or letters of an input method.
         if (e->type() == QEvent::KeyPress ||
-            (e->type() == QEvent::InputMethod && (!static_cast<QInputMethodEvent*>(e)->commitString().isEmpty() ||
-                                                  !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())))
+            (e->type() == QEvent::InputMethod &&
+             (!static_cast<QInputMethodEvent*>(e)->commitString().isEmpty() ||
+              !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())))
             m_lastKey.start();
         return false;
     }

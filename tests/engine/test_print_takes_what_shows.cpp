@@ -16,6 +16,7 @@
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -68,25 +69,6 @@ class PrintMoment : public EveryWindowPrinting {
         QMouseEvent still(QEvent::MouseMove, button->mapFromGlobal(QPointF(resting)), QPointF(resting),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(button, &still);
-    }
-};
-
-// As a message box on a desktop: while it is open the program's event loop turns (timers run, posted
-// events are delivered), and it records whether one message opened inside another.
-class ModalMessages : public ui::ScopedScriptedMessages {
-  public:
-    ModalMessages() {
-        whileOpen = [] {
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
-        };
-    }
-    int open = 0, deepest = 0;
-    ui::Answer show(const QString& text, const QString& caption, ui::Buttons buttons, ui::Icon icon) override {
-        deepest = std::max(deepest, ++open);
-        const ui::Answer a = ScriptedMessages::show(text, caption, buttons, icon);
-        --open;
-        return a;
     }
 };
 
@@ -241,10 +223,6 @@ TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
         }
     }
 }
-
-} // namespace
-
-namespace {
 
 // A candidate bar, a list's drop-down or a message box closing over the pointer resting on 打印 is no
 // move: in every window the focus stays in the box being typed in, the word the cashier picks lands there,

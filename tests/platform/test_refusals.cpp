@@ -6,6 +6,7 @@
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/Refusals.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -18,27 +19,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// As a message box on a desktop: while it is open the event loop turns; `alsoWhileOpen` runs in it once.
-class ModalMessages : public ui::ScopedScriptedMessages {
-  public:
-    ModalMessages() {
-        whileOpen = [this] {
-            if (const std::function<void()> f = std::exchange(alsoWhileOpen, {}))
-                f();
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
-        };
-    }
-    int open = 0, deepest = 0;
-    std::function<void()> alsoWhileOpen;
-    ui::Answer show(const QString& text, const QString& caption, ui::Buttons buttons, ui::Icon icon) override {
-        deepest = std::max(deepest, ++open);
-        const ui::Answer a = ScriptedMessages::show(text, caption, buttons, icon);
-        --open;
-        return a;
-    }
-};
 
 // A window with a count box, which refuses what makes no number, and a box after it.
 struct CountWindow {

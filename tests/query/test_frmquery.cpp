@@ -2,10 +2,10 @@
 
 #include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 #include <QScrollBar>

@@ -7,9 +7,9 @@
 #include "engine/VoucherForm.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/Controls.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/ExpectedPage.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // What the industrial and commercial bank's deposit slip and 阜新银行's payment slip do alike: the typed
 // amount written in capitals from the typed text and shown in the amount control, and the party saved
 // into payee with its name and account trimmed and without its bank.
-#include "tests/vouchers/cash/CashFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
 #include <cmath>

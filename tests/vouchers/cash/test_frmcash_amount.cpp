@@ -1,5 +1,5 @@
-#include "tests/vouchers/cash/CashFixture.h"
 #include "tests/support/TestSupport.h"
+#include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "PaymentFixture.h"
 
 #include "engine/PrintMath.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/ExpectedPage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #include "engine/PrintMath.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cheque/FrmForeign.h"
 

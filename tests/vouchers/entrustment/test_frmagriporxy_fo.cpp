@@ -2,8 +2,8 @@
 #include "ExpectedProxyPage.h"
 
 #include "app/WindowPlacement.h"
-#include "vouchers/entrustment/FrmAgriPorxy_fo.h"
 #include "tests/support/TestSupport.h"
+#include "vouchers/entrustment/FrmAgriPorxy_fo.h"
 
 #include <QApplication>
 #include <QTimer>

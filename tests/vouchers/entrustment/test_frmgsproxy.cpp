@@ -2,8 +2,8 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
-#include "tests/support/TestSupport.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/frmgsproxy.h"
 

@@ -58,7 +58,7 @@ class WireWindow {
     void click(const char* name) const {
         if (auto* b = get<QAbstractButton>(name))
             b->click();
-            afterEvents(); // what the click refuses is told once it is over
+        afterEvents(); // what the click refuses is told once it is over
     }
 
     // The text any text control shows.

@@ -2,8 +2,8 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
-#include "tests/vouchers/transfer/WireWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>
 #include <QTest>

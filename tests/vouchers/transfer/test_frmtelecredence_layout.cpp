@@ -1,8 +1,8 @@
 #include "engine/VoucherForm.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
-#include "tests/vouchers/transfer/WireWindow.h"
 #include "tests/support/TestSupport.h"
+#include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QMap>
 

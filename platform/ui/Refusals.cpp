@@ -46,7 +46,7 @@ class RefusalDesk : public QObject {
         // made boxes refuse is no second message.
         if (m_eventHadOne && waiting(nullptr))
             return;
-        m_waiting.push_back({box, text, caption, {std::move(told)}});
+        m_waiting.push_back({box, text, caption, {std::move(told)}, box->window()->isVisible()});
         m_eventHadOne = true;
         QTimer::singleShot(0, this, [this] {
             m_eventHadOne = false;
@@ -64,7 +64,10 @@ class RefusalDesk : public QObject {
     // Tells the first refusal waiting, when nothing stands in its way; else it is tried again when that
     // is over.
     void tellNext() {
-        while (!m_waiting.empty() && !m_waiting.front().box)
+        // Nothing is told of a box that is gone, or whose window closed meanwhile.
+        while (!m_waiting.empty() &&
+               (!m_waiting.front().box ||
+                (m_waiting.front().windowShown && !m_waiting.front().box->window()->isVisible())))
             m_waiting.pop_front();
         if (m_waiting.empty() || m_telling || messageOpen())
             return;
@@ -117,6 +120,7 @@ class RefusalDesk : public QObject {
         QString text;
         QString caption;
         std::vector<std::function<void()>> told;
+        bool windowShown; // the box's window was on the screen when it refused
     };
     std::deque<Refusal> m_waiting;
     bool m_eventHadOne = false; // a refusal came in since the event loop last turned

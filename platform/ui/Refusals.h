@@ -24,7 +24,7 @@ namespace ui {
 
 // Says why `box` refused what it was given, with `caption` (the program's, messageCaption, when empty), as
 // described above; then puts the focus back into the box where the cashier can reach it, and runs `told`.
-// Nothing is told for a box that is gone by then.
+// Nothing is told for a box that is gone by then, or whose window has closed since.
 void sayWhy(QWidget* box, const QString& text, const QString& caption = {}, std::function<void()> told = {});
 
 // Whether a refusal is still to be told (of `box`, where one is given).

@@ -89,7 +89,7 @@ TEST(Refusals, NoMessageOpensInsideAnotherAndOneEventSaysOnce) {
     EXPECT_EQ(msgs.deepest, 1);
 }
 
-// A box gone before its refusal is told is told of no more.
+// A box gone, or whose window closed, before its refusal is told is told of no more.
 TEST(Refusals, NothingIsToldOfABoxThatIsGone) {
     ui::ScopedScriptedMessages msgs;
     {
@@ -97,6 +97,11 @@ TEST(Refusals, NothingIsToldOfABoxThatIsGone) {
         typeKeys(w.count, u"x"_s); // told once the typing is over
         EXPECT_EQ(msgs.shown.size(), 1);
         msgs.clear();
+        QTest::keyClick(w.count, Qt::Key_X);
+        w.window.close();
+        afterEvents();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        w.window.show();
         QTest::keyClick(w.count, Qt::Key_X);
         EXPECT_TRUE(ui::refusalWaiting(w.count));
     }

@@ -259,6 +259,54 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
     }
 }
 
+// A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
+// cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
+// the picker; going back into the picker is going on too.
+TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
+    FakeInputMethod ime;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            continue;
+        QWidget* print = w->control(d.print.printButton);
+        QWidget* box = w->control(c.fill.first().first);
+        const std::function<void()> goesOn[] = {
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+            [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); },
+            // The click lands on the picker's own box, the widget under the pointer.
+            [picker] {
+                QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+            },
+        };
+        for (const auto& goOn : goesOn) {
+            SCOPED_TRACE(&goOn == goesOn       ? "Tab"
+                         : &goOn == goesOn + 1 ? "a click into a box"
+                                               : "a click into the picker");
+            picker->setDate({2025, 6, 30});
+            picker->setFocus(Qt::TabFocusReason);
+            enter(ime, u"2026-0"_s);
+            pointerCrosses(print);
+            afterEvents();
+            msgs.clear();
+            goOn();
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{noDate});
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->date(), QDate(2025, 6, 30));
+            // Said once: going on again says nothing more.
+            msgs.clear();
+            print->setFocus();
+            QTest::keyClick(print, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+    }
+}
+
 // One click, one message. The press and the release of a click on 打印 handled in one pass, with an
 // amount kept for correcting (a third decimal) and a date half typed into the picker before the pointer
 // crossed to 打印: the print stops at the first box that cannot take what it shows and says so once,

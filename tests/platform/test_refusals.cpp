@@ -1,6 +1,7 @@
 // A box's refusal is told from one place: once the event that caused it is over, never inside another
 // message, once for one event, and not while the cashier is still typing: the keys she types after the
 // one refused reach the boxes, and the message comes when she stops.
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
@@ -61,6 +62,38 @@ TEST(Refusals, TheMessageWaitsUntilTheCashierStopsTypingAndNoKeyIsLost) {
     EXPECT_EQ(msgs.shown[0].caption, u"进帐单"_s);
     EXPECT_EQ(QApplication::focusWidget(), w.count);
     EXPECT_FALSE(ui::refusalWaiting());
+}
+
+// A date part no calendar has ("0" of 2-30) is refused at its key, and the cashier, typing on, reaches the
+// next box with Tab and types there: nothing she types goes into a message box; the picker shows the date
+// it had, and the message comes once she stops, with the focus back in the picker and its year selected.
+TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
+    ui::ScopedScriptedMessages msgs;
+    const TypingPause pause(250);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new ui::DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 120, 24);
+    picker->setGeometry(0, 30, 120, 24);
+    after->setGeometry(0, 60, 120, 24);
+    picker->setDate({2025, 1, 31});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    for (const QChar k : u"2026-2-30"_s)
+        QTest::keyClicks(QApplication::focusWidget(), QString(k));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeKeys(QApplication::focusWidget(), u"甲方"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
+    EXPECT_EQ(after->text(), u"甲方"_s);
+    EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
+    QTest::qWait(2 * ui::typingPause());
+    EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，请按 2026-11-05 的格式重输！"_s});
+    EXPECT_EQ(QApplication::focusWidget(), picker);
+    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"2025"_s);
 }
 
 // What refuses while a message is open waits until it has closed, then is told in its turn; the refusals

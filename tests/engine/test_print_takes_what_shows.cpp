@@ -50,6 +50,15 @@ class PrintMoment : public EveryWindowPrinting {
                 u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
         return values.join(u'|');
     }
+    // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
+    template <class Check> static void inEveryWindow(Check check) {
+        for (const everywindow::WindowCase& c : everywindow::cases()) {
+            SCOPED_TRACE(c.window.toStdString());
+            const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+            ASSERT_TRUE(w);
+            check(c, *w);
+        }
+    }
     // The pointer moves over the print button from beside it, as the platform tells the window.
     static void pointerCrosses(QWidget* button) {
         QWidget* window = button->window();
@@ -229,14 +238,11 @@ TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
 // and the Space she types next goes there too and prints nothing.
 TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTypedIn) {
     FakeInputMethod ime;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        QWidget* print = w->control(w->design().print.printButton);
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* print = w.control(w.design().print.printButton);
         ASSERT_TRUE(print);
         const auto& [name, text] = c.fill.first();
-        QWidget* box = w->control(name);
+        QWidget* box = w.control(name);
         ASSERT_TRUE(box);
         // The pointer came to rest on 打印, which took the focus; the cashier went back into the box by keys.
         pointerCrosses(print);
@@ -256,7 +262,7 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
         EXPECT_EQ(shownText(box), text + u"公司 "_s);
         EXPECT_EQ(printer.jobs.size(), jobs);
         EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
-    }
+    });
 }
 
 // A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
@@ -264,16 +270,13 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
 // the picker; going back into the picker is going on too.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
     FakeInputMethod ime;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
         if (!picker)
-            continue;
-        QWidget* print = w->control(d.print.printButton);
-        QWidget* box = w->control(c.fill.first().first);
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        QWidget* box = w.control(c.fill.first().first);
         const std::function<void()> goesOn[] = {
             [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
             [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); },
@@ -304,7 +307,7 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
-    }
+    });
 }
 
 // One click, one message. The press and the release of a click on 打印 handled in one pass, with an
@@ -317,16 +320,13 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
     modal.defaultAnswer = ui::Answer::Ok;
     printEvenOffPaper(modal);
     const QString decimals = u"输入金额应只有两位小数"_s;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        auto* amount = w->ctl<QLineEdit>(d.amount.typedBox);
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
         if (!picker || !amount || !amount->isVisible())
-            continue;
-        QWidget* print = w->control(d.print.printButton);
+            return;
+        QWidget* print = w.control(d.print.printButton);
         amount->setFocus();
         QTest::keyClick(amount, Qt::Key_End);
         QTest::keyClicks(amount, amount->text().contains(u'.') ? u"5"_s : u".505"_s);
@@ -358,7 +358,7 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
         ASSERT_EQ(said.size(), 2);
         EXPECT_EQ(said.filter(decimals).size(), 1) << said.join(u'|').toStdString();
         EXPECT_TRUE(said.contains(noDate)) << said.join(u'|').toStdString();
-    }
+    });
 }
 
 } // namespace

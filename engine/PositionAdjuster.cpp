@@ -251,7 +251,7 @@ void PositionAdjuster::boxChanged(int r) {
             return refuse(a.zsNotNumber);
         if (v < 0 && a.zsResetNegative.isNull())
             return refuse(a.zsNegative);
-        // Said first, then the box is reset (the reset's own change asks nothing).
+        // Refused, then the box is reset (the reset's own change asks nothing).
         if (!number) {
             refuse(a.zsNotNumber);
             box->setText(a.zsResetNotNumber);

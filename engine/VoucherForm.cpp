@@ -13,14 +13,14 @@
 #include "platform/ui/BoxKind.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/FixedWindow.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QEvent>
 #include <QPainter>
 
 namespace engine {
@@ -58,7 +58,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     m_entry->wireLists();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
-        b->installEventFilter(this); // the pointer over the print button gives it the focus
+        ui::focusWithPointer(b); // the pointer moving over the print button gives it the focus
     }
     if (auto* b = ctl<QAbstractButton>(m_design.closeButton))
         connect(b, &QAbstractButton::clicked, this, &QDialog::close);
@@ -72,15 +72,6 @@ VoucherForm::~VoucherForm() {
     // the parts hear of. The dialog would hide itself only once they are gone.
     hide();
     endHandoverOf(this);
-}
-
-bool VoucherForm::eventFilter(QObject* watched, QEvent* e) {
-    // A composition left open is dropped before the focus moves, which would take its letters in.
-    if (e->type() == QEvent::Enter && watched == control(m_design.print.printButton)) {
-        ui::dropComposition();
-        static_cast<QWidget*>(watched)->setFocus();
-    }
-    return QDialog::eventFilter(watched, e);
 }
 
 void VoucherForm::load() {

@@ -144,7 +144,6 @@ class VoucherForm : public QDialog {
 
     void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
     VoucherDesign m_design;

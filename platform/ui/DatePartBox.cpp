@@ -4,15 +4,17 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
+#include "platform/ui/Refusals.h"
 #include "platform/ui/TextArea.h"
 
+#include <QApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -38,6 +40,11 @@ bool leavesForGood(Qt::FocusReason r) {
 DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds, std::function<void(QDate)> take)
     : BoxKind(box), m_picker(picker), m_holds(holds), m_take(std::move(take)) {
     m_shown = text();
+    // Crossed by the pointer, the box is left once the cashier goes on to another control of the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!m_pendingWhy.isEmpty() && goesOnFromPointer(this->box(), now))
+            refuse(std::exchange(m_pendingWhy, {}));
+    });
 }
 
 QString DatePartBox::text() const {
@@ -213,23 +220,25 @@ bool DatePartBox::endEdit(bool sayNow) {
         return false;
     }
     // Left for another control: the box shows what it showed at once, so whatever the click goes on to
-    // do reads that, and says why once the click is over, taking the focus back.
+    // do reads that. Only crossed by the pointer on its way to the print button, the box is not left yet:
+    // it says why at the click there, or once the cashier goes on from there; else once the event is over.
     showAsBefore();
-    m_pendingWhy = v.why;
-    QTimer::singleShot(0, this, [this] {
-        // Nothing to tell where the window went meanwhile: nothing of it prints.
-        if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty() && box()->isVisible())
-            refuse(why);
-    });
+    if (pointerMovesFocus())
+        m_pendingWhy = v.why;
+    else
+        refuse(v.why);
     return false;
 }
 
 void DatePartBox::refuse(const QString& why) {
     showAsBefore();
-    sayWhy(box(), why);
-    if (hasFocus() && showsWords())
-        showDigits();
-    selectAll();
+    const auto selected = [this] {
+        if (hasFocus() && showsWords())
+            showDigits();
+        selectAll();
+    };
+    sayWhy(box(), why, {}, selected);
+    selected();
 }
 
 bool DatePartBox::takeShown() {
@@ -311,7 +320,7 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
         const QString why = several ? noDateMessage() : verdict(dropped).why;
         if (!why.isEmpty()) {
             drop->ignore();
-            QTimer::singleShot(0, this, [this, why] { refuse(why); });
+            refuse(why); // told once the drop is over
             return true;
         }
         drop->acceptProposedAction();

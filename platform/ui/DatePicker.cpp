@@ -3,6 +3,8 @@
 #include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
+#include "platform/ui/Refusals.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,7 +17,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -59,6 +60,13 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), 
         m_earlier = d;
         m_day = d.day();
     });
+    // Crossed by the pointer, the picker is left once the cashier goes on to another control of the window.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (m_refusalPending && goesOnFromPointer(this, now)) {
+            m_refusalPending = false;
+            sayRefused(m_pendingRefusal);
+        }
+    });
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
@@ -71,7 +79,7 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 bool DatePicker::takeShown() {
-    if (std::exchange(m_refusalPending, false)) {
+    if (std::exchange(m_refusalPending, false) || refusalWaiting(this)) {
         sayRefused(m_pendingRefusal);
         return false;
     }
@@ -166,17 +174,23 @@ void DatePicker::showEarlierDate() {
 }
 
 void DatePicker::sayRefused(const DateVerdict& refusal) {
-    sayWhy(this, refusal.why);
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
-    if (hasFocus())
-        selectWholePart(refusal.wrong);
-    else
-        m_partOnReturn = refusal.wrong;
+    const DatePart wrong = refusal.wrong;
+    const auto partSelected = [this, wrong] {
+        if (hasFocus())
+            selectWholePart(wrong);
+        else
+            m_partOnReturn = wrong;
+    };
+    // Told once the cashier has stopped typing; what she types meanwhile is typed from the part got wrong.
+    sayWhy(this, refusal.why, {}, partSelected);
+    partSelected();
 }
 
 void DatePicker::refuse(const DateVerdict& refusal) {
     ++m_refusals;
+    m_pendingRefusal = refusal; // told again where the print finds it still waiting
     showEarlierDate();
     sayRefused(refusal);
 }
@@ -428,12 +442,12 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     QDateEdit::focusOutEvent(e);
     if (!refused)
         return;
-    // Said at once where something asks the picker for its date first (a print).
-    m_refusalPending = true;
-    QTimer::singleShot(0, this, [this] {
-        if (std::exchange(m_refusalPending, false))
-            sayRefused(m_pendingRefusal);
-    });
+    // Only crossed by the pointer on its way to the print button, the picker is not left yet: it says so
+    // at the click there, or once the cashier goes on from there.
+    if (pointerMovesFocus())
+        m_refusalPending = true;
+    else
+        sayRefused(m_pendingRefusal);
 }
 
 void DatePicker::watchCalendar() {
@@ -492,7 +506,7 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // message is open.
     e->ignore();
     if (!nothing)
-        QTimer::singleShot(0, this, [this, v] { refuse(v); });
+        refuse(v);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

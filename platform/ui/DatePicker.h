@@ -104,9 +104,9 @@ class DatePicker : public QDateEdit {
     // The day the cashier means: as it stood before the typing began, or as typed since. The date edit
     // mends it when a month or year typed or stepped lacks it (31 under February becomes 28).
     int m_day = 0;
-    // A date left by the mouse was refused, and the message is still to come.
+    // A date crossed by the pointer on its way to the print button was refused, and is still to be said.
     bool m_refusalPending = false;
-    DateVerdict m_pendingRefusal;
+    DateVerdict m_pendingRefusal; // the refusal last made, said again where it is still to be said
     // A refusal was told while the picker had no focus: this part is selected when it comes back.
     std::optional<DatePart> m_partOnReturn;
     int m_refusals = 0; // how many times what was typed was refused

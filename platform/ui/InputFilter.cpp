@@ -396,31 +396,23 @@ QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int
 
 namespace {
 
-// Says why a paste or a drop into `box` was refused, and puts the focus back into the box. A drop is told
-// once the drop is over, so the program the text was dragged from is not held up while the message is
-// open.
-void sayRefused(QWidget* box, const QString& text, bool dropped) {
-    const auto say = [box, text] { sayWhy(box, text); };
-    if (dropped)
-        QTimer::singleShot(0, box, say);
-    else
-        say();
+// Says why a paste or a drop into `box` was refused, and puts the focus back into the box. Told once the
+// paste or the drop is over, as every refusal (Refusals.h), so the program the text was dragged from is
+// not held up while the message is open.
+void sayRefused(QWidget* box, const QString& text) {
+    sayWhy(box, text);
 }
 
 } // namespace
 
 void sayTooLong(QWidget* box, int most, bool dropped) {
-    sayRefused(box,
-               dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
-                       : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most),
-               dropped);
+    sayRefused(box, dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
+                            : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most));
 }
 
 void sayNotOneItem(QWidget* box, bool dropped) {
-    sayRefused(box,
-               dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
-                       : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"),
-               dropped);
+    sayRefused(box, dropped ? QStringLiteral("拖入的内容不止一行或一格，没有放入。")
+                            : QStringLiteral("粘贴的内容不止一行或一格，没有粘贴。"));
 }
 
 PastedText judgePaste(QWidget* box, const QString& given, const QString& held, qsizetype from, qsizetype to,
@@ -460,13 +452,6 @@ PastedText judgePaste(QWidget* box, const QString& given, const QString& held, q
             return {true, v.instead, true};
     }
     return {true, text, false};
-}
-
-void sayWhy(QWidget* box, const QString& text, const QString& caption) {
-    messages().show(text, caption.isEmpty() ? messageCaption() : caption, Buttons::Ok, Icon::None);
-    // The message had the focus while it was open.
-    if (box->isVisibleTo(box->window()) && box->isEnabled())
-        box->setFocus(Qt::OtherFocusReason);
 }
 
 void showBoxMenu(QLineEdit* line, const QPoint& at, std::function<void(const QString&)> paste,

@@ -23,6 +23,8 @@
 // another window drop it (dropComposition), and what the input method gives of its letters as it forgets
 // them reaches no box.
 
+#include "platform/ui/Refusals.h" // sayWhy: how a box says why it refused
+
 #include <QString>
 
 #include <functional>
@@ -122,10 +124,6 @@ QString pastedItem(const QString& pasted, bool* several);
 // Tells the cashier that a paste or a drop into `box` was refused for holding more than one line or cell,
 // and puts the focus back into the box. A drop is told once the drop is over.
 void sayNotOneItem(QWidget* box, bool dropped);
-
-// Says why a box refused what it was given, with `caption` (the program's, messageCaption, when empty), and
-// puts the focus back into the box where the cashier can reach it.
-void sayWhy(QWidget* box, const QString& text, const QString& caption = {});
 
 // The box's own menu at `at`, its 粘贴 handing the clipboard's text to `paste` as the keys paste; the
 // menu is given before it opens, for items of the box's own to be added.

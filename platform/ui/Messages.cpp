@@ -1,6 +1,7 @@
 #include "platform/ui/Messages.h"
 
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Refusals.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -20,6 +21,19 @@ namespace {
 QtMessages g_qt;
 Messages* g_current = nullptr;
 QString g_caption;
+int g_open = 0; // messages open, one inside another where a message's caller asks again
+
+// A message open for its lifetime; what waited for it may go on once the last has closed.
+class OpenMessage {
+  public:
+    OpenMessage() { ++g_open; }
+    ~OpenMessage() {
+        if (--g_open == 0)
+            messagesClosed();
+    }
+    OpenMessage(const OpenMessage&) = delete;
+    OpenMessage& operator=(const OpenMessage&) = delete;
+};
 
 // A window manager draws a box's caption in its title bar, beside the window's icon and buttons, and cuts
 // what does not fit ("Kes… 打印"). The width that shows it whole: the caption at the title font the
@@ -48,6 +62,10 @@ void setMessages(Messages* m) {
     g_current = m;
 }
 
+bool messageOpen() {
+    return g_open > 0;
+}
+
 void inform(const QString& text, const QString& caption, Icon icon) {
     messages().show(text, caption, Buttons::Ok, icon);
 }
@@ -61,6 +79,7 @@ bool askDefaultNo(const QString& text, const QString& caption) {
 }
 
 Answer QtMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    const OpenMessage open;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
@@ -133,6 +152,7 @@ void QtMessages::beep() {
 
 bool QtMessages::askText(const QString& prompt, const QString& caption, bool secret, int most,
                          QString* text) {
+    const OpenMessage open;
     QInputDialog dialog(QApplication::activeWindow());
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
@@ -152,6 +172,7 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 }
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    const OpenMessage open;
     shown.append({text, caption, buttons, icon});
     if (QWidget* under = likeADesktop ? QApplication::activeWindow() : nullptr) {
         QApplication::setActiveWindow(nullptr);
@@ -160,6 +181,8 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
                 QApplication::setActiveWindow(under);
         });
     }
+    if (whileOpen)
+        whileOpen();
     for (const auto& [key, answer] : standingAnswers)
         if (text.contains(key))
             return answer;
@@ -175,6 +198,7 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
 }
 
 bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, int, QString* text) {
+    const OpenMessage open;
     prompts.append(prompt + QLatin1Char('|') + caption);
     if (textAnswers.isEmpty())
         return false;

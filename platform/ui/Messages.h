@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 namespace ui {
@@ -28,6 +30,8 @@ class Messages {
 
 Messages& messages();
 void setMessages(Messages* m); // null restores the Qt implementation
+// Whether a message of the program is open: shown, or being answered (a box's refusal waits for it).
+bool messageOpen();
 
 // The caption of the program's messages, set once at start: the boxes of platform/ui give it to what they
 // say of their own (a paste refused, a date no calendar has), as every other message of the program has
@@ -73,6 +77,9 @@ class ScriptedMessages : public Messages {
     // are next processed, the focus coming back to it then (offscreen Qt gives it back at once). Whatever
     // the message's caller does with the focus in between happens in a window that is not active.
     bool likeADesktop = false;
+    // Runs while each message is open, as a desktop's event loop runs under a message box (its timers,
+    // what was posted): for what the program does meanwhile.
+    std::function<void()> whileOpen;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
     void beep() override { ++beeps; }

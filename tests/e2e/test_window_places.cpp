@@ -1176,6 +1176,7 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             msgs.clear();
             QTest::keyClick(area, Qt::Key_Return);
             QTest::keyClicks(area, digits ? u"2"_s : u"B"_s);
+            afterEvents();
             EXPECT_EQ(w->textOf(box), digits ? u"12"_s : u"A\nB"_s) << box.toStdString();
             EXPECT_EQ(msgs.shown.size(), number ? 1 : 0) << box.toStdString();
         }

@@ -58,6 +58,7 @@ void expectNoAmountShown(engine::VoucherForm& w) {
 void typeUntilRefused(QLineEdit* box, const QString& keys, const ui::ScopedScriptedMessages& msgs) {
     for (const QChar k : keys) {
         QTest::keyClicks(box, QString(k));
+        afterEvents();
         if (!msgs.shown.isEmpty())
             return;
     }
@@ -90,7 +91,7 @@ void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedS
             dropText(box, text);
         else
             pasteOver(box, text);
-        QApplication::processEvents(); // a drop is told once it is over
+        afterEvents(); // a drop is told once it is over
     };
 
     for (const bool dropped : {false, true}) {
@@ -125,11 +126,13 @@ void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedS
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(box, Qt::Key_Left);
     QTest::keyClick(box, Qt::Key_9);
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
     expectNoAmountShown(w);
     startWith(largest);
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_9);
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{a.decimalsMessage});
     EXPECT_EQ(box->text(), largest + u"9"_s); // kept for correcting, but nothing of it shows
     EXPECT_TRUE(w.textOf(a.capitalsTarget).isEmpty());
@@ -238,6 +241,7 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
             msgs.shown.clear();
             box->setFocus();
             QTest::keyClicks(box, keys);
+            afterEvents();
         };
 
         const QString largest = QString(c.wholeCells, u'9') + u".99"_s;
@@ -323,6 +327,7 @@ TEST(AmountCells, ADepositSlipRefusesAHandedOverAmountItsCellsCannotHold) {
                 openVoucherWindow(window, everywindow::bankOf(window));
             engine::endHandover();
             ASSERT_TRUE(w);
+            afterEvents(); // told once the window is open
             const engine::AmountDesign& a = w->design().amount;
             ASSERT_EQ(a.integerDigits, 9);
             if (amount > 999999999.99) {

@@ -22,6 +22,7 @@ class DateCapitals : public EveryWindowPrinting {
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, digits);
+        afterEvents();
     }
 };
 

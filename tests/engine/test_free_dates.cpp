@@ -79,6 +79,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
             if (!k.stored) {
+                afterEvents();
                 EXPECT_EQ(msgs.texts(),
                           QStringList{k.wrong == 1 ? d.date.monthOutOfRange : d.date.dayOutOfRange});
                 EXPECT_EQ(printer.jobs.size(), jobs);
@@ -86,6 +87,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
                 continue;
             }
+            afterEvents();
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(storedDate(d), QString::fromLatin1(k.stored));
             // The page prints the date as the boxes show it.
@@ -149,6 +151,7 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
                 msgs.clear();
                 way.enter(ime, box);
                 EXPECT_EQ(shownText(box), way.shown ? QString::fromUtf8(way.shown) : u"12"_s);
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), way.shown ? QStringList{} : QStringList{message});
             }
     }

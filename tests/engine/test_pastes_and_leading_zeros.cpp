@@ -122,7 +122,7 @@ void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QS
     }
     w.control(w.design().print.printButton)->setFocus();
     dropText(box, text);
-    QApplication::processEvents(); // a drop is told once it is over
+    afterEvents(); // a drop is told once it is over
 }
 
 QString historyValue(TempProgram& prog, const engine::VoucherDesign& d, const QString& column) {
@@ -201,6 +201,7 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
                 paste(*w, box, before, p.pasted, way, msgs);
                 EXPECT_EQ(box->text(), p.taken.isNull() ? before : p.taken);
                 EXPECT_EQ(w->textOf(a.capitalsTarget), p.taken.isNull() ? capitals12 : capitals15);
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{a.notNumberMessage} : QStringList{});
                 EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
             }
@@ -211,6 +212,7 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
         }
         msgs.clear();
         const qsizetype jobs = printer.jobs.size();
+        afterEvents();
         ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
         ASSERT_EQ(printer.jobs.size(), jobs + 1);
         EXPECT_EQ(cellsOf(w->moneyCells()), u"150"_s);
@@ -255,6 +257,7 @@ TEST_F(PastesJudgedWhole, AnAmountIsFiguresAndFullWidthFiguresAreHalfWidth) {
                 paste(*w, box, before, text, way, msgs);
                 EXPECT_EQ(box->text(), before);
                 EXPECT_EQ(w->textOf(a.capitalsTarget), before.isEmpty() ? QString() : capitals12);
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{a.notNumberMessage});
                 EXPECT_TRUE(focusIn(box));
             }
@@ -264,6 +267,7 @@ TEST_F(PastesJudgedWhole, AnAmountIsFiguresAndFullWidthFiguresAreHalfWidth) {
                 paste(*w, box, way == Way::Drop ? QString() : u"3"_s, text, way, msgs);
                 EXPECT_EQ(box->text(), u"12.5"_s);
                 EXPECT_EQ(w->textOf(a.capitalsTarget), capitals125);
+                afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             }
             SCOPED_TRACE(text.toStdString() + " typed");
@@ -305,6 +309,7 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
             ime.choose(u"三"_s);
         else
             typeKeys(box, u"x"_s);
+        afterEvents();
     };
     const QList<PasteCase> refused =
         QList<PasteCase>{{u"12\n3"_s, {}}, {u"12\t3"_s, {}}, {u"12\n\n"_s, {}}, {u"1,00"_s, {}}} +
@@ -343,6 +348,7 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                     const QString before = way != Way::Drop ? start : QString();
                     paste(*w, box, before, p.pasted, way, msgs);
                     EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
+                    afterEvents();
                     EXPECT_EQ(msgs.texts(), p.taken.isNull() ? QStringList{message} : QStringList{});
                     EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
                 }
@@ -352,6 +358,7 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                 msgs.clear();
                 typeStray(box, given);
                 EXPECT_EQ(shownText(box), u"2"_s);
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{message});
                 EXPECT_TRUE(focusIn(box));
             }
@@ -372,6 +379,7 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                     typeKeys(box, QString(QChar(0xAD)));
                 typeKeys(box, u"5"_s);
                 EXPECT_EQ(shownText(box), u"25"_s);
+                afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             }
             paste(*w, box, QString(), start, Way::Keys, msgs);
@@ -445,6 +453,7 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
                     const QString before = way != Way::Drop ? u"乙"_s : QString();
                     paste(*w, box, before, p.pasted, way, msgs);
                     EXPECT_EQ(shownText(box), p.taken.isNull() ? before : p.taken);
+                    afterEvents();
                     EXPECT_EQ(msgs.texts(), p.taken.isNull()
                                                 ? QStringList{way == Way::Drop ? notOneDropped : notOnePasted}
                                                 : QStringList{});

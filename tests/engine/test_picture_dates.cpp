@@ -162,6 +162,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
                 if (k.way != Way::Dropped)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 QApplication::processEvents();
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), why.isEmpty() ? QStringList{} : QStringList{why});
                 EXPECT_EQ(textsOf(w.get()) == before, k.date == k.from);
                 msgs.clear();
@@ -171,12 +172,14 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             if (k.printAtOnce && !why.isEmpty()) {
                 // Refused before anything is asked, printed or stored.
                 EXPECT_FALSE(print(*w));
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(textsOf(w.get()), before);
                 EXPECT_EQ(rows(), rowsBefore);
                 msgs.clear();
             }
+            afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
                 << msgs.texts().join(u'|').toStdString();
@@ -239,6 +242,7 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
                     QTest::keyClicks(box, QString(ch));
             }
             QTest::keyClick(box, Qt::Key_Tab);
+            afterEvents();
             EXPECT_EQ(msgs.texts().size(), int(k.refused)) << msgs.texts().join(u'|').toStdString();
             if (k.refused) {
                 QTest::keyClick(box, Qt::Key_Tab);
@@ -248,6 +252,7 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
             EXPECT_NE(QApplication::focusWidget(), box);
             EXPECT_EQ(picker->date(), k.date);
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
+            afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
             const QStringList page = lastPage();
             if (const QString stored = storedDate(d); !stored.isEmpty()) {
@@ -302,6 +307,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             if (k.way != Way::Dropped && msgs.texts().isEmpty())
                 QTest::keyClick(box, Qt::Key_Tab);
             QApplication::processEvents();
+            afterEvents();
             EXPECT_EQ(msgs.texts(), k.why ? QStringList{QString::fromUtf8(k.why)} : QStringList{});
             if (k.why) {
                 EXPECT_EQ(textsOf(w.get()), before);
@@ -309,6 +315,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             }
             msgs.clear();
             EXPECT_EQ(shownText(box), k.date.toString(u"yyyy-MM-dd"_s));
+            afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
             const QStringList page = lastPage();
             EXPECT_EQ(picker->date(), k.date);

@@ -2,7 +2,10 @@
 // on the print button clicks it without moving the focus: a date picker then takes the date typed into
 // it or refuses it with its message before anything is asked or printed, and an input method's
 // composition left open in a box is dropped, never printed or stored as raw letters, whether the click
-// moves the focus or not.
+// moves the focus or not. Only a pointer that really moves over 打印 gives it the focus, and it says
+// nothing: what a box refuses is said once, after the click, never inside another message; an enter with
+// no move (a candidate bar or a popup closing over the resting pointer) leaves the focus and the next
+// keys in the box being typed in.
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
@@ -13,12 +16,15 @@
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
-#include <QEnterEvent>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -44,10 +50,34 @@ class PrintMoment : public EveryWindowPrinting {
                 u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
         return values.join(u'|');
     }
-    // The pointer comes over the print button and clicks it.
-    static void pointerOnto(QWidget* button) {
-        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
-        QApplication::sendEvent(button, &enter);
+    // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
+    template <class Check> static void inEveryWindow(Check check) {
+        for (const everywindow::WindowCase& c : everywindow::cases()) {
+            SCOPED_TRACE(c.window.toStdString());
+            const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+            ASSERT_TRUE(w);
+            check(c, *w);
+        }
+    }
+    // The pointer moves over the print button from beside it, as the platform tells the window.
+    static void pointerCrosses(QWidget* button) {
+        QWidget* window = button->window();
+        QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
+        QTest::mouseMove(button, QPoint(4, 4));
+        QTest::mouseMove(button);
+    }
+    // What the window is told when a popup, an input method's candidate bar or a message box closes over
+    // the pointer resting on the button: the pointer left it for the popup and enters it again where it
+    // was, and Qt moves it to where it already is (as it does for a widget hidden under it).
+    static void popupClosesOver(QWidget* button) {
+        const QPoint resting = QCursor::pos();
+        QCursor::setPos(QPoint(-100, -100)); // over the popup, which no window of the program is
+        QCoreApplication::processEvents();
+        QCursor::setPos(resting);
+        QCoreApplication::processEvents();
+        QMouseEvent still(QEvent::MouseMove, button->mapFromGlobal(QPointF(resting)), QPointF(resting),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &still);
     }
 };
 
@@ -93,6 +123,12 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
         {"full width", {2025, 6, 30}, "[２０２６－１１－５]", {2026, 11, 5}},
         {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
+        {"a month retyped that lacks the day, the pointer coming over 打印",
+         {2026, 12, 31},
+         "→2",
+         {},
+         true,
+         u"日期不对，2026年2月没有31日，请重输！"_s},
         {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
     };
     FakeInputMethod ime;
@@ -119,28 +155,35 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
             enter(ime, QString::fromUtf8(k.keys));
             const qsizetype jobs = printer.jobs.size();
             const qsizetype rows = storedRows(d);
-            if (k.pointerEnters)
-                pointerOnto(print);
+            if (k.pointerEnters) {
+                // The pointer on its way moves the focus and says nothing.
+                pointerCrosses(print);
+                afterEvents();
+                EXPECT_EQ(QApplication::focusWidget(), print);
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            }
             QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents(); // what the click refuses is said once it is over
             if (!k.printed.isValid()) {
                 // Said first and alone: nothing asked, printed or stored.
                 EXPECT_EQ(msgs.texts(), QStringList{k.why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(picker->date(), k.from);
-                QApplication::processEvents();
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{k.why}) << "told again after";
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 // The month got wrong is selected.
                 enter(ime, u"11-30"_s);
                 QTest::mouseClick(print, Qt::LeftButton);
+                afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
                 const QDate retyped(k.from.year(), 11, 30);
                 EXPECT_EQ(picker->date(), retyped);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
                     EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
                 }
-                QApplication::processEvents();
+                afterEvents();
                 continue;
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
@@ -156,7 +199,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
             if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
                 EXPECT_EQ(stored, k.printed.toString(u"yyyyMMdd"_s));
             }
-            QApplication::processEvents();
+            afterEvents();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << "told after the page went";
         }
     }
@@ -191,7 +234,7 @@ TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
             msgs.clear();
             const qsizetype jobs = printer.jobs.size();
             if (pointerEnters)
-                pointerOnto(print);
+                pointerCrosses(print);
             QTest::mouseClick(print, Qt::LeftButton);
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_FALSE(ui::isComposing(box));
@@ -201,6 +244,134 @@ TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
             EXPECT_FALSE(lastStored(d).contains(u"gong"_s)) << lastStored(d).toStdString();
         }
     }
+}
+
+// A candidate bar, a list's drop-down or a message box closing over the pointer resting on 打印 is no
+// move: in every window the focus stays in the box being typed in, the word the cashier picks lands there,
+// and the Space she types next goes there too and prints nothing.
+TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTypedIn) {
+    FakeInputMethod ime;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* print = w.control(w.design().print.printButton);
+        ASSERT_TRUE(print);
+        const auto& [name, text] = c.fill.first();
+        QWidget* box = w.control(name);
+        ASSERT_TRUE(box);
+        // The pointer came to rest on 打印, which took the focus; the cashier went back into the box by keys.
+        pointerCrosses(print);
+        ASSERT_EQ(QApplication::focusWidget(), print);
+        box->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        ime.compose(u"gong si"_s);
+        ASSERT_TRUE(ui::isComposing(box));
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        popupClosesOver(print);
+        EXPECT_NE(QApplication::focusWidget(), print);
+        EXPECT_TRUE(ui::isComposing(box)) << "the word being picked is lost";
+        ime.choose(u"公司"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(shownText(box), text + u"公司 "_s);
+        EXPECT_EQ(printer.jobs.size(), jobs);
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+    });
+}
+
+// A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
+// cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
+// the picker; going back into the picker is going on too.
+TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
+    FakeInputMethod ime;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        QWidget* box = w.control(c.fill.first().first);
+        const std::function<void()> goesOn[] = {
+            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
+            [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); },
+            // The click lands on the picker's own box, the widget under the pointer.
+            [picker] {
+                QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+            },
+        };
+        for (const auto& goOn : goesOn) {
+            SCOPED_TRACE(&goOn == goesOn       ? "Tab"
+                         : &goOn == goesOn + 1 ? "a click into a box"
+                                               : "a click into the picker");
+            picker->setDate({2025, 6, 30});
+            picker->setFocus(Qt::TabFocusReason);
+            enter(ime, u"2026-0"_s);
+            pointerCrosses(print);
+            afterEvents();
+            msgs.clear();
+            goOn();
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{noDate});
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->date(), QDate(2025, 6, 30));
+            // Said once: going on again says nothing more.
+            msgs.clear();
+            print->setFocus();
+            QTest::keyClick(print, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+    });
+}
+
+// One click, one message. The press and the release of a click on 打印 handled in one pass, with an
+// amount kept for correcting (a third decimal) and a date half typed into the picker before the pointer
+// crossed to 打印: the print stops at the first box that cannot take what it shows and says so once,
+// and no message opens inside another, though each turns the event loop as a message box does. The next
+// click says the other refusal, once.
+TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
+    ModalMessages modal;
+    modal.defaultAnswer = ui::Answer::Ok;
+    printEvenOffPaper(modal);
+    const QString decimals = u"输入金额应只有两位小数"_s;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        if (!picker || !amount || !amount->isVisible())
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        amount->setFocus();
+        QTest::keyClick(amount, Qt::Key_End);
+        QTest::keyClicks(amount, amount->text().contains(u'.') ? u"5"_s : u".505"_s);
+        afterEvents();
+        ASSERT_EQ(modal.shown.size(), 1) << modal.texts().join(u'|').toStdString();
+        picker->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(picker, u"2026-0"_s);
+        pointerCrosses(print);
+        modal.clear();
+        modal.deepest = 0;
+        const qsizetype jobs = printer.jobs.size();
+        QStringList said;
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            ASSERT_EQ(modal.shown.size(), 1) << modal.texts().join(u'|').toStdString();
+            said << modal.last();
+            modal.clear();
+            // The amount mended where it was refused (the focus is back there); the picker shows the date
+            // it last took once it has said so.
+            if (said.last().startsWith(decimals)) {
+                amount->selectAll();
+                QTest::keyClicks(amount, u"12"_s);
+            }
+            pointerCrosses(print);
+        }
+        EXPECT_EQ(modal.deepest, 1);
+        EXPECT_EQ(printer.jobs.size(), jobs);
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_EQ(said.filter(decimals).size(), 1) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.contains(noDate)) << said.join(u'|').toStdString();
+    });
 }
 
 } // namespace

@@ -126,6 +126,7 @@ TEST(VoucherFormOptions, RowFourRefusalKeepsTheTextAndFreeDatesTakeAnyText) {
     for (const QString& refused : {QStringLiteral("x"), QStringLiteral("-1")}) {
         msgs.clear();
         zs->setText(refused);
+        afterEvents();
         EXPECT_EQ(zs->text(), refused);
         EXPECT_EQ(msgs.shown.size(), 1);
         EXPECT_EQ(prog.scalar(QStringLiteral("select 名称每行字数 from demoformat where 状态 = '1'")),

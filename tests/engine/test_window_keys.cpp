@@ -504,6 +504,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
             picker->setDate(kept);
             const QMap<QString, QString> texts = textsOf(w);
             const auto expectRefused = [&](const QString& why) {
+                afterEvents(); // told once the typing or the paste is over
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 EXPECT_EQ(picker->date(), kept);

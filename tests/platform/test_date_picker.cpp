@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputContext.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -79,7 +80,7 @@ class DatePickerTyping : public ::testing::Test {
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
                 typeKeys(QApplication::focusWidget(), QString(c)); // a key with a character and no key code
-            QApplication::processEvents();
+            afterEvents();
         }
     }
     // What an input method gives where the focus is: its composition (letters for a character not yet
@@ -97,7 +98,7 @@ class DatePickerTyping : public ::testing::Test {
     // the form a date is typed, it shows that form), the picker shows `earlier` and holds the focus with
     // the part got wrong selected (the year for a date given whole), for it to be typed again.
     void expectRefused(QDate earlier, const QString& why = noDate, ui::DatePart wrong = ui::DatePart::Year) {
-        QApplication::processEvents(); // the window active again once the message has closed
+        afterEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), why);
         EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
@@ -289,7 +290,7 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
         QTest::mouseClick(after, Qt::LeftButton);
         EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
         EXPECT_EQ(picker->text(), u"2025-01-31"_s);
-        QApplication::processEvents();
+        afterEvents();
         expectRefused({2025, 1, 31}, noDate, c.wrong);
     }
 }
@@ -353,7 +354,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
     ways.append({"dropped", [this](const QString& text) {
                      dropText(picker, text);
                      EXPECT_TRUE(msgs.shown.isEmpty()) << "told while the drop is going on";
-                     QApplication::processEvents();
+                     afterEvents();
                  }});
     for (const auto& [what, paste] : ways)
         for (const bool inTheDay : {false, true})
@@ -419,7 +420,7 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
     QTest::keyClick(picker, Qt::Key_Right);
     type(u"0"_s);
     QTest::mouseClick(after, Qt::LeftButton);
-    QApplication::processEvents();
+    afterEvents();
     expectRefused(taken, noDate, DatePart::Month);
 }
 
@@ -484,7 +485,7 @@ TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
         {"by the mouse", "2", noFeb31,
          [this] {
              QTest::mouseClick(after, Qt::LeftButton);
-             QApplication::processEvents(); // told once the click is over
+             afterEvents(); // told once the click is over
          }},
     };
     for (const auto& way : ways) {
@@ -768,7 +769,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
             EXPECT_EQ(picker->takeShown(), c.date.isValid());
             if (!c.date.isValid()) {
                 expectRefused({2025, 6, 30}, QString::fromUtf8(c.why), DatePart::Month);
-                QApplication::processEvents();
+                afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;
             }

@@ -413,6 +413,7 @@ TEST(InputFilter, AJudgeSpeaksForSeveralItemsAndMayGiveTheTextTheBoxTakes) {
     boxes.msgs.clear();
     QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(line->text(), S("12"));
+    afterEvents();
     EXPECT_EQ(boxes.msgs.texts(), QStringList{S("粘贴的内容不止一行或一格，没有粘贴。")});
 
     // The text the judge gives: the cursor keeps what followed the paste after it, and one undo goes back.

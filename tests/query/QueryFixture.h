@@ -48,7 +48,11 @@ class QueryFixture : public ::testing::Test {
     QueryGrid* grid() const {
         return qobject_cast<QueryGrid*>(get<QTableView>("MSFlexGrid_Result")->model());
     }
-    void click(const char* button) { get<QPushButton>(button)->click(); }
+    // A click, and what follows it once it is over (a box's refusal is told then).
+    void click(const char* button) {
+        get<QPushButton>(button)->click();
+        afterEvents();
+    }
     void query() { click("CmdQuery"); }
     // Presses 删除单个记录 and answers the question with OK.
     void deleteConfirmed() {

@@ -5,6 +5,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 #include <QScrollBar>
@@ -348,6 +349,7 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     for (const char* t : {"1", "1a", "", "12.5", "-"}) {
         msgs.clear();
         lo->setText(QString::fromUtf8(t));
+        afterEvents();
         const bool number = QByteArray(t) == "1" || QByteArray(t) == "12.5" || QByteArray(t).isEmpty();
         EXPECT_EQ(msgs.texts(), number ? QStringList() : QStringList{"金额应是数据，请重输！"}) << t;
         EXPECT_EQ(lo->text(), number ? QString::fromUtf8(t) : QString()) << t;
@@ -355,6 +357,7 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
     check("Chk_Operator")->setSet(false);
     check("Chk_Money")->setSet(true);
     lo->setText("1a");
+    afterEvents();
     msgs.clear();
     query();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -529,6 +532,7 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     check("Chk_Date")->setFocus();
     tab();
     type("2012-2-30");
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有30日，请重输！")});
     EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
@@ -540,11 +544,13 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     tab();
     ASSERT_EQ(QApplication::focusWidget(), to);
     pasteOver(to, QStringLiteral("2012-02-15\t甲方公司"));
+    afterEvents();
     EXPECT_EQ(msgs.texts(), refused);
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     msgs.clear();
     pasteOver(to, QStringLiteral(" 2012/02/15 \r\n"));
+    afterEvents();
     tab();
     EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
     EXPECT_EQ(from->date(), QDate(2012, 2, 3));
@@ -585,6 +591,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     QTest::keyClick(to, Qt::Key_Right);
     type("2");
     QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有31日，请重输！")});
     EXPECT_EQ(to->date(), QDate(2012, 12, 31));
     EXPECT_EQ(QApplication::focusWidget(), to);
@@ -624,6 +631,7 @@ TEST_F(QueryFixture, EveryBoxTakesAPasteOnlyAsOneItem) {
                 msgs.clear();
                 giveOver(box, p, committed ? &ime : nullptr);
                 EXPECT_EQ(shownText(box), QStringLiteral("1"));
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{b.message});
                 EXPECT_TRUE(box == QApplication::focusWidget() ||
                             box->isAncestorOf(QApplication::focusWidget()));
@@ -635,6 +643,7 @@ TEST_F(QueryFixture, EveryBoxTakesAPasteOnlyAsOneItem) {
     check("Chk_Money")->setSet(true);
     msgs.clear();
     query();
+    afterEvents();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
     EXPECT_EQ(records(), "2");
     EXPECT_EQ(sum(), "3.01");
@@ -662,11 +671,13 @@ TEST_F(QueryFixture, TheBoundsTakeFiguresAndNoBoxKeepsWhatPrintsNothing) {
                  {QStringLiteral("1e3"), QStringLiteral("+5"), QStringLiteral("-0")}) {
                 give(edit(bound), refused, committed);
                 EXPECT_EQ(edit(bound)->text(), QStringLiteral("1"));
+                afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("金额应是数据，请重输！")});
             }
             for (const QString& wide : {QStringLiteral("１２．５"), QStringLiteral("12。5")}) {
                 give(edit(bound), wide, committed);
                 EXPECT_EQ(edit(bound)->text(), QStringLiteral("12.5"));
+                afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty());
             }
         }

@@ -41,8 +41,10 @@ template <typename T = QWidget> T* child(QWidget* w, const char* name) {
     return c;
 }
 
+// A click, and what follows it once it is over (a box's refusal is told then).
 inline void press(QWidget* w, const char* button) {
     child<QPushButton>(w, button)->click();
+    afterEvents();
 }
 
 // Clicks the first cell of grid row r (r >= 1 as the windows number their rows).

@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTreeWidget>
 
@@ -73,6 +74,7 @@ TEST_F(BankOrder, OrderBoxAlwaysHoldsANumber) {
         msgs.clear();
         order->setText(S("7"));
         order->setText(S(bad));
+        afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
         EXPECT_EQ(order->text(), S("0"));
     }
@@ -110,6 +112,7 @@ TEST_F(BankOrder, OrderBoxTakesAWholeNumberPastedOrCommittedAsTyped) {
             else
                 pasteOver(order, S(c.given));
             EXPECT_EQ(order->text(), S(c.kept ? c.kept : "7"));
+            afterEvents();
             EXPECT_EQ(msgs.texts(),
                       c.kept ? QStringList{} : QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
             EXPECT_EQ(w->focusWidget(), order);
@@ -122,6 +125,7 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     auto* order = child<QLineEdit>(w.get(), "Txt_Order");
     press(w.get(), "Command1"); // nothing picked: nothing at all happens
+    afterEvents();
     EXPECT_TRUE(msgs.shown.isEmpty());
 
     const int r = rowOf(grid, S(" 中国银行 "));
@@ -130,6 +134,7 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     EXPECT_EQ(order->text(), cell(grid, r - 1, 1));
     order->setText(S("05"));
     press(w.get(), "Command1");
+    afterEvents();
     EXPECT_EQ(msgs.texts(), (QStringList{S("是否修改中国银行这条记录的顺序？"), S("数据保存成功！")}));
     EXPECT_EQ(orderOf(S(" 中国银行 ")), S("5/integer"));
     // Same place in the grid, new value.
@@ -148,8 +153,10 @@ TEST_F(BankOrder, SavesAWholeOrderIntoThePickedBank) {
     // is not saved.
     msgs.clear();
     order->setText(S("2.5"));
+    afterEvents();
     msgs.clear();
     press(w.get(), "Command1");
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{S("排列顺序应是整数，请重输!")});
     EXPECT_EQ(orderOf(S(" 中国银行 ")), S("3/integer"));
     EXPECT_EQ(w->focusWidget(), order);

@@ -130,8 +130,10 @@ TEST(ReferenceInput, EveryEditorsBoxTakesAPasteAsOneItem) {
             EXPECT_EQ(box->text(), S("7"));
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             ime.choose(row);
+            afterEvents();
             EXPECT_EQ(box->text(), S("7")) << "committed";
         }
+        afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList(rows.size() * 2, said));
         pasteOver(box, S("6222\r\n"));
         EXPECT_EQ(box->text(), S("6222"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestSupport.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -174,6 +176,7 @@ inline void pasteOver(QWidget* box, const QString& text, Paste way = Paste::Ctrl
         pasteFromMenu(box, way == Paste::MouseMenu);
         break;
     }
+    afterEvents(); // a refused paste is told once it is over
 }
 
 // Types the text at the cursor as a keyboard does: one key a character (a surrogate pair, or half of
@@ -200,6 +203,7 @@ inline void typeKeys(QWidget* box, const QString& text) {
         QApplication::sendEvent(box, &press);
         QApplication::sendEvent(box, &release);
     }
+    afterEvents(); // a refused key is told once the cashier has typed
 }
 
 // Empties the box as the user does (Ctrl+A, Delete), so what is typed next starts from nothing.

@@ -4,6 +4,7 @@
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Refusals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +35,17 @@ int& offscreenUnlessChosen(int& argc) {
 
 TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
     setUpApplication(*this);
+    // The tests type faster than any cashier and read a box's refusal at the next turn of the event loop;
+    // the cashier's pause before it is told is tested where it matters.
+    ui::setTypingPause(0);
+}
+
+void afterEvents() {
+    QCoreApplication::processEvents();
+    // A refusal told after another waits for its turn.
+    for (int turn = 0; turn < 10 && ui::refusalWaiting(); ++turn)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {

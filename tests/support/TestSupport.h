@@ -16,6 +16,11 @@ class TestApplication : public QApplication {
     TestApplication(int& argc, char** argv);
 };
 
+// Lets the program finish what follows the events sent so far, as a desktop's event loop does between a
+// cashier's keys and clicks: a box's refusal is told once the event that caused it is over, and a window
+// that a message made inactive is active again after it.
+void afterEvents();
+
 // Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
 // help.
 void makeProgramFolder(const QString& dir);

@@ -27,5 +27,9 @@ template <class Window> class VoucherWindowTest : public ::testing::Test {
     QString text(const char* name) const { return w->textOf(QString::fromUtf8(name)); }
     ui::ComboBox* combo(const char* name) const { return find<ui::ComboBox>(name); }
     ui::CheckBox* tick(const char* name) const { return find<ui::CheckBox>(name); }
-    void click(const char* name) const { find<QAbstractButton>(name)->click(); }
+    // A click, and what follows it once it is over (a box's refusal is told then).
+    void click(const char* name) const {
+        find<QAbstractButton>(name)->click();
+        afterEvents();
+    }
 };

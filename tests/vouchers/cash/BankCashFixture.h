@@ -67,6 +67,7 @@ template <class Window> class BankCashTest : public VoucherWindowTest<Window> {
             a->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
+        afterEvents(); // a refusal is told once the typing is over
     }
     void pickItem(const char* item) const { this->combo("Cmb_Position")->pick(QString::fromUtf8(item)); }
     double amountValue() const { return this->template find<ui::PostInput>("PostInput_Money")->value(); }

@@ -76,6 +76,7 @@ template <class Window> class CashSlipTest : public VoucherWindowTest<Window> {
             a->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
+        afterEvents(); // a refusal is told once the typing is over
     }
     double amountValue() const { return this->template find<ui::PostInput>("PostInput_Money")->value(); }
     QString symbol() const { return this->template find<ui::PostInput>("PostInput_Money")->symbol(); }

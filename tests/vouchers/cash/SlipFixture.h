@@ -9,6 +9,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/ExpectedPage.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 
 #include <QLineEdit>
@@ -62,6 +63,7 @@ class SlipTest : public VoucherWindowTest<engine::VoucherForm> {
             p->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
+        afterEvents(); // a refusal is told once the typing is over
     }
     void print(ui::Answer answer = ui::Answer::Cancel) {
         msgs.answers = {answer};

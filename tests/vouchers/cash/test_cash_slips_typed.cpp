@@ -1,6 +1,7 @@
 // What the industrial and commercial bank's deposit slip and 阜新银行's payment slip do alike: the typed
 // amount written in capitals from the typed text and shown in the amount control, and the party saved
 // into payee with its name and account trimmed and without its bank.
+#include "tests/support/TestSupport.h"
 #include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
@@ -84,11 +85,13 @@ TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
 
     // Three decimals stay for correcting without capitals; a text that is no number is emptied.
     money->setText(QStringLiteral("12.345"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(money->text(), QStringLiteral("12.345"));
     EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
     money->setText(QStringLiteral("5"));
     money->setText(QStringLiteral("12a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("金额应是数据，请重输！"));
     EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
     EXPECT_TRUE(money->text().isEmpty());
@@ -105,12 +108,14 @@ TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     EXPECT_FALSE(this->shown("Lbl_Money").isEmpty());
     EXPECT_TRUE(msgs.shown.isEmpty());
     QTest::keyClicks(money, QStringLiteral("9")); // a third decimal is told, and nothing of it shows
+    afterEvents();
     EXPECT_EQ(money->text(), largest + QStringLiteral("9"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
     EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
     msgs.clear();
     money->clear();
     QTest::keyClicks(money, QString(cells + 1, u'1'));
+    afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输！").arg(largest)});
     EXPECT_TRUE(money->text().isEmpty());

@@ -1,3 +1,4 @@
+#include "tests/support/TestSupport.h"
 #include "tests/vouchers/cash/CashFixture.h"
 
 #include <QTest>
@@ -84,6 +85,7 @@ TEST_F(CashAmount, RefusedOrEmptiedAmountsLeaveNothingBehindInEitherCurrency) {
             money->setText(QStringLiteral("5"));
             msgs.clear();
             money->setText(QString::fromUtf8(refused));
+            afterEvents();
             ASSERT_EQ(msgs.shown.size(), 1) << refused;
             EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(message));
             EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
@@ -95,6 +97,7 @@ TEST_F(CashAmount, RefusedOrEmptiedAmountsLeaveNothingBehindInEitherCurrency) {
         money->setText(QStringLiteral("5"));
         msgs.clear();
         money->setText(QStringLiteral("1.234"));
+        afterEvents();
         EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
         EXPECT_EQ(money->text(), QStringLiteral("1.234"));
         EXPECT_TRUE(shown("Lbl_Money").isEmpty());
@@ -120,6 +123,7 @@ TEST_F(CashAmount, NineDigitsAndTwoDecimals) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     // A third decimal is told at its key, never dropped without a word.
     QTest::keyClick(money, Qt::Key_9);
+    afterEvents();
     EXPECT_EQ(money->text(), QStringLiteral("123456789.999"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Handover.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 #include <QDialog>
@@ -195,6 +196,7 @@ TEST_F(ChequeTest, RefusedOrEmptiedAmountLeavesNothingStale) {
         money->setText(QStringLiteral("12"));
         msgs.clear();
         money->setText(QString::fromUtf8(r.typed));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1) << r.typed;
         EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(r.message));
         EXPECT_EQ(msgs.shown[0].caption, ChequeMessageTitle);
@@ -204,6 +206,7 @@ TEST_F(ChequeTest, RefusedOrEmptiedAmountLeavesNothingStale) {
     // A refused amount cannot be printed either.
     msgs.clear();
     EXPECT_FALSE(w->printVoucher());
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
     EXPECT_TRUE(printer.jobs.isEmpty());
 
@@ -223,6 +226,7 @@ TEST_F(ChequeTest, AnAmountWithASignOrAnExponentIsNoAmount) {
         money->setText(QStringLiteral("12"));
         msgs.clear();
         money->setText(QString::fromUtf8(notFigures));
+        afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("金额应是数据，请重输!")});
         EXPECT_EQ(money->text(), QString());
         EXPECT_EQ(text("Lbl_Money"), QString());
@@ -256,6 +260,7 @@ TEST_F(ChequeTest, TypedAmountLengthIsLimitedWithoutCuttingText) {
     money->clear();
     msgs.clear();
     QTest::keyClicks(money, QStringLiteral("1234567890"));
+    afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输!")});
     EXPECT_TRUE(money->text().isEmpty());
@@ -277,11 +282,14 @@ TEST_F(ChequeTest, DateBoxesFollowInCapitals) {
     EXPECT_TRUE(msgs.shown.isEmpty());
 
     box("Txt_Month")->setText(QStringLiteral("a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的月份必须是数据型数据，请重输!"));
     EXPECT_EQ(text("Lbl_Month"), QStringLiteral("零伍"));
     box("Txt_Day")->setText(QStringLiteral("x"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的日必须是数据型数据，请重输!"));
     box("Txt_Year")->setText(QStringLiteral("y"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的年份必须是数据型数据，请重输!"));
     box("Txt_Year")->setText(QStringLiteral("20"));
     EXPECT_EQ(msgs.last(), QStringLiteral("年长度必须等于4，请重输!"));
@@ -408,6 +416,7 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         msgs.clear();
         box("Txt_Month")->setText(QString::fromUtf8(c.month));
         box("Txt_Day")->setText(QString::fromUtf8(c.day));
+        afterEvents();
         EXPECT_EQ(msgs.last(), c.typed);
         if (!c.typed.isEmpty()) {
             EXPECT_TRUE(text(c.typed == month ? "Lbl_Month" : "Lbl_Day").isEmpty());
@@ -417,6 +426,7 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         const int rows = tp.count(QStringLiteral("checkinfo"));
         msgs.answers = {ui::Answer::Ok};
         EXPECT_EQ(w->printVoucher(), c.printed.isEmpty());
+        afterEvents();
         if (!c.printed.isEmpty()) {
             EXPECT_EQ(msgs.texts(), QStringList{c.printed});
             EXPECT_EQ(printer.jobs.size(), jobs);

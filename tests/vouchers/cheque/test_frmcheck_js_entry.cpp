@@ -1,4 +1,5 @@
 #include "PaymentFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QDate>
 
@@ -128,12 +129,14 @@ TEST_F(PaymentTest, TheCurrencySwitchRebuildsTheAmountTextsAndRefusedAmountsClea
 
     // A refused amount clears what would otherwise print; its message carries the voucher's title.
     box("Txt_Money")->setText(u("12a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("金额应是数据，请重输!"));
     EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
     EXPECT_EQ(text("Txt_Money"), QString());
     EXPECT_EQ(text("Lbl_Money"), QString());
     EXPECT_EQ(text("LblMoney"), QString());
     box("Txt_Money")->setText(u("12.345"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Lbl_Money"), QString());
 }
@@ -150,6 +153,7 @@ TEST_F(PaymentTest, DateBoxesKeepTheirCapitals) {
     EXPECT_EQ(text("Lbl_Day"), u("零贰拾"));
     msgs.clear();
     box("Txt_Month")->setText(u("1a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入的月份必须是数据型数据，请重输!"));
     EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
     EXPECT_EQ(text("Lbl_Month"), u("零叁"));

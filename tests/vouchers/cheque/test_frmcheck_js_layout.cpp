@@ -1,6 +1,7 @@
 #include "PaymentFixture.h"
 
 #include "engine/VoucherForm.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -132,18 +133,22 @@ TEST_F(PaymentTest, EveryAdjusterEntryEditsItsOwnColumns) {
     // Refusals: the value is not written; a refused count becomes 10 or 0 and that is stored.
     list->pick(u("收款人全称"));
     box("Txt_Left")->setText(u("400.1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入的位置值必须小于400毫米，请重输!"));
     EXPECT_NE(number(u("收款人全称与左")), 400.1);
     box("Txt_Left")->setText(u("-12.5"));
     EXPECT_EQ(number(u("收款人全称与左")), -12.5);
     EXPECT_EQ(find<QSpinBox>("UpDown_Left")->value(), -125);
     box("Txt_Between")->setText(u("500"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("必须小于400毫米，请重输!"));
     box("Txt_Zs")->setText(u("x"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入的每行字数必须是数据型数据，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), u("10"));
     EXPECT_EQ(number(u("收款人全称每行字数")), 10);
     box("Txt_Zs")->setText(u("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("每行字数必须大于0，请重输!"));
     EXPECT_EQ(number(u("收款人全称每行字数")), 0);
     for (const auto& m : msgs.shown)

@@ -2,6 +2,7 @@
 
 #include "engine/PrintMath.h"
 #include "tests/support/ExpectedPage.h"
+#include "tests/support/TestSupport.h"
 
 #include <QSet>
 
@@ -347,6 +348,7 @@ TEST_F(PaymentPrintTest, APasswordOfMoreThanTwentyCharactersIsRefusedBeforeAnyth
     msgs.clear();
     printer.jobs.clear();
     EXPECT_FALSE(w->printVoucher());
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1); // no record question
     EXPECT_EQ(msgs.last(), u("支票密码不能超过20个字符，请重输！"));
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);

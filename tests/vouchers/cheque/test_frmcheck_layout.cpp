@@ -1,6 +1,7 @@
 #include "ChequeFixture.h"
 
 #include "app/Utf8.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
@@ -171,6 +172,7 @@ TEST_F(ChequeTest, PositionEditsStoreAtOnceAndRefuseBadValues) {
     for (const auto& r : refused) {
         msgs.clear();
         left->setText(u(r.text));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1) << r.text;
         EXPECT_EQ(msgs.last(), u(r.message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
@@ -193,8 +195,10 @@ TEST_F(ChequeTest, PositionEditsStoreAtOnceAndRefuseBadValues) {
     EXPECT_EQ(number(u("存根收款人字体大小")), 11);
     EXPECT_EQ(find<QPlainTextEdit>("Txt_Payee")->font().pointSizeF(), 11);
     box("Txt_Between")->setText(u("401"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("必须小于400毫米，请重输!"));
     box("Txt_Between")->setText(u("x"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("必须是数据型数据，请重输!"));
     EXPECT_EQ(number(u("存根收款人字体大小")), 11);
 
@@ -203,10 +207,12 @@ TEST_F(ChequeTest, PositionEditsStoreAtOnceAndRefuseBadValues) {
     zs->setText(u("0"));
     EXPECT_EQ(number(u("存根收款人每行字数")), 0);
     zs->setText(u("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("每行字数必须大于0，请重输!"));
     EXPECT_EQ(zs->text(), u("0"));
     EXPECT_EQ(number(u("存根收款人每行字数")), 0);
     zs->setText(u("ab"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入的每行字数必须是数据型数据，请重输!"));
     EXPECT_EQ(zs->text(), u("10"));
     EXPECT_EQ(number(u("存根收款人每行字数")), 10);

@@ -271,6 +271,7 @@ TEST_F(CheckBookTest, NumberLongerThanTheFormIsRefusedAndAnUnshownNumberDoesNotP
 
     combo("Cmb_ID")->setText(QString(29, QLatin1Char('7')));
     EXPECT_FALSE(w->printVoucher());
+    afterEvents();
     EXPECT_EQ(printer.jobs.size(), 1);
     EXPECT_EQ(msgs.last(), QStringLiteral("证件号码不能超过28个字符，请重输！"));
 
@@ -343,6 +344,7 @@ TEST_F(CheckBookTest, AdjusterItemsShowTheirBoxesAndStoreTheirColumns) {
     for (const auto& r : refusals) {
         msgs.clear();
         find<QLineEdit>(r.box)->setText(r.typed);
+        afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{r.message}) << r.box;
         EXPECT_EQ(find<QLineEdit>(r.box)->text(), r.typed);
         EXPECT_DOUBLE_EQ(value(r.column), r.kept) << r.box;

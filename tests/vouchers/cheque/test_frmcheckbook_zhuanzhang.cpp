@@ -3,6 +3,7 @@
 #include "engine/PrintMath.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cheque/FrmCheckBook_zhuanzhang.h"
 #include "vouchers/cheque/FrmCheck_zhuanzhang.h"
@@ -316,6 +317,7 @@ TEST_F(TransferBookTest, TypedAndSpunPositionsAreCheckedAndStoredAtOnce) {
         SCOPED_TRACE(c.typed.toStdString());
         msgs.clear();
         box("Txt_Left")->setText(c.typed);
+        afterEvents();
         if (c.message.isEmpty()) {
             // The spinner's tenths are what the box keeps and stores (0.25 becomes 0.2).
             EXPECT_TRUE(msgs.shown.isEmpty());

@@ -1,5 +1,6 @@
 #include "engine/PrintMath.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/cheque/FrmForeign.h"
 
@@ -111,6 +112,7 @@ TEST_F(ForeignTest, TheAmountShowsInCapitalsAndExactlyAsTyped) {
         box("Txt_Money")->setText(u("12"));
         msgs.clear();
         box("Txt_Money")->setText(u(r.typed));
+        afterEvents();
         EXPECT_EQ(capitals(), QString());
         EXPECT_EQ(text("txt_money1"), QString());
         EXPECT_EQ(text("Txt_Money"), u(r.left));
@@ -213,6 +215,7 @@ TEST_F(ForeignTest, AdjusterItemsWriteTheirColumnsAndTheCapitalsRewrap) {
     EXPECT_EQ(rows().number(u("票面大写金额字体大小"), kDotH), 14);
     msgs.clear();
     box("Txt_Zs")->setText(u("x"));
+    afterEvents();
     ASSERT_FALSE(msgs.shown.isEmpty());
     EXPECT_EQ(msgs.shown[0].text, u("输入的每行字数必须是数据型数据，请重输!"));
     EXPECT_EQ(rows().number(u("票面大写金额每行字数"), kDotH), 10);

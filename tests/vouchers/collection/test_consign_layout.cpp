@@ -1,4 +1,5 @@
 #include "ConsignFixture.h"
+#include "tests/support/TestSupport.h"
 
 #include <QHash>
 #include <QSet>
@@ -339,6 +340,7 @@ TEST_F(ConsignTest, EditsWriteTheChosenItemsColumn) {
           std::tuple{"Txt_Between", "x", "必须是数据型数据，请重输!"}}) {
         msgs.clear();
         find<QLineEdit>(box)->setText(u(value));
+        afterEvents();
         EXPECT_EQ(msgs.last(), u(message));
         EXPECT_EQ(find<QLineEdit>(box)->text(), u(value));
     }

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "engine/VoucherPreview.h"
+#include "tests/support/TestSupport.h"
 
 using namespace engine;
 
@@ -228,6 +229,7 @@ TEST_P(EitherConsignTest, AmountInCapitals) {
         setText("Txt_Money", u("12"));
         msgs.clear();
         setText("Txt_Money", u(refused));
+        afterEvents();
         ASSERT_FALSE(msgs.shown.isEmpty());
         EXPECT_EQ(msgs.shown[0].text, u(message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
@@ -236,6 +238,7 @@ TEST_P(EitherConsignTest, AmountInCapitals) {
     }
     msgs.clear();
     setText("Txt_Money", u("1.234"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Txt_Money"), u("1.234"));
     EXPECT_EQ(text("Lbl_Money"), QString());

@@ -64,6 +64,7 @@ class Chongqing_ : public ::testing::Test {
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
         c<QToolButton>("Img_Print")->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
     // The texts of the last job drawn at a device place.
     QStringList textsAt(int x, int y) const {

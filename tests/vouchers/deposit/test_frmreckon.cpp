@@ -71,6 +71,7 @@ class Reckon : public ::testing::Test {
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
         c<QToolButton>("Img_Print")->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
 };
 
@@ -206,6 +207,7 @@ TEST_F(Reckon, TheLeftPartTakesTheChequesDateAsItStands) {
     pub().ReckonFromCheck = 1;
     pub().CheckSource = 2;
     open();
+    afterEvents();
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_day"), QStringLiteral("202451x"));
     EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"), QStringLiteral("202451x"));
     EXPECT_TRUE(msgs.texts().contains(QStringLiteral("输入的日必须是数据型数据，请重输!")));
@@ -299,6 +301,7 @@ TEST_F(Reckon, RightPartEntriesShowOnTheLeftPartButNotBack) {
     for (const Copy& k : copies) {
         msgs.clear();
         typeInto(c<QWidget>(k.source), u(k.typed));
+        afterEvents();
         EXPECT_EQ(text(k.target), u(k.shown)) << k.source << " " << k.typed;
         EXPECT_EQ(msgs.last(), k.message ? u(k.message) : QString()) << k.source << " " << k.typed;
     }
@@ -383,6 +386,7 @@ TEST_F(Reckon, AdjusterItemsWriteTheirOwnColumns) {
     box("Txt_Zs")->setText(QStringLiteral("0"));
     EXPECT_EQ(row("左联收款人开户银行每行字数"), 0);
     box("Txt_Zs")->setText(QStringLiteral("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("每行字数必须大于0，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), QStringLiteral("-1"));
     EXPECT_EQ(row("左联收款人开户银行每行字数"), 0);
@@ -391,6 +395,7 @@ TEST_F(Reckon, AdjusterItemsWriteTheirOwnColumns) {
     box("Txt_Left")->setText(QStringLiteral("-12.5"));
     EXPECT_EQ(row("整体与左"), -12.5);
     box("Txt_Left")->setText(QStringLiteral("400.1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置值必须小于400毫米，请重输!"));
 
     // The lock keeps the item, greys the position boxes and hides the others.

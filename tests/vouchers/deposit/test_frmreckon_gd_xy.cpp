@@ -59,6 +59,7 @@ class SlipGdXy : public VoucherWindowTest<QDialog> {
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
         find<QToolButton>("Img_Print")->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
     void fill() {
         box("Txt_Year")->setText(u("2024"));
@@ -235,10 +236,12 @@ TEST_F(SlipGdXy, AmountInCapitalsFollowsTheWrittenAmountRules) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
     // A refused amount clears what would print.
     box("Txt_Money")->setText(u("1.234"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_TRUE(shown("Lbl_Money").isEmpty());
     EXPECT_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
     box("Txt_Money")->setText(u("12a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("金额应是数据，请重输！"));
     EXPECT_TRUE(shown("Lbl_Money").isEmpty());
 }
@@ -462,6 +465,7 @@ TEST_F(SlipGdXy, AdjusterItemsWriteTheirOwnColumns) {
     choose("整体位置调整");
     EXPECT_EQ(frame->title(), u("人民币小写位置"));
     box("Txt_up")->setText(u("400.5"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入的位置值必须小于400毫米，请重输!"));
     EXPECT_EQ(value("整体与上"), 0);
 }

@@ -78,6 +78,7 @@ class ReckonPrint : public ::testing::Test {
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
         w->findChild<QToolButton*>(u("Img_Print"))->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
     double row(const QString& column, const QString& type) { return rows().number(column, type); }
     // The device place of a layout place of the open row, offsets included.

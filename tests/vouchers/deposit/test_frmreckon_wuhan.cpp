@@ -66,6 +66,7 @@ class ReckonWuhan : public ::testing::Test {
     void print(ui::Answer record = ui::Answer::Cancel) {
         msgs.answers = {record};
         c<QToolButton>("Img_Print")->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
     double row(const QString& column, const QString& type) { return rows().number(column, type); }
     QPoint at(const QString& type, const QString& prefix, double dx = 0) {
@@ -214,6 +215,7 @@ TEST_F(ReckonWuhan, RecordKeepsTheTypedNumberAndALongNumberIsRefused) {
     box("Txt_code_in")->setText(QString(21, u'7'));
     msgs.answers = {ui::Answer::Ok};
     c<QToolButton>("Img_Print")->click();
+    afterEvents();
     ASSERT_FALSE(msgs.shown.isEmpty());
     EXPECT_EQ(msgs.shown.last().text, u("票据号码不能超过20个字符，请重输！"));
     EXPECT_EQ(printer.jobs.size(), jobs);

@@ -269,6 +269,7 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
         money->setText(QStringLiteral("12"));
         msgs.clear();
         money->setText(QString::fromUtf8(refused));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1) << refused;
         EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
@@ -279,6 +280,7 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     money->setText(QStringLiteral("12"));
     msgs.clear();
     money->setText(QStringLiteral("12.345"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(money->text(), QStringLiteral("12.345"));
     EXPECT_TRUE(text("Lbl_Money").isEmpty());
@@ -300,6 +302,7 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     EXPECT_EQ(money->text(), QStringLiteral("123456789.99"));
     msgs.clear();
     QTest::keyClick(money, Qt::Key_9); // a third decimal is told, and nothing of it shows
+    afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
     EXPECT_EQ(money->text(), QStringLiteral("123456789.999"));
     EXPECT_TRUE(text("Lbl_Money").isEmpty());
@@ -307,6 +310,7 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     money->setCursorPosition(9);
     msgs.clear();
     QTest::keyClick(money, Qt::Key_0);
+    afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
     EXPECT_TRUE(money->text().isEmpty());
@@ -535,15 +539,18 @@ TEST_F(Slip, AdjusterItemsOfTheSlip) {
 
     // A refused line length stays in the box for correcting; the column keeps its value.
     box("Txt_Zs")->setText(QStringLiteral("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("每行字数必须大于0，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), QStringLiteral("-1"));
     box("Txt_Zs")->setText(QStringLiteral("x"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的每行字数必须是数据型数据，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), QStringLiteral("x"));
     EXPECT_EQ(rowValue(QStringLiteral("右联人民币大写每行字数")), 16);
     box("Txt_Zs")->setText(QStringLiteral("0"));
     EXPECT_EQ(rowValue(QStringLiteral("右联人民币大写每行字数")), 0);
     box("Txt_Between")->setText(QStringLiteral("400.01"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("必须小于400毫米，请重输!"));
 }
 
@@ -559,6 +566,7 @@ TEST_F(Slip, TypedChecksOfDateAndBillCount) {
                           Case{"Txt_Sheet", "输入的票据张数必须是数据型数据，请重输!"}}) {
         msgs.clear();
         box(k.box)->setText(QStringLiteral("1a"));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1) << k.box;
         EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(k.message));
         EXPECT_EQ(text(k.box), QStringLiteral("1a"));

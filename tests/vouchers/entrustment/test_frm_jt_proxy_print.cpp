@@ -1,6 +1,7 @@
 #include "JTProxyFixture.h"
 
 #include "ExpectedProxyPage.h"
+#include "tests/support/TestSupport.h"
 
 using namespace engine;
 
@@ -139,7 +140,9 @@ TEST_F(JTProxyPrintTest, APasswordLongerThanTheFormTakesIsRefused) {
     open();
     msgs.defaultAnswer = ui::Answer::Ok;
     setText("Text1", u("12345678"));
+    afterEvents();
     EXPECT_FALSE(w->printVoucher());
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("支付密码不能超过7个字符，请重输！"));
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);

@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "engine/DefaultSets.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -291,6 +292,7 @@ TEST_F(JTProxyTest, AmountInCapitals) {
         EXPECT_EQ(text("Lbl_Money"), u(c[1])) << c[0];
     }
     setText("Txt_Money", u("1.234"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Lbl_Money"), QString());
 }

@@ -137,6 +137,7 @@ TEST_F(ShangxiProxyTest, AmountInCapitals) {
     }
     EXPECT_TRUE(msgs.shown.isEmpty());
     setText("Txt_Money", u("1.234"));
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Lbl_Money"), QString());

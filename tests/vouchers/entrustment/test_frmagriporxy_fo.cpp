@@ -2,6 +2,7 @@
 #include "ExpectedProxyPage.h"
 
 #include "app/WindowPlacement.h"
+#include "tests/support/TestSupport.h"
 #include "vouchers/entrustment/FrmAgriPorxy_fo.h"
 
 #include <QApplication>
@@ -165,6 +166,7 @@ TEST_F(AgriProxyFoTest, AdjusterEntriesReachTheirColumns) {
     choose("Cmb_Position", "人民币大写");
     msgs.clear();
     setText("Txt_Zs", u("-1"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("每行字数必须大于0，请重输!"));
     EXPECT_EQ(text("Txt_Zs"), u("-1"));
     EXPECT_DOUBLE_EQ(number(u("人民币大写每行字数"), LaserVerticalCentre), 22);

@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QSpinBox>
@@ -124,6 +125,7 @@ TEST_F(AgriProxyTest, AmountInCapitals) {
     // A refused amount clears the capitals and the control with the box.
     msgs.clear();
     setText("Txt_Money", u("12a"));
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("金额应是数据，请重输！"));
     EXPECT_EQ(text("Txt_Money"), QString());
@@ -131,6 +133,7 @@ TEST_F(AgriProxyTest, AmountInCapitals) {
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
     msgs.clear();
     setText("Txt_Money", u("1.234"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Txt_Money"), u("1.234"));
     EXPECT_EQ(text("Lbl_Money"), QString());
@@ -199,6 +202,7 @@ TEST_F(AgriProxyTest, AdjusterItemsReachTheirColumns) {
           std::tuple{"Txt_Left", "400.1", "输入的位置值必须小于400毫米，请重输!"}}) {
         msgs.clear();
         box(name)->setText(u(value));
+        afterEvents();
         EXPECT_EQ(msgs.last(), u(message)) << name;
         EXPECT_EQ(box(name)->text(), u(value));
     }

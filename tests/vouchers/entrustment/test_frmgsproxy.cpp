@@ -3,6 +3,7 @@
 #include "app/Utf8.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
+#include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/frmgsproxy.h"
 
@@ -121,11 +122,13 @@ TEST_F(GsProxyTest, AmountCapitalsAndTheReceiptCopy) {
     // A refused or emptied amount leaves nothing on the receipt that the letter does not show.
     setText("Txt_Money", u("12"));
     setText("Txt_Money", u("12a"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("金额应是数据，请重输！"));
     EXPECT_EQ(text("Txt_Money"), QString());
     EXPECT_EQ(text("Lbl_Money"), QString());
     EXPECT_EQ(text("Text5"), QString());
     setText("Txt_Money", u("10.255"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Text5"), QString());
 }

@@ -142,6 +142,7 @@ TEST_F(ProxyGnTest, AmountInCapitals) {
     EXPECT_TRUE(msgs.shown.isEmpty());
     setText("Txt_Money", u("12"));
     setText("Txt_Money", u("12a"));
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("金额应是数据，请重输！"));
     EXPECT_EQ(text("Txt_Money"), QString());

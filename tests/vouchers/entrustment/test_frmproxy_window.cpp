@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -125,6 +126,7 @@ TEST_F(ProxyTest, AdjusterItemsReachTheirColumns) {
           std::tuple{"Txt_up", "400.5", "输入的位置值必须小于400毫米，请重输!"}}) {
         msgs.clear();
         find<QLineEdit>(box)->setText(u(value));
+        afterEvents();
         EXPECT_EQ(msgs.last(), u(message));
         EXPECT_EQ(find<QLineEdit>(box)->text(), u(value));
     }
@@ -241,6 +243,7 @@ TEST_F(ProxyTest, AmountInCapitals) {
     // A refused amount clears the capitals and the control with the box.
     msgs.clear();
     setText("Txt_Money", u("12a"));
+    afterEvents();
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_EQ(msgs.shown[0].text, u("金额应是数据，请重输！"));
     EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
@@ -249,6 +252,7 @@ TEST_F(ProxyTest, AmountInCapitals) {
     EXPECT_DOUBLE_EQ(find<ui::PostInput>("PostInput_Money")->value(), 0);
     msgs.clear();
     setText("Txt_Money", u("1.234"));
+    afterEvents();
     EXPECT_EQ(msgs.last(), u("输入金额应只有两位小数，请重输!"));
     EXPECT_EQ(text("Txt_Money"), u("1.234"));
     EXPECT_EQ(text("Lbl_Money"), QString());

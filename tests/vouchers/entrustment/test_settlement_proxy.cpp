@@ -143,6 +143,7 @@ TYPED_TEST(SettlementProxyTest, AmountInCapitals) {
     }
     this->msgs.clear();
     this->setText("Txt_Money", u("-5"));
+    afterEvents();
     EXPECT_EQ(this->msgs.shown.size(), 1);
     EXPECT_EQ(this->text("Lbl_Money"), QString());
     EXPECT_DOUBLE_EQ(this->template find<ui::PostInput>("PostInput_Money")->value(), 0);

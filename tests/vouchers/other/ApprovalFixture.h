@@ -52,6 +52,7 @@ class ApprovalTest : public VoucherWindowTest<social_security> {
             a->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
+        afterEvents(); // a refusal is told once the typing is over
     }
     void choose(const char* item) const { combo("Cmb_Position")->pick(QString::fromUtf8(item)); }
 

@@ -51,6 +51,7 @@ template <class Window> class PayingUnitTest : public VoucherWindowTest<Window> 
             a->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name.toStdString();
+        afterEvents(); // a refusal is told once the typing is over
     }
     void choose(const QString& item) const { this->combo("Cmb_Position")->pick(item); }
 

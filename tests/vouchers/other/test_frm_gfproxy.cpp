@@ -470,6 +470,7 @@ TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             } else
                 ime.choose(u("0"));
+            afterEvents();
             EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
             EXPECT_EQ(shown(name), held);
             EXPECT_EQ(w->focusWidget(), box);

@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QSpinBox>
@@ -166,6 +167,7 @@ TEST_F(ChargeTest, RefusedAdjusterValuesStayInTheirBoxes) {
         SCOPED_TRACE(b);
         msgs.clear();
         box(b)->setText(u(value));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1);
         EXPECT_EQ(msgs.shown[0].text, u(message));
         EXPECT_EQ(box(b)->text(), u(value));
@@ -268,6 +270,7 @@ TEST_F(ChargeTest, AmountInCapitals) {
         setText("Txt_Money", u("12"));
         msgs.clear();
         setText("Txt_Money", u(typed));
+        afterEvents();
         ASSERT_EQ(msgs.shown.size(), 1);
         EXPECT_EQ(msgs.shown[0].text, u(message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);

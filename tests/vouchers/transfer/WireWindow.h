@@ -58,6 +58,7 @@ class WireWindow {
     void click(const char* name) const {
         if (auto* b = get<QAbstractButton>(name))
             b->click();
+        afterEvents(); // what the click refuses is told once it is over
     }
 
     // The text any text control shows.
@@ -75,6 +76,7 @@ class WireWindow {
             x->setPlainText(t);
         else
             ADD_FAILURE() << "cannot type into " << name;
+        afterEvents(); // a refusal is told once the typing is over
     }
     double amountValue() const { return get<ui::PostInput>("PostInput_Money")->value(); }
     double fontSize(const char* name) const { return get(name)->font().pointSizeF(); }

@@ -2,6 +2,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
+#include "tests/support/TestSupport.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>
@@ -85,6 +86,7 @@ TEST_F(FrmLoadVoucher, AmountCapitalsFollowTheWrittenAmountRules) {
     EXPECT_FALSE(w.text("Lbl_Money").isEmpty());
     EXPECT_TRUE(msgs.shown.isEmpty());
     QTest::keyClicks(w.box("Txt_Money"), QStringLiteral("1"));
+    afterEvents();
     EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("123456789.901"));
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入金额应只有两位小数，请重输!")});
     EXPECT_TRUE(w.text("Lbl_Money").isEmpty());

@@ -1,6 +1,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/TestSupport.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QMap>
@@ -133,6 +134,7 @@ TEST(FrmTeleCredenceAdjuster, EditsAreCheckedRoundedToTheSpinnerAndStoredAtOnce)
     EXPECT_DOUBLE_EQ(layoutValue(bank, QStringLiteral("汇款人全称每行字数")), 0);
     msgs.clear();
     w.spinner("UpDown_Zs")->stepBy(-1);
+    afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("每行字数必须大于0，请重输!"));
     EXPECT_DOUBLE_EQ(layoutValue(bank, QStringLiteral("汇款人全称每行字数")), 0);
     w.type("Txt_Zs", QStringLiteral("x"));

@@ -1,0 +1,29 @@
+#pragma once
+
+// A button that takes the focus when the pointer moves over it (a voucher's print button). Only a pointer
+// that really moves there gives it the focus: a move the window sees to another place than the one where
+// it last saw the pointer. An enter with no move (a popup, an input method's candidate bar, a message box
+// or another window closing over a resting pointer) and a move Qt makes up where the pointer already is
+// (as a widget under it hides) give nothing, so the cashier's next key goes to the box she was typing in.
+// Before the focus moves, a composition left open is dropped (the focus moving would take its letters in).
+
+class QWidget;
+
+namespace ui {
+
+void focusWithPointer(QWidget* button);
+
+// Whether the pointer is moving the focus to such a button right now. The box the focus leaves is only
+// crossed, not left by the cashier: it says nothing; what it refuses of what it shows is said at the
+// click on the button, or once the cashier goes on from there by keys or a click.
+bool pointerMovesFocus();
+
+// Whether `w` is such a button.
+bool takesFocusWithPointer(const QWidget* w);
+
+// Whether the focus, moving to `now`, is the cashier going on to another control of `box`'s window (by
+// keys or a click), and so leaving for good a box that the pointer only crossed; not the program putting
+// the focus back while it tells a refusal.
+bool goesOnFromPointer(const QWidget* box, const QWidget* now);
+
+} // namespace ui

@@ -1,0 +1,146 @@
+// A box's refusal is told from one place: once the event that caused it is over, never inside another
+// message, once for one event, and not while the cashier is still typing: the keys she types after the
+// one refused reach the boxes, and the message comes when she stops.
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
+#include "platform/ui/Refusals.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/ModalMessages.h"
+#include "tests/support/TestSupport.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A window with a count box, which refuses what makes no number, and a box after it.
+struct CountWindow {
+    CountWindow() {
+        count->setObjectName(u"Txt_Sheet"_s);
+        count->setGeometry(0, 0, 120, 24);
+        next->setGeometry(0, 30, 120, 24);
+        ui::NumberBox::attach(count, 10, u"输入的票据张数必须是数据型数据，请重输!"_s, u"进帐单"_s);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+    QLineEdit* count = new QLineEdit(&window);
+    QLineEdit* next = new QLineEdit(&window);
+};
+
+// The tests' own pause of no time at all comes back however a test ends.
+struct TypingPause {
+    explicit TypingPause(int ms) { ui::setTypingPause(ms); }
+    ~TypingPause() { ui::setTypingPause(0); }
+};
+
+TEST(Refusals, TheMessageWaitsUntilTheCashierStopsTypingAndNoKeyIsLost) {
+    ui::ScopedScriptedMessages msgs;
+    const TypingPause pause(250);
+    CountWindow w;
+    w.count->setFocus();
+    // Typed on without a pause: the stray key is refused where it was typed, the keys after it land.
+    typeKeys(w.count, u"2x3"_s);
+    QTest::keyClick(w.count, Qt::Key_Tab);
+    typeKeys(w.next, u"甲方"_s);
+    EXPECT_EQ(w.count->text(), u"23"_s);
+    EXPECT_EQ(w.next->text(), u"甲方"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
+    EXPECT_TRUE(ui::refusalWaiting(w.count));
+    // She stops: told once, and the focus is back in the box that refused.
+    QTest::qWait(2 * ui::typingPause());
+    EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+    EXPECT_EQ(msgs.shown[0].caption, u"进帐单"_s);
+    EXPECT_EQ(QApplication::focusWidget(), w.count);
+    EXPECT_FALSE(ui::refusalWaiting());
+}
+
+// A date part no calendar has ("0" of 2-30) is refused at its key, and the cashier, typing on, reaches the
+// next box with Tab and types there: nothing she types goes into a message box; the picker shows the date
+// it had, and the message comes once she stops, with the focus back in the picker and its year selected.
+TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
+    ui::ScopedScriptedMessages msgs;
+    const TypingPause pause(250);
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new ui::DatePicker(&window);
+    auto* after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 120, 24);
+    picker->setGeometry(0, 30, 120, 24);
+    after->setGeometry(0, 60, 120, 24);
+    picker->setDate({2025, 1, 31});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    for (const QChar k : u"2026-2-30"_s)
+        QTest::keyClicks(QApplication::focusWidget(), QString(k));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    typeKeys(QApplication::focusWidget(), u"甲方"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
+    EXPECT_EQ(after->text(), u"甲方"_s);
+    EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
+    QTest::qWait(2 * ui::typingPause());
+    EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有30日，请重输！"_s});
+    EXPECT_EQ(QApplication::focusWidget(), picker);
+    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"31"_s); // the day got wrong
+}
+
+// What refuses while a message is open waits until it has closed, then is told in its turn; the refusals
+// of one event are told once, the first; the same refusal of a box said again before it is told is told
+// once.
+TEST(Refusals, NoMessageOpensInsideAnotherAndOneEventSaysOnce) {
+    ModalMessages msgs;
+    CountWindow w;
+    w.count->setFocus();
+    msgs.alsoWhileOpen = [&] { ui::sayWhy(w.next, u"乙"_s); };
+    ui::sayWhy(w.count, u"甲"_s);
+    ui::sayWhy(w.next, u"丙"_s); // the same event: no second message
+    ui::sayWhy(w.count, u"甲"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "said before the event is over";
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), (QStringList{u"甲"_s, u"乙"_s}));
+    EXPECT_EQ(msgs.deepest, 1);
+    EXPECT_EQ(QApplication::focusWidget(), w.next);
+    // A question open (the record question, a message of the program's own) holds a refusal back too.
+    msgs.clear();
+    msgs.alsoWhileOpen = [&] { typeKeys(w.count, u"x"_s); };
+    ui::messages().show(u"是否保存记录"_s, u"进帐单"_s, ui::Buttons::YesNo, ui::Icon::Question);
+    EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), (QStringList{u"是否保存记录"_s, u"输入的票据张数必须是数据型数据，请重输!"_s}));
+    EXPECT_EQ(msgs.deepest, 1);
+}
+
+// A box gone, or whose window closed, before its refusal is told is told of no more.
+TEST(Refusals, NothingIsToldOfABoxThatIsGone) {
+    ui::ScopedScriptedMessages msgs;
+    {
+        CountWindow w;
+        typeKeys(w.count, u"x"_s); // told once the typing is over
+        EXPECT_EQ(msgs.shown.size(), 1);
+        msgs.clear();
+        QTest::keyClick(w.count, Qt::Key_X);
+        w.window.close();
+        afterEvents();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        w.window.show();
+        QTest::keyClick(w.count, Qt::Key_X);
+        EXPECT_TRUE(ui::refusalWaiting(w.count));
+    }
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_FALSE(ui::refusalWaiting());
+}
+
+} // namespace

@@ -4,7 +4,7 @@
 #include "app/Pictures.h"
 #include "engine/Amount.h"
 #include "engine/AmountEntry.h"
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 #include "engine/FittingBoxes.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherPreview.h"

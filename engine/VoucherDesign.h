@@ -81,7 +81,7 @@ struct ControlDef {
     bool checked = false; // CheckBox at design
     QString toolTip;
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
-    // derives from what the box holds (engine/BoxLimits.h).
+    // derives from what the box holds (engine/EntryRules.h).
     int maxLength = 0;
     // Boxes and lists the form makes too narrow for their longest value: the width in twips that shows it
     // whole. The engine widens the box in place as far as its window stays on the screen and the picture's

@@ -2,7 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "engine/Amount.h"
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 #include "engine/FittingBoxes.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
@@ -166,9 +166,9 @@ void VoucherEntry::dateBoxChanged(int part) {
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const DateDesign& d = m_design.date;
-    // A free date the history keeps is a calendar date, a year of two digits this century's, or nothing
+    // A typed date the history keeps is a calendar date, a year of two digits this century's, or nothing
     // at all (the cashier writes the date by hand); judged as the print begins, the first wrong part told.
-    if (!typing && keepsFreeDate(m_design)) {
+    if (!typing && keepsTypedDate(m_design)) {
         const QString year = m_controls.textOf(d.yearBox), month = m_controls.textOf(d.monthBox),
                       day = m_controls.textOf(d.dayBox);
         if (year.isEmpty() && month.isEmpty() && day.isEmpty())

@@ -7,7 +7,7 @@
 #include "app/TextLengths.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowRegistry.h"
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 #include "engine/Handover.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"

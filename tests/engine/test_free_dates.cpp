@@ -3,8 +3,11 @@
 // 20ab030x, three empty boxes "20"). The boxes take digits only now, and at the print the three make a
 // calendar date, stored as YYYYMMDD, or are all empty (日期 empty: the date is written by hand), or the
 // print is refused with the date message before anything is asked, the cursor in the first wrong box.
+// The windows whose date is typed into three checked boxes (the cheques, the deposit slips) keep it the
+// same way: their boxes take digits only, full-width ones as digits ("12." was a month), and a date left
+// partly empty ("2026", "11", "" stored 202611) is refused at the print.
 #include "app/ModulePubvar.h"
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
@@ -156,6 +159,69 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
             }
     }
     EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
+}
+
+// The checked boxes of a typed date: the year as the window filled it, the month and the day typed.
+TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
+    const struct {
+        const char* what;
+        const char* month; // null: the box emptied ...
+        const char* day;
+        bool yearEmptied = false; // ... and the year too
+        const char* storedMonthDay = nullptr; // null: refused ...
+        int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day)
+    } cases[] = {
+        {"full-width digits", "１１", "３０", false, "1130"},
+        {"a point typed after the month", "12.", "5", false, "1205"},
+        {"the day left empty", "11", nullptr, false, nullptr, 2},
+        {"the year left empty", "11", "5", true, nullptr, 0},
+        {"all three left empty", nullptr, nullptr, true, ""},
+    };
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        if (!engine::keepsTypedDate(d) || engine::keepsFreeDate(d))
+            continue;
+        windows << c.window;
+        QWidget* boxes[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
+                            w->control(d.date.dayBox)};
+        const QString year = shownText(boxes[0]);
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            boxes[0]->setFocus(Qt::TabFocusReason);
+            emptyByKeys(boxes[0]);
+            if (!k.yearEmptied)
+                typeKeys(boxes[0], year);
+            const char* parts[] = {k.month, k.day};
+            for (int i = 0; i < 2; ++i) {
+                boxes[i + 1]->setFocus(Qt::TabFocusReason);
+                emptyByKeys(boxes[i + 1]);
+                if (parts[i])
+                    typeKeys(boxes[i + 1], QString::fromUtf8(parts[i]));
+            }
+            afterEvents();
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            if (!k.storedMonthDay) {
+                EXPECT_EQ(msgs.texts(), QStringList{d.date.dayOutOfRange});
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                continue;
+            }
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            const QString monthDay = QString::fromLatin1(k.storedMonthDay);
+            const QString fullYear = year.size() == 2 ? u"20"_s + year : year;
+            EXPECT_EQ(storedDate(d), monthDay.isEmpty() ? QString() : fullYear + monthDay);
+            EXPECT_EQ(shownText(boxes[1]), monthDay.left(2));
+        }
+    }
+    EXPECT_GE(windows.size(), 5) << windows.join(u' ').toStdString();
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 // in capitals and in figures, and stored as the amount without them; the zero of an amount below one
 // stays. What prints and is stored is what the boxes show.
 #include "app/ModulePubvar.h"
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Messages.h"

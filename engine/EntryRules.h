@@ -33,8 +33,10 @@ struct EntryRule {
     int limit = 0;
     QString message; // a number's, which refuses in its own words
 };
-// Whether the design's date is typed freely into three boxes (no picker, no check as it is typed) and the
-// history keeps it (a Date8 column of those boxes): then it is a calendar date, or nothing.
+// Whether the design's date is typed into three boxes (no picker) and the history keeps it (a Date8 column
+// of those boxes): then it is a calendar date, or nothing. keepsFreeDate: so, and typed freely (no check as
+// it is typed).
+bool keepsTypedDate(const VoucherDesign& design);
 bool keepsFreeDate(const VoucherDesign& design);
 
 // The rule of every text box, text area and list of the design, by name: decided here for every box the

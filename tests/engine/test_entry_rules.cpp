@@ -1,5 +1,5 @@
 // How many characters each box of a design takes, from what it holds.
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ QString S(const char* t) {
     return QString::fromUtf8(t);
 }
 
-TEST(BoxLimits, EachBoxTakesWhatItHolds) {
+TEST(EntryRules, EachBoxTakesWhatItHolds) {
     VoucherDesign d;
     using K = ControlKind;
     const char* const lines[] = {"Cmb_RemitterFullName",
@@ -92,14 +92,15 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
     EXPECT_FALSE(limits.contains(S("Lbl_Caption")));
 
     // And each is of the kind of what it holds, with that limit: the typed amount, the count and the date
-    // part typed in digits with their messages, the area of lines; every other box and list one line.
+    // part (digits only) with their messages, the area of lines; every other box and list one line.
     const QHash<QString, EntryRule> rules = entryRules(d);
     EXPECT_FALSE(rules.contains(S("Lbl_Caption")));
     for (const auto& e : expected) {
         const EntryRule r = rules.value(S(e.box));
         EXPECT_EQ(r.limit, e.most) << e.box;
-        const EntryKind kind = S(e.box) == S("Txt_Money")                                ? EntryKind::Amount
-                               : S(e.box) == S("Txt_Year") || S(e.box) == S("Txt_Sheet") ? EntryKind::Number
+        const EntryKind kind = S(e.box) == S("Txt_Money")                                  ? EntryKind::Amount
+                               : S(e.box) == S("Txt_Year")                                  ? EntryKind::Digits
+                               : S(e.box) == S("Txt_Sheet")                                 ? EntryKind::Number
                                : S(e.box) == S("Txt_Remark") || S(e.box) == S("Txt_Stored") ? EntryKind::Lines
                                                                                             : EntryKind::Text;
         EXPECT_EQ(int(r.kind), int(kind)) << e.box;
@@ -114,7 +115,7 @@ TEST(BoxLimits, EachBoxTakesWhatItHolds) {
 // The text areas a paste takes only as one item: those of a party's name or account, wherever the design
 // says a box holds one, and what is copied into them or from them; never a bank, a purpose or a remark.
 // (A line box or a list takes one item whatever it holds.)
-TEST(BoxLimits, OneItemAreasAreTheNamesAndAccountsOfTheDesign) {
+TEST(EntryRules, OneItemAreasAreTheNamesAndAccountsOfTheDesign) {
     VoucherDesign d;
     d.parties = {remittanceParties()[0]};
     PartySide payee; // a cheque's payee: its name alone, in a list copied to the face and the stub

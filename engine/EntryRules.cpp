@@ -1,4 +1,4 @@
-#include "engine/BoxLimits.h"
+#include "engine/EntryRules.h"
 
 #include "app/TextLengths.h"
 
@@ -142,8 +142,12 @@ QSet<QString> oneItemAreas(const VoucherDesign& d) {
 }
 
 bool keepsFreeDate(const VoucherDesign& d) {
+    return d.date.style == DateStyle::Free && keepsTypedDate(d);
+}
+
+bool keepsTypedDate(const VoucherDesign& d) {
     const DateDesign& t = d.date;
-    if (!t.picker.isEmpty() || t.style != DateStyle::Free || t.yearBox.isEmpty())
+    if (!t.picker.isEmpty() || t.yearBox.isEmpty())
         return false;
     const QStringList boxes{t.yearBox, t.monthBox, t.dayBox};
     return std::any_of(d.history.columns.begin(), d.history.columns.end(), [&](const RecordColumn& c) {
@@ -158,11 +162,8 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     for (const NumberBox& n : d.numberBoxes)
         numbers.insert(n.box, n.message);
     const DateDesign& t = d.date;
-    if (t.picker.isEmpty() && t.style != DateStyle::Free) {
-        numbers.insert(t.yearBox, t.yearNotNumber);
-        numbers.insert(t.monthBox, t.monthNotNumber);
-        numbers.insert(t.dayBox, t.dayNotNumber);
-    } else if (keepsFreeDate(d)) {
+    // The parts of a typed date are digits, however the date is judged.
+    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
         digits.insert(t.yearBox, t.yearNotNumber);
         digits.insert(t.monthBox, t.monthNotNumber);
         digits.insert(t.dayBox, t.dayNotNumber);

@@ -61,12 +61,17 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), 
         m_day = d.day();
     });
     // Crossed by the pointer, the picker is left once the cashier goes on to another control of the window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (m_refusalPending && goesOnFromPointer(this, now)) {
             m_refusalPending = false;
             sayRefused(m_pendingRefusal);
         }
     });
+}
+
+DatePicker::~DatePicker() {
+    // The widget hands its focus on as it goes, after the picker has gone: nothing of that is heard here.
+    disconnect(m_focusWatch);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {

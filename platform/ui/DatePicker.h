@@ -40,6 +40,7 @@ class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
     explicit DatePicker(QWidget* parent = nullptr);
+    ~DatePicker() override;
 
     // Takes the date typed so far, or refuses it with the message (also one still to be told of a date
     // left by the mouse); whether the picker holds the date it shows. Before a print reads it.
@@ -111,6 +112,7 @@ class DatePicker : public QDateEdit {
     std::optional<DatePart> m_partOnReturn;
     int m_refusals = 0; // how many times what was typed was refused
     bool m_watchingCalendar = false;
+    QMetaObject::Connection m_focusWatch; // the application's focus changes, heard while the picker stands
 };
 
 } // namespace ui

@@ -333,7 +333,7 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
     modal.defaultAnswer = ui::Answer::Ok;
     printEvenOffPaper(modal);
     const QString decimals = u"输入金额应只有两位小数"_s;
-    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
         auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);

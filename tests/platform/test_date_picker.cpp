@@ -601,7 +601,7 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
     const struct {
         const char* what;
         std::function<void()> detour;
-        QDate date; // invalid: refused
+        QDate date = {}; // invalid: refused
     } detours[] = {
         {"another program taking the activation",
          [this] {

@@ -38,18 +38,6 @@ class EditEnd : public QObject {
 
 } // namespace
 
-QString halfWidthFigures(const QString& text) {
-    QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const char16_t c = out[i].unicode();
-        if (c >= u'０' && c <= u'９')
-            out[i] = QChar(u'0' + (c - u'０'));
-        else if (c == u'．' || (c == u'。' && i > 0 && out[i - 1] >= u'0' && out[i - 1] <= u'9'))
-            out[i] = QLatin1Char('.');
-    }
-    return out;
-}
-
 AmountBox::AmountBox(QLineEdit* box, AmountRules rules)
     : BoxKind(box), m_line(box), m_rules(std::move(rules)) {}
 
@@ -57,8 +45,9 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
     auto* a = new AmountBox(box, std::move(rules));
     // No length of its own: the amount decides.
     filterInput(box, 0);
-    foldInput(box, halfWidthFigures);
-    judgePastes(box, [a](const QString& after, bool severalItems) -> PasteVerdict {
+    typeHalfWidth(box);
+    judgePastes(box, [a](const QString& given, bool severalItems) -> PasteVerdict {
+        const QString after = halfWidthFigures(given);
         const QString why = severalItems ? a->m_rules.notAmount : a->verdict(after).message;
         if (!why.isEmpty())
             return {[a, why] { sayWhy(a->m_line, why, a->m_rules.caption); }, {}};

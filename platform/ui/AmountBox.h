@@ -1,8 +1,8 @@
 #pragma once
 
 // A box for an amount typed in figures (a voucher's amount, the query's bounds). It reads the full-width
-// digits and point and an ideographic full stop after a digit as the half-width figures and point, and
-// shows and keeps them so ("１２．５" and "12。5" are 12.5). Every change, typed, pasted, dropped,
+// digits and point and the ideographic full stop as the half-width figures and point (halfWidthFigures),
+// and shows and keeps them so ("１２．５" and "12。5" are 12.5). Every change, typed, pasted, dropped,
 // committed or set from code, is judged by the amount it makes, never by the box's length: a text that is
 // no figures (a sign, an exponent: "+5", "1e3") is no amount, however it came, and one the rules refuse is
 // told with their message; the box then empties (no amount at all) or keeps the text for correcting (a
@@ -36,10 +36,6 @@ struct AmountRules {
     QString notAmount; // what a text that is no figures, or a paste of several lines or cells, is told
     QString caption;   // of the messages
 };
-
-// The text with the full-width digits and point as the half-width ones, and an ideographic full stop
-// after a digit as the point (an input method gives it for "." after a number); of the same length.
-QString halfWidthFigures(const QString& text);
 
 class AmountBox : public BoxKind {
   public:

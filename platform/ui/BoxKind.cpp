@@ -4,6 +4,8 @@
 #include "platform/ui/InputFilter.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <cmath>
@@ -57,6 +59,59 @@ bool isNumber(const QString& text, double* value) {
     if (value)
         *value = v;
     return true;
+}
+
+QString halfWidthFigures(const QString& text) {
+    QString out = text;
+    for (QChar& c : out) {
+        if (c >= u'０' && c <= u'９')
+            c = QChar(u'0' + (c.unicode() - u'０'));
+        else if (c == u'－')
+            c = u'-';
+        else if (c == u'／')
+            c = u'/';
+        else if (c == u'．' || c == u'。')
+            c = u'.';
+    }
+    return out;
+}
+
+namespace {
+
+// Hands a box the full-width characters typed or given into it as their half-width forms.
+class HalfWidth : public QObject {
+  public:
+    explicit HalfWidth(QWidget* box) : QObject(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const QString half = halfWidthFigures(k->text());
+            if (k->text().size() != 1 || half == k->text())
+                return false;
+            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
+            QCoreApplication::sendEvent(watched, &typed);
+            return true;
+        }
+        if (e->type() == QEvent::InputMethod) {
+            auto* given = static_cast<QInputMethodEvent*>(e);
+            const QString half = halfWidthFigures(given->commitString());
+            if (half == given->commitString())
+                return false;
+            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
+            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
+            QCoreApplication::sendEvent(watched, &asHalf);
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void typeHalfWidth(QWidget* box) {
+    box->installEventFilter(new HalfWidth(box));
 }
 
 bool isFigures(const QString& text, bool whole) {

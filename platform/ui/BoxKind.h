@@ -38,4 +38,13 @@ bool isNumber(const QString& text, double* value = nullptr);
 // place either. `whole`: digits only.
 bool isFigures(const QString& text, bool whole = false);
 
+// The text with the full-width digits as digits and the full-width point, minus and slash and the
+// ideographic full stop as ".", "-", "/" and "." (an input method gives them in its full-width mode, 。
+// for "."); of the same length. Every box of figures or of a date reads them so.
+QString halfWidthFigures(const QString& text);
+// Has a box take the characters above, typed into it or given by an input method, as the half-width ones
+// they stand for, before anything else of it judges them. A paste's or a drop's judge reads them so
+// itself (halfWidthFigures).
+void typeHalfWidth(QWidget* box);
+
 } // namespace ui

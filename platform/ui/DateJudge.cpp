@@ -1,10 +1,8 @@
 #include "platform/ui/DateJudge.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
+#include "platform/ui/BoxKind.h"
+
 #include <QRegularExpression>
-#include <QWidget>
 
 #include <algorithm>
 
@@ -36,61 +34,8 @@ DateVerdict refused(DatePart wrong, const QString& why) {
 
 } // namespace
 
-QString halfWidthDate(const QString& text) {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c >= u'０' && c <= u'９')
-            c = QChar(u'0' + (c.unicode() - u'０'));
-        else if (c == u'－')
-            c = u'-';
-        else if (c == u'／')
-            c = u'/';
-        else if (c == u'．' || c == u'。')
-            c = u'.';
-    }
-    return out;
-}
-
-namespace {
-
-// Hands a box the full-width characters of a date typed or given into it as their half-width forms.
-class HalfWidthDates : public QObject {
-  public:
-    explicit HalfWidthDates(QWidget* box) : QObject(box) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            const QString half = halfWidthDate(k->text());
-            if (k->text().size() != 1 || half == k->text())
-                return false;
-            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
-            QCoreApplication::sendEvent(watched, &typed);
-            return true;
-        }
-        if (e->type() == QEvent::InputMethod) {
-            auto* given = static_cast<QInputMethodEvent*>(e);
-            const QString half = halfWidthDate(given->commitString());
-            if (half == given->commitString())
-                return false;
-            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
-            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
-            QCoreApplication::sendEvent(watched, &asHalf);
-            return true;
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void typeHalfWidthDates(QWidget* box) {
-    box->installEventFilter(new HalfWidthDates(box));
-}
-
 bool isDateSeparator(QChar c) {
-    const QChar h = halfWidthDate(QString(c)).front();
+    const QChar h = halfWidthFigures(QString(c)).front();
     return h == u'-' || h == u'/' || h == u'.' || h == u'年' || h == u'月' || h == u'日';
 }
 
@@ -100,7 +45,7 @@ QString noDateMessage() {
 
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why) {
-    const QString digits = halfWidthDate(typed);
+    const QString digits = halfWidthFigures(typed);
     if (digits.isEmpty())
         return PartTyping::Fits;
     if (!isDigits(digits) || digits.size() > (part == DatePart::Year ? 4 : 2))
@@ -141,7 +86,7 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
 
 DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, const QString& dayText,
                            QDate earlier, QDate min, QDate max) {
-    const QString y = halfWidthDate(yearText), m = halfWidthDate(monthText), d = halfWidthDate(dayText);
+    const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText), d = halfWidthFigures(dayText);
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
     if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)
@@ -174,7 +119,7 @@ DateVerdict judgeWrittenDate(const QString& text, QDate min, QDate max) {
         QRegularExpression(QRegularExpression::anchoredPattern(
             u"(?<y>[0-9]{4}|[0-9]{2})年(?<m>[0-9]{1,2})月(?<d>[0-9]{1,2})日?")),
     };
-    const QString written = halfWidthDate(text);
+    const QString written = halfWidthFigures(text);
     for (const QRegularExpression& form : forms)
         if (const QRegularExpressionMatch match = form.match(written); match.hasMatch())
             return judgeDateParts(match.captured(u"y"), match.captured(u"m"), match.captured(u"d"), {}, min,

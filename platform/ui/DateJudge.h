@@ -28,12 +28,6 @@ struct DateVerdict {
     bool isDate() const { return date.isValid(); }
 };
 
-// The text with its full-width digits and separators in their half-width forms.
-QString halfWidthDate(const QString& text);
-// Has a box take the full-width digits and separators typed into it or given by an input method as the
-// half-width ones they stand for, before anything else of it judges them.
-void typeHalfWidthDates(QWidget* box);
-
 // Whether the character separates two parts of a date: -, / or . (or their full-width forms), 年, 月, 日.
 bool isDateSeparator(QChar c);
 

@@ -134,7 +134,7 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
     judgePastes(box, [b](const QString& after, bool severalItems) -> PasteVerdict {
         if (!b->m_picker)
             return {};
-        const QString text = halfWidthDate(after.trimmed());
+        const QString text = halfWidthFigures(after.trimmed());
         const QString why = severalItems ? noDateMessage() : b->verdict(text).why;
         if (!why.isEmpty())
             return {[b, why] { b->refuse(why); }, {}};
@@ -146,7 +146,7 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
         QObject::connect(area, &TextArea::textChanged, b, [b] { b->changed(); });
     box->installEventFilter(b);
     // A full-width digit or separator (an input method's full-width mode) is the one it stands for.
-    typeHalfWidthDates(box);
+    typeHalfWidth(box);
     // An area is dropped on and clicked in its page.
     if (auto* area = qobject_cast<TextArea*>(box))
         area->viewport()->installEventFilter(b);
@@ -314,7 +314,7 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
             break;
         bool several = false;
         const QString item = pastedItem(drop->mimeData()->text(), &several);
-        const QString dropped = halfWidthDate(showableText(item).trimmed());
+        const QString dropped = halfWidthFigures(showableText(item).trimmed());
         if (!several && dropped.isEmpty())
             return true;
         const QString why = several ? noDateMessage() : verdict(dropped).why;

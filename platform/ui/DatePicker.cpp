@@ -1,5 +1,6 @@
 #include "platform/ui/DatePicker.h"
 
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -228,7 +229,7 @@ void DatePicker::pasteDate(const QString& pasted) {
 void DatePicker::keyPressEvent(QKeyEvent* e) {
     // A full-width digit or separator (an input method's full-width mode) is the key it stands for.
     if (e->text().size() == 1)
-        if (const QString half = halfWidthDate(e->text()); half != e->text()) {
+        if (const QString half = halfWidthFigures(e->text()); half != e->text()) {
             QKeyEvent k(e->type(), keyOf(half.front()), e->modifiers(), half, e->isAutoRepeat());
             keyPressEvent(&k);
             e->setAccepted(k.isAccepted());

@@ -165,11 +165,6 @@ class LineFilter : public QValidator {
     int most() const { return m_most; }
     void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
     void setTypingJudge(TypingJudge judge) { m_typingJudge = std::move(judge); }
-    void setFold(TextFold fold) {
-        m_fold = std::move(fold);
-        if (const QString held = m_box->text(); m_fold(held) != held)
-            m_box->setText(m_fold(held)); // what the box holds already is read so too
-    }
 
     State validate(QString& input, int& pos) const override {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
@@ -186,8 +181,6 @@ class LineFilter : public QValidator {
             pos = int(qMin(showableText(input.left(pos)).size(), showableText(input).size()));
             input = showableText(input);
         }
-        if (m_fold)
-            input = m_fold(input); // of the same length: the cursor stays
         if (edited) {
             if (input == m_held)
                 return Invalid; // nothing changed
@@ -332,11 +325,8 @@ class LineFilter : public QValidator {
     // (and false) when it is refused or brings nothing.
     bool take(const QString& given, int from, int replaced, bool dropped) {
         const QString held = m_box->text();
-        PasteJudge judge = m_judge;
-        if (m_fold && judge)
-            judge = [this](const QString& after, bool several) { return m_judge(m_fold(after), several); };
         const PastedText p =
-            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, judge, dropped);
+            judgePaste(m_box, given, held, from, from + replaced, m_most, false, m_oneItem, m_judge, dropped);
         if (!p.taken)
             return false;
         const QString after = p.whole ? p.text : held.left(from) + p.text + held.mid(from + replaced);
@@ -363,7 +353,6 @@ class LineFilter : public QValidator {
     bool m_oneItem = true; // a paste is taken only as one item
     PasteJudge m_judge;
     TypingJudge m_typingJudge;
-    TextFold m_fold;
     bool m_judgingTyped = false;                  // a typed character is being taken in
     mutable std::function<void()> m_typedRefusal; // why the typed character was refused
     mutable QString m_held; // the text the box holds, as this filter last let it through
@@ -609,11 +598,6 @@ void judgeTyping(QWidget* box, TypingJudge judge) {
     }
     if (LineFilter* f = qobject_cast<QLineEdit*>(box) ? guardedLine(box) : nullptr)
         f->setTypingJudge(std::move(judge));
-}
-
-void foldInput(QWidget* box, TextFold fold) {
-    if (LineFilter* f = guardedLine(box))
-        f->setFold(std::move(fold));
 }
 
 bool isPastedCommit(const QString& commit) {

@@ -93,12 +93,6 @@ struct PasteVerdict {
 using PasteJudge = std::function<PasteVerdict(const QString& after, bool severalItems)>;
 void judgePastes(QWidget* box, PasteJudge judge = {});
 
-// A line box (or the line of a list) that reads some characters as others: `fold` gives the text the box
-// holds for a text it is given, of the same length, however it comes (typed, pasted, dropped, committed,
-// set from code); its paste judge (judgePastes) judges the text so read.
-using TextFold = std::function<QString(const QString&)>;
-void foldInput(QWidget* box, TextFold fold);
-
 // A line box whose typed characters are judged by the text they make (a count): a key or an input
 // method's text that the judge refuses leaves the box as it was, and what the judge returns then says
 // why. Rubbing out is never judged (the box is judged as a whole before a print).

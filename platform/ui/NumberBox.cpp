@@ -20,15 +20,15 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
     judgePastes(box, [n](const QString& after, bool severalItems) -> PasteVerdict {
         if (severalItems)
             return {[n] { n->say(); }, {}};
-        // Whole numbers come in without the blanks around them, full-width digits as the digits they are.
-        const QString text = n->m_kind == Kind::Whole ? halfWidthDate(after).trimmed() : after;
+        // Full-width figures come in as the figures they are, whole numbers without the blanks around them.
+        const QString folded = halfWidthFigures(after);
+        const QString text = n->m_kind == Kind::Whole ? folded.trimmed() : folded;
         if (std::function<void()> why = n->refusal(text))
             return {std::move(why), {}};
         return {{}, text == after ? QString() : text};
     });
     judgeTyping(box, [n](const QString& after) { return n->refusal(after); });
-    if (kind == Kind::Whole)
-        typeHalfWidthDates(box);
+    typeHalfWidth(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, n, [n] { n->changed(); });

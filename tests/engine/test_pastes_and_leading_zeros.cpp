@@ -298,7 +298,8 @@ TEST_F(PastesJudgedWhole, AnAmountIsFiguresAndFullWidthFiguresAreHalfWidth) {
 // The deposit slips' sheet count took "12" and "3" on two lines as 123, and a pasted "1,000" stayed in the
 // box, printed and was stored; "2" then "x" typed (or 三 given by the input method) was told, but "2x"
 // stayed, printed and was stored. A count, a number of the fee rows and a date part typed in digits take a
-// paste only as one number, and a character typed or given that makes no number leaves no trace.
+// paste only as one number, full-width digits as digits, and a character typed or given that makes no
+// number leaves no trace.
 TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayLeavesNoTrace) {
     FakeInputMethod ime;
     // A character that makes no number, typed or given by the input method after what the box holds.
@@ -340,8 +341,12 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                                       ? shownText(box)
                                       : u"3"_s;
             const QString number = name == d.date.yearBox ? start : u"12"_s;
+            QString wide; // as an input method in full-width mode gives it
+            for (const QChar digit : number)
+                wide += QChar(u'０' + digit.digitValue());
             const QList<PasteCase> taken{{number + u"\r\n"_s, number},
-                                         {QChar(0xFEFF) + number + QChar(0x2060), number}};
+                                         {QChar(0xFEFF) + number + QChar(0x2060), number},
+                                         {wide, number}};
             for (const PasteCase& p : taken + refused)
                 for (const Way way : ways) {
                     SCOPED_TRACE(p.pasted.toStdString() + nameOf(way));
@@ -378,7 +383,8 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                 else
                     typeKeys(box, QString(QChar(0xAD)));
                 typeKeys(box, u"5"_s);
-                EXPECT_EQ(shownText(box), u"25"_s);
+                typeKeys(box, u"６"_s); // a full-width digit is a digit
+                EXPECT_EQ(shownText(box), u"256"_s);
                 afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             }

@@ -210,9 +210,7 @@ void AmountEntry::toCapitals() {
             auto* c = m_controls.ctl<ui::PostInput>(a.control);
             plain = amountText(c ? c->value() : typed.trimmed().toDouble());
         } else {
-            plain = typed.trimmed();
-            if (plain.startsWith(QLatin1Char('+')))
-                plain.remove(0, 1);
+            plain = typed.trimmed(); // figures only: the box refuses a sign
         }
     }
     QString capitals =

@@ -25,8 +25,7 @@ QHash<QString, int> boxLimits(const VoucherDesign& design);
 QSet<QString> oneItemAreas(const VoucherDesign& design);
 
 // The kind of a text box, area or list: one line of text, lines, an area of one item, a count or number
-// (`numberBoxes` and the date parts typed in digits), digits only (the parts of a free date the history
-// keeps), the typed amount.
+// (`numberBoxes`), digits only (the parts of a typed date), the typed amount.
 enum class EntryKind { Text, Lines, OneItemArea, Number, Digits, Amount };
 struct EntryRule {
     EntryKind kind = EntryKind::Text;

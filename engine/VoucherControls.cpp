@@ -38,6 +38,17 @@ namespace engine {
 
 namespace {
 
+// A count or number box, or one of digits only (a part of a typed date), where the rule makes it one;
+// whether it did.
+bool attachNumberBox(QWidget* box, const EntryRule& rule) {
+    if (rule.kind != EntryKind::Number && rule.kind != EntryKind::Digits)
+        return false;
+    ui::NumberBox::attach(box, rule.limit, rule.message, MessageTitle,
+                          rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
+                                                         : ui::NumberBox::Kind::Decimal);
+    return true;
+}
+
 // A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row
 // above the other stand apart.
 class FormTickStyle : public QProxyStyle {
@@ -105,11 +116,7 @@ void VoucherControls::build() {
             if (rule.kind == EntryKind::Amount) {
                 ui::AmountBox::attach(e, amountBoxRules(amount, amountInCells));
                 ui::filterInput(e, rule.limit); // a length only where the window gives one
-            } else if (rule.kind == EntryKind::Number || rule.kind == EntryKind::Digits)
-                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle,
-                                      rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
-                                                                     : ui::NumberBox::Kind::Decimal);
-            else
+            } else if (!attachNumberBox(e, rule))
                 ui::filterInput(e, rule.limit);
             e->setText(c.caption);
             w = e;
@@ -117,11 +124,7 @@ void VoucherControls::build() {
         }
         case ControlKind::TextArea: {
             auto* e = new FittingTextArea(parent);
-            if (rule.kind == EntryKind::Number || rule.kind == EntryKind::Digits)
-                ui::NumberBox::attach(e, rule.limit, rule.message, MessageTitle,
-                                      rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
-                                                                     : ui::NumberBox::Kind::Decimal);
-            else
+            if (!attachNumberBox(e, rule))
                 ui::filterInput(e, rule.limit);
             // An area that holds a party's name or account takes a paste only whole, as a line box does.
             if (rule.kind == EntryKind::OneItemArea)

@@ -86,7 +86,8 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
 
 DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, const QString& dayText,
                            QDate earlier, QDate min, QDate max) {
-    const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText), d = halfWidthFigures(dayText);
+    const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText),
+                  d = halfWidthFigures(dayText);
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
     if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)

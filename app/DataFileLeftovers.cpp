@@ -215,9 +215,12 @@ bool removeBackupLeftovers(const QString& folder) {
     return removeLeftBehind(named(QDir(folder), partName()));
 }
 
-std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held, LockWait* wait) {
+std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held, LockWait* wait,
+                                              int* openError) {
     if (held)
         *held = false;
+    if (openError)
+        *openError = 0;
     // A clean-up may take a file in the instant between its making and its lock and remove it as one left
     // behind; another is made then. Its lock is waited for a while, never without end: what holds it may
     // be another program that keeps it.
@@ -228,8 +231,12 @@ std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool*
                              .arg(QDir::toNativeSeparators(QFileInfo(fileTemplate).absolutePath()));
     for (int tries = 0; tries < 10; ++tries) {
         auto file = std::make_unique<QTemporaryFile>(fileTemplate);
-        if (!file->open())
+        errno = 0;
+        if (!file->open()) {
+            if (openError)
+                *openError = errno;
             return nullptr;
+        }
         if (g_beforeLock)
             g_beforeLock(*file);
         // Locked before it is asked its name: Qt may make it nameless until then, so that no clean-up

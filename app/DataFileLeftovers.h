@@ -40,9 +40,10 @@ bool removeBackupLeftovers(const QString& folder);
 // cannot be made or locked; `held` then tells whether another held its lock longer than it is waited
 // for (where the system names a file as it makes it, a clean-up in another copy may take it up first):
 // within what is left of `wait`, which shows meanwhile what is waited for (none: a wait of its own, up
-// to lockWaitLimit(), with the busy pointer alone).
+// to lockWaitLimit(), with the busy pointer alone); `openError` the system's error where it could not be
+// made at all (a folder missing or not to be written).
 std::unique_ptr<QTemporaryFile> madeUnderLock(const QString& fileTemplate, bool* held = nullptr,
-                                              LockWait* wait = nullptr);
+                                              LockWait* wait = nullptr, int* openError = nullptr);
 // What a cashier is told when a file just made stays held by another.
 QString heldByAnotherMessage();
 // What runs on each file just made, named and not yet locked, before its lock is taken: for tests.

@@ -316,9 +316,12 @@ bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
     LockWait wait(lockWaitLimit(), waitLine);
     const auto note = noteUnderWay(backupPartTemplate(target), &wait);
     bool held = false;
-    const auto part = madeUnderLock(backupPartTemplate(target), &held, &wait);
+    int openError = 0;
+    const auto part = madeUnderLock(backupPartTemplate(target), &held, &wait, &openError);
     if (!part)
-        return failed(held ? heldByAnotherMessage() : QStringLiteral("无法写入备份文件。"));
+        return failed(held ? heldByAnotherMessage()
+                           : ui::fileFailure(openError, targetInfo.absolutePath(), ui::FileUse::Writing) +
+                                 QStringLiteral("。"));
     noteFileMade(note.get(), part->fileName());
     QString why;
     if (!snapshotInto(pub().Conn->handle(), part->fileName(), target, wait, &why))
@@ -353,12 +356,13 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     std::optional<LockWait> wait(std::in_place, lockWaitLimit(), waitLine);
     const auto note = noteUnderWay(restoreCopyTemplate(), &*wait);
     bool held = false;
-    const auto incoming = madeUnderLock(restoreCopyTemplate(), &held, &*wait);
+    int openError = 0;
+    const auto incoming = madeUnderLock(restoreCopyTemplate(), &held, &*wait, &openError);
     wait.reset();
     if (!incoming) {
         say(QStringLiteral("没有恢复数据！") +
             (held ? heldByAnotherMessage()
-                  : ui::fileFailure(0, QFileInfo(db).absolutePath(), ui::FileUse::Writing)));
+                  : ui::fileFailure(openError, QFileInfo(db).absolutePath(), ui::FileUse::Writing)));
         return false;
     }
     noteFileMade(note.get(), incoming->fileName());

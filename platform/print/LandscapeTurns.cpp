@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cups/cups.h>
+#include <optional>
 #include <unistd.h>
 // The driver's PPD is only to be had through the PPD calls, which CUPS marks as going.
 #pragma GCC diagnostic push
@@ -14,13 +15,16 @@ namespace print {
 namespace {
 
 // The PPD of a queue as the print system gives it: from the scheduler's folder where this user may read
-// it, else fetched.
-QByteArray ppdOf(const QString& queue) {
+// it, else fetched; empty for a queue without one, none where the print system gave no answer.
+std::optional<QByteArray> ppdOf(const QString& queue) {
     time_t modified = 0;
     char path[1024] = "";
-    if (cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), &modified, path, sizeof path) !=
-        HTTP_STATUS_OK)
-        return {};
+    const http_status_t status =
+        cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), &modified, path, sizeof path);
+    if (status == HTTP_STATUS_NOT_FOUND)
+        return QByteArray();
+    if (status != HTTP_STATUS_OK)
+        return std::nullopt;
     QFile f(QString::fromLocal8Bit(path));
     const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     ::unlink(path); // a copy, or a link to the scheduler's own file
@@ -62,7 +66,10 @@ LandscapeTurn LandscapeTurns::of(const QString& queue, const QByteArray& mark) {
     const auto known = m_known.constFind(queue);
     if (known != m_known.constEnd() && known->mark == mark)
         return known->turn;
-    const LandscapeTurn turn = landscapeTurnInPpd(ppdOf(queue.section(QLatin1Char('/'), 0, 0)));
+    const std::optional<QByteArray> ppd = ppdOf(queue.section(QLatin1Char('/'), 0, 0));
+    if (!ppd)
+        return known != m_known.constEnd() ? known->turn : LandscapeTurn::Anticlockwise;
+    const LandscapeTurn turn = landscapeTurnInPpd(*ppd);
     m_known.insert(queue, {mark, turn});
     return turn;
 }

@@ -11,8 +11,9 @@ namespace print {
 // The way each queue's driver turns a landscape page onto the sheet, as its PPD says
 // (`*LandscapeOrientation: Minus90` clockwise, anything else anticlockwise). A queue's PPD is read once
 // and again only when the queue's mark changes: the mark is what the print system tells of the queue at
-// no extra cost (its driver's make and model, the time its state changed, the size and time of its PPD
-// where the scheduler keeps it on this machine), so a queue given another driver is read anew.
+// no extra cost (its driver's make and model, the size and times of its PPD where the scheduler keeps it on
+// this machine; not the time its state changed, which every job moves), so a queue given another driver
+// is read anew. A PPD the print system could not give (it was busy) is asked for again at the next print.
 class LandscapeTurns {
   public:
     LandscapeTurn of(const QString& queue, const QByteArray& mark);

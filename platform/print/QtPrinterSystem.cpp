@@ -23,6 +23,16 @@ namespace {
 QtPrinterSystem g_qt;
 PrinterSystem* g_current = nullptr;
 
+// Whether the print system still has the queue (an instance's name included).
+bool stillInstalled(const QString& name) {
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    cupsFreeDests(dest ? 1 : 0, dest);
+    return dest;
+}
+
 class QtPrintJob : public PrintJob {
   public:
     // On the printer, whose driver turns a landscape page as given.
@@ -116,9 +126,13 @@ class QtPrintJob : public PrintJob {
         }
         // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
         if (m_printer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            // A queue deleted while the page was laid out is answered with an internal error: it is gone.
+            const QString name = m_printer->printerName();
             if (error)
-                *error = ui::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()),
-                                          m_printer->printerName());
+                *error =
+                    stillInstalled(name)
+                        ? ui::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()), name)
+                        : missingPrinterReason(name);
             return false;
         }
         return true;
@@ -194,8 +208,7 @@ QString noPrinterReason(const QStringList& installed) {
 }
 
 QString missingPrinterReason(const QString& name) {
-    return QStringLiteral("找不到打印机“%1”（没有安装或已删除），请在“选择打印机”中选择其它打印机。")
-        .arg(name);
+    return ui::missingPrinter(name) + QStringLiteral("。");
 }
 
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
@@ -264,8 +277,8 @@ struct Destinations {
             };
             if (option("printer-is-accepting-jobs") == "false" || option("printer-state") == "5")
                 refusing << name;
-            drivers.insert(name,
-                           option("printer-make-and-model") + '|' + option("printer-state-change-time"));
+            // Not the state's change time: every job changes it.
+            drivers.insert(name, option("printer-make-and-model"));
         }
         cupsFreeDests(n, dests);
     }
@@ -307,7 +320,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     // A queue that is stopped or refuses jobs would take the page and never print it.
     if (system.refusing.contains(name)) {
         if (error)
-            *error = QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(name);
+            *error = ui::refusingPrinter(name);
         return nullptr;
     }
     const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));

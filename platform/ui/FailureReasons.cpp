@@ -1,6 +1,7 @@
 #include "platform/ui/FailureReasons.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
@@ -23,6 +24,16 @@ QString systemText(int error) {
 QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file) {
     const QString where = QDir::toNativeSeparators(file);
     QString reason;
+    switch (sqliteCode) {
+    case SQLITE_READONLY_DIRECTORY:
+        return withLibraryText(QStringLiteral("数据文件所在的文件夹不能写入：%1")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(file).absolutePath())),
+                               libraryText);
+    case SQLITE_READONLY_DBMOVED:
+        return withLibraryText(QStringLiteral("数据文件已被移动或删除：%1").arg(where), libraryText);
+    default:
+        break;
+    }
     switch (sqliteCode & 0xff) {
     case SQLITE_FULL:
         reason = QStringLiteral("磁盘空间不足，无法写入数据文件：%1").arg(where);
@@ -89,29 +100,41 @@ QString fileFailure(int error, const QString& path, FileUse use) {
     return withLibraryText(reason.arg(where), error ? systemText(error) : QString());
 }
 
+QString missingPrinter(const QString& printer) {
+    return QStringLiteral("找不到打印机“%1”（没有安装或已删除），请在“选择打印机”中选择其它打印机")
+        .arg(printer);
+}
+
+QString refusingPrinter(const QString& printer) {
+    return QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(printer);
+}
+
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {
     const QString named = QStringLiteral("打印机“%1”").arg(printer);
     QString reason;
     // The scheduler answers a job it has no room to keep with "Request Entity Too Large", whichever status
-    // libcups makes of it; one whose document it could not keep comes without a file, and while it turns
-    // the rest of the document away the connection breaks under the sender.
+    // libcups makes of it; one whose document it could not keep comes without a file (in the language the
+    // job asked for), and while it turns the rest of the document away the connection breaks under the
+    // sender.
     if (ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY ||
         serviceText == QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
         reason = QStringLiteral(
             "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给%1的打印作业");
-    else if (serviceText == QLatin1String("No file in print request."))
+    else if (serviceText == QLatin1String("No file in print request.") ||
+             serviceText == QStringLiteral("打印请求中无文件。"))
         reason = QStringLiteral("打印服务没有收到给%1的打印内容，可能是打印服务的磁盘空间不足");
     else if (ippStatus == IPP_STATUS_ERROR_NOT_FOUND)
-        reason = QStringLiteral("找不到%1（没有安装或已删除），请在“选择打印机”中选择其它打印机");
+        return withLibraryText(missingPrinter(printer), serviceText);
     else if (ippStatus == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS)
-        reason = QStringLiteral("%1已停止或不接受打印作业");
+        return withLibraryText(refusingPrinter(printer), serviceText);
     else if (ippStatus == IPP_STATUS_ERROR_FORBIDDEN || ippStatus == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
              ippStatus == IPP_STATUS_ERROR_NOT_AUTHENTICATED)
         reason = QStringLiteral("没有在%1上打印的权限");
     else if (ippStatus == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         reason = QStringLiteral("连接不上打印服务，给%1的打印作业没有送出");
     else if (serviceText == systemText(EPIPE) || serviceText == systemText(ECONNRESET))
-        reason = QStringLiteral("打印服务在接收给%1的打印作业时断开了连接，可能是打印服务的磁盘空间不足");
+        reason = QStringLiteral(
+            "打印服务在接收给%1的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大");
     else
         reason = QStringLiteral("打印服务拒绝了给%1的打印作业");
     return withLibraryText(reason.arg(named), serviceText);

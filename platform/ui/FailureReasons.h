@@ -16,5 +16,8 @@ enum class FileUse { Reading, Writing };
 QString fileFailure(int error, const QString& path, FileUse use);
 // A print job the print service did not take: its IPP status and text, the printer it was for.
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer);
+// A printer that is not installed (any more), and one that is stopped or refuses jobs.
+QString missingPrinter(const QString& printer);
+QString refusingPrinter(const QString& printer);
 
 } // namespace ui

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -190,7 +192,13 @@ TEST(Backup, AFolderThatCannotBeWrittenSaysSoAndTheDatabaseStaysReachable) {
     Backup t;
     t.dialogs.answers = {t.file(QStringLiteral("no/such/folder/x.db"))};
     t.trigger("MENU_Backdata");
-    EXPECT_EQ(t.msgs.texts(), QStringList{QStringLiteral("没有备份文件！无法写入备份文件。")});
+    // It names the folder and why.
+    EXPECT_EQ(
+        t.msgs.texts(),
+        QStringList{QStringLiteral("没有备份文件！找不到文件夹，无法写入：%1（%2）。")
+                        .arg(QDir::toNativeSeparators(
+                                 QFileInfo(t.file(QStringLiteral("no/such/folder/x.db"))).absolutePath()),
+                             QString::fromLocal8Bit(std::strerror(ENOENT)))});
     ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
     EXPECT_EQ(t.prog.count(QStringLiteral("bank")), 35);
 

@@ -275,3 +275,37 @@ TEST_F(EveryWindow, APrinterDeletedAfterItWasChosenPrintsNothingAnywhere) {
     EXPECT_TRUE(PrintedQueue::waitForNewJob(printed, mark, 1000).isEmpty())
         << "a page went to a driver's queue";
 }
+
+// The queue deleted while the cashier answers the record question: the print service then answers the job
+// with an internal error, and the cashier is told the printer is gone, not that it refused; nothing is
+// kept.
+TEST_F(EveryWindow, APrinterDeletedDuringTheRecordQuestionIsNamedAsGone) {
+    QString why;
+    if (!PrintedQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    ScratchQueue queue(u"going"_s);
+    if (!queue.added(&why))
+        GTEST_SKIP() << why.toStdString();
+    print::QtPrinterSystem sys;
+    print::setPrinters(&sys);
+    pub().PrinterName = queue.name();
+    const WindowCase& cheque = cases().first();
+    std::unique_ptr<engine::VoucherForm> probe = open(cheque.window);
+    const QString history = probe->design().history.table;
+    probe.reset();
+    const int records = tp.count(history);
+    bool removed = false;
+    msgs.whileOpen = [&] {
+        if (!removed && msgs.shown.last().text.contains(u"是否保存记录"_s))
+            removed = queue.remove();
+    };
+    msgs.clear();
+    EXPECT_FALSE(fillAndPrint(cheque, cheque.fill));
+    msgs.whileOpen = {};
+    ASSERT_TRUE(removed);
+    EXPECT_EQ(msgs.texts().last().toStdString(),
+              u"打印失败：找不到打印机“%1”（没有安装或已删除），请在“选择打印机”中选择其它打印机。"_s
+                  .arg(queue.name())
+                  .toStdString());
+    EXPECT_EQ(tp.count(history), records);
+}

@@ -283,9 +283,9 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
     }
 }
 
-// The cash cheque's upright dot-matrix set puts the amount's 分 cell at 205.6 mm across, on the paper but
-// past what the LaserJet prints: the question names the amount's adjuster entry before the record
-// question, and No prints and keeps nothing. The raw queue, which prints to the paper's edge, asks nothing.
+// The cash cheque's upright dot-matrix set puts the amount's 分 cell 205.6 mm across from the printable
+// corner, which on the LaserJet is 211.2 mm across the sheet, past its edge: the question names the
+// amount's adjuster entry before the record question, and No prints and keeps nothing. The raw queue, which prints to the paper's edge, asks nothing.
 TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     const QString window = u"FrmCheck"_s;
     rowsOf(window).markOnly(engine::DotHorizontalLeft);

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cups/ipp.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -196,8 +197,11 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
         {IPP_STATUS_ERROR_BAD_REQUEST, "No file in print request.",
          "打印服务没有收到给打印机“财务室”的打印内容，可能是打印服务的磁盘空间不足（No file in print "
          "request.）"},
+        {IPP_STATUS_ERROR_BAD_REQUEST, "打印请求中无文件。", // the scheduler's words for a job in Chinese
+         "打印服务没有收到给打印机“财务室”的打印内容，可能是打印服务的磁盘空间不足（打印请求中无文件。）"},
         {IPP_STATUS_ERROR_INTERNAL, "Broken pipe",
-         "打印服务在接收给打印机“财务室”的打印作业时断开了连接，可能是打印服务的磁盘空间不足（Broken pipe）"},
+         "打印服务在接收给打印机“财务室”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大"
+         "（Broken pipe）"},
         {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.",
          "找不到打印机“财务室”（没有安装或已删除），请在“选择打印机”中选择其它打印机"
          "（The printer or class does not exist.）"},
@@ -211,4 +215,28 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
             ui::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室")).toStdString(),
             c.told)
             << c.text;
+}
+
+// A database file whose folder cannot be written, or that was moved away while the program ran, is told
+// so, not as a file that can only be read.
+TEST(FailureReasons, ADatabaseWriteNamesWhatStoodInItsWay) {
+    const struct {
+        int code;
+        const char* told;
+    } cases[] = {
+        {SQLITE_READONLY_DIRECTORY,
+         "数据文件所在的文件夹不能写入：/程序/lib（attempt to write a readonly database）"},
+        {SQLITE_READONLY_DBMOVED,
+         "数据文件已被移动或删除：/程序/lib/zw2006.db（attempt to write a readonly database）"},
+        {SQLITE_READONLY,
+         "数据文件只能读不能写：/程序/lib/zw2006.db（attempt to write a readonly database）"},
+        {SQLITE_FULL,
+         "磁盘空间不足，无法写入数据文件：/程序/lib/zw2006.db（attempt to write a readonly database）"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ui::databaseFailure(c.code, QStringLiteral("attempt to write a readonly database"),
+                                      QStringLiteral("/程序/lib/zw2006.db"))
+                      .toStdString(),
+                  c.told)
+            << c.code;
 }

@@ -144,11 +144,8 @@ QString padTwoDigits(const QString& text) {
 }
 
 QString yearToCapital(const QString& year) {
-    if (year.size() != 4) {
-        ui::messages().show(QStringLiteral("年长度必须等于4，请重输!"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
-        return {};
-    }
+    if (year.size() != 4)
+        return {}; // the date's boxes say why (yearLengthMessage)
     QString r;
     for (int i = 0; i < 4; ++i)
         r += digitToCapital(year.mid(i, 1));
@@ -159,11 +156,8 @@ QString monthDayToCapital(const QString& monthOrDay) {
     // An emptied box shows nothing in capitals rather than a lone 拾.
     if (monthOrDay.isEmpty())
         return {};
-    if (monthOrDay.size() > 2) {
-        ui::messages().show(QStringLiteral("月日长度不能大于2，请重输!"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
-        return {};
-    }
+    if (monthOrDay.size() > 2)
+        return {}; // the date's boxes say why (monthDayLengthMessage)
     QString r;
     if (monthOrDay.size() == 1) {
         r = QStringLiteral("零") + digitToCapital(monthOrDay);

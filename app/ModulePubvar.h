@@ -66,5 +66,9 @@ bool valueExists(const QString& value, db::Recordset& rs, const QString& field);
 // Date and digit capitals.
 QString digitToCapital(const QString& digit);
 QString padTwoDigits(const QString& text);
+// A year of four digits, a month or day of one or two, in capitals; empty for any other length, which the
+// boxes of the date tell with these messages once the edit ends and before a print.
 QString yearToCapital(const QString& year);
 QString monthDayToCapital(const QString& monthOrDay);
+inline const QString yearLengthMessage = QStringLiteral("年长度必须等于4，请重输!");
+inline const QString monthDayLengthMessage = QStringLiteral("月日长度不能大于2，请重输!");

@@ -7,6 +7,7 @@
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DateJudge.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextList.h"
 
@@ -65,9 +67,27 @@ void VoucherEntry::wireDate() {
         return;
     // The parts are number boxes (entryRules): they refuse what is no number in their own words.
     for (int part = 0; part < 3; ++part)
-        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
+        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                              [this, part](const QString&) { dateBoxChanged(part); });
+            // A part too long or too short for its capitals is told once its edit is over (the print tells
+            // it too), not at every digit of it; crossed by the pointer, the box is not left yet.
+            if (d.style == DateStyle::Capitals)
+                ui::whenEditEnds(box, [this, box, part] {
+                    if (const QString why = lengthRefusal(part); !why.isEmpty() && !ui::pointerMovesFocus())
+                        ui::sayWhy(box, why, MessageTitle);
+                });
+        }
+}
+
+QString VoucherEntry::lengthRefusal(int part) const {
+    const DateDesign& d = m_design.date;
+    if (d.style != DateStyle::Capitals || !d.picker.isEmpty())
+        return {};
+    const QString text = m_controls.textOf(part == 0 ? d.yearBox : part == 1 ? d.monthBox : d.dayBox);
+    if (part == 0)
+        return !text.isEmpty() && text.size() != 4 && !d.twoDigitYear ? yearLengthMessage : QString();
+    return text.size() > 2 ? monthDayLengthMessage : QString();
 }
 
 void VoucherEntry::wireLists() {
@@ -166,6 +186,13 @@ void VoucherEntry::dateBoxChanged(int part) {
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const DateDesign& d = m_design.date;
+    // A part whose capitals cannot be written (a year of two digits where the form writes four) prints
+    // none: refused before the print.
+    for (int p = 0; !typing && p < 3 && !d.yearBox.isEmpty(); ++p)
+        if (const QString why = lengthRefusal(p); !why.isEmpty()) {
+            *part = p;
+            return why;
+        }
     // A typed date the history keeps is a calendar date, a year of two digits this century's, or nothing
     // at all (the cashier writes the date by hand); judged as the print begins, the first wrong part told.
     if (!typing && keepsTypedDate(m_design)) {

@@ -44,6 +44,9 @@ class VoucherEntry {
     // The message for a month or day the calendar does not have; empty when there is none, else *part the
     // part (0 year, 1 month, 2 day). `typing` lets a month or day of 0 stand, as it may still become 05.
     QString impossibleDate(bool typing, int* part) const;
+    // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written; empty
+    // where they can, or the date writes none.
+    QString lengthRefusal(int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);

@@ -2,41 +2,9 @@
 
 #include "platform/ui/InputFilter.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace ui {
-
-namespace {
-
-// Tells when the cashier's edit of a box ends: Enter, or the focus leaving it (not for the box's own
-// menu). The box's validator keeps Qt from telling (editingFinished).
-class EditEnd : public QObject {
-  public:
-    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        // A box being destroyed loses its focus when it is no longer a line box.
-        if (!qobject_cast<QLineEdit*>(watched))
-            return false;
-        if (e->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(e)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                m_ended();
-        } else if (e->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            m_ended();
-        }
-        return false;
-    }
-
-  private:
-    std::function<void()> m_ended;
-};
-
-} // namespace
 
 AmountBox::AmountBox(QLineEdit* box, AmountRules rules)
     : BoxKind(box), m_line(box), m_rules(std::move(rules)) {}
@@ -54,8 +22,7 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
         return {{}, a->m_rules.shown(after)};
     });
     QObject::connect(box, &QLineEdit::textChanged, a, [a](const QString& text) { a->changed(text); });
-    a->m_editEnd = new EditEnd(box, [a] { a->endEdit(); });
-    box->installEventFilter(a->m_editEnd);
+    whenEditEnds(box, [a] { a->endEdit(); });
     return a;
 }
 
@@ -68,12 +35,18 @@ AmountRules::Verdict AmountBox::verdict(const QString& text) const {
 }
 
 void AmountBox::changed(const QString& text) {
+    // An amount begun with its point (".5") is one still being typed; alone, a print refuses it.
+    if (text.trimmed() == QLatin1String("."))
+        return;
     const AmountRules::Verdict v = verdict(text);
     if (v.message.isEmpty())
         return;
     sayWhy(m_line, v.message, m_rules.caption);
-    if (v.empties)
+    if (v.empties) {
         m_line->setText(QString()); // nothing of it shows, prints or is stored
+        // Nor do the keys typed after the refused one make another amount of it before she is told.
+        holdTyping(m_line);
+    }
 }
 
 void AmountBox::endEdit() {

@@ -14,7 +14,6 @@
 
 #include "platform/ui/BoxKind.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -52,7 +51,6 @@ class AmountBox : public BoxKind {
 
     QLineEdit* m_line;
     AmountRules m_rules;
-    QPointer<QObject> m_editEnd; // watches the box for the end of an edit
 };
 
 } // namespace ui

@@ -4,8 +4,10 @@
 #include "platform/ui/InputFilter.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <cmath>
@@ -34,6 +36,10 @@ bool takeShown(QWidget* w, QWidget* window) {
 
 bool takeWhatBoxesShow(QWidget* window) {
     dropComposition();
+    // A box that refused what the cashier typed a moment ago shows what it had before; its message comes
+    // once she stops typing, and nothing goes on before it.
+    if (refusalWaitingIn(window))
+        return false;
     // The box the cashier is in first: a list's or a picker's own line stands for it.
     QWidget* focused = nullptr;
     for (QWidget* f = QApplication::focusWidget(); f && f != window; f = f->parentWidget())
@@ -109,6 +115,40 @@ class HalfWidth : public QObject {
 };
 
 } // namespace
+
+namespace {
+
+// Tells when the cashier's edit of a box ends: Enter, or the focus leaving it (not for the box's own
+// menu). The box's validator keeps Qt from telling (editingFinished).
+class EditEnd : public QObject {
+  public:
+    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A box being destroyed loses its focus when it is no longer a line box.
+        if (!qobject_cast<QLineEdit*>(watched))
+            return false;
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                m_ended();
+        } else if (e->type() == QEvent::FocusOut &&
+                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            m_ended();
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> m_ended;
+};
+
+} // namespace
+
+void whenEditEnds(QLineEdit* box, std::function<void()> ended) {
+    box->installEventFilter(new EditEnd(box, std::move(ended)));
+}
 
 void typeHalfWidth(QWidget* box) {
     box->installEventFilter(new HalfWidth(box));

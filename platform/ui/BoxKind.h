@@ -7,6 +7,9 @@
 
 #include <QObject>
 
+#include <functional>
+
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -27,7 +30,8 @@ class BoxKind : public QObject {
 
 // Every box of `window` takes what it shows, the one with the focus first: an input method's composition
 // left open is dropped, a date picker takes its typed date, each box of a kind its own. False, after the
-// message of the first box that cannot (the focus in it), when one cannot. A hidden or disabled box is
+// message of the first box that cannot (the focus in it), when one cannot, and while a refusal of a box of
+// the window is still to be told (it is told then). A hidden or disabled box is
 // passed over: the cashier could not mend it.
 bool takeWhatBoxesShow(QWidget* window);
 
@@ -46,5 +50,9 @@ QString halfWidthFigures(const QString& text);
 // they stand for, before anything else of it judges them. A paste's or a drop's judge reads them so
 // itself (halfWidthFigures).
 void typeHalfWidth(QWidget* box);
+
+// Runs `ended` when the cashier's edit of a line box ends: Enter, or the focus leaving it (not for the
+// box's own menu). A box with a validator of its own tells Qt nothing of it (editingFinished).
+void whenEditEnds(QLineEdit* box, std::function<void()> ended);
 
 } // namespace ui

@@ -194,11 +194,15 @@ void DatePicker::sayRefused(const DateVerdict& refusal) {
     partSelected();
 }
 
-void DatePicker::refuse(const DateVerdict& refusal) {
+void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
     ++m_refusals;
     m_pendingRefusal = refusal; // told again where the print finds it still waiting
     showEarlierDate();
     sayRefused(refusal);
+    // Nor do the keys typed after the refused one fill the date shown again before she is told (a date
+    // given whole is typed again whole).
+    if (typed)
+        holdTyping(this);
 }
 
 DateVerdict DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
@@ -219,10 +223,9 @@ void DatePicker::pasteDate(const QString& pasted) {
     if (nothing)
         return;
     if (!v.isDate())
-        return refuse(v);
-    m_movedOnByItself = false;
+        return refuse(v, false);
     setDate(v.date);
-    m_earlier = v.date; // a date pasted whole is one to come back to
+    tookDate(); // a date pasted whole is one to come back to
     selectWholePart(DatePart::Year);
 }
 
@@ -354,9 +357,18 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
     e->accept();
     if (isReadOnly())
         return;
+    // Given whole, a date or several lines or cells is judged as its paste is; the rest (a part, 11月) is
+    // typed.
+    const QString commit = e->commitString();
+    if (isPastedCommit(commit)) {
+        bool several = false, nothing = false;
+        pastedItem(commit, &several);
+        if (several || pastedDate(commit, &nothing).isDate())
+            return pasteDate(commit);
+    }
     // After a character refused with the message, the rest goes too: the date is typed again.
     const int refusals = m_refusals;
-    for (QChar c : e->commitString()) {
+    for (QChar c : commit) {
         if (m_refusals != refusals)
             break;
         QKeyEvent typed(QEvent::KeyPress, keyOf(c), Qt::NoModifier, QString(c));
@@ -512,7 +524,7 @@ void DatePicker::dropEvent(QDropEvent* e) {
     // message is open.
     e->ignore();
     if (!nothing)
-        refuse(v);
+        refuse(v, false);
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* e) {

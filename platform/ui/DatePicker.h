@@ -82,7 +82,8 @@ class DatePicker : public QDateEdit {
     // Tells the cashier why the date is refused, and gives the picker the focus with the part got wrong
     // selected.
     void sayRefused(const DateVerdict& refusal);
-    void refuse(const DateVerdict& refusal);
+    // Refuses what was typed (`typed`: a key, not a date given whole) or given, as sayRefused tells it.
+    void refuse(const DateVerdict& refusal, bool typed = true);
     // Takes the date typed or given as the one to come back to: the typing is over.
     void tookDate();
     // Hears of the days picked in the calendar, once it has been made.

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleHints>
@@ -46,7 +47,7 @@ class RefusalDesk : public QObject {
         // made boxes refuse is no second message.
         if (m_eventHadOne && waiting(nullptr))
             return;
-        m_waiting.push_back({box, text, caption, {std::move(told)}, box->window()->isVisible()});
+        m_waiting.push_back({box, text, caption, {std::move(told)}, box->window()->isVisible(), false});
         m_eventHadOne = true;
         QTimer::singleShot(0, this, [this] {
             m_eventHadOne = false;
@@ -59,6 +60,19 @@ class RefusalDesk : public QObject {
             if (r.box && (!box || r.box == box))
                 return true;
         return false;
+    }
+
+    bool waitingIn(const QWidget* window) const {
+        for (const Refusal& r : m_waiting)
+            if (r.box && r.box->window() == window)
+                return true;
+        return false;
+    }
+
+    void holdTyping(const QWidget* box) {
+        for (Refusal& r : m_waiting)
+            if (r.box == box)
+                r.holdsTyping = true;
     }
 
     // Tells the first refusal waiting, when nothing stands in its way; else it is tried again when that
@@ -99,17 +113,37 @@ class RefusalDesk : public QObject {
     }
 
   protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         // What the cashier types: keys, and the text or letters of an input method.
-        if (e->type() == QEvent::KeyPress ||
+        const bool key = e->type() == QEvent::KeyPress;
+        const bool given =
+            e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty();
+        if (key || given ||
             (e->type() == QEvent::InputMethod &&
-             (!static_cast<QInputMethodEvent*>(e)->commitString().isEmpty() ||
-              !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())))
+             !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty()))
             m_lastKey.start();
+        if ((key && typesText(static_cast<QKeyEvent*>(e))) || given)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && holdsTyping(w)) {
+                e->accept();
+                messages().beep();
+                return true;
+            }
         return false;
     }
 
   private:
+    static bool typesText(const QKeyEvent* k) {
+        return !k->text().isEmpty() && k->text().front().isPrint() &&
+               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    }
+
+    bool holdsTyping(const QWidget* w) const {
+        for (const Refusal& r : m_waiting)
+            if (r.holdsTyping && r.box && (r.box == w || r.box->isAncestorOf(w)))
+                return true;
+        return false;
+    }
+
     RefusalDesk() {
         m_pause.setSingleShot(true);
         connect(&m_pause, &QTimer::timeout, this, [this] { tellNext(); });
@@ -120,7 +154,8 @@ class RefusalDesk : public QObject {
         QString text;
         QString caption;
         std::vector<std::function<void()>> told;
-        bool windowShown; // the box's window was on the screen when it refused
+        bool windowShown;         // the box's window was on the screen when it refused
+        bool holdsTyping = false; // what the box is given is refused until this is told
     };
     std::deque<Refusal> m_waiting;
     bool m_eventHadOne = false; // a refusal came in since the event loop last turned
@@ -145,6 +180,16 @@ void sayWhy(QWidget* box, const QString& text, const QString& caption, std::func
 bool refusalWaiting(const QWidget* box) {
     const RefusalDesk* desk = RefusalDesk::instance(false);
     return desk && desk->waiting(box);
+}
+
+bool refusalWaitingIn(const QWidget* window) {
+    const RefusalDesk* desk = RefusalDesk::instance(false);
+    return desk && window && desk->waitingIn(window);
+}
+
+void holdTyping(QWidget* box) {
+    if (RefusalDesk* desk = RefusalDesk::instance(false); desk && box)
+        desk->holdTyping(box);
 }
 
 bool tellingRefusal() {

@@ -29,6 +29,13 @@ void sayWhy(QWidget* box, const QString& text, const QString& caption = {}, std:
 
 // Whether a refusal is still to be told (of `box`, where one is given).
 bool refusalWaiting(const QWidget* box = nullptr);
+// Whether a refusal of a box of `window` is still to be told: what the window does next (a print, a
+// query) waits for it.
+bool refusalWaitingIn(const QWidget* window);
+// The box's refusal still to be told put back what it showed before (an amount emptied, a date shown as it
+// was): until it is told, a character typed or given into the box is refused with a beep, so the keys after
+// the refused one make no other amount or date of what is left.
+void holdTyping(QWidget* box);
 // Whether a refusal is being told right now: its message is open, or the focus is going back to its box
 // (the program moves it, not the cashier).
 bool tellingRefusal();

@@ -78,15 +78,14 @@ TEST(DateCapitals, Digits) {
     EXPECT_EQ(padTwoDigits(QStringLiteral("123")), QStringLiteral("123"));
 }
 
+// A year of other than four digits, a month or day of more than two, has no capitals; the date's boxes say
+// why once the edit is over, not the conversion at every digit.
 TEST(DateCapitals, YearNeedsFourCharacters) {
     ui::ScopedScriptedMessages msgs;
     EXPECT_EQ(yearToCapital(QStringLiteral("2012")), QStringLiteral("贰零壹贰"));
-    EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(yearToCapital(QStringLiteral("212")), QString());
     EXPECT_EQ(yearToCapital(QString()), QString());
-    ASSERT_EQ(msgs.shown.size(), 2);
-    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("年长度必须等于4，请重输!"));
-    EXPECT_EQ(msgs.shown[0].caption, MessageTitle);
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }
 
 TEST(DateCapitals, MonthAndDayTable) {
@@ -100,8 +99,6 @@ TEST(DateCapitals, MonthAndDayTable) {
                  {"40", "肆拾"},   {"90", "玖拾"},   {"32", "叁拾贰"}, {"99", "玖拾玖"}, {"", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(monthDayToCapital(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
-    EXPECT_TRUE(msgs.shown.isEmpty());
     EXPECT_EQ(monthDayToCapital(QStringLiteral("123")), QString());
-    ASSERT_EQ(msgs.shown.size(), 1);
-    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("月日长度不能大于2，请重输!"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
 }

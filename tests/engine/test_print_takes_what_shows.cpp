@@ -374,4 +374,54 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
     });
 }
 
+// A fast cashier's amount "1,234": the comma is refused and empties the box, its message waits until she
+// stops typing, and 打印 pressed at once printed 234 (the keys after the comma made it) before she was told.
+// Now the keys after a refusal that emptied the box make no amount, and the print waits for the message:
+// nothing is printed or stored, and the message comes once. An amount begun with its point (".5") is one
+// still being typed, not refused at the point (it became 5).
+TEST_F(PrintMoment, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmount) {
+    struct Pause {
+        Pause() { ui::setTypingPause(80); }
+        ~Pause() { ui::setTypingPause(0); }
+    } pause;
+    int windows = 0;
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        if (!amount || !amount->isVisible() || !amount->isEnabled())
+            return;
+        ++windows;
+        QWidget* print = w.control(d.print.printButton);
+        amount->setFocus();
+        emptyByKeys(amount);
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+        QTest::keyClicks(amount, u"1,234"_s);
+        EXPECT_EQ(amount->text(), QString());
+        QTest::mouseClick(print, Qt::LeftButton);
+        EXPECT_EQ(printer.jobs.size(), jobs);
+        EXPECT_EQ(storedRows(d), rows);
+        QTest::qWaitFor([&] { return !msgs.shown.isEmpty(); }, 2000);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
+        EXPECT_EQ(amount->text(), QString());
+        EXPECT_EQ(printer.jobs.size(), jobs);
+        // Begun with its point (told at once here, were it refused).
+        ui::setTypingPause(0);
+        msgs.clear();
+        amount->setFocus();
+        QTest::keyClicks(amount, u".5"_s);
+        afterEvents();
+        ui::setTypingPause(80);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(amount->text(), u".5"_s);
+        const QString capitals = w.textOf(d.amount.capitalsTarget);
+        emptyByKeys(amount);
+        QTest::keyClicks(amount, u"0.5"_s);
+        EXPECT_FALSE(capitals.isEmpty());
+        EXPECT_EQ(capitals, w.textOf(d.amount.capitalsTarget)) << "not the capitals of 0.5";
+    });
+    EXPECT_GE(windows, 30);
+}
+
 } // namespace

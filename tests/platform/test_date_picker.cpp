@@ -667,8 +667,10 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
     const struct {
         const char* what;
         QList<Step> steps;
-        QDate date; // invalid: refused
+        QDate date; // invalid: refused ...
         int beeps = 0;
+        const char* why = "日期不对，2026年2月没有30日，请重输！"; // ... saying this
+        DatePart wrong = DatePart::Day;
     } cases[] = {
         {"digits typed, words given",
          {{Step::Keys, "2026"},
@@ -706,6 +708,15 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
           {Step::Keys, "5"}},
          {2026, 11, 5}},
         {"no such day", {{Step::Commit, "2026年2月30日"}}, {}},
+        // Given at once, two dates (a clipboard's history, a phrase) are judged as their paste is: refused,
+        // never typed one into the other; a date written whole is taken whole.
+        {"two dates given at once",
+         {{Step::Commit, "2026-1-5\n2026-1-6"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Year},
+        {"a date given at once", {{Step::Keys, "20"}, {Step::Commit, "2026-1-5"}}, {2026, 1, 5}},
         {"a stray character", {{Step::Keys, "2026"}, {Step::Commit, "甲"}}, {2026, 1, 31}, 1},
     };
     for (const auto& c : cases) {
@@ -726,7 +737,7 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
             }
         }
         if (!c.date.isValid()) {
-            expectRefused({2025, 1, 31}, u"日期不对，2026年2月没有30日，请重输！"_s, DatePart::Day);
+            expectRefused({2025, 1, 31}, QString::fromUtf8(c.why), c.wrong);
             continue;
         }
         type(u"\t"_s);

@@ -4,6 +4,7 @@
 
 #include "engine/Handover.h"
 #include "platform/ui/Twips.h"
+#include "tests/support/HostileText.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDate>
@@ -291,12 +292,30 @@ TEST_F(ChequeTest, DateBoxesFollowInCapitals) {
     box("Txt_Year")->setText(QStringLiteral("y"));
     afterEvents();
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的年份必须是数据型数据，请重输!"));
-    box("Txt_Year")->setText(QStringLiteral("20"));
-    EXPECT_EQ(msgs.last(), QStringLiteral("年长度必须等于4，请重输!"));
+    // A year too short for its capitals shows none, and is told once its edit is over, not at every
+    // digit: the cashier typing 2027 meets no message at 2, 20 or 202. The print refuses it too, naming it.
+    box("Txt_Month")->setText(QStringLiteral("5"));
+    box("Txt_Day")->setText(QStringLiteral("19"));
+    afterEvents();
+    msgs.clear();
+    auto* year = box("Txt_Year");
+    year->setFocus();
+    year->selectAll();
+    typeKeys(year, QStringLiteral("20"));
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     EXPECT_EQ(text("Lbl_Year"), QString());
-    box("Txt_Day")->setText(QStringLiteral("1.5"));
-    EXPECT_EQ(msgs.last(), QStringLiteral("月日长度不能大于2，请重输!"));
-    EXPECT_EQ(text("Lbl_Day"), QString());
+    QTest::keyClick(year, Qt::Key_Return);
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("年长度必须等于4，请重输!")});
+    msgs.clear();
+    EXPECT_FALSE(w->printVoucher());
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("年长度必须等于4，请重输!")});
+    EXPECT_TRUE(printer.jobs.isEmpty());
+    typeKeys(year, QStringLiteral("27"));
+    afterEvents();
+    EXPECT_EQ(text("Lbl_Year"), QStringLiteral("贰零贰柒"));
 }
 
 TEST_F(ChequeTest, SavingPayeesAndPurposes) {

@@ -142,6 +142,7 @@ TEST_F(ProxyPrintTest, AmountCellsAndMarkOnBothFeeds) {
         // A sign is no amount a cashier writes: the box refuses it and empties.
         setText("Txt_Money", u("+12"));
         EXPECT_EQ(text("Txt_Money"), QString());
+        afterEvents(); // told before the next print
         // No amount: neither cells nor mark.
         printer.jobs.clear();
         setText("Txt_Money", QString());

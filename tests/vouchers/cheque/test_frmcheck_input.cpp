@@ -48,7 +48,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
         EXPECT_EQ(msgs.texts(), told);
         emptyByKeys(area);
         typeKeys(area, h.text);
-        EXPECT_EQ(text("Txt_Payee"), h.lines) << "typed into the area";
+        EXPECT_EQ(text("Txt_Payee"), h.typedInLines()) << "typed into the area";
     }
     msgs.clear();
 

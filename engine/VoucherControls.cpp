@@ -11,6 +11,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/ImageButton.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/PostInput.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTextDocument>
-#include <QToolButton>
 #include <algorithm>
 
 #include <memory>
@@ -159,10 +159,9 @@ void VoucherControls::build() {
             break;
         }
         case ControlKind::ImageButton: {
-            // The print button: a printer's picture and no caption; its tooltip and what a screen reader
-            // says name it.
-            auto* b = new QToolButton(parent);
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            // The print button: a printer's picture and no caption, the focus marked on it; its tooltip
+            // and what a screen reader says name it.
+            auto* b = new ui::ImageButton(parent);
             b->setIcon(toolbarIcon(QStringLiteral("set_print")));
             b->setIconSize(QSize(tw(540), tw(540)));
             b->setToolTip(QStringLiteral("打印"));

@@ -102,7 +102,12 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
-    if (isPastedCommit(e->commitString()) && !isReadOnly()) {
+    if (isReadOnly()) {
+        // An area that takes no typing takes no input method's text either (the text control would).
+        e->ignore();
+        return;
+    }
+    if (isPastedCommit(e->commitString())) {
         // Pasted where the composition stood; what the input method goes on composing shows again.
         e->accept();
         QInputMethodEvent none;
@@ -117,7 +122,7 @@ void TextArea::inputMethodEvent(QInputMethodEvent* e) {
         return;
     }
     const QString commit = showableText(e->commitString(), true);
-    if (!commit.isEmpty() && !isReadOnly() && !typingTaken(commit)) {
+    if (!commit.isEmpty() && !typingTaken(commit)) {
         QInputMethodEvent none;
         QPlainTextEdit::inputMethodEvent(&none); // nor does its composition stay
         e->accept();
@@ -141,7 +146,7 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-    if (!canInsertFromMimeData(source))
+    if (isReadOnly() || !canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
     // In place of the selection (a drop has put the cursor where it is dropped).
     const QTextCursor at = textCursor();

@@ -49,6 +49,20 @@ bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     return true;
 }
 
+// A box only the program writes: it shows what it is given and takes no key, paste, drop or input
+// method's text. A click may still put the cursor there, to select and copy; Tab passes it unless the
+// window's own order names it.
+void makeReadOnly(QWidget* box, bool tabStop) {
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        e->setReadOnly(true);
+    else if (auto* a = qobject_cast<QPlainTextEdit*>(box))
+        a->setReadOnly(true);
+    else
+        return;
+    if (!tabStop)
+        box->setFocusPolicy(Qt::ClickFocus);
+}
+
 // A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row
 // above the other stand apart.
 class FormTickStyle : public QProxyStyle {
@@ -192,6 +206,8 @@ void VoucherControls::build() {
         }
         }
         w->setObjectName(c.name);
+        if (rule.readOnly)
+            makeReadOnly(w, m_design.keyOrder.contains(c.name));
         placeTw(w, c.left, c.top, c.width > 0 ? c.width : dw, c.height > 0 ? c.height : dh);
         if (c.fontSize > 0)
             setFontSize(w, c.fontSize);

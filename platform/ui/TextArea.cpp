@@ -109,7 +109,12 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
-    if (isPastedCommit(e->commitString()) && !isReadOnly()) {
+    if (isReadOnly()) {
+        // An area that takes no typing takes no input method's text either (the text control would).
+        e->ignore();
+        return;
+    }
+    if (isPastedCommit(e->commitString())) {
         // Pasted where the composition stood, over what the input method says it replaces; what it goes
         // on composing shows again.
         e->accept();
@@ -166,7 +171,7 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-    if (!canInsertFromMimeData(source))
+    if (isReadOnly() || !canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
     // In place of the selection (a drop has put the cursor where it is dropped).
     const QTextCursor at = textCursor();

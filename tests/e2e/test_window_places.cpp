@@ -1169,6 +1169,8 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             // price or count) takes no line: the Enter is refused with the number's message. Nor does a
             // part of the date: Enter ends its edit.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
+            if (area->isReadOnly())
+                continue; // the program writes it, and the cashier nothing (test_program_boxes.cpp)
             const bool number = dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(area));
             const bool digits = number || dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(area));
             area->setPlainText(digits ? u"1"_s : u"A"_s);

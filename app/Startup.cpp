@@ -3,6 +3,7 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "app/Pictures.h"
+#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
@@ -15,6 +16,7 @@ void setUpApplication(QApplication& app) {
     ui::useChineseLanguage(app);
     ui::useProgramFonts(app);
     ui::setMessageCaption(MessageTitle);
+    ui::pressButtonsByPlainKeys();
 }
 
 int runProgram(QApplication& app) {

@@ -72,8 +72,6 @@ void AmountEntry::wire() {
     for (const QString& name : QStringList{a.control} + a.mirrors)
         if (auto* c = m_controls.ctl<ui::PostInput>(name))
             c->setIntegerDigits(a.integerDigits);
-    if (auto* copy = m_controls.ctl<QLineEdit>(a.typedCopyTarget))
-        copy->setReadOnly(true);
     auto* box = m_controls.ctl<QLineEdit>(a.typedBox);
     if (!box)
         return;

@@ -155,8 +155,17 @@ bool keepsTypedDate(const VoucherDesign& d) {
     });
 }
 
+QSet<QString> readOnlyBoxes(const VoucherDesign& d) {
+    QSet<QString> boxes(d.readOnlyBoxes.begin(), d.readOnlyBoxes.end());
+    // The figures it prints are the amount the history keeps.
+    boxes << d.amount.typedCopyTarget;
+    boxes.remove(QString());
+    return boxes;
+}
+
 QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     const QHash<QString, int> limits = boxLimits(d);
+    const QSet<QString> readOnly = readOnlyBoxes(d);
     const QSet<QString> oneItem = oneItemAreas(d);
     QHash<QString, QString> numbers, digits; // box, its message
     for (const NumberBox& n : d.numberBoxes)
@@ -172,7 +181,10 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     for (const ControlDef& c : d.controls) {
         if (!takesText(c.kind))
             continue;
-        EntryRule r{EntryKind::Text, limits.value(c.name), {}};
+        EntryRule r{EntryKind::Text,
+                    limits.value(c.name),
+                    {},
+                    c.kind != ControlKind::ComboBox && readOnly.contains(c.name)};
         if (c.kind != ControlKind::ComboBox && numbers.contains(c.name)) {
             r.kind = EntryKind::Number;
             r.message = numbers.value(c.name);

@@ -31,12 +31,17 @@ struct EntryRule {
     EntryKind kind = EntryKind::Text;
     int limit = 0;
     QString message; // a number's, which refuses in its own words
+    // The box shows what the program writes and takes nothing the cashier gives it (`readOnlyBoxes`).
+    bool readOnly = false;
 };
 // Whether the design's date is typed into three boxes (no picker) and the history keeps it (a Date8 column
 // of those boxes): then it is a calendar date, or nothing. keepsFreeDate: so, and typed freely (no check as
 // it is typed).
 bool keepsTypedDate(const VoucherDesign& design);
 bool keepsFreeDate(const VoucherDesign& design);
+
+// The boxes that only the program writes: the design's `readOnlyBoxes` and the typed amount's copy.
+QSet<QString> readOnlyBoxes(const VoucherDesign& design);
 
 // The rule of every text box, text area and list of the design, by name: decided here for every box the
 // engine builds.

@@ -11,6 +11,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/ImageButton.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/PostInput.h"
@@ -29,7 +30,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTextDocument>
-#include <QToolButton>
 #include <algorithm>
 
 #include <memory>
@@ -47,6 +47,20 @@ bool attachNumberBox(QWidget* box, const EntryRule& rule) {
                           rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
                                                          : ui::NumberBox::Kind::Decimal);
     return true;
+}
+
+// A box only the program writes: it shows what it is given and takes no key, paste, drop or input
+// method's text. A click may still put the cursor there, to select and copy; Tab passes it unless the
+// window's own order names it.
+void makeReadOnly(QWidget* box, bool tabStop) {
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        e->setReadOnly(true);
+    else if (auto* a = qobject_cast<QPlainTextEdit*>(box))
+        a->setReadOnly(true);
+    else
+        return;
+    if (!tabStop)
+        box->setFocusPolicy(Qt::ClickFocus);
 }
 
 // A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row
@@ -159,10 +173,9 @@ void VoucherControls::build() {
             break;
         }
         case ControlKind::ImageButton: {
-            // The print button: a printer's picture and no caption; its tooltip and what a screen reader
-            // says name it.
-            auto* b = new QToolButton(parent);
-            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            // The print button: a printer's picture and no caption, the focus marked on it; its tooltip
+            // and what a screen reader says name it.
+            auto* b = new ui::ImageButton(parent);
             b->setIcon(toolbarIcon(QStringLiteral("set_print")));
             b->setIconSize(QSize(tw(540), tw(540)));
             b->setToolTip(QStringLiteral("打印"));
@@ -193,6 +206,8 @@ void VoucherControls::build() {
         }
         }
         w->setObjectName(c.name);
+        if (rule.readOnly)
+            makeReadOnly(w, m_design.keyOrder.contains(c.name));
         placeTw(w, c.left, c.top, c.width > 0 ? c.width : dw, c.height > 0 ? c.height : dh);
         if (c.fontSize > 0)
             setFontSize(w, c.fontSize);

@@ -585,6 +585,13 @@ struct VoucherDesign {
     // worked out from its rows): the keyboard passes them after the print button, as it does the boxes
     // the engine's copies fill.
     QStringList filledBoxes;
+    // The picture's boxes that only the program writes (the amount in capitals, a cheque's stub figures
+    // and face date, the copies of a two-part slip's left part, the boxes the entry lists fill where the
+    // form keeps them read-only): each shows and prints what the program writes, takes no typing, paste,
+    // drop or input method's text, and is no Tab stop unless `keyOrder` names it. A click may still put
+    // the cursor there to select and copy. `amount.typedCopyTarget` is such a box too. Empty: every box
+    // on the picture takes typing.
+    QStringList readOnlyBoxes;
     // Where the window's description gives its own keyboard order: the controls that lead it, in this
     // order (a frame stands for the controls in it, in the rule's order); the first of them has the
     // focus when the window opens, and the others follow the rule. Empty: the rule alone.

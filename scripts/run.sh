@@ -3,7 +3,6 @@
 # the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
 # A Chinese input method reaches a Qt 6 program only through its Qt 6 front end: where fcitx5 is in use
 # (installed, running, or named by the desktop's input-method settings), its front end is installed too.
 fcitx5_in_use() {
@@ -12,13 +11,9 @@ fcitx5_in_use() {
   case "${QT_IM_MODULE:-}${GTK_IM_MODULE:-}${XMODIFIERS:-}" in *fcitx*) return 0 ;; esac
   return 1
 }
-if fcitx5_in_use && ! dpkg-query -W -f='${Status}' fcitx5-frontend-qt6 2>/dev/null | grep -q "install ok installed"; then
-  echo "Installing: fcitx5-frontend-qt6 (fcitx5's input method for Qt 6 programs)"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends fcitx5-frontend-qt6
-fi
+extra=()
+fcitx5_in_use && extra+=(fcitx5-frontend-qt6)
+bash scripts/deps.sh "${extra[@]}"
 bash scripts/build.sh program
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting the program in a virtual X display."

@@ -220,12 +220,19 @@ class LineFilter : public QValidator {
                 return isTyped(e) && takeTyped(e);
             paste(QGuiApplication::clipboard()->text());
             return true;
-        case QEvent::InputMethod:
-            if (isPastedCommit(static_cast<QInputMethodEvent*>(e)->commitString())) {
-                commitAsPaste(static_cast<QInputMethodEvent*>(e));
+        case QEvent::InputMethod: {
+            auto* given = static_cast<QInputMethodEvent*>(e);
+            if (isPastedCommit(given->commitString())) {
+                commitAsPaste(given);
                 return true;
             }
+            // The box takes out the selection before it counts the range from the cursor.
+            if (!given->commitString().isEmpty() || given->replacementLength() > 0)
+                keepCommitInText(given,
+                                 m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition(),
+                                 int(m_box->text().size()) - m_box->selectionLength());
             return isTyped(e) && takeTyped(e);
+        }
         case QEvent::MouseButtonRelease:
             if (!isSelectionPaste(e))
                 return false;
@@ -303,8 +310,9 @@ class LineFilter : public QValidator {
         int from = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
         int replaced = m_box->selectionLength();
         if (e->replacementStart() != 0 || e->replacementLength() > 0) {
-            from = qBound(0, m_box->cursorPosition() + e->replacementStart(), int(m_box->text().size()));
-            replaced = qBound(0, e->replacementLength(), int(m_box->text().size()) - from);
+            const CommitRange r = commitRange(e, m_box->cursorPosition(), int(m_box->text().size()));
+            from = r.from;
+            replaced = r.to - r.from;
         }
         take(e->commitString(), from, replaced, false);
         if (!e->preeditString().isEmpty()) {
@@ -367,6 +375,20 @@ LineFilter* filterOf(const QLineEdit* line) {
 }
 
 } // namespace
+
+CommitRange commitRange(const QInputMethodEvent* e, int cursor, int size) {
+    // Counted wide: an input method may name any range at all.
+    const qint64 start = qint64(cursor) + e->replacementStart();
+    const int from = int(std::clamp<qint64>(start, 0, size));
+    const int to = int(std::clamp<qint64>(start + qMax(0, e->replacementLength()), from, size));
+    return {from, to};
+}
+
+void keepCommitInText(QInputMethodEvent* e, int cursor, int size) {
+    const CommitRange r = commitRange(e, cursor, size);
+    if (r.from - cursor != e->replacementStart() || r.to - r.from != e->replacementLength())
+        e->setCommitString(e->commitString(), r.from - cursor, r.to - r.from);
+}
 
 bool withinLimit(qsizetype held, qsizetype after, int most) {
     return most <= 0 || after <= most || after <= held;
@@ -551,6 +573,9 @@ QString showableText(const QString& text, bool multiLine) {
                 ++i; // CR LF is one break
             if (multiLine)
                 out += QLatin1Char('\n');
+        } else if (c == u'\t') {
+            if (multiLine)
+                out += QLatin1Char(' ');
         } else if (!QChar::isSurrogate(c) && !isRemoved(c)) {
             out += text[i];
         }

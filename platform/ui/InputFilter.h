@@ -6,7 +6,8 @@
 // joiner, the byte-order mark, the bidirectional embeddings, overrides, isolates and marks that reorder
 // the text around them unseen, the variation selectors, the Hangul fillers, the tags, ...) and halves of
 // surrogate pairs are removed wherever text enters it, typed, pasted, dropped, committed by an input
-// method or set from code; line breaks stay only in a box of several lines. Every
+// method or set from code; line breaks stay only in a box of several lines, where a tab separates as a
+// blank does (two cells of a spreadsheet's row pasted are two words there, not one). Every
 // character that ends a line or parts two items (CR, LF, VT, FF, NEL, the separators U+001C-U+001F, NUL,
 // U+2028, U+2029) counts as a line break, so that nothing is glued together where it was parted.
 // A box also has a most number of characters: an edit that would make its text longer than that is
@@ -33,6 +34,7 @@ class QLineEdit;
 class QMenu;
 class QPoint;
 class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QWidget;
 
@@ -41,7 +43,7 @@ namespace ui {
 // The text without what cannot be shown: every control character (C0, DEL, C1), every character that
 // prints nothing (the default-ignorable code points but U+200C and U+200D, whichever plane they are on)
 // and every unpaired surrogate is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when
-// `multiLine` and are removed otherwise; a tab is removed too.
+// `multiLine` and are removed otherwise; a tab becomes one blank when `multiLine` and is removed otherwise.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 
@@ -71,6 +73,18 @@ bool isLineBreak(char16_t c);
 // is taken as ever, while one of several lines or cells is refused or taken as lines as that paste is,
 // and one the box refuses leaves it as it was. One character committed is a key typed.
 bool isPastedCommit(const QString& commit);
+
+// Where an input method's commit goes in a text of `size` characters with the cursor at `cursor`: in place
+// of the characters `from` to `to`, the range it names (counted from the cursor) cut to the text. Input
+// methods name characters a box may not hold: the part of the range past either end of the text is
+// none of it, and a range wholly beyond an end puts the commit at that end, never blanks before it.
+struct CommitRange {
+    int from = 0;
+    int to = 0;
+};
+CommitRange commitRange(const QInputMethodEvent* e, int cursor, int size);
+// Cuts the range the commit names to the text, as commitRange does, for the box's own taking of the event.
+void keepCommitInText(QInputMethodEvent* e, int cursor, int size);
 
 // Guards a line box, the line of an editable list or a TextArea as described above, with at most
 // `most` characters (UTF-16 units, as the database counts them; 0: no limit). A line box so guarded takes

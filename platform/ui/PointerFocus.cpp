@@ -20,7 +20,10 @@ const char* const kTakesFocus = "kestrovaFocusWithPointer";
 // which hands a move on to the widget under the pointer: a move is a real one when the window saw it at
 // another place than its last event, and the widget's copy of it (same place, same time) is then the move
 // that reaches the button. What Qt makes up for a widget alone (a move as a widget under the pointer hides)
-// never passed through the window, and moves nothing.
+// never passed through the window, and moves nothing. A pointer that comes in from outside the window in
+// one move is told as an enter and a move at the same place: that first move after an enter is real when
+// the platform reports it, while a window closing over a resting pointer gives the enter alone (or, on a
+// platform that sends one, a move Qt made up where the enter already was).
 class PointerWatch : public QObject {
   public:
     static PointerWatch& instance() {
@@ -41,14 +44,17 @@ class PointerWatch : public QObject {
             if (t == QEvent::Enter) {
                 seen(watched, static_cast<QEnterEvent*>(e)->globalPosition());
                 m_moved = false;
+                m_entered = true;
             } else if (t == QEvent::MouseMove || t == QEvent::MouseButtonPress ||
                        t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) {
                 const auto* m = static_cast<QMouseEvent*>(e);
                 const bool moved =
-                    t == QEvent::MouseMove && (watched != m_window || m->globalPosition() != m_at);
+                    t == QEvent::MouseMove && (watched != m_window || m->globalPosition() != m_at ||
+                                               (m_entered && m->source() == Qt::MouseEventNotSynthesized));
                 seen(watched, m->globalPosition());
                 m_moved = moved;
                 m_movedAt = m->timestamp();
+                m_entered = false;
             }
             return false;
         }
@@ -79,7 +85,8 @@ class PointerWatch : public QObject {
 
     QPointer<QObject> m_window; // the window that saw the pointer last, and where
     QPointF m_at;
-    bool m_moved = false; // its last event was a move to a new place
+    bool m_moved = false;   // its last event was a move to a new place
+    bool m_entered = false; // its last event was the pointer entering it
     quint64 m_movedAt = 0;
 };
 

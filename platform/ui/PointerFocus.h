@@ -2,7 +2,8 @@
 
 // A button that takes the focus when the pointer moves over it (a voucher's print button). Only a pointer
 // that really moves there gives it the focus: a move the window sees to another place than the one where
-// it last saw the pointer. An enter with no move (a popup, an input method's candidate bar, a message box
+// it last saw the pointer, or the move that brings the pointer in from outside the window straight onto
+// the button. An enter with no move (a popup, an input method's candidate bar, a message box
 // or another window closing over a resting pointer) and a move Qt makes up where the pointer already is
 // (as a widget under it hides) give nothing, so the cashier's next key goes to the box she was typing in.
 // Before the focus moves, a composition left open is dropped (the focus moving would take its letters in).

@@ -59,21 +59,27 @@ qsizetype TextArea::selected() const {
     return c.selectionEnd() - c.selectionStart();
 }
 
-bool TextArea::takes(qsizetype inserted) const {
-    return withinLimit(held(), held() - selected() + inserted, m_most);
+bool TextArea::takes(qsizetype inserted, qsizetype replaced) const {
+    return withinLimit(held(), held() - replaced + inserted, m_most);
 }
 
-bool TextArea::typingTaken(const QString& typed) {
+bool TextArea::takes(qsizetype inserted) const {
+    return takes(inserted, selected());
+}
+
+bool TextArea::typingTaken(const QString& after) {
     if (!m_typingJudge)
         return true;
-    const QTextCursor c = textCursor();
-    QString after = toPlainText();
-    after.replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
     if (std::function<void()> why = m_typingJudge(after)) {
         why();
         return false;
     }
     return true;
+}
+
+QString TextArea::typedOverSelection(const QString& typed) const {
+    const QTextCursor c = textCursor();
+    return toPlainText().replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
 }
 
 void TextArea::keyPressEvent(QKeyEvent* e) {
@@ -94,7 +100,8 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if ((lineBreak || typed) && !isReadOnly() && !typingTaken(lineBreak ? QStringLiteral("\n") : e->text())) {
+    if ((lineBreak || typed) && !isReadOnly() &&
+        !typingTaken(typedOverSelection(lineBreak ? QStringLiteral("\n") : e->text()))) {
         e->accept();
         return;
     }
@@ -102,33 +109,56 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
 }
 
 void TextArea::inputMethodEvent(QInputMethodEvent* e) {
-    if (isPastedCommit(e->commitString()) && !isReadOnly()) {
-        // Pasted where the composition stood; what the input method goes on composing shows again.
+    if (isReadOnly()) {
+        // An area that takes no typing takes no input method's text either (the text control would).
+        e->ignore();
+        return;
+    }
+    if (isPastedCommit(e->commitString())) {
+        // Pasted where the composition stood, over what the input method says it replaces; what it goes
+        // on composing shows again.
         e->accept();
         QInputMethodEvent none;
         QPlainTextEdit::inputMethodEvent(&none);
-        QMimeData pasted;
-        pasted.setText(e->commitString());
-        insertFromMimeData(&pasted);
+        QTextCursor at = textCursor();
+        if (e->replacementStart() != 0 || e->replacementLength() > 0) {
+            const CommitRange r = commitRange(e, at.position(), int(held()));
+            at.setPosition(r.from);
+            at.setPosition(r.to, QTextCursor::KeepAnchor);
+        }
+        takePasted(e->commitString(), at.selectionStart(), at.selectionEnd());
         if (!e->preeditString().isEmpty()) {
             QInputMethodEvent next(e->preeditString(), e->attributes());
             QPlainTextEdit::inputMethodEvent(&next);
         }
         return;
     }
+    // The area takes out the selection, then puts the commit in place of the range it names from the
+    // cursor; cut to the text first, for the area heeds no range that leaves the text at all (the commit
+    // would land at the cursor, over nothing).
+    const QTextCursor c = textCursor();
+    const int selection = c.selectionEnd() - c.selectionStart();
+    const bool input = !e->commitString().isEmpty() || e->replacementLength() > 0;
+    if (input)
+        keepCommitInText(e, c.selectionStart(), int(held()) - selection);
+    const CommitRange r = commitRange(e, c.selectionStart(), int(held()) - selection);
     const QString commit = showableText(e->commitString(), true);
-    if (!commit.isEmpty() && !isReadOnly() && !typingTaken(commit)) {
-        QInputMethodEvent none;
-        QPlainTextEdit::inputMethodEvent(&none); // nor does its composition stay
-        e->accept();
-        return;
+    const qsizetype replaced = input ? selection + (r.to - r.from) : 0;
+    if (!commit.isEmpty() && !isReadOnly()) {
+        QString after = toPlainText().remove(c.selectionStart(), selection);
+        if (!typingTaken(after.replace(r.from, r.to - r.from, commit))) {
+            QInputMethodEvent none;
+            QPlainTextEdit::inputMethodEvent(&none); // nor does its composition stay
+            e->accept();
+            return;
+        }
     }
-    if (commit == e->commitString() && takes(commit.size())) {
+    if (commit == e->commitString() && takes(commit.size(), replaced)) {
         QPlainTextEdit::inputMethodEvent(e);
         return;
     }
     QInputMethodEvent kept(e->preeditString(), e->attributes());
-    if (takes(commit.size()))
+    if (takes(commit.size(), replaced))
         kept.setCommitString(commit, e->replacementStart(), e->replacementLength());
     else
         messages().beep();
@@ -141,12 +171,16 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void TextArea::insertFromMimeData(const QMimeData* source) {
-    if (!canInsertFromMimeData(source))
+    if (isReadOnly() || !canInsertFromMimeData(source))
         return; // pictures and the like never enter a text box
     // In place of the selection (a drop has put the cursor where it is dropped).
     const QTextCursor at = textCursor();
-    const PastedText p = judgePaste(this, source->text(), toPlainText(), at.selectionStart(),
-                                    at.selectionEnd(), m_most, true, m_oneItem, m_judge, m_dropping);
+    takePasted(source->text(), at.selectionStart(), at.selectionEnd());
+}
+
+void TextArea::takePasted(const QString& given, int from, int to) {
+    const PastedText p =
+        judgePaste(this, given, toPlainText(), from, to, m_most, true, m_oneItem, m_judge, m_dropping);
     if (!p.taken)
         return; // nothing taken: what the area holds stays, its selection too
     if (p.whole) {
@@ -155,6 +189,12 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
         all.select(QTextCursor::Document);
         all.insertText(p.text);
         return;
+    }
+    QTextCursor in = textCursor();
+    if (in.selectionStart() != from || in.selectionEnd() != to) {
+        in.setPosition(from);
+        in.setPosition(to, QTextCursor::KeepAnchor);
+        setTextCursor(in);
     }
     QMimeData plain;
     plain.setText(p.text);

@@ -10,7 +10,10 @@ namespace ui {
 // committed is freed of what cannot be shown and refused whole when it would pass the box's limit, and a
 // commit of several lines or cells is taken as their paste; text
 // set from code (setPlainText, insertPlainText, the document) is freed of it as soon as it is in.
-// Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab.
+// Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab. A tab in
+// what the area is given (a spreadsheet's row pasted) separates as a blank does, but in an area of one
+// item, where it parts a second cell and the paste is refused. An input method's commit goes in place of
+// the range it names, cut to the text.
 //
 // A text longer than any box can show is broken between any two characters: breaking it at word
 // boundaries makes Qt search each line's rest for the end of the word, which for a long text without
@@ -45,10 +48,15 @@ class TextArea : public QPlainTextEdit {
   private:
     qsizetype held() const;     // the characters the area holds
     qsizetype selected() const; // the characters selected
-    // Whether `inserted` characters may take the place of the selection.
+    // Whether `inserted` characters may take the place of the selection, or of `replaced` characters.
     bool takes(qsizetype inserted) const;
-    // Whether the typed text may take the place of the selection; else tells why (the judge's words).
-    bool typingTaken(const QString& typed);
+    bool takes(qsizetype inserted, qsizetype replaced) const;
+    // Whether what is typed may make the text `after`; else tells why (the judge's words).
+    bool typingTaken(const QString& after);
+    // The text with `typed` in place of the selection.
+    QString typedOverSelection(const QString& typed) const;
+    // Judges `given` as a paste in place of the characters `from` to `to`, and takes what it brings.
+    void takePasted(const QString& given, int from, int to);
     void chooseWrap();
     // Takes out of the text the last edit put in what cannot be shown.
     void cleanAdded();

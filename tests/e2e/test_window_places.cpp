@@ -1170,6 +1170,8 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             // it is true (the digit typed after it makes the box a number again). Nor does a part of the
             // date: Enter ends its edit.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
+            if (area->isReadOnly())
+                continue; // the program writes it, and the cashier nothing (test_program_boxes.cpp)
             const bool number = dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(area));
             const bool digits = number || dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(area));
             area->setPlainText(digits ? u"1"_s : u"A"_s);

@@ -84,13 +84,14 @@ QList<PasteCase> partedBySeparators(const QString& a, const QString& b) {
 }
 
 // A box the cashier types into: a line box, a text area or an entry list (a label of the form shows a
-// name it is given, a box that shows the amount as typed takes no typing).
+// name it is given, a box only the program writes takes no typing).
 bool takesText(QWidget* box) {
     if (auto* c = qobject_cast<QComboBox*>(box))
         return c->isEditable();
     if (auto* e = qobject_cast<QLineEdit*>(box))
         return !e->isReadOnly();
-    return qobject_cast<QPlainTextEdit*>(box);
+    auto* a = qobject_cast<QPlainTextEdit*>(box);
+    return a && !a->isReadOnly();
 }
 
 bool focusIn(QWidget* box) {

@@ -4,6 +4,7 @@
 // date typed into it, separators and all, stays in it.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
@@ -219,8 +220,9 @@ QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
 // order of their places, then what the cashier types only on the picture (no other box fills it) in
 // reading order, or one column whole before the next where the form is read in columns, then the print
 // button, then the picture's boxes the entries fill, the other boxes and ticks, the other buttons
-// (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once. A window
-// whose description gives its own order starts with that order. Shift+Tab walks the same way back.
+// (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once, but the
+// boxes only the program writes, which Tab passes. A window whose description gives its own order starts
+// with that order. Shift+Tab walks the same way back.
 void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
     enum Rank { Fill, Typed, Print, Filled, Options, Buttons, Printer, Adjuster };
     const engine::VoucherDesign& d = w->design();
@@ -328,9 +330,14 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         if (QWidget* b = w->control(button); b && print->isEnabled()) {
             EXPECT_GT(ring.indexOf(b), ring.indexOf(print)) << button.toStdString();
         }
-    // Every control that takes the focus is on the way.
+    // Every control that takes the focus is on the way, but a box only the program writes: Tab passes
+    // it unless the window's own order names it.
     for (QWidget* c : std::as_const(reachable))
         EXPECT_TRUE(ring.contains(c)) << c->objectName().toStdString() << " is never reached";
+    for (const QString& name : engine::readOnlyBoxes(d))
+        if (!d.keyOrder.contains(name)) {
+            EXPECT_FALSE(ring.contains(w->control(name))) << name.toStdString() << " is a Tab stop";
+        }
 
     // Shift+Tab from the first control goes round the other way.
     ASSERT_FALSE(back.isEmpty());

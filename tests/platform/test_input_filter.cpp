@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTest>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -77,7 +78,7 @@ TEST(InputFilter, EveryBoxKeepsOnlyWhatCanBeShownTypedPastedCommittedOrSetFromCo
             EXPECT_EQ(shownText(b), pasted) << "committed";
             emptyByKeys(b);
             typeKeys(b, h.text);
-            EXPECT_EQ(shownText(b), kept) << "typed";
+            EXPECT_EQ(shownText(b), Boxes::severalLines(b) ? h.typedInLines() : h.oneLine) << "typed";
             if (auto* e = qobject_cast<QLineEdit*>(b))
                 e->setText(h.text);
             else if (auto* c = qobject_cast<ui::ComboBox*>(b))
@@ -547,6 +548,122 @@ TEST(InputFilter, ACompositionLeftOpenReachesNoBox) {
             ime.choose(S("公司"));
             EXPECT_EQ(shownText(box), S("丁方公司"));
         }
+}
+
+// A spreadsheet's rows given to an area of lines keep their cells apart: a tab separates as a blank does,
+// pasted, dropped or committed whole by an input method. (In a box of one item it parts a second cell and
+// the paste is refused: see above.) A Tab key still moves the focus on.
+TEST(InputFilter, ATabGivenToAnAreaOfLinesSeparatesAsABlank) {
+    Boxes boxes(50);
+    FakeInputMethod ime;
+    ui::TextArea* area = boxes.area;
+    const struct {
+        const char* given;
+        const char* held;
+    } cases[] = {
+        {"甲方公司\t6222020000000001", "甲方公司 6222020000000001"},
+        {"甲方公司\t6222\r\n乙方公司\t6228\r\n", "甲方公司 6222\n乙方公司 6228\n"},
+        {"甲方公司\t\t6222", "甲方公司  6222"}, // an empty cell between: a blank for each tab
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString&)> give;
+    } ways[] = {
+        {"pasted", [&](const QString& t) { pasteOver(area, t); }},
+        {"dropped",
+         [&](const QString& t) {
+             emptyByKeys(area);
+             dropText(area, t);
+             QApplication::processEvents();
+         }},
+        {"committed",
+         [&](const QString& t) {
+             emptyByKeys(area);
+             ime.choose(t);
+         }},
+    };
+    boxes.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+    for (const auto& c : cases)
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(c.given) + ", " + way.what);
+            area->setFocus();
+            way.give(S(c.given));
+            EXPECT_EQ(area->toPlainText(), S(c.held));
+        }
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty()) << boxes.msgs.texts().join(u'|').toStdString();
+    // Pasted into an area held to its most characters, a tab counts as the blank it becomes.
+    ui::filterInput(area, 6);
+    pasteOver(area, S("甲方\t乙方\t丙"));
+    EXPECT_EQ(area->toPlainText(), S("甲方 乙方 丙"));
+}
+
+// An input method names the characters its commit takes the place of, counted from the cursor; it may
+// name some the box does not hold. The range is cut to the text: a commit past the end lands at the end
+// with no blanks before it, one before the start at the start, one that reaches past an end replaces only
+// what the box holds of its range. So in every kind of box, for a character given as for a word given
+// (taken as its paste), and a box that judges what is typed judges the text the box then holds.
+TEST(InputFilter, ACommitsRangePastTheTextIsCutToTheText) {
+    Boxes boxes(0);
+    FakeInputMethod ime;
+    auto* count = new QLineEdit(&boxes.window);
+    QStringList judged;
+    count->show();
+    ui::filterInput(count, 0);
+    ui::judgeTyping(count, [&judged](const QString& after) -> std::function<void()> {
+        judged << after;
+        return {};
+    });
+    boxes.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&boxes.window));
+    constexpr int far = std::numeric_limits<int>::max();
+    const struct {
+        const char* commit;
+        int from, length; // from the cursor, which stands after "12"
+        const char* held;
+    } cases[] = {
+        {"9", 5, 0, "129"},   // past the end
+        {"9", 5, 3, "129"},   //
+        {"99", 5, 2, "1299"}, //
+        {"9", far, far, "129"},
+        {"9", -1, 5, "19"}, // reaching past the end: what the box holds of it
+        {"99", -1, 5, "199"},
+        {"9", -5, 1, "912"}, // before the start
+        {"99", -5, 1, "9912"},
+        {"9", -5, 4, "92"}, // reaching before the start
+        {"99", -far, far, "99"},
+        {"9", -1, 1, "19"}, // within the text, as named
+        {"99", -2, 2, "99"},
+        {"9", -2, 1, "92"},
+    };
+    for (QWidget* b : boxes.all() + QList<QWidget*>{count})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(b->metaObject()->className()) + (b == count ? " judged" : "") + " given " +
+                         c.commit + " at " + std::to_string(c.from) + ", " + std::to_string(c.length));
+            pasteOver(b, S("12"));
+            b->setFocus();
+            QTest::keyClick(b, Qt::Key_End);
+            judged.clear();
+            ime.replace(S(c.commit), c.from, c.length);
+            EXPECT_EQ(shownText(b), S(c.held));
+            if (b == count && QString(S(c.commit)).size() == 1) {
+                EXPECT_EQ(judged, QStringList{S(c.held)});
+            }
+        }
+    // A judged area (a number's) judges the text it then holds too.
+    ui::judgeTyping(boxes.area, [&judged](const QString& after) -> std::function<void()> {
+        judged << after;
+        return {};
+    });
+    pasteOver(boxes.area, S("12"));
+    boxes.area->setFocus();
+    QTest::keyClick(boxes.area, Qt::Key_End);
+    judged.clear();
+    ime.replace(S("9"), -1, 5);
+    EXPECT_EQ(boxes.area->toPlainText(), S("19"));
+    EXPECT_EQ(judged, QStringList{S("19")});
+    EXPECT_EQ(boxes.msgs.beeps, 0);
+    EXPECT_TRUE(boxes.msgs.shown.isEmpty()) << boxes.msgs.texts().join(u'|').toStdString();
 }
 
 TEST(InputFilter, ATabMovesOnAndALongTextIsBrokenAnywhere) {

@@ -20,12 +20,16 @@
 // direction overrides and marks, characters that print nothing, halves of surrogate pairs, line breaks and
 // separators of every kind), the
 // characters beyond the first plane that must stay, and what a box of one line and a box of several lines
-// hold of each.
+// hold of each, given (pasted, dropped, committed, set from code) and typed key by key (where a Tab key
+// moves the focus on, typing nothing).
 struct HostileText {
     const char* what;
     QString text;
     QString oneLine;
     QString lines;
+    QString linesTyped = {}; // null: as given
+
+    QString typedInLines() const { return linesTyped.isNull() ? lines : linesTyped; }
 };
 
 inline QList<HostileText> hostileTexts() {
@@ -38,7 +42,7 @@ inline QList<HostileText> hostileTexts() {
         {"BEL", a + QChar(7) + b, ab, ab},
         {"ESC", QChar(0x1B) + s("[31m") + a, s("[31m") + a, s("[31m") + a},
         {"DEL", a + QChar(0x7F) + b, ab, ab},
-        {"tab", a + QLatin1Char('\t') + b, ab, ab},
+        {"tab", a + QLatin1Char('\t') + b, ab, a + QLatin1Char(' ') + b, ab},
         {"no character", a + QChar(0xFFFF) + b, ab, ab},
         {"lone high surrogate", a + high + b, ab, ab},
         {"lone low surrogate", a + low + b, ab, ab},

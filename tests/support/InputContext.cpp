@@ -39,10 +39,10 @@ class InputContext : public QPlatformInputContext {
         QInputMethodEvent e(letters, {});
         send(QGuiApplication::focusObject(), &e);
     }
-    void choose(const QString& text) {
+    void choose(const QString& text, int replacedFrom, int replacedLength) {
         m_open.clear();
         QInputMethodEvent e;
-        e.setCommitString(text);
+        e.setCommitString(text, replacedFrom, replacedLength);
         send(QGuiApplication::focusObject(), &e);
     }
     void forget() { m_open.clear(); }
@@ -86,9 +86,9 @@ void compose(const QString& letters) {
     if (InputContext* c = InputContext::current())
         c->compose(letters);
 }
-void choose(const QString& text) {
+void choose(const QString& text, int replacedFrom, int replacedLength) {
     if (InputContext* c = InputContext::current())
-        c->choose(text);
+        c->choose(text, replacedFrom, replacedLength);
 }
 void forget() {
     if (InputContext* c = InputContext::current())

@@ -15,8 +15,11 @@ namespace testime {
 bool installed();
 // Letters composed in the focus object, left open.
 void compose(const QString& letters);
-// A text chosen, given to the focus object; the composition is closed.
-void choose(const QString& text);
+// A text chosen, given to the focus object; the composition is closed. It takes the place of the
+// `replacedLength` characters from `replacedFrom` characters after the cursor (before it when negative),
+// as an input method that corrects what was typed before says; it says so of characters the focus object
+// may not hold.
+void choose(const QString& text, int replacedFrom = 0, int replacedLength = 0);
 // Forgets an open composition without giving it to anyone (between tests).
 void forget();
 

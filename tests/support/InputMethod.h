@@ -19,4 +19,10 @@ class FakeInputMethod {
     void compose(const QString& letters) { testime::compose(letters); }
     // A text chosen, given to the box with the focus.
     void choose(const QString& text) { testime::choose(text); }
+    // A text chosen in place of `replacedLength` characters from `replacedFrom` after the cursor (before it
+    // when negative), as an input method that corrects what was typed says, whether or not the box holds
+    // them.
+    void replace(const QString& text, int replacedFrom, int replacedLength) {
+        testime::choose(text, replacedFrom, replacedLength);
+    }
 };

@@ -109,6 +109,8 @@ const VoucherDesign& FrmXHCash::xhDesign() {
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         d.adjuster.spinnerToolTips[3] = u("单位为个数");
         d.printerListPlace = TwipsPlace{240, 360, 2655, 315};
+        // The account comes from its list and the capitals from the amount.
+        d.readOnlyBoxes = {u("Lbl_CheckTakerAccount"), u("Lbl_Money")};
         d.printerPicturePlace = TwipsPlace{240, 1080, 2820, 2040};
         return d;
     }();

@@ -121,6 +121,8 @@ VoucherDesign makeDesign() {
     const PartySide unit = cashslip::takerSide(u("Txt_CheckTakerBank"));
     d.parties = {unit};
     d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), unit)};
+    // The account comes from its list and the capitals from the amount.
+    d.readOnlyBoxes = {u("Lbl_CheckTakerAccount"), u("Lbl_Money")};
     return d;
 }
 

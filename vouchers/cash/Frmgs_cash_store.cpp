@@ -140,6 +140,8 @@ VoucherDesign makeDesign() {
     d.listCopies = {{u("Cmb_Purpose"), {u("Lbl_Purpose")}}};
     // The depositor is saved with the account; the bank is left as payee has it.
     d.saves = {partySaveWithoutBank(u("Cmd_Taker"), u("存款人全称"), depositor)};
+    // The account and the source of funds come from their lists and the capitals from the amount.
+    d.readOnlyBoxes = {u("Lbl_RemitterAccount"), u("Lbl_Purpose"), u("Lbl_Money")};
     return d;
 }
 

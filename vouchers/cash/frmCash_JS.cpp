@@ -96,6 +96,8 @@ const VoucherDesign& frmCash_JS::jsDesign() {
         d.adjuster.boxToolTips[3] = u("单位为毫米");
         // The form's list, 2415 twips wide, widened to show every printer type whole.
         d.printerListPlace = TwipsPlace{240, 360, 2535, 315};
+        // The account comes from its list and the capitals from the amount.
+        d.readOnlyBoxes = {u("Lbl_CheckTakerAccount"), u("Lbl_Money")};
         d.printerPicturePlace = TwipsPlace{240, 840, 2820, 2040};
         return d;
     }();

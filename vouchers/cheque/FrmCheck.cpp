@@ -286,6 +286,11 @@ VoucherDesign makeDesign() {
     purpose.source = u("Lbl_Purpose");
     payee.trimmed = purpose.trimmed = false;
     d.saves = {payee, purpose};
+
+    // What the cheque's face and its stub figures show is the program's: the capitals and the figures
+    // from the amount, the face date from the stub's, the payee, purpose, bank and account from the lists.
+    d.readOnlyBoxes = {u("LblMoney"),  u("Lbl_Year"),     u("Lbl_Month"), u("Lbl_Day"),    u("Lbl_BankName"),
+                       u("Lbl_Payee"), u("Lbl_Remitter"), u("Lbl_Money"), u("Lbl_Purpose")};
     return d;
 }
 

@@ -63,6 +63,8 @@ VoucherDesign makeDesign() {
             s.centred = true;
         }
     }
+    // The transfer cheque's boxes on the picture all take typing: what the cashier types over them prints.
+    d.readOnlyBoxes.clear();
     // This window's own keyboard order: the entry lists, the boxes only the cheque has, the printer list
     // and the adjuster; the cursor starts in the payee list.
     d.keyOrder = {u("Cmb_Payee"),       u("Cmb_Purpose"), u("Txt_Money"),      u("Cmb_BankName"),

@@ -34,7 +34,12 @@ const consign::Variant& variant() {
 } // namespace
 
 const VoucherDesign& FrmConsign1::consign1Design() {
-    static const VoucherDesign d = consign::design(variant());
+    static const VoucherDesign d = [] {
+        VoucherDesign d = consign::design(variant());
+        // The accounts come from their lists and the capitals from the amount.
+        d.readOnlyBoxes = {u("Lbl_RemitterAccount"), u("Lbl_PayeeAccount"), u("Lbl_Money")};
+        return d;
+    }();
     return d;
 }
 

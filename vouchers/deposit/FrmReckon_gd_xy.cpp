@@ -257,6 +257,9 @@ VoucherDesign makeDesign() {
 
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};
+    // The accounts and the bill class come from the entry lists and the capitals from the amount.
+    d.readOnlyBoxes = {u("Lbl_RemitterAccount"), u("Lbl_CheckTakerAccount"), u("Lbl_Money"),
+                       u("Lbl_BillClass")};
     d.print.items = printItems();
     return d;
 }

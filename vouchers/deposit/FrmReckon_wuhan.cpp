@@ -224,6 +224,14 @@ VoucherDesign makeDesign() {
     d.boxCopies.erase(std::remove_if(d.boxCopies.begin(), d.boxCopies.end(),
                                      [](const BoxCopy& b) { return b.source == u("Txt_CheckCode"); }),
                       d.boxCopies.end());
+    // The left part is the right part's copy, and the accounts, the bill class and the capitals come
+    // from the entry lists and the amount: what the cashier types goes into the right part and the entry
+    // frame, so the two parts print one slip.
+    d.readOnlyBoxes =
+        u("Lbl_year Lbl_Month Lbl_Day Txt_RemitterFN Lbl_RemitterA Txt_RemitterB Txt_CheckTakerFN "
+          "Lbl_CheckTakerA Txt_CheckTakerB Txt_BillC Tx_Sheet "
+          "Lbl_RemitterAccount Lbl_CheckTakerAccount Lbl_Money Lbl_BillClass")
+            .split(QLatin1Char(' '));
     return d;
 }
 

@@ -235,6 +235,10 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     };
 
     d.listCopies = {{QStringLiteral("Cmb_BillClass"), {QStringLiteral("Lbl_BillClass")}}};
+    // The accounts and the bill class come from the entry lists and the capitals from the amount; the
+    // names, banks, count, number and remark take typing.
+    d.readOnlyBoxes = {u("Lbl_RemitterAccount"), u("Lbl_CheckTakerAccount"), u("Lbl_Money"),
+                       u("Lbl_BillClass")};
     return d;
 }
 

@@ -18,6 +18,8 @@ VoucherDesign makeDesign() {
     d.adjuster.items = FrmReckon::amountsAfterLeftParties(d.adjuster.items);
     // The top and left spinners turn before any item is chosen (storing nothing).
     d.adjuster.positionSpinnersEnabledAtLoad = true;
+    // Its boxes take typing, the left part's copies too; the capitals are the amount's alone.
+    d.readOnlyBoxes = {u("Lbl_Money")};
     return d;
 }
 

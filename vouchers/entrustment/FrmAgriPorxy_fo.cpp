@@ -173,6 +173,8 @@ VoucherDesign makeDesign() {
         p.provinceBox = p.cityBox = QString();
     proxy::describeHistory(d);
     proxy::describeSaves(d);
+    // The capitals are the amount's alone; the parties' and the purpose's boxes take typing.
+    d.readOnlyBoxes = {u("Lbl_Money")};
     return d;
 }
 

@@ -140,9 +140,14 @@ class RefusalDesk : public QObject {
                 ++it;
                 continue;
             }
+            // Held back by what the cashier is in: all wait for a composition or a popup, a refusal of
+            // a window she is not in waits for her there, and the next is told meanwhile.
             if (heldBack(*it)) {
                 m_lookAgain.start(kLookAgainMs);
-                return;
+                if (heldBackAll())
+                    return;
+                ++it;
+                continue;
             }
             if (m_lastKey.isValid() && m_lastKey.elapsed() < typingPause()) {
                 m_pause.start(int(typingPause() - m_lastKey.elapsed()));
@@ -222,8 +227,9 @@ class RefusalDesk : public QObject {
     // Whether something the cashier is in holds the message back: a composition open (the message would
     // take it from her, and the Space that picks a character would close it unread), a popup open, or
     // another window of the program that holds her (a dialog over the box's window).
+    static bool heldBackAll() { return compositionOpen() || QApplication::activePopupWidget(); }
     static bool heldBack(const Refusal& r) {
-        if (compositionOpen() || QApplication::activePopupWidget())
+        if (heldBackAll())
             return true;
         // The cashier is in another window (of this program or another): told once she is back.
         if (r.box && r.box->window()->isVisible() && !r.box->window()->isActiveWindow())

@@ -49,8 +49,8 @@ bool refusalStandsIn(const QWidget* window);
 // beep, so the keys after the refused one make no other value of what is left.
 void holdTyping(QWidget* box);
 
-// How long the cashier must have typed nothing before a refusal is told, in milliseconds; by default the
-// desktop's keyboard input interval.
+// How long the cashier must have typed nothing before a refusal is told, in milliseconds; by default (or
+// given a negative) the desktop's keyboard input interval.
 void setTypingPause(int ms);
 int typingPause();
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QtPlugin>
@@ -54,7 +55,14 @@ void typeAtPace(const QString& text, int ms) {
         QWidget* at = QApplication::focusWidget();
         if (!at)
             break;
-        QTest::keyClicks(at, QString(c));
+        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClicks(at, QString(c)); // with the key a keyboard gives it
+        } else {
+            QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(at, &press);
+            QApplication::sendEvent(at, &release);
+        }
         QTest::qWait(ms);
     }
 }

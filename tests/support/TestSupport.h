@@ -29,7 +29,7 @@ void afterEvents();
 // Types `text` into what holds the focus a key at a time, `ms` apart, the event loop turning meanwhile as
 // on a desktop: a refusal waits until she has stopped typing for the desktop's pause, so keys closer
 // together than that keep it back.
-void typeAtPace(const QString& text, int ms = 120);
+void typeAtPace(const QString& text, int ms = 80);
 // The cashier's edit of a line box ends as Enter ends it, and she stops (afterEvents): what was still
 // being typed is judged now.
 void endEdit(QWidget* box);

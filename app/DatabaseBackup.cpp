@@ -5,7 +5,7 @@
 #include "app/DatabaseBuilder.h"
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateTime>
@@ -32,12 +32,12 @@ int systemError(const QFileDevice& f) {
 bool copyInto(const QString& from, QFile& out, QString* why) {
     QFile in(from);
     const auto unread = [&] {
-        *why = ui::fileFailure(systemError(in), from, ui::FileUse::Reading);
+        *why = reasons::fileFailure(systemError(in), from, reasons::FileUse::Reading);
         return false;
     };
     const auto unwritten = [&] {
         *why =
-            ui::fileFailure(systemError(out), QFileInfo(out.fileName()).absolutePath(), ui::FileUse::Writing);
+            reasons::fileFailure(systemError(out), QFileInfo(out.fileName()).absolutePath(), reasons::FileUse::Writing);
         return false;
     };
     errno = 0;
@@ -165,7 +165,7 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
     sqlite3* from = nullptr;
     if (sqlite3_open_v2(checked.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(from);
-        *why = ui::fileFailure(0, checked, ui::FileUse::Reading);
+        *why = reasons::fileFailure(0, checked, reasons::FileUse::Reading);
         return Written::Failed;
     }
     sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
@@ -194,7 +194,7 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
         return Written::Done;
     if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
         return Written::InUse;
-    *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
+    *why = reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
                                QString::fromUtf8(sqlite3_db_filename(db, "main")));
     return Written::Failed;
 }
@@ -276,7 +276,7 @@ bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, L
     if (busy())
         *why = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
     else if (rc == SQLITE_FULL)
-        *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
+        *why = reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
     else if (rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || !closed)
         *why = QStringLiteral("无法写入备份文件。");
     else
@@ -320,7 +320,7 @@ bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
     const auto part = madeUnderLock(backupPartTemplate(target), &held, &wait, &openError);
     if (!part)
         return failed(held ? heldByAnotherMessage()
-                           : ui::fileFailure(openError, targetInfo.absolutePath(), ui::FileUse::Writing) +
+                           : reasons::fileFailure(openError, targetInfo.absolutePath(), reasons::FileUse::Writing) +
                                  QStringLiteral("。"));
     noteFileMade(note.get(), part->fileName());
     QString why;
@@ -343,7 +343,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     const QFileInfo chosen(source);
     if (!chosen.isFile()) {
         say(QStringLiteral("没有恢复数据！") +
-            ui::fileFailure(chosen.exists() ? EISDIR : ENOENT, source, ui::FileUse::Reading));
+            reasons::fileFailure(chosen.exists() ? EISDIR : ENOENT, source, reasons::FileUse::Reading));
         return false;
     }
     const QDateTime modified = chosen.lastModified();
@@ -362,7 +362,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     if (!incoming) {
         say(QStringLiteral("没有恢复数据！") +
             (held ? heldByAnotherMessage()
-                  : ui::fileFailure(openError, QFileInfo(db).absolutePath(), ui::FileUse::Writing)));
+                  : reasons::fileFailure(openError, QFileInfo(db).absolutePath(), reasons::FileUse::Writing)));
         return false;
     }
     noteFileMade(note.get(), incoming->fileName());
@@ -394,7 +394,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     bool full = false;
     if (!upgradeToToday(incoming->fileName(), &full)) {
         say(full ? QStringLiteral("没有恢复数据！") +
-                       ui::fileFailure(ENOSPC, QFileInfo(db).absolutePath(), ui::FileUse::Writing)
+                       reasons::fileFailure(ENOSPC, QFileInfo(db).absolutePath(), reasons::FileUse::Writing)
                  : QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！"));
         return false;
     }
@@ -411,7 +411,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     if (!fresh) {
         say(error == QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY))
                 ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
-                : QStringLiteral("没有恢复数据！") + ui::databaseFailure(SQLITE_CANTOPEN, error, db));
+                : QStringLiteral("没有恢复数据！") + reasons::databaseFailure(SQLITE_CANTOPEN, error, db));
         return false;
     }
     closeConnection();

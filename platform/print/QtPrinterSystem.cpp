@@ -2,7 +2,7 @@
 
 #include "platform/print/LandscapeTurns.h"
 #include "platform/print/TextPlacement.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -131,7 +131,7 @@ class QtPrintJob : public PrintJob {
             if (error)
                 *error =
                     stillInstalled(name)
-                        ? ui::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()), name)
+                        ? reasons::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()), name)
                         : missingPrinterReason(name);
             return false;
         }
@@ -208,7 +208,7 @@ QString noPrinterReason(const QStringList& installed) {
 }
 
 QString missingPrinterReason(const QString& name) {
-    return ui::missingPrinter(name) + QStringLiteral("。");
+    return reasons::missingPrinter(name) + QStringLiteral("。");
 }
 
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
@@ -320,7 +320,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     // A queue that is stopped or refuses jobs would take the page and never print it.
     if (system.refusing.contains(name)) {
         if (error)
-            *error = ui::refusingPrinter(name);
+            *error = reasons::refusingPrinter(name);
         return nullptr;
     }
     const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));

@@ -1,6 +1,6 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -212,7 +212,7 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(
-            ui::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室")).toStdString(),
+            reasons::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室")).toStdString(),
             c.told)
             << c.text;
 }
@@ -234,7 +234,7 @@ TEST(FailureReasons, ADatabaseWriteNamesWhatStoodInItsWay) {
          "磁盘空间不足，无法写入数据文件：/程序/lib/zw2006.db（attempt to write a readonly database）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::databaseFailure(c.code, QStringLiteral("attempt to write a readonly database"),
+        EXPECT_EQ(reasons::databaseFailure(c.code, QStringLiteral("attempt to write a readonly database"),
                                       QStringLiteral("/程序/lib/zw2006.db"))
                       .toStdString(),
                   c.told)

@@ -1,4 +1,4 @@
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <cups/cups.h>
 #include <sqlite3.h>
 
-namespace ui {
+namespace reasons {
 
 namespace {
 
@@ -140,4 +140,4 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
     return withLibraryText(reason.arg(named), serviceText);
 }
 
-} // namespace ui
+} // namespace reasons

@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
+#include <csignal>
 
 void setUpApplication(QApplication& app) {
     app.setApplicationName(ProgramTitle);
@@ -15,6 +16,9 @@ void setUpApplication(QApplication& app) {
     ui::useChineseLanguage(app);
     ui::useProgramFonts(app);
     ui::setMessageCaption(MessageTitle);
+    // A write past the file size limit the program runs under fails, and is told as any failed write,
+    // instead of ending the program with what the cashier has filled in.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int runProgram(QApplication& app) {

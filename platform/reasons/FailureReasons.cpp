@@ -84,6 +84,9 @@ QString fileFailure(int error, const QString& path, FileUse use) {
     case EROFS:
         reason = QStringLiteral("磁盘只能读不能写，无法写入：%1");
         break;
+    case EFBIG:
+        reason = QStringLiteral("文件超过了系统允许的大小，无法写入：%1");
+        break;
     case ENOENT:
         reason = writing ? QStringLiteral("找不到文件夹，无法写入：%1") : QStringLiteral("找不到文件：%1");
         break;

@@ -78,7 +78,8 @@ class PrinterSystem {
     // Starts the job of one print on the printer `chosen`, which becomes the current one; none chosen
     // (empty), on the default printer. A printer of that name not installed starts nothing: *error names
     // it. The Qt backend reads the installed printers, the default one and the queue's state in one
-    // request for it, and asks nothing when the page goes to a PDF file.
+    // request for it (a print service that does not answer starts nothing either, and is told as such),
+    // and asks nothing when the page goes to a PDF file.
     virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 

@@ -112,6 +112,13 @@ QString refusingPrinter(const QString& printer) {
     return QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(printer);
 }
 
+QString unreachableService(const QString& printer, const QString& server) {
+    const QString reason =
+        printer.isEmpty() ? QStringLiteral("连接不上打印服务")
+                          : QStringLiteral("连接不上打印服务，给打印机“%1”的打印作业没有送出").arg(printer);
+    return reason + QStringLiteral("（打印服务已停止或无法访问：%1）").arg(server);
+}
+
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {
     const QString named = QStringLiteral("打印机“%1”").arg(printer);
     QString reason;

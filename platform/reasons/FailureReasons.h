@@ -21,5 +21,8 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
 // A printer that is not installed (any more), and one that is stopped or refuses jobs.
 QString missingPrinter(const QString& printer);
 QString refusingPrinter(const QString& printer);
+// A print service that is stopped or cannot be reached at `server` (its socket, or host and port), for the
+// printer named (none: empty).
+QString unreachableService(const QString& printer, const QString& server);
 
 } // namespace reasons

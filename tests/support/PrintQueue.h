@@ -4,7 +4,10 @@
 #include <QList>
 #include <QMarginsF>
 #include <QPointF>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 // The CUPS queue whose backend keeps each job's file (set up by scripts/printqueue.sh).
 struct KeptQueue {
@@ -71,6 +74,51 @@ class ScratchQueue {
     QString m_name;
     bool m_added = false;
     QString m_why;
+};
+
+// A print service of a test's own: a CUPS scheduler of its own on a free port of this machine, its files
+// in a temporary folder, with one raw queue whose backend keeps each job's file in jobsDir(). A test can
+// stop it, make its queue refuse jobs or give it a tiny request size without touching the machine's
+// scheduler, which other runs share. Starting one needs what cupsd needs (root); started() tells, `why`
+// not. It is stopped when the object goes.
+class PrivateScheduler {
+  public:
+    // `settings`: lines added to its cupsd.conf (a MaxRequestSize, ...).
+    explicit PrivateScheduler(const QStringList& settings = {});
+    ~PrivateScheduler();
+    PrivateScheduler(const PrivateScheduler&) = delete;
+    PrivateScheduler& operator=(const PrivateScheduler&) = delete;
+
+    bool started(QString* why) const;
+    // Where it listens, as cupsSetServer and lpadmin -h take it: "127.0.0.1:port".
+    QString server() const { return m_server; }
+    static QString queue() { return QStringLiteral("KestrovaPrivate"); }
+    QString jobsDir() const;
+    QStringList jobFiles() const;
+    // Waits for a job file not in `before` whose text holds `marker`; empty when none came.
+    QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000) const;
+    // Makes its queue refuse jobs, as cupsreject does.
+    bool rejectJobs();
+    // Ends the scheduler and waits until it has gone.
+    void stop();
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_server;
+    std::unique_ptr<QProcess> m_cupsd;
+    bool m_started = false;
+    QString m_why;
+};
+
+// Points this thread's CUPS calls, the program's and Qt's, at another print service while it lives (a
+// socket or port where nothing listens: a service that cannot be reached), and back at the machine's
+// afterwards.
+class ScopedPrintServer {
+  public:
+    explicit ScopedPrintServer(const QString& server);
+    ~ScopedPrintServer();
+    ScopedPrintServer(const ScopedPrintServer&) = delete;
+    ScopedPrintServer& operator=(const ScopedPrintServer&) = delete;
 };
 
 // A page as a printer's raster puts it on the sheet: its dots (Format_Mono, 1 is ink) at its resolution,

@@ -28,9 +28,9 @@ enum : int { Portrait = 1, Landscape = 2 };
 // orientation turns it.
 QSizeF a4Pixels(int orientation, int dpiX, int dpiY);
 
-// How a printer's driver turns a landscape page onto the sheet, a quarter turn: anticlockwise, as most
-// drivers do, its left edge lies on the sheet's bottom edge and its top on the sheet's left; clockwise,
-// its left edge lies on the sheet's top edge and its top on the sheet's right.
+// How a printer's queue turns a landscape page onto the sheet, a quarter turn (LandscapeTurns tells which
+// for a queue): anticlockwise, its left edge lies on the sheet's bottom edge and its top on the sheet's
+// left; clockwise, its left edge lies on the sheet's top edge and its top on the sheet's right.
 enum class LandscapeTurn { Anticlockwise, Clockwise };
 
 // The margins a printer cannot print in, given in millimetres on the upright sheet (left, top, right,

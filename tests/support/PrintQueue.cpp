@@ -89,6 +89,10 @@ bool PrintedQueue::available(QString* why) {
     return queuesReady({name(), fittingName(), clockwiseName()}, jobsDir(), why);
 }
 
+bool PrintedQueue::turnsAvailable(QString* why) {
+    return queuesReady({plus90Name(), anyName(), unsaidName()}, jobsDir(), why);
+}
+
 QStringList PrintedQueue::jobFiles() {
     return jobDocuments(jobsDir());
 }

@@ -25,22 +25,28 @@ struct KeptQueue {
 
 // The queues on CUPS's sample HP LaserJet driver (set up by scripts/printqueue.sh): "KestrovaMargin", and
 // "KestrovaMarginFit", whose defaults fit every page to the paper; "KestrovaMarginClockwise" on the same
-// driver changed to turn a landscape page clockwise (`*LandscapeOrientation: Minus90`), its A4 printable
-// area 6.35 mm from the sheet's left and bottom edges and 12.7 mm from its top and right ones (the driver
-// puts its raster a quarter inch in from the left edge and half an inch down from the top, whatever its
-// PPD says, so those two stay as the LaserJet's). For each
+// driver with its A4 printable area 6.35 mm from the sheet's left and bottom edges and 12.7 mm from its top
+// and right ones (the driver puts its raster a quarter inch in from the left edge and half an inch down
+// from the top, whatever its PPD says, so those two stay as the LaserJet's), its PPD saying
+// `*LandscapeOrientation: Minus90`; and, with that area, "KestrovaTurnPlus90", "KestrovaTurnAny" and
+// "KestrovaTurnUnsaid", whose PPDs say Plus90, Any and nothing. For each
 // job their backend keeps the document as it came in (job-N.pdf, with the job's texts), the job's
 // options (job-N.options) and what the driver made of it (job-N.prn, PCL).
 struct PrintedQueue {
     static QString name() { return QStringLiteral("KestrovaMargin"); }
     static QString fittingName() { return QStringLiteral("KestrovaMarginFit"); }
     static QString clockwiseName() { return QStringLiteral("KestrovaMarginClockwise"); }
+    static QString plus90Name() { return QStringLiteral("KestrovaTurnPlus90"); }
+    static QString anyName() { return QStringLiteral("KestrovaTurnAny"); }
+    static QString unsaidName() { return QStringLiteral("KestrovaTurnUnsaid"); }
     static QString jobsDir() { return QStringLiteral("/var/spool/kestrova-printed-jobs"); }
     // What the driver cannot print on the upright A4 sheet, in millimetres (left, top, right, bottom).
     static QMarginsF sheetMargins() { return {6.35, 12.7, 6.35, 12.7}; }
-    static QMarginsF clockwiseSheetMargins() { return {6.35, 12.7, 12.7, 6.35}; }
-    // True when the three queues are installed and accepting jobs.
+    // The area of the clockwise queue and of the three that say how they turn.
+    static QMarginsF unequalSheetMargins() { return {6.35, 12.7, 12.7, 6.35}; }
+    // True when the first three queues are installed; turnsAvailable, the three that say how they turn.
     static bool available(QString* why);
+    static bool turnsAvailable(QString* why);
     // The documents of the jobs kept now.
     static QStringList jobFiles();
     // Waits for the document of a job not in `before` whose text holds `marker`; empty when none came.

@@ -5,7 +5,7 @@
 #include "app/DatabaseBuilder.h"
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 #include "platform/ui/Messages.h"
 
 #include <QDateTime>
@@ -32,12 +32,12 @@ int systemError(const QFileDevice& f) {
 bool copyInto(const QString& from, QFile& out, QString* why) {
     QFile in(from);
     const auto unread = [&] {
-        *why = ui::fileFailure(systemError(in), from, ui::FileUse::Reading);
+        *why = reasons::fileFailure(systemError(in), from, reasons::FileUse::Reading);
         return false;
     };
     const auto unwritten = [&] {
-        *why =
-            ui::fileFailure(systemError(out), QFileInfo(out.fileName()).absolutePath(), ui::FileUse::Writing);
+        *why = reasons::fileFailure(systemError(out), QFileInfo(out.fileName()).absolutePath(),
+                                    reasons::FileUse::Writing);
         return false;
     };
     errno = 0;
@@ -58,12 +58,13 @@ bool copyInto(const QString& from, QFile& out, QString* why) {
     return out.flush() || unwritten();
 }
 
-// Puts a complete file in the place of another in one step (the other, if any, is replaced).
-bool replaceFile(const QString& from, const QString& to) {
+// Puts a complete file in the place of another in one step (the other, if any, is replaced); the system's
+// error when it could not (0: none).
+int replaceFile(const QString& from, const QString& to) {
     std::error_code ec;
     std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
                             std::filesystem::path(to.toStdU16String()), ec);
-    return !ec;
+    return ec.value();
 }
 
 void closeConnection() {
@@ -165,7 +166,7 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
     sqlite3* from = nullptr;
     if (sqlite3_open_v2(checked.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(from);
-        *why = ui::fileFailure(0, checked, ui::FileUse::Reading);
+        *why = reasons::fileFailure(0, checked, reasons::FileUse::Reading);
         return Written::Failed;
     }
     sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
@@ -192,10 +193,10 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
     sqlite3_close(from);
     if (rc == SQLITE_DONE)
         return Written::Done;
-    if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return Written::InUse;
-    *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
-                               QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    *why = reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
+                                    QString::fromUtf8(sqlite3_db_filename(db, "main")));
     return Written::Failed;
 }
 
@@ -236,16 +237,46 @@ bool replacingConfirmed(const QString& source, const QDateTime& modified) {
         MessageTitle);
 }
 
+// Whether SQLite's code (extended or primary) from a backup step tells of the copy that could not be
+// written, rather than of the database that could not be read.
+bool writeFailed(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return true;
+    case SQLITE_IOERR:
+        return rc != SQLITE_IOERR_READ && rc != SQLITE_IOERR_SHORT_READ;
+    default:
+        return false;
+    }
+}
+
+// Why the backup could not be written to `target`, the file the copy becomes: from the system's error of
+// the copy's last failed write where SQLite kept it, else from SQLite's code, with its words
+// (SQLITE_DONE: the copy was made but could not be closed).
+QString unwritten(int rc, int systemError, const QString& target) {
+    if (systemError)
+        return reasons::fileFailure(systemError, target, reasons::FileUse::Writing) + QStringLiteral("。");
+    if ((rc & 0xff) == SQLITE_FULL)
+        return reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
+    if (rc == SQLITE_DONE)
+        return QStringLiteral("无法写入备份文件：%1。").arg(QDir::toNativeSeparators(target));
+    return QStringLiteral("无法写入备份文件：%1（%2）。")
+        .arg(QDir::toNativeSeparators(target), QString::fromUtf8(sqlite3_errstr(rc)));
+}
+
 // Copies the database through SQLite's online backup into `copy`, in one step: the source stays
 // read-locked for the whole copy, so the copy is one committed state even while others write. A writer
-// holding the file is waited for as long as `wait` allows, with its sign. A full disk is told of
+// holding the file is waited for as long as `wait` allows, with its sign. A write that fails is told of
 // `target`, the file the copy becomes.
 bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, LockWait& wait, QString* why) {
     sqlite3* dest = nullptr;
     if (sqlite3_open_v2(copy.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                         nullptr) != SQLITE_OK) {
+        *why = unwritten(SQLITE_CANTOPEN, dest ? sqlite3_system_errno(dest) : 0, target);
         sqlite3_close(dest);
-        *why = QStringLiteral("无法写入备份文件。");
         return false;
     }
     if (backupPartHook())
@@ -257,7 +288,8 @@ bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, L
         return false;
     }
     int rc = SQLITE_OK;
-    const auto busy = [&rc] { return rc == SQLITE_BUSY || rc == SQLITE_LOCKED; };
+    // A step's code may be an extended one (SQLITE_BUSY_RECOVERY, SQLITE_IOERR_WRITE, ...).
+    const auto busy = [&rc] { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; };
     for (;;) {
         rc = sqlite3_backup_step(b, -1);
         if (!busy() || wait.remaining() == 0)
@@ -267,6 +299,12 @@ bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, L
     }
     wait.over();
     sqlite3_backup_finish(b);
+    // What the system answered the copy's failed write (past the file size limit, a disk full), which
+    // SQLite keeps with the file.
+    int systemError = 0;
+    if (rc != SQLITE_DONE &&
+        sqlite3_file_control(dest, "main", SQLITE_FCNTL_LAST_ERRNO, &systemError) != SQLITE_OK)
+        systemError = 0;
     const bool closed = sqlite3_close(dest) == SQLITE_OK;
     if (rc == SQLITE_DONE && closed) {
         // The copy takes the source's journal mode with its first page.
@@ -275,10 +313,8 @@ bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, L
     }
     if (busy())
         *why = QStringLiteral("数据库正被其它程序使用，请稍后再试。");
-    else if (rc == SQLITE_FULL)
-        *why = ui::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
-    else if (rc == SQLITE_READONLY || rc == SQLITE_IOERR || rc == SQLITE_CANTOPEN || !closed)
-        *why = QStringLiteral("无法写入备份文件。");
+    else if (writeFailed(rc) || rc == SQLITE_DONE)
+        *why = unwritten(rc, systemError, target);
     else
         *why = QStringLiteral("无法读取数据库。");
     return false;
@@ -319,9 +355,10 @@ bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
     int openError = 0;
     const auto part = madeUnderLock(backupPartTemplate(target), &held, &wait, &openError);
     if (!part)
-        return failed(held ? heldByAnotherMessage()
-                           : ui::fileFailure(openError, targetInfo.absolutePath(), ui::FileUse::Writing) +
-                                 QStringLiteral("。"));
+        return failed(
+            held ? heldByAnotherMessage()
+                 : reasons::fileFailure(openError, targetInfo.absolutePath(), reasons::FileUse::Writing) +
+                       QStringLiteral("。"));
     noteFileMade(note.get(), part->fileName());
     QString why;
     if (!snapshotInto(pub().Conn->handle(), part->fileName(), target, wait, &why))
@@ -332,8 +369,8 @@ bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
         backupPartHook()();
     if (targetInfo.exists())
         takePermissions(target, part->fileName());
-    if (!replaceFile(part->fileName(), target))
-        return failed(QStringLiteral("无法写入备份文件。"));
+    if (const int error = replaceFile(part->fileName(), target))
+        return failed(reasons::fileFailure(error, target, reasons::FileUse::Writing) + QStringLiteral("。"));
     part->setAutoRemove(false);
     say(QStringLiteral("备份成功！"));
     return true;
@@ -343,7 +380,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     const QFileInfo chosen(source);
     if (!chosen.isFile()) {
         say(QStringLiteral("没有恢复数据！") +
-            ui::fileFailure(chosen.exists() ? EISDIR : ENOENT, source, ui::FileUse::Reading));
+            reasons::fileFailure(chosen.exists() ? EISDIR : ENOENT, source, reasons::FileUse::Reading));
         return false;
     }
     const QDateTime modified = chosen.lastModified();
@@ -361,8 +398,9 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     wait.reset();
     if (!incoming) {
         say(QStringLiteral("没有恢复数据！") +
-            (held ? heldByAnotherMessage()
-                  : ui::fileFailure(openError, QFileInfo(db).absolutePath(), ui::FileUse::Writing)));
+            (held
+                 ? heldByAnotherMessage()
+                 : reasons::fileFailure(openError, QFileInfo(db).absolutePath(), reasons::FileUse::Writing)));
         return false;
     }
     noteFileMade(note.get(), incoming->fileName());
@@ -394,7 +432,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     bool full = false;
     if (!upgradeToToday(incoming->fileName(), &full)) {
         say(full ? QStringLiteral("没有恢复数据！") +
-                       ui::fileFailure(ENOSPC, QFileInfo(db).absolutePath(), ui::FileUse::Writing)
+                       reasons::fileFailure(ENOSPC, QFileInfo(db).absolutePath(), reasons::FileUse::Writing)
                  : QStringLiteral("所选文件不能转换为本版本的数据文件，没有恢复数据！"));
         return false;
     }
@@ -411,7 +449,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     if (!fresh) {
         say(error == QString::fromUtf8(sqlite3_errstr(SQLITE_BUSY))
                 ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")
-                : QStringLiteral("没有恢复数据！") + ui::databaseFailure(SQLITE_CANTOPEN, error, db));
+                : QStringLiteral("没有恢复数据！") + reasons::databaseFailure(SQLITE_CANTOPEN, error, db));
         return false;
     }
     closeConnection();

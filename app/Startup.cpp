@@ -9,6 +9,7 @@
 #include "platform/ui/ScreenFonts.h"
 
 #include <QApplication>
+#include <csignal>
 
 void setUpApplication(QApplication& app) {
     app.setApplicationName(ProgramTitle);
@@ -17,6 +18,9 @@ void setUpApplication(QApplication& app) {
     ui::useProgramFonts(app);
     ui::setMessageCaption(MessageTitle);
     ui::pressButtonsByPlainKeys();
+    // A write past the file size limit the program runs under fails, and is told as any failed write,
+    // instead of ending the program with what the cashier has filled in.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int runProgram(QApplication& app) {

@@ -5,10 +5,12 @@
 #    "KestrovaRefuse" refuses every job.
 #  - "KestrovaMargin": CUPS's sample HP LaserJet driver, whose A4 printable area starts 6.35 mm from the
 #    left and 12.7 mm from the top; "KestrovaMarginFit" the same driver set to fit every page to the
-#    paper; "KestrovaMarginClockwise" the same driver changed to turn a landscape page clockwise
-#    (*LandscapeOrientation: Minus90), its A4 printable area 6.35 mm from the sheet's left and bottom and
-#    12.7 mm from its top and right. Their backend keeps, in /var/spool/kestrova-printed-jobs, the
-#    driver's output of each job, its options and the document as it came in.
+#    paper; "KestrovaMarginClockwise" the same driver with its A4 printable area 6.35 mm from the
+#    sheet's left and bottom and 12.7 mm from its top and right, its PPD saying
+#    *LandscapeOrientation: Minus90, and "KestrovaTurnPlus90", "KestrovaTurnAny" and "KestrovaTurnUnsaid"
+#    with that area, saying Plus90, Any and nothing. Their backend keeps, in
+#    /var/spool/kestrova-printed-jobs, the driver's output of each job, its options and the document as
+#    it came in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUEUE=KestrovaKeep
@@ -54,28 +56,48 @@ for q in KestrovaMargin KestrovaMarginFit; do
   $SUDO cupsenable "$q"
   $SUDO cupsaccept "$q"
 done
-# The sample driver's PPD turned the other way, with unequal opposite margins (the driver puts its raster
-# a quarter inch in from the sheet's left and half an inch down from its top whatever the PPD says, so
-# those two margins stay). Made in a file of this run's own and given to the queue only when it lacks it.
-q=KestrovaMarginClockwise
-if ! lpstat -p "$q" >/dev/null 2>&1; then
-  ppd=$(mktemp /tmp/kestrova-clockwise-XXXXXX.ppd)
-  /usr/lib/cups/daemon/cups-driverd cat drv:///sample.drv/laserjet.ppd 2>/dev/null |
-    sed -e 's/^\*LandscapeOrientation: Plus90/*LandscapeOrientation: Minus90/' \
-      -e 's|^\*ImageableArea A4/A4: "18 36 577 806"|*ImageableArea A4/A4: "18 18 559 806"|' >"$ppd"
-  if grep -q '^\*LandscapeOrientation: Minus90' "$ppd" && grep -q '"18 18 559 806"' "$ppd"; then
-    $SUDO lpadmin -p "$q" -E -v "kestrova-keep-printed:$PRINTED" -P "$ppd" 2>/dev/null
+# The sample driver's PPD with unequal opposite margins, so that the way a landscape page is turned shows
+# in where its printable corner lies (the driver puts its raster a quarter inch in from the sheet's left
+# and half an inch down from its top whatever the PPD says, so those two margins stay), and its
+# *LandscapeOrientation line as each queue says: "KestrovaMarginClockwise" Minus90, "KestrovaTurnPlus90"
+# Plus90, "KestrovaTurnAny" Any, "KestrovaTurnUnsaid" none. Each PPD is made in a file of this run's own
+# and given to its queue only when the queue lacks it.
+turned_queue() {
+  local q=$1 turn=$2 ppd said
+  if [ -n "$turn" ]; then
+    said="s/^\*LandscapeOrientation: Plus90\$/*LandscapeOrientation: $turn/"
   else
-    echo "the sample LaserJet PPD could not be made; $q is left out" >&2
+    said='/^\*LandscapeOrientation:/d'
   fi
-  rm -f "$ppd"
-fi
-if lpstat -p "$q" >/dev/null 2>&1; then
-  $SUDO lpadmin -p "$q" -o PageSize=A4 -o Resolution=300dpi
-  $SUDO cupsenable "$q"
-  $SUDO cupsaccept "$q"
-fi
+  if ! lpstat -p "$q" >/dev/null 2>&1; then
+    ppd=$(mktemp /tmp/kestrova-turn-XXXXXX.ppd)
+    /usr/lib/cups/daemon/cups-driverd cat drv:///sample.drv/laserjet.ppd 2>/dev/null |
+      sed -e 's|^\*ImageableArea A4/A4: "18 36 577 806"|*ImageableArea A4/A4: "18 18 559 806"|' \
+        -e "$said" >"$ppd"
+    if [ -n "$turn" ]; then
+      grep -qx "\*LandscapeOrientation: $turn" "$ppd" || : >"$ppd"
+    elif grep -q '^\*LandscapeOrientation' "$ppd"; then
+      : >"$ppd"
+    fi
+    if grep -q '"18 18 559 806"' "$ppd"; then
+      $SUDO lpadmin -p "$q" -E -v "kestrova-keep-printed:$PRINTED" -P "$ppd" 2>/dev/null
+    else
+      echo "the sample LaserJet PPD could not be made; $q is left out" >&2
+    fi
+    rm -f "$ppd"
+  fi
+  if lpstat -p "$q" >/dev/null 2>&1; then
+    $SUDO lpadmin -p "$q" -o PageSize=A4 -o Resolution=300dpi
+    $SUDO cupsenable "$q"
+    $SUDO cupsaccept "$q"
+  fi
+}
+turned_queue KestrovaMarginClockwise Minus90
+turned_queue KestrovaTurnPlus90 Plus90
+turned_queue KestrovaTurnAny Any
+turned_queue KestrovaTurnUnsaid ""
 # What a desktop's printer settings write when the page is to be fitted to the paper.
 $SUDO lpadmin -p KestrovaMarginFit -o fit-to-page-default=true -o print-scaling-default=fit
 echo "print queue $QUEUE ready, jobs kept in $JOBS; KestrovaRefuse refuses every job;" \
-  "KestrovaMargin, KestrovaMarginFit and KestrovaMarginClockwise keep what their driver makes in $PRINTED"
+  "KestrovaMargin, KestrovaMarginFit, KestrovaMarginClockwise and the KestrovaTurn queues keep what" \
+  "their driver makes in $PRINTED"

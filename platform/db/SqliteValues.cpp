@@ -1,6 +1,6 @@
 #include "platform/db/SqliteValues.h"
 
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <sqlite3.h>
 
@@ -54,7 +54,7 @@ bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* 
 
 QString failure(sqlite3* db) {
     const char* file = sqlite3_db_filename(db, "main");
-    return ui::databaseFailure(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
+    return reasons::databaseFailure(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
                                QString::fromUtf8(file ? file : ""));
 }
 

@@ -15,7 +15,7 @@ namespace db::detail {
 bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* error);
 // A column of the current row: null (invalid), text, whole number, number or bytes.
 QVariant columnValue(sqlite3_stmt* s, int i);
-// Why the connection's last statement failed, as the cashier is told it (ui::databaseFailure).
+// Why the connection's last statement failed, as the cashier is told it (reasons::databaseFailure).
 QString failure(sqlite3* db);
 
 } // namespace db::detail

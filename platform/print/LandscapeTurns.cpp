@@ -1,7 +1,9 @@
 #include "platform/print/LandscapeTurns.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <cups/cups.h>
 #include <optional>
 #include <unistd.h>
@@ -36,30 +38,66 @@ std::optional<QByteArray> ppdOf(const QString& queue) {
 #pragma GCC diagnostic pop
 
 LandscapeTurn landscapeTurnInPpd(const QByteArray& ppd) {
-    for (qsizetype at = ppd.indexOf("*LandscapeOrientation:"); at >= 0;
-         at = ppd.indexOf("*LandscapeOrientation:", at + 1)) {
+    static const QByteArray keyword = "*LandscapeOrientation:";
+    for (qsizetype at = ppd.indexOf(keyword); at >= 0; at = ppd.indexOf(keyword, at + 1)) {
         if (at > 0 && ppd[at - 1] != '\n' && ppd[at - 1] != '\r')
             continue; // not at the start of a line
-        const qsizetype end = ppd.indexOf('\n', at);
-        const QByteArray value = ppd.mid(at + 22, end < 0 ? -1 : end - at - 22).trimmed();
-        return value == "Minus90" ? LandscapeTurn::Clockwise : LandscapeTurn::Anticlockwise;
+        qsizetype end = at + keyword.size();
+        while (end < ppd.size() && ppd[end] != '\n' && ppd[end] != '\r')
+            ++end;
+        const QByteArray value = ppd.mid(at + keyword.size(), end - at - keyword.size()).trimmed();
+        return value == "Plus90" ? LandscapeTurn::Anticlockwise : LandscapeTurn::Clockwise;
     }
-    return LandscapeTurn::Anticlockwise;
+    return LandscapeTurn::Clockwise;
 }
+
+namespace {
+
+// The scheduler's time of the queue's last change of configuration (lpadmin giving it another PPD is
+// one), with what tells it apart from the next: a change in the very second the scheduler answered in
+// could follow unseen under the same time, so such an answer, like none, marks the queue as never the
+// same and it is read again at the next print.
+QByteArray configurationChange(const QString& queue) {
+    static std::atomic<quint64> unsettled{0};
+    const QByteArray name = queue.toUtf8();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", name.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"printer-config-change-time", "printer-current-time"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, ("/printers/" + name).constData());
+    ipp_attribute_t* changed = ippFindAttribute(response, "printer-config-change-time", IPP_TAG_INTEGER);
+    ipp_attribute_t* now = ippFindAttribute(response, "printer-current-time", IPP_TAG_DATE);
+    QByteArray mark;
+    if (changed && now && ippGetInteger(changed, 0) < ippDateToTime(ippGetDate(now, 0)))
+        mark = "|changed " + QByteArray::number(ippGetInteger(changed, 0));
+    else
+        mark = "|unsettled " + QByteArray::number(++unsettled);
+    ippDelete(response);
+    return mark;
+}
+
+} // namespace
 
 QByteArray LandscapeTurns::markOf(const QString& queue, const QByteArray& known) {
     QByteArray mark = known;
+    const QString name = queue.section(QLatin1Char('/'), 0, 0);
     const QByteArray server = cupsServer();
     if (server.startsWith('/') || server == "localhost") {
         const QString root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
-        const QFileInfo ppd(root + QStringLiteral("/ppd/") + queue.section(QLatin1Char('/'), 0, 0) +
-                            QStringLiteral(".ppd"));
+        const QFileInfo ppd(root + QStringLiteral("/ppd/") + name + QStringLiteral(".ppd"));
         if (ppd.exists())
-            mark += '|' + QByteArray::number(ppd.size()) + '|' +
-                    QByteArray::number(ppd.lastModified().toMSecsSinceEpoch()) + '|' +
-                    QByteArray::number(qulonglong(ppd.metadataChangeTime().toMSecsSinceEpoch()));
+            return mark + '|' + QByteArray::number(ppd.size()) + '|' +
+                   QByteArray::number(ppd.lastModified().toMSecsSinceEpoch()) + '|' +
+                   QByteArray::number(qulonglong(ppd.metadataChangeTime().toMSecsSinceEpoch()));
+        // The scheduler's folder in sight without the queue's file: a queue without a PPD (a raw one),
+        // until it is given one.
+        if (ppd.dir().exists())
+            return mark + "|none";
     }
-    return mark;
+    return mark + configurationChange(name);
 }
 
 LandscapeTurn LandscapeTurns::of(const QString& queue, const QByteArray& mark) {
@@ -68,7 +106,7 @@ LandscapeTurn LandscapeTurns::of(const QString& queue, const QByteArray& mark) {
         return known->turn;
     const std::optional<QByteArray> ppd = ppdOf(queue.section(QLatin1Char('/'), 0, 0));
     if (!ppd)
-        return known != m_known.constEnd() ? known->turn : LandscapeTurn::Anticlockwise;
+        return known != m_known.constEnd() ? known->turn : landscapeTurnInPpd({});
     const LandscapeTurn turn = landscapeTurnInPpd(*ppd);
     m_known.insert(queue, {mark, turn});
     return turn;

@@ -8,28 +8,32 @@
 
 namespace print {
 
-// The way each queue's driver turns a landscape page onto the sheet, as its PPD says
-// (`*LandscapeOrientation: Minus90` clockwise, anything else anticlockwise). A queue's PPD is read once
-// and again only when the queue's mark changes: the mark is what the print system tells of the queue at
-// no extra cost (its driver's make and model, the size and times of its PPD where the scheduler keeps it on
-// this machine; not the time its state changed, which every job moves), so a queue given another driver
-// is read anew. A PPD the print system could not give (it was busy) is asked for again at the next print.
+// The way each queue turns a landscape page onto the sheet, as its own filters turn it: cups-filters'
+// pdftopdf turns the page before the driver sees it, anticlockwise only where the PPD says
+// `*LandscapeOrientation: Plus90`, and clockwise where it says Minus90, Any or nothing (measured through
+// the sample LaserJet driver's queues, scripts/printqueue.sh, with Debian 12's cups-filters 1.28). A
+// queue's PPD is read once and again only when the queue's mark changes: its driver's make and model,
+// with the size and times of its PPD where the scheduler keeps that file on this machine, or else (a print
+// server on another machine) the time the scheduler last changed the queue's configuration, which a PPD
+// replaced under the same make and model changes too. Not the time its state changed, which every job
+// moves. A PPD the print system could not give (it was busy) is asked for again at the next print.
 class LandscapeTurns {
   public:
     LandscapeTurn of(const QString& queue, const QByteArray& mark);
-    // The mark of a queue on this machine's scheduler: `known` followed by the size, time and file of its
-    // PPD where that lies in the scheduler's folder (looked at, not read).
+    // The mark of a queue: `known` followed by the size and times of its PPD where the scheduler's folder
+    // lies on this machine (looked at, not read; none there, a queue without one), else by the scheduler's
+    // time of the queue's last change of configuration (one request).
     static QByteArray markOf(const QString& queue, const QByteArray& known);
 
   private:
     struct Known {
         QByteArray mark;
-        LandscapeTurn turn = LandscapeTurn::Anticlockwise;
+        LandscapeTurn turn = LandscapeTurn::Clockwise;
     };
     QHash<QString, Known> m_known;
 };
 
-// The turn a PPD's text gives.
+// The turn a PPD's text gives, its lines ending in LF, CR LF or a bare CR.
 LandscapeTurn landscapeTurnInPpd(const QByteArray& ppd);
 
 } // namespace print

@@ -28,9 +28,9 @@ enum : int { Portrait = 1, Landscape = 2 };
 // orientation turns it.
 QSizeF a4Pixels(int orientation, int dpiX, int dpiY);
 
-// How a printer's driver turns a landscape page onto the sheet, a quarter turn: anticlockwise, as most
-// drivers do, its left edge lies on the sheet's bottom edge and its top on the sheet's left; clockwise,
-// its left edge lies on the sheet's top edge and its top on the sheet's right.
+// How a printer's queue turns a landscape page onto the sheet, a quarter turn (LandscapeTurns tells which
+// for a queue): anticlockwise, its left edge lies on the sheet's bottom edge and its top on the sheet's
+// left; clockwise, its left edge lies on the sheet's top edge and its top on the sheet's right.
 enum class LandscapeTurn { Anticlockwise, Clockwise };
 
 // The margins a printer cannot print in, given in millimetres on the upright sheet (left, top, right,
@@ -78,7 +78,8 @@ class PrinterSystem {
     // Starts the job of one print on the printer `chosen`, which becomes the current one; none chosen
     // (empty), on the default printer. A printer of that name not installed starts nothing: *error names
     // it. The Qt backend reads the installed printers, the default one and the queue's state in one
-    // request for it, and asks nothing when the page goes to a PDF file.
+    // request for it (a print service that does not answer starts nothing either, and is told as such),
+    // and asks nothing when the page goes to a PDF file.
     virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 

@@ -2,7 +2,7 @@
 
 #include "platform/print/LandscapeTurns.h"
 #include "platform/print/TextPlacement.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -23,14 +23,51 @@ namespace {
 QtPrinterSystem g_qt;
 PrinterSystem* g_current = nullptr;
 
-// Whether the print system still has the queue (an instance's name included).
-bool stillInstalled(const QString& name) {
-    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    cupsFreeDests(dest ? 1 : 0, dest);
-    return dest;
+// The print system as one request reads it: whether the print service answered at all, the printers by
+// the names Qt gives them, the default one (found as Qt finds it), the queues that are stopped or refuse
+// jobs, and what tells of each queue's driver (LandscapeTurns).
+struct Destinations {
+    bool unreachable = false;
+    QStringList names;
+    QString defaultName;
+    QStringList refusing;
+    QHash<QString, QByteArray> drivers;
+
+    Destinations() {
+        cups_dest_t* dests = nullptr;
+        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        // A service that is stopped or cannot be reached lists no printers, which is no reason to call the
+        // chosen one missing.
+        unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        for (int i = 0; i < n; ++i) {
+            const cups_dest_t& d = dests[i];
+            QString name = QString::fromLocal8Bit(d.name);
+            if (d.instance)
+                name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
+            names << name;
+            if (d.is_default && defaultName.isEmpty())
+                defaultName = name;
+            const auto option = [&d](const char* key) {
+                return QByteArray(cupsGetOption(key, d.num_options, d.options));
+            };
+            if (option("printer-is-accepting-jobs") == "false" || option("printer-state") == "5")
+                refusing << name;
+            // Not the state's change time: every job changes it.
+            drivers.insert(name, option("printer-make-and-model"));
+        }
+        cupsFreeDests(n, dests);
+    }
+};
+
+// Why nothing can be printed while the print service cannot be reached: the printer it was for (none
+// chosen: empty) and where the service was looked for.
+QString unreachableReason(const QString& printer) {
+    const QString server = QString::fromUtf8(cupsServer());
+    return reasons::unreachableService(printer,
+                                       server.startsWith(QLatin1Char('/'))
+                                           ? server
+                                           : server + QLatin1Char(':') + QString::number(ippPort())) +
+           QStringLiteral("。");
 }
 
 class QtPrintJob : public PrintJob {
@@ -124,15 +161,20 @@ class QtPrintJob : public PrintJob {
                 *error = QStringLiteral("打印作业没有完成");
             return false;
         }
-        // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed.
-        if (m_printer && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            // A queue deleted while the page was laid out is answered with an internal error: it is gone.
+        // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed. Its
+        // answer is read before anything else is asked of CUPS, which would put its own in its place.
+        const ipp_status_t status = cupsLastError();
+        if (m_printer && status > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            const QString answer = QString::fromUtf8(cupsLastErrorString());
+            // A job that could not reach its queue is answered alike (an internal error, "No such file or
+            // directory") whether the queue was deleted while the page was laid out or the service stopped:
+            // the print system as it stands now tells which.
             const QString name = m_printer->printerName();
+            const Destinations now;
             if (error)
-                *error =
-                    stillInstalled(name)
-                        ? ui::printFailure(cupsLastError(), QString::fromUtf8(cupsLastErrorString()), name)
-                        : missingPrinterReason(name);
+                *error = now.unreachable             ? unreachableReason(name)
+                         : !now.names.contains(name) ? missingPrinterReason(name)
+                                                     : reasons::printFailure(status, answer, name);
             return false;
         }
         return true;
@@ -208,7 +250,7 @@ QString noPrinterReason(const QStringList& installed) {
 }
 
 QString missingPrinterReason(const QString& name) {
-    return ui::missingPrinter(name) + QStringLiteral("。");
+    return reasons::missingPrinter(name) + QStringLiteral("。");
 }
 
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
@@ -250,42 +292,6 @@ void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
     m_currentSet = true;
 }
 
-namespace {
-
-// The print system as one request reads it: the printers by the names Qt gives them, the default one
-// (found as Qt finds it), the queues that are stopped or refuse jobs, and what tells of each queue's
-// driver (LandscapeTurns).
-struct Destinations {
-    QStringList names;
-    QString defaultName;
-    QStringList refusing;
-    QHash<QString, QByteArray> drivers;
-
-    Destinations() {
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
-        for (int i = 0; i < n; ++i) {
-            const cups_dest_t& d = dests[i];
-            QString name = QString::fromLocal8Bit(d.name);
-            if (d.instance)
-                name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
-            names << name;
-            if (d.is_default && defaultName.isEmpty())
-                defaultName = name;
-            const auto option = [&d](const char* key) {
-                return QByteArray(cupsGetOption(key, d.num_options, d.options));
-            };
-            if (option("printer-is-accepting-jobs") == "false" || option("printer-state") == "5")
-                refusing << name;
-            // Not the state's change time: every job changes it.
-            drivers.insert(name, option("printer-make-and-model"));
-        }
-        cupsFreeDests(n, dests);
-    }
-};
-
-} // namespace
-
 std::unique_ptr<PrintJob> QtPrinterSystem::startJob(QString* error) {
     return start(nullptr, error);
 }
@@ -303,6 +309,11 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     const QString name = !chosen             ? (m_currentSet ? m_current : system.defaultName)
                          : chosen->isEmpty() ? system.defaultName
                                              : *chosen;
+    if (system.unreachable) {
+        if (error)
+            *error = unreachableReason(name);
+        return nullptr;
+    }
     if (name.isEmpty()) {
         if (error)
             *error = noPrinterReason(system.names);
@@ -320,7 +331,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     // A queue that is stopped or refuses jobs would take the page and never print it.
     if (system.refusing.contains(name)) {
         if (error)
-            *error = ui::refusingPrinter(name);
+            *error = reasons::refusingPrinter(name);
         return nullptr;
     }
     const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -1441,4 +1442,52 @@ TEST(Restore, IntoAFullProgramFolderSaysTheDiskIsFullAndReplacesNothing) {
     EXPECT_EQ(t.msgs.texts().last(), QStringLiteral("恢复成功！"));
     EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
     EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
+}
+
+// A backup whose writing fails is told as a write that failed, naming the file it was to be, with the
+// system's own words: past the file size limit the program runs under (the write refused, the program
+// not ended), and onto a full disk other than the program folder's. An earlier backup of that name stays
+// as it was, nothing else is left in its folder, and the database stays in use.
+TEST(Backup, AWriteThatFailsIsToldAsOneNamingTheFile) {
+    Backup t;
+    t.addPurpose(QStringLiteral("备份前"));
+    const QString target = t.file(QStringLiteral("周三.db"));
+    writeFile(target, "an earlier backup");
+    const QByteArray earlier = digest(target);
+    {
+        // Past the limit a write fails with EFBIG instead of ending the program, as the program asks.
+        struct Limit {
+            rlimit before{};
+            Limit() {
+                getrlimit(RLIMIT_FSIZE, &before);
+                rlimit small = before;
+                small.rlim_cur = 256 * 1024;
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
+            ~Limit() { setrlimit(RLIMIT_FSIZE, &before); }
+        } limit;
+        t.backUpTo(QStringLiteral("周三.db"));
+    }
+    EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
+              QStringLiteral("没有备份文件！文件超过了系统允许的大小，无法写入：%1（%2）。")
+                  .arg(QDir::toNativeSeparators(target), QString::fromLocal8Bit(std::strerror(EFBIG)))
+                  .toStdString());
+    EXPECT_EQ(digest(target), earlier);
+    EXPECT_EQ(filesIn(t.out.path()), QStringList{QStringLiteral("周三.db")});
+    ASSERT_TRUE(pub().Conn && pub().Conn->isOpen());
+    EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
+
+    SmallDisk disk(QStringLiteral("512k"));
+    if (!disk.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    t.msgs.clear();
+    const QString onDisk = disk.filePath(QStringLiteral("周四.db"));
+    t.dialogs.answers = {onDisk};
+    t.trigger("MENU_Backdata");
+    EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
+              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）")
+                  .arg(QDir::toNativeSeparators(onDisk))
+                  .toStdString());
+    EXPECT_EQ(filesIn(disk.path()), QStringList());
+    EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
 }

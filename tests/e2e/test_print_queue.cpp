@@ -1,9 +1,21 @@
+#include "app/ModulePubvar.h"
+#include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/EveryWindowFills.h"
 #include "tests/support/PrintQueue.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
 TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
@@ -110,4 +122,164 @@ TEST(PrintQueue, AQueueAddedOrRemovedBetweenPrintsIsSeenByTheNextPrint) {
     ASSERT_TRUE(lpadmin({QStringLiteral("-x"), added}));
     EXPECT_EQ(startOn(added, &error), QString());
     EXPECT_EQ(error, missing);
+}
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The cash cheque printed as the cashier prints it, through the Qt printer path, on a print service that
+// does not take it: what she is told, and that nothing is printed or kept.
+class PrintService : public ::testing::Test {
+  protected:
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::QtPrinterSystem sys;
+    const everywindow::WindowCase& cheque = everywindow::cases().first();
+
+    void SetUp() override {
+        pub().CurrentUser = u"admin"_s;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok; // the record question
+        printEvenOffPaper(msgs);
+        print::setPrinters(&sys);
+    }
+    void TearDown() override { print::setPrinters(nullptr); }
+
+    // Fills the cheque, its first box ending in `marker`, and prints it on the printer; whether it printed.
+    bool print(const QString& printer, const QString& marker) {
+        pub().PrinterName = printer;
+        const std::unique_ptr<engine::VoucherForm> w =
+            openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
+        everywindow::Fill fill = cheque.fill;
+        fill[0].second += marker;
+        for (const auto& [name, text] : fill)
+            EXPECT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
+        msgs.clear();
+        return w->printVoucher();
+    }
+    int records() {
+        const std::unique_ptr<engine::VoucherForm> w =
+            openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
+        return tp.count(w->design().history.table);
+    }
+    // Answers `act` while the record question is open, once.
+    void duringTheRecordQuestion(std::function<void()> act) {
+        msgs.whileOpen = [this, act, done = false]() mutable {
+            if (!done && msgs.shown.last().text == u"是否保存记录"_s) {
+                done = true;
+                act();
+            }
+        };
+    }
+    static QString marker() {
+        static int n = 0;
+        return QString::number(QCoreApplication::applicationPid() % 10000 * 100 + ++n);
+    }
+};
+
+} // namespace
+
+// With the print service stopped, or at an address where nothing answers, the cashier is told so before
+// anything is asked, not that her printer is missing: it is installed.
+TEST_F(PrintService, OneThatCannotBeReachedIsToldSoBeforeAnythingIsAsked) {
+    QTemporaryDir nowhere;
+    const QString socket = nowhere.filePath(u"cups.sock"_s);
+    const int kept = records();
+    {
+        ScopedPrintServer server(socket);
+        EXPECT_FALSE(print(KeptQueue::name(), marker()));
+    }
+    EXPECT_EQ(
+        msgs.texts().join(u" | "_s).toStdString(),
+        u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（打印服务已停止或无法访问：%2）。"_s
+            .arg(KeptQueue::name(), socket)
+            .toStdString());
+    EXPECT_EQ(records(), kept);
+}
+
+// A print service of the test's own stopped while the cashier answers the record question: the job is told
+// as one that could not reach the service, naming where it was looked for, and nothing is kept; the next
+// print is told so before anything is asked. While it ran it took the same cheque.
+TEST_F(PrintService, OneStoppedDuringTheRecordQuestionIsToldAsStopped) {
+    PrivateScheduler scheduler;
+    QString why;
+    if (!scheduler.started(&why))
+        GTEST_SKIP() << why.toStdString();
+    ScopedPrintServer server(scheduler.server());
+    const int kept = records();
+    const QString printed = marker();
+    ASSERT_TRUE(print(PrivateScheduler::queue(), printed)) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(scheduler.waitForNewJob({}, printed).isEmpty()) << "the running service kept no page";
+    EXPECT_EQ(records(), kept + 1);
+
+    const QString stopped =
+        u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（打印服务已停止或无法访问：%2）。"_s.arg(
+            PrivateScheduler::queue(), scheduler.server());
+    duringTheRecordQuestion([&] { scheduler.stop(); });
+    EXPECT_FALSE(print(PrivateScheduler::queue(), marker()));
+    msgs.whileOpen = {};
+    EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), (u"是否保存记录 | "_s + stopped).toStdString());
+    EXPECT_EQ(records(), kept + 1);
+
+    EXPECT_FALSE(print(PrivateScheduler::queue(), marker()));
+    EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), stopped.toStdString());
+    EXPECT_EQ(records(), kept + 1);
+}
+
+// A queue of the test's own print service that stops taking jobs while the record question is open: the
+// cashier is told that the printer takes no jobs, with the scheduler's own words for it (never the
+// library's word for success), and nothing is printed or kept.
+TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInTheSchedulersWords) {
+    PrivateScheduler scheduler;
+    QString why;
+    if (!scheduler.started(&why))
+        GTEST_SKIP() << why.toStdString();
+    ScopedPrintServer server(scheduler.server());
+    const int kept = records();
+    bool rejected = false;
+    duringTheRecordQuestion([&] { rejected = scheduler.rejectJobs(); });
+    const QString refused = marker();
+    EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
+    msgs.whileOpen = {};
+    ASSERT_TRUE(rejected);
+    const QStringList told = msgs.texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
+    EXPECT_EQ(told[0], u"是否保存记录"_s);
+    // "Destination \"KestrovaPrivate\" is not accepting jobs.", or the scheduler's Chinese for it.
+    const QString reason = u"打印失败：打印机“%1”已停止或不接受打印作业（"_s.arg(PrivateScheduler::queue());
+    EXPECT_TRUE(told[1].startsWith(reason) && told[1].endsWith(u"）"_s) &&
+                told[1].mid(reason.size()).contains(PrivateScheduler::queue()))
+        << told[1].toStdString();
+    EXPECT_EQ(records(), kept);
+    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
+}
+
+// A print service whose spool cannot take the job answers it with 413 (Request Entity Too Large), here
+// from a scheduler of the test's own that takes no request above 4 KB; as it turns the rest of the
+// document away, the connection may break under the sender first. Either way the cashier is told of the
+// service's room, with its own words, never as a success, and nothing is printed or kept.
+TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
+    PrivateScheduler scheduler({u"MaxRequestSize 4k"_s});
+    QString why;
+    if (!scheduler.started(&why))
+        GTEST_SKIP() << why.toStdString();
+    ScopedPrintServer server(scheduler.server());
+    const int kept = records();
+    const QString refused = marker();
+    EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
+    const QString printer = PrivateScheduler::queue();
+    const QStringList answers{
+        u"打印失败：打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“%1”的打印作业（%2）"_s
+            .arg(printer, QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE))),
+        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
+            .arg(printer, QString::fromLocal8Bit(std::strerror(EPIPE))),
+        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
+            .arg(printer, QString::fromLocal8Bit(std::strerror(ECONNRESET)))};
+    const QStringList told = msgs.texts();
+    ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
+    EXPECT_EQ(told[0], u"是否保存记录"_s);
+    EXPECT_TRUE(answers.contains(told[1])) << told[1].toStdString();
+    EXPECT_EQ(records(), kept);
+    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
 }

@@ -20,11 +20,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cups/cups.h>
 #include <cups/ppd.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +48,12 @@ struct Driver {
 
 const Driver kLaserJet{PrintedQueue::name(), PrintedQueue::sheetMargins()};
 const Driver kFitting{PrintedQueue::fittingName(), PrintedQueue::sheetMargins()};
-const Driver kClockwise{PrintedQueue::clockwiseName(), PrintedQueue::clockwiseSheetMargins(), true};
+const Driver kClockwise{PrintedQueue::clockwiseName(), PrintedQueue::unequalSheetMargins(), true};
+// The same area, the PPD saying Plus90, Any and nothing: turned as ALandscapePageTurnsAsTheQueuesOwnFilters
+// TurnIt measures.
+const Driver kPlus90{PrintedQueue::plus90Name(), PrintedQueue::unequalSheetMargins(), false};
+const Driver kAny{PrintedQueue::anyName(), PrintedQueue::unequalSheetMargins(), true};
+const Driver kUnsaid{PrintedQueue::unsaidName(), PrintedQueue::unequalSheetMargins(), true};
 
 // Where the ink of a text drawn at device pixels `ink` lands on the upright sheet, in millimetres: the
 // device's origin is the page's printable corner. Upright that is the sheet's left and top margins
@@ -172,6 +181,52 @@ TEST(PrintableArea, DevicePointsCountFromThePrintableCornerAtScaleOne) {
     }
 }
 
+// What each value of a PPD's *LandscapeOrientation does, measured through the queues' own filters
+// (pdftopdf, then the driver) on the queues whose printable area has unequal opposite margins: a text
+// drawn near the landscape page's top-left corner lands near the sheet's bottom-left where the page is
+// turned anticlockwise and near its top-right where it is turned clockwise. Only Plus90 turns it
+// anticlockwise; Minus90, Any and no such line turn it clockwise. The job's printable corner follows the
+// turn the queue makes, so the text lands at that corner plus its place (a corner taken the other way
+// round would put it 6.35 mm off both ways, partly past the printable area).
+TEST(PrintableArea, ALandscapePageTurnsAsTheQueuesOwnFiltersTurnIt) {
+    QString why;
+    if (!PrintedQueue::available(&why) || !PrintedQueue::turnsAvailable(&why))
+        GTEST_SKIP() << why.toStdString();
+    for (const Driver& driver : {kPlus90, kClockwise, kAny, kUnsaid}) {
+        SCOPED_TRACE(driver.queue.toStdString());
+        print::QtPrinterSystem sys;
+        sys.setCurrentPrinter(driver.queue);
+        const QStringList before = PrintedQueue::jobFiles();
+        QString error;
+        auto job = sys.startJob(&error);
+        ASSERT_TRUE(job) << error.toStdString();
+        job->setPaperSize(print::PaperA4);
+        job->setOrientation(print::Landscape);
+        const int dpi = job->logPixelsX();
+        const QString marker = u"标记"_s + uniqueMarker();
+        const print::LogFont font{-dpi / 6, 400, 0, u"MS Sans Serif"_s};
+        const int f = job->createFont(font);
+        job->selectFont(f);
+        ASSERT_TRUE(job->textOut(dpi / 2, dpi / 2, marker));
+        job->deleteFont(f);
+        const QRectF ink = job->textRect(font, dpi / 2, dpi / 2, marker);
+        ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
+
+        PrintedPage page;
+        ASSERT_TRUE(printedPage(before, marker, &page)) << "the queue kept no printed page";
+        const QRect dots = page.inkWithin(page.dots.rect());
+        ASSERT_FALSE(dots.isEmpty());
+        const QPointF landed = page.cornerMm + QPointF(dots.center()) * 25.4 / page.dpi;
+        const bool clockwise = landed.x() > kA4Width / 2 && landed.y() < kA4Height / 2;
+        const bool anticlockwise = landed.x() < kA4Width / 2 && landed.y() > kA4Height / 2;
+        ASSERT_NE(clockwise, anticlockwise) << "landed at " << landed.x() << ", " << landed.y() << " mm";
+        EXPECT_EQ(clockwise, driver.clockwise);
+        EXPECT_EQ(expectEachInkInPlace(page, {{marker, onSheet(ink, dpi, print::Landscape, driver)}},
+                                       driver.printable()),
+                  1);
+    }
+}
+
 namespace {
 
 // Voucher windows printed through the queue with margins as a cashier prints them.
@@ -220,11 +275,15 @@ class MarginQueue : public ::testing::Test {
 } // namespace
 
 // The cash cheque and the first deposit slip on an upright, a landscape and a turned printer type, on the
-// LaserJet and on the driver that turns a landscape page clockwise: the page as the engine lays it out
-// (the recording printer, with the driver's margins and turn and the queue's resolution) must be what the
-// driver's raster puts on the sheet, each text's ink at the printable corner plus its place. Texts the
-// printer would cut are named first and printed anyway; where none is cut nothing is asked.
+// LaserJet and on the driver that turns a landscape page clockwise, and the cash cheque and the social
+// security approval on a landscape type on the drivers whose PPDs say Plus90, Any and nothing: the page as
+// the engine lays it out (the recording printer, with the driver's margins, the turn its filters make and
+// the queue's resolution) must be what the driver's raster puts on the sheet, each text's ink at the
+// printable corner plus its place. Texts the printer would cut are named first and printed anyway, the
+// same names the engine gives with the driver's real turn; where none is cut nothing is asked.
 TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
+    if (!PrintedQueue::turnsAvailable(&why))
+        GTEST_SKIP() << why.toStdString();
     printEvenOffPaper(msgs);
     int dpi = 0;
     {
@@ -236,56 +295,72 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         dpi = job->logPixelsX();
         job->abortDoc();
     }
-    for (const QString& window : {u"FrmCheck"_s, u"FrmReckoning"_s}) {
+    struct Print {
+        QString window;
+        Driver driver;
+        QString type;
+    };
+    QList<Print> prints;
+    for (const QString& window : {u"FrmCheck"_s, u"FrmReckoning"_s})
+        for (const Driver& driver : {kLaserJet, kClockwise})
+            for (const QString& type :
+                 {engine::DotHorizontalLeft, engine::LaserVerticalCentre, engine::DotVerticalLeft})
+                prints.append({window, driver, type});
+    for (const Driver& driver : {kPlus90, kAny, kUnsaid}) {
+        prints.append({u"FrmCheck"_s, driver, engine::LaserVerticalCentre});
+        prints.append({u"social_security"_s, driver, engine::DotVerticalLeft});
+    }
+    const auto questions = [](const QStringList& asked) {
+        QStringList off;
+        std::copy_if(asked.begin(), asked.end(), std::back_inserter(off), isOffPaperQuestion);
+        return off.join(u" | "_s).toStdString();
+    };
+    for (const auto& [window, driver, type] : prints) {
+        SCOPED_TRACE((window + u" "_s + type + u" "_s + driver.queue).toStdString());
         const LayoutRows rows = rowsOf(window);
-        for (const auto& [driver, type] : {std::pair{kLaserJet, engine::DotHorizontalLeft},
-                                           {kLaserJet, engine::LaserVerticalCentre},
-                                           {kLaserJet, engine::DotVerticalLeft},
-                                           {kClockwise, engine::DotHorizontalLeft},
-                                           {kClockwise, engine::LaserVerticalCentre},
-                                           {kClockwise, engine::DotVerticalLeft}}) {
-            SCOPED_TRACE((window + u" "_s + type + u" "_s + driver.queue).toStdString());
-            rows.markOnly(type);
-            msgs.clear();
-            everywindow::Fill fill = caseOf(window).fill;
-            const QString marker = uniqueMarker();
-            fill[0].second += marker;
+        rows.markOnly(type);
+        msgs.clear();
+        everywindow::Fill fill = caseOf(window).fill;
+        const QString marker = uniqueMarker();
+        fill[0].second += marker;
 
-            print::RecordingPrinterSystem recorder;
-            recorder.dpiX = recorder.dpiY = dpi;
-            recorder.sheetMargins = driver.sheetMm;
-            if (driver.clockwise)
-                recorder.landscapeTurn = print::LandscapeTurn::Clockwise;
-            pub().PrinterName = recorder.defaultName;
-            ASSERT_TRUE(fillAndPrint(recorder, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
-            const auto& laidOut = recorder.lastJob();
-            QList<Drawn> drawn;
-            for (const auto& t : laidOut.texts) {
-                const QRectF ink = print::textInk(t.font, t.x, t.y, t.text);
-                if (!ink.isEmpty())
-                    drawn.append({t.text, onSheet(ink, dpi, laidOut.orientation, driver)});
-            }
-
-            print::QtPrinterSystem sys;
-            pub().PrinterName = driver.queue;
-            const QStringList before = PrintedQueue::jobFiles();
-            msgs.clear();
-            ASSERT_TRUE(fillAndPrint(sys, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
-            PrintedPage page;
-            ASSERT_TRUE(printedPage(before, marker, &page)) << "the queue kept no printed page";
-            const int looked = expectEachInkInPlace(page, drawn, driver.printable());
-            EXPECT_GT(looked, drawn.size() / 2);
-            // What the printer cuts was named before the print, and nothing was asked where it cuts nothing.
-            const QStringList asked = msgs.texts();
-            EXPECT_EQ(std::any_of(asked.begin(), asked.end(), isOffPaperQuestion), looked < drawn.size())
-                << asked.join(u" | "_s).toStdString();
+        print::RecordingPrinterSystem recorder;
+        recorder.dpiX = recorder.dpiY = dpi;
+        recorder.sheetMargins = driver.sheetMm;
+        if (driver.clockwise)
+            recorder.landscapeTurn = print::LandscapeTurn::Clockwise;
+        pub().PrinterName = recorder.defaultName;
+        ASSERT_TRUE(fillAndPrint(recorder, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
+        const std::string laidOutQuestions = questions(msgs.texts());
+        const auto& laidOut = recorder.lastJob();
+        QList<Drawn> drawn;
+        for (const auto& t : laidOut.texts) {
+            const QRectF ink = print::textInk(t.font, t.x, t.y, t.text);
+            if (!ink.isEmpty())
+                drawn.append({t.text, onSheet(ink, dpi, laidOut.orientation, driver)});
         }
+
+        print::QtPrinterSystem sys;
+        pub().PrinterName = driver.queue;
+        const QStringList before = PrintedQueue::jobFiles();
+        msgs.clear();
+        ASSERT_TRUE(fillAndPrint(sys, window, fill)) << msgs.texts().join(u" | "_s).toStdString();
+        PrintedPage page;
+        ASSERT_TRUE(printedPage(before, marker, &page)) << "the queue kept no printed page";
+        const int looked = expectEachInkInPlace(page, drawn, driver.printable());
+        EXPECT_GT(looked, drawn.size() / 2);
+        // What the printer cuts was named before the print, and nothing was asked where it cuts nothing.
+        const QStringList asked = msgs.texts();
+        EXPECT_EQ(std::any_of(asked.begin(), asked.end(), isOffPaperQuestion), looked < drawn.size())
+            << asked.join(u" | "_s).toStdString();
+        EXPECT_EQ(questions(asked), laidOutQuestions);
     }
 }
 
 // The cash cheque's upright dot-matrix set puts the amount's 分 cell 205.6 mm across from the printable
 // corner, which on the LaserJet is 211.2 mm across the sheet, past its edge: the question names the
-// amount's adjuster entry before the record question, and No prints and keeps nothing. The raw queue, which prints to the paper's edge, asks nothing.
+// amount's adjuster entry before the record question, and No prints and keeps nothing. The raw queue, which
+// prints to the paper's edge, asks nothing.
 TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     const QString window = u"FrmCheck"_s;
     rowsOf(window).markOnly(engine::DotHorizontalLeft);
@@ -337,7 +412,9 @@ QByteArray ppdOf(const QString& queue) {
 // A queue's landscape turn comes from its driver and is read again when the queue is given another one:
 // on the clockwise driver the landscape page's printable corner lies the sheet's top margin (12.7 mm)
 // from its left and its right margin (12.7 mm) from its top; the same driver said to turn anticlockwise
-// puts it at the bottom (6.35 mm) and left (6.35 mm) margins, on the same queue, in the same run.
+// puts it at the bottom (6.35 mm) and left (6.35 mm) margins, on the same queue, in the same run. Both PPDs
+// name the same make and model. So it is also where the program reaches the scheduler as a print server
+// on another machine (by its address, 127.0.0.1:631), and sees no PPD file but what it fetches.
 TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
     QString why;
     if (!PrintedQueue::available(&why))
@@ -357,31 +434,40 @@ TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
     if (!queue.added(&why))
         GTEST_SKIP() << why.toStdString();
 
-    print::QtPrinterSystem sys;
-    // The landscape page's printable corner on the queue as it stands, in millimetres.
-    const auto corner = [&]() -> QPointF {
-        sys.setCurrentPrinter(queue.name());
-        QString error;
-        auto job = sys.startJob(&error);
-        EXPECT_TRUE(job) << error.toStdString();
-        if (!job)
-            return {};
-        job->setPaperSize(print::PaperA4);
-        job->setOrientation(print::Landscape);
-        const QMarginsF m = job->printableMargins();
-        const double mm = 25.4 / job->logPixelsX();
-        job->abortDoc();
-        return {m.left() * mm, m.top() * mm};
-    };
-    const auto expectCorner = [](const QPointF& found, double left, double top) {
-        EXPECT_NEAR(found.x(), left, 0.05);
-        EXPECT_NEAR(found.y(), top, 0.05);
-    };
-    for (int print = 0; print < 2; ++print) {
-        ASSERT_TRUE(queue.setDriver(clockwisePpd));
-        expectCorner(corner(), 12.7, 12.7);
-        expectCorner(corner(), 12.7, 12.7);
-        ASSERT_TRUE(queue.setDriver(anticlockwisePpd));
-        expectCorner(corner(), 6.35, 6.35);
+    for (const QString& server : {QString(), u"127.0.0.1:631"_s}) {
+        SCOPED_TRACE(server.isEmpty() ? "this machine's scheduler" : server.toStdString());
+        std::optional<ScopedPrintServer> remote;
+        if (!server.isEmpty()) {
+            remote.emplace(server);
+            if (!QPrinterInfo::availablePrinterNames().contains(queue.name()))
+                GTEST_SKIP() << "the scheduler takes no connection at " << server.toStdString();
+        }
+        print::QtPrinterSystem sys;
+        // The landscape page's printable corner on the queue as it stands, in millimetres.
+        const auto corner = [&]() -> QPointF {
+            sys.setCurrentPrinter(queue.name());
+            QString error;
+            auto job = sys.startJob(&error);
+            EXPECT_TRUE(job) << error.toStdString();
+            if (!job)
+                return {};
+            job->setPaperSize(print::PaperA4);
+            job->setOrientation(print::Landscape);
+            const QMarginsF m = job->printableMargins();
+            const double mm = 25.4 / job->logPixelsX();
+            job->abortDoc();
+            return {m.left() * mm, m.top() * mm};
+        };
+        const auto expectCorner = [](const QPointF& found, double left, double top) {
+            EXPECT_NEAR(found.x(), left, 0.05);
+            EXPECT_NEAR(found.y(), top, 0.05);
+        };
+        for (int print = 0; print < 2; ++print) {
+            ASSERT_TRUE(queue.setDriver(clockwisePpd));
+            expectCorner(corner(), 12.7, 12.7);
+            expectCorner(corner(), 12.7, 12.7);
+            ASSERT_TRUE(queue.setDriver(anticlockwisePpd));
+            expectCorner(corner(), 6.35, 6.35);
+        }
     }
 }

@@ -1,6 +1,7 @@
+#include "platform/print/LandscapeTurns.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -177,6 +178,34 @@ TEST(PrintPaper, A4AtTheResolutionTurnsWithTheOrientation) {
     EXPECT_NEAR(landscape.height(), 210 / 25.4 * 300, 1e-9);
 }
 
+// The turn a PPD gives a landscape page, as the queue's filters make it: anticlockwise only where it says
+// Plus90; Minus90, Any or no such line, clockwise. The line is found at the start of a line whichever way
+// the PPD's lines end (LF, CR LF, a bare CR), and nowhere else (a comment that names it).
+TEST(LandscapeTurns, APpdsLandscapeOrientationIsReadWhateverItsLinesEndWith) {
+    using print::LandscapeTurn;
+    const struct {
+        QList<QByteArray> lines;
+        LandscapeTurn turn;
+    } cases[] = {
+        {{"*PPD-Adobe: \"4.3\"", "*LandscapeOrientation: Plus90", "*ModelName: \"X\""},
+         LandscapeTurn::Anticlockwise},
+        {{"*PPD-Adobe: \"4.3\"", "*LandscapeOrientation: Minus90", "*ModelName: \"X\""},
+         LandscapeTurn::Clockwise},
+        {{"*PPD-Adobe: \"4.3\"", "*LandscapeOrientation: Any", "*ModelName: \"X\""},
+         LandscapeTurn::Clockwise},
+        {{"*PPD-Adobe: \"4.3\"", "*ModelName: \"X\""}, LandscapeTurn::Clockwise},
+        {{"*LandscapeOrientation:\tPlus90 ", "*ModelName: \"X\""}, LandscapeTurn::Anticlockwise},
+        {{"*PPD-Adobe: \"4.3\"", "*LandscapeOrientation: Plus90"}, LandscapeTurn::Anticlockwise},
+        {{"*% *LandscapeOrientation: Plus90", "*ModelName: \"X\""}, LandscapeTurn::Clockwise},
+    };
+    for (const QByteArray& ending : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")})
+        for (const auto& c : cases) {
+            const QByteArray ppd = c.lines.join(ending) + ending;
+            EXPECT_EQ(print::landscapeTurnInPpd(ppd), c.turn) << ppd.toStdString();
+            EXPECT_EQ(print::landscapeTurnInPpd(c.lines.join(ending)), c.turn) << "without a last line end";
+        }
+}
+
 // A job the print service does not take is told in Chinese, naming the printer, with the service's own
 // text after it: one it had no room to keep (a full spool disk, which CUPS answers with "Request Entity
 // Too Large", whichever status libcups makes of it), one whose document never reached it, or whose
@@ -211,9 +240,9 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
          "打印服务拒绝了给打印机“财务室”的打印作业（Unsupported document-format）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(
-            ui::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室")).toStdString(),
-            c.told)
+        EXPECT_EQ(reasons::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室"))
+                      .toStdString(),
+                  c.told)
             << c.text;
 }
 
@@ -234,8 +263,8 @@ TEST(FailureReasons, ADatabaseWriteNamesWhatStoodInItsWay) {
          "磁盘空间不足，无法写入数据文件：/程序/lib/zw2006.db（attempt to write a readonly database）"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::databaseFailure(c.code, QStringLiteral("attempt to write a readonly database"),
-                                      QStringLiteral("/程序/lib/zw2006.db"))
+        EXPECT_EQ(reasons::databaseFailure(c.code, QStringLiteral("attempt to write a readonly database"),
+                                           QStringLiteral("/程序/lib/zw2006.db"))
                       .toStdString(),
                   c.told)
             << c.code;

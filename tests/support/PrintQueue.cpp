@@ -10,8 +10,15 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <arpa/inet.h>
 #include <climits>
 #include <cstring>
+#include <cups/cups.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -82,6 +89,10 @@ bool PrintedQueue::available(QString* why) {
     return queuesReady({name(), fittingName(), clockwiseName()}, jobsDir(), why);
 }
 
+bool PrintedQueue::turnsAvailable(QString* why) {
+    return queuesReady({plus90Name(), anyName(), unsaidName()}, jobsDir(), why);
+}
+
 QStringList PrintedQueue::jobFiles() {
     return jobDocuments(jobsDir());
 }
@@ -147,6 +158,138 @@ bool ScratchQueue::setDriver(const QString& ppd) {
 
 bool ScratchQueue::remove() {
     return lpadmin({QStringLiteral("-x"), m_name});
+}
+
+namespace {
+
+// A TCP port of this machine that nothing listens on this moment; 0 when none was found.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) == 0)
+        port = ntohs(a.sin_port);
+    ::close(fd);
+    return port;
+}
+
+bool writeText(const QString& path, const QString& text) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0;
+}
+
+} // namespace
+
+// Its folder's name is plain ASCII: the queue's device URI names the folder of its jobs.
+PrivateScheduler::PrivateScheduler(const QStringList& settings)
+    : m_dir(QDir::tempPath() + QStringLiteral("/kestrova-scheduler-XXXXXX")) {
+    const int port = freePort();
+    const QString root = m_dir.path();
+    if (!m_dir.isValid() || port == 0 || !QFileInfo(QStringLiteral("/usr/sbin/cupsd")).isExecutable()) {
+        m_why = QStringLiteral("no private scheduler can be started here");
+        return;
+    }
+    m_server = QStringLiteral("127.0.0.1:%1").arg(port);
+    for (const char* folder : {"spool/tmp", "cache", "state", "log", "jobs"})
+        QDir(root).mkpath(QString::fromLatin1(folder));
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                    QFileDevice::ExeOther);
+    // Only this machine reaches it; it announces nothing and asks no one for a password.
+    const QString conf = QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+                                        "DefaultAuthType None\n%2\n"
+                                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
+                                        "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+                                        "</Policy>\n")
+                             .arg(m_server, settings.join(u'\n'));
+    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                                         "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
+                                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
+                              .arg(root);
+    if (!writeText(root + QStringLiteral("/cupsd.conf"), conf) ||
+        !writeText(root + QStringLiteral("/cups-files.conf"), files)) {
+        m_why = QStringLiteral("the private scheduler's settings could not be written");
+        return;
+    }
+    m_cupsd = std::make_unique<QProcess>();
+    m_cupsd->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_cupsd->start(QStringLiteral("/usr/sbin/cupsd"),
+                   {QStringLiteral("-f"), QStringLiteral("-c"), root + QStringLiteral("/cupsd.conf"),
+                    QStringLiteral("-s"), root + QStringLiteral("/cups-files.conf")});
+    if (!m_cupsd->waitForStarted(10000)) {
+        m_why = QStringLiteral("cupsd did not start");
+        return;
+    }
+    // Up once it says so; lpstat exits 0 whether or not a scheduler answers, only its words tell.
+    QElapsedTimer t;
+    t.start();
+    for (bool up = false; !up; QThread::msleep(100)) {
+        if (t.elapsed() > 20000 || m_cupsd->state() != QProcess::Running) {
+            m_why = QStringLiteral("the private scheduler did not come up");
+            return;
+        }
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), m_server, QStringLiteral("-r")});
+        up = lpstat.waitForFinished(10000) &&
+             QString::fromLocal8Bit(lpstat.readAllStandardOutput()).contains(u"scheduler is running"_s);
+    }
+    m_started = lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-E"),
+                         QStringLiteral("-v"), QStringLiteral("kestrova-keep:") + jobsDir()},
+                        &m_why);
+}
+
+PrivateScheduler::~PrivateScheduler() {
+    stop();
+}
+
+bool PrivateScheduler::started(QString* why) const {
+    if (!m_started && why)
+        *why = m_why;
+    return m_started;
+}
+
+QString PrivateScheduler::jobsDir() const {
+    return m_dir.path() + QStringLiteral("/jobs");
+}
+
+QStringList PrivateScheduler::jobFiles() const {
+    return jobDocuments(jobsDir());
+}
+
+QString PrivateScheduler::waitForNewJob(const QStringList& before, const QString& marker,
+                                        int timeoutMs) const {
+    return waitForJob(jobsDir(), before, marker, timeoutMs);
+}
+
+bool PrivateScheduler::rejectJobs() {
+    QProcess p;
+    p.start(QStringLiteral("cupsreject"), {QStringLiteral("-h"), m_server, queue()});
+    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void PrivateScheduler::stop() {
+    if (!m_cupsd || m_cupsd->state() == QProcess::NotRunning)
+        return;
+    m_cupsd->terminate();
+    if (!m_cupsd->waitForFinished(10000)) {
+        m_cupsd->kill();
+        m_cupsd->waitForFinished(5000);
+    }
+}
+
+ScopedPrintServer::ScopedPrintServer(const QString& server) {
+    cupsSetServer(server.toLocal8Bit().constData());
+}
+
+ScopedPrintServer::~ScopedPrintServer() {
+    cupsSetServer(nullptr);
 }
 
 QRect PrintedPage::inkWithin(const QRect& window) const {

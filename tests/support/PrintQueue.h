@@ -4,7 +4,10 @@
 #include <QList>
 #include <QMarginsF>
 #include <QPointF>
+#include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 // The CUPS queue whose backend keeps each job's file (set up by scripts/printqueue.sh).
 struct KeptQueue {
@@ -22,22 +25,28 @@ struct KeptQueue {
 
 // The queues on CUPS's sample HP LaserJet driver (set up by scripts/printqueue.sh): "KestrovaMargin", and
 // "KestrovaMarginFit", whose defaults fit every page to the paper; "KestrovaMarginClockwise" on the same
-// driver changed to turn a landscape page clockwise (`*LandscapeOrientation: Minus90`), its A4 printable
-// area 6.35 mm from the sheet's left and bottom edges and 12.7 mm from its top and right ones (the driver
-// puts its raster a quarter inch in from the left edge and half an inch down from the top, whatever its
-// PPD says, so those two stay as the LaserJet's). For each
+// driver with its A4 printable area 6.35 mm from the sheet's left and bottom edges and 12.7 mm from its top
+// and right ones (the driver puts its raster a quarter inch in from the left edge and half an inch down
+// from the top, whatever its PPD says, so those two stay as the LaserJet's), its PPD saying
+// `*LandscapeOrientation: Minus90`; and, with that area, "KestrovaTurnPlus90", "KestrovaTurnAny" and
+// "KestrovaTurnUnsaid", whose PPDs say Plus90, Any and nothing. For each
 // job their backend keeps the document as it came in (job-N.pdf, with the job's texts), the job's
 // options (job-N.options) and what the driver made of it (job-N.prn, PCL).
 struct PrintedQueue {
     static QString name() { return QStringLiteral("KestrovaMargin"); }
     static QString fittingName() { return QStringLiteral("KestrovaMarginFit"); }
     static QString clockwiseName() { return QStringLiteral("KestrovaMarginClockwise"); }
+    static QString plus90Name() { return QStringLiteral("KestrovaTurnPlus90"); }
+    static QString anyName() { return QStringLiteral("KestrovaTurnAny"); }
+    static QString unsaidName() { return QStringLiteral("KestrovaTurnUnsaid"); }
     static QString jobsDir() { return QStringLiteral("/var/spool/kestrova-printed-jobs"); }
     // What the driver cannot print on the upright A4 sheet, in millimetres (left, top, right, bottom).
     static QMarginsF sheetMargins() { return {6.35, 12.7, 6.35, 12.7}; }
-    static QMarginsF clockwiseSheetMargins() { return {6.35, 12.7, 12.7, 6.35}; }
-    // True when the three queues are installed and accepting jobs.
+    // The area of the clockwise queue and of the three that say how they turn.
+    static QMarginsF unequalSheetMargins() { return {6.35, 12.7, 12.7, 6.35}; }
+    // True when the first three queues are installed; turnsAvailable, the three that say how they turn.
     static bool available(QString* why);
+    static bool turnsAvailable(QString* why);
     // The documents of the jobs kept now.
     static QStringList jobFiles();
     // Waits for the document of a job not in `before` whose text holds `marker`; empty when none came.
@@ -71,6 +80,51 @@ class ScratchQueue {
     QString m_name;
     bool m_added = false;
     QString m_why;
+};
+
+// A print service of a test's own: a CUPS scheduler of its own on a free port of this machine, its files
+// in a temporary folder, with one raw queue whose backend keeps each job's file in jobsDir(). A test can
+// stop it, make its queue refuse jobs or give it a tiny request size without touching the machine's
+// scheduler, which other runs share. Starting one needs what cupsd needs (root); started() tells, `why`
+// not. It is stopped when the object goes.
+class PrivateScheduler {
+  public:
+    // `settings`: lines added to its cupsd.conf (a MaxRequestSize, ...).
+    explicit PrivateScheduler(const QStringList& settings = {});
+    ~PrivateScheduler();
+    PrivateScheduler(const PrivateScheduler&) = delete;
+    PrivateScheduler& operator=(const PrivateScheduler&) = delete;
+
+    bool started(QString* why) const;
+    // Where it listens, as cupsSetServer and lpadmin -h take it: "127.0.0.1:port".
+    QString server() const { return m_server; }
+    static QString queue() { return QStringLiteral("KestrovaPrivate"); }
+    QString jobsDir() const;
+    QStringList jobFiles() const;
+    // Waits for a job file not in `before` whose text holds `marker`; empty when none came.
+    QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000) const;
+    // Makes its queue refuse jobs, as cupsreject does.
+    bool rejectJobs();
+    // Ends the scheduler and waits until it has gone.
+    void stop();
+
+  private:
+    QTemporaryDir m_dir;
+    QString m_server;
+    std::unique_ptr<QProcess> m_cupsd;
+    bool m_started = false;
+    QString m_why;
+};
+
+// Points this thread's CUPS calls, the program's and Qt's, at another print service while it lives (a
+// socket or port where nothing listens: a service that cannot be reached), and back at the machine's
+// afterwards.
+class ScopedPrintServer {
+  public:
+    explicit ScopedPrintServer(const QString& server);
+    ~ScopedPrintServer();
+    ScopedPrintServer(const ScopedPrintServer&) = delete;
+    ScopedPrintServer& operator=(const ScopedPrintServer&) = delete;
 };
 
 // A page as a printer's raster puts it on the sheet: its dots (Format_Mono, 1 is ink) at its resolution,

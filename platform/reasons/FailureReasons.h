@@ -3,11 +3,13 @@
 // Why something failed, as the cashier is told it: one place that turns what the database, the print
 // service or the file system answered into a reason in Chinese, naming the file or printer where that
 // helps, the library's own text after it in brackets for whoever supports her. Each reason is a clause
-// without its end mark, to follow "保存记录失败：", "打印失败：", "没有恢复数据！" and the like.
+// without its end mark, to follow "保存记录失败：", "打印失败：", "没有恢复数据！" and the like. It
+// stands beside the database, the printers and the windows, so that each of them tells through it
+// without reaching into another.
 
 #include <QString>
 
-namespace ui {
+namespace reasons {
 
 // A statement SQLite refused: its result code (extended or primary), its text, the database file.
 QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file);
@@ -19,5 +21,8 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
 // A printer that is not installed (any more), and one that is stopped or refuses jobs.
 QString missingPrinter(const QString& printer);
 QString refusingPrinter(const QString& printer);
+// A print service that is stopped or cannot be reached at `server` (its socket, or host and port), for the
+// printer named (none: empty).
+QString unreachableService(const QString& printer, const QString& server);
 
-} // namespace ui
+} // namespace reasons

@@ -1,4 +1,4 @@
-#include "platform/ui/FailureReasons.h"
+#include "platform/reasons/FailureReasons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -7,7 +7,7 @@
 #include <cups/cups.h>
 #include <sqlite3.h>
 
-namespace ui {
+namespace reasons {
 
 namespace {
 
@@ -84,6 +84,9 @@ QString fileFailure(int error, const QString& path, FileUse use) {
     case EROFS:
         reason = QStringLiteral("磁盘只能读不能写，无法写入：%1");
         break;
+    case EFBIG:
+        reason = QStringLiteral("文件超过了系统允许的大小，无法写入：%1");
+        break;
     case ENOENT:
         reason = writing ? QStringLiteral("找不到文件夹，无法写入：%1") : QStringLiteral("找不到文件：%1");
         break;
@@ -107,6 +110,13 @@ QString missingPrinter(const QString& printer) {
 
 QString refusingPrinter(const QString& printer) {
     return QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(printer);
+}
+
+QString unreachableService(const QString& printer, const QString& server) {
+    const QString reason =
+        printer.isEmpty() ? QStringLiteral("连接不上打印服务")
+                          : QStringLiteral("连接不上打印服务，给打印机“%1”的打印作业没有送出").arg(printer);
+    return reason + QStringLiteral("（打印服务已停止或无法访问：%1）").arg(server);
 }
 
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {
@@ -140,4 +150,4 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
     return withLibraryText(reason.arg(named), serviceText);
 }
 
-} // namespace ui
+} // namespace reasons

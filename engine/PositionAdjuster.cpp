@@ -99,7 +99,7 @@ void PositionAdjuster::build() {
         QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                          [this, r](const QString&) { boxChanged(r); });
         // What was still being typed (a sign, a point, a box rubbed out) is judged when the edit ends.
-        ui::whenEditEnds(box, [this, r] { boxChanged(r, true); });
+        ui::whenEditEnds(box, [this, r] { boxChanged(r, true); }, ui::WindowLeft::WaitsForHer);
         QObject::connect(spin, &QSpinBox::valueChanged, m_controls.window(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {

@@ -72,6 +72,8 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
     });
     QObject::connect(box, &QLineEdit::textChanged, a, [a](const QString& text) { a->changed(text); });
     whenEditEnds(box, [a] { a->endEdit(); });
+    // What is still being typed waits for the cashier to come back from another window.
+    whenEditEnds(box, [a] { a->judgeTyped(); }, WindowLeft::WaitsForHer);
     return a;
 }
 
@@ -102,13 +104,14 @@ void AmountBox::changed(const QString& text) {
     }
 }
 
+void AmountBox::judgeTyped() {
+    // What was still being typed is no amount once the edit ends: told, and kept for correcting.
+    if (beingTyped(m_line->text()))
+        sayWhy(m_line, m_rules.notAmount, m_rules.caption);
+}
+
 void AmountBox::endEdit() {
     const QString text = m_line->text();
-    // What was still being typed is no amount once the edit ends: told, and kept for correcting.
-    if (beingTyped(text)) {
-        sayWhy(m_line, m_rules.notAmount, m_rules.caption);
-        return;
-    }
     // Only an amount the box takes: the same amount without its zeros is taken as quietly.
     if (verdict(text).message.isEmpty() && m_rules.shown(text) != text)
         m_line->setText(m_rules.shown(text));

@@ -51,6 +51,7 @@ class AmountBox : public BoxKind {
     AmountRules::Verdict verdict(const QString& text) const;
     void changed(const QString& text);
     static bool beingTyped(const QString& text);
+    void judgeTyped();
 
     QLineEdit* m_line;
     AmountRules m_rules;

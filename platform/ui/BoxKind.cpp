@@ -123,7 +123,8 @@ namespace {
 // box's own menu). The box's validator keeps Qt from telling (editingFinished).
 class EditEnd : public QObject {
   public:
-    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
+    EditEnd(QObject* box, std::function<void()> ended, WindowLeft windowLeft)
+        : QObject(box), m_ended(std::move(ended)), m_windowLeft(windowLeft) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -136,7 +137,9 @@ class EditEnd : public QObject {
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 m_ended();
         } else if (e->type() == QEvent::FocusOut) {
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::PopupFocusReason &&
+                !(r == Qt::ActiveWindowFocusReason && m_windowLeft == WindowLeft::WaitsForHer))
                 m_ended();
         }
         return false;
@@ -144,12 +147,13 @@ class EditEnd : public QObject {
 
   private:
     std::function<void()> m_ended;
+    WindowLeft m_windowLeft;
 };
 
 } // namespace
 
-void whenEditEnds(QWidget* box, std::function<void()> ended) {
-    box->installEventFilter(new EditEnd(box, std::move(ended)));
+void whenEditEnds(QWidget* box, std::function<void()> ended, WindowLeft windowLeft) {
+    box->installEventFilter(new EditEnd(box, std::move(ended), windowLeft));
 }
 
 void typeHalfWidth(QWidget* box) {

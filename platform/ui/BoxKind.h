@@ -59,7 +59,9 @@ bool stillTyping(const std::function<bool(const QString&)>& takes, const QString
 
 // Runs `ended` when the cashier's edit of a line box or an area ends: Enter in a line box, or the focus
 // leaving it (not for the box's own menu). A box with a validator of its own tells Qt nothing of it
-// (editingFinished).
-void whenEditEnds(QWidget* box, std::function<void()> ended);
+// (editingFinished). `windowLeft`: whether the box's window losing the activation (the cashier in another
+// window, or the window going) ends it too; a judge of what she is still typing waits for her to come back.
+enum class WindowLeft { EndsTheEdit, WaitsForHer };
+void whenEditEnds(QWidget* box, std::function<void()> ended, WindowLeft windowLeft = WindowLeft::EndsTheEdit);
 
 } // namespace ui

@@ -37,7 +37,7 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
             };
         return n->holds(after) && n->m_also ? n->m_also(after) : std::function<void()>{};
     });
-    whenEditEnds(box, [n] { n->editEnded(); });
+    whenEditEnds(box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
     typeHalfWidth(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))

@@ -231,9 +231,6 @@ class RefusalDesk : public QObject {
     static bool heldBack(const Refusal& r) {
         if (heldBackAll())
             return true;
-        // The cashier is in another window (of this program or another): told once she is back.
-        if (r.box && r.box->window()->isVisible() && !r.box->window()->isActiveWindow())
-            return true;
         const QWidget* modal = QApplication::activeModalWidget();
         return modal && r.box && modal != r.box->window() && !modal->isAncestorOf(r.box);
     }

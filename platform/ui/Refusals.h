@@ -6,8 +6,8 @@
 //  - once the event that caused it has been handled, never from inside it (a drop is over, a click has
 //    pressed and released, the program a text was dragged from is not held up);
 //  - never inside another message, over another window of the program that holds the cashier (a dialog,
-//    a popup list or calendar), over an input method's open composition, nor while the cashier is in
-//    another window: it waits until that is over;
+//    a popup list or calendar) or over an input method's open composition: it waits until that is over
+//    (a refusal of another window than the dialog's meanwhile is told in its turn);
 //  - once the cashier has stopped typing: the keys she types after the one refused go where the focus is
 //    (the box that refused, or the next box after a Tab) instead of into a message box opened under her
 //    fingers, where they would be lost; the message comes when no key has come for the desktop's keyboard

@@ -90,18 +90,14 @@ TEST(Refusals, WhatABoxNoLongerRefusesIsNotTold) {
 // are each told in turn; a box refusing anew before it is told is told what it refuses now.
 TEST(Refusals, EachBoxsRefusalIsToldInTurnAndNoneIsLost) {
     ui::ScopedScriptedMessages msgs;
-    CountWindow other, w;
+    CountWindow w, other;
     ui::sayWhy(w.count, u"甲"_s);
     ui::sayWhy(other.count, u"丙"_s);
     ui::sayWhy(w.next, u"乙"_s);
     ui::sayWhy(w.next, u"丁"_s); // the same box again: what it refuses now
     afterEvents();
-    // The other window's is told once the cashier is back in it.
-    EXPECT_EQ(msgs.texts(), (QStringList{u"甲"_s, u"丁"_s}));
-    QApplication::setActiveWindow(&other.window);
-    afterEvents();
-    EXPECT_EQ(msgs.texts(), (QStringList{u"甲"_s, u"丁"_s, u"丙"_s}));
-    EXPECT_EQ(QApplication::focusWidget(), other.count);
+    EXPECT_EQ(msgs.texts(), (QStringList{u"甲"_s, u"丙"_s, u"丁"_s}));
+    EXPECT_EQ(w.window.focusWidget(), w.next);
 }
 
 // A date part no calendar has ("0" of 2-30) is refused at its key, and the cashier, typing on, reaches the
@@ -160,8 +156,8 @@ TEST(Refusals, NoMessageOpensInsideAnother) {
 }
 
 // Nor is a refusal told over another window of the program that holds the cashier (a dialog opened
-// over the box's window), over a composition she has open, or while she is in another window: it waits
-// until that is over, and is told then.
+// over the box's window) or over a composition she has open: it waits until that is over, and is told
+// then. What she is still typing is not judged while she is in another window: she comes back to it.
 TEST(Refusals, ARefusalWaitsForADialogACompositionAndTheWindow) {
     ui::ScopedScriptedMessages msgs;
     CountWindow w;
@@ -197,15 +193,24 @@ TEST(Refusals, ARefusalWaitsForADialogACompositionAndTheWindow) {
     EXPECT_EQ(QApplication::focusWidget(), w.count);
 
     msgs.clear();
+    auto* decimal = new QLineEdit(&w.window);
+    decimal->setGeometry(0, 60, 120, 24);
+    decimal->show();
+    ui::NumberBox::attach(decimal, 10, u"应是数据，请重输!"_s, u"收费凭证"_s);
+    decimal->setFocus();
+    typeAtPace(u"."_s);
     QWidget elsewhere;
     elsewhere.show();
-    QTest::keyClick(w.count, Qt::Key_X);
     QApplication::setActiveWindow(&elsewhere);
     afterEvents();
-    EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she is in another window";
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "judged while she is in another window";
     QApplication::setActiveWindow(&w.window);
+    EXPECT_EQ(QApplication::focusWidget(), decimal);
+    typeAtPace(u"5"_s);
+    QTest::keyClick(decimal, Qt::Key_Tab);
     afterEvents();
-    EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(decimal->text(), u".5"_s);
 }
 
 // A box gone, or whose window closed, before its refusal is told is told of no more.

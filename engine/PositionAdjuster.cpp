@@ -7,6 +7,7 @@
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -97,6 +98,8 @@ void PositionAdjuster::build() {
             m_controls.add(w);
         QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                          [this, r](const QString&) { boxChanged(r); });
+        // What was still being typed (a sign, a point, a box rubbed out) is judged when the edit ends.
+        ui::whenEditEnds(box, [this, r] { boxChanged(r, true); }, ui::WindowLeft::WaitsForHer);
         QObject::connect(spin, &QSpinBox::valueChanged, m_controls.window(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
@@ -229,7 +232,7 @@ void PositionAdjuster::wrapPreview(const AdjusterItem& item, double perLine) {
         m_controls.setTextOf(item.preview, wrappedOnce(m_controls.textOf(item.preview), perLine));
 }
 
-void PositionAdjuster::boxChanged(int r) {
+void PositionAdjuster::boxChanged(int r, bool editEnded) {
     if (m_loading)
         return;
     const AdjusterDesign& a = m_design.adjuster;
@@ -237,6 +240,16 @@ void PositionAdjuster::boxChanged(int r) {
     const auto refuse = [&](const QString& message) { ui::sayWhy(box, message, MessageTitle); };
     double v = 0;
     const bool number = isNumber(box->text(), &v);
+    // A text that one digit more makes a value the row takes is still being typed ("-", ".", a box rubbed
+    // out): nothing is refused, nor stored, until the edit ends.
+    const auto takes = [r](const QString& t) {
+        double x = 0;
+        return isNumber(t, &x) && (r < 3 || x >= 0);
+    };
+    const bool typing = !number && ui::stillTyping(takes, box->text());
+    // The edit's end judges only what was let through as still being typed: the rest was judged as typed.
+    if (typing != editEnded)
+        return;
     if (r < 3) {
         if (!number)
             return refuse(r < 2 ? a.positionNotNumber : a.betweenNotNumber);
@@ -252,14 +265,17 @@ void PositionAdjuster::boxChanged(int r) {
         if (v < 0 && a.zsResetNegative.isNull())
             return refuse(a.zsNegative);
         // Refused, then the box is reset (the reset's own change asks nothing).
+        // The keys typed after the refused one are not added to the text the box is reset to.
         if (!number) {
             refuse(a.zsNotNumber);
             box->setText(a.zsResetNotNumber);
+            ui::holdTyping(box);
             return;
         }
         if (v < 0) {
             refuse(a.zsNegative);
             box->setText(a.zsResetNegative);
+            ui::holdTyping(box);
             return;
         }
         if (v > 4000)

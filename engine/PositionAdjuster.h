@@ -30,7 +30,8 @@ class PositionAdjuster {
     void loadBoxes(const AdjusterItem& item);
     const AdjusterItem* itemByText(const QString& text) const;
     const AdjusterItem* currentItem() const;
-    void boxChanged(int row);
+    // A box of the rows changed, or its edit ended (`editEnded`: what was still being typed is judged now).
+    void boxChanged(int row, bool editEnded = false);
     void wrapPreview(const AdjusterItem& item, double perLine);
     void spinnerChanged(int row);
 

@@ -15,7 +15,6 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextList.h"
 
@@ -71,11 +70,11 @@ void VoucherEntry::wireDate() {
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                              [this, part](const QString&) { dateBoxChanged(part); });
             // A part too long or too short for its capitals is told once its edit is over (the print tells
-            // it too), not at every digit of it; crossed by the pointer, the box is not left yet.
+            // it too), not at every digit of it.
             if (d.style == DateStyle::Capitals)
                 ui::whenEditEnds(box, [this, box, part] {
-                    if (const QString why = lengthRefusal(part); !why.isEmpty() && !ui::pointerMovesFocus())
-                        ui::sayWhy(box, why, MessageTitle);
+                    if (const QString why = lengthRefusal(part); !why.isEmpty())
+                        ui::sayWhy(box, why, MessageTitle, {}, [this, part] { return !lengthRefusal(part).isEmpty(); });
                 });
         }
 }
@@ -151,9 +150,13 @@ void VoucherEntry::dateBoxChanged(int part) {
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
     const QString text = m_controls.textOf(boxes[part]);
+    // Told only while the parts still make no date (the month retyped after it may make one).
     const auto refuse = [&](int refused, const QString& message) {
         if (QWidget* w = m_controls.control(boxes[refused]))
-            ui::sayWhy(w, message, MessageTitle);
+            ui::sayWhy(w, message, MessageTitle, {}, [this] {
+                int wrong = 0;
+                return !impossibleDate(true, &wrong).isEmpty();
+            });
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself

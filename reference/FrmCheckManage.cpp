@@ -128,6 +128,7 @@ void FrmCheckManage::checkOrder() {
         say(OrderMessage);
     Txt_Order->setFocus();
     Txt_Order->setText(QStringLiteral("0"));
+    ui::holdTyping(Txt_Order); // what is typed next is not added to the 0 until she is told
 }
 
 void FrmCheckManage::save() {

@@ -2,18 +2,67 @@
 
 #include "platform/ui/InputFilter.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace ui {
 
 AmountBox::AmountBox(QLineEdit* box, AmountRules rules)
     : BoxKind(box), m_line(box), m_rules(std::move(rules)) {}
 
+namespace {
+
+// Leaves out the blanks typed or given by an input method into an amount: they print nothing and are no
+// part of it, and the digits typed after them are the amount's (" 12" and "12 3" are 12 and 123).
+class NoBlanks : public QObject {
+  public:
+    explicit NoBlanks(QObject* box) : QObject(box) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (typesText(k) && blanksOnly(k->text())) {
+                e->accept();
+                return true;
+            }
+        } else if (e->type() == QEvent::InputMethod) {
+            // A blank an input method types (the full-width one); more than a character is a paste's.
+            auto* given = static_cast<QInputMethodEvent*>(e);
+            const QString commit = given->commitString();
+            if (commit.size() != 1 || !blanksOnly(commit))
+                return false;
+            QInputMethodEvent noBlank(given->preeditString(), given->attributes());
+            QCoreApplication::sendEvent(watched, &noBlank);
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    // Blanks, not the tab or the line ends that part a paste's cells.
+    static bool blanksOnly(const QString& text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c.category() == QChar::Separator_Space; });
+    }
+};
+
+bool figures(const QString& text) {
+    return isFigures(text);
+}
+
+} // namespace
+
 AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
     auto* a = new AmountBox(box, std::move(rules));
     // No length of its own: the amount decides.
     filterInput(box, 0);
     typeHalfWidth(box);
+    box->installEventFilter(new NoBlanks(box));
     judgePastes(box, [a](const QString& given, bool severalItems) -> PasteVerdict {
         const QString after = halfWidthFigures(given);
         const QString why = severalItems ? a->m_rules.notAmount : a->verdict(after).message;
@@ -23,6 +72,8 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
     });
     QObject::connect(box, &QLineEdit::textChanged, a, [a](const QString& text) { a->changed(text); });
     whenEditEnds(box, [a] { a->endEdit(); });
+    // What is still being typed waits for the cashier to come back from another window.
+    whenEditEnds(box, [a] { a->judgeTyped(); }, WindowLeft::WaitsForHer);
     return a;
 }
 
@@ -34,9 +85,13 @@ AmountRules::Verdict AmountBox::verdict(const QString& text) const {
     return m_rules.judge(text);
 }
 
+bool AmountBox::beingTyped(const QString& text) {
+    // An amount begun with its point (".5") is one still being typed; judged when the edit ends.
+    return !text.isEmpty() && stillTyping(figures, text);
+}
+
 void AmountBox::changed(const QString& text) {
-    // An amount begun with its point (".5") is one still being typed; alone, a print refuses it.
-    if (text.trimmed() == QLatin1String("."))
+    if (beingTyped(text))
         return;
     const AmountRules::Verdict v = verdict(text);
     if (v.message.isEmpty())
@@ -47,6 +102,12 @@ void AmountBox::changed(const QString& text) {
         // Nor do the keys typed after the refused one make another amount of it before she is told.
         holdTyping(m_line);
     }
+}
+
+void AmountBox::judgeTyped() {
+    // What was still being typed is no amount once the edit ends: told, and kept for correcting.
+    if (beingTyped(m_line->text()))
+        sayWhy(m_line, m_rules.notAmount, m_rules.caption);
 }
 
 void AmountBox::endEdit() {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/TextArea.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -36,9 +37,9 @@ bool takeShown(QWidget* w, QWidget* window) {
 
 bool takeWhatBoxesShow(QWidget* window) {
     dropComposition();
-    // A box that refused what the cashier typed a moment ago shows what it had before; its message comes
-    // once she stops typing, and nothing goes on before it.
-    if (refusalWaitingIn(window))
+    // A box that refused what the cashier typed a moment ago, and still refuses it: its message comes once
+    // she stops typing, and nothing goes on before it.
+    if (refusalStandsIn(window))
         return false;
     // The box the cashier is in first: a list's or a picker's own line stands for it.
     QWidget* focused = nullptr;
@@ -118,40 +119,49 @@ class HalfWidth : public QObject {
 
 namespace {
 
-// Tells when the cashier's edit of a box ends: Enter, or the focus leaving it (not for the box's own
-// menu). The box's validator keeps Qt from telling (editingFinished).
+// Tells when the cashier's edit of a box ends: Enter in a line box, or the focus leaving it (not for the
+// box's own menu). The box's validator keeps Qt from telling (editingFinished).
 class EditEnd : public QObject {
   public:
-    EditEnd(QObject* box, std::function<void()> ended) : QObject(box), m_ended(std::move(ended)) {}
+    EditEnd(QObject* box, std::function<void()> ended, WindowLeft windowLeft)
+        : QObject(box), m_ended(std::move(ended)), m_windowLeft(windowLeft) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        // A box being destroyed loses its focus when it is no longer a line box.
-        if (!qobject_cast<QLineEdit*>(watched))
+        // A box being destroyed loses its focus when it is no longer a box.
+        const bool line = qobject_cast<QLineEdit*>(watched);
+        if (!line && !qobject_cast<TextArea*>(watched))
             return false;
-        if (e->type() == QEvent::KeyPress) {
+        if (e->type() == QEvent::KeyPress && line) {
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 m_ended();
-        } else if (e->type() == QEvent::FocusOut &&
-                   static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            m_ended();
+        } else if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            if (r != Qt::PopupFocusReason &&
+                !(r == Qt::ActiveWindowFocusReason && m_windowLeft == WindowLeft::WaitsForHer))
+                m_ended();
         }
         return false;
     }
 
   private:
     std::function<void()> m_ended;
+    WindowLeft m_windowLeft;
 };
 
 } // namespace
 
-void whenEditEnds(QLineEdit* box, std::function<void()> ended) {
-    box->installEventFilter(new EditEnd(box, std::move(ended)));
+void whenEditEnds(QWidget* box, std::function<void()> ended, WindowLeft windowLeft) {
+    box->installEventFilter(new EditEnd(box, std::move(ended), windowLeft));
 }
 
 void typeHalfWidth(QWidget* box) {
     box->installEventFilter(new HalfWidth(box));
+}
+
+bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {
+    return !takes(text) && takes(text + QLatin1Char('1'));
 }
 
 bool isFigures(const QString& text, bool whole) {

@@ -51,8 +51,17 @@ QString halfWidthFigures(const QString& text);
 // itself (halfWidthFigures).
 void typeHalfWidth(QWidget* box);
 
-// Runs `ended` when the cashier's edit of a line box ends: Enter, or the focus leaving it (not for the
-// box's own menu). A box with a validator of its own tells Qt nothing of it (editingFinished).
-void whenEditEnds(QLineEdit* box, std::function<void()> ended);
+// Whether a text that `takes` refuses is one the cashier is still typing: one digit more makes it one it
+// takes (a lone point, a sign where the box takes one, a box rubbed out to be retyped). Such a text is no
+// refusal while she types; it is judged once the edit ends (Tab, Enter, the focus leaving, the print), as
+// a validator judges an intermediate text. The one rule of every box of figures.
+bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text);
+
+// Runs `ended` when the cashier's edit of a line box or an area ends: Enter in a line box, or the focus
+// leaving it (not for the box's own menu). A box with a validator of its own tells Qt nothing of it
+// (editingFinished). `windowLeft`: whether the box's window losing the activation (the cashier in another
+// window, or the window going) ends it too; a judge of what she is still typing waits for her to come back.
+enum class WindowLeft { EndsTheEdit, WaitsForHer };
+void whenEditEnds(QWidget* box, std::function<void()> ended, WindowLeft windowLeft = WindowLeft::EndsTheEdit);
 
 } // namespace ui

@@ -4,7 +4,6 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 #include "platform/ui/Refusals.h"
 #include "platform/ui/TextArea.h"
 
@@ -24,9 +23,7 @@ namespace {
 
 // A key that changes the text of a box (a paste, a cut, an undo included).
 bool edits(const QKeyEvent* k) {
-    const bool typed = !k->text().isEmpty() && k->text().front().isPrint() &&
-                       !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    return typed || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
+    return typesText(k) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete ||
            k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
            k->matches(QKeySequence::Undo) || k->matches(QKeySequence::Redo);
 }
@@ -40,11 +37,6 @@ bool leavesForGood(Qt::FocusReason r) {
 DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds, std::function<void(QDate)> take)
     : BoxKind(box), m_picker(picker), m_holds(holds), m_take(std::move(take)) {
     m_shown = text();
-    // Crossed by the pointer, the box is left once the cashier goes on to another control of the window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!m_pendingWhy.isEmpty() && goesOnFromPointer(this->box(), now))
-            refuse(std::exchange(m_pendingWhy, {}));
-    });
 }
 
 QString DatePartBox::text() const {
@@ -220,13 +212,9 @@ bool DatePartBox::endEdit(bool sayNow) {
         return false;
     }
     // Left for another control: the box shows what it showed at once, so whatever the click goes on to
-    // do reads that. Only crossed by the pointer on its way to the print button, the box is not left yet:
-    // it says why at the click there, or once the cashier goes on from there; else once the event is over.
-    showAsBefore();
-    if (pointerMovesFocus())
-        m_pendingWhy = v.why;
-    else
-        refuse(v.why);
+    // do reads that. (Only crossed by the pointer on its way to the print button, the box is not left yet:
+    // the refusal is told at the click there, or once the cashier goes on from there.)
+    refuse(v.why);
     return false;
 }
 
@@ -242,10 +230,6 @@ void DatePartBox::refuse(const QString& why) {
 }
 
 bool DatePartBox::takeShown() {
-    if (const QString why = std::exchange(m_pendingWhy, {}); !why.isEmpty()) {
-        refuse(why);
-        return false;
-    }
     if (!m_picker)
         return true;
     if (m_edited)

@@ -68,7 +68,6 @@ class DatePartBox : public BoxKind {
     QString m_shown;       // what the window last showed in the box
     bool m_edited = false; // the cashier has changed the text since
     bool m_setting = false;
-    QString m_pendingWhy; // a refusal still to be told
 };
 
 } // namespace ui

@@ -4,7 +4,6 @@
 #include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 #include "platform/ui/Refusals.h"
 
 #include <QApplication>
@@ -61,18 +60,6 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), 
         m_earlier = d;
         m_day = d.day();
     });
-    // Crossed by the pointer, the picker is left once the cashier goes on to another control of the window.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (m_refusalPending && goesOnFromPointer(this, now)) {
-            m_refusalPending = false;
-            sayRefused(m_pendingRefusal);
-        }
-    });
-}
-
-DatePicker::~DatePicker() {
-    // The widget hands its focus on as it goes, after the picker has gone: nothing of that is heard here.
-    disconnect(m_focusWatch);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
@@ -85,10 +72,8 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 bool DatePicker::takeShown() {
-    if (std::exchange(m_refusalPending, false) || refusalWaiting(this)) {
-        sayRefused(m_pendingRefusal);
-        return false;
-    }
+    if (refusalWaiting(this))
+        return false; // told in its turn
     if (!hasFocus() || isReadOnly())
         return true;
     if (!takeTyped(true))
@@ -196,7 +181,6 @@ void DatePicker::sayRefused(const DateVerdict& refusal) {
 
 void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
     ++m_refusals;
-    m_pendingRefusal = refusal; // told again where the print finds it still waiting
     showEarlierDate();
     sayRefused(refusal);
     // Nor do the keys typed after the refused one fill the date shown again before she is told (a date
@@ -248,8 +232,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // begins with, as a date typed from its start; the date edit would put the character in place of
     // the whole text and make no date of what follows.
     const QString selected = lineEdit()->selectedText();
-    const bool typed = e->text().size() == 1 && e->text().front().isPrint() &&
-                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool typed = e->text().size() == 1 && typesText(e);
     if (typed && std::any_of(selected.begin(), selected.end(), [](QChar c) { return !isAsciiDigit(c); })) {
         lineEdit()->setCursorPosition(lineEdit()->selectionStart());
         setSelectedSection(currentSection());
@@ -446,26 +429,23 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     if (r == Qt::PopupFocusReason)
         watchCalendar();
     bool refused = false;
+    DateVerdict left;
     if (!isReadOnly() &&
         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
         takeTwoDigitYear(sectionText(YearSection));
-        m_pendingRefusal = judgeShown(true);
-        refused = !m_pendingRefusal.isDate();
+        left = judgeShown(true);
+        refused = !left.isDate();
         if (refused)
             showEarlierDate();
         else if (sectionText(DaySection).toInt() != m_day)
-            takeOwnDay(m_pendingRefusal.date);
+            takeOwnDay(left.date);
     }
     QDateEdit::focusOutEvent(e);
-    if (!refused)
-        return;
-    // Only crossed by the pointer on its way to the print button, the picker is not left yet: it says so
-    // at the click there, or once the cashier goes on from there.
-    if (pointerMovesFocus())
-        m_refusalPending = true;
-    else
-        sayRefused(m_pendingRefusal);
+    // Only crossed by the pointer on its way to the print button, the picker is not left yet: the refusal
+    // is told at the click there, or once the cashier goes on from there.
+    if (refused)
+        sayRefused(left);
 }
 
 void DatePicker::watchCalendar() {

@@ -40,10 +40,9 @@ class DatePicker : public QDateEdit {
     Q_OBJECT
   public:
     explicit DatePicker(QWidget* parent = nullptr);
-    ~DatePicker() override;
 
-    // Takes the date typed so far, or refuses it with the message (also one still to be told of a date
-    // left by the mouse); whether the picker holds the date it shows. Before a print reads it.
+    // Takes the date typed so far, or refuses it with the message; whether the picker holds the date it
+    // shows. Before a print reads it.
     bool takeShown();
 
   protected:
@@ -106,14 +105,10 @@ class DatePicker : public QDateEdit {
     // The day the cashier means: as it stood before the typing began, or as typed since. The date edit
     // mends it when a month or year typed or stepped lacks it (31 under February becomes 28).
     int m_day = 0;
-    // A date crossed by the pointer on its way to the print button was refused, and is still to be said.
-    bool m_refusalPending = false;
-    DateVerdict m_pendingRefusal; // the refusal last made, said again where it is still to be said
     // A refusal was told while the picker had no focus: this part is selected when it comes back.
     std::optional<DatePart> m_partOnReturn;
     int m_refusals = 0; // how many times what was typed was refused
     bool m_watchingCalendar = false;
-    QMetaObject::Connection m_focusWatch; // the application's focus changes, heard while the picker stands
 };
 
 } // namespace ui

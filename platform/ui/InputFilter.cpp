@@ -282,9 +282,7 @@ class LineFilter : public QValidator {
             return false;
         if (e->type() == QEvent::InputMethod)
             return !static_cast<const QInputMethodEvent*>(e)->commitString().isEmpty();
-        const auto* k = static_cast<const QKeyEvent*>(e);
-        return !k->text().isEmpty() && k->text().front().isPrint() &&
-               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        return typesText(static_cast<const QKeyEvent*>(e));
     }
 
     // The box takes the key or the text at once, its validator judging what it makes; a refused one
@@ -511,6 +509,15 @@ void dropComposition() {
 
 void watchCompositions() {
     CompositionWatch::instance();
+}
+
+bool compositionOpen() {
+    return CompositionWatch::instance().composing;
+}
+
+bool typesText(const QKeyEvent* k) {
+    return !k->text().isEmpty() && k->text().front().isPrint() &&
+           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
 bool isComposing(const QWidget* box) {

@@ -35,6 +35,7 @@ class QMenu;
 class QPoint;
 class QEvent;
 class QInputMethodEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace ui {
@@ -59,6 +60,10 @@ QString pastedText(const QString& given, qsizetype held, qsizetype replaced, int
 // Tells the cashier, once, that a paste or a drop into `box` was refused for passing its `most`
 // characters, and puts the focus back into the box. A drop is told once the drop is over.
 void sayTooLong(QWidget* box, int most, bool dropped);
+
+// Whether a key types a character into a box: it has a printable text, and neither Ctrl, Alt nor Meta is
+// held (those are the program's and the desktop's own keys).
+bool typesText(const QKeyEvent* k);
 
 // Whether the character ends a line or parts two items of a paste.
 bool isLineBreak(char16_t c);
@@ -146,8 +151,9 @@ QString selectionText();
 // gives as it does, the raw letters with some, is swallowed) and the box shows it no more. Nothing where
 // there is none.
 void dropComposition();
-// Whether a box holds an open composition.
+// Whether a box holds an open composition; whether any box of the program does.
 bool isComposing(const QWidget* box);
+bool compositionOpen();
 // Starts watching for compositions left open (every guarded box, the date picker and the text area do).
 void watchCompositions();
 

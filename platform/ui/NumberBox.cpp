@@ -2,6 +2,7 @@
 
 #include "platform/ui/DateJudge.h"
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 
 #include <QLineEdit>
@@ -27,7 +28,16 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
             return {std::move(why), {}};
         return {{}, text == after ? QString() : text};
     });
-    judgeTyping(box, [n](const QString& after) { return n->refusal(after); });
+    judgeTyping(box, [n](const QString& after) -> std::function<void()> {
+        // A lone point is a number still being typed.
+        if (n->refuses(after))
+            return [n] {
+                messages().beep();
+                n->say();
+            };
+        return n->holds(after) && n->m_also ? n->m_also(after) : std::function<void()>{};
+    });
+    whenEditEnds(box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
     typeHalfWidth(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -42,6 +52,10 @@ bool NumberBox::holds(const QString& text) const {
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     // A number is one line: in an area, a line break is no blank around it.
     return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, false));
+}
+
+bool NumberBox::refuses(const QString& text) const {
+    return !holds(text) && !stillTyping([this](const QString& t) { return holds(t); }, text);
 }
 
 std::function<void()> NumberBox::refusal(const QString& after) const {
@@ -64,7 +78,13 @@ void NumberBox::changed() {
     if (now == m_last)
         return;
     m_last = now;
-    if (!holds(now))
+    if (refuses(now))
+        say();
+}
+
+void NumberBox::editEnded() {
+    // What was let through as still being typed is judged now; what it refused was told as it came.
+    if (const QString now = text(); !holds(now) && !refuses(now))
         say();
 }
 

@@ -3,12 +3,14 @@
 // A box for a count or a number (a bill count, a date part typed in digits, a fee row's price, an order):
 // empty or a number written in figures (isFigures: no sign, exponent or grouping; a box of whole numbers
 // digits only). A character typed, or given by an input method, that would make it no number is refused
-// with the box's message and leaves no trace; a paste, a drop or a commit of several lines is taken only
-// whole and only as a number (several lines or cells, "1,000", "1e3" are refused with the message, the box
-// keeping what it held); a text that is no number otherwise (rubbed out to ".", set from code) is told
-// and stays for correcting, and before a print the box holds a number or nothing, or says why. A line box
-// or a TextArea. A box of whole numbers takes full-width digits as the digits they are (a part of a date
-// typed freely, an order).
+// with the box's message and leaves no trace; a text that can still become a number as the cashier types
+// on (a lone point in a box of decimals) is no refusal until the edit ends (Tab, Enter, the focus leaving,
+// the print), and is refused then with the message, kept for correcting. A paste, a drop or a commit of
+// several lines is taken only whole and only as a number (several lines or cells, "1,000", "1e3" are
+// refused with the message, the box keeping what it held); a text that is no number otherwise (set from
+// code) is told and stays for correcting, and before a print the box holds a number or nothing, or says
+// why. A line box or a TextArea. A box of whole numbers takes full-width digits as the digits they are (a
+// part of a date typed freely, an order).
 
 #include "platform/ui/BoxKind.h"
 
@@ -36,10 +38,13 @@ class NumberBox : public BoxKind {
     NumberBox(QWidget* box, QString message, QString caption, Kind kind);
     // Whether the text is one the box holds: a number or nothing.
     bool holds(const QString& text) const;
+    // Whether it is none, nor one the cashier is still typing.
+    bool refuses(const QString& text) const;
     // Why the box refuses to hold `after`; nothing when it takes it.
     std::function<void()> refusal(const QString& after) const;
     QString text() const;
     void changed();
+    void editEnded();
     void say() const;
 
     QString m_message, m_caption;

@@ -1,7 +1,6 @@
 #include "platform/ui/PointerFocus.h"
 
 #include "platform/ui/InputFilter.h"
-#include "platform/ui/Refusals.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -104,10 +103,6 @@ bool pointerMovesFocus() {
 
 bool takesFocusWithPointer(const QWidget* w) {
     return w && w->property(kTakesFocus).toBool();
-}
-
-bool goesOnFromPointer(const QWidget* box, const QWidget* now) {
-    return !tellingRefusal() && now && box && now->window() == box->window() && !takesFocusWithPointer(now);
 }
 
 } // namespace ui

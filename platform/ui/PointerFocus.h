@@ -15,16 +15,11 @@ namespace ui {
 void focusWithPointer(QWidget* button);
 
 // Whether the pointer is moving the focus to such a button right now. The box the focus leaves is only
-// crossed, not left by the cashier: it says nothing; what it refuses of what it shows is said at the
-// click on the button, or once the cashier goes on from there by keys or a click.
+// crossed, not left by the cashier: what it refuses of what it shows is told at the click on the button, or
+// once the cashier goes on from there by keys or a click (Refusals.h).
 bool pointerMovesFocus();
 
 // Whether `w` is such a button.
 bool takesFocusWithPointer(const QWidget* w);
-
-// Whether the focus, moving to `now`, is the cashier going on to another control of `box`'s window (by
-// keys or a click), and so leaving for good a box that the pointer only crossed; not the program putting
-// the focus back while it tells a refusal.
-bool goesOnFromPointer(const QWidget* box, const QWidget* now);
 
 } // namespace ui

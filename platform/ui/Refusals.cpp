@@ -1,15 +1,23 @@
 #include "platform/ui/Refusals.h"
 
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleHints>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +30,24 @@ namespace ui {
 namespace {
 
 int g_typingPause = -1; // the desktop's keyboard input interval
+
+// How often a refusal held back by a composition or another window looks again.
+constexpr int kLookAgainMs = 50;
+
+// What a box shows, as the cashier reads it: its line, a list's line, a picker's line, an area's text.
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(box))
+        return spin->text();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return area->toPlainText();
+    if (auto* area = qobject_cast<const QTextEdit*>(box))
+        return area->toPlainText();
+    return {};
+}
 
 // The refusals still to be told, and the keys that tell whether the cashier is typing. One for the
 // application, which owns it; made as the application starts, so that it hears the first key typed.
@@ -37,22 +63,25 @@ class RefusalDesk : public QObject {
         return desk;
     }
 
-    void add(QWidget* box, const QString& text, const QString& caption, std::function<void()> told) {
-        for (Refusal& r : m_waiting)
-            if (r.box == box && r.text == text) {
-                r.told.push_back(std::move(told));
+    void add(QWidget* box, const QString& text, const QString& caption, std::function<void()> told,
+             std::function<bool()> stillTrue) {
+        Refusal r{box, text, caption, {}, std::move(stillTrue), textOf(box), box->window()->isVisible()};
+        r.told.push_back(std::move(told));
+        // Refused while the pointer moves the focus from it to the print button: the box is only crossed.
+        r.crossed = pointerMovesFocus();
+        // A box has one refusal waiting: what it refuses now. The same said again is the same refusal.
+        for (Refusal& waiting : m_waiting)
+            if (waiting.box == box) {
+                if (waiting.text == text)
+                    r.told.insert(r.told.begin(), waiting.told.begin(), waiting.told.end());
+                r.holdsTyping = waiting.holdsTyping;
+                r.crossed = r.crossed && waiting.crossed;
+                waiting = std::move(r);
+                turnLater();
                 return;
             }
-        // The first refusal of an event is the one told; a print stops at it, and what else the event
-        // made boxes refuse is no second message.
-        if (m_eventHadOne && waiting(nullptr))
-            return;
-        m_waiting.push_back({box, text, caption, {std::move(told)}, box->window()->isVisible(), false});
-        m_eventHadOne = true;
-        QTimer::singleShot(0, this, [this] {
-            m_eventHadOne = false;
-            tellNext();
-        });
+        m_waiting.push_back(std::move(r));
+        turnLater();
     }
 
     bool waiting(const QWidget* box) const {
@@ -62,39 +91,154 @@ class RefusalDesk : public QObject {
         return false;
     }
 
-    bool waitingIn(const QWidget* window) const {
+    bool due() const {
+        if (m_telling || messageOpen())
+            return false;
         for (const Refusal& r : m_waiting)
-            if (r.box && r.box->window() == window)
+            if (r.box && !r.crossed && !heldBack(r))
                 return true;
         return false;
     }
 
-    void holdTyping(const QWidget* box) {
-        for (Refusal& r : m_waiting)
-            if (r.box == box)
-                r.holdsTyping = true;
+    bool standsIn(const QWidget* window) {
+        bool stands = false;
+        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+            if (!it->box || (it->box->window() == window && !stillStands(*it))) {
+                it = m_waiting.erase(it);
+                continue;
+            }
+            if (it->box->window() == window) {
+                stands = true;
+                it->crossed = false; // the cashier has gone on from the print button
+            }
+            ++it;
+        }
+        if (stands)
+            turnLater();
+        return stands;
     }
 
-    // Tells the first refusal waiting, when nothing stands in its way; else it is tried again when that
-    // is over.
+    void holdTyping(const QWidget* box) {
+        for (Refusal& r : m_waiting)
+            if (r.box == box) {
+                r.holdsTyping = true;
+                r.shown = textOf(box); // what the refusal left in it
+            }
+    }
+
+    // Tells the first refusal waiting that still stands, when nothing stands in its way; else it is tried
+    // again when that is over.
     void tellNext() {
-        // Nothing is told of a box that is gone, or whose window closed meanwhile.
-        while (!m_waiting.empty() &&
-               (!m_waiting.front().box ||
-                (m_waiting.front().windowShown && !m_waiting.front().box->window()->isVisible())))
-            m_waiting.pop_front();
-        if (m_waiting.empty() || m_telling || messageOpen())
-            return;
-        if (m_lastKey.isValid() && m_lastKey.elapsed() < typingPause()) {
-            m_pause.start(int(typingPause() - m_lastKey.elapsed()));
+        if (m_telling || messageOpen())
+            return; // messagesClosed() and the end of this one turn it again
+        for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+            if (!stillStands(*it)) {
+                it = m_waiting.erase(it);
+                continue;
+            }
+            if (it->crossed) {
+                ++it;
+                continue;
+            }
+            // Held back by what the cashier is in: all wait for a composition or a popup, a refusal of
+            // a window she is not in waits for her there, and the next is told meanwhile.
+            if (heldBack(*it)) {
+                m_lookAgain.start(kLookAgainMs);
+                if (heldBackAll())
+                    return;
+                ++it;
+                continue;
+            }
+            if (m_lastKey.isValid() && m_lastKey.elapsed() < typingPause()) {
+                m_pause.start(int(typingPause() - m_lastKey.elapsed()));
+                return;
+            }
+            Refusal r = std::move(*it);
+            m_waiting.erase(it);
+            tell(r);
+            if (!m_waiting.empty())
+                turnLater();
             return;
         }
-        Refusal r = std::move(m_waiting.front());
-        m_waiting.pop_front();
+    }
+
+    bool telling() const { return m_telling; }
+    void stopTyping() { m_lastKey.invalidate(); }
+
+    void turnLater() {
+        if (!m_turnPosted) {
+            m_turnPosted = true;
+            QTimer::singleShot(0, this, [this] {
+                m_turnPosted = false;
+                tellNext();
+            });
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // What the cashier types: keys, and the text or letters of an input method.
+        const QEvent::Type t = e->type();
+        const auto* im = t == QEvent::InputMethod ? static_cast<QInputMethodEvent*>(e) : nullptr;
+        if (t == QEvent::KeyPress || (im && (!im->commitString().isEmpty() || !im->preeditString().isEmpty())))
+            m_lastKey.start();
+        if (m_waiting.empty())
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && gives(e) && holdsTyping(w)) {
+            e->accept();
+            if (t == QEvent::Drop)
+                static_cast<QDropEvent*>(e)->ignore();
+            messages().beep();
+            return true;
+        }
+        return false;
+    }
+
+  private:
+    struct Refusal {
+        QPointer<QWidget> box;
+        QString text;
+        QString caption;
+        std::vector<std::function<void()>> told;
+        std::function<bool()> stillTrue;
+        QString shown;            // what the box showed as it refused
+        bool windowShown;         // the box's window was on the screen when it refused
+        bool holdsTyping = false; // what the box is given is refused until this is told
+        bool crossed = false;     // the pointer crossed the box on its way to the print button
+    };
+
+    RefusalDesk() {
+        m_pause.setSingleShot(true);
+        connect(&m_pause, &QTimer::timeout, this, [this] { tellNext(); });
+        m_lookAgain.setSingleShot(true);
+        connect(&m_lookAgain, &QTimer::timeout, this, [this] { tellNext(); });
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { wentTo(now); });
+    }
+
+    // Whether the refusal is still true: its box is there, in a window still open, shows what it showed as
+    // it refused, and its own judge (where it has one) still refuses it.
+    static bool stillStands(const Refusal& r) {
+        if (!r.box || (r.windowShown && !r.box->window()->isVisible()))
+            return false;
+        return textOf(r.box) == r.shown && (!r.stillTrue || r.stillTrue());
+    }
+
+    // Whether something the cashier is in holds the message back: a composition open (the message would
+    // take it from her, and the Space that picks a character would close it unread), a popup open, or
+    // another window of the program that holds her (a dialog over the box's window).
+    static bool heldBackAll() { return compositionOpen() || QApplication::activePopupWidget(); }
+    static bool heldBack(const Refusal& r) {
+        if (heldBackAll())
+            return true;
+        const QWidget* modal = QApplication::activeModalWidget();
+        return modal && r.box && modal != r.box->window() && !modal->isAncestorOf(r.box);
+    }
+
+    void tell(Refusal& r) {
         {
             const QScopedValueRollback telling(m_telling, true);
-            messages().show(r.text, r.caption.isEmpty() ? messageCaption() : r.caption, Buttons::Ok,
-                            Icon::None);
+            messages().show(r.text, r.caption.isEmpty() ? messageCaption() : r.caption, Buttons::Ok, Icon::None);
             // The message had the focus while it was open.
             if (r.box && r.box->isVisibleTo(r.box->window()) && r.box->isEnabled())
                 r.box->setFocus(Qt::OtherFocusReason);
@@ -102,39 +246,39 @@ class RefusalDesk : public QObject {
         for (const std::function<void()>& f : r.told)
             if (f && r.box)
                 f();
-        if (!m_waiting.empty())
+    }
+
+    // The focus went to `now`: a box the pointer only crossed is left once the cashier goes on from the
+    // print button to another control of its window (not the program putting the focus back as it tells).
+    void wentTo(const QWidget* now) {
+        if (m_telling || !now || takesFocusWithPointer(now))
+            return;
+        bool goneOn = false;
+        for (Refusal& r : m_waiting)
+            if (r.crossed && r.box && now->window() == r.box->window() && !pointerMovesFocus()) {
+                r.crossed = false;
+                goneOn = true;
+            }
+        if (goneOn)
             turnLater();
     }
 
-    bool telling() const { return m_telling; }
-
-    void turnLater() {
-        QTimer::singleShot(0, this, [this] { tellNext(); });
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        // What the cashier types: keys, and the text or letters of an input method.
-        const bool key = e->type() == QEvent::KeyPress;
-        const bool given =
-            e->type() == QEvent::InputMethod && !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty();
-        if (key || given ||
-            (e->type() == QEvent::InputMethod &&
-             !static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty()))
-            m_lastKey.start();
-        if ((key && typesText(static_cast<QKeyEvent*>(e))) || given)
-            if (auto* w = qobject_cast<QWidget*>(watched); w && holdsTyping(w)) {
-                e->accept();
-                messages().beep();
-                return true;
-            }
-        return false;
-    }
-
-  private:
-    static bool typesText(const QKeyEvent* k) {
-        return !k->text().isEmpty() && k->text().front().isPrint() &&
-               !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    // Whether the event gives a box text: a key that types, a paste, a drop, an input method's text.
+    static bool gives(QEvent* e) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            return typesText(k) || k->matches(QKeySequence::Paste);
+        }
+        case QEvent::InputMethod:
+            return !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty();
+        case QEvent::Drop:
+            return true;
+        case QEvent::MouseButtonRelease:
+            return isSelectionPaste(e);
+        default:
+            return false;
+        }
     }
 
     bool holdsTyping(const QWidget* w) const {
@@ -144,24 +288,12 @@ class RefusalDesk : public QObject {
         return false;
     }
 
-    RefusalDesk() {
-        m_pause.setSingleShot(true);
-        connect(&m_pause, &QTimer::timeout, this, [this] { tellNext(); });
-    }
-
-    struct Refusal {
-        QPointer<QWidget> box;
-        QString text;
-        QString caption;
-        std::vector<std::function<void()>> told;
-        bool windowShown;         // the box's window was on the screen when it refused
-        bool holdsTyping = false; // what the box is given is refused until this is told
-    };
     std::deque<Refusal> m_waiting;
-    bool m_eventHadOne = false; // a refusal came in since the event loop last turned
     bool m_telling = false;
+    bool m_turnPosted = false;
     QElapsedTimer m_lastKey; // since the cashier last typed
     QTimer m_pause;          // until she has stopped typing
+    QTimer m_lookAgain;      // until what holds the message back is over
 };
 
 void makeDesk() {
@@ -172,9 +304,10 @@ void makeDesk() {
 
 Q_COREAPP_STARTUP_FUNCTION(makeDesk)
 
-void sayWhy(QWidget* box, const QString& text, const QString& caption, std::function<void()> told) {
+void sayWhy(QWidget* box, const QString& text, const QString& caption, std::function<void()> told,
+            std::function<bool()> stillTrue) {
     if (RefusalDesk* desk = RefusalDesk::instance(); desk && box)
-        desk->add(box, text, caption, std::move(told));
+        desk->add(box, text, caption, std::move(told), std::move(stillTrue));
 }
 
 bool refusalWaiting(const QWidget* box) {
@@ -182,19 +315,19 @@ bool refusalWaiting(const QWidget* box) {
     return desk && desk->waiting(box);
 }
 
-bool refusalWaitingIn(const QWidget* window) {
+bool refusalDue() {
     const RefusalDesk* desk = RefusalDesk::instance(false);
-    return desk && window && desk->waitingIn(window);
+    return desk && desk->due();
+}
+
+bool refusalStandsIn(const QWidget* window) {
+    RefusalDesk* desk = RefusalDesk::instance(false);
+    return desk && window && desk->standsIn(window);
 }
 
 void holdTyping(QWidget* box) {
     if (RefusalDesk* desk = RefusalDesk::instance(false); desk && box)
         desk->holdTyping(box);
-}
-
-bool tellingRefusal() {
-    const RefusalDesk* desk = RefusalDesk::instance(false);
-    return desk && desk->telling();
 }
 
 void setTypingPause(int ms) {
@@ -203,6 +336,14 @@ void setTypingPause(int ms) {
 
 int typingPause() {
     return g_typingPause >= 0 ? g_typingPause : QGuiApplication::styleHints()->keyboardInputInterval();
+}
+
+void typingStopped() {
+    if (RefusalDesk* desk = RefusalDesk::instance(false)) {
+        desk->stopTyping();
+        if (desk->waiting(nullptr))
+            desk->turnLater();
+    }
 }
 
 void messagesClosed() {

@@ -173,6 +173,7 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
             if (!s.pasted.isEmpty()) {
                 QGuiApplication::clipboard()->setText(s.pasted);
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+                afterEvents(); // she stops: a paste refused is told before she types the date again
             }
             if (!s.typed.isEmpty())
                 typeKeys(QApplication::focusWidget(), s.typed);

@@ -1166,8 +1166,9 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             if (!area)
                 continue;
             // Enter starts a line in it; Tab still moves on to the next control. A number (a fee row's
-            // price or count) takes no line: the Enter is refused with the number's message. Nor does a
-            // part of the date: Enter ends its edit.
+            // price or count) takes no line: the Enter is refused with a beep, its message told only while
+            // it is true (the digit typed after it makes the box a number again). Nor does a part of the
+            // date: Enter ends its edit.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
             if (area->isReadOnly())
                 continue; // the program writes it, and the cashier nothing (test_program_boxes.cpp)
@@ -1176,11 +1177,13 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             area->setPlainText(digits ? u"1"_s : u"A"_s);
             area->moveCursor(QTextCursor::End);
             msgs.clear();
+            const int beeps = msgs.beeps;
             QTest::keyClick(area, Qt::Key_Return);
             QTest::keyClicks(area, digits ? u"2"_s : u"B"_s);
             afterEvents();
             EXPECT_EQ(w->textOf(box), digits ? u"12"_s : u"A\nB"_s) << box.toStdString();
-            EXPECT_EQ(msgs.shown.size(), number ? 1 : 0) << box.toStdString();
+            EXPECT_TRUE(msgs.shown.isEmpty()) << box.toStdString();
+            EXPECT_EQ(msgs.beeps - beeps, number ? 1 : 0) << box.toStdString();
         }
         // Enter starts no line in any other box.
         if (a.onlyThese) {

@@ -36,29 +36,6 @@ const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
 
 class PrintMoment : public EveryWindowPrinting {
   protected:
-    // The rows the window's history table holds; 0 where it keeps none.
-    qsizetype storedRows(const engine::VoucherDesign& d) {
-        if (d.history.table.isEmpty())
-            return 0;
-        return prog.scalar(u"SELECT count(*) FROM \"%1\""_s.arg(d.history.table)).toLongLong();
-    }
-    // The last history row's value of every column, joined; empty where the window keeps none.
-    QString lastStored(const engine::VoucherDesign& d) {
-        QStringList values;
-        for (const engine::RecordColumn& c : d.history.columns)
-            values << prog.scalar(
-                u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
-        return values.join(u'|');
-    }
-    // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
-    template <class Check> static void inEveryWindow(Check check) {
-        for (const everywindow::WindowCase& c : everywindow::cases()) {
-            SCOPED_TRACE(c.window.toStdString());
-            const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-            ASSERT_TRUE(w);
-            check(c, *w);
-        }
-    }
     // The pointer moves over the print button from beside it, as the platform tells the window.
     static void pointerCrosses(QWidget* button) {
         QWidget* window = button->window();
@@ -380,10 +357,6 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
 // nothing is printed or stored, and the message comes once. An amount begun with its point (".5") is one
 // still being typed, not refused at the point (it became 5).
 TEST_F(PrintMoment, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmount) {
-    struct Pause {
-        Pause() { ui::setTypingPause(80); }
-        ~Pause() { ui::setTypingPause(0); }
-    } pause;
     int windows = 0;
     inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
@@ -401,18 +374,16 @@ TEST_F(PrintMoment, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmo
         QTest::mouseClick(print, Qt::LeftButton);
         EXPECT_EQ(printer.jobs.size(), jobs);
         EXPECT_EQ(storedRows(d), rows);
-        QTest::qWaitFor([&] { return !msgs.shown.isEmpty(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !msgs.shown.isEmpty(); }, 2000));
         afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
         EXPECT_EQ(amount->text(), QString());
         EXPECT_EQ(printer.jobs.size(), jobs);
-        // Begun with its point (told at once here, were it refused).
-        ui::setTypingPause(0);
+        // Begun with its point: still being typed, no refusal.
         msgs.clear();
         amount->setFocus();
         QTest::keyClicks(amount, u".5"_s);
         afterEvents();
-        ui::setTypingPause(80);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(amount->text(), u".5"_s);
         const QString capitals = w.textOf(d.amount.capitalsTarget);

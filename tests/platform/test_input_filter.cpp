@@ -33,6 +33,7 @@ struct Boxes {
             ui::filterInput(b, most);
         window.setWindowTitle(S("帐号管理"));
         window.show();
+        QApplication::setActiveWindow(&window); // the cashier works in it: what it refuses is told there
     }
     QList<QWidget*> all() const { return {line, list, area}; }
     static bool severalLines(QWidget* b) { return qobject_cast<QPlainTextEdit*>(b); }

@@ -1,16 +1,20 @@
 // A box's refusal is told from one place: once the event that caused it is over, never inside another
-// message, once for one event, and not while the cashier is still typing: the keys she types after the
-// one refused reach the boxes, and the message comes when she stops.
+// message, over a dialog, a composition or another window, not while the cashier is still typing (the keys
+// she types after the one refused reach the boxes, and the message comes when she stops), and only while
+// it is true.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/Refusals.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
 #include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -37,23 +41,19 @@ struct CountWindow {
     QLineEdit* next = new QLineEdit(&window);
 };
 
-// The tests' own pause of no time at all comes back however a test ends.
-struct TypingPause {
-    explicit TypingPause(int ms) { ui::setTypingPause(ms); }
-    ~TypingPause() { ui::setTypingPause(0); }
-};
-
 TEST(Refusals, TheMessageWaitsUntilTheCashierStopsTypingAndNoKeyIsLost) {
     ui::ScopedScriptedMessages msgs;
-    const TypingPause pause(250);
     CountWindow w;
     w.count->setFocus();
-    // Typed on without a pause: the stray key is refused where it was typed, the keys after it land.
-    typeKeys(w.count, u"2x3"_s);
+    // Typed at a cashier's pace: the stray key is refused with a beep where it was typed, the keys after
+    // it land where the focus is, and nothing is told while she types.
+    const int beeps = msgs.beeps;
+    typeAtPace(u"2x"_s);
     QTest::keyClick(w.count, Qt::Key_Tab);
-    typeKeys(w.next, u"甲方"_s);
-    EXPECT_EQ(w.count->text(), u"23"_s);
+    typeAtPace(u"甲方"_s);
+    EXPECT_EQ(w.count->text(), u"2"_s);
     EXPECT_EQ(w.next->text(), u"甲方"_s);
+    EXPECT_EQ(msgs.beeps - beeps, 1);
     EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
     EXPECT_TRUE(ui::refusalWaiting(w.count));
     // She stops: told once, and the focus is back in the box that refused.
@@ -64,12 +64,47 @@ TEST(Refusals, TheMessageWaitsUntilTheCashierStopsTypingAndNoKeyIsLost) {
     EXPECT_FALSE(ui::refusalWaiting());
 }
 
+// A refusal is judged again before it is told: a box that has since taken what she typed is told
+// nothing, and one whose own judge no longer refuses it neither.
+TEST(Refusals, WhatABoxNoLongerRefusesIsNotTold) {
+    ui::ScopedScriptedMessages msgs;
+    CountWindow w;
+    w.count->setFocus();
+    typeAtPace(u"2x3"_s); // the x refused, the 3 typed on: the box holds the number she typed
+    afterEvents();
+    EXPECT_EQ(w.count->text(), u"23"_s);
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    // A refusal that rests on another box: told only while that still makes it one.
+    bool stillWrong = true;
+    ui::sayWhy(w.next, u"甲"_s, {}, {}, [&] { return stillWrong; });
+    stillWrong = false;
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    ui::sayWhy(w.next, u"乙"_s, {}, {}, [&] { return stillWrong; });
+    stillWrong = true;
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), QStringList{u"乙"_s});
+}
+
+// No refusal is lost to another: refusals of two boxes in one turn of the event loop, or of two windows,
+// are each told in turn; a box refusing anew before it is told is told what it refuses now.
+TEST(Refusals, EachBoxsRefusalIsToldInTurnAndNoneIsLost) {
+    ui::ScopedScriptedMessages msgs;
+    CountWindow w, other;
+    ui::sayWhy(w.count, u"甲"_s);
+    ui::sayWhy(other.count, u"丙"_s);
+    ui::sayWhy(w.next, u"乙"_s);
+    ui::sayWhy(w.next, u"丁"_s); // the same box again: what it refuses now
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), (QStringList{u"甲"_s, u"丙"_s, u"丁"_s}));
+    EXPECT_EQ(w.window.focusWidget(), w.next);
+}
+
 // A date part no calendar has ("0" of 2-30) is refused at its key, and the cashier, typing on, reaches the
 // next box with Tab and types there: nothing she types goes into a message box; the picker shows the date
 // it had, and the message comes once she stops, with the focus back in the picker and its year selected.
 TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
     ui::ScopedScriptedMessages msgs;
-    const TypingPause pause(250);
     QWidget window;
     auto* before = new QLineEdit(&window);
     auto* picker = new ui::DatePicker(&window);
@@ -86,7 +121,7 @@ TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
     for (const QChar k : u"2026-2-30"_s)
         QTest::keyClicks(QApplication::focusWidget(), QString(k));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    typeKeys(QApplication::focusWidget(), u"甲方"_s);
+    typeAtPace(u"甲方"_s);
     EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
     EXPECT_EQ(after->text(), u"甲方"_s);
     EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
@@ -96,16 +131,14 @@ TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
     EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"31"_s); // the day got wrong
 }
 
-// What refuses while a message is open waits until it has closed, then is told in its turn; the refusals
-// of one event are told once, the first; the same refusal of a box said again before it is told is told
-// once.
-TEST(Refusals, NoMessageOpensInsideAnotherAndOneEventSaysOnce) {
+// What refuses while a message is open waits until it has closed, then is told in its turn; the same
+// refusal of a box said again before it is told is told once.
+TEST(Refusals, NoMessageOpensInsideAnother) {
     ModalMessages msgs;
     CountWindow w;
     w.count->setFocus();
     msgs.alsoWhileOpen = [&] { ui::sayWhy(w.next, u"乙"_s); };
     ui::sayWhy(w.count, u"甲"_s);
-    ui::sayWhy(w.next, u"丙"_s); // the same event: no second message
     ui::sayWhy(w.count, u"甲"_s);
     EXPECT_TRUE(msgs.shown.isEmpty()) << "said before the event is over";
     afterEvents();
@@ -120,6 +153,64 @@ TEST(Refusals, NoMessageOpensInsideAnotherAndOneEventSaysOnce) {
     afterEvents();
     EXPECT_EQ(msgs.texts(), (QStringList{u"是否保存记录"_s, u"输入的票据张数必须是数据型数据，请重输!"_s}));
     EXPECT_EQ(msgs.deepest, 1);
+}
+
+// Nor is a refusal told over another window of the program that holds the cashier (a dialog opened
+// over the box's window) or over a composition she has open: it waits until that is over, and is told
+// then. What she is still typing is not judged while she is in another window: she comes back to it.
+TEST(Refusals, ARefusalWaitsForADialogACompositionAndTheWindow) {
+    ui::ScopedScriptedMessages msgs;
+    CountWindow w;
+    w.count->setFocus();
+    QStringList whileDialogOpen;
+    QDialog dialog(&w.window);
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(w.count, Qt::Key_X); // refused as the dialog opens
+        QTest::qWait(3 * ui::typingPause());
+        afterEvents();
+        whileDialogOpen = msgs.texts();
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(whileDialogOpen.isEmpty()) << whileDialogOpen.join(u'|').toStdString();
+    QApplication::setActiveWindow(&w.window); // as the desktop makes it, the dialog gone
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+
+    msgs.clear();
+    FakeInputMethod ime;
+    QTest::keyClick(w.count, Qt::Key_X);
+    w.next->setFocus();
+    ime.compose(u"huokuan"_s);
+    QTest::qWait(3 * ui::typingPause());
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "told over the composition";
+    EXPECT_EQ(QApplication::focusWidget(), w.next);
+    ime.choose(u"货款"_s);
+    afterEvents();
+    EXPECT_EQ(w.next->text(), u"货款"_s);
+    EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+    EXPECT_EQ(QApplication::focusWidget(), w.count);
+
+    msgs.clear();
+    auto* decimal = new QLineEdit(&w.window);
+    decimal->setGeometry(0, 60, 120, 24);
+    decimal->show();
+    ui::NumberBox::attach(decimal, 10, u"应是数据，请重输!"_s, u"收费凭证"_s);
+    decimal->setFocus();
+    typeAtPace(u"."_s);
+    QWidget elsewhere;
+    elsewhere.show();
+    QApplication::setActiveWindow(&elsewhere);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "judged while she is in another window";
+    QApplication::setActiveWindow(&w.window);
+    EXPECT_EQ(QApplication::focusWidget(), decimal);
+    typeAtPace(u"5"_s);
+    QTest::keyClick(decimal, Qt::Key_Tab);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(decimal->text(), u".5"_s);
 }
 
 // A box gone, or whose window closed, before its refusal is told is told of no more.

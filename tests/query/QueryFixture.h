@@ -18,10 +18,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 // The query window over a temporary database, with scripted messages.
 class QueryFixture : public ::testing::Test {
   public:

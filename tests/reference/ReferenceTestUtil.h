@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -20,10 +21,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A window opened by name as the main window opens it, shown (not modal) so clicks land on its cells.
 inline std::unique_ptr<QDialog> openWindow(const char* name) {
@@ -137,8 +134,9 @@ inline void expectColumnsStandWhole(QTableView* grid) {
 }
 
 // Runs `body` on the modal window that `trigger` opens, then closes it; the window's objectName, or
-// empty when none opened.
+// empty when none opened. The window active before is active again after it, as a desktop makes it.
 inline QString onModal(const std::function<void()>& trigger, const std::function<void(QWidget*)>& body = {}) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
     QString opened;
     QTimer::singleShot(0, [&] {
         if (QWidget* m = QApplication::activeModalWidget()) {
@@ -150,5 +148,7 @@ inline QString onModal(const std::function<void()>& trigger, const std::function
     });
     trigger();
     QCoreApplication::processEvents();
+    if (active && active->isVisible())
+        QApplication::setActiveWindow(active);
     return opened;
 }

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTest>
 #include <QTimer>
 #include <QtPlugin>
 #include <gtest/gtest.h>
@@ -35,17 +37,39 @@ int& offscreenUnlessChosen(int& argc) {
 
 TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
     setUpApplication(*this);
-    // The tests type faster than any cashier and read a box's refusal at the next turn of the event loop;
-    // the cashier's pause before it is told is tested where it matters.
-    ui::setTypingPause(0);
+    // A box's refusal is told once the cashier has stopped typing for the desktop's own pause (its
+    // keyboard input interval), as on a desktop: keys typed closer together than that keep it back.
 }
 
 void afterEvents() {
     QCoreApplication::processEvents();
-    // A refusal told after another waits for its turn.
-    for (int turn = 0; turn < 10 && ui::refusalWaiting(); ++turn)
+    // The cashier stops here: what a box refused is told, each refusal in its turn.
+    ui::typingStopped();
+    for (int turn = 0; turn < 20 && ui::refusalDue(); ++turn)
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+void typeAtPace(const QString& text, int ms) {
+    for (const QChar c : text) {
+        QWidget* at = QApplication::focusWidget();
+        if (!at)
+            break;
+        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClicks(at, QString(c)); // with the key a keyboard gives it
+        } else {
+            QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(at, &press);
+            QApplication::sendEvent(at, &release);
+        }
+        QTest::qWait(ms);
+    }
+}
+
+void endEdit(QWidget* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+    afterEvents();
 }
 
 void printEvenOffPaper(ui::ScriptedMessages& msgs) {

@@ -8,6 +8,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <ostream>
+
+// A text as the test's failure shows it: readable, not as its code units.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // The Qt application of a test program, set up as the program sets up its own (in Chinese, with the
 // program's fonts and the caption of its messages): offscreen where no platform is chosen.
@@ -16,10 +22,17 @@ class TestApplication : public QApplication {
     TestApplication(int& argc, char** argv);
 };
 
-// Lets the program finish what follows the events sent so far, as a desktop's event loop does between a
-// cashier's keys and clicks: a box's refusal is told once the event that caused it is over, and a window
-// that a message made inactive is active again after it.
+// The cashier stops typing and lets the program finish what follows the events sent so far, as a desktop's
+// event loop does once she pauses: a box's refusal is told (the typing pause is over), and a window that a
+// message made inactive is active again after it. Keys typed at a cashier's pace: typeAtPace.
 void afterEvents();
+// Types `text` into what holds the focus a key at a time, `ms` apart, the event loop turning meanwhile as
+// on a desktop: a refusal waits until she has stopped typing for the desktop's pause, so keys closer
+// together than that keep it back.
+void typeAtPace(const QString& text, int ms = 80);
+// The cashier's edit of a line box ends as Enter ends it, and she stops (afterEvents): what was still
+// being typed is judged now.
+void endEdit(QWidget* box);
 
 // Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
 // help.

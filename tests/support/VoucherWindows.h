@@ -70,6 +70,24 @@ inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) 
     return ring;
 }
 
+namespace everywindow {
+
+// The window of a case opened, filled as a cashier fills it, on the screen and active.
+inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
+    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, bankOf(c.window));
+    if (!w)
+        return w;
+    for (const auto& [name, text] : c.fill)
+        fillBox(w.get(), name, text);
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    // Active for the platform too, which gives its focus object to the input method.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    return w;
+}
+
+} // namespace everywindow
+
 // Every voucher window over a temporary database, printing to the recording printer and keeping what it
 // prints (the record question answered OK, a text off the paper printed all the same).
 class EveryWindowPrinting : public ::testing::Test {
@@ -89,25 +107,31 @@ class EveryWindowPrinting : public ::testing::Test {
                                        .arg(c.column, d.history.table));
         return {};
     }
+    // The rows the window's history table holds; 0 where it keeps none.
+    qsizetype storedRows(const engine::VoucherDesign& d) {
+        if (d.history.table.isEmpty())
+            return 0;
+        return prog.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(d.history.table)).toLongLong();
+    }
+    // The last history row's value of every column, joined; empty where the window keeps none.
+    QString lastStored(const engine::VoucherDesign& d) {
+        QStringList values;
+        for (const engine::RecordColumn& c : d.history.columns)
+            values << prog.scalar(
+                QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1").arg(c.column, d.history.table));
+        return values.join(QLatin1Char('|'));
+    }
+    // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
+    template <class Check> static void inEveryWindow(Check check) {
+        for (const everywindow::WindowCase& c : everywindow::cases()) {
+            SCOPED_TRACE(c.window.toStdString());
+            const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+            ASSERT_TRUE(w);
+            check(c, *w);
+        }
+    }
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
 };
 
-namespace everywindow {
-
-// The window of a case opened, filled as a cashier fills it, on the screen and active.
-inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
-    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(c.window, bankOf(c.window));
-    if (!w)
-        return w;
-    for (const auto& [name, text] : c.fill)
-        fillBox(w.get(), name, text);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    // Active for the platform too, which gives its focus object to the input method.
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
-    return w;
-}
-
-} // namespace everywindow

@@ -189,6 +189,7 @@ void Frm_gfproxy::computeFeeTotal(const QString& changed) {
     if (const QString why = amountRefusal(total); !why.isEmpty()) {
         ui::sayWhy(control(changed), why, design().amount.messageTitle);
         setTextOf(changed, m_held.value(changed));
+        ui::holdTyping(control(changed)); // what is typed next is not added to what it went back to
         return;
     }
     m_held.insert(changed, text);

@@ -18,10 +18,6 @@
 #include <memory>
 #include <span>
 
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 // The printer types in list order: DHL, DVL, LC, LL, LR, IVR.
 inline const QString kSlipTypes[6] = {engine::DotHorizontalLeft,   engine::DotVerticalLeft,
                                       engine::LaserVerticalCentre, engine::LaserVerticalLeft,

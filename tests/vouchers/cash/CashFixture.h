@@ -23,11 +23,6 @@
 #include <memory>
 #include <span>
 
-// Failures show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 inline const QString kABC = QStringLiteral("中国农业银行");
 inline const QString kICBC = QStringLiteral("中国工商银行");
 inline const QString kFX = QStringLiteral("阜新银行");

@@ -17,11 +17,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Failures show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace slip {
 inline const QString kTypes[6] = {engine::DotHorizontalLeft,   engine::DotVerticalLeft,
                                   engine::LaserVerticalCentre, engine::LaserVerticalLeft,

@@ -163,7 +163,11 @@ TEST_F(CashWindow, AdjusterEditsOfTheAmountItemsAndTheirRefusals) {
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置值必须小于400毫米，请重输!"));
     EXPECT_EQ(shown("Txt_Left"), QStringLiteral("400.1"));
     EXPECT_EQ(number(QStringLiteral("人民币小写与左")), 194);
+    // Rubbed out to be retyped: refused once the edit ends.
+    msgs.clear();
     type("Txt_Left", QString());
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    endEdit(find<QLineEdit>("Txt_Left"));
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置必须是数据型数据，请重输!"));
 
     // A spinner moves its item a tenth.

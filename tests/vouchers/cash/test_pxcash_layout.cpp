@@ -227,7 +227,10 @@ TEST_F(PxCashLayout, AmountEditsRefusalsAndSpinners) {
     EXPECT_EQ(msgs.last(), QStringLiteral("必须小于400毫米，请重输!"));
     type("Txt_up", QStringLiteral("400"));
     EXPECT_EQ(number(QStringLiteral("人民币小写与上")), 400);
+    msgs.clear();
     type("Txt_up", QString());
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "rubbed out to be retyped";
+    endEdit(find<QLineEdit>("Txt_up"));
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置必须是数据型数据，请重输!"));
     EXPECT_EQ(number(QStringLiteral("人民币小写与上")), 400);
 

@@ -203,6 +203,7 @@ TEST_F(AgriProxyTest, AdjusterItemsReachTheirColumns) {
         msgs.clear();
         box(name)->setText(u(value));
         afterEvents();
+        endEdit(box(name)); // a box rubbed out is refused once the edit ends
         EXPECT_EQ(msgs.last(), u(message)) << name;
         EXPECT_EQ(box(name)->text(), u(value));
     }

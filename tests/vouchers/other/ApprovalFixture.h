@@ -16,11 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Failures show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 inline const QString kForm = QStringLiteral("社保资金审批单");
 inline const QString kDHL = engine::DotHorizontalLeft;
 inline const QString kDVL = engine::DotVerticalLeft;

@@ -16,11 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Failures show texts as text.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 inline bool isTurned(const QString& type) {
     return type == engine::DotVerticalLeft || type == engine::InkjetVerticalRight;
 }

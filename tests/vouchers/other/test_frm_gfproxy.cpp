@@ -120,11 +120,12 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "26",
          "贰拾陆元整",
          {u("应是数据，请重输!")}},
+        // A lone point is a price still being typed: no refusal.
         {"lone sign and point",
          {{"Txt_num1", "2"}, {"Txt_price1", "-"}, {"Txt_price1", "."}, {"Txt_price1", ".5"}},
          "1",
          "壹元整",
-         {u("应是数据，请重输!"), u("应是数据，请重输!")}},
+         {u("应是数据，请重输!")}},
         {"emptied box counts 0",
          {{"Txt_price1", "2"}, {"Txt_num1", "3"}, {"Txt_num1", ""}},
          "0",

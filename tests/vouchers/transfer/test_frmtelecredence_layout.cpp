@@ -107,8 +107,12 @@ TEST(FrmTeleCredenceAdjuster, EditsAreCheckedRoundedToTheSpinnerAndStoredAtOnce)
     w.type("Txt_Left", QStringLiteral("400.1"));
     EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置值必须小于400毫米，请重输!"));
     EXPECT_DOUBLE_EQ(layoutValue(bank, left), 400);
+    // Rubbed out to be retyped: nothing is refused or stored until the edit ends.
+    msgs.clear();
     w.type("Txt_Left", QString());
-    EXPECT_EQ(msgs.last(), QStringLiteral("输入的位置必须是数据型数据，请重输!"));
+    EXPECT_TRUE(msgs.shown.isEmpty());
+    endEdit(w.get("Txt_Left"));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入的位置必须是数据型数据，请重输!")});
     EXPECT_EQ(w.text("Txt_Left"), QString());
     EXPECT_DOUBLE_EQ(layoutValue(bank, left), 400);
 

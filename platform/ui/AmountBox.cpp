@@ -2,12 +2,7 @@
 
 #include "platform/ui/InputFilter.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
-
-#include <algorithm>
 
 namespace ui {
 
@@ -16,40 +11,13 @@ AmountBox::AmountBox(QLineEdit* box, AmountRules rules)
 
 namespace {
 
-// Leaves out the blanks typed or given by an input method into an amount: they print nothing and are no
-// part of it, and the digits typed after them are the amount's (" 12" and "12 3" are 12 and 123).
-class NoBlanks : public QObject {
-  public:
-    explicit NoBlanks(QObject* box) : QObject(box) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if (typesText(k) && blanksOnly(k->text())) {
-                e->accept();
-                return true;
-            }
-        } else if (e->type() == QEvent::InputMethod) {
-            // A blank an input method types (the full-width one); more than a character is a paste's.
-            auto* given = static_cast<QInputMethodEvent*>(e);
-            const QString commit = given->commitString();
-            if (commit.size() != 1 || !blanksOnly(commit))
-                return false;
-            QInputMethodEvent noBlank(given->preeditString(), given->attributes());
-            QCoreApplication::sendEvent(watched, &noBlank);
-            return true;
-        }
-        return false;
-    }
-
-  private:
-    // Blanks, not the tab or the line ends that part a paste's cells.
-    static bool blanksOnly(const QString& text) {
-        return std::all_of(text.begin(), text.end(),
-                           [](QChar c) { return c.category() == QChar::Separator_Space; });
-    }
-};
+// A blank typed, or the one character an input method gives (the full-width blank), left out of an amount:
+// blanks print nothing and are no part of it, and the digits typed after them are the amount's (" 12" and
+// "12 3" are 12 and 123). Not the tab or the line ends that part a paste's cells; more than a character
+// given is judged as its paste.
+QString withoutTypedBlank(const QString& typed) {
+    return typed.size() == 1 && typed.front().category() == QChar::Separator_Space ? QString() : typed;
+}
 
 bool figures(const QString& text) {
     return isFigures(text);
@@ -62,7 +30,7 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
     // No length of its own: the amount decides.
     filterInput(box, 0);
     typeHalfWidth(box);
-    box->installEventFilter(new NoBlanks(box));
+    foldTyped(box, withoutTypedBlank);
     judgePastes(box, [a](const QString& given, bool severalItems) -> PasteVerdict {
         const QString after = halfWidthFigures(given);
         const QString why = severalItems ? a->m_rules.notAmount : a->verdict(after).message;

@@ -85,34 +85,45 @@ QString halfWidthFigures(const QString& text) {
 
 namespace {
 
-// Hands a box the full-width characters typed or given into it as their half-width forms.
-class HalfWidth : public QObject {
+// Hands a box what is typed or given into it as `fold` makes it: a key's character, or an input method's
+// text; a key folded to nothing types nothing.
+class TypedFold : public QObject {
   public:
-    explicit HalfWidth(QWidget* box) : QObject(box) {}
+    TypedFold(QWidget* box, std::function<QString(const QString&)> fold) : QObject(box), m_fold(std::move(fold)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
-            const QString half = halfWidthFigures(k->text());
-            if (k->text().size() != 1 || half == k->text())
+            if (k->text().size() != 1 || !typesText(k))
                 return false;
-            QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), half, k->isAutoRepeat());
-            QCoreApplication::sendEvent(watched, &typed);
+            const QString folded = m_fold(k->text());
+            if (folded == k->text())
+                return false;
+            if (!folded.isEmpty()) {
+                QKeyEvent typed(k->type(), Qt::Key_unknown, k->modifiers(), folded, k->isAutoRepeat());
+                QCoreApplication::sendEvent(watched, &typed);
+            }
+            e->accept();
             return true;
         }
         if (e->type() == QEvent::InputMethod) {
             auto* given = static_cast<QInputMethodEvent*>(e);
-            const QString half = halfWidthFigures(given->commitString());
-            if (half == given->commitString())
+            if (given->commitString().isEmpty())
                 return false;
-            QInputMethodEvent asHalf(given->preeditString(), given->attributes());
-            asHalf.setCommitString(half, given->replacementStart(), given->replacementLength());
-            QCoreApplication::sendEvent(watched, &asHalf);
+            const QString folded = m_fold(given->commitString());
+            if (folded == given->commitString())
+                return false;
+            QInputMethodEvent asFolded(given->preeditString(), given->attributes());
+            asFolded.setCommitString(folded, given->replacementStart(), given->replacementLength());
+            QCoreApplication::sendEvent(watched, &asFolded);
             return true;
         }
         return false;
     }
+
+  private:
+    std::function<QString(const QString&)> m_fold;
 };
 
 } // namespace
@@ -156,8 +167,12 @@ void whenEditEnds(QWidget* box, std::function<void()> ended, WindowLeft windowLe
     box->installEventFilter(new EditEnd(box, std::move(ended), windowLeft));
 }
 
+void foldTyped(QWidget* box, std::function<QString(const QString&)> fold) {
+    box->installEventFilter(new TypedFold(box, std::move(fold)));
+}
+
 void typeHalfWidth(QWidget* box) {
-    box->installEventFilter(new HalfWidth(box));
+    foldTyped(box, halfWidthFigures);
 }
 
 bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {

@@ -46,9 +46,11 @@ bool isFigures(const QString& text, bool whole = false);
 // ideographic full stop as ".", "-", "/" and "." (an input method gives them in its full-width mode, 。
 // for "."); of the same length. Every box of figures or of a date reads them so.
 QString halfWidthFigures(const QString& text);
+// Has a box take what is typed into it (a key's character) or given by an input method as `fold` makes it,
+// before anything else of it judges it; a key folded to nothing types nothing.
+void foldTyped(QWidget* box, std::function<QString(const QString&)> fold);
 // Has a box take the characters above, typed into it or given by an input method, as the half-width ones
-// they stand for, before anything else of it judges them. A paste's or a drop's judge reads them so
-// itself (halfWidthFigures).
+// they stand for. A paste's or a drop's judge reads them so itself (halfWidthFigures).
 void typeHalfWidth(QWidget* box);
 
 // Whether a text that `takes` refuses is one the cashier is still typing: one digit more makes it one it

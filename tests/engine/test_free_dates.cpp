@@ -2,7 +2,9 @@
 // record's 日期 was the boxes' texts run together ("24", "13", "40" stored 20241340, "ab", "3", "x"
 // 20ab030x, three empty boxes "20"). The boxes take digits only now, and at the print the three make a
 // calendar date, stored as YYYYMMDD, or are all empty (日期 empty: the date is written by hand), or the
-// print is refused with the date message before anything is asked, the cursor in the first wrong box.
+// print is refused with the date message before anything is asked, the cursor in the first wrong box. A
+// year typed short prints as typed while the history would keep four digits: where the year box holds four
+// digits it is refused with the year's length message.
 // The windows whose date is typed into three checked boxes (the cheques, the deposit slips) keep it the
 // same way: their boxes take digits only, full-width ones as digits ("12." was a month), and a date left
 // partly empty ("2026", "11", "" stored 202611) is refused at the print.
@@ -42,11 +44,12 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         int wrong = 0;      // ... in this box (0 year, 1 month, 2 day)
     } cases[] = {
         {"2024", "3", "5", "20240305"},
-        {"24", "03", "05", "20240305"},
+        {"24", "03", "05", "20240305"}, // where the year box holds two digits; else refused
+        {"02024", "3", "5", nullptr, 0},
         {"２０２４", "１１", "３０", "20241130"}, // an input method's full-width mode
         {"2024", "2", "29", "20240229"},
         {"", "", "", ""},
-        {"24", "13", "40", nullptr, 1},
+        {"24", "13", "40", nullptr, 1}, // where the year box holds two digits; else the year refused
         {"2024", "13", "40", nullptr, 1},
         {"2025", "2", "29", nullptr, 2},
         {"2024", "0", "5", nullptr, 1},
@@ -73,21 +76,32 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         for (const auto& k : cases) {
             SCOPED_TRACE(std::string(k.year) + "|" + k.month + "|" + k.day);
             const char* parts[] = {k.year, k.month, k.day};
+            msgs.clear();
             for (int i = 0; i < 3; ++i) {
                 boxes[i]->setFocus(Qt::TabFocusReason);
                 emptyByKeys(boxes[i]);
                 typeKeys(boxes[i], QString::fromUtf8(parts[i]));
             }
+            // A year of five digits is refused as it is typed, with the length message: the box holds four.
+            const QString year = shownText(boxes[0]);
+            if (QString::fromUtf8(k.year).size() > 4) {
+                EXPECT_EQ(msgs.texts(), QStringList{yearLengthMessage});
+                EXPECT_EQ(year, QString::fromUtf8(k.year).left(4));
+                continue;
+            }
             msgs.clear();
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
-            if (!k.stored) {
+            const bool shortYear = !year.isEmpty() && year.size() != 4 && !d.date.twoDigitYear;
+            if (!k.stored || shortYear) {
                 afterEvents();
-                EXPECT_EQ(msgs.texts(),
-                          QStringList{k.wrong == 1 ? d.date.monthOutOfRange : d.date.dayOutOfRange});
+                const QString why = shortYear         ? yearLengthMessage
+                                    : k.wrong == 1    ? d.date.monthOutOfRange
+                                                      : d.date.dayOutOfRange;
+                EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
-                EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                EXPECT_EQ(QApplication::focusWidget(), boxes[shortYear ? 0 : k.wrong]);
                 continue;
             }
             afterEvents();

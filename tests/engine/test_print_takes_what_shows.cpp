@@ -99,8 +99,10 @@ void enter(FakeInputMethod& ime, const QString& keys) {
 
 // In every window with a date picker, the click on 打印 by a resting pointer prints the date the picker
 // shows, or refuses it with the date message before the record question (and before the print, where the
-// window asks none); a date refused as the pointer came over the button is told then, once. Once the
-// window is active again after the message, the part got wrong is selected: typed again, it prints.
+// window asks none); a date refused as the pointer came over the button is told then, once. The picker
+// keeps what was typed and holds no date; once the window is active again after the message, the part got
+// wrong is selected: typed again, it prints with the parts typed before (2026, never the year the picker
+// had before the cashier typed).
 TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
     msgs.likeADesktop = true;
     const struct {
@@ -109,7 +111,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         const char* keys;
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
-        QString why = noDate; // ... saying this
+        QString why = noDate;      // ... saying this, and showing ...
+        QString shown = u"2026-0-30"_s; // ... this
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
         {"a date typed whole", {2025, 6, 30}, "2026-1-5", {2026, 1, 5}},
@@ -119,7 +122,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          "→2",
          {},
          false,
-         u"日期不对，2026年2月没有31日，请重输！"_s},
+         u"日期不对，2026年2月没有31日，请重输！"_s,
+         u"2026-02-31"_s},
         {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
         {"full width", {2025, 6, 30}, "[２０２６－１１－５]", {2026, 11, 5}},
         {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
@@ -128,7 +132,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          "→2",
          {},
          true,
-         u"日期不对，2026年2月没有31日，请重输！"_s},
+         u"日期不对，2026年2月没有31日，请重输！"_s,
+         u"2026-02-31"_s},
         {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
     };
     FakeInputMethod ime;
@@ -169,7 +174,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 EXPECT_EQ(msgs.texts(), QStringList{k.why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
-                EXPECT_EQ(picker->date(), k.from);
+                EXPECT_EQ(picker->text(), k.shown);
+                EXPECT_FALSE(picker->shownDate().isValid());
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{k.why}) << "told again after";
                 EXPECT_EQ(QApplication::focusWidget(), picker);
@@ -178,7 +184,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 QTest::mouseClick(print, Qt::LeftButton);
                 afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-                const QDate retyped(k.from.year(), 11, 30);
+                const QDate retyped(2026, 11, 30);
                 EXPECT_EQ(picker->date(), retyped);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
                     EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
@@ -280,7 +286,8 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
 
 // A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
 // cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
-// the picker; going back into the picker is going on too.
+// the picker; going back into the picker is going on too. The picker shows what was typed and holds no
+// date until the month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
     FakeInputMethod ime;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -312,13 +319,16 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             afterEvents();
             EXPECT_EQ(msgs.texts(), QStringList{noDate});
             EXPECT_EQ(QApplication::focusWidget(), picker);
-            EXPECT_EQ(picker->date(), QDate(2025, 6, 30));
-            // Said once: going on again says nothing more.
+            EXPECT_EQ(picker->text(), u"2026-0-30"_s);
+            EXPECT_FALSE(picker->shownDate().isValid());
+            // The month typed again, the cashier goes on without a word.
             msgs.clear();
-            print->setFocus();
-            QTest::keyClick(print, Qt::Key_Tab);
+            QTest::keyClicks(picker, u"1"_s);
+            QTest::keyClick(picker, Qt::Key_Tab);
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_NE(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->date(), QDate(2026, 1, 30));
         }
     });
 }
@@ -358,11 +368,14 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
             ASSERT_EQ(modal.shown.size(), 1) << modal.texts().join(u'|').toStdString();
             said << modal.last();
             modal.clear();
-            // The amount mended where it was refused (the focus is back there); the picker shows the date
-            // it last took once it has said so.
+            // The box mended where it was refused (the focus is back there): the amount, or the month the
+            // picker holds no date of until it is typed again.
             if (said.last().startsWith(decimals)) {
                 amount->selectAll();
                 QTest::keyClicks(amount, u"12"_s);
+            } else {
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                QTest::keyClicks(picker, u"1"_s);
             }
             pointerCrosses(print);
         }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -297,7 +298,7 @@ void DatePicker::selectWholePart(DatePart part) {
     m_partDigits.clear();
 }
 
-void DatePicker::sayRefused(const DateVerdict& refusal) {
+void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
     const DatePart wrong = refusal.wrong;
@@ -307,19 +308,29 @@ void DatePicker::sayRefused(const DateVerdict& refusal) {
         else
             m_partOnReturn = wrong;
     };
-    // Told once the cashier has stopped typing; what she types meanwhile is typed from the part got wrong.
-    sayWhy(this, refusal.why, {}, partSelected);
-    partSelected();
+    // Told once the cashier has stopped typing, of what the picker shows then.
+    sayWhy(this, refusal.why, {}, [this, partSelected] {
+        m_held.reset();
+        partSelected();
+    });
+    if (selectNow)
+        partSelected();
 }
 
 void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
     ++m_refusals;
     m_movedOnByItself = false;
+    m_held.reset();
     sayRefused(refusal);
-    // Nor do the keys typed after the refused one make another date of what is shown before she is told
-    // (a month "0" then "5" typed over a refused 13 would be May); a date given whole is given again whole.
+    // Until she is told, the part refused takes no key (a month "0" then "5" typed over a refused 13 would
+    // be May), while what she types on goes on into the parts after it; a date given whole is given again
+    // whole.
     if (typed)
-        holdTyping(this);
+        m_held = refusal;
+}
+
+bool DatePicker::holding() const {
+    return m_held && refusalWaiting(this);
 }
 
 DateVerdict DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
@@ -375,12 +386,39 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     const bool step = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
                       e->key() == Qt::Key_PageDown;
     const QScopedValueRollback typing(m_typing, !step);
+    // A part refused and not told yet is held: what is typed into it is refused with a beep, and a separator
+    // or an arrow goes on from it unjudged, so the keys the cashier types on (the day after a month 13) land
+    // in the parts after it; the date is judged again as she leaves the picker. What they change keeps the
+    // refusal standing, told of what the picker shows then.
+    const bool separator = e->text().size() == 1 && isDateSeparator(e->text().front());
+    const bool arrow = (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+                       !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier));
+    const auto keepHeld = qScopeGuard([this, before = lineEdit()->text()] {
+        if (holding() && lineEdit()->text() != before)
+            sayRefused(*m_held, false);
+    });
+    if (holding() && !isReadOnly()) {
+        const DatePart part = partAtCursor();
+        if (separator || arrow) {
+            e->accept();
+            if (!movedOnByItself)
+                selectPart(int(part) + (e->key() == Qt::Key_Left ? -1 : 1));
+            return;
+        }
+        const bool edits = typed || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+                           e->matches(QKeySequence::Cut);
+        if (edits && part == m_held->wrong) {
+            e->accept();
+            messages().beep();
+            return;
+        }
+    }
     // A typed separator moves to the next part and never out of the picker (the date edit would step
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
     // the part just reached). After a part no date has ("0" for a month) the date is refused: taken, it
     // would put back the part's last value unseen. 年, 月 and 日 say which part the digits before them are:
     // after another part's ("12月" typed into the year) they make no date of that part.
-    if (e->text().size() == 1 && isDateSeparator(e->text().front())) {
+    if (separator) {
         e->accept();
         const DatePart part = partAtCursor();
         const DatePart ended = movedOnByItself ? DatePart(std::max(int(part) - 1, 0)) : part;
@@ -391,19 +429,21 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
             showPart(ended, shownPart(ended) + e->text());
             return refuse({{}, ended, noDateMessage()});
         }
-        if (!movedOnByItself && takeTyped(false))
+        // Refused, it still goes on: what is typed after it is the next part's.
+        if (!movedOnByItself) {
+            takeTyped(false);
             selectPart(int(part) + 1);
+        }
         return;
     }
     // The date edit moves Left and Right a character at a time, and with Ctrl from part to part and out
     // of the control at its ends, through the same step as Tab; here both move from part to part and
     // never out.
-    const bool left = e->key() == Qt::Key_Left, right = e->key() == Qt::Key_Right;
-    if ((left || right) && !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier))) {
+    if (arrow) {
         e->accept();
         const int part = int(partAtCursor());
-        if (takeTyped(false))
-            selectPart(part + (right ? 1 : -1));
+        takeTyped(false);
+        selectPart(part + (e->key() == Qt::Key_Right ? 1 : -1));
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {

@@ -40,11 +40,13 @@ namespace ui {
 // still type the day). The picker then shows the parts she typed, the refused one included ("2026-13-06",
 // "2026-02-31"), keeps the focus and selects the part got wrong (the day the month lacks where she typed
 // it, else the month or year that lacks the day), for it to be typed again; it holds no date until she
-// does (or gives a whole date, or picks a day in the calendar): a print meanwhile is refused again, and
-// neither the window losing its activation, the calendar or the menu opened and closed, nor the pointer
-// crossing the print button brings back a date from before her typing. A paste that is no whole date (a
-// drop, once it is over) is refused and leaves the picker as it was, the year selected. Typed over a
-// selection of more than one part (the whole date after Ctrl+A), the date is typed from the part the
+// does (or gives a whole date, or picks a day in the calendar). Until she is told, the part refused takes
+// no key (each is refused with a beep) and a separator goes on from it, so what she types on at her pace
+// lands in the parts after it ("2026-13-05" shows so, the month selected). A print meanwhile is refused
+// again, and neither the window losing its activation, the calendar or the menu opened and closed, nor the
+// pointer crossing the print button brings back a date from before her typing. A paste that is no whole
+// date (a drop, once it is over) is refused and leaves the picker as it was, the year selected. Typed over
+// a selection of more than one part (the whole date after Ctrl+A), the date is typed from the part the
 // selection begins with. A stray key (a letter, a digit past a part's end) is refused with a beep.
 //
 // What the picker holds is read through shownDate() (its parts through shownPart()); while the parts shown
@@ -115,11 +117,13 @@ class DatePicker : public QDateEdit {
     // Selects the part whole, for it to be typed again.
     void selectWholePart(DatePart part);
     // Tells the cashier why the date is refused, and gives the picker the focus with the part got wrong
-    // selected.
-    void sayRefused(const DateVerdict& refusal);
+    // selected (`selectNow`: also now).
+    void sayRefused(const DateVerdict& refusal, bool selectNow = true);
     // Refuses what was typed (`typed`: a key, not a date given whole), as sayRefused tells it; the picker
     // shows what it shows.
     void refuse(const DateVerdict& refusal, bool typed = true);
+    // Whether a part refused as it was typed is still to be told, and held till then.
+    bool holding() const;
     // Takes the date typed or given as the one the next typing begins from.
     void tookDate();
     // Hears of the days picked in the calendar, once it has been made.
@@ -151,6 +155,8 @@ class DatePicker : public QDateEdit {
     // year half typed): the date edit shows it whenever it would show its own last date.
     QString m_noDate;
     QString m_lastShown; // what shownChanged last told of
+    // The refusal of what was typed, still to be told: its part takes no key until it is.
+    std::optional<DateVerdict> m_held;
     // A refusal was told while the picker had no focus: this part is selected when it comes back.
     std::optional<DatePart> m_partOnReturn;
     int m_refusals = 0; // how many times what was typed was refused

@@ -688,6 +688,45 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
     }
 }
 
+// Typed at a cashier's pace, the keys after a refused part come before she is told: the part refused takes
+// none of them (a month "0" then "5" over a refused 13 would be May), and the ones after a separator go on
+// into the parts after it. Told once she stops, the picker shows all she typed with the part got wrong
+// selected: "2026-13-05" and then 11 for the month is 2026-11-05.
+TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
+    const struct {
+        const char* typed; // without a pause
+        const char* shown;
+        const char* why;
+        DatePart wrong;
+        int beeps;
+        const char* retyped;
+        QDate date;
+    } cases[] = {
+        {"2026-13-05", "2026-13-05", "日期不对，没有13月，请重输！", DatePart::Month, 0, "11", {2026, 11, 5}},
+        {"2026-1305", "2026-13-31", "日期不对，没有13月，请重输！", DatePart::Month, 2, "11-5", {2026, 11, 5}},
+        {"2026-0-5", "2026-0-5", "日期不对，请按 2026-11-05 的格式重输！", DatePart::Month, 0, "3", {2026, 3, 5}},
+        {"2026-02-30\t15", "2026-02-30", "日期不对，2026年2月没有30日，请重输！", DatePart::Day, 2, "28", {2026, 2, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        tabInto({2025, 1, 31});
+        for (const QChar k : QString::fromLatin1(c.typed)) {
+            if (k == u'\t')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        }
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(msgs.beeps, c.beeps);
+        expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
+        type(QString::fromLatin1(c.retyped) + u"\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
+}
+
 // A refused date holds no date until the part got wrong is typed again: over 2025-10-06, "2026-01-31" typed
 // and the month retyped as 2 is refused at the print for the day February lacks, and the picker shows
 // 2026-02-31 with the day selected. Whatever the cashier does then, a print straight after the message,

@@ -175,7 +175,10 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
     EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
 }
 
-// The checked boxes of a typed date: the year as the window filled it, the month and the day typed.
+// The checked boxes of a typed date: the year as the window filled it (or as typed), the month and the day
+// typed. The year prints as typed while the history keeps four digits: one of two digits ("26" printed 26
+// on both parts of a deposit slip, stored 2026) is refused at the print with the year's length message,
+// and one of five is refused so as it is typed (it was cut to four, then told the date did not exist).
 TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
     const struct {
         const char* what;
@@ -183,13 +186,19 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
         const char* day;
         bool yearEmptied = false; // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
-        int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day)
+        int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
+        const char* why = nullptr;            // ... saying this (null: the date's own message)
+        const char* year = nullptr;           // the year typed; null: as the window filled it
+        const char* toldAsTyped = nullptr;    // said as the year is typed
     } cases[] = {
         {"full-width digits", "１１", "３０", false, "1130"},
         {"a point typed after the month", "12.", "5", false, "1205"},
         {"the day left empty", "11", nullptr, false, nullptr, 2},
         {"the year left empty", "11", "5", true, nullptr, 0},
         {"all three left empty", nullptr, nullptr, true, ""},
+        {"a year of two digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "26"},
+        {"a year of three digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "202"},
+        {"a year of five digits", "11", "30", false, "1130", 0, nullptr, "20265", "年长度必须等于4，请重输!"},
     };
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -207,8 +216,14 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             SCOPED_TRACE(k.what);
             boxes[0]->setFocus(Qt::TabFocusReason);
             emptyByKeys(boxes[0]);
+            msgs.clear();
             if (!k.yearEmptied)
-                typeKeys(boxes[0], year);
+                typeKeys(boxes[0], k.year ? QString::fromLatin1(k.year) : year);
+            EXPECT_EQ(msgs.texts(), k.toldAsTyped ? QStringList{QString::fromUtf8(k.toldAsTyped)} : QStringList{});
+            if (k.toldAsTyped) {
+                EXPECT_EQ(shownText(boxes[0]), QString::fromLatin1(k.year).left(4));
+            }
+            const QString typedYear = shownText(boxes[0]);
             const char* parts[] = {k.month, k.day};
             for (int i = 0; i < 2; ++i) {
                 boxes[i + 1]->setFocus(Qt::TabFocusReason);
@@ -222,7 +237,7 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             if (!k.storedMonthDay) {
-                EXPECT_EQ(msgs.texts(), QStringList{d.date.dayOutOfRange});
+                EXPECT_EQ(msgs.texts(), QStringList{k.why ? QString::fromUtf8(k.why) : d.date.dayOutOfRange});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
@@ -230,12 +245,62 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             const QString monthDay = QString::fromLatin1(k.storedMonthDay);
-            const QString fullYear = year.size() == 2 ? u"20"_s + year : year;
+            const QString fullYear = typedYear.size() == 2 ? u"20"_s + typedYear : typedYear;
             EXPECT_EQ(storedDate(d), monthDay.isEmpty() ? QString() : fullYear + monthDay);
             EXPECT_EQ(shownText(boxes[1]), monthDay.left(2));
         }
     }
     EXPECT_GE(windows.size(), 5) << windows.join(u' ').toStdString();
+}
+
+// A day the month lacks is refused as it is typed, and told only while the parts still make no date: on the
+// cash cheque the month 2, the day 30 and then the month retyped as 3, typed at a cashier's pace, 3-30
+// stands and nothing is told of it ("输入的日期不存在" was told all the same). Every window whose typed date
+// is judged as it is typed alike; the page and the history carry 3-30.
+TEST_F(FreeDates, ADayRefusedUnderOneMonthStandsUnderTheMonthRetyped) {
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        if (!d.date.picker.isEmpty() || d.date.yearBox.isEmpty() || d.date.style == engine::DateStyle::Free)
+            continue;
+        windows << c.window;
+        auto* month = w->ctl<QLineEdit>(d.date.monthBox);
+        auto* day = w->ctl<QLineEdit>(d.date.dayBox);
+        ASSERT_TRUE(month && day);
+        msgs.clear();
+        month->setFocus(Qt::TabFocusReason);
+        typeAtPace(u"2"_s);
+        day->setFocus(Qt::TabFocusReason);
+        typeAtPace(u"30"_s);
+        EXPECT_TRUE(msgs.texts().isEmpty()) << "told while she types";
+        month->setFocus(Qt::BacktabFocusReason);
+        typeAtPace(u"3"_s);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(month->text(), u"3"_s);
+        EXPECT_EQ(day->text(), u"30"_s);
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+        afterEvents();
+        ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(d.date.dayOutOfRange).isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDate(d), w->textOf(d.date.yearBox) + u"0330"_s);
+        // The page prints the month and the day as the window shows them, in capitals where it writes them.
+        QStringList printed;
+        for (const auto& t : printer.lastJob().texts)
+            printed << t.text;
+        const bool capitals = d.date.style == engine::DateStyle::Capitals;
+        const QString monthShown = w->textOf(capitals ? d.date.monthCaps : d.date.monthBox);
+        const QString dayShown = w->textOf(capitals ? d.date.dayCaps : d.date.dayBox);
+        EXPECT_EQ(dayShown, capitals ? monthDayToCapital(u"30"_s) : u"30"_s);
+        EXPECT_TRUE(printed.contains(monthShown)) << monthShown.toStdString();
+        EXPECT_TRUE(printed.contains(dayShown)) << dayShown.toStdString();
+    }
+    EXPECT_TRUE(windows.contains(u"FrmCheck"_s) && windows.contains(u"FrmReckon_wuhan"_s))
+        << windows.join(u' ').toStdString();
 }
 
 } // namespace

@@ -287,7 +287,7 @@ void DatePicker::takeDate(QDate judged) {
     const DatePart part = partAtCursor();
     {
         const QScopedValueRollback typing(m_typing, true);
-        setDate(judged); // also where the date edit holds it already, a part shown short
+        setDate(judged); // shown whole, a part typed short in two digits
     }
     selectWholePart(part);
 }

@@ -83,7 +83,8 @@ void VoucherEntry::wireDate() {
             if (d.style == DateStyle::Capitals)
                 ui::whenEditEnds(box, [this, box, part] {
                     if (const QString why = lengthRefusal(part); !why.isEmpty())
-                        ui::sayWhy(box, why, MessageTitle, {}, [this, part] { return !lengthRefusal(part).isEmpty(); });
+                        ui::sayWhy(box, why, MessageTitle, {},
+                                   [this, part] { return !lengthRefusal(part).isEmpty(); });
                 });
         }
 }
@@ -93,7 +94,8 @@ QString VoucherEntry::lengthRefusal(int part) const {
     // The capitals of a part too long or too short cannot be written; a typed date the history keeps
     // prints each part as typed, so a year of two digits ("26") would print 26 while the history keeps
     // 2026.
-    if (!d.picker.isEmpty() || d.yearBox.isEmpty() || (d.style != DateStyle::Capitals && !keepsTypedDate(m_design)))
+    if (!d.picker.isEmpty() || d.yearBox.isEmpty() ||
+        (d.style != DateStyle::Capitals && !keepsTypedDate(m_design)))
         return {};
     const QString text = m_controls.textOf(part == 0 ? d.yearBox : part == 1 ? d.monthBox : d.dayBox);
     if (part == 0)
@@ -218,8 +220,8 @@ QString VoucherEntry::impossibleDate(bool typing, int* part) const {
         if (d.style == DateStyle::Free)
             return {};
         for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day})
-            if (ui::judgeTypedPart(p, parts[int(p)], parts[0], parts[1], QDate(1, 1, 1), QDate(9999, 12, 31)) ==
-                ui::PartTyping::Refused)
+            if (ui::judgeTypedPart(p, parts[int(p)], parts[0], parts[1], QDate(1, 1, 1),
+                                   QDate(9999, 12, 31)) == ui::PartTyping::Refused)
                 return refused(p);
         return {};
     }
@@ -233,7 +235,8 @@ QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     // A typed date is a calendar date, a year of two digits this century's; one the history keeps may
     // also be nothing at all (the cashier writes the date by hand). Judged as the print begins, the first
     // wrong part told.
-    if (!judged || (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
+    if (!judged ||
+        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
         return {};
     const ui::DateVerdict v = ui::judgeDateParts(parts[0], parts[1], parts[2]);
     return v.isDate() ? QString() : refused(v.wrong);
@@ -269,7 +272,8 @@ void VoucherEntry::showPickerDate(bool capitals) {
     m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
     if (!d.pickerTextBox.isEmpty()) {
         QString text = d.pickerTextFormat;
-        text.replace(QStringLiteral("yyyy"), y).replace(QStringLiteral("MM"), padTwoDigits(m))
+        text.replace(QStringLiteral("yyyy"), y)
+            .replace(QStringLiteral("MM"), padTwoDigits(m))
             .replace(QStringLiteral("dd"), padTwoDigits(day));
         m_controls.setTextOf(d.pickerTextBox, text);
     }

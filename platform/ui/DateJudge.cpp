@@ -98,7 +98,8 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
                            QDate earlier, QDate min, QDate max) {
     const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText),
                   d = halfWidthFigures(dayText);
-    const std::pair<DatePart, QString> parts[] = {{DatePart::Year, y}, {DatePart::Month, m}, {DatePart::Day, d}};
+    const std::pair<DatePart, QString> parts[] = {
+        {DatePart::Year, y}, {DatePart::Month, m}, {DatePart::Day, d}};
     for (const auto& [part, text] : parts)
         if (text.isEmpty())
             return refused(part, emptyPart(part));

@@ -38,8 +38,8 @@ QString noDateMessage();
 // make it a part a calendar has (Fits; nothing typed yet fits too), whether a character is one no part
 // takes (Stray: what is no digit, a digit past the part's four or two), or a part no calendar has
 // (Refused, with why: the month 13, the day 30 under February, "00"; a year of four digits outside `min`
-// to `max`, or of three that no fourth brings inside). A month that lacks the day is no reason to refuse a part as it is typed: the day may be typed
-// after it, and the date is judged once the typing is over.
+// to `max`, or of three that no fourth brings inside). A month that lacks the day is no reason to refuse a
+// part as it is typed: the day may be typed after it, and the date is judged once the typing is over.
 enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);

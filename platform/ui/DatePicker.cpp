@@ -180,7 +180,8 @@ DatePart DatePicker::partAt(int position) const {
 }
 
 DatePart DatePicker::partAtCursor() const {
-    return partAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition());
+    return partAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart()
+                                                : lineEdit()->cursorPosition());
 }
 
 void DatePicker::showParts(const QStringList& shown, DatePart at) {
@@ -484,8 +485,9 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     if (digit) {
         const QString digits = refused ? m_partDigits + e->text() : m_partDigits;
         QString why;
-        const PartTyping judged = judgeTypedPart(part, digits, shownPart(DatePart::Year),
-                                                 shownPart(DatePart::Month), minimumDate(), maximumDate(), &why);
+        const PartTyping judged =
+            judgeTypedPart(part, digits, shownPart(DatePart::Year), shownPart(DatePart::Month), minimumDate(),
+                           maximumDate(), &why);
         if (judged == PartTyping::Refused) {
             showPart(part, digits);
             return refuse({{}, part, why});
@@ -534,7 +536,8 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
         bool several = false, nothing = false;
         pastedItem(commit, &several);
         // A date written whole that no calendar has ("2026年2月30日") is refused as its paste is, naming why.
-        if (const DateVerdict v = pastedDate(commit, &nothing); several || v.isDate() || v.why != noDateMessage())
+        if (const DateVerdict v = pastedDate(commit, &nothing);
+            several || v.isDate() || v.why != noDateMessage())
             return pasteDate(commit);
         if (!isOnePart(commit, partAtCursor()))
             return refuse({{}, partAtCursor(), noDateMessage()}, false);
@@ -600,7 +603,8 @@ bool DatePicker::stepBounds(const QStringList& shown, DatePart part, int* lowest
         *lowest = minimumDate().year();
         *highest = maximumDate().year();
     } else if (part == DatePart::Day) {
-        const QDate first(shown[0].size() == 2 ? 2000 + shown[0].toInt() : shown[0].toInt(), shown[1].toInt(), 1);
+        const QDate first(shown[0].size() == 2 ? 2000 + shown[0].toInt() : shown[0].toInt(), shown[1].toInt(),
+                          1);
         *highest = first.isValid() ? first.daysInMonth() : 31;
     }
     return true;

@@ -26,9 +26,9 @@ namespace ui {
 // method (its composition is never shown). What an input method gives at once is a whole date, taken as a
 // pasted one, or one part's (its digits, with a separator after them: "11月"), typed; anything else given at
 // once ("12.5" in the year) is refused as a paste. A date pasted or dropped in is taken as it is written
-// ("2026-1-5", "2026/10/02", "2026年10月3日", "20261006"), blanks around it and one line end at its end aside.
-// What is typed is judged as DateJudge.h says, the boxes beside the picker that take a part of its date
-// judging alike.
+// ("2026-1-5", "2026/10/02", "2026年10月3日", "20261006"), blanks around it and one line end at its end
+// aside. What is typed is judged as DateJudge.h says, the boxes beside the picker that take a part of its
+// date judging alike.
 //
 // The picker shows only what the cashier typed: a part is never mended to fit another (the date edit would
 // make 31 under February its 28th) nor put back to what it was before she typed. A date that is no calendar

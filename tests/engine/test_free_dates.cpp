@@ -95,9 +95,9 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             const bool shortYear = !year.isEmpty() && year.size() != 4 && !d.date.twoDigitYear;
             if (!k.stored || shortYear) {
                 afterEvents();
-                const QString why = shortYear         ? yearLengthMessage
-                                    : k.wrong == 1    ? d.date.monthOutOfRange
-                                                      : d.date.dayOutOfRange;
+                const QString why = shortYear      ? yearLengthMessage
+                                    : k.wrong == 1 ? d.date.monthOutOfRange
+                                                   : d.date.dayOutOfRange;
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
@@ -184,7 +184,7 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
         const char* what;
         const char* month; // null: the box emptied ...
         const char* day;
-        bool yearEmptied = false; // ... and the year too
+        bool yearEmptied = false;             // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
         int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
         const char* why = nullptr;            // ... saying this (null: the date's own message)
@@ -219,7 +219,8 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             msgs.clear();
             if (!k.yearEmptied)
                 typeKeys(boxes[0], k.year ? QString::fromLatin1(k.year) : year);
-            EXPECT_EQ(msgs.texts(), k.toldAsTyped ? QStringList{QString::fromUtf8(k.toldAsTyped)} : QStringList{});
+            EXPECT_EQ(msgs.texts(),
+                      k.toldAsTyped ? QStringList{QString::fromUtf8(k.toldAsTyped)} : QStringList{});
             if (k.toldAsTyped) {
                 EXPECT_EQ(shownText(boxes[0]), QString::fromLatin1(k.year).left(4));
             }
@@ -286,7 +287,8 @@ TEST_F(FreeDates, ADayRefusedUnderOneMonthStandsUnderTheMonthRetyped) {
         QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
         afterEvents();
         ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(msgs.texts().filter(d.date.dayOutOfRange).isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(d.date.dayOutOfRange).isEmpty())
+            << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(storedDate(d), w->textOf(d.date.yearBox) + u"0330"_s);
         // The page prints the month and the day as the window shows them, in capitals where it writes them.
         QStringList printed;

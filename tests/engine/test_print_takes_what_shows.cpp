@@ -112,7 +112,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         const char* keys;
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
-        QString why = noDate;      // ... saying this, and showing ...
+        QString why = noDate;           // ... saying this, and showing ...
         QString shown = u"2026-0-30"_s; // ... this
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
@@ -429,7 +429,8 @@ TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
             QTest::mouseClick(print, Qt::LeftButton);
             afterEvents();
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
+                << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(picker->date(), c.printed);
             if (!d.history.table.isEmpty()) {
                 EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));

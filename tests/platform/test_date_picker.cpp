@@ -98,7 +98,8 @@ class DatePickerTyping : public ::testing::Test {
     // the form a date is typed, it shows that form), the picker shows `shown` (what was typed, the part
     // refused included; for a date given whole, what it showed before) and holds the focus with the part
     // got wrong selected (the year for a date given whole), for it to be typed again.
-    void expectRefused(const QString& shown, const QString& why = noDate, ui::DatePart wrong = ui::DatePart::Year) {
+    void expectRefused(const QString& shown, const QString& why = noDate,
+                       ui::DatePart wrong = ui::DatePart::Year) {
         afterEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), why);
@@ -109,9 +110,11 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // As above, for what was typed: the picker holds no date until the part is typed again.
-    void expectTypedRefused(const QString& shown, const QString& why = noDate, ui::DatePart wrong = ui::DatePart::Year) {
+    void expectTypedRefused(const QString& shown, const QString& why = noDate,
+                            ui::DatePart wrong = ui::DatePart::Year) {
         expectRefused(shown, why, wrong);
-        EXPECT_FALSE(picker->shownDate().isValid()) << picker->shownDate().toString(Qt::ISODate).toStdString();
+        EXPECT_FALSE(picker->shownDate().isValid())
+            << picker->shownDate().toString(Qt::ISODate).toStdString();
     }
     // Clicks the left half of the `index`th character of the picker's text.
     void clickCharacter(int index) {
@@ -194,7 +197,13 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "05.6.7", {2005, 6, 7}},
         {{2025, 1, 31}, "17-1-1", {2017, 1, 1}},
         {{2025, 1, 31}, "26\r", {2026, 1, 31}},
-        {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "2025-02-29", "25-2-28", "日期不对，2025年2月没有29日，请重输！"},
+        {{2024, 2, 29},
+         "25\t",
+         {2025, 2, 28},
+         0,
+         "2025-02-29",
+         "25-2-28",
+         "日期不对，2025年2月没有29日，请重输！"},
         // A month or day no calendar has: the message names it.
         {{2025, 1, 31},
          "2026-13",
@@ -390,7 +399,8 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                 paste(QString::fromUtf8(c.pasted));
                 if (!c.date.isValid()) {
                     if (c.said)
-                        expectRefused(from.toString(u"yyyy-MM-dd"_s), c.why ? QString::fromUtf8(c.why) : noDate);
+                        expectRefused(from.toString(u"yyyy-MM-dd"_s),
+                                      c.why ? QString::fromUtf8(c.why) : noDate);
                     EXPECT_TRUE(msgs.shown.isEmpty());
                     EXPECT_EQ(picker->date(), from);
                     continue;
@@ -423,7 +433,13 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
         {"2026-3-9\r", "0\t", "2026-0-09"},
         {"2026-3-9\r", "0-", "2026-0-09"},
         {"2026-3-9\r", "13", "2026-13-09", "日期不对，没有13月，请重输！"},
-        {"2026-3-9\r", "2-30", "2026-02-30", "日期不对，2026年2月没有30日，请重输！", DatePart::Day, "28", {2026, 2, 28}},
+        {"2026-3-9\r",
+         "2-30",
+         "2026-02-30",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day,
+         "28",
+         {2026, 2, 28}},
         {"2026-3-9\r\r", "0\r", "2026-0-09"},
         {"2026-3-9", "0\r", "2026-0-09"},
         {"2026-3-9-", "0\t", "2026-0-09"},
@@ -703,9 +719,27 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         QDate date;
     } cases[] = {
         {"2026-13-05", "2026-13-05", "日期不对，没有13月，请重输！", DatePart::Month, 0, "11", {2026, 11, 5}},
-        {"2026-1305", "2026-13-31", "日期不对，没有13月，请重输！", DatePart::Month, 2, "11-5", {2026, 11, 5}},
-        {"2026-0-5", "2026-0-5", "日期不对，请按 2026-11-05 的格式重输！", DatePart::Month, 0, "3", {2026, 3, 5}},
-        {"2026-02-30\t15", "2026-02-30", "日期不对，2026年2月没有30日，请重输！", DatePart::Day, 2, "28", {2026, 2, 28}},
+        {"2026-1305",
+         "2026-13-31",
+         "日期不对，没有13月，请重输！",
+         DatePart::Month,
+         2,
+         "11-5",
+         {2026, 11, 5}},
+        {"2026-0-5",
+         "2026-0-5",
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Month,
+         0,
+         "3",
+         {2026, 3, 5}},
+        {"2026-02-30\t15",
+         "2026-02-30",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day,
+         2,
+         "28",
+         {2026, 2, 28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -725,6 +759,19 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         EXPECT_EQ(picker->date(), c.date);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
+}
+
+// A part refused is never told over an open composition: the message would take the cashier's letters from
+// her. It waits until the input method has given its text, and is told of what the picker shows then.
+TEST_F(DatePickerTyping, ARefusedPartWaitsForAnOpenComposition) {
+    tabInto({2025, 1, 31});
+    QTest::keyClicks(picker, u"2026-13"_s);
+    compose(u"ri"_s);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "told over the composition";
+    EXPECT_EQ(picker->text(), u"2026-13-31"_s);
+    commit(u"日"_s);
+    expectTypedRefused(u"2026-13-31"_s, u"日期不对，没有13月，请重输！"_s, DatePart::Month);
 }
 
 // A refused date holds no date until the part got wrong is typed again: over 2025-10-06, "2026-01-31" typed
@@ -816,8 +863,8 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         QDate date; // invalid: refused ...
         int beeps = 0;
         const char* why = "日期不对，2026年2月没有30日，请重输！"; // ... saying this
-        DatePart wrong = DatePart::Year;                          // ... this part selected
-        const char* shown = "2025-01-31";                         // ... showing this
+        DatePart wrong = DatePart::Year;                           // ... this part selected
+        const char* shown = "2025-01-31";                          // ... showing this
     } cases[] = {
         {"digits typed, words given",
          {{Step::Keys, "2026"},
@@ -879,6 +926,13 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
          {},
          0,
          "日期不对，请按 2026-11-05 的格式重输！"},
+        {"three digits given to the year",
+         {{Step::Commit, "123"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Year,
+         "123-01-31"},
         {"a month and day given to the month",
          {{Step::Keys, "2026"}, {Step::Commit, "12.5"}},
          {},

@@ -66,9 +66,9 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
         const char* box;
         int most;
     } boxes[] = {
-        {"Cmb_Payee", 50},      {"Txt_Payee", 50},     {"Cmb_Purpose", 50}, {"Cmb_Remitter", 32},
-        {"Cmb_BankName", 50},   {"Txt_Day", 4},        {"Txt_Psd", 50},
-        {"Txt_AppendInfo", 50}, {"Txt_CheckCode", 50}, {"Txt_up", 10},      {"Com_Printer", 50},
+        {"Cmb_Payee", 50},     {"Txt_Payee", 50}, {"Cmb_Purpose", 50}, {"Cmb_Remitter", 32},
+        {"Cmb_BankName", 50},  {"Txt_Day", 4},    {"Txt_Psd", 50},     {"Txt_AppendInfo", 50},
+        {"Txt_CheckCode", 50}, {"Txt_up", 10},    {"Com_Printer", 50},
     };
     const QString page = unbrokenPage();
     for (const auto& b : boxes) {

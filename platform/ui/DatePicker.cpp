@@ -141,6 +141,7 @@ void DatePicker::setDate(QDate date) {
     if (!date.isValid())
         return;
     m_noDate.clear();
+    m_held.reset();           // a whole date: no part is refused any more
     QDateEdit::setDate(date); // shows it also where it is the date edit's last one
     noteShown();
 }
@@ -406,7 +407,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
                 selectPart(int(part) + (e->key() == Qt::Key_Left ? -1 : 1));
             return;
         }
-        const bool edits = typed || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+        const bool edits = typed || step || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
                            e->matches(QKeySequence::Cut);
         if (edits && part == m_held->wrong) {
             e->accept();

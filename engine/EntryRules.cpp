@@ -45,7 +45,13 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // The amount in capitals (美元 and the units of nine digits and two decimals) and in figures.
     hold(d.amount.capitalsTarget, textLength::Line);
     hold(d.amount.figuresTarget, textLength::Line);
-    for (const QString& box : {d.date.yearBox, d.date.monthBox, d.date.dayBox})
+    // A year typed into a date judged as it is typed has no length of its own: it is judged by the digits it
+    // holds, one past its four refused with the year's length message (VoucherEntry), never stopped at the
+    // box's end with a beep, and what is no digits with the year's own message.
+    const DateDesign& t = d.date;
+    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d)))
+        hold(t.yearBox, 0);
+    for (const QString& box : {t.yearBox, t.monthBox, t.dayBox})
         hold(box, textLength::DatePart);
     for (const NumberBox& n : d.numberBoxes)
         hold(n.box, textLength::Number);

@@ -15,6 +15,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/NumberBox.h"
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextList.h"
 
@@ -33,9 +34,9 @@ VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& control
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
     if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
-        // A change of the picker shows its date in digits; one typed into a box on the picture, in the
-        // words the boxes showed it in.
-        QObject::connect(picker, &QDateEdit::dateChanged, m_controls.window(),
+        // A change of what the picker shows shows it in digits; a date typed into a box on the picture,
+        // in the words the boxes showed it in.
+        QObject::connect(picker, &ui::DatePicker::shownChanged, m_controls.window(),
                          [this] { showPickerDate(m_typedOnPicture && m_pickerCapitals); });
         if (auto* lower = m_controls.ctl<ui::CheckBox>(d.lowerTick))
             QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
@@ -62,9 +63,17 @@ void VoucherEntry::wireDate() {
     for (int part = 0; part < 3; ++part)
         if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
             fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
+    // The parts of a date judged as it is typed are number boxes (entryRules): they refuse what is no
+    // number in their own words, and a year typed past its four digits with the length message (the box
+    // holds more, so that it is told, not stopped with a beep at the fourth).
+    if (auto* year = ui::NumberBox::of(m_controls.control(d.yearBox)))
+        year->judgeAlso([box = m_controls.control(d.yearBox)](const QString& after) -> std::function<void()> {
+            if (after.size() <= 4)
+                return {};
+            return [box] { ui::sayWhy(box, yearLengthMessage, MessageTitle); };
+        });
     if (d.style == DateStyle::Free)
         return;
-    // The parts are number boxes (entryRules): they refuse what is no number in their own words.
     for (int part = 0; part < 3; ++part)
         if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
@@ -74,14 +83,19 @@ void VoucherEntry::wireDate() {
             if (d.style == DateStyle::Capitals)
                 ui::whenEditEnds(box, [this, box, part] {
                     if (const QString why = lengthRefusal(part); !why.isEmpty())
-                        ui::sayWhy(box, why, MessageTitle, {}, [this, part] { return !lengthRefusal(part).isEmpty(); });
+                        ui::sayWhy(box, why, MessageTitle, {},
+                                   [this, part] { return !lengthRefusal(part).isEmpty(); });
                 });
         }
 }
 
 QString VoucherEntry::lengthRefusal(int part) const {
     const DateDesign& d = m_design.date;
-    if (d.style != DateStyle::Capitals || !d.picker.isEmpty())
+    // The capitals of a part too long or too short cannot be written; a typed date the history keeps
+    // prints each part as typed, so a year of two digits ("26") would print 26 while the history keeps
+    // 2026.
+    if (!d.picker.isEmpty() || d.yearBox.isEmpty() ||
+        (d.style != DateStyle::Capitals && !keepsTypedDate(m_design)))
         return {};
     const QString text = m_controls.textOf(part == 0 ? d.yearBox : part == 1 ? d.monthBox : d.dayBox);
     if (part == 0)
@@ -128,7 +142,7 @@ void VoucherEntry::wireLists() {
 
 void VoucherEntry::loadDate() {
     const DateDesign& d = m_design.date;
-    if (auto* picker = m_controls.ctl<QDateEdit>(d.picker)) {
+    if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
         picker->setDate(QDate::currentDate());
         showPickerDate(false);
     } else if (!d.yearBox.isEmpty()) {
@@ -189,48 +203,43 @@ void VoucherEntry::dateBoxChanged(int part) {
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const DateDesign& d = m_design.date;
-    // A part whose capitals cannot be written (a year of two digits where the form writes four) prints
-    // none: refused before the print.
-    for (int p = 0; !typing && p < 3 && !d.yearBox.isEmpty(); ++p)
+    if (!d.picker.isEmpty() || d.yearBox.isEmpty() || d.monthBox.isEmpty() || d.dayBox.isEmpty())
+        return {};
+    const bool judged = d.style != DateStyle::Free || keepsFreeDate(m_design);
+    const QString parts[3] = {m_controls.textOf(d.yearBox), m_controls.textOf(d.monthBox),
+                              m_controls.textOf(d.dayBox)};
+    // The date's own message for a part the calendar judge refuses: the month's, or the date's.
+    const auto refused = [&](ui::DatePart wrong) {
+        *part = int(wrong);
+        return wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
+    };
+    if (typing) {
+        // As it is typed, a month or a day that no digit typed after it makes one a calendar has (the
+        // month 13, the day 30 under February, "00"); a part whose length is wrong is told when its edit
+        // ends, or at the print.
+        if (d.style == DateStyle::Free)
+            return {};
+        for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day})
+            if (ui::judgeTypedPart(p, parts[int(p)], parts[0], parts[1], QDate(1, 1, 1),
+                                   QDate(9999, 12, 31)) == ui::PartTyping::Refused)
+                return refused(p);
+        return {};
+    }
+    // A part whose capitals cannot be written, or that would print otherwise than the history keeps it:
+    // refused before the print, the first such part told.
+    for (int p = 0; p < 3; ++p)
         if (const QString why = lengthRefusal(p); !why.isEmpty()) {
             *part = p;
             return why;
         }
-    // A typed date the history keeps is a calendar date, a year of two digits this century's, or nothing
-    // at all (the cashier writes the date by hand); judged as the print begins, the first wrong part told.
-    if (!typing && keepsTypedDate(m_design)) {
-        const QString year = m_controls.textOf(d.yearBox), month = m_controls.textOf(d.monthBox),
-                      day = m_controls.textOf(d.dayBox);
-        if (year.isEmpty() && month.isEmpty() && day.isEmpty())
-            return {};
-        const ui::DateVerdict v = ui::judgeDateParts(year, month, day);
-        if (v.isDate())
-            return {};
-        *part = int(v.wrong);
-        return v.wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
-    }
-    if (d.style == DateStyle::Free || d.monthBox.isEmpty() || d.dayBox.isEmpty() || !d.picker.isEmpty())
+    // A typed date is a calendar date, a year of two digits this century's; one the history keeps may
+    // also be nothing at all (the cashier writes the date by hand). Judged as the print begins, the first
+    // wrong part told.
+    if (!judged ||
+        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
         return {};
-    double year = 0, month = 0, day = 0;
-    const bool hasYear = isNumber(m_controls.textOf(d.yearBox), &year);
-    const bool hasMonth = isNumber(m_controls.textOf(d.monthBox), &month);
-    const bool hasDay = isNumber(m_controls.textOf(d.dayBox), &day);
-    // While typing, a text that is no whole number is left to the length check of the capitals.
-    const auto whole = [typing](double v) { return typing || v == static_cast<int>(v); };
-    if (hasMonth && (!whole(month) || month > 12 || month < (typing ? 0 : 1))) {
-        *part = 1;
-        return d.monthOutOfRange;
-    }
-    if (!hasDay)
-        return {};
-    // While the year is not complete, 2月29日 may still be right.
-    const int y = hasYear && whole(year) && year >= 1000 && year <= 9999 ? static_cast<int>(year) : 2000;
-    const int last = hasMonth && month >= 1 ? QDate(y, static_cast<int>(month), 1).daysInMonth() : 31;
-    if (!whole(day) || day > last || day < (typing ? 0 : 1)) {
-        *part = 2;
-        return d.dayOutOfRange;
-    }
-    return {};
+    const ui::DateVerdict v = ui::judgeDateParts(parts[0], parts[1], parts[2]);
+    return v.isDate() ? QString() : refused(v.wrong);
 }
 
 bool VoucherEntry::dateReadyToPrint() {
@@ -248,18 +257,26 @@ bool VoucherEntry::dateReadyToPrint() {
 
 void VoucherEntry::showPickerDate(bool capitals) {
     const DateDesign& d = m_design.date;
-    auto* picker = m_controls.ctl<QDateEdit>(d.picker);
+    auto* picker = m_controls.ctl<ui::DatePicker>(d.picker);
     if (!picker)
         return;
     m_pickerCapitals = capitals;
-    const QDate date = picker->date();
-    const QString y = QString::number(date.year()), m = QString::number(date.month()),
-                  day = QString::number(date.day());
+    // The date the picker holds; where it holds none (a month typed that lacks the day, a part refused),
+    // the parts it shows, as the cashier typed them: never a date from before her typing.
+    const QDate date = picker->shownDate();
+    const QString y = date.isValid() ? QString::number(date.year()) : picker->shownPart(ui::DatePart::Year);
+    const QString m = date.isValid() ? QString::number(date.month()) : picker->shownPart(ui::DatePart::Month);
+    const QString day = date.isValid() ? QString::number(date.day()) : picker->shownPart(ui::DatePart::Day);
     m_controls.setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
     m_controls.setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
     m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
-    if (!d.pickerTextBox.isEmpty())
-        m_controls.setTextOf(d.pickerTextBox, date.toString(d.pickerTextFormat));
+    if (!d.pickerTextBox.isEmpty()) {
+        QString text = d.pickerTextFormat;
+        text.replace(QStringLiteral("yyyy"), y)
+            .replace(QStringLiteral("MM"), padTwoDigits(m))
+            .replace(QStringLiteral("dd"), padTwoDigits(day));
+        m_controls.setTextOf(d.pickerTextBox, text);
+    }
 }
 
 namespace {

@@ -33,7 +33,8 @@ class VoucherEntry {
     void fillPurposes(const QString& list);
     QString remittanceKind() const;
     // False, after saying why, when the typed date is one no calendar has (month 13, 2月31日, day 0; a free
-    // date the history keeps: any but a calendar date or nothing), the focus in the first wrong box.
+    // date the history keeps: any but a calendar date or nothing) or a part is of a length the form cannot
+    // take (a year "26" printed as typed while the history keeps 2026), the focus in the first wrong box.
     bool dateReadyToPrint();
 
   private:
@@ -41,11 +42,13 @@ class VoucherEntry {
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);
     void dateBoxChanged(int part);
-    // The message for a month or day the calendar does not have; empty when there is none, else *part the
-    // part (0 year, 1 month, 2 day). `typing` lets a month or day of 0 stand, as it may still become 05.
+    // Why the typed date's boxes make no date, judged by the one judge of dates (ui::DateJudge) and told in
+    // the window's own words; empty when they make one, else *part the part (0 year, 1 month, 2 day).
+    // `typing`: only a month or day that no digit typed after it makes one a calendar has (0 may still
+    // become 05); else, as the print begins, a part of the wrong length first, then the whole date.
     QString impossibleDate(bool typing, int* part) const;
-    // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written; empty
-    // where they can, or the date writes none.
+    // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written, or that
+    // prints otherwise than the history keeps it; empty where it can be printed as typed.
     QString lengthRefusal(int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);

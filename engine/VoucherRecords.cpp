@@ -7,12 +7,12 @@
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/DateJudge.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDateEdit>
 
 namespace engine {
 
@@ -52,8 +52,10 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
         return typed.isEmpty() ? c.constant : typed;
     }
     case ValueSource::Date8: {
-        if (auto* picker = m_controls.ctl<QDateEdit>(c.controls.value(0)))
-            return picker->date().toString(QStringLiteral("yyyyMMdd"));
+        // The date the picker holds, never one it showed before the cashier typed hers (the print has it
+        // take what it shows first).
+        if (auto* picker = m_controls.ctl<ui::DatePicker>(c.controls.value(0)))
+            return picker->shownDate().toString(QStringLiteral("yyyyMMdd"));
         QString y = m_controls.textOf(c.controls.value(0));
         const QString m = m_controls.textOf(c.controls.value(1)), d = m_controls.textOf(c.controls.value(2));
         // A date the boxes make (a year of two digits is this century's); none where they are all empty.

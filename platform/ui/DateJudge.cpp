@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
@@ -26,6 +27,12 @@ QString noSuchMonth(int month) {
 
 QString noSuchDay(int year, int month, int day) {
     return QStringLiteral("日期不对，%1年%2月没有%3日，请重输！").arg(year).arg(month).arg(day);
+}
+
+// A part left empty (a box on the picture rubbed out): the message names it.
+QString emptyPart(DatePart part) {
+    const char16_t* names[] = {u"年份", u"月份", u"日"};
+    return QStringLiteral("日期不对，%1不能为空，请重输！").arg(QString::fromUtf16(names[int(part)]));
 }
 
 DateVerdict refused(DatePart wrong, const QString& why) {
@@ -60,6 +67,9 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
     case DatePart::Year:
         if (digits.size() == 4 && (value < min.year() || value > max.year()))
             return refuse(noDateMessage());
+        // Three digits that no fourth makes a year of ("123"): no year, nor one of two digits.
+        if (digits.size() == 3 && (value * 10 + 9 < min.year() || value * 10 > max.year()))
+            return refuse(noDateMessage());
         break;
     case DatePart::Month:
         if (value > 12)
@@ -88,6 +98,11 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
                            QDate earlier, QDate min, QDate max) {
     const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText),
                   d = halfWidthFigures(dayText);
+    const std::pair<DatePart, QString> parts[] = {
+        {DatePart::Year, y}, {DatePart::Month, m}, {DatePart::Day, d}};
+    for (const auto& [part, text] : parts)
+        if (text.isEmpty())
+            return refused(part, emptyPart(part));
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
     if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)

@@ -7,8 +7,8 @@
 // and the full-width －, ／, ． and the ideographic 。 are the separators -, / and . (an input method
 // gives them in its full-width mode). A part is never mended to fit another: a month or year that lacks
 // the day is no date (2026-12-31 with the month 2), as is a day the month lacks. The message names what
-// is wrong where it can ("2026年2月没有30日"), and shows the form to type where the text is no date in
-// that form.
+// is wrong where it can ("2026年2月没有30日", "年份不能为空"), and shows the form to type where the text is
+// no date in that form.
 
 #include <QDate>
 #include <QString>
@@ -38,16 +38,16 @@ QString noDateMessage();
 // make it a part a calendar has (Fits; nothing typed yet fits too), whether a character is one no part
 // takes (Stray: what is no digit, a digit past the part's four or two), or a part no calendar has
 // (Refused, with why: the month 13, the day 30 under February, "00"; a year of four digits outside `min`
-// to `max`). A month that lacks the day is no reason to refuse a part as it is typed: the day may be typed
-// after it, and the date is judged once the typing is over.
+// to `max`, or of three that no fourth brings inside). A month that lacks the day is no reason to refuse a
+// part as it is typed: the day may be typed after it, and the date is judged once the typing is over.
 enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);
 
 // The date three parts typed in digits make once the typing is over, `earlier` the date they were typed
 // over (none: a date typed afresh): a month or a year that lacks the day is the part got wrong where the
-// day is the one it had (the day itself where it was changed). Dates outside `min` to `max` are none (by
-// default, those outside what a date picker takes).
+// day is the one it had (the day itself where it was changed). A part left empty is named as the part got
+// wrong. Dates outside `min` to `max` are none (by default, those outside what a date picker takes).
 DateVerdict judgeDateParts(const QString& year, const QString& month, const QString& day, QDate earlier = {},
                            QDate min = QDate(1752, 9, 14), QDate max = QDate(9999, 12, 31));
 

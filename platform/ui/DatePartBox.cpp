@@ -108,10 +108,9 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
             });
             return dateCharacters ? std::function<void()>() : beep;
         }
-        const QDate held = b->m_picker->date();
         QString why;
-        switch (judgeTypedPart(DatePart(int(b->m_holds)), after, QString::number(held.year()),
-                               QString::number(held.month()), b->m_picker->minimumDate(),
+        switch (judgeTypedPart(DatePart(int(b->m_holds)), after, b->m_picker->shownPart(DatePart::Year),
+                               b->m_picker->shownPart(DatePart::Month), b->m_picker->minimumDate(),
                                b->m_picker->maximumDate(), &why)) {
         case PartTyping::Fits:
             return {};
@@ -146,18 +145,11 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
 }
 
 QString DatePartBox::digits() const {
-    const QDate d = m_picker->date();
-    switch (m_holds) {
-    case Holds::Year:
-        return QString::number(d.year());
-    case Holds::Month:
-        return QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
-    case Holds::Day:
-        return QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
-    case Holds::WholeDate:
-        break;
-    }
-    return text();
+    if (m_holds == Holds::WholeDate)
+        return text();
+    // The part as the picker shows it, which is the cashier's own where the picker holds no date yet.
+    const QString part = m_picker->shownPart(DatePart(int(m_holds)));
+    return m_holds != Holds::Year && part.size() == 1 ? QLatin1Char('0') + part : part;
 }
 
 bool DatePartBox::showsWords() const {
@@ -180,13 +172,14 @@ void DatePartBox::showAsBefore() {
 }
 
 DateVerdict DatePartBox::verdict(const QString& text) const {
-    const QDate held = m_picker->date();
     if (m_holds == Holds::WholeDate)
         return judgeWrittenDate(text.trimmed(), m_picker->minimumDate(), m_picker->maximumDate());
-    QString parts[3] = {QString::number(held.year()), QString::number(held.month()),
-                        QString::number(held.day())};
+    // The other parts as the picker shows them: where it holds no date (a month typed that lacks the
+    // day), the part typed here may make one of them.
+    QString parts[3] = {m_picker->shownPart(DatePart::Year), m_picker->shownPart(DatePart::Month),
+                        m_picker->shownPart(DatePart::Day)};
     parts[int(m_holds)] = text;
-    return judgeDateParts(parts[0], parts[1], parts[2], held, m_picker->minimumDate(),
+    return judgeDateParts(parts[0], parts[1], parts[2], m_picker->shownDate(), m_picker->minimumDate(),
                           m_picker->maximumDate());
 }
 
@@ -194,7 +187,7 @@ bool DatePartBox::endEdit(bool sayNow) {
     m_edited = false;
     const DateVerdict v = verdict(text());
     if (v.isDate()) {
-        if (v.date == m_picker->date()) {
+        if (v.date == m_picker->shownDate()) {
             showAsBefore();
         } else {
             if (m_take)

@@ -6,12 +6,13 @@
 // (DateJudge.h). A part takes digits only (full-width ones as digits; a letter or a digit past the part's end
 // is refused with a beep); a digit that makes a part no calendar has (the month 13, the day 30 under
 // February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another control,
-// the print) the part is the picker's, unless it makes no date with the picker's other parts (a month that
-// lacks the day, a year of three digits): then the message says why, the box shows what it showed before
-// and holds the focus with its text selected, for the part to be typed again. A paste or a drop is taken
-// only where it makes a date so. The box of the whole date takes a date written as the picker takes a
-// pasted one. A box the window shows in other words (the part in capitals) shows the part in digits while
-// the cashier is in it or edits it, and in its words again once the edit is over.
+// the print) the part is the picker's, unless it makes no date with the other parts the picker shows (a
+// month that lacks the day, a year of three digits, the part rubbed out): then the message says why, the
+// box shows what it showed before and holds the focus with its text selected, for the part to be typed
+// again. A paste or a drop is taken only where it makes a date so. The box of the whole date takes a date
+// written as the picker takes a pasted one. A box the window shows in other words (the part in capitals)
+// shows the part in digits while the cashier is in it or edits it, and in its words again once the edit is
+// over.
 
 #include "platform/ui/BoxKind.h"
 

@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -29,6 +31,10 @@ bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
 
+bool isDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
 // The key of a character typed as a keyboard of half-width digits and separators types it.
 int keyOf(QChar c) {
     if (isAsciiDigit(c))
@@ -39,27 +45,157 @@ int keyOf(QChar c) {
                        : Qt::Key_unknown;
 }
 
-// The part a section of the picker's text shows.
-DatePart partOf(QDateTimeEdit::Section s) {
-    return s == QDateTimeEdit::YearSection    ? DatePart::Year
-           : s == QDateTimeEdit::MonthSection ? DatePart::Month
-                                              : DatePart::Day;
+// The part 年, 月 or 日 comes after; none for the separators that come after any part.
+std::optional<DatePart> partBefore(QChar separator) {
+    if (separator == u'年')
+        return DatePart::Year;
+    if (separator == u'月')
+        return DatePart::Month;
+    if (separator == u'日')
+        return DatePart::Day;
+    return std::nullopt;
+}
+
+// Whether a text given at once is one part's: its digits, and a separator after them that may follow
+// that part ("11月" in the month, "2026-" in the year).
+bool isOnePart(const QString& given, DatePart part) {
+    QString text = halfWidthFigures(given);
+    if (!text.isEmpty() && isDateSeparator(text.back())) {
+        const std::optional<DatePart> before = partBefore(text.back());
+        if (before && *before != part)
+            return false;
+        text.chop(1);
+    }
+    return isDigits(text) && text.size() <= (part == DatePart::Year ? 4 : 2);
 }
 
 } // namespace
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()), m_day(date().day()) {
+DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()) {
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     lineEdit()->installEventFilter(this);
     setAcceptDrops(true); // a date dragged in is taken as a pasted one
     watchCompositions();
+    connect(lineEdit(), &QLineEdit::textChanged, this, &DatePicker::shownTextChanged);
     connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
-        if (m_typing)
+        if (m_typing || m_inCalendar)
             return;
+        // Set through the date edit itself: its date is shown, whatever was shown before.
+        if (!m_noDate.isEmpty()) {
+            m_noDate.clear();
+            lineEdit()->setText(QDateEdit::textFromDateTime(dateTime()));
+        }
         m_earlier = d;
-        m_day = d.day();
+        noteShown();
     });
+}
+
+QValidator::State DatePicker::validate(QString& input, int& pos) const {
+    // The date edit makes a day the month lacks the month's last (31 under February its 28th) and puts
+    // back a day typed before under a month typed after: here a part stays as the cashier typed it, and
+    // where the date edit would change it, the text is no date it holds.
+    QString asDateEdit = input;
+    int at = pos;
+    const QValidator::State state = QDateEdit::validate(asDateEdit, at);
+    if (asDateEdit != input)
+        return QValidator::Intermediate;
+    pos = at;
+    return state;
+}
+
+void DatePicker::fixup(QString&) const {
+    // The date edit would mend a text it cannot take as it is (a day the month lacks, a part short): what
+    // is shown is judged as it stands, never mended unseen.
+}
+
+QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
+    // Whenever the date edit would show its last date again over parts that make no date (the picker left,
+    // the window's activation lost, a part refused), it shows what the cashier typed.
+    return m_noDate.isEmpty() ? QDateEdit::textFromDateTime(dateTime) : m_noDate;
+}
+
+void DatePicker::shownTextChanged(const QString& text) {
+    QString shown = text;
+    int at = lineEdit()->cursorPosition();
+    m_noDate = validate(shown, at) == QValidator::Acceptable ? QString() : text;
+    // While the parts shown make no date, the date edit holds none of the cashier's either: not its last
+    // one, from before she typed, which a reader of date() would take for hers. (A date set from code is
+    // then always a change, and shown.)
+    if (!m_noDate.isEmpty() && QDateEdit::date() != minimumDate()) {
+        const QScopedValueRollback typing(m_typing, true);
+        QDateEdit::setDate(minimumDate());
+    }
+    noteShown();
+}
+
+void DatePicker::noteShown() {
+    // The date edit shows its date anew with its signals held: what is shown is compared, not signalled.
+    if (const QString shown = lineEdit()->text(); shown != m_lastShown) {
+        m_lastShown = shown;
+        emit shownChanged();
+    }
+}
+
+void DatePicker::setDate(QDate date) {
+    if (!date.isValid())
+        return;
+    m_noDate.clear();
+    m_held.reset();           // a whole date: no part is refused any more
+    QDateEdit::setDate(date); // shows it also where it is the date edit's last one
+    noteShown();
+}
+
+QStringList DatePicker::parts() const {
+    QStringList p = lineEdit()->text().split(u'-');
+    while (p.size() < 3)
+        p << QString();
+    return p.mid(0, 3);
+}
+
+QString DatePicker::shownPart(DatePart part) const {
+    return parts().at(int(part));
+}
+
+QDate DatePicker::shownDate() const {
+    const QStringList p = parts();
+    return judgeDateParts(p[0], p[1], p[2], {}, minimumDate(), maximumDate()).date;
+}
+
+std::pair<int, int> DatePicker::spanOf(DatePart part) const {
+    const QString text = lineEdit()->text();
+    int from = 0;
+    for (int i = 0; i < int(part); ++i) {
+        const int dash = int(text.indexOf(u'-', from));
+        if (dash < 0)
+            return {int(text.size()), 0};
+        from = dash + 1;
+    }
+    const int end = int(text.indexOf(u'-', from));
+    return {from, (end < 0 ? int(text.size()) : end) - from};
+}
+
+DatePart DatePicker::partAt(int position) const {
+    const QString before = lineEdit()->text().left(position);
+    return DatePart(std::min<int>(int(before.count(u'-')), int(DatePart::Day)));
+}
+
+DatePart DatePicker::partAtCursor() const {
+    return partAt(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart()
+                                                : lineEdit()->cursorPosition());
+}
+
+void DatePicker::showParts(const QStringList& shown, DatePart at) {
+    const QScopedValueRollback typing(m_typing, true);
+    lineEdit()->setText(shown.join(u'-'));
+    const auto [from, length] = spanOf(at);
+    lineEdit()->setCursorPosition(from + length);
+}
+
+void DatePicker::showPart(DatePart part, const QString& digits) {
+    QStringList shown = parts();
+    shown[int(part)] = digits;
+    showParts(shown, part);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
@@ -74,97 +210,97 @@ bool DatePicker::focusNextPrevChild(bool next) {
 bool DatePicker::takeShown() {
     if (refusalWaiting(this))
         return false; // told in its turn
-    if (!hasFocus() || isReadOnly())
+    if (isReadOnly())
+        return true;
+    // Left with a date, the picker holds it; parts that make none are refused wherever the focus is.
+    if (!hasFocus() && m_noDate.isEmpty())
         return true;
     if (!takeTyped(true))
         return false;
-    // What is printed is the date to come back to.
+    // What is printed is the date the next typing begins from.
     tookDate();
-    setSelectedSection(currentSection());
+    if (hasFocus())
+        selectWholePart(partAtCursor());
     return true;
 }
 
 void DatePicker::tookDate() {
     m_earlier = date();
-    m_day = m_earlier.day();
     m_movedOnByItself = false;
     m_partDigits.clear();
 }
 
 void DatePicker::selectPart(int part) {
+    const DatePart at = partAtCursor();
     {
         const QScopedValueRollback typing(m_typing, true);
         interpretText(); // a part typed short ("1" for January) is taken as it stands
     }
-    if (part >= 0 && part < sectionCount())
-        setCurrentSectionIndex(part);
-    setSelectedSection(currentSection());
-    m_partDigits.clear();
+    // In parts that make no date yet, a month or day typed short shows two digits as a date taken does.
+    if (!m_noDate.isEmpty()) {
+        QStringList shown = parts();
+        for (int i : {int(DatePart::Month), int(DatePart::Day)})
+            if (shown[i].size() == 1 && shown[i] != u"0")
+                shown[i].prepend(u'0');
+        if (shown != parts())
+            showParts(shown, at);
+    }
+    selectWholePart(part >= 0 && part <= int(DatePart::Day) ? DatePart(part) : at);
 }
 
 DateVerdict DatePicker::judgeShown(bool leaving) const {
-    // A day the date edit mended unseen for a month or year typed is no day the cashier gave.
-    const QString day = leaving ? QString::number(m_day) : sectionText(DaySection);
-    return judgeDateParts(sectionText(YearSection), sectionText(MonthSection), day, m_earlier, minimumDate(),
-                          maximumDate());
+    QStringList shown = parts();
+    // On to another part, each part is judged alone: a day the month shown lacks may still be typed anew
+    // after it (2-28 over 12-31), and is judged once the picker is left.
+    if (!leaving && isDigits(shown[0]) && isDigits(shown[2])) {
+        const int year = shown[0].size() == 2 ? 2000 + shown[0].toInt() : shown[0].toInt();
+        const QDate first(year, shown[1].toInt(), 1);
+        if (first.isValid() && shown[2].toInt() > first.daysInMonth())
+            shown[2] = QString::number(first.daysInMonth());
+    }
+    return judgeDateParts(shown[0], shown[1], shown[2], m_earlier, minimumDate(), maximumDate());
 }
 
-bool DatePicker::takeTwoDigitYear(const QString& year) {
-    if (year.size() != 2 || !isAsciiDigit(year[0]) || !isAsciiDigit(year[1]))
+bool DatePicker::takeTwoDigitYear() {
+    QStringList shown = parts();
+    if (shown[0].size() != 2 || !isDigits(shown[0]))
         return false;
-    // The other parts as shown; a day the month lacks becomes its last, as when a four-digit year is
-    // typed.
-    const QDate month(2000 + year.toInt(), sectionText(MonthSection).toInt(), 1);
-    const int day = sectionText(DaySection).toInt();
-    if (!month.isValid() || day < 1)
-        return false;
-    const QScopedValueRollback typing(m_typing, true);
-    const int part = currentSectionIndex();
-    setDate(month.addDays(std::min(day, month.daysInMonth()) - 1));
-    setCurrentSectionIndex(part);
+    // The other parts as shown: a day the month lacks is judged as the four-digit year's would be.
+    shown[0] = QString::number(2000 + shown[0].toInt());
+    showParts(shown, partAtCursor());
     return true;
 }
 
 bool DatePicker::takeTyped(bool leaving) {
-    takeTwoDigitYear(sectionText(YearSection));
+    takeTwoDigitYear();
     const DateVerdict v = judgeShown(leaving);
     if (!v.isDate()) {
         refuse(v);
         return false;
     }
-    const QScopedValueRollback typing(m_typing, true);
-    interpretText();
-    takeOwnDay(v.date);
+    if (leaving)
+        takeDate(v.date);
     return true;
 }
 
-void DatePicker::takeOwnDay(QDate judged) {
-    // The date edit mended the day under a month typed before (the 31st under February): where the month
-    // shown now has the cashier's own day, it is hers.
-    if (judged.isValid() && date() != judged) {
+void DatePicker::takeDate(QDate judged) {
+    if (m_noDate.isEmpty() && date() == judged)
+        return; // held already
+    const DatePart part = partAtCursor();
+    {
         const QScopedValueRollback typing(m_typing, true);
-        const int part = currentSectionIndex();
-        setDate(judged);
-        setCurrentSectionIndex(part);
+        setDate(judged); // shown whole, a part typed short in two digits
     }
+    selectWholePart(part);
 }
 
 void DatePicker::selectWholePart(DatePart part) {
-    for (int i = 0; i < sectionCount(); ++i)
-        if (partOf(sectionAt(i)) == part)
-            setCurrentSectionIndex(i);
-    setSelectedSection(currentSection());
+    const auto [from, length] = spanOf(part);
+    lineEdit()->setSelection(from + length, -length);
     m_partDigits.clear();
 }
 
-void DatePicker::showEarlierDate() {
-    m_movedOnByItself = false;
-    m_day = m_earlier.day();
-    const QScopedValueRollback typing(m_typing, true);
-    setDate(m_earlier); // shows it again also where it is the date held, a part typed over it
-}
-
-void DatePicker::sayRefused(const DateVerdict& refusal) {
+void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
     const DatePart wrong = refusal.wrong;
@@ -174,19 +310,29 @@ void DatePicker::sayRefused(const DateVerdict& refusal) {
         else
             m_partOnReturn = wrong;
     };
-    // Told once the cashier has stopped typing; what she types meanwhile is typed from the part got wrong.
-    sayWhy(this, refusal.why, {}, partSelected);
-    partSelected();
+    // Told once the cashier has stopped typing, of what the picker shows then.
+    sayWhy(this, refusal.why, {}, [this, partSelected] {
+        m_held.reset();
+        partSelected();
+    });
+    if (selectNow)
+        partSelected();
 }
 
 void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
     ++m_refusals;
-    showEarlierDate();
+    m_movedOnByItself = false;
+    m_held.reset();
     sayRefused(refusal);
-    // Nor do the keys typed after the refused one fill the date shown again before she is told (a date
-    // given whole is typed again whole).
+    // Until she is told, the part refused takes no key (a month "0" then "5" typed over a refused 13 would
+    // be May), while what she types on goes on into the parts after it; a date given whole is given again
+    // whole.
     if (typed)
-        holdTyping(this);
+        m_held = refusal;
+}
+
+bool DatePicker::holding() const {
+    return m_held && refusalWaiting(this);
 }
 
 DateVerdict DatePicker::pastedDate(const QString& pasted, bool* nothing) const {
@@ -207,9 +353,9 @@ void DatePicker::pasteDate(const QString& pasted) {
     if (nothing)
         return;
     if (!v.isDate())
-        return refuse(v, false);
+        return refuse(v, false); // the picker as it was
     setDate(v.date);
-    tookDate(); // a date pasted whole is one to come back to
+    tookDate(); // a date pasted whole is one the next typing begins from
     selectWholePart(DatePart::Year);
 }
 
@@ -234,9 +380,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     const QString selected = lineEdit()->selectedText();
     const bool typed = e->text().size() == 1 && typesText(e);
     if (typed && std::any_of(selected.begin(), selected.end(), [](QChar c) { return !isAsciiDigit(c); })) {
-        lineEdit()->setCursorPosition(lineEdit()->selectionStart());
-        setSelectedSection(currentSection());
-        m_partDigits.clear();
+        selectWholePart(partAt(lineEdit()->selectionStart()));
         m_movedOnByItself = false;
     }
     const bool movedOnByItself = std::exchange(m_movedOnByItself, false);
@@ -244,26 +388,64 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     const bool step = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
                       e->key() == Qt::Key_PageDown;
     const QScopedValueRollback typing(m_typing, !step);
+    // A part refused and not told yet is held: what is typed into it is refused with a beep, and a separator
+    // or an arrow goes on from it unjudged, so the keys the cashier types on (the day after a month 13) land
+    // in the parts after it; the date is judged again as she leaves the picker. What they change keeps the
+    // refusal standing, told of what the picker shows then.
+    const bool separator = e->text().size() == 1 && isDateSeparator(e->text().front());
+    const bool arrow = (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
+                       !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier));
+    const auto keepHeld = qScopeGuard([this, before = lineEdit()->text()] {
+        if (holding() && lineEdit()->text() != before)
+            sayRefused(*m_held, false);
+    });
+    if (holding() && !isReadOnly()) {
+        const DatePart part = partAtCursor();
+        if (separator || arrow) {
+            e->accept();
+            if (!movedOnByItself)
+                selectPart(int(part) + (e->key() == Qt::Key_Left ? -1 : 1));
+            return;
+        }
+        const bool edits = typed || step || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+                           e->matches(QKeySequence::Cut);
+        if (edits && part == m_held->wrong) {
+            e->accept();
+            messages().beep();
+            return;
+        }
+    }
     // A typed separator moves to the next part and never out of the picker (the date edit would step
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
     // the part just reached). After a part no date has ("0" for a month) the date is refused: taken, it
-    // would put back the part's last value unseen.
-    if (e->text().size() == 1 && isDateSeparator(e->text().front())) {
+    // would put back the part's last value unseen. 年, 月 and 日 say which part the digits before them are:
+    // after another part's ("12月" typed into the year) they make no date of that part.
+    if (separator) {
         e->accept();
-        const int part = currentSectionIndex();
-        if (!movedOnByItself && takeTyped(false))
-            selectPart(part + 1);
+        const DatePart part = partAtCursor();
+        const DatePart ended = movedOnByItself ? DatePart(std::max(int(part) - 1, 0)) : part;
+        if (const std::optional<DatePart> named = partBefore(e->text().front()); named && *named != ended) {
+            if (isReadOnly())
+                return;
+            // Shown as typed, so that the part holds no date until it is typed again.
+            showPart(ended, shownPart(ended) + e->text());
+            return refuse({{}, ended, noDateMessage()});
+        }
+        // Refused, it still goes on: what is typed after it is the next part's.
+        if (!movedOnByItself) {
+            takeTyped(false);
+            selectPart(int(part) + 1);
+        }
         return;
     }
     // The date edit moves Left and Right a character at a time, and with Ctrl from part to part and out
     // of the control at its ends, through the same step as Tab; here both move from part to part and
     // never out.
-    const bool left = e->key() == Qt::Key_Left, right = e->key() == Qt::Key_Right;
-    if ((left || right) && !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier))) {
+    if (arrow) {
         e->accept();
-        const int part = currentSectionIndex();
-        if (takeTyped(false))
-            selectPart(part + (right ? 1 : -1));
+        const int part = int(partAtCursor());
+        takeTyped(false);
+        selectPart(part + (e->key() == Qt::Key_Right ? 1 : -1));
         return;
     }
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
@@ -271,10 +453,10 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
             e->accept();
             return;
         }
-        // The date is taken: what is refused from here on goes back to it.
+        // The date is taken: what is typed from here on begins from it.
         tookDate();
     }
-    const int part = currentSectionIndex();
+    const DatePart part = partAtCursor();
     // A digit typed over the part's selection starts it anew.
     if (lineEdit()->hasSelectedText())
         m_partDigits.clear();
@@ -288,42 +470,49 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     if (isReadOnly())
         return;
     const bool digit = e->text().size() == 1 && isAsciiDigit(e->text().front());
-    const bool movedOn = currentSectionIndex() != part;
+    const bool movedOn = partAtCursor() != part;
     m_movedOnByItself = digit && movedOn;
     const bool refused = state() == before;
-    // The cashier's own day, typed or rubbed out.
-    if (!refused && !step && sectionAt(part) == DaySection)
-        m_day = sectionText(DaySection).toInt();
     if (digit && !refused)
         m_partDigits += e->text();
     else if (!refused)
-        m_partDigits = sectionText(currentSection()); // a digit rubbed out
-    // A year the date edit can make no date of as it goes on ("12", which no 12xx follows) is two digits
-    // of this century's: taken so, the month is next.
-    if (digit && refused && sectionAt(part) == YearSection && m_partDigits.size() == 1 &&
-        takeTwoDigitYear(m_partDigits + e->text())) {
-        selectPart(part + 1);
-        m_movedOnByItself = true;
-        return;
-    }
+        m_partDigits = shownPart(partAtCursor()); // a digit rubbed out
     // The date edit drops a digit that would make a part no calendar has (a 13th month, 30 February)
-    // without a sound, as it drops a letter, or mends the part to one it has (29 February 2025 becomes
-    // the 28th): either is a date that is no date. A letter, or a digit past the digits a part has, is a
-    // stray key. A key refused changes nothing, a separator that belongs after a part filled just
-    // before included; the digits typed count, not those shown ("3" shows as the day "03" in
-    // February).
+    // without a sound, as it drops a letter, and one it cannot make a date of yet (a year "12", which no
+    // 12xx follows). A letter, or a digit past the digits a part has, is a stray key; a key refused changes
+    // nothing, a separator that belongs after a part filled just before included. The digits typed count,
+    // not those shown ("3" shows as the day "03" in February), and the part shows them: a digit that makes
+    // a part no calendar has is shown with the message, the others as typed.
     if (digit) {
-        const DatePart typedPart = partOf(sectionAt(part));
         const QString digits = refused ? m_partDigits + e->text() : m_partDigits;
         QString why;
         const PartTyping judged =
-            judgeTypedPart(typedPart, digits, sectionText(YearSection), sectionText(MonthSection),
-                           minimumDate(), maximumDate(), &why);
-        if (judged == PartTyping::Refused)
-            return refuse({{}, typedPart, why});
-        // What the date edit cannot show as typed is no date either.
-        if (judged == PartTyping::Fits && (refused || sectionText(sectionAt(part)).toInt() != digits.toInt()))
-            return refuse({{}, typedPart, noDateMessage()});
+            judgeTypedPart(part, digits, shownPart(DatePart::Year), shownPart(DatePart::Month), minimumDate(),
+                           maximumDate(), &why);
+        if (judged == PartTyping::Refused) {
+            showPart(part, digits);
+            return refuse({{}, part, why});
+        }
+        if (judged == PartTyping::Fits) {
+            if (refused || (!movedOn && shownPart(part).toInt() != digits.toInt())) {
+                showPart(part, digits);
+                m_partDigits = digits;
+                m_movedOnByItself = false;
+            }
+            // A part that can take no further digit is left for the next, as the date edit leaves one it
+            // holds a date of: a year of four digits, a month of two or from 2 up. The year keeps its two
+            // digits until it is left ("123" is no year, not 2012 and March).
+            const bool full = part == DatePart::Year    ? digits.size() == 4
+                              : part == DatePart::Month ? digits.size() == 2 || digits.front() >= u'2'
+                                                        : false;
+            if (full && partAtCursor() == part) {
+                selectPart(int(part) + 1);
+                m_movedOnByItself = true;
+            }
+            if (partAtCursor() != part)
+                m_partDigits.clear();
+            return;
+        }
     }
     if (movedOn)
         m_partDigits.clear();
@@ -340,14 +529,19 @@ void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
     e->accept();
     if (isReadOnly())
         return;
-    // Given whole, a date or several lines or cells is judged as its paste is; the rest (a part, 11月) is
-    // typed.
+    // Given whole, a date or several lines or cells is judged as its paste is; one part's (11月 in the
+    // month) is typed. Anything else given at once is refused as a paste that is no date, the picker as it
+    // was: given to the year, "12.5" or "12月" is no year, and typed it would make the year 2012.
     const QString commit = e->commitString();
     if (isPastedCommit(commit)) {
         bool several = false, nothing = false;
         pastedItem(commit, &several);
-        if (several || pastedDate(commit, &nothing).isDate())
+        // A date written whole that no calendar has ("2026年2月30日") is refused as its paste is, naming why.
+        if (const DateVerdict v = pastedDate(commit, &nothing);
+            several || v.isDate() || v.why != noDateMessage())
             return pasteDate(commit);
+        if (!isOnePart(commit, partAtCursor()))
+            return refuse({{}, partAtCursor(), noDateMessage()}, false);
     }
     // After a character refused with the message, the rest goes too: the date is typed again.
     const int refusals = m_refusals;
@@ -369,51 +563,97 @@ bool DatePicker::event(QEvent* e) {
 }
 
 void DatePicker::stepBy(int steps) {
-    // A step of the month or the year puts the day shown under it: where that is not the cashier's own
-    // day (one a month typed before made the date edit mend), her day it is. A month or year stepped that
-    // lacks her day (Up on January under the 31st) would mend it unseen: refused as a typed date no
-    // calendar has.
-    const Section stepped = currentSection();
-    const bool typing = m_typing;
+    // The part the cursor is in steps, the others as shown: the date edit would step its last date, and
+    // put under a month or year stepped the day it lacks as the month's last. A part stepped that the
+    // others make no date of (Up on January under the 31st) is refused as a typed one; a day steps within
+    // its month.
+    takeTwoDigitYear();
+    const DatePart part = partAtCursor();
+    QStringList shown = parts();
+    int lowest = 0, highest = 0;
+    if (!stepBounds(shown, part, &lowest, &highest)) {
+        messages().beep(); // nothing to step: a part rubbed out or half typed
+        return;
+    }
+    const int value = std::clamp(shown[int(part)].toInt() + steps, lowest, highest);
+    shown[int(part)] = part == DatePart::Year ? QString::number(value)
+                                              : QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], m_earlier, minimumDate(), maximumDate());
+    if (!v.isDate()) {
+        showParts(shown, part);
+        v.wrong = part;
+        return refuse(v);
+    }
     {
         const QScopedValueRollback keep(m_typing, true);
-        QDateEdit::stepBy(steps);
-    }
-    if (stepped == DaySection) {
-        m_day = sectionText(DaySection).toInt();
-    } else if (sectionText(DaySection).toInt() != m_day) {
-        DateVerdict v = judgeDateParts(sectionText(YearSection), sectionText(MonthSection),
-                                       QString::number(m_day), m_earlier, minimumDate(), maximumDate());
-        if (!v.isDate()) {
-            v.wrong = partOf(stepped);
-            return refuse(v);
-        }
-        const QScopedValueRollback keep(m_typing, true);
         setDate(v.date);
-        setCurrentSection(stepped);
-        setSelectedSection(stepped);
     }
-    if (!typing)
-        m_earlier = date();
+    selectWholePart(part);
+    // Stepped outside any typing, the date is one the next typing begins from.
+    if (!m_typing)
+        tookDate();
+}
+
+bool DatePicker::stepBounds(const QStringList& shown, DatePart part, int* lowest, int* highest) const {
+    const QString& value = shown[int(part)];
+    if (!isDigits(value) || (part == DatePart::Year && value.size() != 4 && value.size() != 2))
+        return false;
+    *lowest = 1;
+    *highest = 12;
+    if (part == DatePart::Year) {
+        *lowest = minimumDate().year();
+        *highest = maximumDate().year();
+    } else if (part == DatePart::Day) {
+        const QDate first(shown[0].size() == 2 ? 2000 + shown[0].toInt() : shown[0].toInt(), shown[1].toInt(),
+                          1);
+        *highest = first.isValid() ? first.daysInMonth() : 31;
+    }
+    return true;
+}
+
+QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const {
+    // From the parts shown: the date edit would step from its last date.
+    const QStringList shown = parts();
+    const DatePart part = partAtCursor();
+    int lowest = 0, highest = 0;
+    if (isReadOnly() || !stepBounds(shown, part, &lowest, &highest))
+        return {};
+    int value = shown[int(part)].toInt();
+    if (part == DatePart::Year && shown[0].size() == 2)
+        value += 2000;
+    StepEnabled steps;
+    if (value < highest)
+        steps |= StepUpEnabled;
+    if (value > lowest)
+        steps |= StepDownEnabled;
+    return steps;
 }
 
 void DatePicker::focusInEvent(QFocusEvent* e) {
-    // Back from the calendar or from another window, the typing goes on where it was: the digits typed,
-    // and the day the cashier gave, still stand.
-    if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason) {
+    // Back from the calendar or from another window, the typing goes on where it was: the digits typed
+    // still stand. Coming in anew, the typing begins from the date shown; parts that make none keep the
+    // date they were typed over.
+    const Qt::FocusReason r = e->reason();
+    // Back from the calendar: what it shows now, stepped through or picked, the boxes that show the
+    // picker's date show too.
+    if (r == Qt::PopupFocusReason && std::exchange(m_inCalendar, false))
+        noteShown();
+    if (r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason) {
         m_movedOnByItself = false;
         m_partDigits.clear();
-        m_earlier = date();
-        m_day = m_earlier.day();
+        if (m_noDate.isEmpty())
+            m_earlier = date();
     }
     // The date edit selects its last part when entered by Shift+Tab, so a date typed whole would go into
     // the day; entered from either side it selects the year, and takes the date as it is shown.
-    if (e->reason() == Qt::BacktabFocusReason) {
+    if (r == Qt::BacktabFocusReason) {
         QFocusEvent asTab(e->type(), Qt::TabFocusReason);
         QDateEdit::focusInEvent(&asTab);
     } else {
         QDateEdit::focusInEvent(e);
     }
+    if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason)
+        selectWholePart(DatePart::Year);
     // Back after a refusal, however the focus came (the window made active again keeps the part it
     // had): the part got wrong is typed again.
     if (const std::optional<DatePart> part = std::exchange(m_partOnReturn, std::nullopt))
@@ -421,25 +661,33 @@ void DatePicker::focusInEvent(QFocusEvent* e) {
 }
 
 void DatePicker::focusOutEvent(QFocusEvent* e) {
-    // Leaving for another control with a part no date has, the date edit would show its last date again
-    // without a word, and that holds the parts typed before. The picker shows the date it had before
-    // the typing began at once, so whatever the click goes on to do reads that date, and says so once
-    // the click is over, taking the focus back. (Tab and Shift+Tab refuse before they leave.)
+    // Leaving for another control, the parts typed are judged as Tab judges them; parts that make no date
+    // stay as typed (the date edit, which would show its last date again, shows them), so whatever the
+    // click goes on to do reads no date, and the refusal is told once the click is over, the focus taken
+    // back. (Tab and Shift+Tab refuse before they leave.)
     const Qt::FocusReason r = e->reason();
-    if (r == Qt::PopupFocusReason)
+    if (r == Qt::PopupFocusReason) {
         watchCalendar();
+        QCalendarWidget* calendar = calendarWidget();
+        m_inCalendar = calendar && calendar->window()->isVisible();
+        // The calendar opens on the month shown (where the parts make none, on the date they were typed
+        // over); a day is the picker's only once it is picked.
+        if (m_inCalendar && !m_noDate.isEmpty()) {
+            const DateVerdict near = judgeShown(false);
+            const QSignalBlocker quiet(calendar);
+            calendar->setSelectedDate(near.isDate() ? near.date : m_earlier);
+        }
+    }
     bool refused = false;
     DateVerdict left;
     if (!isReadOnly() &&
         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
-        takeTwoDigitYear(sectionText(YearSection));
+        takeTwoDigitYear();
         left = judgeShown(true);
         refused = !left.isDate();
-        if (refused)
-            showEarlierDate();
-        else if (sectionText(DaySection).toInt() != m_day)
-            takeOwnDay(left.date);
+        if (!refused)
+            takeDate(left.date);
     }
     QDateEdit::focusOutEvent(e);
     // Only crossed by the pointer on its way to the print button, the picker is not left yet: the refusal
@@ -452,11 +700,12 @@ void DatePicker::watchCalendar() {
     QCalendarWidget* calendar = calendarWidget();
     if (!calendar || std::exchange(m_watchingCalendar, true))
         return;
-    // A day picked in the calendar is the cashier's own, also where it is the one shown.
+    // A day picked in the calendar is the cashier's own, also where it is the one shown or the date edit's
+    // last one.
     for (auto picked : {&QCalendarWidget::clicked, &QCalendarWidget::activated})
-        connect(calendar, picked, this, [this] {
-            if (date() == calendarWidget()->selectedDate())
-                tookDate();
+        connect(calendar, picked, this, [this](QDate day) {
+            setDate(day);
+            tookDate();
         });
 }
 
@@ -521,9 +770,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* e) {
         m_movedOnByItself = false;
         const auto* m = static_cast<QMouseEvent*>(e);
         if (m->button() == Qt::LeftButton && m->modifiers() == Qt::NoModifier) {
-            lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(m->position().toPoint()));
-            setSelectedSection(currentSection());
-            m_partDigits.clear();
+            selectWholePart(partAt(lineEdit()->cursorPositionAt(m->position().toPoint())));
             return true;
         }
     }

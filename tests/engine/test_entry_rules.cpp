@@ -75,7 +75,7 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
         {"Txt_City", 20},
         {"Txt_Money", 0}, // no length: the amount it makes decides
         {"Lbl_Money", 50},
-        {"Txt_Year", 4},
+        {"Txt_Year", 0}, // no length: a year judged as typed is refused past four digits with its own message
         {"Txt_Sheet", 10},
         {"Txt_Code", 50},
         {"Txt_Note", 255},
@@ -85,7 +85,7 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
         {"Txt_Free", 50},
         {"Lbl_Purpose", 50},
         {"Cmb_Purpose", 32},
-        {"Lbl_Copy", 4},
+        {"Lbl_Copy", 0}, // what its source takes
     };
     for (const auto& e : expected)
         EXPECT_EQ(limits.value(S(e.box), -1), e.most) << e.box;

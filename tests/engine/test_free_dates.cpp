@@ -2,7 +2,9 @@
 // record's 日期 was the boxes' texts run together ("24", "13", "40" stored 20241340, "ab", "3", "x"
 // 20ab030x, three empty boxes "20"). The boxes take digits only now, and at the print the three make a
 // calendar date, stored as YYYYMMDD, or are all empty (日期 empty: the date is written by hand), or the
-// print is refused with the date message before anything is asked, the cursor in the first wrong box.
+// print is refused with the date message before anything is asked, the cursor in the first wrong box. A
+// year typed short prints as typed while the history would keep four digits: where the year box holds four
+// digits it is refused with the year's length message.
 // The windows whose date is typed into three checked boxes (the cheques, the deposit slips) keep it the
 // same way: their boxes take digits only, full-width ones as digits ("12." was a month), and a date left
 // partly empty ("2026", "11", "" stored 202611) is refused at the print.
@@ -42,11 +44,12 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         int wrong = 0;      // ... in this box (0 year, 1 month, 2 day)
     } cases[] = {
         {"2024", "3", "5", "20240305"},
-        {"24", "03", "05", "20240305"},
+        {"24", "03", "05", "20240305"}, // where the year box holds two digits; else refused
+        {"02024", "3", "5", nullptr, 0},
         {"２０２４", "１１", "３０", "20241130"}, // an input method's full-width mode
         {"2024", "2", "29", "20240229"},
         {"", "", "", ""},
-        {"24", "13", "40", nullptr, 1},
+        {"24", "13", "40", nullptr, 1}, // where the year box holds two digits; else the year refused
         {"2024", "13", "40", nullptr, 1},
         {"2025", "2", "29", nullptr, 2},
         {"2024", "0", "5", nullptr, 1},
@@ -73,21 +76,32 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         for (const auto& k : cases) {
             SCOPED_TRACE(std::string(k.year) + "|" + k.month + "|" + k.day);
             const char* parts[] = {k.year, k.month, k.day};
+            msgs.clear();
             for (int i = 0; i < 3; ++i) {
                 boxes[i]->setFocus(Qt::TabFocusReason);
                 emptyByKeys(boxes[i]);
                 typeKeys(boxes[i], QString::fromUtf8(parts[i]));
             }
+            // A year of five digits is refused as it is typed, with the length message: the box holds four.
+            const QString year = shownText(boxes[0]);
+            if (QString::fromUtf8(k.year).size() > 4) {
+                EXPECT_EQ(msgs.texts(), QStringList{yearLengthMessage});
+                EXPECT_EQ(year, QString::fromUtf8(k.year).left(4));
+                continue;
+            }
             msgs.clear();
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
-            if (!k.stored) {
+            const bool shortYear = !year.isEmpty() && year.size() != 4 && !d.date.twoDigitYear;
+            if (!k.stored || shortYear) {
                 afterEvents();
-                EXPECT_EQ(msgs.texts(),
-                          QStringList{k.wrong == 1 ? d.date.monthOutOfRange : d.date.dayOutOfRange});
+                const QString why = shortYear      ? yearLengthMessage
+                                    : k.wrong == 1 ? d.date.monthOutOfRange
+                                                   : d.date.dayOutOfRange;
+                EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
-                EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                EXPECT_EQ(QApplication::focusWidget(), boxes[shortYear ? 0 : k.wrong]);
                 continue;
             }
             afterEvents();
@@ -161,21 +175,30 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
     EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
 }
 
-// The checked boxes of a typed date: the year as the window filled it, the month and the day typed.
+// The checked boxes of a typed date: the year as the window filled it (or as typed), the month and the day
+// typed. The year prints as typed while the history keeps four digits: one of two digits ("26" printed 26
+// on both parts of a deposit slip, stored 2026) is refused at the print with the year's length message,
+// and one of five is refused so as it is typed (it was cut to four, then told the date did not exist).
 TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
     const struct {
         const char* what;
         const char* month; // null: the box emptied ...
         const char* day;
-        bool yearEmptied = false; // ... and the year too
+        bool yearEmptied = false;             // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
-        int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day)
+        int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
+        const char* why = nullptr;            // ... saying this (null: the date's own message)
+        const char* year = nullptr;           // the year typed; null: as the window filled it
+        const char* toldAsTyped = nullptr;    // said as the year is typed
     } cases[] = {
         {"full-width digits", "１１", "３０", false, "1130"},
         {"a point typed after the month", "12.", "5", false, "1205"},
         {"the day left empty", "11", nullptr, false, nullptr, 2},
         {"the year left empty", "11", "5", true, nullptr, 0},
         {"all three left empty", nullptr, nullptr, true, ""},
+        {"a year of two digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "26"},
+        {"a year of three digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "202"},
+        {"a year of five digits", "11", "30", false, "1130", 0, nullptr, "20265", "年长度必须等于4，请重输!"},
     };
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -193,8 +216,15 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             SCOPED_TRACE(k.what);
             boxes[0]->setFocus(Qt::TabFocusReason);
             emptyByKeys(boxes[0]);
+            msgs.clear();
             if (!k.yearEmptied)
-                typeKeys(boxes[0], year);
+                typeKeys(boxes[0], k.year ? QString::fromLatin1(k.year) : year);
+            EXPECT_EQ(msgs.texts(),
+                      k.toldAsTyped ? QStringList{QString::fromUtf8(k.toldAsTyped)} : QStringList{});
+            if (k.toldAsTyped) {
+                EXPECT_EQ(shownText(boxes[0]), QString::fromLatin1(k.year).left(4));
+            }
+            const QString typedYear = shownText(boxes[0]);
             const char* parts[] = {k.month, k.day};
             for (int i = 0; i < 2; ++i) {
                 boxes[i + 1]->setFocus(Qt::TabFocusReason);
@@ -208,7 +238,7 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             if (!k.storedMonthDay) {
-                EXPECT_EQ(msgs.texts(), QStringList{d.date.dayOutOfRange});
+                EXPECT_EQ(msgs.texts(), QStringList{k.why ? QString::fromUtf8(k.why) : d.date.dayOutOfRange});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
@@ -216,12 +246,63 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             const QString monthDay = QString::fromLatin1(k.storedMonthDay);
-            const QString fullYear = year.size() == 2 ? u"20"_s + year : year;
+            const QString fullYear = typedYear.size() == 2 ? u"20"_s + typedYear : typedYear;
             EXPECT_EQ(storedDate(d), monthDay.isEmpty() ? QString() : fullYear + monthDay);
             EXPECT_EQ(shownText(boxes[1]), monthDay.left(2));
         }
     }
     EXPECT_GE(windows.size(), 5) << windows.join(u' ').toStdString();
+}
+
+// A day the month lacks is refused as it is typed, and told only while the parts still make no date: on the
+// cash cheque the month 2, the day 30 and then the month retyped as 3, typed at a cashier's pace, 3-30
+// stands and nothing is told of it ("输入的日期不存在" was told all the same). Every window whose typed date
+// is judged as it is typed alike; the page and the history carry 3-30.
+TEST_F(FreeDates, ADayRefusedUnderOneMonthStandsUnderTheMonthRetyped) {
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        if (!d.date.picker.isEmpty() || d.date.yearBox.isEmpty() || d.date.style == engine::DateStyle::Free)
+            continue;
+        windows << c.window;
+        auto* month = w->ctl<QLineEdit>(d.date.monthBox);
+        auto* day = w->ctl<QLineEdit>(d.date.dayBox);
+        ASSERT_TRUE(month && day);
+        msgs.clear();
+        month->setFocus(Qt::TabFocusReason);
+        typeAtPace(u"2"_s);
+        day->setFocus(Qt::TabFocusReason);
+        typeAtPace(u"30"_s);
+        EXPECT_TRUE(msgs.texts().isEmpty()) << "told while she types";
+        month->setFocus(Qt::BacktabFocusReason);
+        typeAtPace(u"3"_s);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(month->text(), u"3"_s);
+        EXPECT_EQ(day->text(), u"30"_s);
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+        afterEvents();
+        ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(d.date.dayOutOfRange).isEmpty())
+            << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDate(d), w->textOf(d.date.yearBox) + u"0330"_s);
+        // The page prints the month and the day as the window shows them, in capitals where it writes them.
+        QStringList printed;
+        for (const auto& t : printer.lastJob().texts)
+            printed << t.text;
+        const bool capitals = d.date.style == engine::DateStyle::Capitals;
+        const QString monthShown = w->textOf(capitals ? d.date.monthCaps : d.date.monthBox);
+        const QString dayShown = w->textOf(capitals ? d.date.dayCaps : d.date.dayBox);
+        EXPECT_EQ(dayShown, capitals ? monthDayToCapital(u"30"_s) : u"30"_s);
+        EXPECT_TRUE(printed.contains(monthShown)) << monthShown.toStdString();
+        EXPECT_TRUE(printed.contains(dayShown)) << dayShown.toStdString();
+    }
+    EXPECT_TRUE(windows.contains(u"FrmCheck"_s) && windows.contains(u"FrmReckon_wuhan"_s))
+        << windows.join(u' ').toStdString();
 }
 
 } // namespace

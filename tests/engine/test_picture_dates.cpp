@@ -34,8 +34,9 @@ QString selectedText(const QWidget* box) {
     return {};
 }
 
-// How a text comes into a box.
-enum class Way { Keys, Given, Pasted, Dropped };
+// How a text comes into a box: typed, given by an input method, pasted or dropped over its text, or the
+// text rubbed out.
+enum class Way { Keys, Given, Pasted, Dropped, RubbedOut };
 
 class PictureDates : public EveryWindowPrinting {
   protected:
@@ -81,6 +82,8 @@ class PictureDates : public EveryWindowPrinting {
         box->setFocus(Qt::TabFocusReason);
         if (way == Way::Pasted)
             pasteOver(box, text);
+        else if (way == Way::RubbedOut)
+            QTest::keyClick(box, Qt::Key_Backspace);
         else if (way == Way::Given)
             ime.choose(text);
         else
@@ -124,6 +127,9 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
         {"two cells pasted", feb5, 2, Way::Pasted, "13\t14", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
         {"the 30th dropped under February", feb5, 2, Way::Dropped, "30", feb5,
          "日期不对，2012年2月没有30日，请重输！"},
+        // A part rubbed out is named.
+        {"the year rubbed out", feb5, 0, Way::RubbedOut, "", feb5, "日期不对，年份不能为空，请重输！"},
+        {"the day rubbed out", feb5, 2, Way::RubbedOut, "", feb5, "日期不对，日不能为空，请重输！"},
     };
     FakeInputMethod ime;
     QStringList windows;
@@ -190,6 +196,56 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             }
             EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
         }
+    }
+    EXPECT_EQ(windows.size(), 19) << windows.join(u' ').toStdString();
+}
+
+// While the picker holds no date (2026-01-31 typed over 2025-10-06 and the month retyped as 2), the boxes on
+// the picture show what it shows, 2026 02 31: never the date from before the cashier typed, nor the 28th the
+// date edit would mend it to. She cannot leave the picker for them so: the click into the picture's day is
+// refused, once, the focus back in the picker. The day typed there makes the date with her year and month,
+// on the picture, the page and in the history.
+TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
+        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
+                            w->control(d.date.dayBox)};
+        if (!picker || !parts[0] || !parts[1] || !parts[2])
+            continue;
+        windows << c.window;
+        picker->setDate({2025, 10, 6});
+        picker->setFocus(Qt::TabFocusReason);
+        typeAtPace(u"2026-01-31"_s, 60);
+        QTest::keyClick(picker, Qt::Key_Left);
+        typeAtPace(u"2"_s, 60);
+        const auto picturesShown = [&] {
+            EXPECT_EQ(picker->text(), u"2026-02-31"_s);
+            EXPECT_EQ(shownText(parts[0]), u"2026"_s);
+            EXPECT_EQ(shownText(parts[1]), u"02"_s);
+            EXPECT_EQ(shownText(parts[2]), u"31"_s);
+        };
+        picturesShown();
+        msgs.clear();
+        QTest::mouseClick(parts[2], Qt::LeftButton, {}, QPoint(4, 4));
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有31日，请重输！"_s});
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        picturesShown();
+        msgs.clear();
+        typeAtPace(u"28"_s, 60);
+        EXPECT_EQ(shownText(parts[2]), u"28"_s);
+        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
+        const QStringList page = lastPage();
+        if (const QString stored = storedDate(d); !stored.isEmpty()) {
+            EXPECT_EQ(stored, u"20260228"_s);
+        }
+        EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, {2026, 2, 28}, false).join(u'\n').toStdString());
     }
     EXPECT_EQ(windows.size(), 19) << windows.join(u' ').toStdString();
 }

@@ -15,6 +15,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputContext.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
@@ -76,8 +77,10 @@ void enter(FakeInputMethod& ime, const QString& keys) {
 
 // In every window with a date picker, the click on 打印 by a resting pointer prints the date the picker
 // shows, or refuses it with the date message before the record question (and before the print, where the
-// window asks none); a date refused as the pointer came over the button is told then, once. Once the
-// window is active again after the message, the part got wrong is selected: typed again, it prints.
+// window asks none); a date refused as the pointer came over the button is told then, once. The picker
+// keeps what was typed and holds no date; once the window is active again after the message, the part got
+// wrong is selected: typed again, it prints with the parts typed before (2026, never the year the picker
+// had before the cashier typed).
 TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
     msgs.likeADesktop = true;
     const struct {
@@ -86,7 +89,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         const char* keys;
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
-        QString why = noDate; // ... saying this
+        QString why = noDate;           // ... saying this, and showing ...
+        QString shown = u"2026-0-30"_s; // ... this
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
         {"a date typed whole", {2025, 6, 30}, "2026-1-5", {2026, 1, 5}},
@@ -96,7 +100,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          "→2",
          {},
          false,
-         u"日期不对，2026年2月没有31日，请重输！"_s},
+         u"日期不对，2026年2月没有31日，请重输！"_s,
+         u"2026-02-31"_s},
         {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
         {"full width", {2025, 6, 30}, "[２０２６－１１－５]", {2026, 11, 5}},
         {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
@@ -105,7 +110,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          "→2",
          {},
          true,
-         u"日期不对，2026年2月没有31日，请重输！"_s},
+         u"日期不对，2026年2月没有31日，请重输！"_s,
+         u"2026-02-31"_s},
         {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
     };
     FakeInputMethod ime;
@@ -146,7 +152,8 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 EXPECT_EQ(msgs.texts(), QStringList{k.why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
-                EXPECT_EQ(picker->date(), k.from);
+                EXPECT_EQ(picker->text(), k.shown);
+                EXPECT_FALSE(picker->shownDate().isValid());
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{k.why}) << "told again after";
                 EXPECT_EQ(QApplication::focusWidget(), picker);
@@ -155,7 +162,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 QTest::mouseClick(print, Qt::LeftButton);
                 afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-                const QDate retyped(k.from.year(), 11, 30);
+                const QDate retyped(2026, 11, 30);
                 EXPECT_EQ(picker->date(), retyped);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
                     EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
@@ -257,7 +264,8 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
 
 // A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
 // cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
-// the picker; going back into the picker is going on too.
+// the picker; going back into the picker is going on too. The picker shows what was typed and holds no
+// date until the month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
     FakeInputMethod ime;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -289,15 +297,129 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             afterEvents();
             EXPECT_EQ(msgs.texts(), QStringList{noDate});
             EXPECT_EQ(QApplication::focusWidget(), picker);
-            EXPECT_EQ(picker->date(), QDate(2025, 6, 30));
-            // Said once: going on again says nothing more.
+            EXPECT_EQ(picker->text(), u"2026-0-30"_s);
+            EXPECT_FALSE(picker->shownDate().isValid());
+            // The month typed again, the cashier goes on without a word.
             msgs.clear();
-            print->setFocus();
-            QTest::keyClick(print, Qt::Key_Tab);
+            QTest::keyClicks(picker, u"1"_s);
+            QTest::keyClick(picker, Qt::Key_Tab);
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_NE(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->date(), QDate(2026, 1, 30));
         }
     });
+}
+
+// A refused date keeps what was typed, in every window with a date picker. Over an earlier date
+// (2025-10-06), "2026-01-31" typed at a cashier's pace and the month retyped as 2 is refused at 打印 for the
+// day February lacks; "2026-02-30" typed whole for its day, "2026-13-05" for its month. The picker then
+// shows what she typed with the part got wrong selected, and so do the boxes that show its date; it holds
+// no date: a print straight after the message, the pointer crossing 打印, Tab, or the window losing its
+// activation brings back no date from before her typing, and every print is refused again, nothing asked,
+// printed or stored. The part typed again prints with her other parts, on the page and in the history.
+TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
+    const struct {
+        const char* typed; // at her pace; "←" the arrow Left
+        const char* why;
+        const char* shown;
+        const char* selected;
+        const char* retyped;
+        QDate printed;
+    } cases[] = {
+        {"2026-01-31←2", "日期不对，2026年2月没有31日，请重输！", "2026-02-31", "31", "28", {2026, 2, 28}},
+        {"2026-02-30", "日期不对，2026年2月没有30日，请重输！", "2026-02-30", "30", "28", {2026, 2, 28}},
+        {"2026-13-05", "日期不对，没有13月，请重输！", "2026-13-05", "13", "11", {2026, 11, 5}},
+    };
+    // The page the window prints with the picker set to `date` itself.
+    const auto pageOf = [this](engine::VoucherForm& w, ui::DatePicker* picker, QDate date) {
+        picker->setDate(date.addDays(1));
+        picker->setDate(date);
+        QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
+        afterEvents();
+        QStringList page;
+        for (const auto& t : printer.lastJob().texts)
+            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
+        return page.join(u'\n').toStdString();
+    };
+    int windows = 0;
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        ++windows;
+        QWidget* print = w.control(d.print.printButton);
+        auto* line = picker->findChild<QLineEdit*>();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            const QString shown = QString::fromLatin1(c.shown), why = QString::fromUtf8(c.why);
+            picker->setDate({2025, 10, 6});
+            print->setFocus();
+            picker->setFocus(Qt::TabFocusReason);
+            const QStringList pieces = QString::fromUtf8(c.typed).split(u'←');
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(picker, Qt::Key_Left);
+                typeAtPace(pieces[i], 60);
+            }
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            // Refused, and held so, however the cashier goes on.
+            const auto refusedAgain = [&](const char* after) {
+                SCOPED_TRACE(after);
+                EXPECT_EQ(msgs.texts(), QStringList{why});
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->text(), shown);
+                EXPECT_EQ(line->selectedText(), QString::fromLatin1(c.selected));
+                EXPECT_FALSE(picker->shownDate().isValid());
+                if (!d.date.yearBox.isEmpty()) {
+                    EXPECT_EQ(w.textOf(d.date.yearBox), u"2026"_s);
+                }
+                msgs.clear();
+            };
+            msgs.clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            refusedAgain("printed");
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            refusedAgain("printed straight after the message");
+            pointerCrosses(print);
+            EXPECT_EQ(picker->text(), shown);
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            refusedAgain("the pointer crossing 打印");
+            QTest::keyClick(picker, Qt::Key_Tab);
+            afterEvents();
+            refusedAgain("Tab");
+            testime::activateAnotherProgram();
+            EXPECT_EQ(picker->text(), shown);
+            w.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            refusedAgain("the window's activation lost and back");
+            // The part typed again: printed and stored with the parts she typed before.
+            typeAtPace(QString::fromLatin1(c.retyped), 60);
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
+                << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(picker->date(), c.printed);
+            if (!d.history.table.isEmpty()) {
+                EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));
+            }
+            QStringList page;
+            for (const auto& t : printer.lastJob().texts)
+                page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
+            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(w, picker, c.printed));
+            msgs.clear();
+        }
+    });
+    EXPECT_EQ(windows, 19);
 }
 
 // One click, one message. The press and the release of a click on 打印 handled in one pass, with an
@@ -335,11 +457,14 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
             ASSERT_EQ(modal.shown.size(), 1) << modal.texts().join(u'|').toStdString();
             said << modal.last();
             modal.clear();
-            // The amount mended where it was refused (the focus is back there); the picker shows the date
-            // it last took once it has said so.
+            // The box mended where it was refused (the focus is back there): the amount, or the month the
+            // picker holds no date of until it is typed again.
             if (said.last().startsWith(decimals)) {
                 amount->selectAll();
                 QTest::keyClicks(amount, u"12"_s);
+            } else {
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                QTest::keyClicks(picker, u"1"_s);
             }
             pointerCrosses(print);
         }

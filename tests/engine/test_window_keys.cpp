@@ -8,6 +8,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
@@ -476,12 +477,13 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
     const struct {
         const char* typed;
         QString why;
-    } typed[] = {{"2026-2-30", u"日期不对，2026年2月没有30日，请重输！"_s},
-                 {"2026-13", u"日期不对，没有13月，请重输！"_s},
-                 {"2025-2-29", u"日期不对，2025年2月没有29日，请重输！"_s},
-                 {"2026-0\t", noDate},
-                 {"2026-1-0-", noDate},
-                 {"6-", noDate}};
+        QString shown; // what the picker shows, holding no date
+    } typed[] = {{"2026-2-30", u"日期不对，2026年2月没有30日，请重输！"_s, u"2026-02-30"_s},
+                 {"2026-13", u"日期不对，没有13月，请重输！"_s, u"2026-13-31"_s},
+                 {"2025-2-29", u"日期不对，2025年2月没有29日，请重输！"_s, u"2025-02-29"_s},
+                 {"2026-0\t", noDate, u"2026-0-31"_s},
+                 {"2026-1-0-", noDate, u"2026-01-0"_s},
+                 {"6-", noDate, u"6-01-31"_s}};
     const struct {
         const char* pasted;
         QDate date;       // invalid: refused ...
@@ -518,13 +520,27 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
                 EXPECT_EQ(textsOf(w), texts);
                 msgs.clear();
             };
+            // Typed, the refused date is kept as typed: the picker holds no date, and the boxes that show
+            // its date show what it shows, never the date it held before.
+            auto* typedInto = qobject_cast<ui::DatePicker*>(picker);
+            ASSERT_TRUE(typedInto);
             for (const auto& t : typed) {
                 SCOPED_TRACE(t.typed);
                 picker->clearFocus(); // entered anew, the year selected
                 picker->setFocus(Qt::TabFocusReason);
                 for (const char* c = t.typed; *c; ++c)
                     QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*c)));
-                expectRefused(t.why);
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{t.why});
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                EXPECT_EQ(picker->text(), t.shown);
+                EXPECT_FALSE(typedInto->shownDate().isValid());
+                if (followed && !design.yearBox.isEmpty()) {
+                    EXPECT_EQ(w->textOf(design.yearBox), t.shown.section(u'-', 0, 0));
+                }
+                msgs.clear();
+                typedInto->setDate(kept);
+                EXPECT_EQ(textsOf(w), texts);
             }
             for (size_t i = 0; i < std::size(pasted); ++i) {
                 const auto& p = pasted[i];

@@ -1,8 +1,8 @@
 // The date picker as a cashier types and pastes into it: a date typed as it is shown is the date the
 // picker holds, entered by Tab or by Shift+Tab, a separator moves from part to part and never out of the
-// picker, a date that is no calendar date is refused with a message and the picker shows its earlier date
-// for it to be typed again, a date pasted is taken as it is written, and nothing typed lands in the
-// controls beside it.
+// picker, a date that is no calendar date is refused with a message and the picker keeps what was typed,
+// the part got wrong selected for it to be typed again, and holds no date until it is, a date pasted is
+// taken as it is written, and nothing typed lands in the controls beside it.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
@@ -95,21 +95,26 @@ class DatePickerTyping : public ::testing::Test {
         QApplication::sendEvent(QApplication::focusWidget(), &e);
     }
     // The picker refused what was typed or pasted: the message says why (where the text is no date in
-    // the form a date is typed, it shows that form), the picker shows `earlier` and holds the focus with
-    // the part got wrong selected (the year for a date given whole), for it to be typed again.
-    void expectRefused(QDate earlier, const QString& why = noDate, ui::DatePart wrong = ui::DatePart::Year) {
+    // the form a date is typed, it shows that form), the picker shows `shown` (what was typed, the part
+    // refused included; for a date given whole, what it showed before) and holds the focus with the part
+    // got wrong selected (the year for a date given whole), for it to be typed again.
+    void expectRefused(const QString& shown, const QString& why = noDate,
+                       ui::DatePart wrong = ui::DatePart::Year) {
         afterEvents(); // the window active again once the message has closed
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.last(), why);
         EXPECT_EQ(msgs.shown[0].caption, ui::messageCaption());
         EXPECT_EQ(QApplication::focusWidget(), picker);
-        EXPECT_EQ(picker->date(), earlier);
-        EXPECT_EQ(picker->text(), earlier.toString(u"yyyy-MM-dd"_s));
-        const QString part = wrong == ui::DatePart::Year    ? u"yyyy"_s
-                             : wrong == ui::DatePart::Month ? u"MM"_s
-                                                            : u"dd"_s;
-        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), earlier.toString(part));
+        EXPECT_EQ(picker->text(), shown);
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), shown.split(u'-').value(int(wrong)));
         msgs.clear();
+    }
+    // As above, for what was typed: the picker holds no date until the part is typed again.
+    void expectTypedRefused(const QString& shown, const QString& why = noDate,
+                            ui::DatePart wrong = ui::DatePart::Year) {
+        expectRefused(shown, why, wrong);
+        EXPECT_FALSE(picker->shownDate().isValid())
+            << picker->shownDate().toString(Qt::ISODate).toStdString();
     }
     // Clicks the left half of the `index`th character of the picker's text.
     void clickCharacter(int index) {
@@ -129,7 +134,9 @@ class DatePickerTyping : public ::testing::Test {
 // Entered from either side, the year is selected and a date typed whole is taken whole; a year of two
 // digits is this century's. A date that is no calendar date is refused with a message as soon as it is
 // (the digit that makes a month or day no calendar has, a separator, Enter or Tab after a part no date
-// has), and the picker shows the date it had, the part got wrong selected for it to be typed again. A
+// has), and the picker shows what was typed, the part refused included, with the part got wrong selected:
+// typed again, it makes the date with the parts typed before. What is given to one part is that part's,
+// whole, or refused: "123" or "12月" typed into the year is no year, never 2012 with the month after it. A
 // stray key is refused with a beep and the part keeps what it had.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
@@ -137,7 +144,8 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         const char* typed;
         QDate date;
         int beeps = 0;
-        const char* retyped = nullptr; // typed after the message that refused what was typed
+        const char* shown = nullptr;   // refused: the picker shows this ...
+        const char* retyped = nullptr; // ... and this is typed after the message
         const char* why = nullptr;     // the message, where it is not the form to type
         DatePart wrong = DatePart::Year;
     } cases[] = {
@@ -155,21 +163,23 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // Parts typed short are taken as they stand, the last one when Tab leaves.
         {{2025, 1, 31}, "2026-1-1", {2026, 1, 1}},
         {{2025, 1, 31}, "2026-3", {2026, 3, 31}},
-        // The parts not typed stay; a day the new month lacks is never mended unseen: the date is refused
-        // as it is left, unless the day is typed too, and the month is typed again.
+        // The parts not typed stay; a day the new month lacks is never mended: the date is refused as it is
+        // left, unless the day is typed too, and the month is typed again.
         {{2025, 1, 31}, "2026-12", {2026, 12, 31}},
         {{2025, 1, 31},
          "2026-2-\t",
-         {2025, 2, 15},
+         {2026, 2, 15},
          0,
+         "2026-02-31",
          "2-15",
          "日期不对，2026年2月没有31日，请重输！",
          DatePart::Month},
         {{2025, 3, 31}, "2024-2-29", {2024, 2, 29}},
         {{2025, 1, 31},
          "2026-04\r",
-         {2025, 4, 30},
+         {2026, 4, 30},
          0,
+         "2026-04-31",
          "04-30",
          "日期不对，2026年4月没有31日，请重输！",
          DatePart::Month},
@@ -183,70 +193,88 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         // A year of two digits, left by a separator, Enter or Tab.
         {{2025, 1, 31}, "26-1-5", {2026, 1, 5}},
         {{2025, 1, 31}, "99/12/31", {2099, 12, 31}},
-        {{2025, 1, 31}, "12-2-3", {2012, 2, 3}}, // no 12xx is a date the picker has
+        {{2025, 1, 31}, "12-2-3", {2012, 2, 3}},
         {{2025, 1, 31}, "05.6.7", {2005, 6, 7}},
         {{2025, 1, 31}, "17-1-1", {2017, 1, 1}},
         {{2025, 1, 31}, "26\r", {2026, 1, 31}},
-        {{2024, 2, 29}, "25\t", {2025, 2, 28}, 0, "25-2-28", "日期不对，2025年2月没有29日，请重输！"},
+        {{2024, 2, 29},
+         "25\t",
+         {2025, 2, 28},
+         0,
+         "2025-02-29",
+         "25-2-28",
+         "日期不对，2025年2月没有29日，请重输！"},
         // A month or day no calendar has: the message names it.
         {{2025, 1, 31},
          "2026-13",
-         {2025, 12, 5},
+         {2026, 12, 5},
          0,
+         "2026-13-31",
          "12-05",
          "日期不对，没有13月，请重输！",
          DatePart::Month},
         {{2025, 1, 31},
          "2026-02-30",
-         {2025, 1, 28},
+         {2026, 2, 28},
          0,
+         "2026-02-30",
          "28",
          "日期不对，2026年2月没有30日，请重输！",
          DatePart::Day},
         {{2025, 1, 31},
          "2026-2-30",
-         {2025, 1, 1},
+         {2026, 2, 1},
          0,
+         "2026-02-30",
          "1",
          "日期不对，2026年2月没有30日，请重输！",
          DatePart::Day},
         {{2025, 1, 31},
          "2026-02-31",
-         {2025, 1, 3},
+         {2026, 2, 3},
          0,
+         "2026-02-31",
          "3",
          "日期不对，2026年2月没有31日，请重输！",
          DatePart::Day},
         {{2025, 1, 31},
          "2025-2-29",
-         {2025, 1, 28},
+         {2025, 2, 28},
          0,
+         "2025-02-29",
          "28",
          "日期不对，2025年2月没有29日，请重输！",
          DatePart::Day},
         {{2025, 1, 31},
          "2026-1-32",
-         {2025, 1, 31},
+         {2026, 1, 31},
          0,
+         "2026-01-32",
          "31",
          "日期不对，2026年1月没有32日，请重输！",
          DatePart::Day},
         {{2025, 1, 31},
          "2026-1-45",
-         {2025, 1, 4},
+         {2026, 1, 4},
          0,
+         "2026-01-45",
          "4",
          "日期不对，2026年1月没有45日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-00", {2025, 1, 5}, 0, "1-5", nullptr, DatePart::Month},
+        {{2025, 1, 31}, "2026-00", {2026, 1, 5}, 0, "2026-00-31", "1-5", nullptr, DatePart::Month},
         // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
         // of one or three digits.
-        {{2025, 1, 31}, "2026-0-", {2025, 5, 31}, 0, "5", nullptr, DatePart::Month},
-        {{2025, 1, 31}, "2026-1-0-", {2025, 1, 10}, 0, "10", nullptr, DatePart::Day},
-        {{2025, 1, 31}, "2026-0\t", {2025, 10, 31}, 0, "10", nullptr, DatePart::Month},
-        {{2025, 1, 31}, "2026-1-0\r", {2025, 1, 1}, 0, "1", nullptr, DatePart::Day},
-        {{2025, 1, 31}, "6-", {2026, 1, 31}, 0, "26"},
-        {{2025, 1, 31}, "202\t", {2026, 1, 31}, 0, "2026"},
+        {{2025, 1, 31}, "2026-0-", {2026, 5, 31}, 0, "2026-0-31", "5", nullptr, DatePart::Month},
+        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 10}, 0, "2026-01-0", "10", nullptr, DatePart::Day},
+        {{2025, 1, 31}, "2026-0\t", {2026, 10, 31}, 0, "2026-0-31", "10", nullptr, DatePart::Month},
+        {{2025, 1, 31}, "2026-1-0\r", {2026, 1, 1}, 0, "2026-01-0", "1", nullptr, DatePart::Day},
+        {{2025, 1, 31}, "6-", {2026, 1, 31}, 0, "6-01-31", "26"},
+        {{2025, 1, 31}, "202\t", {2026, 1, 31}, 0, "202-01-31", "2026"},
+        // What is typed into the year is the year's: three digits no fourth makes a year of, or digits
+        // that 月 or 日 says are a month or a day, are no year (nor the year 2012 and the month after it).
+        {{2025, 1, 31}, "123", {2026, 1, 31}, 0, "123-01-31", "2026"},
+        {{2025, 1, 31}, "12月", {2026, 12, 31}, 0, "12月-01-31", "2026-12"},
+        {{2025, 1, 31}, "2026-11日", {2026, 11, 5}, 0, "2026-11日-31", "11-5", nullptr, DatePart::Month},
         // A stray key: a letter, a digit past the day's two.
         {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 1},
         {{2025, 1, 31}, "2026a-1-5", {2026, 1, 5}, 1},
@@ -258,13 +286,15 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
             EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), c.from.toString(u"yyyy"_s));
             type(QString::fromUtf8(c.typed));
             EXPECT_EQ(QApplication::focusWidget(), picker);
-            if (c.retyped) {
-                expectRefused(c.from, c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
+            if (c.shown) {
+                expectTypedRefused(QString::fromUtf8(c.shown), c.why ? QString::fromUtf8(c.why) : noDate,
+                                   c.wrong);
                 type(QString::fromLatin1(c.retyped));
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), after);
             EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(picker->text().toStdString(), c.date.toString(u"yyyy-MM-dd"_s).toStdString());
             if (c.date != c.from) {
                 EXPECT_EQ(shown, c.date);
@@ -276,22 +306,25 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         }
 }
 
-// Leaving by the mouse with a part no date has, the picker shows its earlier date at once (what the click
-// goes on to do reads that one), then says why and takes the focus back.
+// Leaving by the mouse with a part no date has, the picker keeps what was typed and holds no date at once
+// (what the click goes on to do reads none), then says why and takes the focus back.
 TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
     const struct {
         const char* typed;
+        const char* shown;
         DatePart wrong;
-    } cases[] = {{"2026-0", DatePart::Month}, {"2026-1-0", DatePart::Day}, {"202", DatePart::Year}};
+    } cases[] = {{"2026-0", "2026-0-31", DatePart::Month},
+                 {"2026-1-0", "2026-01-0", DatePart::Day},
+                 {"202", "202-01-31", DatePart::Year}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         tabInto({2025, 1, 31});
         type(QString::fromLatin1(c.typed));
         QTest::mouseClick(after, Qt::LeftButton);
-        EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
-        EXPECT_EQ(picker->text(), u"2025-01-31"_s);
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        EXPECT_FALSE(picker->shownDate().isValid());
         afterEvents();
-        expectRefused({2025, 1, 31}, noDate, c.wrong);
+        expectTypedRefused(QString::fromLatin1(c.shown), noDate, c.wrong);
     }
 }
 
@@ -366,7 +399,8 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                 paste(QString::fromUtf8(c.pasted));
                 if (!c.date.isValid()) {
                     if (c.said)
-                        expectRefused(from, c.why ? QString::fromUtf8(c.why) : noDate);
+                        expectRefused(from.toString(u"yyyy-MM-dd"_s),
+                                      c.why ? QString::fromUtf8(c.why) : noDate);
                     EXPECT_TRUE(msgs.shown.isEmpty());
                     EXPECT_EQ(picker->date(), from);
                     continue;
@@ -381,26 +415,34 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
             }
 }
 
-// A date taken, by Enter or by a paste, is the one a refusal goes back to: "0" typed over the month of
-// 2026-03-09 taken with Enter went back to the date the picker had when the cashier came in. Typed and
-// not taken, a refusal goes back to that date still.
-TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
-    const QDate cameIn(2025, 1, 31), taken(2026, 3, 9);
+// A refusal never goes back to a date from before the typing, nor to one taken by Enter or by a paste
+// since: "0" typed over the month of 2026-03-09 taken with Enter shows 2026-0-09 with the month selected,
+// and the month typed again makes the date with the year and the day as they were.
+TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
+    const QDate cameIn(2025, 1, 31);
     const struct {
         const char* typed; // then Left, to the month
         const char* over;  // typed over the month
-        QDate back;
+        const char* shown;
         const char* why = nullptr; // the message, where it is not the form to type
         DatePart wrong = DatePart::Month;
+        const char* retyped = "4";
+        QDate date = {2026, 4, 9};
     } cases[] = {
-        {"2026-3-9\r", "0\r", taken},
-        {"2026-3-9\r", "0\t", taken},
-        {"2026-3-9\r", "0-", taken},
-        {"2026-3-9\r", "13", taken, "日期不对，没有13月，请重输！"},
-        {"2026-3-9\r", "2-30", taken, "日期不对，2026年2月没有30日，请重输！", DatePart::Day},
-        {"2026-3-9\r\r", "0\r", taken},
-        {"2026-3-9", "0\r", cameIn},
-        {"2026-3-9-", "0\t", cameIn},
+        {"2026-3-9\r", "0\r", "2026-0-09"},
+        {"2026-3-9\r", "0\t", "2026-0-09"},
+        {"2026-3-9\r", "0-", "2026-0-09"},
+        {"2026-3-9\r", "13", "2026-13-09", "日期不对，没有13月，请重输！"},
+        {"2026-3-9\r",
+         "2-30",
+         "2026-02-30",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day,
+         "28",
+         {2026, 2, 28}},
+        {"2026-3-9\r\r", "0\r", "2026-0-09"},
+        {"2026-3-9", "0\r", "2026-0-09"},
+        {"2026-3-9-", "0\t", "2026-0-09"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " then " + c.over);
@@ -409,10 +451,11 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         QTest::keyClick(picker, Qt::Key_Left);
         type(QString::fromLatin1(c.over));
-        expectRefused(c.back, c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
-        type(u"\t"_s);
+        expectTypedRefused(QString::fromLatin1(c.shown), c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
+        type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.back);
+        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
     // Pasted, and left by the mouse.
     tabInto(cameIn);
@@ -421,7 +464,7 @@ TEST_F(DatePickerTyping, ARefusalGoesBackToTheLastDateTaken) {
     type(u"0"_s);
     QTest::mouseClick(after, Qt::LeftButton);
     afterEvents();
-    expectRefused(taken, noDate, DatePart::Month);
+    expectTypedRefused(u"2026-0-09"_s, noDate, DatePart::Month);
 }
 
 // A cashier selects the whole date and types over it: after Ctrl+A (or the whole text selected otherwise) a
@@ -467,9 +510,10 @@ TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
 
 // However a date was refused, the focus comes back to the picker with the part got wrong selected (on a
 // desktop it comes back only once the window is active again, after the message closed), and the message
-// names what is wrong: after 2026-12-31 refused for the month 2 under the 31st, the month is selected, so
-// "11" typed again is the month (refused in turn, for November has no 31st either) and "11-30" is
-// 2026-11-30.
+// names what is wrong: after 2026-12-31 refused for the month 2 under the 31st, the picker shows 2026-02-31
+// with the month selected, so "11" typed again is the month (refused in turn, for November has no 31st
+// either) and "11-30" is 2026-11-30. Until then it holds no date: a print straight after the message is
+// refused again.
 TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
     const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
     const struct {
@@ -477,10 +521,11 @@ TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
         const char* overTheMonth;
         QString why;
         std::function<void()> then = [] {};
+        const char* shown = "2026-02-31";
     } ways[] = {
         {"by Tab", "2\t", noFeb31},
         {"by Enter", "2\r", noFeb31},
-        {"by a digit no month has", "13", u"日期不对，没有13月，请重输！"_s},
+        {"by a digit no month has", "13", u"日期不对，没有13月，请重输！"_s, [] {}, "2026-13-31"},
         {"by the print", "2", noFeb31, [this] { EXPECT_FALSE(picker->takeShown()); }},
         {"by the mouse", "2", noFeb31,
          [this] {
@@ -494,9 +539,11 @@ TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
         QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(way.overTheMonth));
         way.then();
-        expectRefused({2026, 12, 31}, way.why, DatePart::Month);
+        expectTypedRefused(QString::fromLatin1(way.shown), way.why, DatePart::Month);
+        EXPECT_FALSE(picker->takeShown());
+        expectTypedRefused(QString::fromLatin1(way.shown), way.why, DatePart::Month);
         type(u"11\t"_s);
-        expectRefused({2026, 12, 31}, u"日期不对，2026年11月没有31日，请重输！"_s, DatePart::Month);
+        expectTypedRefused(u"2026-11-31"_s, u"日期不对，2026年11月没有31日，请重输！"_s, DatePart::Month);
         type(u"11-30\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
@@ -542,16 +589,17 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         QDate from;
         int part; // selected by Right from the year
         const char* keys;
-        QDate date;           // invalid: refused, the picker on `from` again ...
-        const char* why = ""; // ... saying this
+        QDate date;             // invalid: refused, the picker showing ...
+        const char* shown = ""; // ... this, and saying ...
+        const char* why = "";   // ... this
     } cases[] = {
-        {{2026, 12, 31}, 1, "2\t", {}, "日期不对，2026年2月没有31日，请重输！"},
-        {{2026, 12, 31}, 1, "11\t", {}, "日期不对，2026年11月没有31日，请重输！"},
-        {{2026, 12, 31}, 1, "2\r", {}, "日期不对，2026年2月没有31日，请重输！"},
-        {{2028, 2, 29}, 0, "2026\t", {}, "日期不对，2026年2月没有29日，请重输！"},
-        {{2028, 2, 29}, 0, "26\t", {}, "日期不对，2026年2月没有29日，请重输！"},
-        {{2026, 1, 31}, 1, "^", {}, "日期不对，2026年2月没有31日，请重输！"},
-        {{2028, 2, 29}, 0, "v", {}, "日期不对，2027年2月没有29日，请重输！"},
+        {{2026, 12, 31}, 1, "2\t", {}, "2026-02-31", "日期不对，2026年2月没有31日，请重输！"},
+        {{2026, 12, 31}, 1, "11\t", {}, "2026-11-31", "日期不对，2026年11月没有31日，请重输！"},
+        {{2026, 12, 31}, 1, "2\r", {}, "2026-02-31", "日期不对，2026年2月没有31日，请重输！"},
+        {{2028, 2, 29}, 0, "2026\t", {}, "2026-02-29", "日期不对，2026年2月没有29日，请重输！"},
+        {{2028, 2, 29}, 0, "26\t", {}, "2026-02-29", "日期不对，2026年2月没有29日，请重输！"},
+        {{2026, 1, 31}, 1, "^", {}, "2026-02-31", "日期不对，2026年2月没有31日，请重输！"},
+        {{2028, 2, 29}, 0, "v", {}, "2027-02-29", "日期不对，2027年2月没有29日，请重输！"},
         // The day typed as well, or a part that leaves the day as it is.
         {{2026, 12, 31}, 1, "2-15\t", {2026, 2, 15}},
         {{2026, 12, 31}, 1, "11-30\t", {2026, 11, 30}},
@@ -572,7 +620,7 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
             QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(c.keys));
         if (!c.date.isValid()) {
-            expectRefused(c.from, QString::fromUtf8(c.why), DatePart(c.part));
+            expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), DatePart(c.part));
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -647,7 +695,7 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
         EXPECT_EQ(QApplication::focusWidget(), picker);
         type(u"\t"_s);
         if (!d.date.isValid()) {
-            expectRefused({2026, 12, 31}, u"日期不对，2026年2月没有31日，请重输！"_s, DatePart::Month);
+            expectTypedRefused(u"2026-02-31"_s, u"日期不对，2026年2月没有31日，请重输！"_s, DatePart::Month);
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -656,9 +704,154 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
     }
 }
 
+// Typed at a cashier's pace, the keys after a refused part come before she is told: the part refused takes
+// none of them (a month "0" then "5" over a refused 13 would be May), and the ones after a separator go on
+// into the parts after it. Told once she stops, the picker shows all she typed with the part got wrong
+// selected: "2026-13-05" and then 11 for the month is 2026-11-05.
+TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
+    const struct {
+        const char* typed; // without a pause
+        const char* shown;
+        const char* why;
+        DatePart wrong;
+        int beeps;
+        const char* retyped;
+        QDate date;
+    } cases[] = {
+        {"2026-13-05", "2026-13-05", "日期不对，没有13月，请重输！", DatePart::Month, 0, "11", {2026, 11, 5}},
+        {"2026-1305",
+         "2026-13-31",
+         "日期不对，没有13月，请重输！",
+         DatePart::Month,
+         2,
+         "11-5",
+         {2026, 11, 5}},
+        {"2026-0-5",
+         "2026-0-5",
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Month,
+         0,
+         "3",
+         {2026, 3, 5}},
+        {"2026-02-30\t15",
+         "2026-02-30",
+         "日期不对，2026年2月没有30日，请重输！",
+         DatePart::Day,
+         2,
+         "28",
+         {2026, 2, 28}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        tabInto({2025, 1, 31});
+        for (const QChar k : QString::fromLatin1(c.typed)) {
+            if (k == u'\t')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        }
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(msgs.beeps, c.beeps);
+        expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
+        type(QString::fromLatin1(c.retyped) + u"\t"_s);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
+}
+
+// A part refused is never told over an open composition: the message would take the cashier's letters from
+// her. It waits until the input method has given its text, and is told of what the picker shows then.
+TEST_F(DatePickerTyping, ARefusedPartWaitsForAnOpenComposition) {
+    tabInto({2025, 1, 31});
+    QTest::keyClicks(picker, u"2026-13"_s);
+    compose(u"ri"_s);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "told over the composition";
+    EXPECT_EQ(picker->text(), u"2026-13-31"_s);
+    commit(u"日"_s);
+    expectTypedRefused(u"2026-13-31"_s, u"日期不对，没有13月，请重输！"_s, DatePart::Month);
+}
+
+// A refused date holds no date until the part got wrong is typed again: over 2025-10-06, "2026-01-31" typed
+// and the month retyped as 2 is refused at the print for the day February lacks, and the picker shows
+// 2026-02-31 with the day selected. Whatever the cashier does then, a print straight after the message,
+// Tab, another program taking the activation, the calendar stepped through and closed, a click elsewhere,
+// the picker shows what she typed, holds no date and refuses it again; never the date from before her
+// typing. The day typed makes the date with her year and month.
+TEST_F(DatePickerTyping, ARefusedDateHoldsNoDateUntilThePartIsTypedAgain) {
+    const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
+    const QString shownText = u"2026-02-31"_s;
+    tabInto({2025, 10, 6});
+    type(u"2026-01-31"_s);
+    QTest::keyClick(picker, Qt::Key_Left);
+    type(u"2"_s);
+    EXPECT_EQ(picker->text(), shownText);
+    EXPECT_FALSE(picker->shownDate().isValid());
+    EXPECT_FALSE(picker->takeShown());
+    expectTypedRefused(shownText, noFeb31, DatePart::Day);
+    const struct {
+        const char* what;
+        std::function<void()> then;
+    } goings[] = {
+        {"a print straight after", [] {}},
+        {"Tab",
+         [&] {
+             QTest::keyClick(picker, Qt::Key_Tab);
+             EXPECT_EQ(QApplication::focusWidget(), picker);
+             expectTypedRefused(shownText, noFeb31, DatePart::Day);
+         }},
+        {"another program taking the activation",
+         [&] {
+             testime::activateAnotherProgram();
+             EXPECT_EQ(picker->text(), shownText);
+             window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+         }},
+        {"the calendar stepped through and closed",
+         [&] {
+             QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 4, picker->height() / 2));
+             QWidget* popup = QApplication::activePopupWidget();
+             ASSERT_TRUE(popup) << "no calendar";
+             auto* calendar = popup->findChild<QCalendarWidget*>();
+             ASSERT_TRUE(calendar);
+             EXPECT_EQ(calendar->selectedDate(), QDate(2026, 2, 28)); // the month shown, not 2025-10-06
+             QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : popup;
+             QTest::keyClick(keys, Qt::Key_Down);
+             QTest::keyClick(keys, Qt::Key_Escape);
+             QApplication::processEvents();
+             QApplication::setActiveWindow(&window); // the closed calendar leaves no window active here
+             EXPECT_EQ(picker->text(), shownText);
+         }},
+        {"a click elsewhere",
+         [&] {
+             QTest::mouseClick(after, Qt::LeftButton);
+             EXPECT_EQ(picker->text(), shownText);
+             afterEvents();
+             expectTypedRefused(shownText, noFeb31, DatePart::Day);
+         }},
+    };
+    for (const auto& g : goings) {
+        SCOPED_TRACE(g.what);
+        g.then();
+        EXPECT_EQ(picker->text(), shownText);
+        EXPECT_FALSE(picker->shownDate().isValid());
+        EXPECT_FALSE(picker->takeShown());
+        expectTypedRefused(shownText, noFeb31, DatePart::Day);
+    }
+    type(u"28\t"_s);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    EXPECT_EQ(picker->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(shown, QDate(2026, 2, 28));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
 // With an input method, a date is typed the Chinese way: 年, 月 and 日 (given by the input method or typed)
 // are separators, its digits (wide ones too) digits, and what it composes never shows in the picker nor
-// lands in a part. Anything else it gives is a stray key.
+// lands in a part. What it gives at once is a whole date or one part's ("11月" in the month); anything else
+// given at once ("12.5", "12月" given to the year) is refused as a paste, the picker as it was. A character
+// it gives that no date has is a stray key.
 TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
     struct Step {
         enum { Keys, Compose, Commit } how;
@@ -670,7 +863,8 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         QDate date; // invalid: refused ...
         int beeps = 0;
         const char* why = "日期不对，2026年2月没有30日，请重输！"; // ... saying this
-        DatePart wrong = DatePart::Day;
+        DatePart wrong = DatePart::Year;                           // ... this part selected
+        const char* shown = "2025-01-31";                          // ... showing this
     } cases[] = {
         {"digits typed, words given",
          {{Step::Keys, "2026"},
@@ -718,6 +912,34 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
          DatePart::Year},
         {"a date given at once", {{Step::Keys, "20"}, {Step::Commit, "2026-1-5"}}, {2026, 1, 5}},
         {"a stray character", {{Step::Keys, "2026"}, {Step::Commit, "甲"}}, {2026, 1, 31}, 1},
+        // One part's, given to its part.
+        {"a month given", {{Step::Keys, "2026"}, {Step::Commit, "11月"}, {Step::Keys, "5"}}, {2026, 11, 5}},
+        {"a year given", {{Step::Commit, "２０２６年"}, {Step::Keys, "3"}}, {2026, 3, 31}},
+        // Given to the year, what is no year.
+        {"a month given to the year",
+         {{Step::Commit, "12月"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！"},
+        {"a month and day given to the year",
+         {{Step::Commit, "12.5"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！"},
+        {"three digits given to the year",
+         {{Step::Commit, "123"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Year,
+         "123-01-31"},
+        {"a month and day given to the month",
+         {{Step::Keys, "2026"}, {Step::Commit, "12.5"}},
+         {},
+         0,
+         "日期不对，请按 2026-11-05 的格式重输！",
+         DatePart::Month,
+         "2026-01-31"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -737,7 +959,7 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
             }
         }
         if (!c.date.isValid()) {
-            expectRefused({2025, 1, 31}, QString::fromUtf8(c.why), c.wrong);
+            expectRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
             continue;
         }
         type(u"\t"_s);
@@ -753,12 +975,13 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
 TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
     const struct {
         const char* typed;
-        QDate date;                                                 // invalid: refused ...
-        const char* why = "日期不对，请按 2026-11-05 的格式重输！"; // ... saying this
+        QDate date;                                                 // invalid: refused, showing ...
+        const char* shown = nullptr;                                // ... this, and saying ...
+        const char* why = "日期不对，请按 2026-11-05 的格式重输！"; // ... this
     } cases[] = {
         {"26", {2026, 6, 30}},
-        {"2026-0", {}},
-        {"2026-2", {}, "日期不对，2026年2月没有30日，请重输！"},
+        {"2026-0", {}, "2026-0-30"},
+        {"2026-2", {}, "2026-02-30", "日期不对，2026年2月没有30日，请重输！"},
         {"2024-7-1", {2024, 7, 1}},
         {"", {2025, 6, 30}},
     };
@@ -779,7 +1002,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
             }
             EXPECT_EQ(picker->takeShown(), c.date.isValid());
             if (!c.date.isValid()) {
-                expectRefused({2025, 6, 30}, QString::fromUtf8(c.why), DatePart::Month);
+                expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), DatePart::Month);
                 afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;

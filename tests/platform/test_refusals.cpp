@@ -100,10 +100,11 @@ TEST(Refusals, EachBoxsRefusalIsToldInTurnAndNoneIsLost) {
     EXPECT_EQ(w.window.focusWidget(), w.next);
 }
 
-// A date part no calendar has ("0" of 2-30) is refused at its key, and the cashier, typing on, reaches the
-// next box with Tab and types there: nothing she types goes into a message box; the picker shows the date
-// it had, and the message comes once she stops, with the focus back in the picker and its year selected.
-TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
+// A date part no calendar has ("0" of 2-30) is refused at its key, and the picker shows what was typed: the
+// keys the cashier types on before she is told make no other date of it. Tab keeps her in the picker, which
+// holds no date, and what she types there is refused with a beep, never typed into a message box; the
+// message comes once she stops, with the focus in the picker and the day she got wrong selected.
+TEST(Refusals, KeysTypedAfterARefusedDatePartMakeNoOtherDate) {
     ui::ScopedScriptedMessages msgs;
     QWidget window;
     auto* before = new QLineEdit(&window);
@@ -121,14 +122,17 @@ TEST(Refusals, KeysTypedAfterARefusedDatePartReachTheBoxes) {
     for (const QChar k : u"2026-2-30"_s)
         QTest::keyClicks(QApplication::focusWidget(), QString(k));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    typeAtPace(u"甲方"_s);
+    QTest::keyClicks(QApplication::focusWidget(), u"05"_s);
     EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
-    EXPECT_EQ(after->text(), u"甲方"_s);
-    EXPECT_EQ(picker->date(), QDate(2025, 1, 31));
+    EXPECT_EQ(QApplication::focusWidget(), picker);
+    EXPECT_EQ(picker->text(), u"2026-02-30"_s);
+    EXPECT_FALSE(picker->shownDate().isValid());
+    EXPECT_EQ(msgs.beeps, 2);
+    EXPECT_TRUE(after->text().isEmpty());
     QTest::qWait(2 * ui::typingPause());
     EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有30日，请重输！"_s});
     EXPECT_EQ(QApplication::focusWidget(), picker);
-    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"31"_s); // the day got wrong
+    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"30"_s); // the day got wrong
 }
 
 // What refuses while a message is open waits until it has closed, then is told in its turn; the same

@@ -1,5 +1,6 @@
 #include "tests/query/QueryFixture.h"
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/Controls.h"
@@ -514,9 +515,10 @@ TEST_F(ChequeFilters, DownAfterTypingPicksTheFirstBankThatBeginsWithIt) {
     }
 }
 
-// A date that is no calendar date, typed or pasted, is refused with a message: the picker keeps its date
-// and the focus for the date to be typed again. A date pasted as it is written, the blanks around it and
-// its line end aside, and a year of two digits are the query's dates.
+// A date that is no calendar date, typed or pasted, is refused with a message: typed, the picker keeps what
+// was typed and holds no date, pasted it keeps its date, and it keeps the focus for the date to be typed
+// again. A date pasted as it is written, the blanks around it and its line end aside, and a year of two
+// digits are the query's dates.
 TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     const auto type = [](const char* keys) {
         for (const char* k = keys; *k; ++k)
@@ -524,8 +526,8 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     const QStringList refused{QStringLiteral("日期不对，请按 2026-11-05 的格式重输！")};
-    auto* from = get<QDateEdit>("DTPicker1");
-    auto* to = get<QDateEdit>("DTPicker2");
+    auto* from = get<ui::DatePicker>("DTPicker1");
+    auto* to = get<ui::DatePicker>("DTPicker2");
     from->setDate({2012, 1, 1});
     to->setDate({2012, 12, 31});
     check("Chk_Date")->setSet(true);
@@ -536,7 +538,8 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有30日，请重输！")});
     EXPECT_EQ(msgs.shown.value(0).caption, MessageTitle);
     EXPECT_EQ(QApplication::focusWidget(), from);
-    EXPECT_EQ(from->date(), QDate(2012, 1, 1));
+    EXPECT_EQ(from->text(), QStringLiteral("2012-02-30"));
+    EXPECT_FALSE(from->shownDate().isValid());
     msgs.clear();
     // The day got wrong is selected; the date is typed again whole over it all.
     QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
@@ -569,8 +572,8 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
         for (const char* k = keys; *k; ++k)
             QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
     };
-    auto* from = get<QDateEdit>("DTPicker1");
-    auto* to = get<QDateEdit>("DTPicker2");
+    auto* from = get<ui::DatePicker>("DTPicker1");
+    auto* to = get<ui::DatePicker>("DTPicker2");
     check("Chk_Date")->setSet(true);
     from->setDate({2025, 1, 1});
     to->setDate({2012, 12, 31});
@@ -586,14 +589,15 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     EXPECT_EQ(from->date(), QDate(2012, 2, 3));
     EXPECT_EQ(serials(), rows({3, 4, 5}));
 
-    // 2 typed over the month of 2012-12-31 made 2012-02-29 unseen.
+    // 2 typed over the month of 2012-12-31 made 2012-02-29 unseen: now it shows 2012-02-31, no date.
     to->setFocus(Qt::TabFocusReason);
     QTest::keyClick(to, Qt::Key_Right);
     type("2");
     QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
     afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("日期不对，2012年2月没有31日，请重输！")});
-    EXPECT_EQ(to->date(), QDate(2012, 12, 31));
+    EXPECT_EQ(to->text(), QStringLiteral("2012-02-31"));
+    EXPECT_FALSE(to->shownDate().isValid());
     EXPECT_EQ(QApplication::focusWidget(), to);
     EXPECT_EQ(serials(), rows({3, 4, 5})); // the query read nothing
     QApplication::processEvents();

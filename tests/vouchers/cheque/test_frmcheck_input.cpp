@@ -66,9 +66,9 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
         const char* box;
         int most;
     } boxes[] = {
-        {"Cmb_Payee", 50},      {"Txt_Payee", 50},     {"Cmb_Purpose", 50}, {"Cmb_Remitter", 32},
-        {"Cmb_BankName", 50},   {"Txt_Year", 4},       {"Txt_Day", 4},      {"Txt_Psd", 50},
-        {"Txt_AppendInfo", 50}, {"Txt_CheckCode", 50}, {"Txt_up", 10},      {"Com_Printer", 50},
+        {"Cmb_Payee", 50},     {"Txt_Payee", 50}, {"Cmb_Purpose", 50}, {"Cmb_Remitter", 32},
+        {"Cmb_BankName", 50},  {"Txt_Day", 4},    {"Txt_Psd", 50},     {"Txt_AppendInfo", 50},
+        {"Txt_CheckCode", 50}, {"Txt_up", 10},    {"Com_Printer", 50},
     };
     const QString page = unbrokenPage();
     for (const auto& b : boxes) {
@@ -85,6 +85,17 @@ TEST_F(ChequeTest, EachBoxTakesWhatItHoldsAndAPageIsRefusedWholeWithAWord) {
             EXPECT_EQ(msgs.texts(),
                       QStringList{QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(b.most)});
         }
+    }
+    msgs.clear();
+    // The year has no length of its own: it is judged by its digits, and a page is no year.
+    EXPECT_EQ(ui::inputLimit(box("Txt_Year")), 0);
+    for (const PasteWay& p : pasteWays()) {
+        SCOPED_TRACE(p.what);
+        const QString before = text("Txt_Year");
+        msgs.clear();
+        pasteOver(box("Txt_Year"), page, p.way);
+        EXPECT_EQ(text("Txt_Year"), before);
+        EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入的年份必须是数据型数据，请重输!")});
     }
     msgs.clear();
 

@@ -81,11 +81,14 @@ void VoucherEntry::wireDate() {
             // A part too long or too short for its capitals is told once its edit is over (the print tells
             // it too), not at every digit of it.
             if (d.style == DateStyle::Capitals)
-                ui::whenEditEnds(box, [this, box, part] {
-                    if (const QString why = lengthRefusal(part); !why.isEmpty())
-                        ui::sayWhy(box, why, MessageTitle, {},
-                                   [this, part] { return !lengthRefusal(part).isEmpty(); });
-                });
+                ui::whenEditEnds(
+                    box,
+                    [this, box, part] {
+                        if (const QString why = lengthRefusal(part); !why.isEmpty())
+                            ui::sayWhy(box, why, MessageTitle, {},
+                                       [this, part] { return !lengthRefusal(part).isEmpty(); });
+                    },
+                    ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
         }
 }
 

@@ -392,6 +392,7 @@ QSet<QString> filledBoxes(const VoucherDesign& d) {
     filled.unite(QSet<QString>(a.mirrors.begin(), a.mirrors.end()));
     const DateDesign& t = d.date;
     filled.unite({t.yearCaps, t.monthCaps, t.dayCaps});
+    filled.unite(QSet<QString>(t.copyBoxes.begin(), t.copyBoxes.end()));
     if (!t.picker.isEmpty())
         filled.unite({t.yearBox, t.monthBox, t.dayBox, t.pickerTextBox});
     filled.remove(QString());

@@ -107,7 +107,7 @@ class VoucherForm : public QDialog {
 
     // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
     // is cleared, and the open cheque window's date, parties and amount are written into the design's
-    // date boxes (and `handoverDateCopies`), its two parties (drawer, then payee) and its amount box,
+    // date boxes (the date's copy follows them), its two parties (drawer, then payee) and its amount box,
     // as code writes them.
     void takeChequeHandover(int& flag);
 

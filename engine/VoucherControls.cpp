@@ -132,6 +132,8 @@ void VoucherControls::build() {
                 ui::filterInput(e, rule.limit); // a length only where the window gives one
             } else if (!attachNumberBox(e, rule))
                 ui::filterInput(e, rule.limit);
+            if (!c.lengthName.isEmpty())
+                ui::tellLimit(e, tooLongMessage(c.lengthName, rule.limit));
             e->setText(c.caption);
             w = e;
             break;

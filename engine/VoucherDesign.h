@@ -83,6 +83,10 @@ struct ControlDef {
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
     // derives from what the box holds (engine/EntryRules.h).
     int maxLength = 0;
+    // A line box whose `maxLength` is what the paper form takes (a password's cells): what its refusal
+    // names ("支付密码"). A key, a paste or a drop past it is told "<lengthName>不能超过<maxLength>个字符，
+    // 请重输！", and a print is refused so while it holds more (a text set from code).
+    QString lengthName;
     // Boxes and lists the form makes too narrow for their longest value: the width in twips that shows it
     // whole. The engine widens the box in place as far as its window stays on the screen and the picture's
     // boxes on its form (engine/WidenedBoxes.h); 0: the form's width.

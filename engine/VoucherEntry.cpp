@@ -288,15 +288,15 @@ bool VoucherEntry::prints(const QString& box) const {
     if (box.isEmpty())
         return false;
     return std::any_of(m_design.print.items.begin(), m_design.print.items.end(), [&](const PrintItem& i) {
-        return i.source == box && std::all_of(i.gates.begin(), i.gates.end(), [&](const QString& gate) {
-                   return m_controls.isTicked(gate);
-               });
+        return i.source == box && std::all_of(i.gates.begin(), i.gates.end(),
+                                              [&](const QString& gate) { return m_controls.isTicked(gate); });
     });
 }
 
 namespace {
 // How a refusal names two copies of one value: "<other part><what>“<other>”与<kept part><what>“<kept>”不同".
-QString twoCopiesMessage(const CopyParts& parts, const QString& what, const QString& kept, const QString& other) {
+QString twoCopiesMessage(const CopyParts& parts, const QString& what, const QString& kept,
+                         const QString& other) {
     return QStringLiteral("%1%2“%3”与%4%2“%5”不同，请重输！").arg(parts.other, what, other, parts.kept, kept);
 }
 } // namespace
@@ -319,16 +319,20 @@ bool VoucherEntry::copiesAgree() {
         const auto differing = [texts, date, copy] {
             const QStringList kept = texts(date), other = texts(copy);
             const ui::DateVerdict k = ui::judgeDateParts(kept[0], kept[1], kept[2]);
-            if (kept == other || (k.isDate() && k.date == ui::judgeDateParts(other[0], other[1], other[2]).date))
+            if (kept == other ||
+                (k.isDate() && k.date == ui::judgeDateParts(other[0], other[1], other[2]).date))
                 return -1;
             for (int part = 0; part < 3; ++part)
-                if (kept[part].isEmpty() != other[part].isEmpty() || kept[part].toInt() != other[part].toInt())
+                if (kept[part].isEmpty() != other[part].isEmpty() ||
+                    kept[part].toInt() != other[part].toInt())
                     return part;
             return 0;
         };
         if (const int part = differing(); part >= 0) {
             if (QWidget* w = m_controls.control(copy.parts[part]))
-                ui::sayWhy(w, twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)), written(texts(copy))),
+                ui::sayWhy(w,
+                           twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)),
+                                            written(texts(copy))),
                            MessageTitle, {}, [differing] { return differing() >= 0; });
             return false;
         }
@@ -344,8 +348,8 @@ bool VoucherEntry::copiesAgree() {
         if (b.what.isEmpty() || !prints(b.target) || printed(b.source) == printed(b.target))
             continue;
         if (QWidget* w = m_controls.control(b.target))
-            ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle, {},
-                       [printed, b] { return printed(b.source) != printed(b.target); });
+            ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle,
+                       {}, [printed, b] { return printed(b.source) != printed(b.target); });
         return false;
     }
     return true;

@@ -201,15 +201,22 @@ bool VoucherForm::printVoucher() {
     // What prints is what every box shows, whatever holds the focus: each takes it or says why first,
     // and a value the page prints twice shows one text.
     const bool printed = hasLayoutRow() && ui::takeWhatBoxesShow(this) && m_entry->dateReadyToPrint() &&
-                         m_entry->copiesAgree() && beforePrint() && m_printer->print();
+                         m_entry->copiesAgree() && boxesWithinLength() && beforePrint() && m_printer->print();
     m_printing = false;
     return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
         return true;
-    ui::sayWhy(control(box), what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle);
+    ui::sayWhy(control(box), tooLongMessage(what, most), MessageTitle);
     return false;
+}
+
+bool VoucherForm::boxesWithinLength() {
+    for (const ControlDef& c : m_design.controls)
+        if (!c.lengthName.isEmpty() && !withinLength(textOf(c.name), c.maxLength, c.lengthName, c.name))
+            return false;
+    return true;
 }
 
 QString VoucherForm::printText(const PrintItem& item) const {

@@ -146,6 +146,9 @@ class VoucherForm : public QDialog {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // False, after saying why, while a box whose length is the form's (`ControlDef::lengthName`) holds more.
+    bool boxesWithinLength();
+
     VoucherDesign m_design;
     // In the order they are built; each refers only to those before it.
     std::unique_ptr<VoucherControls> m_controls;

@@ -18,6 +18,7 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,12 +30,11 @@ namespace {
 class PrintedTwice : public EveryWindowPrinting {
   protected:
     // The window as a cashier has filled it.
-    std::unique_ptr<engine::VoucherForm> open(const char* window) {
-        const QString name = QString::fromUtf8(window);
+    std::unique_ptr<engine::VoucherForm> open(const QString& window) {
         for (const everywindow::WindowCase& c : everywindow::cases())
-            if (c.window == name)
+            if (c.window == window)
                 return everywindow::openFilled(c);
-        ADD_FAILURE() << window << " has no row in the every-window table";
+        ADD_FAILURE() << window.toStdString() << " has no row in the every-window table";
         return nullptr;
     }
     // She clicks into the box (a list's box, a line or an area), types over its text at her pace and
@@ -76,59 +76,46 @@ class PrintedTwice : public EveryWindowPrinting {
     }
 };
 
-// One value printed twice: the box she types over (the copy the history keeps, or on 进帐单三, whose
-// accounts the lists alone fill, the list), the copy the history keeps, the other copy, what the history
-// calls the value (null: the window keeps no history) and whether the other copy takes typing.
+// One value printed twice, in the windows named: the box she types over (the copy the history keeps, or on
+// 进帐单三, whose accounts the lists alone fill, the list), the copy the history keeps, the other copy, what
+// the history calls the value (null: the window keeps no history) and what the refusal calls it.
 struct Twice {
-    const char* window;
+    const char* windows;
     const char* typedOver;
     const char* kept;
     const char* other;
     const char* column;
     const char* what;
-    const char* keptPart;
-    const char* otherPart;
-    bool otherTakesTyping;
 };
 
+const char* const kSlips = "FrmReckon frmcq_agri_reckon FrmReckon_wuhan";
+const char* const kSlipsTyped = "FrmReckon frmcq_agri_reckon"; // the slips whose accounts take typing
+
 const Twice kTwice[] = {
-    {"FrmReckon", "Txt_RemitterFullName", "Txt_RemitterFullName", "Txt_RemitterFN", "出票人全称",
-     "出票人全称", "右联", "左联", true},
-    {"FrmReckon", "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Lbl_RemitterA", "出票人帐号", "出票人帐号",
-     "右联", "左联", true},
-    {"FrmReckon", "Txt_RemitterBank", "Txt_RemitterBank", "Txt_RemitterB", "出票人开户银行", "出票人开户银行",
-     "右联", "左联", true},
-    {"FrmReckon", "Txt_CheckTakerFullName", "Txt_CheckTakerFullName", "Txt_CheckTakerFN", "收款人全称",
-     "收款人全称", "右联", "左联", true},
-    {"FrmReckon", "Lbl_CheckTakerAccount", "Lbl_CheckTakerAccount", "Lbl_CheckTakerA", "收款人帐号",
-     "收款人帐号", "右联", "左联", true},
-    {"frmcq_agri_reckon", "Txt_RemitterFullName", "Txt_RemitterFullName", "Txt_RemitterFN", "出票人全称",
-     "出票人全称", "右联", "左联", true},
-    {"frmcq_agri_reckon", "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Lbl_RemitterA", "出票人帐号",
-     "出票人帐号", "右联", "左联", true},
-    {"frmcq_agri_reckon", "Txt_CheckTakerFullName", "Txt_CheckTakerFullName", "Txt_CheckTakerFN",
-     "收款人全称", "收款人全称", "右联", "左联", true},
-    {"frmcq_agri_reckon", "Lbl_CheckTakerAccount", "Lbl_CheckTakerAccount", "Lbl_CheckTakerA", "收款人帐号",
-     "收款人帐号", "右联", "左联", true},
-    {"frmcq_agri_reckon", "Txt_RemitterBank", "Txt_RemitterBank", "Txt_RemitterB", "出票人开户银行",
-     "出票人开户银行", "右联", "左联", true},
-    {"FrmReckon_wuhan", "Txt_RemitterFullName", "Txt_RemitterFullName", "Txt_RemitterFN", "出票人全称",
-     "出票人全称", "右联", "左联", false},
+    {kSlips, "Txt_RemitterFullName", "Txt_RemitterFullName", "Txt_RemitterFN", "出票人全称", "出票人全称"},
+    {kSlipsTyped, "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Lbl_RemitterA", "出票人帐号", "出票人帐号"},
     {"FrmReckon_wuhan", "Cmb_RemitterAccount", "Lbl_RemitterAccount", "Lbl_RemitterA", "出票人帐号",
-     "出票人帐号", "右联", "左联", false},
-    {"FrmReckon_wuhan", "Txt_CheckTakerFullName", "Txt_CheckTakerFullName", "Txt_CheckTakerFN", "收款人全称",
-     "收款人全称", "右联", "左联", false},
+     "出票人帐号"},
+    {kSlips, "Txt_RemitterBank", "Txt_RemitterBank", "Txt_RemitterB", "出票人开户银行", "出票人开户银行"},
+    {kSlips, "Txt_CheckTakerFullName", "Txt_CheckTakerFullName", "Txt_CheckTakerFN", "收款人全称",
+     "收款人全称"},
+    {kSlipsTyped, "Lbl_CheckTakerAccount", "Lbl_CheckTakerAccount", "Lbl_CheckTakerA", "收款人帐号",
+     "收款人帐号"},
     {"FrmReckon_wuhan", "Cmb_CheckTakerAccount", "Lbl_CheckTakerAccount", "Lbl_CheckTakerA", "收款人帐号",
-     "收款人帐号", "右联", "左联", false},
-    {"frmgsproxy", "Txt_RemitterFullName", "Txt_RemitterFullName", "Text1", nullptr, "委托人全称", "委托书",
-     "回执", true},
-    {"frmgsproxy", "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Text2", nullptr, "委托人帐号", "委托书",
-     "回执", true},
-    {"frmgsproxy", "Txt_PayeeFullName", "Txt_PayeeFullName", "Text3", nullptr, "收款人全称", "委托书", "回执",
-     true},
-    {"frmgsproxy", "Lbl_PayeeAccount", "Lbl_PayeeAccount", "Text4", nullptr, "收款人帐号", "委托书", "回执",
-     true},
+     "收款人帐号"},
+    {"frmgsproxy", "Txt_RemitterFullName", "Txt_RemitterFullName", "Text1", nullptr, "委托人全称"},
+    {"frmgsproxy", "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Text2", nullptr, "委托人帐号"},
+    {"frmgsproxy", "Txt_PayeeFullName", "Txt_PayeeFullName", "Text3", nullptr, "收款人全称"},
+    {"frmgsproxy", "Lbl_PayeeAccount", "Lbl_PayeeAccount", "Text4", nullptr, "收款人帐号"},
 };
+
+// Whether the cashier can type into the box.
+bool takesTyping(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return !line->isReadOnly();
+    auto* area = qobject_cast<const QPlainTextEdit*>(box);
+    return area && !area->isReadOnly();
+}
 
 } // namespace
 
@@ -137,49 +124,54 @@ const Twice kTwice[] = {
 // refused naming both, nothing printed or stored, the cursor in the copy typed apart. Made one again, the
 // slip prints.
 TEST_F(PrintedTwice, TheOtherCopyFollowsTheCopyTheHistoryKeeps) {
-    for (const Twice& k : kTwice) {
-        SCOPED_TRACE(std::string(k.window) + " " + k.kept);
-        const std::unique_ptr<engine::VoucherForm> w = open(k.window);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        const QString listed = w->textOf(QString::fromUtf8(k.kept));
-        ASSERT_FALSE(listed.isEmpty()) << "the fill gives the value from its list";
-        const QString kept = listed + u"改"_s;
-        msgs.clear();
-        typeOn(*w, k.typedOver, u"改"_s);
-        EXPECT_EQ(w->textOf(QString::fromUtf8(k.kept)), kept);
-        EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), kept);
-        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(onPage(kept), 2);
-        EXPECT_EQ(onPage(listed), 0);
-        if (k.column) {
-            EXPECT_EQ(lastRow(d, k.column), kept);
+    for (const Twice& k : kTwice)
+        for (const QString& window : QString::fromUtf8(k.windows).split(u' ')) {
+            SCOPED_TRACE(window.toStdString() + " " + k.kept);
+            const std::unique_ptr<engine::VoucherForm> w = open(window);
+            ASSERT_TRUE(w);
+            // The letter and its receipt, or the slip's right and left part.
+            const bool letter = window == u"frmgsproxy"_s;
+            const QString keptPart = letter ? u"委托书"_s : u"右联"_s,
+                          otherPart = letter ? u"回执"_s : u"左联"_s;
+            const engine::VoucherDesign& d = w->design();
+            const QString listed = w->textOf(QString::fromUtf8(k.kept));
+            ASSERT_FALSE(listed.isEmpty()) << "the fill gives the value from its list";
+            const QString kept = listed + u"改"_s;
+            msgs.clear();
+            typeOn(*w, k.typedOver, u"改"_s);
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.kept)), kept);
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), kept);
+            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(onPage(kept), 2);
+            EXPECT_EQ(onPage(listed), 0);
+            if (k.column) {
+                EXPECT_EQ(lastRow(d, k.column), kept);
+            }
+            EXPECT_EQ(msgs.texts().filter(u"不同"_s), QStringList{});
+
+            // 进帐单三's left part takes no typing: it is the right part's copy alone.
+            if (!takesTyping(w->control(QString::fromUtf8(k.other))))
+                continue;
+            const QString apart = kept + u"另"_s;
+            typeOn(*w, k.other, u"另"_s);
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), apart);
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.kept)), kept);
+            const qsizetype rows = storedRows(d);
+            msgs.clear();
+            EXPECT_FALSE(print(*w));
+            const QString why = u"%1%2“%3”与%4%2“%5”不同，请重输！"_s.arg(
+                otherPart, QString::fromUtf8(k.what), apart, keptPart, kept);
+            EXPECT_EQ(msgs.texts(), QStringList{why});
+            EXPECT_EQ(storedRows(d), rows);
+            EXPECT_EQ(QApplication::focusWidget(), w->control(QString::fromUtf8(k.other)));
+
+            // The copy the history keeps typed again: the other follows it, and the slip prints.
+            typeOn(*w, k.typedOver, u"二"_s);
+            EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), kept + u"二"_s);
+            msgs.clear();
+            EXPECT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(onPage(kept + u"二"_s), 2);
         }
-        EXPECT_EQ(msgs.texts().filter(u"不同"_s), QStringList{});
-
-        if (!k.otherTakesTyping)
-            continue;
-        const QString apart = kept + u"另"_s;
-        typeOn(*w, k.other, u"另"_s);
-        EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), apart);
-        EXPECT_EQ(w->textOf(QString::fromUtf8(k.kept)), kept);
-        const qsizetype rows = storedRows(d);
-        msgs.clear();
-        EXPECT_FALSE(print(*w));
-        const QString why = u"%1%2“%3”与%4%2“%5”不同，请重输！"_s.arg(QString::fromUtf8(k.otherPart),
-                                                                      QString::fromUtf8(k.what), apart,
-                                                                      QString::fromUtf8(k.keptPart), kept);
-        EXPECT_EQ(msgs.texts(), QStringList{why});
-        EXPECT_EQ(storedRows(d), rows);
-        EXPECT_EQ(QApplication::focusWidget(), w->control(QString::fromUtf8(k.other)));
-
-        // The copy the history keeps typed again: the other follows it, and the slip prints.
-        typeOn(*w, k.typedOver, u"二"_s);
-        EXPECT_EQ(w->textOf(QString::fromUtf8(k.other)), kept + u"二"_s);
-        msgs.clear();
-        EXPECT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(onPage(kept + u"二"_s), 2);
-    }
 }
 
 // The two-part slips print the date on both parts and the history keeps the right part's. The left part
@@ -228,7 +220,7 @@ TEST_F(PrintedTwice, ATwoPartSlipPrintsOneDate) {
     for (const char* window : {"FrmReckon", "frmcq_agri_reckon"}) {
         for (const auto& k : cases) {
             SCOPED_TRACE(std::string(window) + ": " + k.what);
-            const std::unique_ptr<engine::VoucherForm> w = open(window);
+            const std::unique_ptr<engine::VoucherForm> w = open(QString::fromUtf8(window));
             ASSERT_TRUE(w);
             const engine::VoucherDesign& d = w->design();
             const char* right[] = {"Txt_Year", "Txt_Month", "Txt_day"};

@@ -48,10 +48,16 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // A year typed into a date judged as it is typed has no length of its own: it is judged by the digits it
     // holds, one past its four refused with the year's length message (VoucherEntry), never stopped at the
     // box's end with a beep, and what is no digits with the year's own message.
+    // Its copy on the form's other part takes what the date's boxes take.
     const DateDesign& t = d.date;
-    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d)))
+    const QString copyYear = t.copyBoxes.value(0);
+    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
         hold(t.yearBox, 0);
+        hold(copyYear, 0);
+    }
     for (const QString& box : {t.yearBox, t.monthBox, t.dayBox})
+        hold(box, textLength::DatePart);
+    for (const QString& box : t.copyBoxes)
         hold(box, textLength::DatePart);
     for (const NumberBox& n : d.numberBoxes)
         hold(n.box, textLength::Number);
@@ -177,11 +183,15 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     for (const NumberBox& n : d.numberBoxes)
         numbers.insert(n.box, n.message);
     const DateDesign& t = d.date;
-    // The parts of a typed date are digits, however the date is judged.
+    // The parts of a typed date are digits, however the date is judged, and so are its copy's.
     if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
-        digits.insert(t.yearBox, t.yearNotNumber);
-        digits.insert(t.monthBox, t.monthNotNumber);
-        digits.insert(t.dayBox, t.dayNotNumber);
+        const QString messages[3] = {t.yearNotNumber, t.monthNotNumber, t.dayNotNumber};
+        const QString boxes[3] = {t.yearBox, t.monthBox, t.dayBox};
+        for (int part = 0; part < 3; ++part) {
+            digits.insert(boxes[part], messages[part]);
+            if (part < t.copyBoxes.size())
+                digits.insert(t.copyBoxes[part], messages[part]);
+        }
     }
     QHash<QString, EntryRule> rules;
     for (const ControlDef& c : d.controls) {

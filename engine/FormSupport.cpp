@@ -25,4 +25,8 @@ void reportDatabaseError(const QString& what, const QString& error) {
     ui::messages().show(what + error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
+QString tooLongMessage(const QString& what, int most) {
+    return what + QStringLiteral("不能超过%1个字符，请重输！").arg(most);
+}
+
 } // namespace engine

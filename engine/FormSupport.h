@@ -1,7 +1,8 @@
 #pragma once
 
 // Small helpers the parts of the voucher window share: the layout row's fixed column names, a control's font
-// size, a control's place from the design and the message of a refused database write.
+// size, a control's place from the design, the message of a refused database write and that of a text
+// longer than the form takes.
 
 #include <QString>
 
@@ -22,5 +23,7 @@ void setFontSize(QWidget* w, double points);
 void placeAt(QWidget* w, const TwipsPlace& place);
 // "<what><error>" in a warning box.
 void reportDatabaseError(const QString& what, const QString& error);
+// "<what>不能超过<most>个字符，请重输！": a text longer than the paper form takes.
+QString tooLongMessage(const QString& what, int most);
 
 } // namespace engine

@@ -132,6 +132,8 @@ void VoucherControls::build() {
                 ui::filterInput(e, rule.limit); // a length only where the window gives one
             } else if (!attachNumberBox(e, rule))
                 ui::filterInput(e, rule.limit);
+            if (!c.lengthName.isEmpty())
+                ui::tellLimit(e, tooLongMessage(c.lengthName, rule.limit));
             e->setText(c.caption);
             w = e;
             break;
@@ -392,6 +394,7 @@ QSet<QString> filledBoxes(const VoucherDesign& d) {
     filled.unite(QSet<QString>(a.mirrors.begin(), a.mirrors.end()));
     const DateDesign& t = d.date;
     filled.unite({t.yearCaps, t.monthCaps, t.dayCaps});
+    filled.unite(QSet<QString>(t.copyBoxes.begin(), t.copyBoxes.end()));
     if (!t.picker.isEmpty())
         filled.unite({t.yearBox, t.monthBox, t.dayBox, t.pickerTextBox});
     filled.remove(QString());

@@ -83,6 +83,10 @@ struct ControlDef {
     // Text boxes, areas and lists: the most characters typing or pasting may bring; 0: what the engine
     // derives from what the box holds (engine/EntryRules.h).
     int maxLength = 0;
+    // A line box whose `maxLength` is what the paper form takes (a password's cells): what its refusal
+    // names ("支付密码"). A key, a paste or a drop past it is told "<lengthName>不能超过<maxLength>个字符，
+    // 请重输！", and a print is refused so while it holds more (a text set from code).
+    QString lengthName;
     // Boxes and lists the form makes too narrow for their longest value: the width in twips that shows it
     // whole. The engine widens the box in place as far as its window stays on the screen and the picture's
     // boxes on its form (engine/WidenedBoxes.h); 0: the form's width.
@@ -347,6 +351,13 @@ struct DateDesign {
     // The year box holds two digits: the load fills the year's last two digits (09), and a history
     // date (Date8) puts the century 20 before a year of one or two digits (20090305).
     bool twoDigitYear = false;
+    // The boxes of the form's other part that print the date again (a two-part slip's left part: year,
+    // month and day). They follow the date boxes as they change, typed or set from code (a number or
+    // nothing: a part the boxes refuse leaves the copy as it was); where they take typing of their own,
+    // what the cashier types there is judged as the date boxes judge theirs, and a print while the two
+    // parts make different dates is refused naming both, as two copies of one value are (`BoxCopy::what`).
+    // Empty: the date prints once.
+    QStringList copyBoxes;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -490,11 +501,22 @@ struct ListCopy {
 
 // A box on the voucher copied into another as it changes (typed or set from code); the copy runs one
 // way only. `numberOrEmpty`: only a text that is empty or a number is copied (the source's own check
-// refuses any other text, and the target keeps what it had).
+// refuses any other text, and the target keeps what it had). `what`: the source and the target are one
+// value the page prints twice, on the two parts `VoucherDesign::copyParts` names (a party's name on both
+// parts of a slip, on a letter and its receipt), the source the copy the history keeps; where the target
+// takes typing of its own, what the cashier types there stays, and a print while the two differ is refused
+// before anything is asked, naming both texts ("左联出票人全称“…”与右联出票人全称“…”不同，请重输！").
 struct BoxCopy {
     QString source;
     QString target;
     bool numberOrEmpty = false;
+    QString what = {}; // "出票人全称"; empty: the target is a copy of no value of its own
+};
+
+// The two parts of a form that print one value twice, as a refusal names them: the part of the copy the
+// history keeps ("右联", "委托书") and the other ("左联", "回执").
+struct CopyParts {
+    QString kept, other;
 };
 
 // One side of a voucher's parties (remitter or payee). Both sides list the names of payee; a pick of a
@@ -567,6 +589,7 @@ struct VoucherDesign {
     QList<NumberBox> numberBoxes;
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
+    CopyParts copyParts; // the parts of the values printed twice (`BoxCopy::what`, `DateDesign::copyBoxes`)
     QList<PartySide> parties; // filled at load before loadEntries()
     // The frame the cashier fills in. The keyboard order is one rule for every window: the window opens
     // with the cursor in this frame's first box, and Tab walks its boxes, lists and date pickers in
@@ -596,9 +619,6 @@ struct VoucherDesign {
     // order (a frame stands for the controls in it, in the rule's order); the first of them has the
     // focus when the window opens, and the others follow the rule. Empty: the rule alone.
     QStringList keyOrder;
-    // Boxes that the cheque hand-over writes the cheque's year, month and day into as well as into the
-    // date boxes, whatever the date boxes' own checks let through (a slip's other part).
-    QStringList handoverDateCopies;
     // The name lists of `parties` hold one entry per payee row in row order, a name as often as it has
     // rows; false: each name once, in the order it was first saved.
     bool partyNamesPerRow = false;

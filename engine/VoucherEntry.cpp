@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -58,63 +59,88 @@ void VoucherEntry::wireDate() {
                 ui::DatePartBox::attach(box, picker, holds, take);
         return;
     }
-    const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
-    // A date box too narrow for its digits at its font would scroll the first digit out of sight.
+    for (const bool copy : {false, true}) {
+        const DateBoxes b = dateBoxes(copy);
+        // A date box too narrow for its digits at its font would scroll the first digit out of sight.
+        for (int part = 0; part < 3; ++part)
+            if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part]))
+                fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
+        // The parts of a date judged as it is typed are number boxes (entryRules): they refuse what is no
+        // number in their own words, and a year typed past its four digits with the length message (the
+        // box holds more, so that it is told, not stopped with a beep at the fourth).
+        if (auto* year = ui::NumberBox::of(m_controls.control(b.parts[0])))
+            year->judgeAlso(
+                [box = m_controls.control(b.parts[0])](const QString& after) -> std::function<void()> {
+                    if (after.size() <= 4)
+                        return {};
+                    return [box] { ui::sayWhy(box, yearLengthMessage, MessageTitle); };
+                });
+        if (d.style == DateStyle::Free)
+            continue;
+        for (int part = 0; part < 3; ++part)
+            if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part])) {
+                // The copy is judged for what is typed into it; what the date writes there is judged where
+                // it was typed.
+                QObject::connect(box, &QLineEdit::textChanged, m_controls.window(), [this, b, part] {
+                    if (!m_copying)
+                        dateBoxChanged(b, part);
+                });
+                // A part too long or too short for its capitals is told once its edit is over (the print
+                // tells it too), not at every digit of it.
+                if (d.style == DateStyle::Capitals)
+                    ui::whenEditEnds(
+                        box,
+                        [this, box, b, part] {
+                            if (const QString why = lengthRefusal(b, part); !why.isEmpty())
+                                ui::sayWhy(box, why, MessageTitle, {},
+                                           [this, b, part] { return !lengthRefusal(b, part).isEmpty(); });
+                        },
+                        ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
+            }
+    }
+    // The copy follows the date: a number or nothing, as the date's own boxes take it.
+    const DateBoxes date = dateBoxes(false), copy = dateBoxes(true);
     for (int part = 0; part < 3; ++part)
-        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part]))
-            fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
-    // The parts of a date judged as it is typed are number boxes (entryRules): they refuse what is no
-    // number in their own words, and a year typed past its four digits with the length message (the box
-    // holds more, so that it is told, not stopped with a beep at the fourth).
-    if (auto* year = ui::NumberBox::of(m_controls.control(d.yearBox)))
-        year->judgeAlso([box = m_controls.control(d.yearBox)](const QString& after) -> std::function<void()> {
-            if (after.size() <= 4)
-                return {};
-            return [box] { ui::sayWhy(box, yearLengthMessage, MessageTitle); };
-        });
-    if (d.style == DateStyle::Free)
-        return;
-    for (int part = 0; part < 3; ++part)
-        if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
-            QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
-                             [this, part](const QString&) { dateBoxChanged(part); });
-            // A part too long or too short for its capitals is told once its edit is over (the print tells
-            // it too), not at every digit of it.
-            if (d.style == DateStyle::Capitals)
-                ui::whenEditEnds(
-                    box,
-                    [this, box, part] {
-                        if (const QString why = lengthRefusal(part); !why.isEmpty())
-                            ui::sayWhy(box, why, MessageTitle, {},
-                                       [this, part] { return !lengthRefusal(part).isEmpty(); });
-                    },
-                    ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
-        }
+        if (!copy.parts[part].isEmpty())
+            copyOnChange(BoxCopy{date.parts[part], copy.parts[part], true, {}});
 }
 
-QString VoucherEntry::lengthRefusal(int part) const {
+VoucherEntry::DateBoxes VoucherEntry::dateBoxes(bool copy) const {
+    const DateDesign& d = m_design.date;
+    if (!copy)
+        return {{d.yearBox, d.monthBox, d.dayBox}, {d.yearCaps, d.monthCaps, d.dayCaps}};
+    DateBoxes b;
+    for (int part = 0; part < qMin<qsizetype>(3, d.copyBoxes.size()); ++part)
+        b.parts[part] = d.copyBoxes[part];
+    return b;
+}
+
+QString VoucherEntry::lengthRefusal(const DateBoxes& b, int part) const {
     const DateDesign& d = m_design.date;
     // The capitals of a part too long or too short cannot be written; a typed date the history keeps
     // prints each part as typed, so a year of two digits ("26") would print 26 while the history keeps
     // 2026.
-    if (!d.picker.isEmpty() || d.yearBox.isEmpty() ||
+    if (!d.picker.isEmpty() || b.parts[0].isEmpty() ||
         (d.style != DateStyle::Capitals && !keepsTypedDate(m_design)))
         return {};
-    const QString text = m_controls.textOf(part == 0 ? d.yearBox : part == 1 ? d.monthBox : d.dayBox);
+    const QString text = m_controls.textOf(b.parts[part]);
     if (part == 0)
         return !text.isEmpty() && text.size() != 4 && !d.twoDigitYear ? yearLengthMessage : QString();
     return text.size() > 2 ? monthDayLengthMessage : QString();
 }
 
+void VoucherEntry::copyOnChange(const BoxCopy& b) {
+    m_controls.onTextChanged(b.source, [this, b](const QString& text) {
+        if (b.numberOrEmpty && !text.isEmpty() && !isNumber(text))
+            return; // the source's own check refuses it; the copy keeps what it had
+        const QScopedValueRollback copying(m_copying, true);
+        m_controls.setTextOf(b.target, text);
+    });
+}
+
 void VoucherEntry::wireLists() {
-    for (const BoxCopy& b : m_design.boxCopies) {
-        const auto copy = [this, b](const QString& text) {
-            if (b.numberOrEmpty && !text.isEmpty() && !isNumber(text))
-                return; // the source's own check refuses it; the copy keeps what it had
-            m_controls.setTextOf(b.target, text);
-        };
-        m_controls.onTextChanged(b.source, copy);
-    }
+    for (const BoxCopy& b : m_design.boxCopies)
+        copyOnChange(b);
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {
             const auto copy = [this, combo, targets = c.targets] {
@@ -162,17 +188,15 @@ void VoucherEntry::loadDate() {
     }
 }
 
-void VoucherEntry::dateBoxChanged(int part) {
+void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
     const DateDesign& d = m_design.date;
-    const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};
-    const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
-    const QString text = m_controls.textOf(boxes[part]);
+    const QString text = m_controls.textOf(b.parts[part]);
     // Told only while the parts still make no date (the month retyped after it may make one).
     const auto refuse = [&](int refused, const QString& message) {
-        if (QWidget* w = m_controls.control(boxes[refused]))
-            ui::sayWhy(w, message, MessageTitle, {}, [this] {
+        if (QWidget* w = m_controls.control(b.parts[refused]))
+            ui::sayWhy(w, message, MessageTitle, {}, [this, b] {
                 int wrong = 0;
-                return !impossibleDate(true, &wrong).isEmpty();
+                return !impossibleDate(b, true, &wrong).isEmpty();
             });
     };
     if (!text.isEmpty() && !isNumber(text))
@@ -180,37 +204,37 @@ void VoucherEntry::dateBoxChanged(int part) {
     if (d.style == DateStyle::Free)
         return;
     int refused = part;
-    const QString why = impossibleDate(true, &refused);
+    const QString why = impossibleDate(b, true, &refused);
     if (part > 0 && !why.isEmpty()) {
         // No capitals of a date that does not exist stay on the voucher.
         if (d.style == DateStyle::Capitals)
-            m_controls.setTextOf(caps[part], QString());
+            m_controls.setTextOf(b.caps[part], QString());
         refuse(refused, why);
         return;
     }
     if (d.style != DateStyle::Capitals)
         return;
-    m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+    m_controls.setTextOf(b.caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
     // A month or day whose capitals a refusal emptied gets them back once another part makes the date
     // one again (the day 30 refused under the month 2, then the month 11 typed): else that part would
     // print nothing in capitals.
     if (!why.isEmpty())
         return;
     for (int other = 1; other < 3; ++other) {
-        const QString digits = m_controls.textOf(boxes[other]);
-        if (other != part && m_controls.textOf(caps[other]).isEmpty() && isNumber(digits) &&
+        const QString digits = m_controls.textOf(b.parts[other]);
+        if (other != part && m_controls.textOf(b.caps[other]).isEmpty() && isNumber(digits) &&
             digits.size() <= 2)
-            m_controls.setTextOf(caps[other], monthDayToCapital(digits));
+            m_controls.setTextOf(b.caps[other], monthDayToCapital(digits));
     }
 }
 
-QString VoucherEntry::impossibleDate(bool typing, int* part) const {
+QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part) const {
     const DateDesign& d = m_design.date;
-    if (!d.picker.isEmpty() || d.yearBox.isEmpty() || d.monthBox.isEmpty() || d.dayBox.isEmpty())
+    if (!d.picker.isEmpty() || b.parts[0].isEmpty() || b.parts[1].isEmpty() || b.parts[2].isEmpty())
         return {};
     const bool judged = d.style != DateStyle::Free || keepsFreeDate(m_design);
-    const QString parts[3] = {m_controls.textOf(d.yearBox), m_controls.textOf(d.monthBox),
-                              m_controls.textOf(d.dayBox)};
+    const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
+                              m_controls.textOf(b.parts[2])};
     // The date's own message for a part the calendar judge refuses: the month's, or the date's.
     const auto refused = [&](ui::DatePart wrong) {
         *part = int(wrong);
@@ -231,7 +255,7 @@ QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     // A part whose capitals cannot be written, or that would print otherwise than the history keeps it:
     // refused before the print, the first such part told.
     for (int p = 0; p < 3; ++p)
-        if (const QString why = lengthRefusal(p); !why.isEmpty()) {
+        if (const QString why = lengthRefusal(b, p); !why.isEmpty()) {
             *part = p;
             return why;
         }
@@ -246,16 +270,89 @@ QString VoucherEntry::impossibleDate(bool typing, int* part) const {
 }
 
 bool VoucherEntry::dateReadyToPrint() {
+    const DateBoxes copy = dateBoxes(true);
+    return readyToPrint(dateBoxes(false)) && (!prints(copy.parts[0]) || readyToPrint(copy));
+}
+
+bool VoucherEntry::readyToPrint(const DateBoxes& b) {
     int part = 0;
-    const QString why = impossibleDate(false, &part);
+    const QString why = impossibleDate(b, false, &part);
     if (why.isEmpty())
         return true;
-    const QString box = part == 0   ? m_design.date.yearBox
-                        : part == 1 ? m_design.date.monthBox
-                                    : m_design.date.dayBox;
-    if (QWidget* w = m_controls.control(box))
+    if (QWidget* w = m_controls.control(b.parts[part]))
         ui::sayWhy(w, why, MessageTitle);
     return false;
+}
+
+bool VoucherEntry::prints(const QString& box) const {
+    if (box.isEmpty())
+        return false;
+    return std::any_of(m_design.print.items.begin(), m_design.print.items.end(), [&](const PrintItem& i) {
+        return i.source == box && std::all_of(i.gates.begin(), i.gates.end(),
+                                              [&](const QString& gate) { return m_controls.isTicked(gate); });
+    });
+}
+
+namespace {
+// How a refusal names two copies of one value: "<other part><what>“<other>”与<kept part><what>“<kept>”不同".
+QString twoCopiesMessage(const CopyParts& parts, const QString& what, const QString& kept,
+                         const QString& other) {
+    return QStringLiteral("%1%2“%3”与%4%2“%5”不同，请重输！").arg(parts.other, what, other, parts.kept, kept);
+}
+} // namespace
+
+bool VoucherEntry::copiesAgree() {
+    const CopyParts& parts = m_design.copyParts;
+    // A slip that prints its date on two parts prints only one date: the two make the same date (a part
+    // written "7" or "07" alike), or both are empty.
+    const DateBoxes date = dateBoxes(false), copy = dateBoxes(true);
+    if (prints(copy.parts[0])) {
+        const auto texts = [this](const DateBoxes& b) {
+            return QStringList{m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
+                               m_controls.textOf(b.parts[2])};
+        };
+        const auto written = [](const QStringList& t) {
+            return t.join(QString()).isEmpty() ? QString()
+                                               : QStringLiteral("%1年%2月%3日").arg(t[0], t[1], t[2]);
+        };
+        // The first part whose value differs; -1 where the two make one date.
+        const auto differing = [texts, date, copy] {
+            const QStringList kept = texts(date), other = texts(copy);
+            const ui::DateVerdict k = ui::judgeDateParts(kept[0], kept[1], kept[2]);
+            if (kept == other ||
+                (k.isDate() && k.date == ui::judgeDateParts(other[0], other[1], other[2]).date))
+                return -1;
+            for (int part = 0; part < 3; ++part)
+                if (kept[part].isEmpty() != other[part].isEmpty() ||
+                    kept[part].toInt() != other[part].toInt())
+                    return part;
+            return 0;
+        };
+        if (const int part = differing(); part >= 0) {
+            if (QWidget* w = m_controls.control(copy.parts[part]))
+                ui::sayWhy(w,
+                           twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)),
+                                            written(texts(copy))),
+                           MessageTitle, {}, [differing] { return differing() >= 0; });
+            return false;
+        }
+    }
+    // A party (or any value) printed on two parts: the texts the page prints.
+    const auto printed = [this](const QString& box) {
+        QString text = m_controls.textOf(box);
+        if (m_design.print.joinLines)
+            text.remove(QLatin1Char('\n'));
+        return text;
+    };
+    for (const BoxCopy& b : m_design.boxCopies) {
+        if (b.what.isEmpty() || !prints(b.target) || printed(b.source) == printed(b.target))
+            continue;
+        if (QWidget* w = m_controls.control(b.target))
+            ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle,
+                       {}, [printed, b] { return printed(b.source) != printed(b.target); });
+        return false;
+    }
+    return true;
 }
 
 void VoucherEntry::showPickerDate(bool capitals) {

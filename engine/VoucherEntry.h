@@ -34,22 +34,40 @@ class VoucherEntry {
     QString remittanceKind() const;
     // False, after saying why, when the typed date is one no calendar has (month 13, 2月31日, day 0; a free
     // date the history keeps: any but a calendar date or nothing) or a part is of a length the form cannot
-    // take (a year "26" printed as typed while the history keeps 2026), the focus in the first wrong box.
+    // take (a year "26" printed as typed while the history keeps 2026), the focus in the first wrong box;
+    // the same for the date's copy on the form's other part where it prints.
     bool dateReadyToPrint();
+    // False, after saying why with the focus in the other copy, when a value the page prints twice shows
+    // two on its two parts: the date and its copy (two dates, or a date and none), a party's copies
+    // (`BoxCopy::what`: two texts), wherever the other copy prints.
+    bool copiesAgree();
 
   private:
+    // The three boxes of a typed date, year, month and day, with their capitals: the date's, or its copy's
+    // on the form's other part (no capitals).
+    struct DateBoxes {
+        QString parts[3];
+        QString caps[3];
+    };
+    DateBoxes dateBoxes(bool copy) const;
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);
-    void dateBoxChanged(int part);
+    // Copies the source's text into the target at every change, as `b` says.
+    void copyOnChange(const BoxCopy& b);
+    // Whether an item prints the box's text on the page as the ticks stand.
+    bool prints(const QString& box) const;
+    void dateBoxChanged(const DateBoxes& b, int part);
     // Why the typed date's boxes make no date, judged by the one judge of dates (ui::DateJudge) and told in
     // the window's own words; empty when they make one, else *part the part (0 year, 1 month, 2 day).
     // `typing`: only a month or day that no digit typed after it makes one a calendar has (0 may still
     // become 05); else, as the print begins, a part of the wrong length first, then the whole date.
-    QString impossibleDate(bool typing, int* part) const;
+    QString impossibleDate(const DateBoxes& b, bool typing, int* part) const;
     // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written, or that
     // prints otherwise than the history keeps it; empty where it can be printed as typed.
-    QString lengthRefusal(int part) const;
+    QString lengthRefusal(const DateBoxes& b, int part) const;
+    // False, after saying why, when the boxes make no date the form can print.
+    bool readyToPrint(const DateBoxes& b);
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);
@@ -58,6 +76,7 @@ class VoucherEntry {
     VoucherControls& m_controls;
     bool m_pickerCapitals = false; // the picker's boxes show its date in capitals
     bool m_typedOnPicture = false; // the picker takes a date typed into a box on the picture
+    bool m_copying = false;        // a box is written as the copy of another, not typed
 };
 
 } // namespace engine

@@ -198,17 +198,25 @@ bool VoucherForm::printVoucher() {
     // From the checks to the end of the page the window stays open: its messages and questions run
     // their own event loops, and a close would take the layout row from under the items still to draw.
     m_printing = true;
-    // What prints is what every box shows, whatever holds the focus: each takes it or says why first.
+    // What prints is what every box shows, whatever holds the focus: each takes it or says why first,
+    // and a value the page prints twice shows one text.
     const bool printed = hasLayoutRow() && ui::takeWhatBoxesShow(this) && m_entry->dateReadyToPrint() &&
-                         beforePrint() && m_printer->print();
+                         m_entry->copiesAgree() && boxesWithinLength() && beforePrint() && m_printer->print();
     m_printing = false;
     return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
         return true;
-    ui::sayWhy(control(box), what + QStringLiteral("不能超过%1个字符，请重输！").arg(most), MessageTitle);
+    ui::sayWhy(control(box), tooLongMessage(what, most), MessageTitle);
     return false;
+}
+
+bool VoucherForm::boxesWithinLength() {
+    for (const ControlDef& c : m_design.controls)
+        if (!c.lengthName.isEmpty() && !withinLength(textOf(c.name), c.maxLength, c.lengthName, c.name))
+            return false;
+    return true;
 }
 
 QString VoucherForm::printText(const PrintItem& item) const {
@@ -233,9 +241,6 @@ void VoucherForm::takeChequeHandover(int& flag) {
     setTextOf(m_design.date.yearBox, h->year);
     setTextOf(m_design.date.monthBox, h->month);
     setTextOf(m_design.date.dayBox, h->day);
-    const QString date[3] = {h->year, h->month, h->day};
-    for (qsizetype i = 0; i < qMin<qsizetype>(3, m_design.handoverDateCopies.size()); ++i)
-        setTextOf(m_design.handoverDateCopies[i], date[i]);
     if (payment)
         setTextOf(drawer.nameList, h->drawerName);
     setTextOf(drawer.accountList, h->drawerAccount);

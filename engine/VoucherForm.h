@@ -107,7 +107,7 @@ class VoucherForm : public QDialog {
 
     // The cheque hand-over (a deposit slip's load, once its layout row is open): when `flag` is set it
     // is cleared, and the open cheque window's date, parties and amount are written into the design's
-    // date boxes (and `handoverDateCopies`), its two parties (drawer, then payee) and its amount box,
+    // date boxes (the date's copy follows them), its two parties (drawer, then payee) and its amount box,
     // as code writes them.
     void takeChequeHandover(int& flag);
 
@@ -146,6 +146,9 @@ class VoucherForm : public QDialog {
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    // False, after saying why, while a box whose length is the form's (`ControlDef::lengthName`) holds more.
+    bool boxesWithinLength();
+
     VoucherDesign m_design;
     // In the order they are built; each refers only to those before it.
     std::unique_ptr<VoucherControls> m_controls;

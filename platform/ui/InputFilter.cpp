@@ -163,6 +163,8 @@ class LineFilter : public QValidator {
 
     void setMost(int most) { m_most = most; }
     int most() const { return m_most; }
+    void setLimitMessage(const QString& message) { m_limitMessage = message; }
+    const QString& limitMessage() const { return m_limitMessage; }
     void setJudge(PasteJudge judge) { m_judge = std::move(judge); }
     void setTypingJudge(TypingJudge judge) { m_typingJudge = std::move(judge); }
 
@@ -186,6 +188,9 @@ class LineFilter : public QValidator {
                 return Invalid; // nothing changed
             if (!withinLimit(m_held.size(), input.size(), m_most)) {
                 messages().beep();
+                // Told once the box has put back what it held (its text is the refused one meanwhile).
+                if (!m_limitMessage.isEmpty())
+                    QTimer::singleShot(0, m_box, [box = m_box, why = m_limitMessage] { sayWhy(box, why); });
                 return Invalid;
             }
             if (m_judgingTyped && m_typingJudge)
@@ -356,7 +361,8 @@ class LineFilter : public QValidator {
     QLineEdit* m_box;
     QComboBox* m_list = nullptr; // the list whose line the box is
     int m_most;
-    bool m_oneItem = true; // a paste is taken only as one item
+    QString m_limitMessage; // what an edit past the limit is told; empty: a key beeps, a paste says the limit
+    bool m_oneItem = true;  // a paste is taken only as one item
     PasteJudge m_judge;
     TypingJudge m_typingJudge;
     bool m_judgingTyped = false;                  // a typed character is being taken in
@@ -415,6 +421,10 @@ void sayRefused(QWidget* box, const QString& text) {
 } // namespace
 
 void sayTooLong(QWidget* box, int most, bool dropped) {
+    if (const LineFilter* f = filterOf(lineOf(box)); f && !f->limitMessage().isEmpty()) {
+        sayRefused(box, f->limitMessage());
+        return;
+    }
     sayRefused(box, dropped ? QStringLiteral("拖入的内容超过 %1 个字符，没有放入。").arg(most)
                             : QStringLiteral("粘贴的内容超过 %1 个字符，没有粘贴。").arg(most));
 }
@@ -621,6 +631,11 @@ void judgePastes(QWidget* box, PasteJudge judge) {
     }
     if (LineFilter* f = guardedLine(box))
         f->setJudge(std::move(judge));
+}
+
+void tellLimit(QWidget* box, const QString& message) {
+    if (LineFilter* f = qobject_cast<QLineEdit*>(box) ? guardedLine(box) : nullptr)
+        f->setLimitMessage(message);
 }
 
 void judgeTyping(QWidget* box, TypingJudge judge) {

@@ -92,6 +92,10 @@ void keepCommitInText(QInputMethodEvent* e, int cursor, int size);
 void filterInput(QWidget* box, int most);
 // The limit a box was given, 0 when it has none or is not guarded.
 int inputLimit(const QWidget* box);
+// A line box whose limit is what the paper form takes (a password's cells): an edit past it, a key as a
+// paste or a drop, is refused as ever and told with `message` (through sayWhy, once the cashier stops
+// typing), where a key would only beep and a paste or a drop name the limit in general words.
+void tellLimit(QWidget* box, const QString& message);
 
 // A box whose text means one thing as a whole (every line box; an area that holds a name or an account)
 // takes a paste or a drop only as one item: one line end at the end of the text is ignored (a spreadsheet

@@ -326,22 +326,28 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
         QList<QPair<QString, QString>> numbers; // box, its message
         for (const engine::NumberBox& n : d.numberBoxes)
             numbers.append({n.box, n.message});
+        // A typed date's parts, and its copy's on the form's other part, which are judged as they are.
+        const QStringList parts{d.date.yearBox, d.date.monthBox, d.date.dayBox};
+        QStringList dateParts;
         if (d.date.picker.isEmpty() && d.date.style != engine::DateStyle::Free && !d.date.yearBox.isEmpty())
-            numbers << QPair{d.date.yearBox, d.date.yearNotNumber}
-                    << QPair{d.date.monthBox, d.date.monthNotNumber}
-                    << QPair{d.date.dayBox, d.date.dayNotNumber};
+            for (const QStringList& boxes : {parts, d.date.copyBoxes})
+                for (int part = 0; part < boxes.size(); ++part) {
+                    const QString messages[] = {d.date.yearNotNumber, d.date.monthNotNumber,
+                                                d.date.dayNotNumber};
+                    numbers << QPair{boxes[part], messages[part]};
+                    dateParts << boxes[part];
+                }
         for (const auto& [name, message] : numbers) {
             SCOPED_TRACE(name.toStdString());
             QWidget* box = w->control(name);
             ASSERT_TRUE(box);
-            if (!box->isVisible())
+            if (!box->isVisible() || !takesText(box)) // a copy only the program writes takes nothing
                 continue;
             ++boxes;
             // A date part starts from the date the window opens with; its year is a year.
-            const QString start = name == d.date.yearBox || name == d.date.monthBox || name == d.date.dayBox
-                                      ? shownText(box)
-                                      : u"3"_s;
-            const QString number = name == d.date.yearBox ? start : u"12"_s;
+            const QString start = dateParts.contains(name) ? shownText(box) : u"3"_s;
+            const bool year = name == d.date.yearBox || name == d.date.copyBoxes.value(0);
+            const QString number = year ? start : u"12"_s;
             QString wide; // as an input method in full-width mode gives it
             for (const QChar digit : number)
                 wide += QChar(u'０' + digit.digitValue());
@@ -435,10 +441,12 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
         // The areas of a party's name or account, and every line box and list but those that judge a paste
-        // in their own words (the amount, a count, a date or a part of it).
+        // in their own words (the amount, a count, a date or a part of it, a part of the date's copy).
         QSet<QString> oneItem = engine::oneItemAreas(d);
         QSet<QString> ownWords{d.amount.typedBox, d.date.yearBox, d.date.monthBox, d.date.dayBox,
                                d.date.pickerTextBox};
+        for (const QString& part : d.date.copyBoxes)
+            ownWords << part;
         for (const engine::NumberBox& n : d.numberBoxes)
             ownWords << n.box;
         for (const engine::ControlDef& cd : d.controls)

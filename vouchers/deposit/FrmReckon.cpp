@@ -336,23 +336,20 @@ VoucherDesign makeDesign() {
     d.amount.mirrors = {u("PostInput_M")};
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
 
-    // What is typed on the right part shows on the left part too; the checked boxes pass only a
-    // number or nothing.
-    d.boxCopies = {{u("Txt_Year"), u("Lbl_year"), true},
-                   {u("Txt_Month"), u("Lbl_Month"), true},
-                   {u("Txt_day"), u("Lbl_Day"), true},
+    // The left part prints the right part's date, parties, bill count and number again, and follows the
+    // right part as it is typed or filled (the bill count only as a number or nothing). The history keeps
+    // the right part: a date or a party typed apart on the left part is refused at the print.
+    d.date.copyBoxes = {u("Lbl_year"), u("Lbl_Month"), u("Lbl_Day")};
+    d.boxCopies = {{u("Txt_RemitterFullName"), u("Txt_RemitterFN"), false, u("出票人全称")},
+                   {u("Lbl_RemitterAccount"), u("Lbl_RemitterA"), false, u("出票人帐号")},
+                   {u("Txt_RemitterBank"), u("Txt_RemitterB"), false, u("出票人开户银行")},
+                   {u("Txt_CheckTakerFullName"), u("Txt_CheckTakerFN"), false, u("收款人全称")},
+                   {u("Lbl_CheckTakerAccount"), u("Lbl_CheckTakerA"), false, u("收款人帐号")},
+                   {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false, u("收款人开户银行")},
                    {u("Txt_Sheet"), u("Tx_Sheet"), true},
-                   {u("Txt_RemitterBank"), u("Txt_RemitterB"), false},
-                   {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false},
                    {u("Txt_CheckCode"), u("Txt_CheckC"), false}};
-    // A cheque's date reaches the left part as the cheque has it, even a part the date check refuses.
-    d.handoverDateCopies = {u("Lbl_year"), u("Lbl_Month"), u("Lbl_Day")};
-    // Drawers and payees are both rows of payee; each entry list fills both parts.
-    d.listCopies = {{u("Cmb_RemitterFullName"), {u("Txt_RemitterFN")}},
-                    {u("Cmb_RemitterAccount"), {u("Lbl_RemitterA")}},
-                    {u("Cmb_CheckTakerFullName"), {u("Txt_CheckTakerFN")}},
-                    {u("Cmb_CheckTakerAccount"), {u("Lbl_CheckTakerA")}},
-                    {u("Cmb_BillClass"), {u("Lbl_BillClass"), u("Txt_BillC")}}};
+    d.copyParts = {u("右联"), u("左联")};
+    d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass"), u("Txt_BillC")}}};
     d.print.baseFontSize = 9;
     d.print.items = printItems();
     // The two extra inkjet types print turned, as the other turned feeds.

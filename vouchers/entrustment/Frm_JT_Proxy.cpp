@@ -128,8 +128,11 @@ void describeControls(VoucherDesign& d) {
     for (ControlDef& s : d.controls)
         if (s.name == u("Txt_Psd"))
             s.fontSize = 12;
-        else if (s.name == u("Text1"))
-            s.maxLength = Frm_JT_Proxy::MaxPasswordLength; // as many characters as its cells
+        else if (s.name == u("Text1")) {
+            // As many characters as its cells: one more is refused, typed or set, and told.
+            s.maxLength = Frm_JT_Proxy::MaxPasswordLength;
+            s.lengthName = u("支付密码");
+        }
 }
 
 void describeAdjuster(VoucherDesign& d) {
@@ -246,10 +249,4 @@ QString Frm_JT_Proxy::printText(const PrintItem& item) const {
     if (item.source == u("Txt_Psd"))
         return textOf(item.source).trimmed();
     return Frmproxy::printText(item);
-}
-
-bool Frm_JT_Proxy::beforePrint() {
-    // The form has cells for seven characters and their spacing; a longer password is refused before
-    // anything is asked, printed or stored.
-    return withinLength(textOf(u("Text1")), MaxPasswordLength, u("支付密码"), u("Text1"));
 }

@@ -17,7 +17,6 @@ class Frm_JT_Proxy : public Frmproxy {
 
   protected:
     QString printText(const engine::PrintItem& item) const override;
-    bool beforePrint() override;
 
   private:
     void showPassword(const QString& typed);

@@ -341,7 +341,8 @@ TEST_F(Chongqing_, RecordsThePrintedSlipOnlyAfterThePageWentOut) {
     EXPECT_EQ(col("操作员"), u("admin"));
 }
 
-// Each part prints its own payee account box, so a text typed straight into one part prints there only.
+// Each part prints its own payee account box; the left part's follows the right part's, typed over
+// there as filled from the list.
 TEST_F(Chongqing_, EachPartPrintsItsOwnPayeeAccount) {
     open();
     combo("Cmb_CheckTakerAccount")->setText(u("6222-2"));
@@ -352,6 +353,6 @@ TEST_F(Chongqing_, EachPartPrintsItsOwnPayeeAccount) {
         return QPoint{engine::layoutToDevice(printer.dpiX, rows().number(prefix + u("与左"), DHL)),
                       engine::layoutToDevice(printer.dpiY, rows().number(prefix + u("与上"), DHL))};
     };
-    EXPECT_EQ(textsAt(place("左联").x(), place("左联").y()), QStringList{u("6222-2")});
+    EXPECT_EQ(textsAt(place("左联").x(), place("左联").y()), QStringList{u("6222-9")});
     EXPECT_EQ(textsAt(place("右联").x(), place("右联").y()), QStringList{u("6222-9")});
 }

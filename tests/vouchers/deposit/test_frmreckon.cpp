@@ -195,9 +195,10 @@ TEST_F(Reckon, OpensFilledOnBothPartsFromTheCashChequesButton) {
     EXPECT_EQ(pub().CheckSource, 1);
 }
 
-// The left part shows the cheque's date as the cheque has it, even a part the slip's own check refuses
-// (which it says) and a month of one digit.
-TEST_F(Reckon, TheLeftPartTakesTheChequesDateAsItStands) {
+// The cheque's date reaches the right part as the cheque has it, a month of one digit too, and the left
+// part follows it as typing does: a part the slip's own check refuses (which it says, once) leaves the left
+// part's as it was.
+TEST_F(Reckon, TheLeftPartFollowsTheChequesDateAsTheRightPartTakesIt) {
     engine::ChequeHandover h;
     h.source = 2;
     h.year = QStringLiteral("2024");
@@ -209,8 +210,9 @@ TEST_F(Reckon, TheLeftPartTakesTheChequesDateAsItStands) {
     open();
     afterEvents();
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_day"), QStringLiteral("202451x"));
-    EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"), QStringLiteral("202451x"));
-    EXPECT_TRUE(msgs.texts().contains(QStringLiteral("输入的日必须是数据型数据，请重输!")));
+    EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"),
+              QStringLiteral("20245") + QDate::currentDate().toString(QStringLiteral("dd")));
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入的日必须是数据型数据，请重输!")});
     EXPECT_EQ(pub().ReckonFromCheck, 0);
 }
 
@@ -312,9 +314,9 @@ TEST_F(Reckon, RightPartEntriesShowOnTheLeftPartButNotBack) {
     EXPECT_EQ(text("Txt_CheckTakerBank"), QStringLiteral("收款行"));
     EXPECT_EQ(text("Txt_CheckCode"), QStringLiteral("No.1"));
     EXPECT_EQ(text("Txt_RemitterFullName"), QStringLiteral("甲公司"));
-    // And the right part's name box has no copy of its own.
+    // The right part's name typed over is the left part's again.
     typeInto(c<QWidget>("Txt_RemitterFullName"), QStringLiteral("右名称"));
-    EXPECT_EQ(text("Txt_RemitterFN"), QStringLiteral("左名称"));
+    EXPECT_EQ(text("Txt_RemitterFN"), QStringLiteral("右名称"));
 
     // Both amount controls follow the typed amount; emptying it clears both.
     box("Txt_Money")->setText(QStringLiteral("12.5"));

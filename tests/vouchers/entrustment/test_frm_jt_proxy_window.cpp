@@ -2,9 +2,11 @@
 
 #include "app/WindowPlacement.h"
 #include "engine/DefaultSets.h"
+#include "platform/ui/Refusals.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <QTimer>
 
@@ -159,6 +161,43 @@ TEST_F(JTProxyTest, PasswordShowsTwoBlanksAfterEveryCharacter) {
     EXPECT_EQ(text("Txt_Psd"), u("8  a  "));
     typed->clear();
     EXPECT_EQ(text("Txt_Psd"), QString());
+}
+
+// The form has cells for seven characters. An eighth typed at the cashier's pace is refused, leaving no
+// trace, and told once she stops typing, with the words a paste of nine and a text set from code are told;
+// the focus stays in the box, and the seven print.
+TEST_F(JTProxyTest, APasswordKeyPastTheCellsIsTold) {
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const QString tooLong = u("支付密码不能超过7个字符，请重输！");
+    QLineEdit* typed = box("Text1");
+    typed->setFocus(Qt::TabFocusReason);
+    typeAtPace(u("12345678"), 120);
+    EXPECT_EQ(typed->text(), u("1234567"));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she is still typing";
+    QTest::qWait(ui::typingPause() + 100);
+    EXPECT_EQ(msgs.texts(), QStringList{tooLong});
+    EXPECT_EQ(QApplication::focusWidget(), typed);
+    EXPECT_EQ(text("Txt_Psd"), u("1  2  3  4  5  6  7  "));
+
+    msgs.clear();
+    QGuiApplication::clipboard()->setText(u("123456789"));
+    typed->selectAll();
+    QTest::keyClick(typed, Qt::Key_V, Qt::ControlModifier);
+    afterEvents();
+    EXPECT_EQ(msgs.texts(), QStringList{tooLong});
+    EXPECT_EQ(typed->text(), u("1234567"));
+
+    msgs.clear();
+    msgs.answers = {ui::Answer::Cancel};
+    ASSERT_TRUE(w->printVoucher());
+    QString cells;
+    for (const auto& t : printer.lastJob().texts)
+        if (t.text.size() == 1 && t.text[0].isDigit())
+            cells += t.text;
+    EXPECT_TRUE(cells.contains(u("1234567"))) << cells.toStdString();
 }
 
 TEST_F(JTProxyTest, AdjusterListsItsEntriesAndReachesTheirColumns) {

@@ -214,7 +214,9 @@ TEST_F(PastesJudgedWhole, AnAmountBoxTakesAPasteAsOneAmountOrNotAtAll) {
         msgs.clear();
         const qsizetype jobs = printer.jobs.size();
         afterEvents();
-        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const bool printedOk = w->printVoucher();
+        afterEvents();
+        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
         ASSERT_EQ(printer.jobs.size(), jobs + 1);
         EXPECT_EQ(cellsOf(w->moneyCells()), u"150"_s);
         EXPECT_EQ(box->text(), u"1.5"_s);
@@ -280,7 +282,9 @@ TEST_F(PastesJudgedWhole, AnAmountIsFiguresAndFullWidthFiguresAreHalfWidth) {
         }
         // Committed last: what prints and is kept is the amount in half-width figures.
         msgs.clear();
-        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const bool printedOk = w->printVoucher();
+        afterEvents();
+        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
         if (w->moneyCells().count > 0) {
             EXPECT_EQ(cellsOf(w->moneyCells()), u"1250"_s);
         }
@@ -406,7 +410,9 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
             typeStray(box, true);
             EXPECT_EQ(shownText(box), u"3"_s);
             msgs.clear();
-            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+            const bool printedOk = w->printVoucher();
+        afterEvents();
+        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
             for (const engine::RecordColumn& col : d.history.columns)
                 if (col.controls == QStringList{name}) {
                     EXPECT_EQ(historyValue(prog, d, col.column), u"3"_s) << col.column.toStdString();
@@ -478,10 +484,17 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
                     EXPECT_TRUE(focusIn(box) || (way == Way::Drop && !p.taken.isNull()));
                 }
         }
+        // A copy of one value pasted apart from the copy the history keeps would be refused at the print:
+        // the cashier makes the two agree first.
+        for (const engine::BoxCopy& copy : d.boxCopies)
+            if (!copy.what.isEmpty())
+                w->setTextOf(copy.target, w->textOf(copy.source));
         // What prints and is kept is what the boxes show: none of them took the row, nor what prints
         // nothing.
         msgs.clear();
-        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const bool printedOk = w->printVoucher();
+        afterEvents();
+        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
         const auto clean = [](const QString& text) {
             return !text.contains(u"6222020000000001"_s) && !holdsUnseen(text);
         };
@@ -547,7 +560,9 @@ TEST_F(LeadingZeros, AreNeitherPrintedNorStoredNorCountedTowardTheLargest) {
             emptyByKeys(box);
             QTest::keyClicks(box, k.typed);
             const qsizetype jobs = printer.jobs.size();
-            ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+            const bool printedOk = w->printVoucher();
+        afterEvents();
+        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
             ASSERT_EQ(printer.jobs.size(), jobs + 1);
             EXPECT_EQ(box->text(), k.amount);
             EXPECT_EQ(cellsOf(w->moneyCells()), k.cells);

@@ -70,8 +70,9 @@ TEST(ButtonKeys, OnlyAPlainSpaceOrEnterAnswersAMessageBox) {
         const ui::Answer answer = messages.show(u"是否保存记录"_s, u"Kestrova票据打印"_s,
                                                 ui::Buttons::OkCancel, ui::Icon::Question);
         EXPECT_TRUE(answeredBy.isEmpty()) << "answered by " << answeredBy.toStdString();
-        if (answeredBy.isEmpty())
+        if (answeredBy.isEmpty()) {
             EXPECT_EQ(answer, a.answer);
+        }
     }
 }
 

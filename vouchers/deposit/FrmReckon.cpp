@@ -336,7 +336,7 @@ VoucherDesign makeDesign() {
     d.amount.mirrors = {u("PostInput_M")};
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
 
-    // The left part prints the right part's date, parties, bill count and number again, and follows the
+    // The left part prints the right part's date, parties, bill class, count and number again, and follows the
     // right part as it is typed or filled (the bill count only as a number or nothing). The history keeps
     // the right part: a date or a party typed apart on the left part is refused at the print.
     d.date.copyBoxes = {u("Lbl_year"), u("Lbl_Month"), u("Lbl_Day")};
@@ -346,10 +346,11 @@ VoucherDesign makeDesign() {
                    {u("Txt_CheckTakerFullName"), u("Txt_CheckTakerFN"), false, u("收款人全称")},
                    {u("Lbl_CheckTakerAccount"), u("Lbl_CheckTakerA"), false, u("收款人帐号")},
                    {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false, u("收款人开户银行")},
-                   {u("Txt_Sheet"), u("Tx_Sheet"), true},
-                   {u("Txt_CheckCode"), u("Txt_CheckC"), false}};
+                   {u("Lbl_BillClass"), u("Txt_BillC"), false, u("票据种类")},
+                   {u("Txt_Sheet"), u("Tx_Sheet"), true, u("票据张数")},
+                   {u("Txt_CheckCode"), u("Txt_CheckC"), false, u("票据号码")}};
     d.copyParts = {u("右联"), u("左联")};
-    d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass"), u("Txt_BillC")}}};
+    d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};
     d.print.baseFontSize = 9;
     d.print.items = printItems();
     // The two extra inkjet types print turned, as the other turned feeds.

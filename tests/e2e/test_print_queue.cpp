@@ -20,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
 TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
@@ -167,6 +168,26 @@ class PrintService : public ::testing::Test {
             openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
         return tp.count(w->design().history.table);
     }
+    // The program's print calls go to `scheduler`, the test's own print service, while `server` lives;
+    // false, the test skipped, where it could not be started.
+    static bool reach(const PrivateScheduler& scheduler, std::optional<ScopedPrintServer>& server) {
+        QString why;
+        if (!scheduler.started(&why)) {
+            [&] { GTEST_SKIP() << why.toStdString(); }();
+            return false;
+        }
+        server.emplace(scheduler.server());
+        return true;
+    }
+    // Prints the cheque on the test's own print service's queue, doing `act` while the record question is
+    // open; whether it printed, and in *acted whether the act succeeded.
+    bool printChangingTheQueue(const QString& marker, const std::function<bool()>& act, bool* acted) {
+        *acted = false;
+        duringTheRecordQuestion([&] { *acted = act(); });
+        const bool printed = print(PrivateScheduler::queue(), marker);
+        msgs.whileOpen = {};
+        return printed;
+    }
     // What the cashier was told, but the question whether to print texts past the printer's margins.
     QStringList told() const {
         QStringList t = msgs.texts();
@@ -215,10 +236,9 @@ TEST_F(PrintService, OneThatCannotBeReachedIsToldSoBeforeAnythingIsAsked) {
 // print is told so before anything is asked. While it ran it took the same cheque.
 TEST_F(PrintService, OneStoppedDuringTheRecordQuestionIsToldAsStopped) {
     PrivateScheduler scheduler;
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     const QString printed = marker();
     ASSERT_TRUE(print(PrivateScheduler::queue(), printed)) << msgs.texts().join(u" | "_s).toStdString();
@@ -244,16 +264,14 @@ TEST_F(PrintService, OneStoppedDuringTheRecordQuestionIsToldAsStopped) {
 // library's word for success), and nothing is printed or kept.
 TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInTheSchedulersWords) {
     PrivateScheduler scheduler;
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     bool rejected = false;
-    duringTheRecordQuestion([&] { rejected = scheduler.rejectJobs(); });
     const QString refused = marker();
-    EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
-    msgs.whileOpen = {};
+    EXPECT_FALSE(printChangingTheQueue(
+        refused, [&] { return scheduler.rejectJobs(); }, &rejected));
     ASSERT_TRUE(rejected);
     const QStringList told = msgs.texts();
     ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
@@ -274,10 +292,9 @@ TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInThe
 // only where it gave none is the break told.
 TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     PrivateScheduler scheduler({u"MaxRequestSize 4k"_s});
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     const QString refused = marker();
     EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
@@ -437,10 +454,9 @@ TEST_F(PrintService, ASpoolWithoutRoomTakesNothingAndKeepsNoRecord) {
     if (!spool.mounted())
         GTEST_SKIP() << "no small file system can be mounted here";
     PrivateScheduler scheduler({}, spool.path());
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     ASSERT_TRUE(spool.fill());
     const int kept = records();
     const QString refused = marker();
@@ -465,16 +481,14 @@ TEST_F(PrintService, ASpoolWithoutRoomTakesNothingAndKeepsNoRecord) {
 // does.
 TEST_F(PrintService, AQueuePausedDuringTheRecordQuestionHoldsThePageAndSaysSo) {
     PrivateScheduler scheduler;
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     bool paused = false;
-    duringTheRecordQuestion([&] { paused = scheduler.pause(); });
     const QString held = marker();
-    EXPECT_TRUE(print(PrivateScheduler::queue(), held));
-    msgs.whileOpen = {};
+    EXPECT_TRUE(printChangingTheQueue(
+        held, [&] { return scheduler.pause(); }, &paused));
     ASSERT_TRUE(paused);
     EXPECT_EQ(told().join(u" | "_s).toStdString(),
               u"是否保存记录 | 打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s.arg(PrivateScheduler::queue())

@@ -67,11 +67,8 @@ TEST_F(ChosenPrinter, APausedPrinterHoldsThePageAndSaysWhenItPrints) {
     pub().PrinterName = printer.defaultName;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w =
-            openVoucherWindow(c.window, everywindow::bankOf(c.window));
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
-        for (const auto& [name, text] : c.fill)
-            ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
         const QString history = w->design().history.table;
         const int kept = history.isEmpty() ? 0 : prog.count(history);
         msgs.clear();

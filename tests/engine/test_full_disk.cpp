@@ -108,12 +108,8 @@ TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
 // system's words; no record is kept, an earlier file of that name stays as it was and nothing half written
 // is left beside it. With room again, and no limit, the page is written whole and its record kept.
 TEST_F(FullDisk, APageWhoseFileCannotBeWrittenWholeIsNoPrint) {
-    const everywindow::WindowCase& cheque = everywindow::cases().first();
-    const std::unique_ptr<engine::VoucherForm> w =
-        openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
+    const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(everywindow::cases().first());
     ASSERT_TRUE(w);
-    for (const auto& [name, text] : cheque.fill)
-        ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
     const QString history = w->design().history.table;
     const auto records = [&] {
         return pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount();

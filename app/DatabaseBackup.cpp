@@ -260,7 +260,8 @@ QString unwritten(int rc, int systemError, const QString& target) {
     if (systemError)
         return reasons::fileFailure(systemError, target, reasons::FileUse::Writing) + QStringLiteral("。");
     if ((rc & 0xff) == SQLITE_FULL)
-        return reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target);
+        return reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)), target) +
+               QStringLiteral("。");
     if (rc == SQLITE_DONE)
         return QStringLiteral("无法写入备份文件：%1。").arg(QDir::toNativeSeparators(target));
     return QStringLiteral("无法写入备份文件：%1（%2）。")

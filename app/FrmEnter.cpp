@@ -76,11 +76,14 @@ void FrmEnter::load() {
     removeRestoreLeftovers();
     removeInterruptedBackups();
     // Without a default printer the name stays empty until the user chooses one of the installed
-    // printers; only a system without any printer is told to install one.
+    // printers; only a system without any printer is told to install one. A print service that does not
+    // answer lists none, which says nothing of the printers installed: that is told instead.
     pub().PrinterName = print::printers().defaultPrinterName();
-    if (print::printers().printerNames().isEmpty())
-        ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
+    if (print::printers().printerNames().isEmpty()) {
+        const QString unreachable = print::printers().unreachableReason();
+        ui::messages().show(unreachable.isEmpty() ? QStringLiteral("系统没有打印机，请安装！") : unreachable,
+                            ChequeMessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    }
 }
 
 void FrmEnter::login() {

@@ -48,9 +48,14 @@ void FrmPrint::load() {
     Combo1->setText(pub().PrinterName);
     // The name in use always comes first, the empty one too.
     Combo1->addItem(pub().PrinterName);
-    for (const QString& name : print::printers().printerNames())
+    const QStringList installed = print::printers().printerNames();
+    for (const QString& name : installed)
         if (name != pub().PrinterName)
             Combo1->addItem(name);
+    // A print service that does not answer lists no printer, however many are installed.
+    if (installed.isEmpty())
+        if (const QString why = print::printers().unreachableReason(); !why.isEmpty())
+            ui::messages().show(why, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
     // Adding the first entry selects it; the box shows the name in use, as set above.
     Combo1->setEditText(pub().PrinterName);
     Lbl_print->setText(pub().PrinterName);

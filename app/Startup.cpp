@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <csignal>
+#include <signal.h>
 
 void setUpApplication(QApplication& app) {
     app.setApplicationName(ProgramTitle);
@@ -19,8 +20,13 @@ void setUpApplication(QApplication& app) {
     ui::setMessageCaption(MessageTitle);
     ui::pressButtonsByPlainKeys();
     // A write past the file size limit the program runs under fails, and is told as any failed write,
-    // instead of ending the program with what the cashier has filled in.
-    std::signal(SIGXFSZ, SIG_IGN);
+    // instead of ending the program with what the cashier has filled in. The signal is caught rather than
+    // ignored: a program started from here (a calculator, the desktop's opener of a document) then begins
+    // with its default, since a caught signal, unlike an ignored one, does not outlive the start.
+    struct sigaction caught {};
+    caught.sa_handler = [](int) {};
+    sigemptyset(&caught.sa_mask);
+    sigaction(SIGXFSZ, &caught, nullptr);
 }
 
 int runProgram(QApplication& app) {

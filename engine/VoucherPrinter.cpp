@@ -98,6 +98,9 @@ bool VoucherPrinter::print() {
         return fail(error);
     if (keepRecord)
         m_records.saveRecordRow();
+    // The print counts: the service has the whole page. The cashier is told when it will come out.
+    if (const QString waiting = job->waitingReason(); !waiting.isEmpty())
+        ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
     return true;
 }
 

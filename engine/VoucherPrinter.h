@@ -4,7 +4,7 @@
 // printer can print (the page is measured before anything is asked), the record question, the printer
 // and page set-up, every print item at its place from the open row (overall offset, rotated feed, split
 // lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort on
-// failure, and the history row only after the page went out.
+// failure, the history row only after the whole page went out, and then a printer that holds it told.
 
 #include "engine/VoucherDesign.h"
 

@@ -23,6 +23,7 @@
 #include "query/QueryGrid.h"
 #include "query/QueryResult.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -123,6 +125,7 @@ int billKindIndex(const QString& billName) {
 }
 
 FrmQuery::FrmQuery(QWidget* parent) : QDialog(parent), m_result(std::make_unique<QueryResult>()) {
+    m_result->onReadFailure = [this](const QString& why) { readFailed(why); };
     build();
     load();
 }
@@ -431,10 +434,39 @@ void FrmQuery::listResult(int kind, bool refill) {
     }
     ResultCount = m_result->size();
     AmountSum = m_result->sum();
+    m_readFailureTold = false;
+    m_listingFailure.clear();
+    m_listing = true;
     m_grid->show(header, m_result.get());
+    m_grid->text(1, 0); // the first page, which the grid shows at once
+    m_listing = false;
     m_gridKind = kind;
     Txt_Records->setText(QString::number(ResultCount));
     Txt_Sum->setText(AmountSum.toText());
+    if (!m_listingFailure.isEmpty()) {
+        m_readFailureTold = true;
+        showSqlError(m_listingFailure);
+    }
+}
+
+void FrmQuery::readFailed(const QString& why) {
+    if (m_listing) {
+        if (m_listingFailure.isEmpty())
+            m_listingFailure = why;
+        return;
+    }
+    if (m_readFailureTold)
+        return;
+    m_readFailureTold = true;
+    // Read while the grid draws or scrolls: told once that is over. Over another message it is left for
+    // the next rows that fail.
+    QTimer::singleShot(0, this, [this, why] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+            m_readFailureTold = false;
+            return;
+        }
+        showSqlError(why);
+    });
 }
 
 void FrmQuery::chooseRecord(const QModelIndex& index) {

@@ -63,8 +63,12 @@ class FrmQuery : public QDialog {
     // says why.
     void resultLost();
     void exportToExcel();
-    // Lists the result in the grid under the kind's columns and shows its count and sum.
+    // Lists the result in the grid under the kind's columns and shows its count and sum; rows of its first
+    // page that cannot be read are told at once.
     void listResult(int kind, bool refill);
+    // Rows of the grid that could not be read: told once for each listing, with the first reason, after the
+    // event that read them and over no other message.
+    void readFailed(const QString& why);
 
     struct WhereItem {
         QString column;
@@ -105,5 +109,8 @@ class FrmQuery : public QDialog {
     DecimalSum AmountSum;
     qint64 SelectedSerial = 0;
     QString SelectedBank;
-    QStringList m_selectedTexts; // the chosen row's texts as the grid showed them
+    QStringList m_selectedTexts;    // the chosen row's texts as the grid showed them
+    bool m_listing = false;         // a listing reads its first page
+    QString m_listingFailure;       // why rows of it could not be read
+    bool m_readFailureTold = false; // the listing's rows that could not be read were told, or are about to be
 };

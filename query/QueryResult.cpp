@@ -142,16 +142,24 @@ QVector<QStringList> QueryResult::texts(int first, int count) const {
     db::ReadTransaction reading(connection());
     QVector<QStringList> t;
     t.reserve(count);
+    // A read that fails (the database held by another program, a disk that fails) would fail again for
+    // every row after it, each after its wait: the rest of the page is left empty.
+    QString failure;
     for (int r = first; r < first + count; ++r)
-        t << texts(r);
+        t << (failure.isEmpty() ? texts(r, &failure)
+                                : QStringList(qsizetype(m_statement.columns.size()), QString()));
+    if (!failure.isEmpty() && onReadFailure)
+        onReadFailure(failure);
     return t;
 }
 
-QStringList QueryResult::texts(int row) const {
+QStringList QueryResult::texts(int row, QString* failure) const {
     QStringList t;
     const int n = int(m_statement.columns.size());
     t.reserve(n);
     const bool found = row >= 0 && row < size() && seek(serial(row));
+    if (!found && failure && m_lookup && !m_lookup->error().isEmpty())
+        *failure = m_lookup->error();
     for (int c = 0; c < n; ++c) {
         const int i = readColumn(c);
         t << (found && i >= 0 ? m_lookup->text(i) : QString());

@@ -54,10 +54,12 @@ class QueryResult {
     QString error() const { return m_error; }
 
     // The texts of a listed row (counted from 0), one per listed column; empty texts when the record
-    // is no longer stored.
-    QStringList texts(int row) const;
-    // The texts of count rows from first on.
+    // is no longer stored, or cannot be read (then with *failure, where given).
+    QStringList texts(int row, QString* failure = nullptr) const;
+    // The texts of count rows from first on. Where a row cannot be read, it and the rest show empty texts
+    // and onReadFailure is told why.
     QVector<QStringList> texts(int first, int count) const;
+    std::function<void(const QString& why)> onReadFailure;
     // Calls visit with the cursor standing on each listed record still stored, in list order; its
     // columns are those of readColumn. Stops, returning false, when visit does or a read fails
     // (then with error()).

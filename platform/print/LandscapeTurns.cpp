@@ -86,17 +86,19 @@ QByteArray LandscapeTurns::markOf(const QString& queue, const QByteArray& known)
     const QString name = queue.section(QLatin1Char('/'), 0, 0);
     const QByteArray server = cupsServer();
     if (server.startsWith('/') || server == "localhost") {
+        // A PPD file edited where it lies changes its size or times and nothing else.
         const QString root = qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups"));
         const QFileInfo ppd(root + QStringLiteral("/ppd/") + name + QStringLiteral(".ppd"));
         if (ppd.exists())
-            return mark + '|' + QByteArray::number(ppd.size()) + '|' +
-                   QByteArray::number(ppd.lastModified().toMSecsSinceEpoch()) + '|' +
-                   QByteArray::number(qulonglong(ppd.metadataChangeTime().toMSecsSinceEpoch()));
-        // The scheduler's folder in sight without the queue's file: a queue without a PPD (a raw one),
-        // until it is given one.
-        if (ppd.dir().exists())
-            return mark + "|none";
+            mark += '|' + QByteArray::number(ppd.size()) + '|' +
+                    QByteArray::number(ppd.lastModified().toMSecsSinceEpoch()) + '|' +
+                    QByteArray::number(qulonglong(ppd.metadataChangeTime().toMSecsSinceEpoch()));
+        else
+            mark += "|no file";
     }
+    // A scheduler on this machine need not keep its files where they are looked for (one started with a
+    // folder of its own: the file looked at is then another queue's, or none), and one on another machine
+    // shows none: the time it last changed the queue's configuration tells a new PPD wherever it lies.
     return mark + configurationChange(name);
 }
 

@@ -12,17 +12,18 @@ namespace print {
 // pdftopdf turns the page before the driver sees it, anticlockwise only where the PPD says
 // `*LandscapeOrientation: Plus90`, and clockwise where it says Minus90, Any or nothing (measured through
 // the sample LaserJet driver's queues, scripts/printqueue.sh, with Debian 12's cups-filters 1.28). A
-// queue's PPD is read once and again only when the queue's mark changes: its driver's make and model,
-// with the size and times of its PPD where the scheduler keeps that file on this machine, or else (a print
-// server on another machine) the time the scheduler last changed the queue's configuration, which a PPD
-// replaced under the same make and model changes too. Not the time its state changed, which every job
-// moves. A PPD the print system could not give (it was busy) is asked for again at the next print.
+// queue's PPD is read once and again only when the queue's mark changes: its driver's make and model, the
+// time the scheduler last changed the queue's configuration (which a PPD replaced under the same make and
+// model changes too, wherever the scheduler keeps its files), and, for a scheduler on this machine, the
+// size and times of the PPD file where this machine keeps it (a file edited in place). Not the time its
+// state changed, which every job moves. A PPD the print system could not give (it was busy) is asked for
+// again at the next print.
 class LandscapeTurns {
   public:
     LandscapeTurn of(const QString& queue, const QByteArray& mark);
-    // The mark of a queue: `known` followed by the size and times of its PPD where the scheduler's folder
-    // lies on this machine (looked at, not read; none there, a queue without one), else by the scheduler's
-    // time of the queue's last change of configuration (one request).
+    // The mark of a queue: `known` followed, for a scheduler on this machine, by the size and times of its
+    // PPD where this machine keeps it (looked at, not read), and by the scheduler's time of the queue's
+    // last change of configuration (one request).
     static QByteArray markOf(const QString& queue, const QByteArray& known);
 
   private:

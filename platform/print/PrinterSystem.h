@@ -61,8 +61,13 @@ class PrintJob {
     // each side: its corner lies at (-left, -top). None where the printer prints to the sheet's edges (a
     // PDF file, a queue without margins).
     virtual QMarginsF printableMargins() const = 0;
+    // The page goes to the print service, whole or not at all; false with *error when the service did not
+    // take all of it (nothing of it prints then).
     virtual bool endDoc(QString* error) = 0;
     virtual void abortDoc() = 0;
+    // After endDoc: why the page, which the print service has whole, does not print yet (its printer is
+    // paused, and prints it once resumed), as a sentence; empty when nothing holds it back.
+    virtual QString waitingReason() const { return {}; }
 };
 
 // The installed printers and the current one.
@@ -72,6 +77,9 @@ class PrinterSystem {
     virtual QStringList printerNames() = 0;   // device names, in the system's order
     virtual QString defaultPrinterName() = 0; // empty when none is installed or none is the default
     virtual QString currentPrinterName() = 0;
+    // Why the installed printers cannot be listed now (the print service is stopped, or nothing answers
+    // where it is looked for), as a sentence; empty while the service answers.
+    virtual QString unreachableReason() { return {}; }
     virtual void setCurrentPrinter(const QString& deviceName) = 0;
     // Starts a job on the current printer; null with *error when it cannot start.
     virtual std::unique_ptr<PrintJob> startJob(QString* error) = 0;

@@ -1,9 +1,11 @@
 #include "platform/print/QtPrinterSystem.h"
 
+#include "platform/print/JobSubmission.h"
 #include "platform/print/LandscapeTurns.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/reasons/FailureReasons.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -11,10 +13,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+#include <cerrno>
 #include <cups/cups.h>
+#include <memory>
 
 namespace print {
 
@@ -25,7 +29,8 @@ PrinterSystem* g_current = nullptr;
 
 // The print system as one request reads it: whether the print service answered at all, the printers by
 // the names Qt gives them, the default one (found as Qt finds it), the queues that are stopped or refuse
-// jobs, and what tells of each queue's driver (LandscapeTurns).
+// jobs, and what tells of each queue's driver (LandscapeTurns). Each printer's entry is kept for the job
+// that prints on it.
 struct Destinations {
     bool unreachable = false;
     QStringList names;
@@ -34,13 +39,12 @@ struct Destinations {
     QHash<QString, QByteArray> drivers;
 
     Destinations() {
-        cups_dest_t* dests = nullptr;
-        const int n = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+        m_count = cupsGetDests2(CUPS_HTTP_DEFAULT, &m_dests);
         // A service that is stopped or cannot be reached lists no printers, which is no reason to call the
         // chosen one missing.
         unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        for (int i = 0; i < n; ++i) {
-            const cups_dest_t& d = dests[i];
+        for (int i = 0; i < m_count; ++i) {
+            const cups_dest_t& d = m_dests[i];
             QString name = QString::fromLocal8Bit(d.name);
             if (d.instance)
                 name += QLatin1Char('/') + QString::fromLocal8Bit(d.instance);
@@ -55,71 +59,84 @@ struct Destinations {
             // Not the state's change time: every job changes it.
             drivers.insert(name, option("printer-make-and-model"));
         }
-        cupsFreeDests(n, dests);
     }
+    ~Destinations() { cupsFreeDests(m_count, m_dests); }
+    Destinations(const Destinations&) = delete;
+    Destinations& operator=(const Destinations&) = delete;
+
+    // A copy of the printer's entry, for its job; none for a name not listed.
+    std::shared_ptr<cups_dest_t> copyOf(const QString& name) const {
+        const cups_dest_t* d = cupsGetDest(name.section(QLatin1Char('/'), 0, 0).toLocal8Bit().constData(),
+                                           name.contains(QLatin1Char('/'))
+                                               ? name.section(QLatin1Char('/'), 1).toLocal8Bit().constData()
+                                               : nullptr,
+                                           m_count, m_dests);
+        if (!d)
+            return nullptr;
+        cups_dest_t* copy = nullptr;
+        const int n = cupsCopyDest(const_cast<cups_dest_t*>(d), 0, &copy);
+        return std::shared_ptr<cups_dest_t>(copy, [n](cups_dest_t* c) { cupsFreeDests(n, c); });
+    }
+
+  private:
+    cups_dest_t* m_dests = nullptr;
+    int m_count = 0;
 };
+
+QString serviceAddress() {
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(QLatin1Char('/')) ? server
+                                               : server + QLatin1Char(':') + QString::number(ippPort());
+}
 
 // Why nothing can be printed while the print service cannot be reached: the printer it was for (none
 // chosen: empty) and where the service was looked for.
-QString unreachableReason(const QString& printer) {
-    const QString server = QString::fromUtf8(cupsServer());
-    return reasons::unreachableService(printer,
-                                       server.startsWith(QLatin1Char('/'))
-                                           ? server
-                                           : server + QLatin1Char(':') + QString::number(ippPort())) +
-           QStringLiteral("。");
+QString unreachableFor(const QString& printer) {
+    return reasons::unreachableService(printer, serviceAddress()) + QStringLiteral("。");
 }
 
+// One page, drawn by Qt's PDF writer into a document in memory, where no write can be lost. Once it is
+// whole it is handed to the print service from there as the job (JobSubmission), or written into the
+// PDF file, every write checked, in a file of its own that takes the file's name only once it is whole.
 class QtPrintJob : public PrintJob {
   public:
-    // On the printer, whose driver turns a landscape page as given.
-    QtPrintJob(const QPrinterInfo& printer, LandscapeTurn turn)
-        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)), m_device(m_printer.get()),
+    // On the printer, whose driver turns a landscape page as given; `dest` is its entry in the print
+    // system.
+    QtPrintJob(const QPrinterInfo& printer, std::shared_ptr<cups_dest_t> dest, LandscapeTurn turn)
+        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)), m_dest(std::move(dest)),
           m_turn(turn) {
-        // The painter reaches the whole sheet; the origin is moved to the printable corner when the
-        // page begins.
+        // The printer's own settings are read from it (its resolution, what its driver cannot print, the
+        // name its driver gives the paper, its sides); the page itself is drawn into the document.
         m_printer->setFullPage(true);
         m_printer->setPageOrientation(QPageLayout::Portrait);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        m_printer->setDocName(QStringLiteral("Kestrova"));
         // What the driver cannot print on the upright A4 sheet, read while the page is upright.
         QPageLayout upright = m_printer->pageLayout();
         upright.setUnits(QPageLayout::Millimeter);
         m_sheetMargins = upright.minimumMargins();
-        // A queue whose default fits the page to the paper would shrink the voucher and move every text;
-        // the job asks for its own size (print-scaling for current filters, fit-to-page for older ones).
-        // Qt's CUPS engine takes further job options through this property.
-        const auto cupsOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
-        QStringList options = m_printer->printEngine()->property(cupsOptions).toStringList();
-        options << QStringLiteral("print-scaling") << QStringLiteral("none") << QStringLiteral("fit-to-page")
-                << QStringLiteral("false");
-        m_printer->printEngine()->setProperty(cupsOptions, options);
+        makeDocument(m_printer->resolution());
     }
-    // Into a PDF file. A QPrinter, even one set to PDF output, first asks the print system for its
-    // printers; the PDF writer asks nothing and writes the same file.
-    QtPrintJob(const QString& pdf, int pdfDpi)
-        : m_pdf(std::make_unique<QPdfWriter>(pdf)), m_device(m_pdf.get()) {
-        m_pdf->setResolution(pdfDpi);
-        m_pdf->setPageSize(QPageSize(QPageSize::A4));
-        m_pdf->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        m_pdf->setTitle(QStringLiteral("Kestrova"));
-    }
+    // Into a PDF file.
+    QtPrintJob(const QString& pdf, int pdfDpi) : m_pdfPath(pdf) { makeDocument(pdfDpi); }
     ~QtPrintJob() override {
         if (m_painter.isActive())
             abortDoc();
     }
     bool valid() const { return !m_printer || m_printer->isValid(); }
 
-    int logPixelsX() const override { return m_printer ? m_printer->resolution() : m_pdf->resolution(); }
+    int logPixelsX() const override { return m_writer->resolution(); }
     int logPixelsY() const override { return logPixelsX(); }
     void setPaperSize(int paper) override {
-        if (paper == PaperA4)
-            m_device->setPageSize(QPageSize(QPageSize::A4));
+        if (paper != PaperA4)
+            return;
+        m_writer->setPageSize(QPageSize(QPageSize::A4));
+        if (m_printer)
+            m_printer->setPageSize(QPageSize(QPageSize::A4));
     }
     void setOrientation(int o) override {
         m_orientation = o == Landscape ? Landscape : Portrait;
-        m_device->setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+        m_writer->setPageOrientation(o == Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     int createFont(const LogFont& font) override {
         m_fonts.insert(++m_next, {font, fontOf(font)});
@@ -137,7 +154,7 @@ class QtPrintJob : public PrintJob {
         const Font f = m_fonts.value(m_selected, Font{LogFont{}, fontOf(LogFont{})});
         m_painter.setFont(f.font);
         m_painter.setPen(Qt::black);
-        const double ascent = QFontMetricsF(f.font, m_device).ascent();
+        const double ascent = QFontMetricsF(f.font, m_writer.get()).ascent();
         m_painter.save();
         m_painter.setTransform(textPlacement(f.logical.escapement, x, y), true);
         m_painter.drawText(QPointF(0, ascent), text);
@@ -145,64 +162,117 @@ class QtPrintJob : public PrintJob {
         return true;
     }
     QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
-        return textInk(font, x, y, text, m_device);
+        return textInk(font, x, y, text, m_writer.get());
     }
     QMarginsF printableMargins() const override {
         return pageMargins(m_sheetMargins, m_orientation, logPixelsX(), logPixelsY(), m_turn);
     }
     bool endDoc(QString* error) override {
-        if (!begin()) {
+        const auto fail = [error](const QString& why) {
             if (error)
-                *error = QStringLiteral("打印机不能使用");
+                *error = why;
             return false;
-        }
-        if (!m_painter.end()) {
-            if (error)
-                *error = QStringLiteral("打印作业没有完成");
-            return false;
-        }
-        // The spooler's answer to the job is only known to CUPS; a refused job must not pass as printed. Its
-        // answer is read before anything else is asked of CUPS, which would put its own in its place.
-        const ipp_status_t status = cupsLastError();
-        if (m_printer && status > IPP_STATUS_OK_EVENTS_COMPLETE) {
-            const QString answer = QString::fromUtf8(cupsLastErrorString());
+        };
+        if (!begin())
+            return fail(QStringLiteral("打印机不能使用"));
+        if (!m_painter.end())
+            return fail(QStringLiteral("打印作业没有完成"));
+        m_buffer.close();
+        // The writer ends a finished document with its trailer; anything less is no page to send.
+        if (!m_document.trimmed().endsWith("%%EOF"))
+            return fail(QStringLiteral("打印内容没有完整生成"));
+        if (!m_printer)
+            return writeFile(error);
+        const Submitted sent = submitDocument(m_dest.get(), m_document, jobOptions(), "Kestrova");
+        if (!sent.whole) {
             // A job that could not reach its queue is answered alike (an internal error, "No such file or
-            // directory") whether the queue was deleted while the page was laid out or the service stopped:
-            // the print system as it stands now tells which.
+            // directory") whether the queue was deleted while the page was laid out or the service
+            // stopped: the print system as it stands now tells which.
             const QString name = m_printer->printerName();
             const Destinations now;
-            if (error)
-                *error = now.unreachable             ? unreachableReason(name)
-                         : !now.names.contains(name) ? missingPrinterReason(name)
-                                                     : reasons::printFailure(status, answer, name);
-            return false;
+            return fail(now.unreachable             ? unreachableFor(name)
+                        : !now.names.contains(name) ? missingPrinterReason(name)
+                                                    : reasons::printFailure(sent.status, sent.answer, name));
         }
+        if (sent.paused)
+            m_waiting = reasons::pausedPrinter(m_printer->printerName()) + QStringLiteral("。");
         return true;
     }
     void abortDoc() override {
-        if (m_painter.isActive()) {
-            if (m_printer)
-                m_printer->abort();
+        // Nothing has left the program before the end: the page is let go.
+        if (m_painter.isActive())
             m_painter.end();
-        }
     }
+    QString waitingReason() const override { return m_waiting; }
 
   private:
+    void makeDocument(int dpi) {
+        m_buffer.open(QIODevice::WriteOnly);
+        m_writer = std::make_unique<QPdfWriter>(&m_buffer);
+        m_writer->setResolution(dpi);
+        m_writer->setPageSize(QPageSize(QPageSize::A4));
+        m_writer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        m_writer->setTitle(QStringLiteral("Kestrova"));
+    }
     // The page begins at the first text (or at the end of an empty one), its origin at the printable
     // corner of the page as set up by then.
     bool begin() {
         if (m_painter.isActive())
             return true;
-        if (!m_painter.begin(m_device))
+        if (!m_painter.begin(m_writer.get()))
             return false;
         const QMarginsF m = printableMargins();
         m_painter.translate(m.left(), m.top());
         return true;
     }
+    // The job's options as a print through Qt's own CUPS engine sends them, and the page at its own size,
+    // never fitted to the paper (print-scaling for current filters, fit-to-page for older ones): a queue
+    // whose default fits the page would shrink the voucher and move every text.
+    JobOptions jobOptions() const {
+        JobOptions o;
+        const auto add = [&o](const QByteArray& name, const QByteArray& value) { o.append({name, value}); };
+        add("media", m_printer->pageLayout().pageSize().key().toLocal8Bit());
+        const bool landscape = m_orientation == Landscape;
+        switch (m_printer->duplex()) {
+        case QPrinter::DuplexAuto:
+            add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexLongSide:
+            add("sides", "two-sided-long-edge");
+            break;
+        case QPrinter::DuplexShortSide:
+            add("sides", "two-sided-short-edge");
+            break;
+        default:
+            add("sides", "one-sided");
+        }
+        if (landscape)
+            add("landscape", "");
+        add("print-scaling", "none");
+        add("fit-to-page", "false");
+        return o;
+    }
+    // The document into the PDF file: written whole into a file of its own beside it, which then takes
+    // its name, so a failed write leaves an earlier file of that name as it was and nothing half written.
+    bool writeFile(QString* error) {
+        QSaveFile file(m_pdfPath);
+        errno = 0;
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+            file.write(m_document) == m_document.size() && file.commit())
+            return true;
+        const int why = errno;
+        file.cancelWriting();
+        if (error)
+            *error = reasons::fileFailure(why, m_pdfPath, reasons::FileUse::Writing) + QStringLiteral("。");
+        return false;
+    }
 
-    std::unique_ptr<QPrinter> m_printer; // one of the two
-    std::unique_ptr<QPdfWriter> m_pdf;
-    QPagedPaintDevice* m_device;
+    std::unique_ptr<QPrinter> m_printer; // the printer's settings; none for a PDF file
+    std::shared_ptr<cups_dest_t> m_dest;
+    QString m_pdfPath;
+    QByteArray m_document; // the page as the writer has drawn it
+    QBuffer m_buffer{&m_document};
+    std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
     struct Font {
         LogFont logical;
@@ -214,6 +284,7 @@ class QtPrintJob : public PrintJob {
     QMarginsF m_sheetMargins; // millimetres on the upright sheet; none in a PDF file
     LandscapeTurn m_turn = LandscapeTurn::Anticlockwise;
     int m_orientation = Portrait;
+    QString m_waiting;
 };
 
 } // namespace
@@ -287,6 +358,11 @@ QString QtPrinterSystem::currentPrinterName() {
     return m_current;
 }
 
+QString QtPrinterSystem::unreachableReason() {
+    return Destinations().unreachable ? reasons::unlistedPrinters(serviceAddress()) + QStringLiteral("。")
+                                      : QString();
+}
+
 void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {
     m_current = deviceName;
     m_currentSet = true;
@@ -311,7 +387,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
                                              : *chosen;
     if (system.unreachable) {
         if (error)
-            *error = unreachableReason(name);
+            *error = unreachableFor(name);
         return nullptr;
     }
     if (name.isEmpty()) {
@@ -335,7 +411,13 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         return nullptr;
     }
     const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));
-    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), turn);
+    std::shared_ptr<cups_dest_t> dest = system.copyOf(name);
+    if (!dest) {
+        if (error)
+            *error = missingPrinterReason(name);
+        return nullptr;
+    }
+    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), std::move(dest), turn);
     if (!job->valid()) {
         if (error)
             *error = QStringLiteral("打印机“%1”不能使用").arg(name);

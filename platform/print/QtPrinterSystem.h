@@ -13,6 +13,7 @@ class QtPrinterSystem : public PrinterSystem {
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     QString currentPrinterName() override;
+    QString unreachableReason() override;
     void setCurrentPrinter(const QString& deviceName) override;
     std::unique_ptr<PrintJob> startJob(QString* error) override;
     std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error) override;

@@ -1,6 +1,7 @@
 #include "platform/print/RecordingPrinter.h"
 
 #include "platform/print/TextPlacement.h"
+#include "platform/reasons/FailureReasons.h"
 
 namespace print {
 
@@ -50,6 +51,7 @@ class RecordingJob : public PrintJob {
     QRectF textRect(const LogFont& font, int x, int y, const QString& text) const override {
         return textInk(font, x, y, text);
     }
+    QString waitingReason() const override { return m_waiting; }
     QMarginsF printableMargins() const override {
         return pageMargins(m_sys->sheetMargins, m_job.orientation, m_sys->dpiX, m_sys->dpiY,
                            m_sys->landscapeTurn);
@@ -66,6 +68,8 @@ class RecordingJob : public PrintJob {
         }
         m_job.ended = true;
         m_job.calls << QStringLiteral("end");
+        if (m_sys->pausedAtEnd)
+            m_waiting = reasons::pausedPrinter(m_job.printer) + QStringLiteral("。");
         m_sys->jobs.append(m_job);
         return true;
     }
@@ -85,6 +89,7 @@ class RecordingJob : public PrintJob {
     int m_next = 0;
     int m_selected = 0;
     bool m_done = false;
+    QString m_waiting;
 };
 
 } // namespace

@@ -39,9 +39,12 @@ class RecordingPrinterSystem : public PrinterSystem {
     bool failStart = false;                                     // the job cannot start
     int failAtText = -1;                                        // the n-th text (0-based) of a job is refused
     bool failEnd = false;                                       // the spooler refuses the finished document
-    QList<Job> jobs;                                            // ended and aborted jobs, in order
+    bool pausedAtEnd = false; // the spooler takes the document, but the printer is paused
+    QString unreachable;      // why the printers cannot be listed (the print service cannot be reached)
+    QList<Job> jobs;          // ended and aborted jobs, in order
 
     QStringList printerNames() override { return installed; }
+    QString unreachableReason() override { return unreachable; }
     QString defaultPrinterName() override { return installed.isEmpty() ? QString() : defaultName; }
     QString currentPrinterName() override { return m_currentSet ? m_current : defaultPrinterName(); }
     void setCurrentPrinter(const QString& deviceName) override {

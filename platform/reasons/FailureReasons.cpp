@@ -119,17 +119,25 @@ QString unreachableService(const QString& printer, const QString& server) {
     return reason + QStringLiteral("（打印服务已停止或无法访问：%1）").arg(server);
 }
 
+QString unlistedPrinters(const QString& server) {
+    return QStringLiteral("连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）").arg(server);
+}
+
+QString pausedPrinter(const QString& printer) {
+    return QStringLiteral("打印机“%1”已暂停，凭证将在打印机恢复后打印").arg(printer);
+}
+
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {
     const QString named = QStringLiteral("打印机“%1”").arg(printer);
     QString reason;
-    // The scheduler answers a job it has no room to keep with "Request Entity Too Large", whichever status
-    // libcups makes of it; one whose document it could not keep comes without a file (in the language the
-    // job asked for), and while it turns the rest of the document away the connection breaks under the
-    // sender.
+    // "Request Entity Too Large" (whichever status libcups makes of it) is the scheduler's answer to a job
+    // larger than it takes, and also to one it has no room to keep: its words name the size. One whose
+    // document it could not keep comes without a file (in the language the job asked for), and where the
+    // connection broke under the sender before the scheduler said why, neither is known.
     if (ippStatus == IPP_STATUS_ERROR_REQUEST_ENTITY ||
         serviceText == QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
         reason = QStringLiteral(
-            "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给%1的打印作业");
+            "打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给%1的打印作业");
     else if (serviceText == QLatin1String("No file in print request.") ||
              serviceText == QStringLiteral("打印请求中无文件。"))
         reason = QStringLiteral("打印服务没有收到给%1的打印内容，可能是打印服务的磁盘空间不足");

@@ -22,7 +22,10 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
 QString missingPrinter(const QString& printer);
 QString refusingPrinter(const QString& printer);
 // A print service that is stopped or cannot be reached at `server` (its socket, or host and port), for the
-// printer named (none: empty).
+// printer named (none: empty); and so the installed printers cannot be listed.
 QString unreachableService(const QString& printer, const QString& server);
+QString unlistedPrinters(const QString& server);
+// A printer paused while its job reached the print service whole: the job waits for it.
+QString pausedPrinter(const QString& printer);
 
 } // namespace reasons

@@ -1431,7 +1431,7 @@ TEST(Restore, IntoAFullProgramFolderSaysTheDiskIsFullAndReplacesNothing) {
     t.dialogs.answers = {onDisk};
     t.trigger("MENU_Backdata");
     EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
-              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）")
+              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）。")
                   .arg(QDir::toNativeSeparators(onDisk))
                   .toStdString());
     EXPECT_EQ(filesIn(disk.path()), QStringList{QStringLiteral("filler")});
@@ -1485,7 +1485,7 @@ TEST(Backup, AWriteThatFailsIsToldAsOneNamingTheFile) {
     t.dialogs.answers = {onDisk};
     t.trigger("MENU_Backdata");
     EXPECT_EQ(t.msgs.texts().join(u'|').toStdString(),
-              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）")
+              QStringLiteral("没有备份文件！磁盘空间不足，无法写入数据文件：%1（database or disk is full）。")
                   .arg(QDir::toNativeSeparators(onDisk))
                   .toStdString());
     EXPECT_EQ(filesIn(disk.path()), QStringList());

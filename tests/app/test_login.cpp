@@ -173,29 +173,39 @@ TEST(Login, PastedNamesLoseTheirBreaksAndAPageIsRefused) {
     closeMain(w);
 }
 
-// Only a system without any printer is told to install one. With printers but none the default, no name
-// is in use until the user chooses one.
+// Only a system without any printer is told to install one; one whose print service does not answer lists
+// none either, and is told that instead. With printers but none the default, no name is in use until the
+// user chooses one.
 TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
+    const QString unreachable =
+        QStringLiteral("连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：/run/cups/cups.sock）。");
     const struct {
         QStringList installed;
         QString defaultName;
-        bool told;
+        QString unreachable;
+        QString told;
         QString inUse;
     } cases[] = {
-        {{}, QString(), true, QString()},
-        {{QStringLiteral("A"), QStringLiteral("B")}, QString(), false, QString()},
-        {{QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("B"), false, QStringLiteral("B")},
+        {{}, QString(), QString(), QStringLiteral("系统没有打印机，请安装！"), QString()},
+        {{}, QString(), unreachable, unreachable, QString()},
+        {{QStringLiteral("A"), QStringLiteral("B")}, QString(), QString(), QString(), QString()},
+        {{QStringLiteral("A"), QStringLiteral("B")},
+         QStringLiteral("B"),
+         QString(),
+         QString(),
+         QStringLiteral("B")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.installed.join(QLatin1Char(',')).toStdString());
+        SCOPED_TRACE(c.installed.join(QLatin1Char(',')).toStdString() + c.unreachable.toStdString());
         Login t;
         t.printers.installed = c.installed;
         t.printers.defaultName = c.defaultName;
+        t.printers.unreachable = c.unreachable;
         FrmEnter w;
         w.show();
-        if (c.told) {
+        if (!c.told.isEmpty()) {
             ASSERT_EQ(t.msgs.shown.size(), 1);
-            EXPECT_EQ(t.msgs.shown[0].text, QStringLiteral("系统没有打印机，请安装！"));
+            EXPECT_EQ(t.msgs.shown[0].text, c.told);
             EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova支票打印"));
         } else {
             EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();

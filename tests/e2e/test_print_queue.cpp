@@ -1,9 +1,13 @@
+#include "app/FrmEnter.h"
+#include "app/FrmPrint.h"
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/PrintQueue.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -16,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
 TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
@@ -163,6 +168,34 @@ class PrintService : public ::testing::Test {
             openVoucherWindow(cheque.window, everywindow::bankOf(cheque.window));
         return tp.count(w->design().history.table);
     }
+    // The program's print calls go to `scheduler`, the test's own print service, while `server` lives;
+    // false, the test skipped, where it could not be started.
+    static bool reach(const PrivateScheduler& scheduler, std::optional<ScopedPrintServer>& server) {
+        QString why;
+        if (!scheduler.started(&why)) {
+            [&] { GTEST_SKIP() << why.toStdString(); }();
+            return false;
+        }
+        server.emplace(scheduler.server());
+        return true;
+    }
+    // Prints the cheque on the test's own print service's queue, doing `act` while the record question is
+    // open; whether it printed, and in *acted whether the act succeeded.
+    bool printChangingTheQueue(const QString& marker, const std::function<bool()>& act, bool* acted) {
+        *acted = false;
+        duringTheRecordQuestion([&] { *acted = act(); });
+        const bool printed = print(PrivateScheduler::queue(), marker);
+        msgs.whileOpen = {};
+        return printed;
+    }
+    // What the cashier was told, but the question whether to print texts past the printer's margins.
+    QStringList told() const {
+        QStringList t = msgs.texts();
+        t.removeIf(isOffPaperQuestion);
+        return t;
+    }
+    // Answers the record question No from now on.
+    void keepNoRecord() { msgs.standingAnswers.append({u"是否保存记录"_s, ui::Answer::No}); }
     // Answers `act` while the record question is open, once.
     void duringTheRecordQuestion(std::function<void()> act) {
         msgs.whileOpen = [this, act, done = false]() mutable {
@@ -203,10 +236,9 @@ TEST_F(PrintService, OneThatCannotBeReachedIsToldSoBeforeAnythingIsAsked) {
 // print is told so before anything is asked. While it ran it took the same cheque.
 TEST_F(PrintService, OneStoppedDuringTheRecordQuestionIsToldAsStopped) {
     PrivateScheduler scheduler;
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     const QString printed = marker();
     ASSERT_TRUE(print(PrivateScheduler::queue(), printed)) << msgs.texts().join(u" | "_s).toStdString();
@@ -232,16 +264,14 @@ TEST_F(PrintService, OneStoppedDuringTheRecordQuestionIsToldAsStopped) {
 // library's word for success), and nothing is printed or kept.
 TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInTheSchedulersWords) {
     PrivateScheduler scheduler;
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     bool rejected = false;
-    duringTheRecordQuestion([&] { rejected = scheduler.rejectJobs(); });
     const QString refused = marker();
-    EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
-    msgs.whileOpen = {};
+    EXPECT_FALSE(printChangingTheQueue(
+        refused, [&] { return scheduler.rejectJobs(); }, &rejected));
     ASSERT_TRUE(rejected);
     const QStringList told = msgs.texts();
     ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
@@ -255,22 +285,23 @@ TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInThe
     EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
 }
 
-// A print service whose spool cannot take the job answers it with 413 (Request Entity Too Large), here
-// from a scheduler of the test's own that takes no request above 4 KB; as it turns the rest of the
-// document away, the connection may break under the sender first. Either way the cashier is told of the
-// service's room, with its own words, never as a success, and nothing is printed or kept.
+// A print service that takes no job as large answers it with 413 (Request Entity Too Large), here from a
+// scheduler of the test's own that takes no request above 4 KB: the cashier is told first of the size its
+// answer names, with its own words, never as a success, and nothing is printed or kept. As it turns the
+// rest of the document away the connection may break under the sender; its answer is read even then, and
+// only where it gave none is the break told.
 TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     PrivateScheduler scheduler({u"MaxRequestSize 4k"_s});
-    QString why;
-    if (!scheduler.started(&why))
-        GTEST_SKIP() << why.toStdString();
-    ScopedPrintServer server(scheduler.server());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
     const int kept = records();
     const QString refused = marker();
     EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
     const QString printer = PrivateScheduler::queue();
+    // The scheduler's answer, read after a connection it broke too; without one, the break.
     const QStringList answers{
-        u"打印失败：打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“%1”的打印作业（%2）"_s
+        u"打印失败：打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“%1”的打印作业（%2）"_s
             .arg(printer, QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE))),
         u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
             .arg(printer, QString::fromLocal8Bit(std::strerror(EPIPE))),
@@ -282,4 +313,189 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     EXPECT_TRUE(answers.contains(told[1])) << told[1].toStdString();
     EXPECT_EQ(records(), kept);
     EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
+}
+
+// With the print service stopped at start-up the installed printers cannot be listed: the login says so
+// rather than that none is installed, and so does the printer choice, which lists only the name in use.
+TEST_F(PrintService, OneThatCannotBeReachedAtStartUpIsToldAtTheLoginAndInThePrinterChoice) {
+    QTemporaryDir nowhere;
+    const QString socket = nowhere.filePath(u"cups.sock"_s);
+    ScopedPrintServer server(socket);
+    const QString unreachable =
+        u"连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）。"_s.arg(socket);
+    {
+        FrmEnter login;
+        ASSERT_EQ(msgs.texts(), QStringList{unreachable});
+        EXPECT_EQ(msgs.shown[0].caption, u"Kestrova支票打印"_s);
+    }
+    msgs.clear();
+    pub().PrinterName = KeptQueue::name();
+    FrmPrint choice;
+    EXPECT_EQ(msgs.texts(), QStringList{unreachable});
+    auto* list = choice.findChild<ui::ComboBox*>(u"Combo1"_s);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_EQ(list->itemText(0), KeptQueue::name());
+}
+
+namespace {
+
+// The words of a PDF's first page, in the order pdftotext reads them, with their boxes.
+QStringList wordsOf(const QString& pdf) {
+    QStringList words;
+    for (const PdfWord& w : pdfWords(pdf))
+        words << u"%1 %2,%3-%4,%5"_s.arg(w.text).arg(w.xMin).arg(w.yMin).arg(w.xMax).arg(w.yMax);
+    return words;
+}
+
+// libcups's folder for temporary files, and the program's, on a full disk while it lives.
+class FullTemporaryFolder {
+  public:
+    FullTemporaryFolder() : m_before(qgetenv("TMPDIR")) {
+        if (!m_disk.mounted() || !m_disk.fill())
+            return;
+        qputenv("TMPDIR", QFile::encodeName(m_disk.path()));
+        m_made = true;
+    }
+    ~FullTemporaryFolder() {
+        if (!m_made)
+            return;
+        if (m_before.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_before);
+    }
+    bool made() const { return m_made; }
+
+  private:
+    SmallDisk m_disk{u"1m"_s};
+    QByteArray m_before;
+    bool m_made = false;
+};
+
+} // namespace
+
+// The page a driver's queue gets is the whole page, whatever the program's own folders allow: with libcups's
+// temporary folder on a disk that is full, and under a file size limit far below the page's size, the
+// queue's document holds every word of the same page printed there without them, in the same place, its
+// driver puts ink on the sheet, and the print is done, its record kept where it was asked for.
+TEST_F(PrintService, ADriversQueueGetsTheWholePageWhateverTheProgramsFoldersAllow) {
+    QString why;
+    if (!PrintedQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>()> impose;
+        bool keep;
+    } conditions[] = {
+        {"libcups's temporary folder full",
+         [] {
+             auto full = std::make_shared<FullTemporaryFolder>();
+             return full->made() ? std::shared_ptr<void>(full) : nullptr;
+         },
+         true},
+        // The record is not asked for: the database is no smaller than the limit either.
+        {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); }, false},
+    };
+    // The document the queue kept of the print whose texts hold `marker`, its files then removed: its
+    // words, and whether its driver put ink on the sheet.
+    const auto kept = [](const QStringList& before, const QString& marker, QStringList* words, bool* ink) {
+        const QString document = PrintedQueue::waitForNewJob(before, marker);
+        if (document.isEmpty())
+            return false;
+        *words = wordsOf(document);
+        PrintedPage page;
+        *ink = readPclPage(PrintedQueue::printerData(document), &page) &&
+               !page.inkWithin(page.dots.rect()).isEmpty();
+        PrintedQueue::removeJob(document);
+        return true;
+    };
+    const auto noRecord = [](const auto& a) { return a.first == u"是否保存记录"_s; };
+    for (const auto& c : conditions) {
+        SCOPED_TRACE(c.what);
+        const QString printed = marker();
+        // The same page printed as it prints with nothing in its way, its record not kept.
+        keepNoRecord();
+        QStringList before = PrintedQueue::jobFiles();
+        ASSERT_TRUE(print(PrintedQueue::name(), printed)) << told().join(u" | "_s).toStdString();
+        QStringList expected;
+        bool ink = false;
+        ASSERT_TRUE(kept(before, printed, &expected, &ink)) << "the queue kept no page";
+        ASSERT_TRUE(ink);
+        ASSERT_TRUE(expected.join(QString()).contains(printed));
+        if (c.keep)
+            msgs.standingAnswers.removeIf(noRecord);
+
+        const int records = this->records();
+        before = PrintedQueue::jobFiles();
+        bool done = false;
+        {
+            const std::shared_ptr<void> imposed = c.impose();
+            if (!imposed)
+                GTEST_SKIP() << "no small file system can be mounted here";
+            done = print(PrintedQueue::name(), printed);
+        }
+        EXPECT_TRUE(done);
+        EXPECT_EQ(told(), QStringList{u"是否保存记录"_s});
+        EXPECT_EQ(this->records(), records + (c.keep ? 1 : 0));
+        QStringList words;
+        ASSERT_TRUE(kept(before, printed, &words, &ink)) << "the queue kept no page";
+        EXPECT_EQ(words, expected);
+        EXPECT_TRUE(ink) << "a blank sheet";
+        msgs.standingAnswers.removeIf(noRecord);
+    }
+}
+
+// A print service whose spool has no room left turns the job away: the cashier is told so in the words it
+// answers a job too large for it, nothing of the page prints and no record is kept; once there is room the
+// same print goes out and is kept.
+TEST_F(PrintService, ASpoolWithoutRoomTakesNothingAndKeepsNoRecord) {
+    SmallDisk spool(u"1m"_s);
+    if (!spool.mounted())
+        GTEST_SKIP() << "no small file system can be mounted here";
+    PrivateScheduler scheduler({}, spool.path());
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
+    ASSERT_TRUE(spool.fill());
+    const int kept = records();
+    const QString refused = marker();
+    EXPECT_FALSE(print(PrivateScheduler::queue(), refused));
+    EXPECT_EQ(
+        told().join(u" | "_s).toStdString(),
+        u"是否保存记录 | 打印失败：打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“%1”的打印作业（%2）"_s
+            .arg(PrivateScheduler::queue(), QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
+            .toStdString());
+    EXPECT_EQ(records(), kept);
+    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a page cut short was printed";
+
+    ASSERT_TRUE(QFile::remove(spool.filePath(u"filler"_s)));
+    const QString printed = marker();
+    EXPECT_TRUE(print(PrivateScheduler::queue(), printed)) << told().join(u" | "_s).toStdString();
+    EXPECT_FALSE(scheduler.waitForNewJob({}, printed).isEmpty()) << "the page did not print";
+    EXPECT_EQ(records(), kept + 1);
+}
+
+// A queue paused while the record question is open takes the whole page and holds it: the print counts, its
+// record is kept, and the cashier is told that the voucher prints once the printer is resumed, as it then
+// does.
+TEST_F(PrintService, AQueuePausedDuringTheRecordQuestionHoldsThePageAndSaysSo) {
+    PrivateScheduler scheduler;
+    std::optional<ScopedPrintServer> server;
+    if (!reach(scheduler, server))
+        return;
+    const int kept = records();
+    bool paused = false;
+    const QString held = marker();
+    EXPECT_TRUE(printChangingTheQueue(
+        held, [&] { return scheduler.pause(); }, &paused));
+    ASSERT_TRUE(paused);
+    EXPECT_EQ(told().join(u" | "_s).toStdString(),
+              u"是否保存记录 | 打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s.arg(PrivateScheduler::queue())
+                  .toStdString());
+    EXPECT_EQ(msgs.shown.last().icon, ui::Icon::Information);
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_TRUE(scheduler.waitForNewJob({}, held, 1500).isEmpty()) << "a paused printer printed";
+    ASSERT_TRUE(scheduler.resume());
+    EXPECT_FALSE(scheduler.waitForNewJob({}, held).isEmpty()) << "the page was lost";
 }

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
@@ -414,7 +415,9 @@ QByteArray ppdOf(const QString& queue) {
 // from its left and its right margin (12.7 mm) from its top; the same driver said to turn anticlockwise
 // puts it at the bottom (6.35 mm) and left (6.35 mm) margins, on the same queue, in the same run. Both PPDs
 // name the same make and model. So it is also where the program reaches the scheduler as a print server
-// on another machine (by its address, 127.0.0.1:631), and sees no PPD file but what it fetches.
+// on another machine (by its address, 127.0.0.1:631), and sees no PPD file but what it fetches, and on a
+// scheduler of this machine reached through its socket that keeps its files in a folder of its own, where
+// no PPD file lies where the program looks.
 TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
     QString why;
     if (!PrintedQueue::available(&why))
@@ -434,18 +437,35 @@ TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
     if (!queue.added(&why))
         GTEST_SKIP() << why.toStdString();
 
-    for (const QString& server : {QString(), u"127.0.0.1:631"_s}) {
-        SCOPED_TRACE(server.isEmpty() ? "this machine's scheduler" : server.toStdString());
-        std::optional<ScopedPrintServer> remote;
-        if (!server.isEmpty()) {
-            remote.emplace(server);
-            if (!QPrinterInfo::availablePrinterNames().contains(queue.name()))
-                GTEST_SKIP() << "the scheduler takes no connection at " << server.toStdString();
+    PrivateScheduler own;
+    const struct {
+        const char* what;
+        QString server;
+        QString queue;
+        std::function<bool(const QString&)> setDriver;
+    } places[] = {
+        {"this machine's scheduler", QString(), queue.name(),
+         [&](const QString& p) { return queue.setDriver(p); }},
+        {"127.0.0.1:631", u"127.0.0.1:631"_s, queue.name(),
+         [&](const QString& p) { return queue.setDriver(p); }},
+        {"a scheduler of this machine keeping its files elsewhere", own.socket(), PrivateScheduler::queue(),
+         [&](const QString& p) { return own.setDriver(p); }},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.what);
+        if (place.queue == PrivateScheduler::queue() && !own.started(&why))
+            GTEST_SKIP() << why.toStdString();
+        std::optional<ScopedPrintServer> elsewhere;
+        if (!place.server.isEmpty()) {
+            elsewhere.emplace(place.server);
+            if (!place.setDriver(clockwisePpd) ||
+                !QPrinterInfo::availablePrinterNames().contains(place.queue))
+                GTEST_SKIP() << "the scheduler takes no connection at " << place.server.toStdString();
         }
         print::QtPrinterSystem sys;
         // The landscape page's printable corner on the queue as it stands, in millimetres.
         const auto corner = [&]() -> QPointF {
-            sys.setCurrentPrinter(queue.name());
+            sys.setCurrentPrinter(place.queue);
             QString error;
             auto job = sys.startJob(&error);
             EXPECT_TRUE(job) << error.toStdString();
@@ -463,10 +483,10 @@ TEST(PrintableArea, ALandscapeTurnIsReadAgainWhenTheQueueGetsAnotherDriver) {
             EXPECT_NEAR(found.y(), top, 0.05);
         };
         for (int print = 0; print < 2; ++print) {
-            ASSERT_TRUE(queue.setDriver(clockwisePpd));
+            ASSERT_TRUE(place.setDriver(clockwisePpd));
             expectCorner(corner(), 12.7, 12.7);
             expectCorner(corner(), 12.7, 12.7);
-            ASSERT_TRUE(queue.setDriver(anticlockwisePpd));
+            ASSERT_TRUE(place.setDriver(anticlockwisePpd));
             expectCorner(corner(), 6.35, 6.35);
         }
     }

@@ -58,3 +58,26 @@ TEST_F(ChosenPrinter, APrinterNotInstalledIsNamedAndNothingPrintsOrIsKept) {
         }
     }
 }
+
+// A printer paused while the page went to it holds the page: the print counts in every window, its record
+// kept where the window keeps one, and the cashier is told, after the record, that the voucher prints once
+// the printer is resumed.
+TEST_F(ChosenPrinter, APausedPrinterHoldsThePageAndSaysWhenItPrints) {
+    printer.pausedAtEnd = true;
+    pub().PrinterName = printer.defaultName;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const QString history = w->design().history.table;
+        const int kept = history.isEmpty() ? 0 : prog.count(history);
+        msgs.clear();
+        EXPECT_TRUE(w->printVoucher());
+        ASSERT_FALSE(msgs.shown.isEmpty());
+        EXPECT_EQ(msgs.shown.last().text, u"打印机“Recording Printer”已暂停，凭证将在打印机恢复后打印。"_s);
+        EXPECT_EQ(msgs.shown.last().icon, ui::Icon::Information);
+        if (!history.isEmpty()) {
+            EXPECT_EQ(prog.count(history), kept + 1);
+        }
+    }
+}

@@ -1,13 +1,17 @@
 // The program folder on a disk that has filled up. A print keeps its page, but its record cannot be
 // written, nor can a place moved with the adjuster: each says why in Chinese, naming the data file, with
 // SQLite's own words after it, and neither leaves anything half written. Once there is room again the
-// same window keeps both.
+// same window keeps both. A page that itself cannot be written whole is no print.
+#include "platform/print/QtPrinterSystem.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/VoucherWindows.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -38,16 +42,7 @@ class FullDisk : public ::testing::Test {
         setProgramDir(QString());
     }
     // Takes every block the disk has left.
-    void fillUp() {
-        QFile filler(disk.filePath(u"filler"_s));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append));
-        const QByteArray block(64 * 1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        for (int size = 4096; size >= 1; size /= 2)
-            while (filler.write(block.left(size)) == size && filler.flush()) {
-            }
-    }
+    void fillUp() { ASSERT_TRUE(disk.fill()); }
     void makeRoom() { ASSERT_TRUE(QFile::remove(disk.filePath(u"filler"_s))); }
     QString dataFile() const {
         return QDir::toNativeSeparators(QFileInfo(databasePath()).canonicalFilePath());
@@ -106,4 +101,73 @@ TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
     EXPECT_EQ(msgs.texts().filter(u"失败"_s), QStringList());
     EXPECT_EQ(pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount(),
               kept + 1);
+}
+
+// The page printed into a PDF file: one that cannot be written whole, on the full disk or past the file
+// size limit the program runs under, is no print. The cashier is told why, naming the file, with the
+// system's words; no record is kept, an earlier file of that name stays as it was and nothing half written
+// is left beside it. With room again, and no limit, the page is written whole and its record kept.
+TEST_F(FullDisk, APageWhoseFileCannotBeWrittenWholeIsNoPrint) {
+    const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(everywindow::cases().first());
+    ASSERT_TRUE(w);
+    const QString history = w->design().history.table;
+    const auto records = [&] {
+        return pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount();
+    };
+    const int kept = records();
+    const QString out = disk.filePath(u"out"_s);
+    ASSERT_TRUE(QDir().mkpath(out));
+    const QString pdf = QDir(out).filePath(u"voucher.pdf"_s);
+    {
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("an earlier page") == 15);
+    }
+    print::QtPrinterSystem sys;
+    sys.setPdfOutput(pdf, 300);
+    print::setPrinters(&sys);
+    const std::shared_ptr<void> back(nullptr, [this](void*) { print::setPrinters(&printer); });
+
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>()> impose;
+        int error;
+        QString reason;
+    } cases[] = {
+        {"the disk full",
+         [this] {
+             fillUp();
+             return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
+         },
+         ENOSPC, u"磁盘空间不足，无法写入：%1"_s},
+        {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); }, EFBIG,
+         u"文件超过了系统允许的大小，无法写入：%1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        msgs.clear();
+        bool printed = true;
+        {
+            const std::shared_ptr<void> imposed = c.impose();
+            printed = w->printVoucher();
+        }
+        EXPECT_FALSE(printed);
+        EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(),
+                  (u"是否保存记录 | 打印失败："_s + c.reason.arg(QDir::toNativeSeparators(pdf)) +
+                   u"（%1）。"_s.arg(QString::fromLocal8Bit(std::strerror(c.error))))
+                      .toStdString());
+        EXPECT_EQ(records(), kept);
+        QFile earlier(pdf);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), "an earlier page");
+        EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList{u"voucher.pdf"_s});
+    }
+
+    msgs.clear();
+    EXPECT_TRUE(w->printVoucher()) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(records(), kept + 1);
+    QFile page(pdf);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray written = page.readAll();
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    EXPECT_TRUE(written.trimmed().endsWith("%%EOF"));
 }

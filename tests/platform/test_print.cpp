@@ -207,8 +207,9 @@ TEST(LandscapeTurns, APpdsLandscapeOrientationIsReadWhateverItsLinesEndWith) {
 }
 
 // A job the print service does not take is told in Chinese, naming the printer, with the service's own
-// text after it: one it had no room to keep (a full spool disk, which CUPS answers with "Request Entity
-// Too Large", whichever status libcups makes of it), one whose document never reached it, or whose
+// text after it: one larger than it takes, or that it had no room to keep (CUPS answers both with "Request
+// Entity Too Large", whichever status libcups makes of it: the size first, as it says), one whose document
+// never reached it, or whose
 // connection broke while the document was sent (both what a full spool disk does), a printer gone since
 // the job began, one that takes no jobs, and any other refusal.
 TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
@@ -218,10 +219,12 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
         const char* told;
     } cases[] = {
         {IPP_STATUS_ERROR_REQUEST_ENTITY, "Request Entity Too Large",
-         "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“财务室”的打印作业"
+         "打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“财务室”的打"
+         "印作业"
          "（Request Entity Too Large）"},
         {IPP_STATUS_ERROR_REQUEST_VALUE, "Request Entity Too Large",
-         "打印服务的磁盘空间不足（或作业超过了打印服务允许的大小），没有收下给打印机“财务室”的打印作业"
+         "打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“财务室”的打"
+         "印作业"
          "（Request Entity Too Large）"},
         {IPP_STATUS_ERROR_BAD_REQUEST, "No file in print request.",
          "打印服务没有收到给打印机“财务室”的打印内容，可能是打印服务的磁盘空间不足（No file in print "

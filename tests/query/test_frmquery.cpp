@@ -235,6 +235,44 @@ TEST_F(QueryFixture, ScrollingToTheLastOfManyRowsAndDeletingIt) {
     EXPECT_EQ(header().last(), "ID");
 }
 
+// A read of the history that fails (here another program holds the database) is told once for the action
+// it fails in, whatever reads it: the 查询 whose pass cannot be read, and the rows of a page the grid
+// shows, which then show nothing; scrolling on over more pages that cannot be read tells it no more, and
+// the next 查询 lists as it finds.
+TEST_F(QueryFixture, AReadThatFailsIsToldOncePerAction) {
+    prog.exec(QStringLiteral(
+        "with recursive n(i) as (select 1 union all select i + 1 from n where i < 300) "
+        "insert into checkinfo (开户银行, 号码, 金额) select '中国银行', printf('%05d', i), '1' from n"));
+    open();
+    const QString held = QStringLiteral("查询错误：数据库正被其它程序使用，请稍后再试（database is locked）");
+    OtherProgram other(prog.dbPath());
+    ASSERT_EQ(other.exec(QStringLiteral("begin exclusive")), 0);
+    query();
+    EXPECT_EQ(msgs.texts(), QStringList{held});
+    EXPECT_EQ(records(), "");
+
+    other.exec(QStringLiteral("rollback"));
+    msgs.clear();
+    query();
+    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+    ASSERT_EQ(records(), "300");
+
+    ASSERT_EQ(other.exec(QStringLiteral("begin exclusive")), 0);
+    auto* view = get<QTableView>("MSFlexGrid_Result");
+    for (const int row : {299, 150}) {
+        view->scrollTo(grid()->index(row, 0));
+        afterEvents();
+        EXPECT_EQ(grid()->text(row + 1, 3), "");
+    }
+    EXPECT_EQ(msgs.texts(), QStringList{held});
+    other.exec(QStringLiteral("rollback"));
+
+    msgs.clear();
+    query();
+    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(grid()->text(300, 3), "00300");
+}
+
 TEST_F(QueryFixture, BillNamesSelectTablesAndTheNumberAndAmountBoxes) {
     prog.exec(QStringLiteral("insert into ReckoningInfo (开户银行, 日期, 金额, 号码, 操作员) values (?, "
                              "'20120101', '35.5', '7', 'admin')"),

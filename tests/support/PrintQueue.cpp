@@ -187,7 +187,7 @@ bool writeText(const QString& path, const QString& text) {
 } // namespace
 
 // Its folder's name is plain ASCII: the queue's device URI names the folder of its jobs.
-PrivateScheduler::PrivateScheduler(const QStringList& settings)
+PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& spool)
     : m_dir(QDir::tempPath() + QStringLiteral("/kestrova-scheduler-XXXXXX")) {
     const int port = freePort();
     const QString root = m_dir.path();
@@ -196,23 +196,23 @@ PrivateScheduler::PrivateScheduler(const QStringList& settings)
         return;
     }
     m_server = QStringLiteral("127.0.0.1:%1").arg(port);
-    for (const char* folder : {"spool/tmp", "cache", "state", "log", "jobs"})
+    for (const char* folder : {"spool", "tmp", "cache", "state", "log", "jobs"})
         QDir(root).mkpath(QString::fromLatin1(folder));
     QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                     QFileDevice::ExeOther);
     // Only this machine reaches it; it announces nothing and asks no one for a password.
-    const QString conf = QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+    const QString conf = QStringLiteral("Listen %1\nListen %3\nLogLevel warn\nBrowsing No\nWebInterface No\n"
                                         "DefaultAuthType None\n%2\n"
                                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                                         "<Location /admin>\n  Order allow,deny\n  Allow all\n</Location>\n"
                                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                         "</Policy>\n")
-                             .arg(m_server, settings.join(u'\n'));
-    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                             .arg(m_server, settings.join(u'\n'), socket());
+    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %1/tmp\n"
                                          "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
                                          "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
-                              .arg(root);
+                              .arg(root, spool.isEmpty() ? root + QStringLiteral("/spool") : spool);
     if (!writeText(root + QStringLiteral("/cupsd.conf"), conf) ||
         !writeText(root + QStringLiteral("/cups-files.conf"), files)) {
         m_why = QStringLiteral("the private scheduler's settings could not be written");
@@ -255,6 +255,10 @@ bool PrivateScheduler::started(QString* why) const {
     return m_started;
 }
 
+QString PrivateScheduler::socket() const {
+    return m_dir.path() + QStringLiteral("/cups.sock");
+}
+
 QString PrivateScheduler::jobsDir() const {
     return m_dir.path() + QStringLiteral("/jobs");
 }
@@ -272,6 +276,19 @@ bool PrivateScheduler::rejectJobs() {
     QProcess p;
     p.start(QStringLiteral("cupsreject"), {QStringLiteral("-h"), m_server, queue()});
     return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool PrivateScheduler::pause() {
+    return QProcess::execute(QStringLiteral("cupsdisable"), {QStringLiteral("-h"), m_server, queue()}) == 0;
+}
+
+bool PrivateScheduler::resume() {
+    return QProcess::execute(QStringLiteral("cupsenable"), {QStringLiteral("-h"), m_server, queue()}) == 0;
+}
+
+bool PrivateScheduler::setDriver(const QString& ppd) {
+    return lpadmin(
+        {QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-P"), ppd});
 }
 
 void PrivateScheduler::stop() {

@@ -82,15 +82,17 @@ class ScratchQueue {
     QString m_why;
 };
 
-// A print service of a test's own: a CUPS scheduler of its own on a free port of this machine, its files
-// in a temporary folder, with one raw queue whose backend keeps each job's file in jobsDir(). A test can
-// stop it, make its queue refuse jobs or give it a tiny request size without touching the machine's
-// scheduler, which other runs share. Starting one needs what cupsd needs (root); started() tells, `why`
-// not. It is stopped when the object goes.
+// A print service of a test's own: a CUPS scheduler of its own on a free port of this machine and on a
+// socket in its folder, its files in a temporary folder, with one raw queue whose backend keeps each job's
+// file in jobsDir(). A test can stop it, pause its queue or make it refuse jobs, give it a tiny request
+// size, a spool folder of its own or a driver, without touching the machine's scheduler, which other runs
+// share. Starting one needs what cupsd needs (root); started() tells, `why` not. It is stopped when the
+// object goes.
 class PrivateScheduler {
   public:
-    // `settings`: lines added to its cupsd.conf (a MaxRequestSize, ...).
-    explicit PrivateScheduler(const QStringList& settings = {});
+    // `settings`: lines added to its cupsd.conf (a MaxRequestSize, ...); `spool`: the folder where it keeps
+    // the jobs it is given (its RequestRoot), none: one in its own folder.
+    explicit PrivateScheduler(const QStringList& settings = {}, const QString& spool = {});
     ~PrivateScheduler();
     PrivateScheduler(const PrivateScheduler&) = delete;
     PrivateScheduler& operator=(const PrivateScheduler&) = delete;
@@ -98,6 +100,9 @@ class PrivateScheduler {
     bool started(QString* why) const;
     // Where it listens, as cupsSetServer and lpadmin -h take it: "127.0.0.1:port".
     QString server() const { return m_server; }
+    // Its socket, as a scheduler of this machine is reached through one (its files are not where this
+    // machine's scheduler keeps its own).
+    QString socket() const;
     static QString queue() { return QStringLiteral("KestrovaPrivate"); }
     QString jobsDir() const;
     QStringList jobFiles() const;
@@ -105,6 +110,11 @@ class PrivateScheduler {
     QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000) const;
     // Makes its queue refuse jobs, as cupsreject does.
     bool rejectJobs();
+    // Pauses its queue, as cupsdisable does (jobs are taken and wait), and lets it go on, as cupsenable.
+    bool pause();
+    bool resume();
+    // Gives its queue the driver of this PPD file, as lpadmin -P does.
+    bool setDriver(const QString& ppd);
     // Ends the scheduler and waits until it has gone.
     void stop();
 

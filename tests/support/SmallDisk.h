@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <sys/mount.h>
+#include <sys/resource.h>
 
 // A small file system of its own (a tmpfs of the given size in a temporary folder), to fill up: what a
 // full disk does to a write. Only root may mount one; elsewhere mounted() is false and the test skips.
@@ -23,10 +25,40 @@ class SmallDisk {
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return m_mounted; }
+    // Takes every block the disk has left, in a file of that name; false when it cannot be written at all.
+    bool fill(const QString& name = QStringLiteral("filler")) const {
+        QFile filler(filePath(name));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        for (int size = 64 * 1024; size >= 1; size /= 2) {
+            const QByteArray block(size, 'x');
+            while (filler.write(block) == size && filler.flush()) {
+            }
+        }
+        return true;
+    }
     QString filePath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
     QString path() const { return m_dir.path(); }
 
   private:
     QTemporaryDir m_dir;
     bool m_mounted = false;
+};
+
+// A limit on the size of every file the program writes, as a system can set one, while it lives: a write
+// past it fails (the program catches the signal that would end it).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        rlimit small = m_before;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_before); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit m_before{};
 };

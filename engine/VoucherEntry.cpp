@@ -36,17 +36,17 @@ void VoucherEntry::wireDate() {
     if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
         // A change of what the picker shows shows it in digits; a date typed into a box on the picture,
         // in the words the boxes showed it in.
-        QObject::connect(picker, &ui::DatePicker::shownChanged, m_controls.window(),
+        QObject::connect(picker, &ui::DatePicker::shownChanged, m_handlers.context(),
                          [this] { showPickerDate(m_typedOnPicture && m_pickerCapitals); });
         if (auto* lower = m_controls.ctl<ui::CheckBox>(d.lowerTick))
-            QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
+            QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_handlers.context(),
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
         // picker's, so what prints and what is stored are one date.
-        const auto take = [this, picker](QDate date) {
+        const auto take = m_handlers.whileHere([this, picker](QDate date) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
             picker->setDate(date);
-        };
+        });
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
                                                    {d.monthBox, Holds::Month},
@@ -76,19 +76,20 @@ void VoucherEntry::wireDate() {
         return;
     for (int part = 0; part < 3; ++part)
         if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
-            QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+            QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(),
                              [this, part](const QString&) { dateBoxChanged(part); });
             // A part too long or too short for its capitals is told once its edit is over (the print tells
             // it too), not at every digit of it.
-            if (d.style == DateStyle::Capitals)
-                ui::whenEditEnds(
-                    box,
-                    [this, box, part] {
-                        if (const QString why = lengthRefusal(part); !why.isEmpty())
-                            ui::sayWhy(box, why, MessageTitle, {},
-                                       [this, part] { return !lengthRefusal(part).isEmpty(); });
-                    },
-                    ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
+            if (d.style == DateStyle::Capitals) {
+                const auto tellLength = m_handlers.whileHere([this, box, part] {
+                    if (const QString why = lengthRefusal(part); !why.isEmpty())
+                        ui::sayWhy(box, why, MessageTitle, {}, m_handlers.whileHere([this, part] {
+                            return !lengthRefusal(part).isEmpty();
+                        }));
+                });
+                // A year half typed waits for her to come back.
+                ui::whenEditEnds(box, tellLength, ui::WindowLeft::WaitsForHer);
+            }
         }
 }
 
@@ -113,7 +114,7 @@ void VoucherEntry::wireLists() {
                 return; // the source's own check refuses it; the copy keeps what it had
             m_controls.setTextOf(b.target, text);
         };
-        m_controls.onTextChanged(b.source, copy);
+        m_controls.onTextChanged(b.source, m_handlers.context(), copy);
     }
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {
@@ -121,8 +122,8 @@ void VoucherEntry::wireLists() {
                 for (const QString& t : targets)
                     m_controls.setTextOf(t, combo->text());
             };
-            QObject::connect(combo, &ui::ComboBox::changed, m_controls.window(), copy);
-            QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), copy);
+            QObject::connect(combo, &ui::ComboBox::changed, m_handlers.context(), copy);
+            QObject::connect(combo, &ui::ComboBox::chosen, m_handlers.context(), copy);
         }
     for (int i = 0; i < m_design.parties.size(); ++i) {
         const PartySide& p = m_design.parties[i];
@@ -130,15 +131,15 @@ void VoucherEntry::wireLists() {
         auto* accounts = m_controls.ctl<ui::ComboBox>(p.accountList);
         if (!names || !accounts)
             continue;
-        QObject::connect(names, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+        QObject::connect(names, &ui::ComboBox::changed, m_handlers.context(), [this, i](const QString& t) {
             m_controls.setTextOf(m_design.parties[i].nameBox, t);
         });
-        QObject::connect(accounts, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+        QObject::connect(accounts, &ui::ComboBox::changed, m_handlers.context(), [this, i](const QString& t) {
             m_controls.setTextOf(m_design.parties[i].accountBox, t);
         });
-        QObject::connect(names, &ui::ComboBox::chosen, m_controls.window(),
+        QObject::connect(names, &ui::ComboBox::chosen, m_handlers.context(),
                          [this, i](int) { lookUpPartyName(m_design.parties[i]); });
-        QObject::connect(accounts, &ui::ComboBox::chosen, m_controls.window(),
+        QObject::connect(accounts, &ui::ComboBox::chosen, m_handlers.context(),
                          [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
     }
 }
@@ -170,10 +171,10 @@ void VoucherEntry::dateBoxChanged(int part) {
     // Told only while the parts still make no date (the month retyped after it may make one).
     const auto refuse = [&](int refused, const QString& message) {
         if (QWidget* w = m_controls.control(boxes[refused]))
-            ui::sayWhy(w, message, MessageTitle, {}, [this] {
+            ui::sayWhy(w, message, MessageTitle, {}, m_handlers.whileHere([this] {
                 int wrong = 0;
                 return !impossibleDate(true, &wrong).isEmpty();
-            });
+            }));
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself

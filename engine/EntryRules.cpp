@@ -49,7 +49,8 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // holds, one past its four refused with the year's length message (VoucherEntry), never stopped at the
     // box's end with a beep, and what is no digits with the year's own message.
     const DateDesign& t = d.date;
-    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d)))
+    const bool yearJudged = t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d));
+    if (yearJudged)
         hold(t.yearBox, 0);
     for (const QString& box : {t.yearBox, t.monthBox, t.dayBox})
         hold(box, textLength::DatePart);
@@ -95,9 +96,16 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && own.value(target) > 0 && !own.contains(source))
             limits.insert(source, qMin(limits.value(source), own.value(target)));
+    // A copy of a box judged by what it makes instead of its length (the typed amount, a year judged as
+    // typed) is judged by nothing of that: it takes the length of what its source makes, never any length.
+    QHash<QString, int> made;
+    made.insert(d.amount.typedBox, textLength::Amount);
+    if (yearJudged)
+        made.insert(t.yearBox, textLength::DatePart);
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && limits.contains(target) && !own.contains(target))
-            limits.insert(target, limits.value(source));
+            limits.insert(target, limits.value(source) > 0 ? limits.value(source)
+                                                           : made.value(source, textLength::Line));
     return limits;
 }
 

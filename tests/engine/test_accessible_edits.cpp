@@ -94,14 +94,6 @@ QMap<QString, QString> shownIn(const engine::VoucherForm& w) {
     return texts;
 }
 
-// Every text of the last page with its place and font.
-QStringList pageOf(const print::RecordingPrinterSystem& printer) {
-    QStringList page;
-    for (const auto& t : printer.lastJob().texts)
-        page << u"%1 @%2,%3 h%4 w%5"_s.arg(t.text).arg(t.x).arg(t.y).arg(t.font.height).arg(t.font.weight);
-    return page;
-}
-
 // Ten thousand digits, no box's text.
 const QString& manyDigits() {
     static const QString digits = u"1234567890"_s.repeated(1000);
@@ -110,12 +102,6 @@ const QString& manyDigits() {
 
 class AccessibleEdits : public EveryWindowPrinting {
   protected:
-    // Prints the window; its page.
-    QStringList printed(engine::VoucherForm& w) {
-        msgs.clear();
-        EXPECT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
-        return pageOf(printer);
-    }
     // Puts back what the box showed, as the window would write it, and lets what that says be said.
     void putBack(QWidget* box, const QString& text) {
         if (auto* picker = qobject_cast<ui::DatePicker*>(box))
@@ -135,7 +121,7 @@ TEST_F(AccessibleEdits, ABoxThatTakesNoTypingTakesNothing) {
         SCOPED_TRACE(c.window.toStdString());
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
-        const QStringList page = printed(*w);
+        const QStringList page = printedPage(*w);
         const QString record = lastStored(w->design());
         const QMap<QString, QString> before = shownIn(*w);
         const QSet<QString> programs = engine::readOnlyBoxes(w->design());
@@ -157,7 +143,7 @@ TEST_F(AccessibleEdits, ABoxThatTakesNoTypingTakesNothing) {
         afterEvents();
         EXPECT_EQ(shownIn(*w), before);
         EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(printed(*w).join(u'\n').toStdString(), page.join(u'\n').toStdString());
+        EXPECT_EQ(printedPage(*w).join(u'\n').toStdString(), page.join(u'\n').toStdString());
         EXPECT_EQ(lastStored(w->design()), record);
     }
 }
@@ -210,7 +196,7 @@ TEST_F(AccessibleEdits, ThePageAndTheRecordHoldWhatTheBoxesShow) {
         for (auto it = boxes.begin(); it != boxes.end(); ++it)
             EXPECT_FALSE(it.value().contains(manyDigits().left(51)) || it.value().contains(u'\u2800'))
                 << it.key().toStdString();
-        const QString page = printed(*w).join(u'\n');
+        const QString page = printedPage(*w).join(u'\n');
         EXPECT_FALSE(page.contains(manyDigits().left(11)) || page.contains(u'\u2800'));
         const QString record = lastStored(w->design());
         EXPECT_FALSE(record.contains(manyDigits().left(11)) || record.contains(u'\u2800'))

@@ -94,7 +94,7 @@ QMap<QString, QString> shownIn(const engine::VoucherForm& w) {
     return texts;
 }
 
-// Ten thousand digits, no box's text.
+// Ten thousand digits: more than any box takes.
 const QString& manyDigits() {
     static const QString digits = u"1234567890"_s.repeated(1000);
     return digits;

@@ -3,6 +3,7 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "app/Pictures.h"
+#include "platform/ui/AccessibleBoxes.h"
 #include "platform/ui/ButtonKeys.h"
 #include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
@@ -19,6 +20,8 @@ void setUpApplication(QApplication& app) {
     ui::useProgramFonts(app);
     ui::setMessageCaption(MessageTitle);
     ui::pressButtonsByPlainKeys();
+    // What an on-screen keyboard or a screen reader writes into a box is judged as an input method's text.
+    ui::judgeAccessibleEdits();
     // A write past the file size limit the program runs under fails, and is told as any failed write,
     // instead of ending the program with what the cashier has filled in. The signal is caught rather than
     // ignored: a program started from here (a calculator, the desktop's opener of a document) then begins

@@ -53,7 +53,8 @@ bool emptiesTheBox(AmountRefusal r) {
 } // namespace
 
 ui::AmountRules amountBoxRules(const AmountDesign& a, bool inCells) {
-    const auto judge = [&a, inCells](const QString& text) -> ui::AmountRules::Verdict {
+    // The box keeps its rules as long as it stands, which is longer than the window's design: a copy.
+    const auto judge = [a, inCells](const QString& text) -> ui::AmountRules::Verdict {
         const AmountRefusal r = refusalOf(a, inCells, text);
         if (r == AmountRefusal::None || r == AmountRefusal::Empty)
             return {};
@@ -76,7 +77,7 @@ void AmountEntry::wire() {
     if (!box)
         return;
     // The box (an amount box, ui::AmountBox) judges and tells; the entry shows what it takes.
-    QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+    QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(),
                      [this](const QString&) { typedChanged(); });
     if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
         c->setSymbol(currentMark()); // the design's ticks choose the symbol from the load on
@@ -86,14 +87,14 @@ void AmountEntry::wire() {
                 m->setSymbol(currentMark());
                 QObject::connect(c, &ui::PostInput::valueChanged, m, &ui::PostInput::setValue);
             }
-        QObject::connect(c, &ui::PostInput::valueChanged, m_controls.window(),
+        QObject::connect(c, &ui::PostInput::valueChanged, m_handlers.context(),
                          [this](double) { toCapitals(); });
     }
     for (int i = 0; i < a.currencyTicks.size(); ++i) {
         auto* tick = m_controls.ctl<ui::CheckBox>(a.currencyTicks[i].tick);
         if (!tick)
             continue;
-        QObject::connect(tick, &ui::CheckBox::toggledByAnyone, m_controls.window(), [this, i](bool set) {
+        QObject::connect(tick, &ui::CheckBox::toggledByAnyone, m_handlers.context(), [this, i](bool set) {
             const AmountDesign& am = m_design.amount;
             if (!m_controls.textOf(am.typedBox).isEmpty())
                 toCapitals();

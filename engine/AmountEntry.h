@@ -5,6 +5,7 @@
 // from it. Emptying or refusing the amount clears everything it filled.
 
 #include "engine/Amount.h"
+#include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 #include "platform/ui/AmountBox.h"
 
@@ -51,6 +52,7 @@ class AmountEntry {
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     MoneyCells m_money;
+    PartHandlers m_handlers; // last: the handlers go first
 };
 
 } // namespace engine

@@ -51,7 +51,8 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // Its copy on the form's other part takes what the date's boxes take.
     const DateDesign& t = d.date;
     const QString copyYear = t.copyBoxes.value(0);
-    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
+    const bool yearJudged = t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d));
+    if (yearJudged) {
         hold(t.yearBox, 0);
         hold(copyYear, 0);
     }
@@ -101,9 +102,16 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && own.value(target) > 0 && !own.contains(source))
             limits.insert(source, qMin(limits.value(source), own.value(target)));
+    // A copy of a box judged by what it makes instead of its length (the typed amount, a year judged as
+    // typed) is judged by nothing of that: it takes the length of what its source makes, never any length.
+    QHash<QString, int> made;
+    made.insert(d.amount.typedBox, textLength::Amount);
+    if (yearJudged)
+        made.insert(t.yearBox, textLength::DatePart);
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && limits.contains(target) && !own.contains(target))
-            limits.insert(target, limits.value(source));
+            limits.insert(target, limits.value(source) > 0 ? limits.value(source)
+                                                           : made.value(source, textLength::Line));
     return limits;
 }
 

@@ -131,7 +131,8 @@ void LayoutRow::buildPrinterFrame() {
     placeAt(combo,
             m_design.printerListPlace.value_or(TwipsPlace{120, 300, m_design.printerFrameWidth - 240, 315}));
     m_controls.add(combo);
-    QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), [this](int) { switchPrinterType(); });
+    QObject::connect(combo, &ui::ComboBox::chosen, m_handlers.context(),
+                     [this](int) { switchPrinterType(); });
     auto* img = new QLabel(frame);
     img->setObjectName(QStringLiteral("Img_Format"));
     img->setAlignment(Qt::AlignCenter);

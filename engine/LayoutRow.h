@@ -6,6 +6,7 @@
 // storing its values. The operations that need a row stay disabled while none is open.
 
 #include "engine/DefaultSets.h"
+#include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 #include "platform/db/Recordset.h"
 
@@ -71,6 +72,7 @@ class LayoutRow {
     DefaultSets m_defaults;
     bool m_defaultsRead = false;
     std::function<void()> m_switched, m_restored;
+    PartHandlers m_handlers; // last: the handlers go first
 };
 
 } // namespace engine

@@ -62,7 +62,7 @@ void PositionAdjuster::build() {
     list->setEditText(a.items.first().text);
     placeAt(list, a.listPlace.value_or(TwipsPlace{120, 300, a.width - 240, 315}));
     m_controls.add(list);
-    QObject::connect(list, &ui::ComboBox::chosen, m_controls.window(), [this](int) { selectItem(); });
+    QObject::connect(list, &ui::ComboBox::chosen, m_handlers.context(), [this](int) { selectItem(); });
 
     auto* panel = new QWidget(frame);
     panel->setObjectName(QStringLiteral("Pict_setLoc"));
@@ -96,11 +96,12 @@ void PositionAdjuster::build() {
         m_spinners[r] = spin;
         for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
             m_controls.add(w);
-        QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
+        QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(),
                          [this, r](const QString&) { boxChanged(r); });
         // What was still being typed (a sign, a point, a box rubbed out) is judged when the edit ends.
-        ui::whenEditEnds(box, [this, r] { boxChanged(r, true); }, ui::WindowLeft::WaitsForHer);
-        QObject::connect(spin, &QSpinBox::valueChanged, m_controls.window(),
+        ui::whenEditEnds(box, m_handlers.whileHere([this, r] { boxChanged(r, true); }),
+                         ui::WindowLeft::WaitsForHer);
+        QObject::connect(spin, &QSpinBox::valueChanged, m_handlers.context(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
             box->setEnabled(false);

@@ -4,6 +4,7 @@
 // (上, 左, the spacing and 每行字数), loading the chosen item's values from the open row (which never
 // writes), storing the user's edits, and the guide lines that show where the item stands.
 
+#include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherPreview.h"
 
@@ -45,6 +46,7 @@ class PositionAdjuster {
     bool m_locked = true; // no item chosen yet, or the lock item: edits store nothing
     QLineEdit* m_boxes[4] = {};
     QSpinBox* m_spinners[4] = {};
+    PartHandlers m_handlers; // last: the handlers go first
 };
 
 } // namespace engine

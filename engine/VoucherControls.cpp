@@ -283,15 +283,16 @@ bool VoucherControls::isTicked(const QString& name) const {
     return c && c->checkState() == Qt::Checked;
 }
 
-void VoucherControls::onTextChanged(const QString& name, std::function<void(const QString&)> f) {
+void VoucherControls::onTextChanged(const QString& name, QObject* context,
+                                    std::function<void(const QString&)> f) {
     QWidget* w = control(name);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        QObject::connect(e, &QLineEdit::textChanged, m_window, f);
+        QObject::connect(e, &QLineEdit::textChanged, context, f);
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
         // A text area also signals when only its layout changes (a font fitted to the box): those are
         // no changes of its text.
         auto last = std::make_shared<QString>(e->toPlainText());
-        QObject::connect(e, &QPlainTextEdit::textChanged, m_window, [e, last, f = std::move(f)] {
+        QObject::connect(e, &QPlainTextEdit::textChanged, context, [e, last, f = std::move(f)] {
             QString text = e->toPlainText();
             if (text == *last)
                 return;

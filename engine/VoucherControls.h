@@ -30,8 +30,9 @@ class VoucherControls {
     void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
     bool isTicked(const QString& name) const;                 // only the ticked state counts
     // Calls `f` with the text of a text box or text area whenever the text changes, typed or set from
-    // code (never for a change of its font or layout alone); nothing for another kind of control.
-    void onTextChanged(const QString& name, std::function<void(const QString&)> f);
+    // code (never for a change of its font or layout alone), while `context` (what `f` uses) stands;
+    // nothing for another kind of control.
+    void onTextChanged(const QString& name, QObject* context, std::function<void(const QString&)> f);
     // The keyboard order (the design's `keyOrder` leading, then the engine's rule, see VoucherDesign),
     // and the focus on its first control that can take it.
     void orderKeys();

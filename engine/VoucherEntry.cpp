@@ -37,17 +37,17 @@ void VoucherEntry::wireDate() {
     if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
         // A change of what the picker shows shows it in digits; a date typed into a box on the picture,
         // in the words the boxes showed it in.
-        QObject::connect(picker, &ui::DatePicker::shownChanged, m_controls.window(),
+        QObject::connect(picker, &ui::DatePicker::shownChanged, m_handlers.context(),
                          [this] { showPickerDate(m_typedOnPicture && m_pickerCapitals); });
         if (auto* lower = m_controls.ctl<ui::CheckBox>(d.lowerTick))
-            QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
+            QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_handlers.context(),
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
         // picker's, so what prints and what is stored are one date.
-        const auto take = [this, picker](QDate date) {
+        const auto take = m_handlers.whileHere([this, picker](QDate date) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
             picker->setDate(date);
-        };
+        });
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
                                                    {d.monthBox, Holds::Month},
@@ -81,21 +81,22 @@ void VoucherEntry::wireDate() {
             if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part])) {
                 // The copy is judged for what is typed into it; what the date writes there is judged where
                 // it was typed.
-                QObject::connect(box, &QLineEdit::textChanged, m_controls.window(), [this, b, part] {
+                QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(), [this, b, part] {
                     if (!m_copying)
                         dateBoxChanged(b, part);
                 });
                 // A part too long or too short for its capitals is told once its edit is over (the print
                 // tells it too), not at every digit of it.
-                if (d.style == DateStyle::Capitals)
-                    ui::whenEditEnds(
-                        box,
-                        [this, box, b, part] {
-                            if (const QString why = lengthRefusal(b, part); !why.isEmpty())
-                                ui::sayWhy(box, why, MessageTitle, {},
-                                           [this, b, part] { return !lengthRefusal(b, part).isEmpty(); });
-                        },
-                        ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
+                if (d.style == DateStyle::Capitals) {
+                    const auto tellLength = m_handlers.whileHere([this, box, b, part] {
+                        if (const QString why = lengthRefusal(b, part); !why.isEmpty())
+                            ui::sayWhy(box, why, MessageTitle, {}, m_handlers.whileHere([this, b, part] {
+                                return !lengthRefusal(b, part).isEmpty();
+                            }));
+                    });
+                    // A year half typed waits for her to come back.
+                    ui::whenEditEnds(box, tellLength, ui::WindowLeft::WaitsForHer);
+                }
             }
     }
     // The copy follows the date: a number or nothing, as the date's own boxes take it.
@@ -130,7 +131,7 @@ QString VoucherEntry::lengthRefusal(const DateBoxes& b, int part) const {
 }
 
 void VoucherEntry::copyOnChange(const BoxCopy& b) {
-    m_controls.onTextChanged(b.source, [this, b](const QString& text) {
+    m_controls.onTextChanged(b.source, m_handlers.context(), [this, b](const QString& text) {
         if (b.numberOrEmpty && !text.isEmpty() && !isNumber(text))
             return; // the source's own check refuses it; the copy keeps what it had
         const QScopedValueRollback copying(m_copying, true);
@@ -147,8 +148,8 @@ void VoucherEntry::wireLists() {
                 for (const QString& t : targets)
                     m_controls.setTextOf(t, combo->text());
             };
-            QObject::connect(combo, &ui::ComboBox::changed, m_controls.window(), copy);
-            QObject::connect(combo, &ui::ComboBox::chosen, m_controls.window(), copy);
+            QObject::connect(combo, &ui::ComboBox::changed, m_handlers.context(), copy);
+            QObject::connect(combo, &ui::ComboBox::chosen, m_handlers.context(), copy);
         }
     for (int i = 0; i < m_design.parties.size(); ++i) {
         const PartySide& p = m_design.parties[i];
@@ -156,15 +157,15 @@ void VoucherEntry::wireLists() {
         auto* accounts = m_controls.ctl<ui::ComboBox>(p.accountList);
         if (!names || !accounts)
             continue;
-        QObject::connect(names, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+        QObject::connect(names, &ui::ComboBox::changed, m_handlers.context(), [this, i](const QString& t) {
             m_controls.setTextOf(m_design.parties[i].nameBox, t);
         });
-        QObject::connect(accounts, &ui::ComboBox::changed, m_controls.window(), [this, i](const QString& t) {
+        QObject::connect(accounts, &ui::ComboBox::changed, m_handlers.context(), [this, i](const QString& t) {
             m_controls.setTextOf(m_design.parties[i].accountBox, t);
         });
-        QObject::connect(names, &ui::ComboBox::chosen, m_controls.window(),
+        QObject::connect(names, &ui::ComboBox::chosen, m_handlers.context(),
                          [this, i](int) { lookUpPartyName(m_design.parties[i]); });
-        QObject::connect(accounts, &ui::ComboBox::chosen, m_controls.window(),
+        QObject::connect(accounts, &ui::ComboBox::chosen, m_handlers.context(),
                          [this, i](int) { lookUpPartyAccount(m_design.parties[i]); });
     }
 }
@@ -194,10 +195,10 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
     // Told only while the parts still make no date (the month retyped after it may make one).
     const auto refuse = [&](int refused, const QString& message) {
         if (QWidget* w = m_controls.control(b.parts[refused]))
-            ui::sayWhy(w, message, MessageTitle, {}, [this, b] {
+            ui::sayWhy(w, message, MessageTitle, {}, m_handlers.whileHere([this, b] {
                 int wrong = 0;
                 return !impossibleDate(b, true, &wrong).isEmpty();
-            });
+            }));
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself
@@ -333,7 +334,7 @@ bool VoucherEntry::copiesAgree() {
                 ui::sayWhy(w,
                            twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)),
                                             written(texts(copy))),
-                           MessageTitle, {}, [differing] { return differing() >= 0; });
+                           MessageTitle, {}, m_handlers.whileHere([differing] { return differing() >= 0; }));
             return false;
         }
     }
@@ -349,7 +350,8 @@ bool VoucherEntry::copiesAgree() {
             continue;
         if (QWidget* w = m_controls.control(b.target))
             ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle,
-                       {}, [printed, b] { return printed(b.source) != printed(b.target); });
+                       {},
+                       m_handlers.whileHere([printed, b] { return printed(b.source) != printed(b.target); }));
         return false;
     }
     return true;

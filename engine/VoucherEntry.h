@@ -5,6 +5,7 @@
 // and account lists, and the lists filled from the payee and purpose tables. (The number boxes are of
 // their kind from the build: entryRules.)
 
+#include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 
 #include <QVariantList>
@@ -77,6 +78,7 @@ class VoucherEntry {
     bool m_pickerCapitals = false; // the picker's boxes show its date in capitals
     bool m_typedOnPicture = false; // the picker takes a date typed into a box on the picture
     bool m_copying = false;        // a box is written as the copy of another, not typed
+    PartHandlers m_handlers;       // last: the handlers go first
 };
 
 } // namespace engine

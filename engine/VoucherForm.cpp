@@ -67,9 +67,13 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
 }
 
 VoucherForm::~VoucherForm() {
-    // Hidden while the engine's parts still stand: a window hidden hands the focus on, and the box that
-    // loses it ends its edit (an amount shown without its leading zeros, a date taken or refused), which
-    // the parts hear of. The dialog would hide itself only once they are gone.
+    // The window's own handlers (its buttons', and those of the window built on it, whose part is gone
+    // already) go first: the window stays their context only while it is whole. Then it is hidden while
+    // the engine's parts still stand: a window hidden hands the focus on, and the box that loses it ends
+    // its edit (an amount shown without its leading zeros, a date taken or refused), which the parts hear
+    // of. The dialog would hide itself only once they are gone; each part takes its handlers with it.
+    for (QObject* sender : findChildren<QObject*>())
+        disconnect(sender, nullptr, this, nullptr);
     hide();
     endHandoverOf(this);
 }
@@ -107,7 +111,7 @@ bool VoucherForm::isTicked(const QString& name) const {
     return m_controls->isTicked(name);
 }
 void VoucherForm::onTextChanged(const QString& name, std::function<void(const QString&)> f) {
-    m_controls->onTextChanged(name, std::move(f));
+    m_controls->onTextChanged(name, this, std::move(f));
 }
 void VoucherForm::styleFormBoxes(const QStringList& mirrored, const QStringList& framed) {
     m_controls->styleFormBoxes(mirrored, framed);

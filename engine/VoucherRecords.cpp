@@ -22,7 +22,7 @@ VoucherRecords::VoucherRecords(const VoucherDesign& design, VoucherControls& con
 void VoucherRecords::wireSaves() {
     for (const ReferenceSave& s : m_design.saves)
         if (auto* b = m_controls.ctl<QAbstractButton>(s.button))
-            QObject::connect(b, &QAbstractButton::clicked, m_controls.window(),
+            QObject::connect(b, &QAbstractButton::clicked, m_handlers.context(),
                              [this, s] { saveReference(s); });
 }
 

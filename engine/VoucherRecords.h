@@ -4,6 +4,7 @@
 // purpose) with their duplicate test on exactly the stored text. Every value comes through the
 // window's recordValue hook; standardValue is what that hook gives unless a window says otherwise.
 
+#include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ class VoucherRecords {
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
     ValueHook m_value;
+    PartHandlers m_handlers; // last: the handlers go first
 };
 
 } // namespace engine

@@ -175,6 +175,12 @@ GridView::GridView(QWidget* parent) : QTableView(parent) {
     horizontalScrollBar()->setStyle(keptScrollBars());
 }
 
+GridView::~GridView() {
+    // The fixed column is the context of what follows the bars, the header and the model, which all use
+    // the grid: it goes while the grid still stands, not with the view's widget after the grid is gone.
+    delete m_fixed;
+}
+
 void GridView::setFixedFirstColumn(bool fixed) {
     if (fixed == hasFixedFirstColumn())
         return;

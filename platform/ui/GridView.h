@@ -16,6 +16,7 @@ class GridView : public QTableView {
     Q_OBJECT
   public:
     explicit GridView(QWidget* parent = nullptr);
+    ~GridView() override;
 
     std::function<void()> onKeyMove;
 

@@ -102,7 +102,9 @@ bool isControl(char16_t c) {
 // Unicode Character Database, version 14.0 (the version of Qt 6.4, whose QChar gives the rest of the
 // text's properties). Among them are the bidirectional embeddings, overrides, isolates and marks, which
 // besides change the order in which the text around them is shown. The interlinear annotation characters
-// U+FFF9-U+FFFB are no default-ignorable code points but format characters that print nothing either.
+// U+FFF9-U+FFFB are no default-ignorable code points but format characters that print nothing either; nor
+// is the blank braille cell U+2800, a symbol that prints as nothing but room: a name holding it reads as
+// the name without it, yet is stored as another, and no trim takes it away as it takes a blank.
 struct CodeRange {
     char32_t from, to;
 };
@@ -116,6 +118,7 @@ constexpr CodeRange kPrintsNothing[] = {
     {0x200b, 0x200f},   // zero-width space, non-joiner, joiner, left-to-right and right-to-left marks
     {0x202a, 0x202e},   // embeddings and overrides
     {0x2060, 0x206f},   // word joiner, invisible operators, isolates, deprecated format characters
+    {0x2800, 0x2800},   // blank braille cell
     {0x3164, 0x3164},   // Hangul filler
     {0xfe00, 0xfe0f},   // variation selectors
     {0xfeff, 0xfeff},   // byte-order mark

@@ -4,16 +4,16 @@
 // characters (BEL, ESC, DEL, ...), the characters that print nothing and take no room (every Unicode
 // default-ignorable code point but the two joiners: the soft hyphen, the zero-width space, the word
 // joiner, the byte-order mark, the bidirectional embeddings, overrides, isolates and marks that reorder
-// the text around them unseen, the variation selectors, the Hangul fillers, the tags, ...) and halves of
-// surrogate pairs are removed wherever text enters it, typed, pasted, dropped, committed by an input
-// method or set from code; line breaks stay only in a box of several lines, where a tab separates as a
-// blank does (two cells of a spreadsheet's row pasted are two words there, not one). Every
-// character that ends a line or parts two items (CR, LF, VT, FF, NEL, the separators U+001C-U+001F, NUL,
-// U+2028, U+2029) counts as a line break, so that nothing is glued together where it was parted.
-// A box also has a most number of characters: an edit that would make its text longer than that is
-// refused whole and the box keeps its text, so nothing pasted is ever cut silently; a key refused so
-// beeps, a paste or a drop refused so says why in a message. Text set from code keeps its length, as
-// in a Windows text box, whose maximum length limits only the user.
+// the text around them unseen, the variation selectors, the Hangul fillers, the tags, ...; the blank
+// braille cell, which prints as nothing but room) and halves of surrogate pairs are removed wherever text
+// enters it, typed, pasted, dropped, committed by an input method or set from code; line breaks stay only in
+// a box of several lines, where a tab separates as a blank does (two cells of a spreadsheet's row pasted are
+// two words there, not one). Every character that ends a line or parts two items (CR, LF, VT, FF, NEL, the
+// separators U+001C-U+001F, NUL, U+2028, U+2029) counts as a line break, so that nothing is glued together
+// where it was parted. A box also has a most number of characters: an edit that would make its text longer
+// than that is refused whole and the box keeps its text, so nothing pasted is ever cut silently; a key
+// refused so beeps, a paste or a drop refused so says why in a message. Text set from code keeps its length,
+// as in a Windows text box, whose maximum length limits only the user.
 //
 // A line box (and the line of an editable list) holds one item: it takes a paste or a drop only whole.
 // An input method's commit of more than a key types (a phrase, a clipboard history's entry, a voice entry)
@@ -41,9 +41,10 @@ class QWidget;
 namespace ui {
 
 // The text without what cannot be shown: every control character (C0, DEL, C1), every character that
-// prints nothing (the default-ignorable code points but U+200C and U+200D, whichever plane they are on)
-// and every unpaired surrogate is removed. Line breaks (CR, LF, CR LF, U+2028, U+2029) become one "\n" when
-// `multiLine` and are removed otherwise; a tab becomes one blank when `multiLine` and is removed otherwise.
+// prints nothing (the default-ignorable code points but U+200C and U+200D, whichever plane they are on,
+// and the blank braille cell U+2800) and every unpaired surrogate is removed. Line breaks (CR, LF, CR LF,
+// U+2028, U+2029) become one "\n" when `multiLine` and are removed otherwise; a tab becomes one blank when
+// `multiLine` and is removed otherwise.
 QString showableText(const QString& text, bool multiLine = false);
 bool isShowable(const QString& text, bool multiLine = false);
 

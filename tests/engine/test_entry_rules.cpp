@@ -32,7 +32,8 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
                                  "Txt_Free",
                                  "Lbl_Copy",
                                  "Txt_Own",
-                                 "Lbl_Money"};
+                                 "Lbl_Money",
+                                 "Lbl_MoneyCopy"};
     for (const char* n : lines)
         d.controls << controlDef(S(n).startsWith(S("Cmb_")) ? K::ComboBox : K::TextBox, n, "", 0, 0, 0, 0);
     d.controls << controlDef(K::TextArea, "Txt_Remark", "", 0, 0, 0, 0)
@@ -57,9 +58,10 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
         recordColumn(S("出票人帐号"), ValueSource::Controls, {S("Txt_Free"), S("Txt_Code")})};
     d.saves = {purposeSave(S("Cmd_Purpose"), S("Cmb_Purpose"))};
     d.saves[0].source = S("Lbl_Purpose");
-    // A list copied into a box of an account takes an account; a box copied from one takes its length.
+    // A list copied into a box of an account takes an account; a box copied from one takes its length, from
+    // one of no length (judged by what it makes) the length of what it makes.
     d.listCopies = {{S("Cmb_Purpose"), {S("Lbl_RemitterAccount")}}};
-    d.boxCopies = {{S("Txt_Year"), S("Lbl_Copy")}};
+    d.boxCopies = {{S("Txt_Year"), S("Lbl_Copy")}, {S("Txt_Money"), S("Lbl_MoneyCopy")}};
 
     const QHash<QString, int> limits = boxLimits(d);
     const struct {
@@ -85,7 +87,8 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
         {"Txt_Free", 50},
         {"Lbl_Purpose", 50},
         {"Cmb_Purpose", 32},
-        {"Lbl_Copy", 0}, // what its source takes
+        {"Lbl_Copy", 4},       // what its source takes: a year judged as typed, the year's four digits
+        {"Lbl_MoneyCopy", 20}, // and the typed amount, an amount's
     };
     for (const auto& e : expected)
         EXPECT_EQ(limits.value(S(e.box), -1), e.most) << e.box;
@@ -98,9 +101,9 @@ TEST(EntryRules, EachBoxTakesWhatItHolds) {
     for (const auto& e : expected) {
         const EntryRule r = rules.value(S(e.box));
         EXPECT_EQ(r.limit, e.most) << e.box;
-        const EntryKind kind = S(e.box) == S("Txt_Money")                                  ? EntryKind::Amount
-                               : S(e.box) == S("Txt_Year")                                  ? EntryKind::Digits
-                               : S(e.box) == S("Txt_Sheet")                                 ? EntryKind::Number
+        const EntryKind kind = S(e.box) == S("Txt_Money")   ? EntryKind::Amount
+                               : S(e.box) == S("Txt_Year")  ? EntryKind::Digits
+                               : S(e.box) == S("Txt_Sheet") ? EntryKind::Number
                                : S(e.box) == S("Txt_Remark") || S(e.box) == S("Txt_Stored") ? EntryKind::Lines
                                                                                             : EntryKind::Text;
         EXPECT_EQ(int(r.kind), int(kind)) << e.box;

@@ -61,14 +61,6 @@ const QMap<QString, QStringList>& programBoxes() {
     return boxes;
 }
 
-// Every text of the last page with its place and font.
-QStringList pageOf(const print::RecordingPrinterSystem& printer) {
-    QStringList page;
-    for (const auto& t : printer.lastJob().texts)
-        page << u"%1 @%2,%3 h%4 w%5"_s.arg(t.text).arg(t.x).arg(t.y).arg(t.font.height).arg(t.font.weight);
-    return page;
-}
-
 // The line boxes and text areas on a window's picture that are shown, by name.
 QList<QWidget*> pictureBoxes(engine::VoucherForm& w) {
     QList<QWidget*> boxes;
@@ -84,12 +76,6 @@ QList<QWidget*> pictureBoxes(engine::VoucherForm& w) {
 
 class ProgramBoxes : public EveryWindowPrinting {
   protected:
-    // Prints the window; its page.
-    QStringList printed(engine::VoucherForm& w) {
-        msgs.clear();
-        EXPECT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
-        return pageOf(printer);
-    }
     // All a cashier does to change a box, where the focus is after a click into it: select it whole,
     // type over it, cut, delete, undo, start a line, press Space and Esc, paste by the keys, by the box's
     // menu and by the middle button, drop a text on it, and compose and commit by an input method. What the
@@ -186,7 +172,7 @@ TEST_F(ProgramBoxes, AProgramsBoxTakesNothingTheCashierGivesAndPrintsWhatTheProg
         SCOPED_TRACE(c.window.toStdString());
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
-        const QStringList before = printed(*w);
+        const QStringList before = printedPage(*w);
         QApplication::setActiveWindow(w.get());
         const QMap<QString, QString> shown = textsOf(w.get());
         for (const QString& name : own) {
@@ -203,7 +189,7 @@ TEST_F(ProgramBoxes, AProgramsBoxTakesNothingTheCashierGivesAndPrintsWhatTheProg
             EXPECT_TRUE(w->isVisible());
         }
         EXPECT_EQ(textsOf(w.get()), shown);
-        EXPECT_EQ(printed(*w).join(u'\n').toStdString(), before.join(u'\n').toStdString());
+        EXPECT_EQ(printedPage(*w).join(u'\n').toStdString(), before.join(u'\n').toStdString());
         // Tab, from the print button round the window, passes every one of them.
         w->control(w->design().print.printButton)->setFocus(Qt::TabFocusReason);
         for (QWidget* stop : tabRing(*w))

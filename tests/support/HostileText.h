@@ -92,6 +92,8 @@ inline QList<HostileText> hostileTexts() {
          a + QChar(0xFFF0) + QChar(0xFFF8) + QChar(0xFFF9) + QChar(0xFFFA) + QChar(0xFFFB) + b, ab, ab},
         {"format controls of music and shorthand",
          a + QString::fromUcs4(U"\U0001D173\U0001D17A\U0001BCA0") + b, ab, ab},
+        // A symbol, yet it prints as nothing but room.
+        {"blank braille cell", a + QChar(0x2800) + b + QChar(0x2800), ab, ab},
         // A joiner only joins: a family of faces stays one, and so do the letters a script joins or
         // keeps apart.
         {"zero-width joiner", emoji + QChar(0x200D) + emoji, emoji + QChar(0x200D) + emoji,

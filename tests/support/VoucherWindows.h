@@ -117,9 +117,23 @@ class EveryWindowPrinting : public ::testing::Test {
     QString lastStored(const engine::VoucherDesign& d) {
         QStringList values;
         for (const engine::RecordColumn& c : d.history.columns)
-            values << prog.scalar(
-                QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1").arg(c.column, d.history.table));
+            values << prog.scalar(QStringLiteral("SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1")
+                                      .arg(c.column, d.history.table));
         return values.join(QLatin1Char('|'));
+    }
+    // Prints the window; every text of its page with its place and font.
+    QStringList printedPage(engine::VoucherForm& w) {
+        msgs.clear();
+        EXPECT_TRUE(w.printVoucher()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+        QStringList page;
+        for (const auto& t : printer.lastJob().texts)
+            page << QStringLiteral("%1 @%2,%3 h%4 w%5")
+                        .arg(t.text)
+                        .arg(t.x)
+                        .arg(t.y)
+                        .arg(t.font.height)
+                        .arg(t.font.weight);
+        return page;
     }
     // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
     template <class Check> static void inEveryWindow(Check check) {
@@ -134,4 +148,3 @@ class EveryWindowPrinting : public ::testing::Test {
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
 };
-

@@ -179,7 +179,7 @@ DateVerdict DatePartBox::verdict(const QString& text) const {
     QString parts[3] = {m_picker->shownPart(DatePart::Year), m_picker->shownPart(DatePart::Month),
                         m_picker->shownPart(DatePart::Day)};
     parts[int(m_holds)] = text;
-    return judgeDateParts(parts[0], parts[1], parts[2], m_picker->shownDate(), m_picker->minimumDate(),
+    return judgeDateParts(parts[0], parts[1], parts[2], m_picker->minimumDate(),
                           m_picker->maximumDate());
 }
 

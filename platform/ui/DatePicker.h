@@ -38,11 +38,14 @@ namespace ui {
 // ("0" for a month), and, once the picker is left (Tab, Enter, a click elsewhere, the print), a part typed
 // or stepped that the other parts make no date of (the month 2 under the day 31: until then the cashier may
 // still type the day). The picker then shows the parts she typed, the refused one included ("2026-13-06",
-// "2026-02-31"), keeps the focus and selects the part got wrong (the day the month lacks where she typed
-// it, else the month or year that lacks the day), for it to be typed again; it holds no date until she
-// does (or gives a whole date, or picks a day in the calendar). Until she is told, the part refused takes
-// no key (each is refused with a beep) and a separator goes on from it, so what she types on at her pace
-// lands in the parts after it ("2026-13-05" shows so, the month selected). A print meanwhile is refused
+// "2026-02-31"), keeps the focus and selects the part the message names (the day for "2026年2月没有31日",
+// whichever part she retyped; the month for "没有13月"), where her next keys go, for it to be typed again;
+// it holds no date until she does (or gives a whole date, or picks a day in the calendar). A part is left
+// for the next only once it is whole (a year of four digits, a month of two), so a digit that makes no
+// value of the part she is in ("28" typed into a month) is refused with the message, never carried on
+// into the next part. Until she is told, the part refused takes no key (each is refused with a beep) and a
+// separator goes on from it, so what she types on at her pace lands in the parts after it ("2026-13-05"
+// shows so, the month selected). A print meanwhile is refused
 // again, and neither the window losing its activation, the calendar or the menu opened and closed, nor the
 // pointer crossing the print button brings back a date from before her typing. A paste that is no whole
 // date (a drop, once it is over) is refused and leaves the picker as it was, the year selected. Typed over
@@ -104,6 +107,8 @@ class DatePicker : public QDateEdit {
     // Takes what was typed into the current part and selects part `part` whole (the current one where
     // the date has no such part); a month or day typed short shows two digits.
     void selectPart(int part);
+    // A month or day typed short shows two digits where the parts make no date, as a date taken does.
+    void padShortParts();
     // What the parts shown make (`leaving`: as the date to take; else each part alone, so that a day the
     // month lacks may still be typed anew after it).
     DateVerdict judgeShown(bool leaving) const;
@@ -148,8 +153,7 @@ class DatePicker : public QDateEdit {
     QString m_partDigits;
     // A date is being typed: the changes it makes as it goes are no date to begin from.
     bool m_typing = false;
-    // The date held before the typing began: a month or year typed that lacks its day is the part got
-    // wrong, a day typed that the month lacks the day.
+    // The date held before the typing began: where the parts shown make no date, the calendar opens on it.
     QDate m_earlier;
     // The text shown while it is no date the date edit holds (a day the month lacks, a part refused, a
     // year half typed): the date edit shows it whenever it would show its own last date.

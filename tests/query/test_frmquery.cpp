@@ -574,6 +574,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     };
     auto* from = get<ui::DatePicker>("DTPicker1");
     auto* to = get<ui::DatePicker>("DTPicker2");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get())); // the input method gives only to the active window
     check("Chk_Date")->setSet(true);
     from->setDate({2025, 1, 1});
     to->setDate({2012, 12, 31});

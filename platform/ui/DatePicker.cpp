@@ -141,9 +141,28 @@ void DatePicker::setDate(QDate date) {
     if (!date.isValid())
         return;
     m_noDate.clear();
-    m_held.reset();           // a whole date: no part is refused any more
+    m_held.reset(); // a whole date: no part is refused any more
+    m_refusedText.clear();
     QDateEdit::setDate(date); // shows it also where it is the date edit's last one
     noteShown();
+}
+
+void DatePicker::showTypedPart(DatePart part, const QString& digits) {
+    QStringList shown = parts();
+    shown[int(part)] = digits;
+    if (const DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], minimumDate(), maximumDate());
+        v.isDate())
+        return setDate(v.date);
+    const QScopedValueRollback typing(m_typing, true);
+    m_held.reset();
+    lineEdit()->setText(shown.join(u'-'));
+}
+
+QValidator::State DatePicker::state() const {
+    if (holding() || refusalWaiting(this) ||
+        (!m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText))
+        return QValidator::Invalid;
+    return shownDate().isValid() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 QStringList DatePicker::parts() const {
@@ -306,6 +325,7 @@ void DatePicker::selectWholePart(DatePart part) {
 }
 
 void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
+    m_refusedText = lineEdit()->text();
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
     const DatePart wrong = refusal.wrong;

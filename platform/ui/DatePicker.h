@@ -52,10 +52,14 @@ namespace ui {
 // a selection of more than one part (the whole date after Ctrl+A), the date is typed from the part the
 // selection begins with. A stray key (a letter, a digit past a part's end) is refused with a beep.
 //
-// What the picker holds is read through shownDate() (its parts through shownPart()); while the parts shown
-// make no date, date() is the earliest date the picker takes, never a date from before the cashier typed.
+// What the picker holds is read through shownDate() (its parts through shownPart()) and told by
+// shownChanged(), and what it shows, as a validator says it, through state(): the only date a reader sees.
+// The date edit's own date and its signals carry what the date edit holds meanwhile (a placeholder while
+// the parts shown make no date, a date half typed), so they are no part of the picker's interface, nor is
+// its date property: reading "date" gives shownDate().
 class DatePicker : public QDateEdit {
     Q_OBJECT
+    Q_PROPERTY(QDate date READ shownDate WRITE setDate NOTIFY shownChanged USER true)
   public:
     explicit DatePicker(QWidget* parent = nullptr);
 
@@ -69,6 +73,13 @@ class DatePicker : public QDateEdit {
     QDate shownDate() const;
     // The date given from code, the calendar or a box on the picture: the picker's, whatever it showed.
     void setDate(QDate date);
+    // Shows `digits` as the part typed into a box on the picture that shows it, the other parts as they
+    // stand: where they make no date the picker holds none until a part is typed again.
+    void showTypedPart(DatePart part, const QString& digits);
+    // What the picker shows now: a date it holds (Acceptable), parts still being typed that make none yet
+    // (Intermediate: a part rubbed out, a month retyped before the day), or parts refused, held until a
+    // part is typed again (Invalid).
+    QValidator::State state() const;
 
   signals:
     // What the picker shows changed: typed, given, stepped or set.
@@ -93,6 +104,13 @@ class DatePicker : public QDateEdit {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    using QDateEdit::date;
+    using QDateEdit::dateChanged;
+    using QDateEdit::dateTime;
+    using QDateEdit::dateTimeChanged;
+    using QDateEdit::setDateTime;
+    using QDateEdit::userDateChanged;
+
     // The three parts of the text shown, as typed.
     QStringList parts() const;
     // Where a part stands in the text shown: its first character and its length.
@@ -163,7 +181,8 @@ class DatePicker : public QDateEdit {
     std::optional<DateVerdict> m_held;
     // A refusal was told while the picker had no focus: this part is selected when it comes back.
     std::optional<DatePart> m_partOnReturn;
-    int m_refusals = 0; // how many times what was typed was refused
+    int m_refusals = 0;    // how many times what was typed was refused
+    QString m_refusedText; // what the picker showed when it was last refused
     bool m_watchingCalendar = false;
     // The calendar is open: the days it steps through as the cashier looks, and the one it goes back to
     // when she closes it without picking, are no date she gave.

@@ -190,7 +190,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
                 << msgs.texts().join(u'|').toStdString();
             const QStringList page = lastPage();
-            EXPECT_EQ(picker->date(), k.date);
+            EXPECT_EQ(picker->shownDate(), k.date);
             if (const QString stored = storedDate(d); !stored.isEmpty()) {
                 EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
             }
@@ -306,7 +306,7 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
             }
             msgs.clear();
             EXPECT_NE(QApplication::focusWidget(), box);
-            EXPECT_EQ(picker->date(), k.date);
+            EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
             afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
@@ -374,7 +374,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
             const QStringList page = lastPage();
-            EXPECT_EQ(picker->date(), k.date);
+            EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
         }
     }

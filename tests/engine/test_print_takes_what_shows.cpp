@@ -163,7 +163,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
                 const QDate retyped(2026, 11, 30);
-                EXPECT_EQ(picker->date(), retyped);
+                EXPECT_EQ(picker->shownDate(), retyped);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
                     EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
                 }
@@ -172,7 +172,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty());
-            EXPECT_EQ(picker->date(), k.printed);
+            EXPECT_EQ(picker->shownDate(), k.printed);
             // What the form prints of the date is what the window shows of it.
             if (!d.date.yearBox.isEmpty()) {
                 bool yearPrinted = false;
@@ -306,7 +306,7 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_NE(QApplication::focusWidget(), picker);
-            EXPECT_EQ(picker->date(), QDate(2026, 1, 30));
+            EXPECT_EQ(picker->shownDate(), QDate(2026, 1, 30));
         }
     });
 }
@@ -408,7 +408,7 @@ TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
                 << msgs.texts().join(u'|').toStdString();
-            EXPECT_EQ(picker->date(), c.printed);
+            EXPECT_EQ(picker->shownDate(), c.printed);
             if (!d.history.table.isEmpty()) {
                 EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));
             }

@@ -39,7 +39,7 @@ class DatePickerTyping : public ::testing::Test {
     QLineEdit* before = new QLineEdit(&window);
     ui::DatePicker* picker = new ui::DatePicker(&window);
     QLineEdit* after = new QLineEdit(&window);
-    QDate shown; // the date the picker last said it changed to
+    QDate shown; // the date the picker held when it last said what it shows changed
 
     void SetUp() override {
         // A message takes the window's activation until events are next processed, as on a desktop.
@@ -48,7 +48,8 @@ class DatePickerTyping : public ::testing::Test {
         picker->setGeometry(0, 30, 120, 24);
         after->setGeometry(0, 60, 120, 24);
         window.setWindowTitle(u"查询统计"_s); // a message says the program's name, not the window's
-        QObject::connect(picker, &QDateEdit::dateChanged, &window, [this](QDate d) { shown = d; });
+        QObject::connect(picker, &ui::DatePicker::shownChanged, &window,
+                         [this] { shown = picker->shownDate(); });
         window.show();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -294,7 +295,6 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), after);
-            EXPECT_EQ(picker->date(), c.date);
             EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(picker->text().toStdString(), c.date.toString(u"yyyy-MM-dd"_s).toStdString());
             if (c.date != c.from) {
@@ -403,16 +403,16 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                         expectRefused(from.toString(u"yyyy-MM-dd"_s),
                                       c.why ? QString::fromUtf8(c.why) : noDate);
                     EXPECT_TRUE(msgs.shown.isEmpty());
-                    EXPECT_EQ(picker->date(), from);
+                    EXPECT_EQ(picker->shownDate(), from);
                     continue;
                 }
                 EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-                EXPECT_EQ(picker->date(), c.date);
+                EXPECT_EQ(picker->shownDate(), c.date);
                 EXPECT_EQ(shown, c.date);
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 // What is typed next starts the date anew.
                 type(u"2027\t"_s);
-                EXPECT_EQ(picker->date(), QDate(2027, c.date.month(), c.date.day()));
+                EXPECT_EQ(picker->shownDate(), QDate(2027, c.date.month(), c.date.day()));
             }
 }
 
@@ -455,7 +455,7 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
         expectTypedRefused(QString::fromLatin1(c.shown), c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
     // Pasted, and left by the mouse.
@@ -503,7 +503,7 @@ TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             type(u"\t"_s);
             EXPECT_EQ(QApplication::focusWidget(), after);
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(msgs.beeps, 0);
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
@@ -585,7 +585,7 @@ TEST_F(DatePickerTyping, AClickedPartTakesWhatIsTypedNext) {
             EXPECT_EQ(QApplication::focusWidget(), picker);
             type(QString::fromLatin1(c.typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
 }
@@ -634,7 +634,7 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
     }
     // Left by the mouse alike.
     tabInto({2026, 12, 31});
@@ -643,7 +643,7 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
     QTest::mouseClick(after, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-    EXPECT_EQ(picker->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 3, 31));
 }
 
 // The day a month retyped lacks stays the cashier's whatever happens before she leaves the picker: the
@@ -710,7 +710,7 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), d.date);
+        EXPECT_EQ(picker->shownDate(), d.date);
     }
 }
 
@@ -766,7 +766,7 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
 }
@@ -852,7 +852,7 @@ TEST_F(DatePickerTyping, ARefusedDateHoldsNoDateUntilThePartIsTypedAgain) {
     }
     type(u"28\t"_s);
     EXPECT_EQ(QApplication::focusWidget(), after);
-    EXPECT_EQ(picker->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 2, 28));
     EXPECT_EQ(shown, QDate(2026, 2, 28));
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
@@ -974,7 +974,7 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         }
         type(u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_EQ(msgs.beeps, c.beeps);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
@@ -1005,7 +1005,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
                 QTest::mouseClick(after, Qt::LeftButton);
                 if (c.date.isValid()) {
                     EXPECT_TRUE(picker->takeShown());
-                    EXPECT_EQ(picker->date(), c.date);
+                    EXPECT_EQ(picker->shownDate(), c.date);
                     EXPECT_TRUE(msgs.shown.isEmpty());
                     continue;
                 }
@@ -1018,10 +1018,54 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;
             }
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(QApplication::focusWidget(), picker);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
+}
+
+// What the picker holds is its own date, whoever reads it: its date property (the user property item
+// delegates and data mappers read) is the date it shows, never the date edit's placeholder (1752-09-14) or
+// a date half typed, and its state says what it shows: a date it holds, parts still being typed, or parts
+// refused and held until a part is typed again.
+TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
+    using State = QValidator::State;
+    const auto read = [this] { return picker->metaObject()->userProperty().read(picker).toDate(); };
+    const struct {
+        const char* keys; // typed over 2026-12-31, the month selected ("\b" rubs out)
+        const char* shown;
+        State state;
+        QDate date;
+    } steps[] = {
+        {"", "2026-12-31", QValidator::Acceptable, {2026, 12, 31}},
+        {"2", "2026-2-31", QValidator::Intermediate, {}}, // the day may still be typed
+        {"\t", "2026-02-31", QValidator::Invalid, {}},   // refused as she leaves
+        {"2", "2026-02-2", QValidator::Acceptable, {2026, 2, 2}},
+        {"8", "2026-02-28", QValidator::Acceptable, {2026, 2, 28}},
+        {"\b\b", "2026-02-", QValidator::Intermediate, {}},
+        {"31", "2026-02-31", QValidator::Invalid, {}}, // refused as it is typed
+    };
+    tabInto({2026, 12, 31});
+    QTest::keyClick(picker, Qt::Key_Right);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        for (const char* k = step.keys; *k; ++k) {
+            if (*k == '\b')
+                QTest::keyClick(picker, Qt::Key_Backspace);
+            else
+                type(QString(QLatin1Char(*k)));
+        }
+        if (step.state == QValidator::Invalid) {
+            EXPECT_EQ(picker->state(), QValidator::Invalid) << "before she is told";
+            afterEvents();
+            msgs.clear();
+        }
+        EXPECT_EQ(picker->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(picker->state(), step.state);
+        EXPECT_EQ(picker->shownDate(), step.date);
+        EXPECT_EQ(read(), step.date);
+        EXPECT_EQ(picker->property("date").toDate(), step.date);
+    }
 }
 
 } // namespace

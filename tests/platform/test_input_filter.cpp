@@ -537,7 +537,7 @@ TEST(InputFilter, ACompositionLeftOpenReachesNoBox) {
             EXPECT_FALSE(ui::isComposing(box));
             for (QWidget* b : QList<QWidget*>{line, list, area, other})
                 EXPECT_EQ(shownText(b), S("丁方")) << b->metaObject()->className();
-            EXPECT_EQ(picker->date(), date);
+            EXPECT_EQ(picker->shownDate(), date);
             EXPECT_EQ(msgs.beeps, 0);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             if (box == picker)

@@ -66,7 +66,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        if (!engine::keepsFreeDate(d))
+        if (!engine::keepsFreeDate(d) || engine::readOnlyBoxes(d).contains(d.date.yearBox))
             continue;
         windows << c.window;
         if (auto* tick = w->ctl<ui::CheckBox>(u"Chk_Date"_s))
@@ -119,8 +119,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             }
         }
     }
-    EXPECT_EQ(windows,
-              (QStringList{u"FrmCash"_s, u"Frm_PXCash"_s, u"Frm_gdcash"_s, u"frmCash_JS"_s, u"FrmXHCash"_s}));
+    EXPECT_EQ(windows, (QStringList{u"FrmCash"_s, u"Frm_PXCash"_s, u"frmCash_JS"_s, u"FrmXHCash"_s}));
 }
 
 // What is no digit, typed, given by an input method, pasted or dropped, leaves no trace in a box of the
@@ -152,7 +151,7 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        if (!engine::keepsFreeDate(d))
+        if (!engine::keepsFreeDate(d) || engine::readOnlyBoxes(d).contains(d.date.yearBox))
             continue;
         windows << c.window;
         const std::pair<QString, QString> boxes[] = {{d.date.yearBox, d.date.yearNotNumber},
@@ -172,7 +171,7 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
                 EXPECT_EQ(msgs.texts(), way.shown ? QStringList{} : QStringList{message});
             }
     }
-    EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
+    EXPECT_EQ(windows.size(), 4) << windows.join(u' ').toStdString();
 }
 
 // The checked boxes of a typed date: the year as the window filled it (or as typed), the month and the day

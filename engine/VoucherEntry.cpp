@@ -20,9 +20,9 @@
 #include "platform/ui/TextList.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <utility>
 
@@ -42,20 +42,24 @@ void VoucherEntry::wireDate() {
             QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_controls.window(),
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
-        // picker's, so what prints and what is stored are one date.
-        const auto take = [this, picker](QDate date) {
+        // picker's (a part refused there is shown among the picker's parts), so what prints and what is
+        // stored are one date.
+        const auto asTyped = [this](const ui::DatePartBox::PickerChange& change) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
-            picker->setDate(date);
+            change();
         };
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
                                                    {d.monthBox, Holds::Month},
                                                    {d.dayBox, Holds::Day},
                                                    {d.pickerTextBox, Holds::WholeDate}};
+        // A box only the program writes shows the picker's date and takes nothing.
+        const QSet<QString> readOnly = readOnlyBoxes(m_design);
         for (const auto& [name, holds] : shown)
             if (QWidget* box = m_controls.control(name);
-                qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box))
-                ui::DatePartBox::attach(box, picker, holds, take);
+                !readOnly.contains(name) &&
+                (qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box)))
+                ui::DatePartBox::attach(box, picker, holds, asTyped);
         return;
     }
     const QString boxes[3] = {d.yearBox, d.monthBox, d.dayBox};

@@ -149,7 +149,9 @@ void DatePicker::setDate(QDate date) {
 
 void DatePicker::showTypedPart(DatePart part, const QString& digits) {
     QStringList shown = parts();
-    shown[int(part)] = digits;
+    // A month or day typed short shows two digits, as the picker shows one it has left.
+    shown[int(part)] =
+        part != DatePart::Year && digits.size() == 1 && digits != u"0" ? QLatin1Char('0') + digits : digits;
     if (const DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], minimumDate(), maximumDate());
         v.isDate())
         return setDate(v.date);

@@ -82,18 +82,38 @@ void VoucherEntry::wireDate() {
         if (auto* box = m_controls.ctl<QLineEdit>(boxes[part])) {
             QObject::connect(box, &QLineEdit::textChanged, m_controls.window(),
                              [this, part](const QString&) { dateBoxChanged(part); });
-            // A part too long or too short for its capitals is told once its edit is over (the print tells
-            // it too), not at every digit of it.
+            // A part too long or too short for its capitals, or left empty beside the others, is told once
+            // its edit is over (the print tells it too), not at every digit of it.
             if (d.style == DateStyle::Capitals)
                 ui::whenEditEnds(
                     box,
                     [this, box, part] {
-                        if (const QString why = lengthRefusal(part); !why.isEmpty())
-                            ui::sayWhy(box, why, MessageTitle, {},
-                                       [this, part] { return !lengthRefusal(part).isEmpty(); });
+                        const auto why = [this, part] {
+                            const QString length = lengthRefusal(part);
+                            return length.isEmpty() ? emptyPartRefusal(part) : length;
+                        };
+                        if (const QString now = why(); !now.isEmpty())
+                            ui::sayWhy(box, now, MessageTitle, {}, [why] { return !why().isEmpty(); });
                     },
                     ui::WindowLeft::WaitsForHer); // a year half typed waits for her to come back
         }
+}
+
+QString VoucherEntry::emptyPartRefusal(int part) const {
+    const DateDesign& d = m_design.date;
+    if (!d.picker.isEmpty() || d.yearBox.isEmpty())
+        return {};
+    const QString parts[3] = {m_controls.textOf(d.yearBox), m_controls.textOf(d.monthBox),
+                              m_controls.textOf(d.dayBox)};
+    // A date written by hand leaves all three empty where the history may keep none.
+    if (!parts[part].isEmpty() ||
+        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
+        return {};
+    // The part's own words: an empty year is of the wrong length as the capitals have it, an empty day is
+    // no day's number, an empty month no month from 1 to 12.
+    if (part == 0)
+        return d.twoDigitYear ? d.yearNotNumber : yearLengthMessage;
+    return part == 1 ? d.monthOutOfRange : d.dayNotNumber;
 }
 
 QString VoucherEntry::lengthRefusal(int part) const {
@@ -185,27 +205,12 @@ void VoucherEntry::dateBoxChanged(int part) {
         return;
     int refused = part;
     const QString why = impossibleDate(true, &refused);
-    if (part > 0 && !why.isEmpty()) {
-        // No capitals of a date that does not exist stay on the voucher.
-        if (d.style == DateStyle::Capitals)
-            m_controls.setTextOf(caps[part], QString());
+    // The capitals follow the part as typed, a refused one too (the month 13 is 壹拾叁): the face stands as
+    // the stub's part does, and nothing prints until the date is one.
+    if (d.style == DateStyle::Capitals)
+        m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+    if (part > 0 && !why.isEmpty())
         refuse(refused, why);
-        return;
-    }
-    if (d.style != DateStyle::Capitals)
-        return;
-    m_controls.setTextOf(caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
-    // A month or day whose capitals a refusal emptied gets them back once another part makes the date
-    // one again (the day 30 refused under the month 2, then the month 11 typed): else that part would
-    // print nothing in capitals.
-    if (!why.isEmpty())
-        return;
-    for (int other = 1; other < 3; ++other) {
-        const QString digits = m_controls.textOf(boxes[other]);
-        if (other != part && m_controls.textOf(caps[other]).isEmpty() && isNumber(digits) &&
-            digits.size() <= 2)
-            m_controls.setTextOf(caps[other], monthDayToCapital(digits));
-    }
 }
 
 QString VoucherEntry::impossibleDate(bool typing, int* part) const {
@@ -215,9 +220,12 @@ QString VoucherEntry::impossibleDate(bool typing, int* part) const {
     const bool judged = d.style != DateStyle::Free || keepsFreeDate(m_design);
     const QString parts[3] = {m_controls.textOf(d.yearBox), m_controls.textOf(d.monthBox),
                               m_controls.textOf(d.dayBox)};
-    // The date's own message for a part the calendar judge refuses: the month's, or the date's.
+    // The date's own message for a part the calendar judge refuses: the part's where it is left empty,
+    // else the month's, or the date's.
     const auto refused = [&](ui::DatePart wrong) {
         *part = int(wrong);
+        if (const QString empty = emptyPartRefusal(int(wrong)); !empty.isEmpty())
+            return empty;
         return wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
     };
     if (typing) {

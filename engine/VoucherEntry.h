@@ -50,6 +50,10 @@ class VoucherEntry {
     // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written, or that
     // prints otherwise than the history keeps it; empty where it can be printed as typed.
     QString lengthRefusal(int part) const;
+    // The message naming a typed part left empty while the date is not (a year empty: the year's length
+    // message); empty where the part holds something, or where all three are empty and the history may keep
+    // no date.
+    QString emptyPartRefusal(int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);

@@ -9,6 +9,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/DatePartBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
@@ -662,6 +663,9 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
                 EXPECT_EQ(QApplication::focusWidget(), named);
                 EXPECT_EQ(shownText(named), kept[k.named]);
                 EXPECT_EQ(selectedText(named), kept[k.named]);
+                auto* namedKind = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(named));
+                ASSERT_TRUE(namedKind);
+                EXPECT_EQ(namedKind->state(), QValidator::Invalid);
                 if (k.part != k.named) {
                     EXPECT_EQ(shownText(box), !capitals     ? kept[k.part]
                                               : k.part == 0 ? yearToCapital(kept[k.part])
@@ -677,10 +681,12 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
                 EXPECT_EQ(storedRows(d), rows);
                 // Her next keys go into the part named.
                 typeAtPace(QString::fromLatin1(k.retyped));
+                EXPECT_NE(namedKind->state(), QValidator::Invalid);
                 QTest::keyClick(named, Qt::Key_Tab);
                 afterEvents();
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(picker->shownDate(), k.date);
+                EXPECT_EQ(namedKind->state(), QValidator::Acceptable);
                 ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
                 const QStringList page = lastPage();
                 if (!d.history.table.isEmpty()) {

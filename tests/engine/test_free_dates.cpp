@@ -192,10 +192,10 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
         bool yearEmptied = false;             // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
         int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
-        const char* why = nullptr; // ... saying this (null: the date's own message, or the part's own where
-                                   // it is left empty)
-        const char* year = nullptr;           // the year typed; null: as the window filled it
-        const char* toldAsTyped = nullptr;    // said as the year is typed
+        const char* why = nullptr;  // ... saying this (null: the date's own message, or the part's own where
+                                    // it is left empty)
+        const char* year = nullptr; // the year typed; null: as the window filled it
+        const char* toldAsTyped = nullptr; // said as the year is typed
     } cases[] = {
         {"full-width digits", "１１", "３０", false, "1130"},
         {"a point typed after the month", "12.", "5", false, "1205"},
@@ -336,17 +336,13 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
         {"a month no year has", 1, "13", "11", "20261105"},
     };
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
         if (!d.date.picker.isEmpty() || d.date.yearBox.isEmpty() ||
             d.date.style != engine::DateStyle::Capitals || engine::readOnlyBoxes(d).contains(d.date.yearBox))
-            continue;
+            return;
         windows << c.window;
-        QWidget* boxes[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
+        QWidget* boxes[] = {w.control(d.date.yearBox), w.control(d.date.monthBox), w.control(d.date.dayBox)};
         const QString caps[] = {d.date.yearCaps, d.date.monthCaps, d.date.dayCaps};
         const QString year = d.date.twoDigitYear ? u"26"_s : u"2026"_s;
         for (const auto& k : cases) {
@@ -374,11 +370,11 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
             EXPECT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(shownText(box), typed);
             if (!caps[k.part].isEmpty()) {
-                EXPECT_EQ(w->textOf(caps[k.part]),
+                EXPECT_EQ(w.textOf(caps[k.part]),
                           k.part == 0 ? yearToCapital(typed) : monthDayToCapital(typed));
             }
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
-            QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             EXPECT_EQ(msgs.texts(), QStringList{why});
             msgs.clear();
@@ -393,7 +389,7 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
             QTest::keyClick(box, Qt::Key_Tab);
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
-            QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             if (engine::keepsTypedDate(d)) {
@@ -403,14 +399,14 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
             QStringList printed;
             for (const auto& t : printer.lastJob().texts)
                 printed << t.text;
-            const QString shown = w->textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part]);
+            const QString shown = w.textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part]);
             if (!caps[k.part].isEmpty()) {
                 EXPECT_EQ(shown, k.part == 0 ? yearToCapital(retyped) : monthDayToCapital(retyped));
             }
-            EXPECT_TRUE(printed.contains(w->textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part])))
+            EXPECT_TRUE(printed.contains(w.textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part])))
                 << shown.toStdString();
         }
-    }
+    });
     EXPECT_TRUE(windows.contains(u"FrmCheck_zhuanzhang"_s) && windows.contains(u"FrmCheck"_s))
         << windows.join(u' ').toStdString();
 }

@@ -42,6 +42,39 @@ enum class Way { Keys, Given, Pasted, Dropped, RubbedOut };
 
 class PictureDates : public EveryWindowPrinting {
   protected:
+    // The window's picker where the picture's year, month and day boxes beside it take typing, with those
+    // boxes; null where it has no picker, no such boxes, or only the program writes them.
+    static ui::DatePicker* typedPictureDate(engine::VoucherForm& w, QWidget* (&parts)[3]) {
+        const engine::DateDesign& d = w.design().date;
+        const QString names[] = {d.yearBox, d.monthBox, d.dayBox};
+        for (int i = 0; i < 3; ++i)
+            parts[i] = w.control(names[i]);
+        auto* picker = w.ctl<ui::DatePicker>(d.picker);
+        if (!picker || !parts[0] || !parts[1] || !parts[2] ||
+            engine::readOnlyBoxes(w.design()).contains(d.yearBox))
+            return nullptr;
+        return picker;
+    }
+    // Prints the window as it stands, one row more in its history: the picker holds `date`, the page is the
+    // one it prints with the picker set to that date itself, and the history keeps it.
+    void expectPrinted(engine::VoucherForm& w, QDate date, bool capitals) {
+        const engine::VoucherDesign& d = w.design();
+        const qsizetype rows = storedRows(d);
+        ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(w.ctl<ui::DatePicker>(d.date.picker)->shownDate(), date);
+        const QStringList page = lastPage();
+        if (!d.history.table.isEmpty()) {
+            EXPECT_EQ(storedRows(d), rows + 1);
+            EXPECT_EQ(storedDate(d), date.toString(u"yyyyMMdd"_s));
+        }
+        EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(w, date, capitals).join(u'\n').toStdString());
+    }
+    // Whether the picture shows the picker's date in capitals once the tick 日期小写 is cleared.
+    static bool showsCapitals(engine::VoucherForm& w) {
+        auto* lower = w.ctl<ui::CheckBox>(w.design().date.lowerTick);
+        return lower && lower->isVisible();
+    }
     // Every text of the last page with its place.
     QStringList lastPage() const {
         QStringList page;
@@ -128,23 +161,17 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
     };
     FakeInputMethod ime;
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
-        if (!picker || !parts[0] || !parts[1] || !parts[2] ||
-            engine::readOnlyBoxes(d).contains(d.date.yearBox))
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
         windows << c.window;
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
             QWidget* box = parts[k.part];
             picker->setDate(k.from);
-            const QMap<QString, QString> before = textsOf(w.get());
+            const QMap<QString, QString> before = textsOf(&w);
             msgs.clear();
             msgs.beeps = 0;
             const QString text = QString::fromUtf8(k.text),
@@ -153,7 +180,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             QApplication::processEvents();
             // Refused as it came: shown as before, the cursor in the box with its text selected.
             if (!msgs.texts().isEmpty()) {
-                EXPECT_EQ(textsOf(w.get()), before);
+                EXPECT_EQ(textsOf(&w), before);
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(selectedText(box), shownText(box));
             }
@@ -166,21 +193,13 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
                 QApplication::processEvents();
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), why.isEmpty() ? QStringList{} : QStringList{why});
-                EXPECT_EQ(textsOf(w.get()) == before, k.date == k.from);
+                EXPECT_EQ(textsOf(&w) == before, k.date == k.from);
                 msgs.clear();
             }
             afterEvents();
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
-                << msgs.texts().join(u'|').toStdString();
-            const QStringList page = lastPage();
-            EXPECT_EQ(picker->shownDate(), k.date);
-            if (const QString stored = storedDate(d); !stored.isEmpty()) {
-                EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
+            expectPrinted(w, k.date, false);
         }
-    }
+    });
     EXPECT_EQ(windows.size(), 18) << windows.join(u' ').toStdString();
 }
 
@@ -251,21 +270,15 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
         {"the day, rubbed out and typed", 2, "\b\b9", {2012, 2, 9}},
     };
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        auto* lower = w->ctl<ui::CheckBox>(d.date.lowerTick);
-        if (!picker || !lower || !lower->isVisible() || engine::readOnlyBoxes(d).contains(d.date.yearBox))
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker || !showsCapitals(w))
+            return;
         windows << c.window;
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
-            pageOf(*w, feb5, true);
+            pageOf(w, feb5, true);
             EXPECT_EQ(shownText(parts[1]), u"零贰"_s);
             QWidget* box = parts[k.part];
             picker->setFocus(Qt::TabFocusReason);
@@ -285,14 +298,9 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
             EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
             afterEvents();
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            const QStringList page = lastPage();
-            if (const QString stored = storedDate(d); !stored.isEmpty()) {
-                EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, true).join(u'\n').toStdString());
+            expectPrinted(w, k.date, true);
         }
-    }
+    });
     EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"Frmproxy"_s))
         << windows.join(u' ').toStdString();
 }
@@ -444,19 +452,15 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
          {2026, 12, 31}},
     };
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
         if (!picker || !picker->isVisible())
-            continue;
+            return;
         windows << c.window;
         auto* text = picker->findChild<QLineEdit*>();
-        QWidget* printButton = w->control(d.print.printButton);
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
+        QWidget* printButton = w.control(d.print.printButton);
+        QWidget* parts[] = {w.control(d.date.yearBox), w.control(d.date.monthBox), w.control(d.date.dayBox)};
         // The picture's boxes show what the picker shows, its parts where it holds no date.
         const auto pictureShows = [&](const QString& shown) {
             const QStringList p = shown.split(u'-');
@@ -470,7 +474,7 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             picker->setDate(k.from);
             msgs.clear();
-            w->control(d.amount.typedBox.isEmpty() ? d.print.printButton : d.amount.typedBox)->setFocus();
+            w.control(d.amount.typedBox.isEmpty() ? d.print.printButton : d.amount.typedBox)->setFocus();
             // The click lands in the part, whether or not the picker had the focus.
             for (int x = 1; x < text->width(); ++x)
                 if (text->cursorPositionAt(QPoint(x, text->height() / 2)) == k.clicked) {
@@ -502,19 +506,11 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
             }
             EXPECT_EQ(printer.jobs.size(), jobs); // nothing printed ...
             EXPECT_EQ(storedRows(d), rows);       // ... nor kept meanwhile
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
-                << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(picker->shownDate(), k.date);
             pictureShows(k.date.toString(u"yyyy-MM-dd"_s));
-            const QStringList page = lastPage();
-            if (!d.history.table.isEmpty()) {
-                EXPECT_EQ(storedRows(d), rows + 1);
-                EXPECT_EQ(storedDate(d), k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
+            expectPrinted(w, k.date, false);
         }
-    }
+    });
     EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"FrmgsCharge"_s) &&
                 windows.contains(u"FrmConsign"_s))
         << windows.join(u' ').toStdString();
@@ -614,30 +610,24 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
          {2027, 2, 5}},
     };
     QStringList windows, inCapitals;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
-        if (!picker || !parts[0] || !parts[1] || !parts[2] ||
-            engine::readOnlyBoxes(d).contains(d.date.yearBox))
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
+        const engine::VoucherDesign& d = w.design();
         windows << c.window;
-        auto* lower = w->ctl<ui::CheckBox>(d.date.lowerTick);
-        const bool capitalsToo = lower && lower->isVisible();
+        const bool capitalsToo = showsCapitals(w);
         if (capitalsToo)
             inCapitals << c.window;
-        QWidget* printButton = w->control(d.print.printButton);
+        QWidget* printButton = w.control(d.print.printButton);
         for (const bool capitals : {false, true}) {
             if (capitals && !capitalsToo)
                 continue;
             SCOPED_TRACE(capitals ? "in capitals" : "in digits");
             for (const auto& k : cases) {
                 SCOPED_TRACE(k.what);
-                pageOf(*w, k.from, capitals);
+                pageOf(w, k.from, capitals);
                 msgs.clear();
                 const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
                 QWidget* box = parts[k.part];
@@ -672,7 +662,7 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
                                                             : monthDayToCapital(kept[k.part]));
                 }
                 // A second print is refused again: nothing printed, nothing kept.
-                EXPECT_FALSE(print(*w));
+                EXPECT_FALSE(print(w));
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
                 msgs.clear();
@@ -687,17 +677,10 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(picker->shownDate(), k.date);
                 EXPECT_EQ(namedKind->state(), QValidator::Acceptable);
-                ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-                const QStringList page = lastPage();
-                if (!d.history.table.isEmpty()) {
-                    EXPECT_EQ(storedRows(d), rows + 1);
-                    EXPECT_EQ(storedDate(d), k.date.toString(u"yyyyMMdd"_s));
-                }
-                EXPECT_EQ(page.join(u'\n').toStdString(),
-                          pageOf(*w, k.date, capitals).join(u'\n').toStdString());
+                expectPrinted(w, k.date, capitals);
             }
         }
-    }
+    });
     EXPECT_EQ(windows.size(), 18) << windows.join(u' ').toStdString();
     EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
         << inCapitals.join(u' ').toStdString();
@@ -725,22 +708,16 @@ TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
     };
     FakeInputMethod ime;
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        auto* lower = w->ctl<ui::CheckBox>(d.date.lowerTick);
-        if (!picker || !lower || !lower->isVisible() || engine::readOnlyBoxes(d).contains(d.date.yearBox))
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker || !showsCapitals(w))
+            return;
         windows << c.window;
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get())); // the input method gives to the active window
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // the input method gives to the active window
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
-            pageOf(*w, feb5, true);
+            pageOf(w, feb5, true);
             QWidget* box = parts[k.part];
             picker->setFocus(Qt::TabFocusReason);
             box->setFocus(Qt::TabFocusReason);
@@ -770,14 +747,9 @@ TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            const QStringList page = lastPage();
-            if (const QString stored = storedDate(d); !stored.isEmpty()) {
-                EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, true).join(u'\n').toStdString());
+            expectPrinted(w, k.date, true);
         }
-    }
+    });
     EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"Frmproxy"_s))
         << windows.join(u' ').toStdString();
 }

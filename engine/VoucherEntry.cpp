@@ -20,9 +20,9 @@
 #include "platform/ui/TextList.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -43,20 +43,24 @@ void VoucherEntry::wireDate() {
             QObject::connect(lower, &ui::CheckBox::toggledByAnyone, m_handlers.context(),
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
-        // picker's, so what prints and what is stored are one date.
-        const auto take = m_handlers.whileHere([this, picker](QDate date) {
+        // picker's (a part refused there is shown among the picker's parts), so what prints and what is
+        // stored are one date.
+        const auto asTyped = m_handlers.whileHere([this](const ui::DatePartBox::PickerChange& change) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
-            picker->setDate(date);
+            change();
         });
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
                                                    {d.monthBox, Holds::Month},
                                                    {d.dayBox, Holds::Day},
                                                    {d.pickerTextBox, Holds::WholeDate}};
+        // A box only the program writes shows the picker's date and takes nothing.
+        const QSet<QString> readOnly = readOnlyBoxes(m_design);
         for (const auto& [name, holds] : shown)
             if (QWidget* box = m_controls.control(name);
-                qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box))
-                ui::DatePartBox::attach(box, picker, holds, take);
+                !readOnly.contains(name) &&
+                (qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box)))
+                ui::DatePartBox::attach(box, picker, holds, asTyped);
         return;
     }
     for (const bool copy : {false, true}) {
@@ -85,14 +89,16 @@ void VoucherEntry::wireDate() {
                     if (!m_copying)
                         dateBoxChanged(b, part);
                 });
-                // A part too long or too short for its capitals is told once its edit is over (the print
-                // tells it too), not at every digit of it.
+                // A part too long or too short for its capitals, or left empty beside the others, is told
+                // once its edit is over (the print tells it too), not at every digit of it.
                 if (d.style == DateStyle::Capitals) {
                     const auto tellLength = m_handlers.whileHere([this, box, b, part] {
-                        if (const QString why = lengthRefusal(b, part); !why.isEmpty())
-                            ui::sayWhy(box, why, MessageTitle, {}, m_handlers.whileHere([this, b, part] {
-                                return !lengthRefusal(b, part).isEmpty();
-                            }));
+                        const auto why = m_handlers.whileHere([this, b, part] {
+                            const QString length = lengthRefusal(b, part);
+                            return length.isEmpty() ? emptyPartRefusal(b, part) : length;
+                        });
+                        if (const QString now = why(); !now.isEmpty())
+                            ui::sayWhy(box, now, MessageTitle, {}, [why] { return !why().isEmpty(); });
                     });
                     // A year half typed waits for her to come back.
                     ui::whenEditEnds(box, tellLength, ui::WindowLeft::WaitsForHer);
@@ -114,6 +120,23 @@ VoucherEntry::DateBoxes VoucherEntry::dateBoxes(bool copy) const {
     for (int part = 0; part < qMin<qsizetype>(3, d.copyBoxes.size()); ++part)
         b.parts[part] = d.copyBoxes[part];
     return b;
+}
+
+QString VoucherEntry::emptyPartRefusal(const DateBoxes& b, int part) const {
+    const DateDesign& d = m_design.date;
+    if (!d.picker.isEmpty() || b.parts[0].isEmpty())
+        return {};
+    const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
+                              m_controls.textOf(b.parts[2])};
+    // A date written by hand leaves all three empty where the history may keep none.
+    if (!parts[part].isEmpty() ||
+        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
+        return {};
+    // The part's own words: an empty year is of the wrong length as the capitals have it, an empty day is
+    // no day's number, an empty month no month from 1 to 12.
+    if (part == 0)
+        return d.twoDigitYear ? d.yearNotNumber : yearLengthMessage;
+    return part == 1 ? d.monthOutOfRange : d.dayNotNumber;
 }
 
 QString VoucherEntry::lengthRefusal(const DateBoxes& b, int part) const {
@@ -206,27 +229,12 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
         return;
     int refused = part;
     const QString why = impossibleDate(b, true, &refused);
-    if (part > 0 && !why.isEmpty()) {
-        // No capitals of a date that does not exist stay on the voucher.
-        if (d.style == DateStyle::Capitals)
-            m_controls.setTextOf(b.caps[part], QString());
+    // The capitals follow the part as typed, a refused one too (the month 13 is 壹拾叁): the face stands as
+    // the stub's part does, and nothing prints until the date is one.
+    if (d.style == DateStyle::Capitals)
+        m_controls.setTextOf(b.caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
+    if (part > 0 && !why.isEmpty())
         refuse(refused, why);
-        return;
-    }
-    if (d.style != DateStyle::Capitals)
-        return;
-    m_controls.setTextOf(b.caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
-    // A month or day whose capitals a refusal emptied gets them back once another part makes the date
-    // one again (the day 30 refused under the month 2, then the month 11 typed): else that part would
-    // print nothing in capitals.
-    if (!why.isEmpty())
-        return;
-    for (int other = 1; other < 3; ++other) {
-        const QString digits = m_controls.textOf(b.parts[other]);
-        if (other != part && m_controls.textOf(b.caps[other]).isEmpty() && isNumber(digits) &&
-            digits.size() <= 2)
-            m_controls.setTextOf(b.caps[other], monthDayToCapital(digits));
-    }
 }
 
 QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part) const {
@@ -236,9 +244,12 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
     const bool judged = d.style != DateStyle::Free || keepsFreeDate(m_design);
     const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
                               m_controls.textOf(b.parts[2])};
-    // The date's own message for a part the calendar judge refuses: the month's, or the date's.
+    // The date's own message for a part the calendar judge refuses: the part's where it is left empty,
+    // else the month's, or the date's.
     const auto refused = [&](ui::DatePart wrong) {
         *part = int(wrong);
+        if (const QString empty = emptyPartRefusal(b, int(wrong)); !empty.isEmpty())
+            return empty;
         return wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
     };
     if (typing) {

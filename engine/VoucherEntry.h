@@ -69,6 +69,10 @@ class VoucherEntry {
     QString lengthRefusal(const DateBoxes& b, int part) const;
     // False, after saying why, when the boxes make no date the form can print.
     bool readyToPrint(const DateBoxes& b);
+    // The message naming a typed part left empty while the date is not (a year empty: the year's length
+    // message); empty where the part holds something, or where all three are empty and the history may keep
+    // no date.
+    QString emptyPartRefusal(const DateBoxes& b, int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);

@@ -361,8 +361,8 @@ void FrmQuery::runQuery() {
     ResultCount = 0;
     AmountSum.clear();
 
-    const QString lower = dateBound(DTPicker1->date());
-    const QString upper = dateBound(DTPicker2->date());
+    const QString lower = dateBound(DTPicker1->shownDate());
+    const QString upper = dateBound(DTPicker2->shownDate());
 
     if (Chk_Bank->isSet())
         WhereItems.append({QStringLiteral("开户银行"), QStringLiteral("= ?"), Cmb_Bank->text()});

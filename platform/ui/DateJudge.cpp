@@ -95,7 +95,7 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
 }
 
 DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, const QString& dayText,
-                           QDate earlier, QDate min, QDate max) {
+                           QDate min, QDate max) {
     const QString y = halfWidthFigures(yearText), m = halfWidthFigures(monthText),
                   d = halfWidthFigures(dayText);
     const std::pair<DatePart, QString> parts[] = {
@@ -113,14 +113,10 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
         return refused(DatePart::Day, noDateMessage());
     const int year = fullYear(y), month = m.toInt(), day = d.toInt();
     const QDate date(year, month, day);
-    if (!date.isValid()) {
-        // The part that took the day from under the cashier: the day where it was typed, else the month
-        // or the year that was.
-        DatePart wrong = DatePart::Day;
-        if (earlier.isValid() && day == earlier.day())
-            wrong = month != earlier.month() ? DatePart::Month : DatePart::Year;
-        return refused(wrong, noSuchDay(year, month, day));
-    }
+    // The message names the day the month lacks, whichever part was typed last: the day is the part to
+    // type again.
+    if (!date.isValid())
+        return refused(DatePart::Day, noSuchDay(year, month, day));
     if (date < min || date > max)
         return refused(DatePart::Year, noDateMessage());
     return {date, DatePart::Year, {}};
@@ -138,8 +134,7 @@ DateVerdict judgeWrittenDate(const QString& text, QDate min, QDate max) {
     const QString written = halfWidthFigures(text);
     for (const QRegularExpression& form : forms)
         if (const QRegularExpressionMatch match = form.match(written); match.hasMatch())
-            return judgeDateParts(match.captured(u"y"), match.captured(u"m"), match.captured(u"d"), {}, min,
-                                  max);
+            return judgeDateParts(match.captured(u"y"), match.captured(u"m"), match.captured(u"d"), min, max);
     return refused(DatePart::Year, noDateMessage());
 }
 

@@ -44,11 +44,12 @@ enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);
 
-// The date three parts typed in digits make once the typing is over, `earlier` the date they were typed
-// over (none: a date typed afresh): a month or a year that lacks the day is the part got wrong where the
-// day is the one it had (the day itself where it was changed). A part left empty is named as the part got
-// wrong. Dates outside `min` to `max` are none (by default, those outside what a date picker takes).
-DateVerdict judgeDateParts(const QString& year, const QString& month, const QString& day, QDate earlier = {},
+// The date three parts typed in digits make once the typing is over. The part got wrong is the part the
+// message names: a day the month lacks is the day, whichever part was typed to make it so (2026-12-31 with
+// the month retyped 2 names the 31st: the day is typed again); a month no year has the month; a part left
+// empty that part. Dates outside `min` to `max` are none (by default, those outside what a date picker
+// takes).
+DateVerdict judgeDateParts(const QString& year, const QString& month, const QString& day,
                            QDate min = QDate(1752, 9, 14), QDate max = QDate(9999, 12, 31));
 
 // A date written whole, as it is pasted or typed into one box: eight digits ("20261006"), year, month and

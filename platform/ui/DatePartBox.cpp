@@ -32,10 +32,24 @@ bool leavesForGood(Qt::FocusReason r) {
     return r != Qt::PopupFocusReason && r != Qt::ActiveWindowFocusReason;
 }
 
+// A date written in the words the picture shows it in, or in Chinese numerals (贰零壹玖, 零柒, 二〇一九):
+// the boxes take digits, and say so.
+bool writtenInWords(const QString& text) {
+    static const QString numerals = QStringLiteral("零壹贰叁肆伍陆柒捌玖拾〇一二三四五六七八九十");
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return numerals.contains(c); });
+}
+
+QString inDigitsMessage() {
+    return QStringLiteral("日期只能输入数字，请重输！");
+}
+
 } // namespace
 
-DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds, std::function<void(QDate)> take)
-    : BoxKind(box), m_picker(picker), m_holds(holds), m_take(std::move(take)) {
+DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds,
+                         std::function<void(const PickerChange&)> asTyped)
+    : BoxKind(box), m_picker(picker), m_holds(holds), m_asTyped(std::move(asTyped)) {
+    if (!m_asTyped)
+        m_asTyped = [](const PickerChange& change) { change(); };
     m_shown = text();
 }
 
@@ -96,11 +110,13 @@ void DatePartBox::changed() {
 }
 
 DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
-                                 std::function<void(QDate)> take) {
-    auto* b = new DatePartBox(box, picker, holds, std::move(take));
+                                 std::function<void(const PickerChange&)> asTyped) {
+    auto* b = new DatePartBox(box, picker, holds, std::move(asTyped));
     judgeTyping(box, [b](const QString& after) -> std::function<void()> {
         if (!b->m_picker)
             return {};
+        if (writtenInWords(after))
+            return [b] { sayWhy(b->box(), inDigitsMessage(), {}, [b] { b->selectToRetype(); }); };
         const auto beep = [] { messages().beep(); };
         if (b->m_holds == Holds::WholeDate) {
             const bool dateCharacters = std::all_of(after.begin(), after.end(), [](QChar c) {
@@ -119,17 +135,25 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
         case PartTyping::Refused:
             break;
         }
-        return [b, why] { b->refuse(why); };
+        // Shown as typed, the part named being this one.
+        return [b, after, why] { b->refuseTyped(after, {{}, DatePart(int(b->m_holds)), why}, true); };
     });
     // A paste is taken only where it makes a date, blanks around it aside.
     judgePastes(box, [b](const QString& after, bool severalItems) -> PasteVerdict {
         if (!b->m_picker)
             return {};
         const QString text = halfWidthFigures(after.trimmed());
-        const QString why = severalItems ? noDateMessage() : b->verdict(text).why;
+        const QString why = severalItems           ? noDateMessage()
+                            : writtenInWords(text) ? inDigitsMessage()
+                                                   : b->verdict(text).why;
         if (!why.isEmpty())
-            return {[b, why] { b->refuse(why); }, {}};
+            return {[b, why] { b->refusePasted(why); }, {}};
         return {{}, text};
+    });
+    // A date the picker holds again (typed there, picked, or made by another box) ends the refusal.
+    QObject::connect(picker, &DatePicker::shownChanged, b, [b] {
+        if (b->m_picker && b->m_picker->shownDate().isValid())
+            b->m_refused = false;
     });
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, b, [b] { b->changed(); });
@@ -179,56 +203,118 @@ DateVerdict DatePartBox::verdict(const QString& text) const {
     QString parts[3] = {m_picker->shownPart(DatePart::Year), m_picker->shownPart(DatePart::Month),
                         m_picker->shownPart(DatePart::Day)};
     parts[int(m_holds)] = text;
-    return judgeDateParts(parts[0], parts[1], parts[2], m_picker->shownDate(), m_picker->minimumDate(),
-                          m_picker->maximumDate());
+    return judgeDateParts(parts[0], parts[1], parts[2], m_picker->minimumDate(), m_picker->maximumDate());
 }
 
 bool DatePartBox::endEdit(bool sayNow) {
+    // A part the refusal named and not typed again is judged as the picker shows it.
+    const QString typed = m_edited ? text() : digits();
     m_edited = false;
-    const DateVerdict v = verdict(text());
+    const DateVerdict v = verdict(typed);
     if (v.isDate()) {
+        m_refused = false;
         if (v.date == m_picker->shownDate()) {
             showAsBefore();
         } else {
-            if (m_take)
-                m_take(v.date);
-            else
-                m_picker->setDate(v.date);
+            m_asTyped([this, date = v.date] { m_picker->setDate(date); });
             // Shown now as the window shows the picker's date (where it shows it as typed, the window
             // leaves the text as it is).
             m_shown = text();
         }
         return true;
     }
-    if (sayNow) {
-        refuse(v.why);
-        return false;
-    }
-    // Left for another control: the box shows what it showed at once, so whatever the click goes on to
-    // do reads that. (Only crossed by the pointer on its way to the print button, the box is not left yet:
-    // the refusal is told at the click there, or once the cashier goes on from there.)
-    refuse(v.why);
+    // Left for another control, the box shows what she typed at once, so whatever the click goes on to do
+    // reads no date, and the refusal is told once the click is over. (Only crossed by the pointer on its
+    // way to the print button, the box is not left yet: the refusal is told at the click there, or once
+    // the cashier goes on from there.)
+    refuseTyped(typed, v, sayNow);
     return false;
 }
 
-void DatePartBox::refuse(const QString& why) {
+void DatePartBox::refuseTyped(const QString& typed, const DateVerdict& refusal, bool selectNow) {
+    if (m_holds == Holds::WholeDate) {
+        // A date typed whole is kept as typed, still to be taken: the picker keeps its date meanwhile.
+        if (text() != typed)
+            putIn(typed);
+        m_edited = true;
+        return tellRefused(refusal.why, selectNow);
+    }
+    // The picker shows the part as she typed it among its parts, and holds no date where they make none;
+    // the box shows it as the window shows the picker's parts (where that is what she typed, the window
+    // leaves the text as it is).
+    m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), halfWidthFigures(typed)); });
+    m_shown = text();
+    m_edited = false;
+    DatePartBox* named = boxOf(refusal.wrong);
+    if (!named)
+        named = this;
+    named->m_refused = true;
+    named->tellRefused(refusal.why, selectNow);
+}
+
+void DatePartBox::selectToRetype() {
+    if (hasFocus() && showsWords())
+        showDigits();
+    selectAll();
+}
+
+void DatePartBox::refusePasted(const QString& why) {
     showAsBefore();
-    const auto selected = [this] {
-        if (hasFocus() && showsWords())
-            showDigits();
-        selectAll();
-    };
-    sayWhy(box(), why, {}, selected);
-    selected();
+    // Told of what the box shows then: in digits, where the cashier is in it.
+    selectToRetype();
+    sayWhy(box(), why, {}, [this] { selectToRetype(); });
+}
+
+void DatePartBox::tellRefused(const QString& why, bool selectNow) {
+    if (selectNow) {
+        if (!hasFocus())
+            box()->setFocus(Qt::OtherFocusReason);
+        selectToRetype();
+    }
+    // Told once she has stopped typing, while what was typed still makes no date; her keys meanwhile make
+    // nothing of the part.
+    sayWhy(
+        box(), why, {}, [this] { selectToRetype(); },
+        [this] { return m_picker && (m_holds == Holds::WholeDate || !m_picker->shownDate().isValid()); });
+    holdTyping(box());
+}
+
+DatePartBox* DatePartBox::boxOf(DatePart part) const {
+    QWidget* window = box()->window();
+    for (DatePartBox* other : window->findChildren<DatePartBox*>())
+        if (other->m_picker == m_picker && other->m_holds == Holds(int(part)) && other->box()->isVisible() &&
+            other->box()->isEnabled())
+            if (auto* line = qobject_cast<QLineEdit*>(other->box()); !line || !line->isReadOnly())
+                return other;
+    return nullptr;
 }
 
 bool DatePartBox::takeShown() {
     if (!m_picker)
         return true;
-    if (m_edited)
+    if (m_edited || m_refused)
         return endEdit(true);
     showAsBefore(); // the edit is over: the box shows what the window shows
     return true;
+}
+
+QValidator::State DatePartBox::state() const {
+    if (!m_picker)
+        return QValidator::Acceptable;
+    if (refusalWaiting(box()) || (m_refused && !m_edited))
+        return QValidator::Invalid;
+    if (!m_edited)
+        return m_picker->state();
+    const QString typed = halfWidthFigures(text());
+    if (verdict(typed).isDate())
+        return QValidator::Acceptable;
+    if (m_holds == Holds::WholeDate)
+        return QValidator::Intermediate;
+    return judgeTypedPart(DatePart(int(m_holds)), typed, m_picker->shownPart(DatePart::Year),
+                          m_picker->shownPart(DatePart::Month), m_picker->minimumDate(),
+                          m_picker->maximumDate()) == PartTyping::Fits
+               ? QValidator::Intermediate
+               : QValidator::Invalid;
 }
 
 bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
@@ -254,7 +340,7 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut:
         if (!onBox || !leavesForGood(static_cast<QFocusEvent*>(e)->reason()))
             break;
-        if (m_edited)
+        if (m_edited || m_refused)
             endEdit(false);
         else
             showAsBefore();
@@ -264,10 +350,10 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
         // Tab and Shift+Tab leave only with a date: a part refused keeps the cashier in the box.
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return m_edited && !endEdit(true);
+            return (m_edited || m_refused) && !endEdit(true);
         // Enter ends the edit, and starts no line.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (m_edited)
+            if (m_edited || m_refused)
                 endEdit(true);
             return area;
         }
@@ -294,10 +380,12 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
         const QString dropped = halfWidthFigures(showableText(item).trimmed());
         if (!several && dropped.isEmpty())
             return true;
-        const QString why = several ? noDateMessage() : verdict(dropped).why;
+        const QString why = several                   ? noDateMessage()
+                            : writtenInWords(dropped) ? inDigitsMessage()
+                                                      : verdict(dropped).why;
         if (!why.isEmpty()) {
             drop->ignore();
-            refuse(why); // told once the drop is over
+            refusePasted(why); // told once the drop is over
             return true;
         }
         drop->acceptProposedAction();

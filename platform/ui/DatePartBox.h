@@ -4,42 +4,55 @@
 // the day), where the voucher's picture prints it, and takes what the cashier types there as the picker's
 // date: typed, pasted, dropped or given by an input method, judged as the picker judges what is typed into it
 // (DateJudge.h). A part takes digits only (full-width ones as digits; a letter or a digit past the part's end
-// is refused with a beep); a digit that makes a part no calendar has (the month 13, the day 30 under
-// February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another control,
-// the print) the part is the picker's, unless it makes no date with the other parts the picker shows (a
-// month that lacks the day, a year of three digits, the part rubbed out): then the message says why, the
-// box shows what it showed before and holds the focus with its text selected, for the part to be typed
-// again. A paste or a drop is taken only where it makes a date so. The box of the whole date takes a date
-// written as the picker takes a pasted one. A box the window shows in other words (the part in capitals)
-// shows the part in digits while the cashier is in it or edits it, and in its words again once the edit is
-// over.
+// is refused with a beep, a date written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message
+// saying the date is typed in digits); a digit that makes a part no calendar has (the month 13, the day 30
+// under February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
+// control, the print) the part is the picker's, unless it makes no date with the other parts the picker
+// shows (a month that lacks the day, a year of three digits, the part rubbed out). A part refused is kept
+// as the picker keeps one: the box shows what she typed, the picker shows it among its parts and holds no
+// date until a part is typed again, and the box of the part the message names ("2026年2月没有31日" names
+// the day, whichever part she retyped) holds the focus with its text selected, for her next keys: until she
+// is told they are refused with a beep, and an edit of it that ends with no date is refused again. A paste
+// or a drop is taken only where it makes a date so, and one refused leaves the box as it was. The box of
+// the whole date takes a date written as the picker takes a pasted one, and keeps one typed that is none.
+// A box the window shows in other words (the part in capitals) shows the part in digits while the cashier
+// is in it or edits it, and in its words again once the edit is over.
 
 #include "platform/ui/BoxKind.h"
 
 #include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QValidator>
 
 #include <functional>
 
 namespace ui {
 
 class DatePicker;
+enum class DatePart;
 struct DateVerdict;
 
 class DatePartBox : public BoxKind {
   public:
     enum class Holds { Year, Month, Day, WholeDate };
-    // `take` makes a date taken the picker's; by default the picker is set to it.
+    // A change the box makes to the picker (a date taken, a part refused shown among its parts), run as
+    // typed on the picture; `asTyped` runs it so, by default as it is.
+    using PickerChange = std::function<void()>;
     static DatePartBox* attach(QWidget* box, DatePicker* picker, Holds holds,
-                               std::function<void(QDate)> take = {});
+                               std::function<void(const PickerChange&)> asTyped = {});
     bool takeShown() override;
+    // What the box shows now: a part of the date the picker holds, or a part typed that makes one
+    // (Acceptable); a part being typed (Intermediate); a part refused, held until a part is typed again
+    // (Invalid).
+    QValidator::State state() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    DatePartBox(QWidget* box, DatePicker* picker, Holds holds, std::function<void(QDate)> take);
+    DatePartBox(QWidget* box, DatePicker* picker, Holds holds,
+                std::function<void(const PickerChange&)> asTyped);
     QString text() const;
     // The text set as the window sets it (no edit of the cashier's), or put in as she does.
     void setText(const QString& text);
@@ -61,14 +74,25 @@ class DatePartBox : public BoxKind {
     // Ends the edit: takes the date the box makes, or refuses it (said at once, or once the event that
     // ended the edit is over); whether it was taken.
     bool endEdit(bool sayNow);
-    void refuse(const QString& why);
+    // Refuses what the cashier typed, kept as she typed it (`selectNow`: the part named takes the focus now,
+    // else once she is told).
+    void refuseTyped(const QString& typed, const DateVerdict& refusal, bool selectNow);
+    // Refuses a paste or a drop: the box shows what it showed before.
+    void refusePasted(const QString& why);
+    // Selects the box's text whole for the cashier to type it again, in digits where she is in it.
+    void selectToRetype();
+    // Tells why the date is refused, this box holding the part named for her next keys.
+    void tellRefused(const QString& why, bool selectNow);
+    // The box of the same picker that shows `part`, where the cashier can type; null where none does.
+    DatePartBox* boxOf(DatePart part) const;
 
     QPointer<DatePicker> m_picker;
     Holds m_holds;
-    std::function<void(QDate)> m_take;
+    std::function<void(const PickerChange&)> m_asTyped;
     QString m_shown;       // what the window last showed in the box
     bool m_edited = false; // the cashier has changed the text since
     bool m_setting = false;
+    bool m_refused = false; // the part a refusal named, until the picker holds a date again
 };
 
 } // namespace ui

@@ -141,9 +141,30 @@ void DatePicker::setDate(QDate date) {
     if (!date.isValid())
         return;
     m_noDate.clear();
-    m_held.reset();           // a whole date: no part is refused any more
+    m_held.reset(); // a whole date: no part is refused any more
+    m_refusedText.clear();
     QDateEdit::setDate(date); // shows it also where it is the date edit's last one
     noteShown();
+}
+
+void DatePicker::showTypedPart(DatePart part, const QString& digits) {
+    QStringList shown = parts();
+    // A month or day typed short shows two digits, as the picker shows one it has left.
+    shown[int(part)] =
+        part != DatePart::Year && digits.size() == 1 && digits != u"0" ? QLatin1Char('0') + digits : digits;
+    if (const DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], minimumDate(), maximumDate());
+        v.isDate())
+        return setDate(v.date);
+    const QScopedValueRollback typing(m_typing, true);
+    m_held.reset();
+    lineEdit()->setText(shown.join(u'-'));
+}
+
+QValidator::State DatePicker::state() const {
+    if (holding() || refusalWaiting(this) ||
+        (!m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText))
+        return QValidator::Invalid;
+    return shownDate().isValid() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 QStringList DatePicker::parts() const {
@@ -159,7 +180,7 @@ QString DatePicker::shownPart(DatePart part) const {
 
 QDate DatePicker::shownDate() const {
     const QStringList p = parts();
-    return judgeDateParts(p[0], p[1], p[2], {}, minimumDate(), maximumDate()).date;
+    return judgeDateParts(p[0], p[1], p[2], minimumDate(), maximumDate()).date;
 }
 
 std::pair<int, int> DatePicker::spanOf(DatePart part) const {
@@ -236,16 +257,19 @@ void DatePicker::selectPart(int part) {
         const QScopedValueRollback typing(m_typing, true);
         interpretText(); // a part typed short ("1" for January) is taken as it stands
     }
-    // In parts that make no date yet, a month or day typed short shows two digits as a date taken does.
-    if (!m_noDate.isEmpty()) {
-        QStringList shown = parts();
-        for (int i : {int(DatePart::Month), int(DatePart::Day)})
-            if (shown[i].size() == 1 && shown[i] != u"0")
-                shown[i].prepend(u'0');
-        if (shown != parts())
-            showParts(shown, at);
-    }
+    padShortParts();
     selectWholePart(part >= 0 && part <= int(DatePart::Day) ? DatePart(part) : at);
+}
+
+void DatePicker::padShortParts() {
+    if (m_noDate.isEmpty())
+        return;
+    QStringList shown = parts();
+    for (int i : {int(DatePart::Month), int(DatePart::Day)})
+        if (shown[i].size() == 1 && shown[i] != u"0")
+            shown[i].prepend(u'0');
+    if (shown != parts())
+        showParts(shown, partAtCursor());
 }
 
 DateVerdict DatePicker::judgeShown(bool leaving) const {
@@ -258,7 +282,7 @@ DateVerdict DatePicker::judgeShown(bool leaving) const {
         if (first.isValid() && shown[2].toInt() > first.daysInMonth())
             shown[2] = QString::number(first.daysInMonth());
     }
-    return judgeDateParts(shown[0], shown[1], shown[2], m_earlier, minimumDate(), maximumDate());
+    return judgeDateParts(shown[0], shown[1], shown[2], minimumDate(), maximumDate());
 }
 
 bool DatePicker::takeTwoDigitYear() {
@@ -275,6 +299,8 @@ bool DatePicker::takeTyped(bool leaving) {
     takeTwoDigitYear();
     const DateVerdict v = judgeShown(leaving);
     if (!v.isDate()) {
+        if (leaving)
+            padShortParts();
         refuse(v);
         return false;
     }
@@ -301,6 +327,7 @@ void DatePicker::selectWholePart(DatePart part) {
 }
 
 void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
+    m_refusedText = lineEdit()->text();
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
     const DatePart wrong = refusal.wrong;
@@ -466,6 +493,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         return std::tuple(lineEdit()->text(), lineEdit()->cursorPosition(), lineEdit()->selectedText());
     };
     const auto before = state();
+    const QStringList partsBefore = parts();
     QDateEdit::keyPressEvent(e);
     if (isReadOnly())
         return;
@@ -484,28 +512,35 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // not those shown ("3" shows as the day "03" in February), and the part shows them: a digit that makes
     // a part no calendar has is shown with the message, the others as typed.
     if (digit) {
+        // The digit is this part's, wherever the date edit put it (it carries one on into the next part
+        // after a month of one digit from 2 up): a part is left only once it is whole, so a digit that
+        // makes no value of it is refused with a word, never carried on.
         const QString digits = refused ? m_partDigits + e->text() : m_partDigits;
+        QStringList typedParts = partsBefore;
+        typedParts[int(part)] = digits;
         QString why;
         const PartTyping judged =
             judgeTypedPart(part, digits, shownPart(DatePart::Year), shownPart(DatePart::Month), minimumDate(),
                            maximumDate(), &why);
         if (judged == PartTyping::Refused) {
-            showPart(part, digits);
+            showParts(typedParts, part);
             return refuse({{}, part, why});
         }
         if (judged == PartTyping::Fits) {
-            if (refused || (!movedOn && shownPart(part).toInt() != digits.toInt())) {
-                showPart(part, digits);
+            // Shown as typed, in this part: the date edit moves on from a month of one digit from 2 up, and
+            // would show a day the month lacks as its last.
+            if (refused || movedOn || shownPart(part).toInt() != digits.toInt()) {
+                showParts(typedParts, part);
                 m_partDigits = digits;
                 m_movedOnByItself = false;
             }
-            // A part that can take no further digit is left for the next, as the date edit leaves one it
-            // holds a date of: a year of four digits, a month of two or from 2 up. The year keeps its two
-            // digits until it is left ("123" is no year, not 2012 and March).
+            // A part that can take no further digit is left for the next, as a date typed whole goes on:
+            // a year of four digits, a month of two. The year keeps its two digits until it is left ("123"
+            // is no year, not 2012 and March).
             const bool full = part == DatePart::Year    ? digits.size() == 4
-                              : part == DatePart::Month ? digits.size() == 2 || digits.front() >= u'2'
+                              : part == DatePart::Month ? digits.size() == 2
                                                         : false;
-            if (full && partAtCursor() == part) {
+            if (full) {
                 selectPart(int(part) + 1);
                 m_movedOnByItself = true;
             }
@@ -578,10 +613,9 @@ void DatePicker::stepBy(int steps) {
     const int value = std::clamp(shown[int(part)].toInt() + steps, lowest, highest);
     shown[int(part)] = part == DatePart::Year ? QString::number(value)
                                               : QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], m_earlier, minimumDate(), maximumDate());
+    const DateVerdict v = judgeDateParts(shown[0], shown[1], shown[2], minimumDate(), maximumDate());
     if (!v.isDate()) {
         showParts(shown, part);
-        v.wrong = part;
         return refuse(v);
     }
     {
@@ -686,7 +720,9 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
         takeTwoDigitYear();
         left = judgeShown(true);
         refused = !left.isDate();
-        if (!refused)
+        if (refused)
+            padShortParts();
+        else
             takeDate(left.date);
     }
     QDateEdit::focusOutEvent(e);

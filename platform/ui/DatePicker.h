@@ -38,21 +38,28 @@ namespace ui {
 // ("0" for a month), and, once the picker is left (Tab, Enter, a click elsewhere, the print), a part typed
 // or stepped that the other parts make no date of (the month 2 under the day 31: until then the cashier may
 // still type the day). The picker then shows the parts she typed, the refused one included ("2026-13-06",
-// "2026-02-31"), keeps the focus and selects the part got wrong (the day the month lacks where she typed
-// it, else the month or year that lacks the day), for it to be typed again; it holds no date until she
-// does (or gives a whole date, or picks a day in the calendar). Until she is told, the part refused takes
-// no key (each is refused with a beep) and a separator goes on from it, so what she types on at her pace
-// lands in the parts after it ("2026-13-05" shows so, the month selected). A print meanwhile is refused
+// "2026-02-31"), keeps the focus and selects the part the message names (the day for "2026年2月没有31日",
+// whichever part she retyped; the month for "没有13月"), where her next keys go, for it to be typed again;
+// it holds no date until she does (or gives a whole date, or picks a day in the calendar). A part is left
+// for the next only once it is whole (a year of four digits, a month of two), so a digit that makes no
+// value of the part she is in ("28" typed into a month) is refused with the message, never carried on
+// into the next part. Until she is told, the part refused takes no key (each is refused with a beep) and a
+// separator goes on from it, so what she types on at her pace lands in the parts after it ("2026-13-05"
+// shows so, the month selected). A print meanwhile is refused
 // again, and neither the window losing its activation, the calendar or the menu opened and closed, nor the
 // pointer crossing the print button brings back a date from before her typing. A paste that is no whole
 // date (a drop, once it is over) is refused and leaves the picker as it was, the year selected. Typed over
 // a selection of more than one part (the whole date after Ctrl+A), the date is typed from the part the
 // selection begins with. A stray key (a letter, a digit past a part's end) is refused with a beep.
 //
-// What the picker holds is read through shownDate() (its parts through shownPart()); while the parts shown
-// make no date, date() is the earliest date the picker takes, never a date from before the cashier typed.
+// What the picker holds is read through shownDate() (its parts through shownPart()) and told by
+// shownChanged(), and what it shows, as a validator says it, through state(): the only date a reader sees.
+// The date edit's own date and its signals carry what the date edit holds meanwhile (a placeholder while
+// the parts shown make no date, a date half typed), so they are no part of the picker's interface, nor is
+// its date property: reading "date" gives shownDate().
 class DatePicker : public QDateEdit {
     Q_OBJECT
+    Q_PROPERTY(QDate date READ shownDate WRITE setDate NOTIFY shownChanged USER true)
   public:
     explicit DatePicker(QWidget* parent = nullptr);
 
@@ -66,6 +73,13 @@ class DatePicker : public QDateEdit {
     QDate shownDate() const;
     // The date given from code, the calendar or a box on the picture: the picker's, whatever it showed.
     void setDate(QDate date);
+    // Shows `digits` as the part typed into a box on the picture that shows it, the other parts as they
+    // stand: where they make no date the picker holds none until a part is typed again.
+    void showTypedPart(DatePart part, const QString& digits);
+    // What the picker shows now: a date it holds (Acceptable), parts still being typed that make none yet
+    // (Intermediate: a part rubbed out, a month retyped before the day), or parts refused, held until a
+    // part is typed again (Invalid).
+    QValidator::State state() const;
 
   signals:
     // What the picker shows changed: typed, given, stepped or set.
@@ -90,6 +104,13 @@ class DatePicker : public QDateEdit {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    using QDateEdit::date;
+    using QDateEdit::dateChanged;
+    using QDateEdit::dateTime;
+    using QDateEdit::dateTimeChanged;
+    using QDateEdit::setDateTime;
+    using QDateEdit::userDateChanged;
+
     // The three parts of the text shown, as typed.
     QStringList parts() const;
     // Where a part stands in the text shown: its first character and its length.
@@ -104,6 +125,8 @@ class DatePicker : public QDateEdit {
     // Takes what was typed into the current part and selects part `part` whole (the current one where
     // the date has no such part); a month or day typed short shows two digits.
     void selectPart(int part);
+    // A month or day typed short shows two digits where the parts make no date, as a date taken does.
+    void padShortParts();
     // What the parts shown make (`leaving`: as the date to take; else each part alone, so that a day the
     // month lacks may still be typed anew after it).
     DateVerdict judgeShown(bool leaving) const;
@@ -148,8 +171,7 @@ class DatePicker : public QDateEdit {
     QString m_partDigits;
     // A date is being typed: the changes it makes as it goes are no date to begin from.
     bool m_typing = false;
-    // The date held before the typing began: a month or year typed that lacks its day is the part got
-    // wrong, a day typed that the month lacks the day.
+    // The date held before the typing began: where the parts shown make no date, the calendar opens on it.
     QDate m_earlier;
     // The text shown while it is no date the date edit holds (a day the month lacks, a part refused, a
     // year half typed): the date edit shows it whenever it would show its own last date.
@@ -159,7 +181,8 @@ class DatePicker : public QDateEdit {
     std::optional<DateVerdict> m_held;
     // A refusal was told while the picker had no focus: this part is selected when it comes back.
     std::optional<DatePart> m_partOnReturn;
-    int m_refusals = 0; // how many times what was typed was refused
+    int m_refusals = 0;    // how many times what was typed was refused
+    QString m_refusedText; // what the picker showed when it was last refused
     bool m_watchingCalendar = false;
     // The calendar is open: the days it steps through as the cashier looks, and the one it goes back to
     // when she closes it without picking, are no date she gave.

@@ -175,7 +175,8 @@ class LineFilter : public QValidator {
         // The user's edits leave an undo step; text set from code clears them and keeps its length.
         // A refused edit (Invalid) is undone by the box and signals nothing.
         const bool edited = m_box->isUndoAvailable();
-        if (!isShowable(input)) {
+        const bool cleaned = !isShowable(input);
+        if (cleaned) {
             // What the edit put in ends at the cursor; where it brought nothing that can be shown, it
             // changes nothing (a stray break pasted over a name does not delete it).
             qsizetype from = 0;
@@ -187,8 +188,10 @@ class LineFilter : public QValidator {
             input = showableText(input);
         }
         if (edited) {
+            // What was put in left nothing that can be shown: nothing changed. (A selection typed over
+            // with its own text is an edit: the cursor goes on after it.)
             if (input == m_held)
-                return Invalid; // nothing changed
+                return cleaned ? Invalid : Acceptable;
             if (!withinLimit(m_held.size(), input.size(), m_most)) {
                 messages().beep();
                 // Told once the box has put back what it held (its text is the refused one meanwhile).

@@ -7,6 +7,7 @@
 #include "engine/PrintMath.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/LayoutRows.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -192,12 +192,12 @@ TEST(KeyboardFill, ACashierFillsAndPrintsWithKeysAlone) {
                 continue;
             // A date picker shows the date typed or pasted, whatever it was written with, or the one
             // typed after a paste it refused; the history row stores it.
-            if (auto* picker = qobject_cast<QDateEdit*>(w->control(s.control))) {
+            if (auto* picker = qobject_cast<ui::DatePicker*>(w->control(s.control))) {
                 const QDate pasted = shownDate(s.pasted);
                 const bool refused = !s.pasted.isEmpty() && !s.typed.isEmpty();
                 EXPECT_EQ(refused, msgs.texts().contains(u"日期不对，2026年2月没有30日，请重输！"_s));
                 const QDate date = s.typed.isEmpty() ? pasted : shownDate(s.typed);
-                EXPECT_EQ(picker->date(), date) << s.typed.toStdString() << s.pasted.toStdString();
+                EXPECT_EQ(picker->shownDate(), date) << s.typed.toStdString() << s.pasted.toStdString();
                 for (const engine::RecordColumn& c : d.history.columns)
                     if (c.source == engine::ValueSource::Date8 && c.controls == QStringList{s.control}) {
                         EXPECT_EQ(tp.scalar(u"SELECT %1 FROM %2 ORDER BY rowid DESC"_s.arg(c.column,

@@ -14,6 +14,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePartBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/ScreenFonts.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -910,7 +910,7 @@ QDate widestCapitalsDate(const QFont& font) {
 QStringList showDateInCapitals(engine::VoucherForm& w, const QDate& date) {
     const engine::DateDesign& d = w.design().date;
     if (!d.picker.isEmpty()) {
-        auto* picker = w.findChild<QDateEdit*>(d.picker);
+        auto* picker = w.findChild<ui::DatePicker*>(d.picker);
         auto* lower = d.lowerTick.isEmpty() ? nullptr : w.findChild<QCheckBox*>(d.lowerTick);
         if (!picker || !lower)
             return {};

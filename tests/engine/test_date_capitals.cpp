@@ -26,10 +26,11 @@ class DateCapitals : public EveryWindowPrinting {
     }
 };
 
-// In every window whose date is typed into boxes and shown in capitals, a refused part leaves no capitals
-// of the date that is none; once another part makes it a date again, every part shows and prints its
-// capitals: the day refused under the month 2 comes back as 零叁拾 when the month 11 is typed.
-TEST_F(DateCapitals, APartRefusedComesBackInCapitalsOnceTheDateIsOneAgain) {
+// In every window whose date is typed into boxes and shown in capitals, the capitals stand as each part
+// does, a refused one too (the face stands as the stub: the month 2 under the 31st is 零贰, the day 30
+// under it 零叁拾), and nothing prints while the date is none; once another part makes it a date again,
+// every part prints its capitals: the month 11 typed, 壹拾壹 and 零叁拾.
+TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain) {
     const QString noDay = u"输入的日期不存在，请重输!"_s;
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -55,8 +56,15 @@ TEST_F(DateCapitals, APartRefusedComesBackInCapitalsOnceTheDateIsOneAgain) {
             msgs.clear();
             typeOver(s.box, QString::fromLatin1(s.digits));
             EXPECT_EQ(msgs.texts(), s.refused ? QStringList{noDay} : QStringList{});
+            EXPECT_EQ(w->textOf(s.box == month ? d.monthCaps : d.dayCaps),
+                      monthDayToCapital(QString::fromLatin1(s.digits)));
             if (s.refused) {
-                EXPECT_TRUE(w->textOf(s.box == month ? d.monthCaps : d.dayCaps).isEmpty());
+                msgs.clear();
+                const qsizetype jobs = printer.jobs.size();
+                QTest::mouseClick(w->control(w->design().print.printButton), Qt::LeftButton);
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{noDay});
+                EXPECT_EQ(printer.jobs.size(), jobs);
             }
         }
         EXPECT_EQ(w->textOf(d.monthCaps), u"壹拾壹"_s);

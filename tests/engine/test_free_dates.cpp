@@ -66,7 +66,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        if (!engine::keepsFreeDate(d))
+        if (!engine::keepsFreeDate(d) || engine::readOnlyBoxes(d).contains(d.date.yearBox))
             continue;
         windows << c.window;
         if (auto* tick = w->ctl<ui::CheckBox>(u"Chk_Date"_s))
@@ -95,9 +95,15 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             const bool shortYear = !year.isEmpty() && year.size() != 4 && !d.date.twoDigitYear;
             if (!k.stored || shortYear) {
                 afterEvents();
+                // A part left empty beside the others is named in its own words: the year by its length, the
+                // day as no day.
+                const bool emptied = !*parts[k.wrong];
                 const QString why = shortYear      ? yearLengthMessage
                                     : k.wrong == 1 ? d.date.monthOutOfRange
-                                                   : d.date.dayOutOfRange;
+                                    : emptied && k.wrong == 0
+                                        ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
+                                    : emptied ? d.date.dayNotNumber
+                                              : d.date.dayOutOfRange;
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
@@ -119,8 +125,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             }
         }
     }
-    EXPECT_EQ(windows,
-              (QStringList{u"FrmCash"_s, u"Frm_PXCash"_s, u"Frm_gdcash"_s, u"frmCash_JS"_s, u"FrmXHCash"_s}));
+    EXPECT_EQ(windows, (QStringList{u"FrmCash"_s, u"Frm_PXCash"_s, u"frmCash_JS"_s, u"FrmXHCash"_s}));
 }
 
 // What is no digit, typed, given by an input method, pasted or dropped, leaves no trace in a box of the
@@ -152,7 +157,7 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
-        if (!engine::keepsFreeDate(d))
+        if (!engine::keepsFreeDate(d) || engine::readOnlyBoxes(d).contains(d.date.yearBox))
             continue;
         windows << c.window;
         const std::pair<QString, QString> boxes[] = {{d.date.yearBox, d.date.yearNotNumber},
@@ -172,7 +177,7 @@ TEST_F(FreeDates, TheBoxesTakeDigitsOnly) {
                 EXPECT_EQ(msgs.texts(), way.shown ? QStringList{} : QStringList{message});
             }
     }
-    EXPECT_EQ(windows.size(), 5) << windows.join(u' ').toStdString();
+    EXPECT_EQ(windows.size(), 4) << windows.join(u' ').toStdString();
 }
 
 // The checked boxes of a typed date: the year as the window filled it (or as typed), the month and the day
@@ -187,9 +192,10 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
         bool yearEmptied = false;             // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
         int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
-        const char* why = nullptr;            // ... saying this (null: the date's own message)
-        const char* year = nullptr;           // the year typed; null: as the window filled it
-        const char* toldAsTyped = nullptr;    // said as the year is typed
+        const char* why = nullptr;  // ... saying this (null: the date's own message, or the part's own where
+                                    // it is left empty)
+        const char* year = nullptr; // the year typed; null: as the window filled it
+        const char* toldAsTyped = nullptr; // said as the year is typed
     } cases[] = {
         {"full-width digits", "１１", "３０", false, "1130"},
         {"a point typed after the month", "12.", "5", false, "1205"},
@@ -238,7 +244,13 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             if (!k.storedMonthDay) {
-                EXPECT_EQ(msgs.texts(), QStringList{k.why ? QString::fromUtf8(k.why) : d.date.dayOutOfRange});
+                // A part left empty is named in its own words: the year by its length, the day as no day.
+                const QString why = k.why ? QString::fromUtf8(k.why)
+                                    : k.yearEmptied
+                                        ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
+                                    : k.wrong == 2 && !k.day ? d.date.dayNotNumber
+                                                             : d.date.dayOutOfRange;
+                EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
@@ -302,6 +314,100 @@ TEST_F(FreeDates, ADayRefusedUnderOneMonthStandsUnderTheMonthRetyped) {
         EXPECT_TRUE(printed.contains(dayShown)) << dayShown.toStdString();
     }
     EXPECT_TRUE(windows.contains(u"FrmCheck"_s) && windows.contains(u"FrmReckon_wuhan"_s))
+        << windows.join(u' ').toStdString();
+}
+
+// A part of a date typed in the capitals style (the cheques' stubs, the slips) emptied is named as its
+// edit ends, as a part of the wrong length is: the transfer cheque's stub year or day emptied was told
+// nothing, and the print then said 「输入的日期不存在，请重输!」. The year is told by its length, the day in
+// its own words, the month no year has as it is typed; the cashier stays in the part, the print names it
+// again and keeps nothing, and the part typed again prints. Meanwhile the face's capitals stand as the
+// stub's part does (a month 13 is 壹拾叁, never emptied).
+TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
+    const struct {
+        const char* what;
+        int part;          // 0 year, 1 month, 2 day
+        const char* typed; // empty: the part emptied
+        const char* retyped;
+        const char* stored;
+    } cases[] = {
+        {"the year emptied", 0, "", "2027", "20270105"},
+        {"the day emptied", 2, "", "15", "20260115"},
+        {"a month no year has", 1, "13", "11", "20261105"},
+    };
+    QStringList windows;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        if (!d.date.picker.isEmpty() || d.date.yearBox.isEmpty() ||
+            d.date.style != engine::DateStyle::Capitals || engine::readOnlyBoxes(d).contains(d.date.yearBox))
+            return;
+        windows << c.window;
+        QWidget* boxes[] = {w.control(d.date.yearBox), w.control(d.date.monthBox), w.control(d.date.dayBox)};
+        const QString caps[] = {d.date.yearCaps, d.date.monthCaps, d.date.dayCaps};
+        const QString year = d.date.twoDigitYear ? u"26"_s : u"2026"_s;
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            const QString start[] = {year, u"01"_s, u"05"_s};
+            for (int i = 0; i < 3; ++i) {
+                boxes[i]->setFocus(Qt::TabFocusReason);
+                emptyByKeys(boxes[i]);
+                typeKeys(boxes[i], start[i]);
+            }
+            afterEvents();
+            msgs.clear();
+            QWidget* box = boxes[k.part];
+            box->setFocus(Qt::TabFocusReason);
+            emptyByKeys(box);
+            const QString typed = QString::fromLatin1(k.typed);
+            typeAtPace(typed);
+            QTest::keyClick(box, Qt::Key_Tab);
+            afterEvents();
+            const QString why = k.part == 0 ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
+                                : k.part == 1 ? d.date.monthOutOfRange
+                                              : d.date.dayNotNumber;
+            EXPECT_EQ(msgs.texts(), QStringList{why});
+            msgs.clear();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(shownText(box), typed);
+            if (!caps[k.part].isEmpty()) {
+                EXPECT_EQ(w.textOf(caps[k.part]),
+                          k.part == 0 ? yearToCapital(typed) : monthDayToCapital(typed));
+            }
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{why});
+            msgs.clear();
+            EXPECT_EQ(printer.jobs.size(), jobs);
+            EXPECT_EQ(storedRows(d), rows);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            QString retyped = QString::fromLatin1(k.retyped);
+            if (k.part == 0 && d.date.twoDigitYear)
+                retyped = retyped.right(2);
+            emptyByKeys(box);
+            typeAtPace(retyped);
+            QTest::keyClick(box, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            if (engine::keepsTypedDate(d)) {
+                EXPECT_EQ(storedDate(d), QString::fromLatin1(k.stored));
+            }
+            // The page prints the part as the window shows it, in capitals where it writes them.
+            QStringList printed;
+            for (const auto& t : printer.lastJob().texts)
+                printed << t.text;
+            const QString shown = w.textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part]);
+            if (!caps[k.part].isEmpty()) {
+                EXPECT_EQ(shown, k.part == 0 ? yearToCapital(retyped) : monthDayToCapital(retyped));
+            }
+            EXPECT_TRUE(printed.contains(w.textOf(caps[k.part].isEmpty() ? d.date.yearBox : caps[k.part])))
+                << shown.toStdString();
+        }
+    });
+    EXPECT_TRUE(windows.contains(u"FrmCheck_zhuanzhang"_s) && windows.contains(u"FrmCheck"_s))
         << windows.join(u' ').toStdString();
 }
 

@@ -5,9 +5,11 @@
 // the picker judges a part typed into it, so the page and the history hold one date: the page equals the
 // one the picker prints when it is set to that date itself.
 #include "app/ModulePubvar.h"
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/DatePartBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
@@ -40,6 +42,39 @@ enum class Way { Keys, Given, Pasted, Dropped, RubbedOut };
 
 class PictureDates : public EveryWindowPrinting {
   protected:
+    // The window's picker where the picture's year, month and day boxes beside it take typing, with those
+    // boxes; null where it has no picker, no such boxes, or only the program writes them.
+    static ui::DatePicker* typedPictureDate(engine::VoucherForm& w, QWidget* (&parts)[3]) {
+        const engine::DateDesign& d = w.design().date;
+        const QString names[] = {d.yearBox, d.monthBox, d.dayBox};
+        for (int i = 0; i < 3; ++i)
+            parts[i] = w.control(names[i]);
+        auto* picker = w.ctl<ui::DatePicker>(d.picker);
+        if (!picker || !parts[0] || !parts[1] || !parts[2] ||
+            engine::readOnlyBoxes(w.design()).contains(d.yearBox))
+            return nullptr;
+        return picker;
+    }
+    // Prints the window as it stands, one row more in its history: the picker holds `date`, the page is the
+    // one it prints with the picker set to that date itself, and the history keeps it.
+    void expectPrinted(engine::VoucherForm& w, QDate date, bool capitals) {
+        const engine::VoucherDesign& d = w.design();
+        const qsizetype rows = storedRows(d);
+        ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(w.ctl<ui::DatePicker>(d.date.picker)->shownDate(), date);
+        const QStringList page = lastPage();
+        if (!d.history.table.isEmpty()) {
+            EXPECT_EQ(storedRows(d), rows + 1);
+            EXPECT_EQ(storedDate(d), date.toString(u"yyyyMMdd"_s));
+        }
+        EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(w, date, capitals).join(u'\n').toStdString());
+    }
+    // Whether the picture shows the picker's date in capitals once the tick 日期小写 is cleared.
+    static bool showsCapitals(engine::VoucherForm& w) {
+        auto* lower = w.ctl<ui::CheckBox>(w.design().date.lowerTick);
+        return lower && lower->isVisible();
+    }
     // Every text of the last page with its place.
     QStringList lastPage() const {
         QStringList page;
@@ -91,11 +126,11 @@ class PictureDates : public EveryWindowPrinting {
     }
 };
 
-// In every window with a date picker and the date boxes on its picture, a part typed, given, pasted or
-// dropped there is the picker's date, the other parts kept: the page prints that date and the history
-// keeps it. One no calendar has, one that makes no date with the other parts (the month 2 under the 31st,
-// a year of one digit) or one that is no part is refused with the date message, the box shows the date as
-// before, and the page and the history keep the picker's date; a letter leaves no trace.
+// In every window with a date picker and the date boxes on its picture where they take typing, a part
+// typed, given, pasted or dropped there is the picker's date, the other parts kept: the page prints that
+// date and the history keeps it. A paste or a drop that is no part, or one no calendar has, is refused with
+// the date message, the box shows the date as before, and the page and the history keep the picker's date;
+// a letter leaves no trace. (A part typed that is refused is kept: PartsRefusedOnThePicture below.)
 TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
     const QDate feb5(2012, 2, 5), jan31(2012, 1, 31);
     const struct {
@@ -111,44 +146,32 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
         {"the day typed", feb5, 2, Way::Keys, "13", {2012, 2, 13}},
         {"the month typed", feb5, 1, Way::Keys, "11", {2012, 11, 5}},
         {"a year of two digits", feb5, 0, Way::Keys, "13", {2013, 2, 5}},
-        {"the day typed, printed at once", feb5, 2, Way::Keys, "13", {2012, 2, 13}, nullptr, true},
         {"full-width digits given", feb5, 2, Way::Given, "１３", {2012, 2, 13}},
         {"full-width digits typed", feb5, 1, Way::Keys, "１１", {2012, 11, 5}},
         {"the month pasted from a cell", feb5, 1, Way::Pasted, "11\r\n", {2012, 11, 5}},
         {"the year dropped", feb5, 0, Way::Dropped, "2014", {2014, 2, 5}},
         {"letters typed", feb5, 1, Way::Keys, "ab", feb5},
-        {"a month no year has", feb5, 1, Way::Keys, "13", feb5, "日期不对，没有13月，请重输！"},
-        {"a day February lacks", feb5, 2, Way::Keys, "30", feb5, "日期不对，2012年2月没有30日，请重输！"},
-        {"a month that lacks the day", jan31, 1, Way::Keys, "2", jan31,
-         "日期不对，2012年2月没有31日，请重输！"},
-        {"a year of one digit, printed at once", feb5, 0, Way::Keys, "2", feb5,
-         "日期不对，请按 2026-11-05 的格式重输！", true},
         {"letters pasted", feb5, 1, Way::Pasted, "ab", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
         {"two cells pasted", feb5, 2, Way::Pasted, "13\t14", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
         {"the 30th dropped under February", feb5, 2, Way::Dropped, "30", feb5,
          "日期不对，2012年2月没有30日，请重输！"},
-        // A part rubbed out is named.
-        {"the year rubbed out", feb5, 0, Way::RubbedOut, "", feb5, "日期不对，年份不能为空，请重输！"},
-        {"the day rubbed out", feb5, 2, Way::RubbedOut, "", feb5, "日期不对，日不能为空，请重输！"},
+        {"the 2nd pasted under the 31st", jan31, 1, Way::Pasted, "2", jan31,
+         "日期不对，2012年2月没有31日，请重输！"},
+        {"the day printed at once", feb5, 2, Way::Keys, "13", {2012, 2, 13}, nullptr, true},
     };
     FakeInputMethod ime;
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
-        if (!picker || !parts[0] || !parts[1] || !parts[2])
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
         windows << c.window;
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
             QWidget* box = parts[k.part];
             picker->setDate(k.from);
-            const QMap<QString, QString> before = textsOf(w.get());
+            const QMap<QString, QString> before = textsOf(&w);
             msgs.clear();
             msgs.beeps = 0;
             const QString text = QString::fromUtf8(k.text),
@@ -157,7 +180,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             QApplication::processEvents();
             // Refused as it came: shown as before, the cursor in the box with its text selected.
             if (!msgs.texts().isEmpty()) {
-                EXPECT_EQ(textsOf(w.get()), before);
+                EXPECT_EQ(textsOf(&w), before);
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(selectedText(box), shownText(box));
             }
@@ -170,34 +193,14 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
                 QApplication::processEvents();
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), why.isEmpty() ? QStringList{} : QStringList{why});
-                EXPECT_EQ(textsOf(w.get()) == before, k.date == k.from);
-                msgs.clear();
-            }
-            const auto rows = [&] { return d.history.table.isEmpty() ? 0 : prog.count(d.history.table); };
-            const int rowsBefore = rows();
-            if (k.printAtOnce && !why.isEmpty()) {
-                // Refused before anything is asked, printed or stored.
-                EXPECT_FALSE(print(*w));
-                afterEvents();
-                EXPECT_EQ(msgs.texts(), QStringList{why});
-                EXPECT_EQ(QApplication::focusWidget(), box);
-                EXPECT_EQ(textsOf(w.get()), before);
-                EXPECT_EQ(rows(), rowsBefore);
+                EXPECT_EQ(textsOf(&w) == before, k.date == k.from);
                 msgs.clear();
             }
             afterEvents();
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
-                << msgs.texts().join(u'|').toStdString();
-            const QStringList page = lastPage();
-            EXPECT_EQ(picker->date(), k.date);
-            if (const QString stored = storedDate(d); !stored.isEmpty()) {
-                EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
+            expectPrinted(w, k.date, false);
         }
-    }
-    EXPECT_EQ(windows.size(), 19) << windows.join(u' ').toStdString();
+    });
+    EXPECT_EQ(windows.size(), 18) << windows.join(u' ').toStdString();
 }
 
 // While the picker holds no date (2026-01-31 typed over 2025-10-06 and the month retyped as 2), the boxes on
@@ -224,7 +227,7 @@ TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
         QTest::keyClick(picker, Qt::Key_Left);
         typeAtPace(u"2"_s, 60);
         const auto picturesShown = [&] {
-            EXPECT_EQ(picker->text(), u"2026-02-31"_s);
+            EXPECT_FALSE(picker->shownDate().isValid());
             EXPECT_EQ(shownText(parts[0]), u"2026"_s);
             EXPECT_EQ(shownText(parts[1]), u"02"_s);
             EXPECT_EQ(shownText(parts[2]), u"31"_s);
@@ -235,9 +238,10 @@ TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
         afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有31日，请重输！"_s});
         EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->text(), u"2026-02-31"_s);
         picturesShown();
         msgs.clear();
-        typeAtPace(u"28"_s, 60);
+        typeAtPace(u"28"_s, 60); // into the day the message names
         EXPECT_EQ(shownText(parts[2]), u"28"_s);
         ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
         EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
@@ -252,8 +256,7 @@ TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
 
 // With the tick 日期小写 cleared the picture's boxes show the date in capitals. The cashier types a part
 // in digits there: the box shows its digits while she is in it, and once the part is taken every box
-// shows the new date in capitals again, as the page prints it; a part refused leaves the capitals as
-// they were.
+// shows the new date in capitals again, as the page prints it.
 TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
     const QDate feb5(2012, 2, 5);
     const struct {
@@ -261,30 +264,21 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
         int part;
         const char* text;
         QDate date;
-        bool refused = false;
     } cases[] = {
         {"the month", 1, "11", {2012, 11, 5}},
         {"the year", 0, "2013", {2013, 2, 5}},
         {"the day, rubbed out and typed", 2, "\b\b9", {2012, 2, 9}},
-        {"a day February lacks", 2, "30", feb5, true},
     };
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
-        auto* lower = w->ctl<ui::CheckBox>(d.date.lowerTick);
-        if (!picker || !lower || !lower->isVisible())
-            continue;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker || !showsCapitals(w))
+            return;
         windows << c.window;
-        QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
-                            w->control(d.date.dayBox)};
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
-            pageOf(*w, feb5, true);
-            const QMap<QString, QString> before = textsOf(w.get());
+            pageOf(w, feb5, true);
             EXPECT_EQ(shownText(parts[1]), u"零贰"_s);
             QWidget* box = parts[k.part];
             picker->setFocus(Qt::TabFocusReason);
@@ -299,33 +293,24 @@ TEST_F(PictureDates, APartTypedWhereTheDateShowsInCapitalsIsTakenInDigits) {
             }
             QTest::keyClick(box, Qt::Key_Tab);
             afterEvents();
-            EXPECT_EQ(msgs.texts().size(), int(k.refused)) << msgs.texts().join(u'|').toStdString();
-            if (k.refused) {
-                QTest::keyClick(box, Qt::Key_Tab);
-                EXPECT_EQ(textsOf(w.get()), before);
-            }
-            msgs.clear();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_NE(QApplication::focusWidget(), box);
-            EXPECT_EQ(picker->date(), k.date);
+            EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
             afterEvents();
-            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
-            const QStringList page = lastPage();
-            if (const QString stored = storedDate(d); !stored.isEmpty()) {
-                EXPECT_EQ(stored, k.date.toString(u"yyyyMMdd"_s));
-            }
-            EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, true).join(u'\n').toStdString());
+            expectPrinted(w, k.date, true);
         }
-    }
+    });
     EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"Frmproxy"_s))
         << windows.join(u' ').toStdString();
 }
 
 // The box that shows the whole date on the picture (the receipt's 委托日期) takes a date written as the
 // picker takes one pasted into it, full-width forms included; what is no date is refused with the
-// message and the box shows the date as before.
+// message: pasted, the box shows the date as before; typed, the box keeps what she typed, selected for her
+// to type it again, and a print meanwhile is refused again.
 TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
-    const QDate feb5(2012, 2, 5);
+    const QDate feb5(2012, 2, 5), mar5(2013, 3, 5);
     const struct {
         Way way;
         const char* text;
@@ -337,9 +322,9 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
         {Way::Given, "2013年3月4日", {2013, 3, 4}},
         {Way::Pasted, "2013/03/04", {2013, 3, 4}},
         {Way::Dropped, "20130304", {2013, 3, 4}},
-        {Way::Keys, "2013-2-30", feb5, "日期不对，2013年2月没有30日，请重输！"},
+        {Way::Keys, "2013-2-30", mar5, "日期不对，2013年2月没有30日，请重输！"},
         {Way::Pasted, "明天", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
-        {Way::Keys, "2013-3", feb5, "日期不对，请按 2026-11-05 的格式重输！"},
+        {Way::Keys, "2013-3", mar5, "日期不对，请按 2026-11-05 的格式重输！"},
     };
     FakeInputMethod ime;
     QStringList windows;
@@ -358,27 +343,415 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             picker->setDate(feb5);
             const QMap<QString, QString> before = textsOf(w.get());
             msgs.clear();
-            enter(ime, box, picker, k.way, QString::fromUtf8(k.text));
+            const QString text = QString::fromUtf8(k.text);
+            enter(ime, box, picker, k.way, text);
             QApplication::processEvents();
             if (k.way != Way::Dropped && msgs.texts().isEmpty())
                 QTest::keyClick(box, Qt::Key_Tab);
             QApplication::processEvents();
             afterEvents();
             EXPECT_EQ(msgs.texts(), k.why ? QStringList{QString::fromUtf8(k.why)} : QStringList{});
-            if (k.why) {
+            msgs.clear();
+            if (k.why && k.way == Way::Keys) {
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(shownText(box), text);
+                EXPECT_EQ(selectedText(box), text);
+                EXPECT_FALSE(print(*w));
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
+                msgs.clear();
+                typeAtPace(u"2013-3-5"_s, 60);
+                QTest::keyClick(box, Qt::Key_Tab);
+                afterEvents();
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            } else if (k.why) {
                 EXPECT_EQ(textsOf(w.get()), before);
                 EXPECT_EQ(QApplication::focusWidget(), box);
             }
-            msgs.clear();
             EXPECT_EQ(shownText(box), k.date.toString(u"yyyy-MM-dd"_s));
             afterEvents();
             ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
             const QStringList page = lastPage();
-            EXPECT_EQ(picker->date(), k.date);
+            EXPECT_EQ(picker->shownDate(), k.date);
             EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, k.date, false).join(u'\n').toStdString());
         }
     }
     EXPECT_EQ(windows, QStringList{u"frmgsproxy"_s});
+}
+
+// In every window with a date picker, a month or a year retyped so that the day no longer fits is refused
+// as the cashier leaves the picker (Tab, or a click on 打印), the message naming the day, and the day is
+// selected: "2" typed over the clicked month of 2026-01-31 and then "28" is 2026-02-28, never 2026-02-08;
+// 2026 typed over the year of 2028-02-29 and then "28" is 2026-02-28, never 2028-02-29. A month no year has
+// is named and selected: "28" typed there next is no month either, said so, never the month 2 and the
+// day 8. Nothing prints or is kept meanwhile; the date she meant prints, on the picture, the page and in
+// the history.
+TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
+    const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
+    const struct {
+        const char* what;
+        QDate from;
+        int clicked; // the character of the picker's text clicked, in the part retyped
+        const char* typed;
+        bool byPrint; // left by a click on 打印, not by Tab
+        QString why;
+        const char* kept;     // what the picker shows then
+        const char* selected; // the part the message names
+        const char* next;     // typed there next, at her pace ...
+        QString thenWhy;      // ... refused, saying this, the part then typed: ...
+        const char* last;
+        QDate date;
+    } cases[] = {
+        {"a month retyped, Tab",
+         {2026, 1, 31},
+         6,
+         "2",
+         false,
+         noFeb31,
+         "2026-02-31",
+         "31",
+         "28",
+         {},
+         "",
+         {2026, 2, 28}},
+        {"a month retyped, 打印",
+         {2026, 1, 31},
+         6,
+         "2",
+         true,
+         noFeb31,
+         "2026-02-31",
+         "31",
+         "28",
+         {},
+         "",
+         {2026, 2, 28}},
+        {"a year retyped, Tab",
+         {2028, 2, 29},
+         1,
+         "2026",
+         false,
+         u"日期不对，2026年2月没有29日，请重输！"_s,
+         "2026-02-29",
+         "29",
+         "28",
+         {},
+         "",
+         {2026, 2, 28}},
+        {"a month no year has",
+         {2026, 1, 31},
+         6,
+         "13",
+         false,
+         u"日期不对，没有13月，请重输！"_s,
+         "2026-13-31",
+         "13",
+         "28",
+         u"日期不对，没有28月，请重输！"_s,
+         "12",
+         {2026, 12, 31}},
+    };
+    QStringList windows;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker || !picker->isVisible())
+            return;
+        windows << c.window;
+        auto* text = picker->findChild<QLineEdit*>();
+        QWidget* printButton = w.control(d.print.printButton);
+        QWidget* parts[] = {w.control(d.date.yearBox), w.control(d.date.monthBox), w.control(d.date.dayBox)};
+        // The picture's boxes show what the picker shows, its parts where it holds no date.
+        const auto pictureShows = [&](const QString& shown) {
+            const QStringList p = shown.split(u'-');
+            for (int i = 0; i < 3; ++i)
+                if (parts[i]) {
+                    EXPECT_EQ(shownText(parts[i]), p[i]) << i;
+                }
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            picker->setDate(k.from);
+            msgs.clear();
+            w.control(d.amount.typedBox.isEmpty() ? d.print.printButton : d.amount.typedBox)->setFocus();
+            // The click lands in the part, whether or not the picker had the focus.
+            for (int x = 1; x < text->width(); ++x)
+                if (text->cursorPositionAt(QPoint(x, text->height() / 2)) == k.clicked) {
+                    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(x, text->height() / 2));
+                    break;
+                }
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            typeAtPace(QString::fromLatin1(k.typed));
+            if (k.byPrint)
+                QTest::mouseClick(printButton, Qt::LeftButton);
+            else
+                QTest::keyClick(picker, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{k.why});
+            msgs.clear();
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->text(), QString::fromLatin1(k.kept));
+            EXPECT_EQ(text->selectedText(), QString::fromLatin1(k.selected));
+            EXPECT_FALSE(picker->shownDate().isValid());
+            pictureShows(QString::fromLatin1(k.kept));
+            typeAtPace(QString::fromLatin1(k.next));
+            if (!k.thenWhy.isEmpty()) {
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{k.thenWhy});
+                msgs.clear();
+                EXPECT_EQ(text->selectedText(), QString::fromLatin1(k.next));
+                EXPECT_FALSE(picker->shownDate().isValid());
+                typeAtPace(QString::fromLatin1(k.last));
+            }
+            EXPECT_EQ(printer.jobs.size(), jobs); // nothing printed ...
+            EXPECT_EQ(storedRows(d), rows);       // ... nor kept meanwhile
+            EXPECT_EQ(picker->shownDate(), k.date);
+            pictureShows(k.date.toString(u"yyyy-MM-dd"_s));
+            expectPrinted(w, k.date, false);
+        }
+    });
+    EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"FrmgsCharge"_s) &&
+                windows.contains(u"FrmConsign"_s))
+        << windows.join(u' ').toStdString();
+}
+
+// The picture's date boxes are the picker's date, and a part refused there is kept as the picker keeps
+// one. In every window where they take typing, in digits and, where the tick 日期小写 is cleared, in
+// capitals: the month 2 typed over 2026-01-31, a year that lacks the 29th, a month no year has, a day the
+// month lacks, a year of one digit, the year rubbed out. The box keeps what she typed (never the part it
+// had before: the day typed next would make 2026-01-28 of 2026-02-28), the picker shows it among its parts
+// and holds no date, the box of the part the message names holds the focus with its part selected (the
+// day for "2026年2月没有31日", whichever part she retyped), a second print is refused again with nothing
+// printed or kept, and what she types there next makes the date she meant, on the picture, the page and
+// in the history.
+TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKeys) {
+    const struct {
+        const char* what;
+        QDate from;
+        int part;          // typed into: 0 year, 1 month, 2 day
+        const char* typed; // empty: rubbed out
+        bool byPrint;      // the edit ended by a click on 打印, not by Tab
+        const char* why;
+        int named;        // the part the message names
+        const char* kept; // what the picker shows then
+        const char* retyped;
+        QDate date;
+    } cases[] = {
+        {"a month retyped, Tab",
+         {2026, 1, 31},
+         1,
+         "2",
+         false,
+         "日期不对，2026年2月没有31日，请重输！",
+         2,
+         "2026-02-31",
+         "28",
+         {2026, 2, 28}},
+        {"a month retyped, 打印",
+         {2026, 1, 31},
+         1,
+         "2",
+         true,
+         "日期不对，2026年2月没有31日，请重输！",
+         2,
+         "2026-02-31",
+         "28",
+         {2026, 2, 28}},
+        {"a year retyped",
+         {2028, 2, 29},
+         0,
+         "2026",
+         false,
+         "日期不对，2026年2月没有29日，请重输！",
+         2,
+         "2026-02-29",
+         "28",
+         {2026, 2, 28}},
+        {"a month no year has",
+         {2026, 1, 31},
+         1,
+         "13",
+         false,
+         "日期不对，没有13月，请重输！",
+         1,
+         "2026-13-31",
+         "12",
+         {2026, 12, 31}},
+        {"a day the month lacks",
+         {2026, 2, 5},
+         2,
+         "30",
+         false,
+         "日期不对，2026年2月没有30日，请重输！",
+         2,
+         "2026-02-30",
+         "28",
+         {2026, 2, 28}},
+        {"a year of one digit",
+         {2026, 2, 5},
+         0,
+         "2",
+         true,
+         "日期不对，请按 2026-11-05 的格式重输！",
+         0,
+         "2-02-05",
+         "2027",
+         {2027, 2, 5}},
+        {"the year rubbed out",
+         {2026, 2, 5},
+         0,
+         "",
+         false,
+         "日期不对，年份不能为空，请重输！",
+         0,
+         "-02-05",
+         "2027",
+         {2027, 2, 5}},
+    };
+    QStringList windows, inCapitals;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
+        const engine::VoucherDesign& d = w.design();
+        windows << c.window;
+        const bool capitalsToo = showsCapitals(w);
+        if (capitalsToo)
+            inCapitals << c.window;
+        QWidget* printButton = w.control(d.print.printButton);
+        for (const bool capitals : {false, true}) {
+            if (capitals && !capitalsToo)
+                continue;
+            SCOPED_TRACE(capitals ? "in capitals" : "in digits");
+            for (const auto& k : cases) {
+                SCOPED_TRACE(k.what);
+                pageOf(w, k.from, capitals);
+                msgs.clear();
+                const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+                QWidget* box = parts[k.part];
+                picker->setFocus(Qt::TabFocusReason);
+                box->setFocus(Qt::TabFocusReason); // the part selected, in digits
+                if (*k.typed)
+                    typeAtPace(QString::fromLatin1(k.typed));
+                else
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                if (k.byPrint)
+                    QTest::mouseClick(printButton, Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Tab);
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
+                msgs.clear();
+                // What she typed is kept: in the picker, in the box she typed it in, in digits in the box
+                // she is in.
+                const QStringList kept = QString::fromLatin1(k.kept).split(u'-');
+                EXPECT_EQ(picker->text(), QString::fromLatin1(k.kept));
+                EXPECT_FALSE(picker->shownDate().isValid());
+                QWidget* named = parts[k.named];
+                EXPECT_EQ(QApplication::focusWidget(), named);
+                EXPECT_EQ(shownText(named), kept[k.named]);
+                EXPECT_EQ(selectedText(named), kept[k.named]);
+                auto* namedKind = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(named));
+                ASSERT_TRUE(namedKind);
+                EXPECT_EQ(namedKind->state(), QValidator::Invalid);
+                if (k.part != k.named) {
+                    EXPECT_EQ(shownText(box), !capitals     ? kept[k.part]
+                                              : k.part == 0 ? yearToCapital(kept[k.part])
+                                                            : monthDayToCapital(kept[k.part]));
+                }
+                // A second print is refused again: nothing printed, nothing kept.
+                EXPECT_FALSE(print(w));
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
+                msgs.clear();
+                EXPECT_EQ(QApplication::focusWidget(), named);
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                // Her next keys go into the part named.
+                typeAtPace(QString::fromLatin1(k.retyped));
+                EXPECT_NE(namedKind->state(), QValidator::Invalid);
+                QTest::keyClick(named, Qt::Key_Tab);
+                afterEvents();
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(picker->shownDate(), k.date);
+                EXPECT_EQ(namedKind->state(), QValidator::Acceptable);
+                expectPrinted(w, k.date, capitals);
+            }
+        }
+    });
+    EXPECT_EQ(windows.size(), 18) << windows.join(u' ').toStdString();
+    EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
+        << inCapitals.join(u' ').toStdString();
+}
+
+// Where the picture shows the date in capitals (the tick 日期小写 cleared), the cashier types the capitals
+// she sees over a box: 贰零壹玖 over the year, 零柒 over the month, a character at a time or given whole by
+// her input method. The boxes take digits, and say so, once: the box and the date stay as they were, and
+// the part typed in digits then is the date.
+TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
+    const QDate feb5(2012, 2, 5);
+    const QString inDigits = u"日期只能输入数字，请重输！"_s;
+    const struct {
+        const char* what;
+        int part;
+        const char* capitals;
+        bool whole; // given at once, not a character at a time
+        const char* digits;
+        QDate date;
+    } cases[] = {
+        {"the year, a character at a time", 0, "贰零壹玖", false, "2019", {2019, 2, 5}},
+        {"the year, given whole", 0, "贰零壹玖", true, "2019", {2019, 2, 5}},
+        {"the month, a character at a time", 1, "零柒", false, "07", {2012, 7, 5}},
+        {"the day in Chinese numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
+    };
+    FakeInputMethod ime;
+    QStringList windows;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker || !showsCapitals(w))
+            return;
+        windows << c.window;
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // the input method gives to the active window
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            pageOf(w, feb5, true);
+            QWidget* box = parts[k.part];
+            picker->setFocus(Qt::TabFocusReason);
+            box->setFocus(Qt::TabFocusReason);
+            const QString digitsShown = shownText(box);
+            ASSERT_FALSE(digitsShown.isEmpty());
+            msgs.clear();
+            msgs.beeps = 0;
+            const QString capitals = QString::fromUtf8(k.capitals);
+            if (k.whole) {
+                ime.choose(capitals);
+            } else {
+                for (const QChar ch : capitals) {
+                    ime.choose(QString(ch));
+                    QTest::qWait(80);
+                }
+            }
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{inDigits});
+            msgs.clear();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(shownText(box), digitsShown);
+            EXPECT_EQ(selectedText(box), digitsShown);
+            EXPECT_EQ(picker->shownDate(), feb5);
+            typeAtPace(QString::fromLatin1(k.digits));
+            QTest::keyClick(box, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(picker->shownDate(), k.date);
+            EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
+            expectPrinted(w, k.date, true);
+        }
+    });
+    EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"Frmproxy"_s))
+        << windows.join(u' ').toStdString();
 }
 
 } // namespace

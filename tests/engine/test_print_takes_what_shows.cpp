@@ -90,7 +90,9 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
         QString why = noDate;           // ... saying this, and showing ...
-        QString shown = u"2026-0-30"_s; // ... this
+        QString shown = u"2026-0-30"_s; // ... this, the part named selected: typed there, ...
+        const char* retyped = "11-30";  // ... this makes ...
+        QDate retypedDate = {2026, 11, 30}; // ... this date
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
         {"a date typed whole", {2025, 6, 30}, "2026-1-5", {2026, 1, 5}},
@@ -101,7 +103,9 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          {},
          false,
          u"日期不对，2026年2月没有31日，请重输！"_s,
-         u"2026-02-31"_s},
+         u"2026-02-31"_s,
+         "28",
+         {2026, 2, 28}},
         {"the Chinese way", {2025, 6, 30}, "2026[年]11[月]5[日]", {2026, 11, 5}},
         {"full width", {2025, 6, 30}, "[２０２６－１１－５]", {2026, 11, 5}},
         {"a month begun, the pointer coming over 打印", {2025, 6, 30}, "2026-0", {}, true},
@@ -111,7 +115,9 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
          {},
          true,
          u"日期不对，2026年2月没有31日，请重输！"_s,
-         u"2026-02-31"_s},
+         u"2026-02-31"_s,
+         "28",
+         {2026, 2, 28}},
         {"a year typed short, the pointer coming over 打印", {2025, 6, 30}, "26", {2026, 6, 30}, true},
     };
     FakeInputMethod ime;
@@ -157,22 +163,21 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{k.why}) << "told again after";
                 EXPECT_EQ(QApplication::focusWidget(), picker);
-                // The month got wrong is selected.
-                enter(ime, u"11-30"_s);
+                // The part the message names is selected: the month begun, the day the month lacks.
+                enter(ime, QString::fromUtf8(k.retyped));
                 QTest::mouseClick(print, Qt::LeftButton);
                 afterEvents();
                 ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-                const QDate retyped(2026, 11, 30);
-                EXPECT_EQ(picker->date(), retyped);
+                EXPECT_EQ(picker->shownDate(), k.retypedDate);
                 if (const QString stored = storedDate(d); !d.history.table.isEmpty() && !stored.isEmpty()) {
-                    EXPECT_EQ(stored, retyped.toString(u"yyyyMMdd"_s));
+                    EXPECT_EQ(stored, k.retypedDate.toString(u"yyyyMMdd"_s));
                 }
                 afterEvents();
                 continue;
             }
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty());
-            EXPECT_EQ(picker->date(), k.printed);
+            EXPECT_EQ(picker->shownDate(), k.printed);
             // What the form prints of the date is what the window shows of it.
             if (!d.date.yearBox.isEmpty()) {
                 bool yearPrinted = false;
@@ -306,7 +311,7 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_NE(QApplication::focusWidget(), picker);
-            EXPECT_EQ(picker->date(), QDate(2026, 1, 30));
+            EXPECT_EQ(picker->shownDate(), QDate(2026, 1, 30));
         }
     });
 }
@@ -408,7 +413,7 @@ TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
             ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
                 << msgs.texts().join(u'|').toStdString();
-            EXPECT_EQ(picker->date(), c.printed);
+            EXPECT_EQ(picker->shownDate(), c.printed);
             if (!d.history.table.isEmpty()) {
                 EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));
             }

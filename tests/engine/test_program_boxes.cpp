@@ -50,11 +50,11 @@ const QMap<QString, QStringList>& programBoxes() {
                "Lbl_CheckTakerA Txt_CheckTakerB Txt_BillC Tx_Sheet "
                "Lbl_RemitterAccount Lbl_CheckTakerAccount Lbl_Money Lbl_BillClass"_s)},
         {u"frmcq_agri_reckon"_s, {u"Lbl_Money"_s}},
-        {u"Frm_gdcash"_s, names(u"Lbl_CheckTakerAccount Lbl_Money"_s)},
+        {u"Frm_gdcash"_s, names(u"Lbl_CheckTakerAccount Lbl_Money Lbl_Year Lbl_Month Lbl_Day"_s)},
         {u"frmCash_JS"_s, names(u"Lbl_CheckTakerAccount Lbl_Money"_s)},
         {u"FrmXHCash"_s, names(u"Lbl_CheckTakerAccount Lbl_Money"_s)},
         {u"Frmgs_cash_store"_s, names(u"Lbl_RemitterAccount Lbl_Purpose Lbl_Money"_s)},
-        {u"FrmAgriPorxy_fo"_s, {u"Lbl_Money"_s}},
+        {u"FrmAgriPorxy_fo"_s, names(u"Lbl_Money Lbl_Year Lbl_Month Lbl_Day"_s)},
         {u"FrmConsign1"_s, names(u"Lbl_RemitterAccount Lbl_PayeeAccount Lbl_Money"_s)},
         {u"frmgsproxy"_s, {u"Text5"_s}},
     };

@@ -4,13 +4,13 @@
 #include "engine/VoucherForm.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <functional>
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ TEST(VoucherFormPicker, DigitsAfterEveryDateChangeCapitalsAfterClearingTheTick) 
     PartyForm f(partyDesign());
     const QDate today = QDate::currentDate();
     EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Year")), QString::number(today.year()));
-    auto* picker = f.ctl<QDateEdit>(QStringLiteral("DTPicker1"));
+    auto* picker = f.ctl<ui::DatePicker>(QStringLiteral("DTPicker1"));
     picker->setDate(QDate(2012, 2, 5));
     EXPECT_EQ(f.textOf(QStringLiteral("Lbl_Month")), QStringLiteral("02"));
     auto* lower = f.ctl<ui::CheckBox>(QStringLiteral("ChK_Lower"));

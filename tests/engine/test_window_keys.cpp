@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
@@ -106,12 +105,12 @@ TEST_F(WindowKeys, TabPassesEveryDatePickerInOneStep) {
     const QString amount = QStringLiteral("12345.67");
     int pickers = 0;
     forEachWindow([&](const QString&, engine::VoucherForm* w) {
-        for (QDateEdit* picker : w->findChildren<QDateEdit*>()) {
+        for (ui::DatePicker* picker : w->findChildren<ui::DatePicker*>()) {
             if (!picker->isVisible() || !picker->isEnabled())
                 continue;
             ++pickers;
             SCOPED_TRACE(picker->objectName().toStdString());
-            const QDate date = picker->date();
+            const QDate date = picker->shownDate();
             picker->setFocus();
             key(Qt::Key_Backtab, Qt::ShiftModifier);
             QWidget* before = QApplication::focusWidget();
@@ -131,7 +130,7 @@ TEST_F(WindowKeys, TabPassesEveryDatePickerInOneStep) {
                 key(Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), money);
             QTest::keyClicks(money, amount);
-            EXPECT_EQ(picker->date(), date);
+            EXPECT_EQ(picker->shownDate(), date);
             EXPECT_EQ(money->text(), amount);
         }
     });
@@ -202,8 +201,8 @@ QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
                 list->setText(text);
                 if (!text.isEmpty() && list->count() > 0)
                     list->pick(0);
-            } else if (auto* picker = qobject_cast<QDateEdit*>(source)) {
-                picker->setDate(picker->date().addDays(40));
+            } else if (auto* picker = qobject_cast<ui::DatePicker*>(source)) {
+                picker->setDate(picker->shownDate().addDays(40));
             } else if (auto* tick = qobject_cast<QCheckBox*>(source)) {
                 tick->click();
             } else if (!typeInto(source, text)) {
@@ -414,8 +413,8 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
                  {"2026-12", {2026, 12, 5}}};
     int pickers = 0;
     forEachWindow([&](const QString&, engine::VoucherForm* w) {
-        QList<QDateEdit*> inUse;
-        for (QDateEdit* picker : w->findChildren<QDateEdit*>())
+        QList<ui::DatePicker*> inUse;
+        for (ui::DatePicker* picker : w->findChildren<ui::DatePicker*>())
             if (picker->isVisible() && picker->isEnabled())
                 inUse << picker;
         if (inUse.isEmpty())
@@ -423,7 +422,7 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
         auto* money = w->findChild<QLineEdit*>(QStringLiteral("Txt_Money"));
         ASSERT_TRUE(money);
         QTest::keyClicks(money, QStringLiteral("12345.67"));
-        for (QDateEdit* picker : inUse) {
+        for (ui::DatePicker* picker : inUse) {
             ++pickers;
             SCOPED_TRACE(picker->objectName().toStdString());
             const engine::DateDesign& design = w->design().date;
@@ -449,7 +448,7 @@ TEST_F(WindowKeys, EveryDatePickerTakesADateTypedAsItIsShown) {
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 key(Qt::Key_Tab);
                 EXPECT_NE(QApplication::focusWidget(), picker);
-                EXPECT_EQ(picker->date(), d.date);
+                EXPECT_EQ(picker->shownDate(), d.date);
 
                 const QMap<QString, QString> shown =
                     followed ? pickerDateShown(design, d.date) : QMap<QString, QString>();
@@ -503,7 +502,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
     int pickers = 0;
     forEachWindow([&](const QString&, engine::VoucherForm* w) {
         const engine::DateDesign& design = w->design().date;
-        for (QDateEdit* picker : w->findChildren<QDateEdit*>()) {
+        for (ui::DatePicker* picker : w->findChildren<ui::DatePicker*>()) {
             if (!picker->isVisible() || !picker->isEnabled())
                 continue;
             ++pickers;
@@ -516,7 +515,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
                 afterEvents(); // told once the typing or the paste is over
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(QApplication::focusWidget(), picker);
-                EXPECT_EQ(picker->date(), kept);
+                EXPECT_EQ(picker->shownDate(), kept);
                 EXPECT_EQ(textsOf(w), texts);
                 msgs.clear();
             };
@@ -555,7 +554,7 @@ TEST_F(WindowKeys, EveryDatePickerRefusesANoDateAndTakesAPastedDate) {
                     continue;
                 }
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | ").toStdString();
-                EXPECT_EQ(picker->date(), p.date);
+                EXPECT_EQ(picker->shownDate(), p.date);
                 QMap<QString, QString> expected = texts;
                 if (followed)
                     expected.insert(pickerDateShown(design, p.date));

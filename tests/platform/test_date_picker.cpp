@@ -39,7 +39,7 @@ class DatePickerTyping : public ::testing::Test {
     QLineEdit* before = new QLineEdit(&window);
     ui::DatePicker* picker = new ui::DatePicker(&window);
     QLineEdit* after = new QLineEdit(&window);
-    QDate shown; // the date the picker last said it changed to
+    QDate shown; // the date the picker held when it last said what it shows changed
 
     void SetUp() override {
         // A message takes the window's activation until events are next processed, as on a desktop.
@@ -48,7 +48,8 @@ class DatePickerTyping : public ::testing::Test {
         picker->setGeometry(0, 30, 120, 24);
         after->setGeometry(0, 60, 120, 24);
         window.setWindowTitle(u"查询统计"_s); // a message says the program's name, not the window's
-        QObject::connect(picker, &QDateEdit::dateChanged, &window, [this](QDate d) { shown = d; });
+        QObject::connect(picker, &ui::DatePicker::shownChanged, &window,
+                         [this] { shown = picker->shownDate(); });
         window.show();
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -164,25 +165,25 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "2026-1-1", {2026, 1, 1}},
         {{2025, 1, 31}, "2026-3", {2026, 3, 31}},
         // The parts not typed stay; a day the new month lacks is never mended: the date is refused as it is
-        // left, unless the day is typed too, and the month is typed again.
+        // left, unless the day is typed too, and the day the message names is typed again.
         {{2025, 1, 31}, "2026-12", {2026, 12, 31}},
         {{2025, 1, 31},
          "2026-2-\t",
          {2026, 2, 15},
          0,
          "2026-02-31",
-         "2-15",
+         "15",
          "日期不对，2026年2月没有31日，请重输！",
-         DatePart::Month},
+         DatePart::Day},
         {{2025, 3, 31}, "2024-2-29", {2024, 2, 29}},
         {{2025, 1, 31},
          "2026-04\r",
          {2026, 4, 30},
          0,
          "2026-04-31",
-         "04-30",
+         "30",
          "日期不对，2026年4月没有31日，请重输！",
-         DatePart::Month},
+         DatePart::Day},
         // A separator after a part that moved on by itself stays in the part reached; the next one
         // moves on.
         {{2025, 1, 31}, "2026--5", {2026, 1, 5}},
@@ -202,8 +203,9 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
          {2025, 2, 28},
          0,
          "2025-02-29",
-         "25-2-28",
-         "日期不对，2025年2月没有29日，请重输！"},
+         "28",
+         "日期不对，2025年2月没有29日，请重输！",
+         DatePart::Day},
         // A month or day no calendar has: the message names it.
         {{2025, 1, 31},
          "2026-13",
@@ -293,7 +295,6 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
             }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget(), after);
-            EXPECT_EQ(picker->date(), c.date);
             EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(picker->text().toStdString(), c.date.toString(u"yyyy-MM-dd"_s).toStdString());
             if (c.date != c.from) {
@@ -402,16 +403,16 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
                         expectRefused(from.toString(u"yyyy-MM-dd"_s),
                                       c.why ? QString::fromUtf8(c.why) : noDate);
                     EXPECT_TRUE(msgs.shown.isEmpty());
-                    EXPECT_EQ(picker->date(), from);
+                    EXPECT_EQ(picker->shownDate(), from);
                     continue;
                 }
                 EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-                EXPECT_EQ(picker->date(), c.date);
+                EXPECT_EQ(picker->shownDate(), c.date);
                 EXPECT_EQ(shown, c.date);
                 EXPECT_EQ(QApplication::focusWidget(), picker);
                 // What is typed next starts the date anew.
                 type(u"2027\t"_s);
-                EXPECT_EQ(picker->date(), QDate(2027, c.date.month(), c.date.day()));
+                EXPECT_EQ(picker->shownDate(), QDate(2027, c.date.month(), c.date.day()));
             }
 }
 
@@ -454,7 +455,7 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
         expectTypedRefused(QString::fromLatin1(c.shown), c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
     // Pasted, and left by the mouse.
@@ -502,32 +503,34 @@ TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             type(u"\t"_s);
             EXPECT_EQ(QApplication::focusWidget(), after);
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(msgs.beeps, 0);
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
 }
 
-// However a date was refused, the focus comes back to the picker with the part got wrong selected (on a
-// desktop it comes back only once the window is active again, after the message closed), and the message
-// names what is wrong: after 2026-12-31 refused for the month 2 under the 31st, the picker shows 2026-02-31
-// with the month selected, so "11" typed again is the month (refused in turn, for November has no 31st
-// either) and "11-30" is 2026-11-30. Until then it holds no date: a print straight after the message is
-// refused again.
-TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
+// However a date was refused, the focus comes back to the picker with the part the message names selected
+// (on a desktop it comes back only once the window is active again, after the message closed), and her next
+// keys go there: after 2026-12-31 refused for the month 2 under the 31st, the picker shows 2026-02-31 with
+// the day selected, so "30" typed is the day (refused in turn, for February has no 30th either) and "28" is
+// 2026-02-28; after a month 13 the month is selected, and "28" typed there is no month, never the month 2
+// and the day 8. Until then it holds no date: a print straight after the message is refused again.
+TEST_F(DatePickerTyping, AfterARefusalThePartTheMessageNamesIsTypedAgain) {
     const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
     const struct {
         const char* what;
         const char* overTheMonth;
         QString why;
+        DatePart named = DatePart::Day;
         std::function<void()> then = [] {};
         const char* shown = "2026-02-31";
     } ways[] = {
         {"by Tab", "2\t", noFeb31},
         {"by Enter", "2\r", noFeb31},
-        {"by a digit no month has", "13", u"日期不对，没有13月，请重输！"_s, [] {}, "2026-13-31"},
-        {"by the print", "2", noFeb31, [this] { EXPECT_FALSE(picker->takeShown()); }},
-        {"by the mouse", "2", noFeb31,
+        {"by a digit no month has", "13", u"日期不对，没有13月，请重输！"_s, DatePart::Month, [] {},
+         "2026-13-31"},
+        {"by the print", "2", noFeb31, DatePart::Day, [this] { EXPECT_FALSE(picker->takeShown()); }},
+        {"by the mouse", "2", noFeb31, DatePart::Day,
          [this] {
              QTest::mouseClick(after, Qt::LeftButton);
              afterEvents(); // told once the click is over
@@ -539,14 +542,21 @@ TEST_F(DatePickerTyping, AfterARefusalThePartGotWrongIsTypedAgain) {
         QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(way.overTheMonth));
         way.then();
-        expectTypedRefused(QString::fromLatin1(way.shown), way.why, DatePart::Month);
+        expectTypedRefused(QString::fromLatin1(way.shown), way.why, way.named);
         EXPECT_FALSE(picker->takeShown());
-        expectTypedRefused(QString::fromLatin1(way.shown), way.why, DatePart::Month);
-        type(u"11\t"_s);
-        expectTypedRefused(u"2026-11-31"_s, u"日期不对，2026年11月没有31日，请重输！"_s, DatePart::Month);
-        type(u"11-30\t"_s);
+        expectTypedRefused(QString::fromLatin1(way.shown), way.why, way.named);
+        if (way.named == DatePart::Month) {
+            // A digit that makes no month is refused with a word, never carried on into the day.
+            type(u"28"_s);
+            expectTypedRefused(u"2026-28-31"_s, u"日期不对，没有28月，请重输！"_s, DatePart::Month);
+            type(u"2\t"_s);
+            expectTypedRefused(u"2026-02-31"_s, noFeb31, DatePart::Day);
+        }
+        type(u"30"_s);
+        expectTypedRefused(u"2026-02-30"_s, u"日期不对，2026年2月没有30日，请重输！"_s, DatePart::Day);
+        type(u"28\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), QDate(2026, 11, 30));
+        EXPECT_EQ(picker->shownDate(), QDate(2026, 2, 28));
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.beeps, 0);
     }
@@ -575,15 +585,15 @@ TEST_F(DatePickerTyping, AClickedPartTakesWhatIsTypedNext) {
             EXPECT_EQ(QApplication::focusWidget(), picker);
             type(QString::fromLatin1(c.typed));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_TRUE(after->text().isEmpty()) << after->text().toStdString();
         }
 }
 
 // Retyping or stepping one part never mends another unseen: where the month or year typed lacks the day
 // shown, the day must be typed too before the date is left, else the date is refused with a message
-// naming the day the month lacks, the part that lacks it selected; a step that would mend it is refused at
-// once. A date typed whole over a day the new month lacks is taken.
+// naming the day the month lacks, the day selected; a step that would mend it is refused at once. A date
+// typed whole over a day the new month lacks is taken.
 TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
     const struct {
         QDate from;
@@ -609,8 +619,8 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
         {{2024, 2, 29}, 2, "v\t", {2024, 2, 28}},
         // A month typed that has the day again: the day is the cashier's, never the one the month typed
         // before mended it to.
-        {{2026, 12, 31}, 1, "2<3\t", {2026, 3, 31}},
-        {{2026, 12, 31}, 1, "2<^\t", {2026, 3, 31}},
+        {{2026, 12, 31}, 1, "2-<3\t", {2026, 3, 31}},
+        {{2026, 12, 31}, 1, "2-<^\t", {2026, 3, 31}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from.toString(Qt::ISODate).toStdString() + " " + std::to_string(c.part) + " " +
@@ -620,20 +630,20 @@ TEST_F(DatePickerTyping, OnePartRetypedOrSteppedNeverMendsAnother) {
             QTest::keyClick(picker, Qt::Key_Right);
         type(QString::fromLatin1(c.keys));
         if (!c.date.isValid()) {
-            expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), DatePart(c.part));
+            expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), DatePart::Day);
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
     }
     // Left by the mouse alike.
     tabInto({2026, 12, 31});
     QTest::keyClick(picker, Qt::Key_Right);
-    type(u"2<3"_s);
+    type(u"2-<3"_s);
     QTest::mouseClick(after, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-    EXPECT_EQ(picker->date(), QDate(2026, 3, 31));
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 3, 31));
 }
 
 // The day a month retyped lacks stays the cashier's whatever happens before she leaves the picker: the
@@ -695,12 +705,12 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
         EXPECT_EQ(QApplication::focusWidget(), picker);
         type(u"\t"_s);
         if (!d.date.isValid()) {
-            expectTypedRefused(u"2026-02-31"_s, u"日期不对，2026年2月没有31日，请重输！"_s, DatePart::Month);
+            expectTypedRefused(u"2026-02-31"_s, u"日期不对，2026年2月没有31日，请重输！"_s, DatePart::Day);
             continue;
         }
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), d.date);
+        EXPECT_EQ(picker->shownDate(), d.date);
     }
 }
 
@@ -756,7 +766,7 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
 }
@@ -787,7 +797,7 @@ TEST_F(DatePickerTyping, ARefusedDateHoldsNoDateUntilThePartIsTypedAgain) {
     type(u"2026-01-31"_s);
     QTest::keyClick(picker, Qt::Key_Left);
     type(u"2"_s);
-    EXPECT_EQ(picker->text(), shownText);
+    EXPECT_EQ(picker->text(), u"2026-2-31"_s); // the month as typed, a second digit may follow
     EXPECT_FALSE(picker->shownDate().isValid());
     EXPECT_FALSE(picker->takeShown());
     expectTypedRefused(shownText, noFeb31, DatePart::Day);
@@ -842,7 +852,7 @@ TEST_F(DatePickerTyping, ARefusedDateHoldsNoDateUntilThePartIsTypedAgain) {
     }
     type(u"28\t"_s);
     EXPECT_EQ(QApplication::focusWidget(), after);
-    EXPECT_EQ(picker->date(), QDate(2026, 2, 28));
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 2, 28));
     EXPECT_EQ(shown, QDate(2026, 2, 28));
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
@@ -964,7 +974,7 @@ TEST_F(DatePickerTyping, ADateTypedTheChineseWayIsTheDate) {
         }
         type(u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
-        EXPECT_EQ(picker->date(), c.date);
+        EXPECT_EQ(picker->shownDate(), c.date);
         EXPECT_EQ(msgs.beeps, c.beeps);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
@@ -978,10 +988,11 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
         QDate date;                                                 // invalid: refused, showing ...
         const char* shown = nullptr;                                // ... this, and saying ...
         const char* why = "日期不对，请按 2026-11-05 的格式重输！"; // ... this
+        DatePart wrong = DatePart::Month;                           // ... with this part selected
     } cases[] = {
         {"26", {2026, 6, 30}},
         {"2026-0", {}, "2026-0-30"},
-        {"2026-2", {}, "2026-02-30", "日期不对，2026年2月没有30日，请重输！"},
+        {"2026-2", {}, "2026-02-30", "日期不对，2026年2月没有30日，请重输！", DatePart::Day},
         {"2024-7-1", {2024, 7, 1}},
         {"", {2025, 6, 30}},
     };
@@ -994,7 +1005,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
                 QTest::mouseClick(after, Qt::LeftButton);
                 if (c.date.isValid()) {
                     EXPECT_TRUE(picker->takeShown());
-                    EXPECT_EQ(picker->date(), c.date);
+                    EXPECT_EQ(picker->shownDate(), c.date);
                     EXPECT_TRUE(msgs.shown.isEmpty());
                     continue;
                 }
@@ -1002,15 +1013,59 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
             }
             EXPECT_EQ(picker->takeShown(), c.date.isValid());
             if (!c.date.isValid()) {
-                expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), DatePart::Month);
+                expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
                 afterEvents();
                 EXPECT_TRUE(msgs.shown.isEmpty()) << "told twice";
                 continue;
             }
-            EXPECT_EQ(picker->date(), c.date);
+            EXPECT_EQ(picker->shownDate(), c.date);
             EXPECT_EQ(QApplication::focusWidget(), picker);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
+}
+
+// What the picker holds is its own date, whoever reads it: its date property (the user property item
+// delegates and data mappers read) is the date it shows, never the date edit's placeholder (1752-09-14) or
+// a date half typed, and its state says what it shows: a date it holds, parts still being typed, or parts
+// refused and held until a part is typed again.
+TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
+    using State = QValidator::State;
+    const auto read = [this] { return picker->metaObject()->userProperty().read(picker).toDate(); };
+    const struct {
+        const char* keys; // typed over 2026-12-31, the month selected ("\b" rubs out)
+        const char* shown;
+        State state;
+        QDate date;
+    } steps[] = {
+        {"", "2026-12-31", QValidator::Acceptable, {2026, 12, 31}},
+        {"2", "2026-2-31", QValidator::Intermediate, {}}, // the day may still be typed
+        {"\t", "2026-02-31", QValidator::Invalid, {}},   // refused as she leaves
+        {"2", "2026-02-2", QValidator::Acceptable, {2026, 2, 2}},
+        {"8", "2026-02-28", QValidator::Acceptable, {2026, 2, 28}},
+        {"\b\b", "2026-02-", QValidator::Intermediate, {}},
+        {"31", "2026-02-31", QValidator::Invalid, {}}, // refused as it is typed
+    };
+    tabInto({2026, 12, 31});
+    QTest::keyClick(picker, Qt::Key_Right);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        for (const char* k = step.keys; *k; ++k) {
+            if (*k == '\b')
+                QTest::keyClick(picker, Qt::Key_Backspace);
+            else
+                type(QString(QLatin1Char(*k)));
+        }
+        if (step.state == QValidator::Invalid) {
+            EXPECT_EQ(picker->state(), QValidator::Invalid) << "before she is told";
+            afterEvents();
+            msgs.clear();
+        }
+        EXPECT_EQ(picker->text(), QString::fromLatin1(step.shown));
+        EXPECT_EQ(picker->state(), step.state);
+        EXPECT_EQ(picker->shownDate(), step.date);
+        EXPECT_EQ(read(), step.date);
+        EXPECT_EQ(picker->property("date").toDate(), step.date);
+    }
 }
 
 } // namespace

@@ -130,6 +130,19 @@ TEST(InputFilter, ATextAreaCleansWhatCodeWritesAndUndoDoesNotBringItBack) {
     EXPECT_EQ(area->toPlainText(), S("租金房租乙甲"));
 }
 
+// A text selected and typed over with its own first character is an edit like any other: the cursor goes
+// on after it, so the next key follows it ("2" selected, "2027" typed is 2027, never 027).
+TEST(InputFilter, ASelectionTypedOverWithItsOwnTextGoesOnAfterIt) {
+    Boxes boxes(10);
+    for (QWidget* b : boxes.all()) {
+        SCOPED_TRACE(b->metaObject()->className());
+        pasteOver(b, S("2"));
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(b, S("2027"));
+        EXPECT_EQ(shownText(b), S("2027"));
+    }
+}
+
 TEST(InputFilter, AnEditPastTheLimitIsRefusedWholeAndSignalsNothing) {
     Boxes boxes(10);
     const QString emoji = QString::fromUcs4(U"\U0001F600");
@@ -537,7 +550,7 @@ TEST(InputFilter, ACompositionLeftOpenReachesNoBox) {
             EXPECT_FALSE(ui::isComposing(box));
             for (QWidget* b : QList<QWidget*>{line, list, area, other})
                 EXPECT_EQ(shownText(b), S("丁方")) << b->metaObject()->className();
-            EXPECT_EQ(picker->date(), date);
+            EXPECT_EQ(picker->shownDate(), date);
             EXPECT_EQ(msgs.beeps, 0);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
             if (box == picker)

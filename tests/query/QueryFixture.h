@@ -3,12 +3,12 @@
 #include "app/WindowRegistry.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "query/QueryGrid.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>

@@ -50,8 +50,8 @@ TEST_F(QueryFixture, LoadFillsOperatorsBanksOfTheHistoryAndToday) {
     EXPECT_EQ(bank->itemText(1), CCB);
     EXPECT_EQ(bank->itemText(2), ABC);
     EXPECT_EQ(bank->itemText(3), "");
-    EXPECT_EQ(get<QDateEdit>("DTPicker1")->date(), QDate::currentDate());
-    EXPECT_EQ(get<QDateEdit>("DTPicker2")->date(), QDate::currentDate());
+    EXPECT_EQ(get<ui::DatePicker>("DTPicker1")->shownDate(), QDate::currentDate());
+    EXPECT_EQ(get<ui::DatePicker>("DTPicker2")->shownDate(), QDate::currentDate());
     EXPECT_EQ(combo("Cmb_BillName")->text(), "支票");
     EXPECT_EQ(combo("Cmb_BillName")->count(), 4);
     EXPECT_EQ(grid()->rows(), 2);
@@ -92,8 +92,8 @@ TEST_F(ChequeFilters, EachFilterAndTheirCombination) {
     auto dates = [](QDate a, QDate b) {
         return [a, b](ChequeFilters& f) {
             f.check("Chk_Date")->setSet(true);
-            f.get<QDateEdit>("DTPicker1")->setDate(a);
-            f.get<QDateEdit>("DTPicker2")->setDate(b);
+            f.get<ui::DatePicker>("DTPicker1")->setDate(a);
+            f.get<ui::DatePicker>("DTPicker2")->setDate(b);
         };
     };
     auto money = [](const char* lo, const char* hi) {
@@ -407,8 +407,8 @@ TEST_F(QueryFixture, MessagesOfAnEmptyBillNameAnEmptyResultAndAnAmountThatIsNoNu
 // typed after tabbing past the dates lands in its box; the grid is one Tab stop too, left by Tab and
 // Shift+Tab, and the row its keys move to is the row 删除单个记录 deletes.
 TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
-    auto* from = get<QDateEdit>("DTPicker1");
-    auto* to = get<QDateEdit>("DTPicker2");
+    auto* from = get<ui::DatePicker>("DTPicker1");
+    auto* to = get<ui::DatePicker>("DTPicker2");
     from->setDate({2012, 2, 1});
     to->setDate({2012, 2, 29});
     const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -436,8 +436,8 @@ TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
         key(Qt::Key_Tab, Qt::ShiftModifier);
         EXPECT_EQ(focused(), before);
     }
-    EXPECT_EQ(from->date(), QDate(2012, 2, 1));
-    EXPECT_EQ(to->date(), QDate(2012, 2, 29));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 2, 1));
+    EXPECT_EQ(to->shownDate(), QDate(2012, 2, 29));
 
     // Tabbed past both dates and the tick, the amount goes into its box and the dates stay.
     check("Chk_Date")->setFocus();
@@ -445,8 +445,8 @@ TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
         key(Qt::Key_Tab);
     QTest::keyClicks(focused(), "12345.67");
     EXPECT_EQ(edit("txt_money1")->text(), "12345.67");
-    EXPECT_EQ(from->date(), QDate(2012, 2, 1));
-    EXPECT_EQ(to->date(), QDate(2012, 2, 29));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 2, 1));
+    EXPECT_EQ(to->shownDate(), QDate(2012, 2, 29));
 
     // Inside a date, Left and Right go from part to part and stay at the ends; Up and Down change the
     // part.
@@ -454,15 +454,15 @@ TEST_F(ChequeFilters, EachDateAndTheGridAreOneTabStop) {
     key(Qt::Key_Tab);
     key(Qt::Key_Right);
     key(Qt::Key_Up);
-    EXPECT_EQ(from->date(), QDate(2012, 3, 1));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 3, 1));
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Right);
     key(Qt::Key_Up);
-    EXPECT_EQ(from->date(), QDate(2012, 3, 2));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 3, 2));
     for (int i = 0; i < 4; ++i)
         key(Qt::Key_Left);
     key(Qt::Key_Down);
-    EXPECT_EQ(from->date(), QDate(2011, 3, 2));
+    EXPECT_EQ(from->shownDate(), QDate(2011, 3, 2));
     EXPECT_EQ(focused(), from);
 
     // The grid: the row the keys move to is chosen; Tab leaves it and chooses nothing.
@@ -490,8 +490,8 @@ TEST_F(ChequeFilters, DatesTypedAsTheyAreShownAreTheQuerysDates) {
             QTest::keyClicks(QApplication::focusWidget(), QString(QLatin1Char(*k)));
     };
     const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
-    auto* from = get<QDateEdit>("DTPicker1");
-    auto* to = get<QDateEdit>("DTPicker2");
+    auto* from = get<ui::DatePicker>("DTPicker1");
+    auto* to = get<ui::DatePicker>("DTPicker2");
     const struct {
         const char *from, *to;
         QDate fromDate, toDate;
@@ -515,8 +515,8 @@ TEST_F(ChequeFilters, DatesTypedAsTheyAreShownAreTheQuerysDates) {
         EXPECT_EQ(QApplication::focusWidget(), to);
         tab();
         EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
-        EXPECT_EQ(from->date(), c.fromDate);
-        EXPECT_EQ(to->date(), c.toDate);
+        EXPECT_EQ(from->shownDate(), c.fromDate);
+        EXPECT_EQ(to->shownDate(), c.toDate);
         for (const char* box : {"txt_money1", "Txt_Money2", "Txt_Code1", "Txt_Code2"})
             EXPECT_EQ(edit(box)->text(), "") << box;
         EXPECT_FALSE(check("Chk_Money")->isSet());
@@ -588,14 +588,14 @@ TEST_F(ChequeFilters, ADateThatIsNoDateIsRefusedAndAPastedOneTaken) {
     afterEvents();
     EXPECT_EQ(msgs.texts(), refused);
     EXPECT_EQ(QApplication::focusWidget(), to);
-    EXPECT_EQ(to->date(), QDate(2012, 12, 31));
+    EXPECT_EQ(to->shownDate(), QDate(2012, 12, 31));
     msgs.clear();
     pasteOver(to, QStringLiteral(" 2012/02/15 \r\n"));
     afterEvents();
     tab();
     EXPECT_EQ(QApplication::focusWidget(), check("Chk_Money"));
-    EXPECT_EQ(from->date(), QDate(2012, 2, 3));
-    EXPECT_EQ(to->date(), QDate(2012, 2, 15));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 2, 3));
+    EXPECT_EQ(to->shownDate(), QDate(2012, 2, 15));
     query();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
     EXPECT_EQ(serials(), rows({3, 4}));
@@ -612,6 +612,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     };
     auto* from = get<ui::DatePicker>("DTPicker1");
     auto* to = get<ui::DatePicker>("DTPicker2");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(win.get())); // the input method gives only to the active window
     check("Chk_Date")->setSet(true);
     from->setDate({2025, 1, 1});
     to->setDate({2012, 12, 31});
@@ -624,7 +625,7 @@ TEST_F(ChequeFilters, APickerTakesADateTypedTheChineseWayAndNeverMendsTheDay) {
     ime.choose(QStringLiteral("日"));
     QTest::mouseClick(get<QPushButton>("CmdQuery"), Qt::LeftButton);
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.last().toStdString();
-    EXPECT_EQ(from->date(), QDate(2012, 2, 3));
+    EXPECT_EQ(from->shownDate(), QDate(2012, 2, 3));
     EXPECT_EQ(serials(), rows({3, 4, 5}));
 
     // 2 typed over the month of 2012-12-31 made 2012-02-29 unseen: now it shows 2012-02-31, no date.

@@ -121,8 +121,10 @@ VoucherDesign makeDesign() {
     const PartySide unit = cashslip::takerSide(u("Txt_CheckTakerBank"));
     d.parties = {unit};
     d.saves = {partySave(u("Cmd_Taker"), u("收款人全称"), unit)};
-    // The account comes from its list and the capitals from the amount.
-    d.readOnlyBoxes = {u("Lbl_CheckTakerAccount"), u("Lbl_Money")};
+    // The account comes from its list, the capitals from the amount, and the date is the day the window
+    // opened.
+    d.readOnlyBoxes = {u("Lbl_CheckTakerAccount"), u("Lbl_Money"), u("Lbl_Year"), u("Lbl_Month"),
+                       u("Lbl_Day")};
     return d;
 }
 
@@ -137,7 +139,7 @@ const WindowRegistration registration("Frm_gdcash",
 } // namespace
 
 Frm_gdcash::Frm_gdcash(QWidget* parent) : VoucherForm(gdcashDesign(), parent) {
-    // The boxes the entry fills stand on their own colour; the date, source, bank and remark are typed.
+    // The boxes the entry fills stand on their own colour; the source, bank and remark are typed.
     styleFormBoxes({u("Txt_CheckTakerFullName"), u("Lbl_CheckTakerAccount"), u("Lbl_Money")});
     styleBankCaption();
     load();

@@ -173,8 +173,9 @@ VoucherDesign makeDesign() {
         p.provinceBox = p.cityBox = QString();
     proxy::describeHistory(d);
     proxy::describeSaves(d);
-    // The capitals are the amount's alone; the parties' and the purpose's boxes take typing.
-    d.readOnlyBoxes = {u("Lbl_Money")};
+    // The capitals are the amount's, and the date boxes show the picker's date; the parties' and the
+    // purpose's boxes take typing.
+    d.readOnlyBoxes = {u("Lbl_Money"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day")};
     return d;
 }
 

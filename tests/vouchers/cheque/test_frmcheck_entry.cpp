@@ -411,8 +411,8 @@ TEST_F(ChequeTest, HandOverToTheDepositSlips) {
     EXPECT_FALSE(engine::takeHandover(flag));
 }
 
-// A date no calendar has voids the voucher: refused as it is typed (its capitals emptied) and again before
-// a print, which then neither prints nor keeps a record.
+// A date no calendar has voids the voucher: refused as it is typed (the face's capitals stand as the stub's
+// part does: a month 13 is 壹拾叁) and again before a print, which then neither prints nor keeps a record.
 TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
     open();
     const QString month = QStringLiteral("月份必须在1到12之间，请重输!");
@@ -438,7 +438,8 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         afterEvents();
         EXPECT_EQ(msgs.last(), c.typed);
         if (!c.typed.isEmpty()) {
-            EXPECT_TRUE(text(c.typed == month ? "Lbl_Month" : "Lbl_Day").isEmpty());
+            EXPECT_EQ(text(c.typed == month ? "Lbl_Month" : "Lbl_Day"),
+                      monthDayToCapital(QString::fromUtf8(c.typed == month ? c.month : c.day)));
         }
         msgs.clear();
         const int jobs = printer.jobs.size();

@@ -6,9 +6,9 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
+#include "platform/ui/DatePicker.h"
 
 #include <QDate>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -143,7 +143,7 @@ TEST_F(ForeignTest, LoadFillsTheDateThePayeesAndTheBank) {
     EXPECT_EQ(text("Lbl_bank"), kBank);
     EXPECT_EQ(text("Com_Printer"), kDotH);
     EXPECT_EQ(combo("Cmb_Payee")->count(), 2);
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
     EXPECT_EQ(text("Txt_year"), u("2012"));
     EXPECT_EQ(text("txt_month"), u("03"));
     EXPECT_EQ(text("Txt_day"), u("05"));
@@ -298,7 +298,7 @@ class ForeignPrintTest : public ForeignTest {
             rows().set(u(v.column), v.value, type);
     }
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2024, 3, 5));
         combo("Cmb_Payee")->setText(u("某某贸易有限公司"));
         box("Txt_Money")->setText(u("123456.5"));
         box("Txt_name")->setText(u("张三"));

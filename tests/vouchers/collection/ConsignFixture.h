@@ -5,6 +5,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
@@ -13,7 +14,6 @@
 #include "vouchers/collection/FrmConsign.h"
 #include "vouchers/collection/FrmConsign1.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -65,7 +65,7 @@ TEST_F(Consign1Test, OpensByNameOnTheBanksRowWithThreeDates) {
     EXPECT_EQ(dateOf("Txt_Year", "Txt_Month", "Txt_Day"), date);
     EXPECT_EQ(dateOf("Txt_Year1", "Txt_Month1", "Txt_Day1"), date);
     // The picker moves the voucher date alone.
-    form->findChild<QDateEdit*>(u("DTPicker1"))->setDate(QDate(2025, 3, 5));
+    form->findChild<ui::DatePicker*>(u("DTPicker1"))->setDate(QDate(2025, 3, 5));
     EXPECT_EQ(dateOf("Lbl_Year", "Lbl_Month", "Lbl_Day"), u("20250305"));
     EXPECT_EQ(dateOf("Txt_Year", "Txt_Month", "Txt_Day"), date);
     EXPECT_EQ(dateOf("Txt_Year1", "Txt_Month1", "Txt_Day1"), date);

@@ -16,7 +16,7 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
     QString mark(int i) const { return u(design.marks[i]); }
 
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2024, 3, 5));
         for (int d = 0; d < design.dates.size(); ++d)
             for (int i = 0; i < 3; ++i)
                 setText(design.dates[d].boxes[i], typedDate(d)[i]); // printed as typed
@@ -160,7 +160,7 @@ TEST_P(ConsignPrintTest, WorkedPositions) {
         markOnly(c.type);
         printer.dpiX = printer.dpiY = c.dpi;
         open();
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2024, 3, 5));
         tick("Chk_Post")->setSet(true);
         ASSERT_TRUE(w->printVoucher());
         const auto* t = printer.find(u(c.text));

@@ -36,7 +36,7 @@ TEST_F(ConsignTest, OpensOnTheRowInUseWithBothDates) {
     EXPECT_EQ(text("Lbl_Year") + text("Lbl_Month") + text("Lbl_Day"), year + month + day);
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_Day"), year + month + day);
     // The picker moves the voucher date only; the bank's date stays the day of loading.
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2025, 12, 9));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2025, 12, 9));
     EXPECT_EQ(text("Lbl_Year") + text("Lbl_Month") + text("Lbl_Day"), u("20251209"));
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_Day"), year + month + day);
     // The bank's date takes any text typed, without a word.

@@ -5,6 +5,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
@@ -12,7 +13,6 @@
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/FrmAgriProxy.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -32,7 +32,7 @@ void restoreRow(TempProgram& prog, ui::ScriptedMessages& msgs, const QString& ty
 
 // Fills every box a cashier fills.
 void fill(const DgWindow& w, const QString& amount) {
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 9));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 9));
     w.type("Cmb_RemitterFullName", QStringLiteral("甲公司"));
     w.type("Cmb_RemitterAccount", QStringLiteral("6222"));
     w.type("Txt_RemitterBank", QStringLiteral("东莞银行南城支行"));
@@ -96,7 +96,7 @@ TEST_F(FrmDgProxy, SixRowsOpenWithTheListOfTwentyEntries) {
     w.type("Txt_up", QStringLiteral("61.5"));
     EXPECT_DOUBLE_EQ(dg(QStringLiteral("支付密码与上")), 61.5);
     // The date stays in digits whatever 日期小写 says.
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
     w.tick("ChK_Lower")->click();
     EXPECT_EQ((QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}),
               (QStringList{QStringLiteral("2012"), QStringLiteral("03"), QStringLiteral("05")}));
@@ -272,7 +272,7 @@ TEST_F(FrmDgProxy, TheRecordFollowsTheMerchantsBanksRules) {
     EXPECT_EQ(last("号码"), QString());
 
     fill(w, QStringLiteral("123.5"));
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 12, 25));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 12, 25));
     w.click("Img_Print");
     QStringList got;
     for (const char* c :
@@ -284,7 +284,7 @@ TEST_F(FrmDgProxy, TheRecordFollowsTheMerchantsBanksRules) {
                                 QStringLiteral("乙公司"), QStringLiteral("888"), QString(),
                                 QStringLiteral("东莞银行莞城支行"), QStringLiteral("123.5"), QString(),
                                 QStringLiteral("货款"), QStringLiteral("admin")}));
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 9));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 9));
     w.click("Img_Print");
     EXPECT_EQ(last("日期"), QStringLiteral("20120309"));
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 6);

@@ -8,7 +8,7 @@ using namespace engine;
 class JTProxyPrintTest : public JTProxyTest {
   protected:
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Check1", "Check5", "Chk_Urgency"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")

@@ -5,6 +5,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -14,7 +15,6 @@
 #include "vouchers/entrustment/Frm_shangxiProxy.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -44,7 +44,7 @@ class ShangxiProxyTest : public VoucherWindowTest<Frm_shangxiProxy> {
     }
 
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Chk_General", "Check2"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")

@@ -17,7 +17,7 @@ class AgriProxyFoTest : public AgriWindowTest<FrmAgriPorxy_fo> {
     AgriProxyFoTest() : AgriWindowTest(u("proxy_fo")) {}
 
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Check2", "Check4", "Chk_General", "Chk_Urgency"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")
@@ -344,13 +344,13 @@ TEST_F(AgriProxyFoTest, TheRecordKeepsTheKindTheTypedAmountAndNoPassword) {
 
 TEST_F(AgriProxyFoTest, DateBoxesShowDigitsOrCapitals) {
     open();
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 5, 9));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 5, 9));
     const auto date = [&] { return QStringList{text("Lbl_Year"), text("Lbl_Month"), text("Lbl_Day")}; };
     EXPECT_EQ(date(), (QStringList{u("2012"), u("05"), u("09")}));
     tick("ChK_Lower")->click();
     EXPECT_EQ(date(), (QStringList{u("贰零壹贰"), u("零伍"), u("零玖")}));
     // Another date shows in digits while the tick stays cleared.
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 10, 30));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 10, 30));
     EXPECT_EQ(date(), (QStringList{u("2012"), u("10"), u("30")}));
     EXPECT_FALSE(tick("ChK_Lower")->isSet());
     tick("ChK_Lower")->click();

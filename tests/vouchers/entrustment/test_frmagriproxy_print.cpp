@@ -7,7 +7,7 @@ using namespace engine;
 class AgriProxyPrintTest : public AgriProxyTest {
   protected:
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Check2", "Check4", "Chk_General", "Chk_Urgency"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")

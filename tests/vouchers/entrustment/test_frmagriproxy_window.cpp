@@ -329,7 +329,7 @@ TEST_F(AgriProxyTest, SwitchingTypesKeepsOneRowInUseAndSetsTheSevenFonts) {
 
 TEST_F(AgriProxyTest, DateBoxesFollowThePickerAndTheLowerTick) {
     open();
-    auto* picker = find<QDateEdit>("DTPicker1");
+    auto* picker = find<ui::DatePicker>("DTPicker1");
     picker->setDate(QDate(2026, 3, 5));
     EXPECT_EQ(text("Lbl_Year") + text("Lbl_Month") + text("Lbl_Day"), u("20260305"));
     tick("ChK_Lower")->setSet(false);

@@ -1,13 +1,13 @@
 #include "ExpectedProxyPage.h"
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
 #include "vouchers/entrustment/frmgsproxy.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -135,7 +135,7 @@ TEST_F(GsProxyTest, AmountCapitalsAndTheReceiptCopy) {
 
 TEST_F(GsProxyTest, ReceiptBoxesFollowTheListsAndThePicker) {
     open();
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 3));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 3));
     EXPECT_EQ(text("Lbl_Year"), u("2012"));
     EXPECT_EQ(text("Lbl_Month"), u("02"));
     EXPECT_EQ(text("Lbl_Day"), u("03"));
@@ -184,7 +184,7 @@ TEST_F(GsProxyTest, SavesWriteEachSidesColumns) {
 class GsProxyPrintTest : public GsProxyTest {
   protected:
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
         for (const char* t : {"Check2", "Check7", "Chk_General"})
             tick(t)->setSet(true);
         tick("Chk_Date")->setSet(false); // the receipt's date prints all the same

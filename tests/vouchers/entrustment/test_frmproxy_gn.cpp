@@ -5,6 +5,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
@@ -14,7 +15,6 @@
 #include "vouchers/entrustment/FrmProxy_gn.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -47,7 +47,7 @@ class ProxyGnTest : public VoucherWindowTest<FrmProxy_gn> {
     }
 
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2024, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2024, 3, 5));
         for (const char* t : {"Check1", "Chk_Urgency"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")

@@ -10,7 +10,7 @@ using engine::LaserVerticalCentre;
 class ProxyPrintTest : public ProxyTest {
   protected:
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 7));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 7));
         for (const char* t : {"Check1", "Check5", "Chk_Urgency"})
             tick(t)->setSet(true);
         combo("Cmb_RemitterFullName")

@@ -202,7 +202,7 @@ TEST_F(ProxyTest, SwitchingTypesKeepsOneRowInUse) {
 
 TEST_F(ProxyTest, DateBoxesFollowThePickerAndTheLowerTick) {
     open();
-    auto* picker = find<QDateEdit>("DTPicker1");
+    auto* picker = find<ui::DatePicker>("DTPicker1");
     picker->setDate(QDate(2012, 3, 7));
     EXPECT_EQ(text("Lbl_Year") + text("Lbl_Month") + text("Lbl_Day"), u("20120307"));
     tick("ChK_Lower")->setSet(false);

@@ -4,6 +4,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "tests/support/LayoutRows.h"
@@ -13,7 +14,6 @@
 #include "vouchers/entrustment/FrmXiAnProxy.h"
 #include "vouchers/entrustment/Frmproxy.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -51,7 +51,7 @@ template <class Window> class SettlementProxyTest : public VoucherWindowTest<Win
     }
 
     void fill() {
-        this->template find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        this->template find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Check4", "Check7", "Chk_Urgency"})
             this->tick(t)->setSet(true);
         this->combo("Cmb_RemitterFullName")
@@ -410,7 +410,7 @@ TYPED_TEST(SettlementProxyTest, WorkedPlacesOfTheDateAndTheFigures) {
                                             {"人民币小写间距", 4.5}})
             this->setColumn(u(column), value, c.type);
         this->open();
-        this->template find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+        this->template find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         this->setText("Txt_Money", u("1234"));
         this->msgs.answers = {ui::Answer::Cancel};
         this->printer.jobs.clear();

@@ -7,7 +7,7 @@ using namespace engine;
 class ChargePrintTest : public ChargeTest {
   protected:
     void fill() {
-        find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+        find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
         combo("Cmb_RemitterFullName")->setText(u("北京某某科技有限公司"));
         combo("Cmb_RemitterAccount")->setText(u("6222000011112222"));
         setText("Txt_RemitterBank", u("工行海淀支行"));

@@ -229,7 +229,7 @@ TEST_F(ChargeTest, SwitchingTypesKeepsOneRowInUse) {
 
 TEST_F(ChargeTest, DateBoxesFollowThePicker) {
     open();
-    find<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+    find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
     EXPECT_EQ(text("Lbl_Year") + u("|") + text("Lbl_Month") + u("|") + text("Lbl_Day"), u("2012|03|05"));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Rounding.h"
@@ -15,7 +16,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
-#include <QDateEdit>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>

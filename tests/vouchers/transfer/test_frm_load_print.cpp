@@ -22,7 +22,7 @@ struct LoadWindow : WireWindow {
 
 // Fills every box of the voucher, as the cashier does.
 void fill(const LoadWindow& w) {
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
     w.type("Txt_CheckCode", QStringLiteral("No.7"));
     w.type("Cmb_RemitterFullName", QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌")); // 21
     w.type("Cmb_RemitterAccount", QStringLiteral("6222"));
@@ -345,7 +345,7 @@ TEST_F(FrmLoadVoucher, TheDateShowsInDigitsOrCapitalsAndTheRecordKeepsDigits) {
     const QDate today = QDate::currentDate();
     EXPECT_EQ(w.text("Lbl_Month"), QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
     const auto date = [&] { return QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}; };
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 3, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 3, 5));
     EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("03"), QStringLiteral("05")}));
     w.tick("ChK_Lower")->click();
     EXPECT_EQ(date(),
@@ -353,7 +353,7 @@ TEST_F(FrmLoadVoucher, TheDateShowsInDigitsOrCapitalsAndTheRecordKeepsDigits) {
     w.click("Img_Print");
     EXPECT_TRUE(textsOf(drawn(printer)).contains(QStringLiteral("贰零壹贰")));
     EXPECT_EQ(prog.scalar(QStringLiteral("select 日期 from TelCredenceInfo")), QStringLiteral("20120305"));
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 10, 31));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 10, 31));
     EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("10"), QStringLiteral("31")}));
     EXPECT_FALSE(w.tick("ChK_Lower")->isSet());
     w.tick("ChK_Lower")->click();

@@ -34,7 +34,7 @@ void restoreRow(TempProgram& prog, ui::ScriptedMessages& msgs, const QString& ty
 void fill(const ZsWindow& w, const QString& amount) {
     for (const char* k : {"Check1", "Check2", "Check3", "Check4", "Check5"})
         w.tick(k)->setSet(true);
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 7, 3));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 7, 3));
     w.type("Cmb_RemitterFullName", QStringLiteral("甲公司"));
     w.type("Cmb_RemitterAccount", QStringLiteral("6222"));
     w.type("Txt_RemitterBank", QStringLiteral("招行深圳分行"));
@@ -78,7 +78,7 @@ TEST_F(FrmZsProxy, SixRowsOpenWithTheListOfTwentyThreeEntries) {
     EXPECT_EQ(items.mid(19), (QStringList{QStringLiteral("人民币小写"), QStringLiteral("用途"),
                                           QStringLiteral("备注"), QStringLiteral("支付密码")}));
     // Unticking 日期小写 leaves the date in digits.
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 7, 3));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 7, 3));
     w.tick("ChK_Lower")->click();
     EXPECT_EQ((QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}),
               (QStringList{QStringLiteral("2012"), QStringLiteral("07"), QStringLiteral("03")}));

@@ -121,7 +121,7 @@ TEST_F(FrmJSTeleFo, UprightFeedPrintsThePlacesAndTheCodeWholeAndKeepsTheRecord) 
               {kBank});
     FoWindow w;
     w.tick("Chk_General")->setSet(true);
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
     w.type("Cmb_RemitterFullName", QStringLiteral("甲公司"));
     w.type("Cmb_RemitterAccount", QStringLiteral("6222"));
     w.type("Txt_Province", QStringLiteral("广东"));

@@ -183,7 +183,7 @@ TEST_F(FrmJSTeleVoucher, UprightFeedDrawsTheFifteenItemsAtTheRowsPlaces) {
     JSWindow w;
     w.tick("Chk_General")->setSet(true);
     w.tick("Chk_Urgency")->setSet(true);
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
     w.type("Cmb_RemitterFullName", QStringLiteral("甲公司"));
     w.type("Cmb_RemitterAccount", QStringLiteral("6222"));
     w.type("Txt_RemitterBank", QStringLiteral("建行深圳分行"));
@@ -287,12 +287,12 @@ TEST_F(FrmJSTeleVoucher, TheDateShowsInDigitsOrCapitalsAndThePickerBringsBackThe
     JSWindow w;
     ASSERT_TRUE(w.window());
     const auto date = [&] { return QStringList{w.text("Lbl_Year"), w.text("Lbl_Month"), w.text("Lbl_Day")}; };
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 2, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
     EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("02"), QStringLiteral("05")}));
     w.tick("ChK_Lower")->click();
     EXPECT_EQ(date(),
               (QStringList{QStringLiteral("贰零壹贰"), QStringLiteral("零贰"), QStringLiteral("零伍")}));
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 10, 20));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 10, 20));
     EXPECT_EQ(date(), (QStringList{QStringLiteral("2012"), QStringLiteral("10"), QStringLiteral("20")}));
     EXPECT_FALSE(w.tick("ChK_Lower")->isSet());
     w.tick("ChK_Lower")->click();

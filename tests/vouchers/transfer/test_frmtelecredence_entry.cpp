@@ -41,7 +41,7 @@ TEST(FrmTeleCredenceLoad, OpensOnTheBanksRowWithTodayAndItsLists) {
     EXPECT_EQ(w.text("Com_Printer"), QStringLiteral("针式打印机_横向靠左进纸"));
 
     const QDate today = QDate::currentDate();
-    EXPECT_EQ(w.get<QDateEdit>("DTPicker1")->date(), today);
+    EXPECT_EQ(w.get<ui::DatePicker>("DTPicker1")->shownDate(), today);
     EXPECT_EQ(w.text("Lbl_Year"), QString::number(today.year()));
     EXPECT_EQ(w.text("Lbl_Month"), padTwoDigits(QString::number(today.month())));
     EXPECT_EQ(w.text("Lbl_Day"), padTwoDigits(QString::number(today.day())));
@@ -152,7 +152,7 @@ TEST(FrmTeleCredenceEntry, DateBoxesInDigitsOrCapitals) {
     ui::ScopedScriptedMessages msgs;
     WireWindow w;
     ASSERT_TRUE(w.window());
-    auto* picker = w.get<QDateEdit>("DTPicker1");
+    auto* picker = w.get<ui::DatePicker>("DTPicker1");
     picker->setDate(QDate(2012, 1, 5));
     EXPECT_EQ(w.text("Lbl_Year") + w.text("Lbl_Month") + w.text("Lbl_Day"), QStringLiteral("20120105"));
     w.tick("ChK_Lower")->setSet(false);

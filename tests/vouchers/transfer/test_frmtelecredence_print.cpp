@@ -11,7 +11,7 @@ const QString kRemitter = QStringLiteral("深圳市一二三四五六七八九�
 // Fills every field of the voucher.
 void fillVoucher(const WireWindow& w) {
     w.tick("Chk_General")->setSet(true);
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2012, 1, 5));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 1, 5));
     w.type("Txt_CheckCode", QStringLiteral("No.1"));
     w.type("Cmb_RemitterFullName", kRemitter);
     w.type("Cmb_RemitterAccount", QStringLiteral("6222021234"));
@@ -184,7 +184,7 @@ TEST(FrmTeleCredencePrint, GatesAndRecordRules) {
     print::ScopedRecordingPrinter printer;
     WireWindow w;
     ASSERT_TRUE(w.window());
-    w.get<QDateEdit>("DTPicker1")->setDate(QDate(2013, 3, 1));
+    w.get<ui::DatePicker>("DTPicker1")->setDate(QDate(2013, 3, 1));
     w.tick("ChK_Lower")->setSet(false); // capitals on paper, digits in the record
     w.tick("Chk_Date")->setSet(false);
     w.tick("Chk_Urgency")->setSet(true);

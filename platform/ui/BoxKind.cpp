@@ -21,6 +21,11 @@ BoxKind* BoxKind::of(const QWidget* box) {
     return box ? box->findChild<BoxKind*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+QValidator::State stateOf(const QWidget* box) {
+    const BoxKind* kind = BoxKind::of(box);
+    return kind ? kind->state() : QValidator::Acceptable;
+}
+
 namespace {
 
 // A box of the window that can take what it shows: a date picker, or a box of a kind.
@@ -179,8 +184,16 @@ bool stillTyping(const std::function<bool(const QString&)>& takes, const QString
     return !takes(text) && takes(text + QLatin1Char('1'));
 }
 
-bool isFigures(const QString& text, bool whole) {
-    const QString t = text.trimmed();
+QValidator::State judged(const std::function<bool(const QString&)>& takes, const QString& text) {
+    if (takes(text))
+        return QValidator::Acceptable;
+    return takes(text + QLatin1Char('1')) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+bool isFigures(const QString& text, bool whole, bool sign) {
+    QStringView t = QStringView(text).trimmed();
+    if (sign && !t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        t = t.mid(1);
     bool digit = false, point = false;
     for (const QChar c : t) {
         if (c >= u'0' && c <= u'9')

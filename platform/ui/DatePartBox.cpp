@@ -222,6 +222,12 @@ void DatePartBox::refuse(const QString& why) {
     selected();
 }
 
+QValidator::State DatePartBox::state() const {
+    if (!m_picker || !m_edited || verdict(text()).isDate())
+        return QValidator::Acceptable;
+    return QValidator::Intermediate;
+}
+
 bool DatePartBox::takeShown() {
     if (!m_picker)
         return true;

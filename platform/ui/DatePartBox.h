@@ -33,6 +33,9 @@ class DatePartBox : public BoxKind {
     // `take` makes a date taken the picker's; by default the picker is set to it.
     static DatePartBox* attach(QWidget* box, DatePicker* picker, Holds holds,
                                std::function<void(QDate)> take = {});
+    // Taken while it shows the picker's date or a part that makes one; a part the cashier is editing that
+    // makes none yet is judged when the edit ends.
+    QValidator::State state() const override;
     bool takeShown() override;
 
   protected:

@@ -7,6 +7,7 @@
 #include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
+#include "platform/ui/WheelTurns.h"
 
 #include <QApplication>
 #include <csignal>
@@ -18,6 +19,7 @@ void setUpApplication(QApplication& app) {
     ui::useProgramFonts(app);
     ui::setMessageCaption(MessageTitle);
     ui::pressButtonsByPlainKeys();
+    ui::wheelTurnsOnlyTheFocusedBox();
     // A write past the file size limit the program runs under fails, and is told as any failed write,
     // instead of ending the program with what the cashier has filled in.
     std::signal(SIGXFSZ, SIG_IGN);

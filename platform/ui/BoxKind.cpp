@@ -180,14 +180,14 @@ void typeHalfWidth(QWidget* box) {
     foldTyped(box, halfWidthFigures);
 }
 
-bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {
-    return !takes(text) && takes(text + QLatin1Char('1'));
-}
-
 QValidator::State judged(const std::function<bool(const QString&)>& takes, const QString& text) {
     if (takes(text))
         return QValidator::Acceptable;
     return takes(text + QLatin1Char('1')) ? QValidator::Intermediate : QValidator::Invalid;
+}
+
+bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {
+    return judged(takes, text) == QValidator::Intermediate;
 }
 
 bool isFigures(const QString& text, bool whole, bool sign) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Language.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
+#include "platform/ui/WheelTurns.h"
 
 #include <QApplication>
 #include <csignal>
@@ -22,6 +23,7 @@ void setUpApplication(QApplication& app) {
     ui::pressButtonsByPlainKeys();
     // What an on-screen keyboard or a screen reader writes into a box is judged as an input method's text.
     ui::judgeAccessibleEdits();
+    ui::wheelTurnsOnlyTheFocusedBox();
     // A write past the file size limit the program runs under fails, and is told as any failed write,
     // instead of ending the program with what the cashier has filled in. The signal is caught rather than
     // ignored: a program started from here (a calculator, the desktop's opener of a document) then begins

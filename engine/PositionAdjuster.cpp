@@ -11,6 +11,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PositionBox.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UpDown.h"
@@ -96,11 +97,10 @@ void PositionAdjuster::build() {
         m_spinners[r] = spin;
         for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
             m_controls.add(w);
-        QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(),
-                         [this, r](const QString&) { boxChanged(r); });
-        // What was still being typed (a sign, a point, a box rubbed out) is judged when the edit ends.
-        ui::whenEditEnds(box, m_handlers.whileHere([this, r] { boxChanged(r, true); }),
-                         ui::WindowLeft::WaitsForHer);
+        // A position, a spacing or a count, judged as the cashier types it, and again by the print.
+        ui::PositionBox::attach(box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
+                                      m_handlers.whileHere([this, r](double value) { taken(r, value); }),
+                                      MessageTitle});
         QObject::connect(spin, &QSpinBox::valueChanged, m_handlers.context(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
@@ -214,7 +214,7 @@ void PositionAdjuster::loadBoxes(const AdjusterItem& item) {
         if (columns[r].isEmpty())
             continue;
         const QString text = m_row.valueText(columns[r]);
-        m_boxes[r]->setText(text);
+        ui::PositionBox::of(m_boxes[r])->show(text);
         double v = 0;
         if (isNumber(text, &v)) {
             const QSignalBlocker block(m_spinners[r]);
@@ -233,56 +233,34 @@ void PositionAdjuster::wrapPreview(const AdjusterItem& item, double perLine) {
         m_controls.setTextOf(item.preview, wrappedOnce(m_controls.textOf(item.preview), perLine));
 }
 
-void PositionAdjuster::boxChanged(int r, bool editEnded) {
-    if (m_loading)
-        return;
+ui::PositionRules::Verdict PositionAdjuster::verdict(int r, const QString& text) const {
     const AdjusterDesign& a = m_design.adjuster;
-    QLineEdit* box = m_boxes[r];
-    const auto refuse = [&](const QString& message) { ui::sayWhy(box, message, MessageTitle); };
     double v = 0;
-    const bool number = isNumber(box->text(), &v);
-    // A text that one digit more makes a value the row takes is still being typed ("-", ".", a box rubbed
-    // out): nothing is refused, nor stored, until the edit ends.
-    const auto takes = [r](const QString& t) {
-        double x = 0;
-        return isNumber(t, &x) && (r < 3 || x >= 0);
-    };
-    const bool typing = !number && ui::stillTyping(takes, box->text());
-    // The edit's end judges only what was let through as still being typed: the rest was judged as typed.
-    if (typing != editEnded)
-        return;
+    const bool number = ui::readPosition(text, &v);
     if (r < 3) {
         if (!number)
-            return refuse(r < 2 ? a.positionNotNumber : a.betweenNotNumber);
+            return {r < 2 ? a.positionNotNumber : a.betweenNotNumber, {}};
         if (v > a.maxPosition)
-            return refuse(r < 2 ? a.positionTooLarge : a.betweenTooLarge);
+            return {r < 2 ? a.positionTooLarge : a.betweenTooLarge, {}};
         // The spinner holds tenths from −4000 to 4000; a value it cannot hold is refused, not cut.
         if (v < -a.maxPosition)
-            return refuse(a.positionTooSmall);
-        m_spinners[r]->setValue(int(roundHalfEven(v * 10)));
-    } else {
-        if (!number && a.zsResetNotNumber.isNull())
-            return refuse(a.zsNotNumber);
-        if (v < 0 && a.zsResetNegative.isNull())
-            return refuse(a.zsNegative);
-        // Refused, then the box is reset (the reset's own change asks nothing).
-        // The keys typed after the refused one are not added to the text the box is reset to.
-        if (!number) {
-            refuse(a.zsNotNumber);
-            box->setText(a.zsResetNotNumber);
-            ui::holdTyping(box);
-            return;
-        }
-        if (v < 0) {
-            refuse(a.zsNegative);
-            box->setText(a.zsResetNegative);
-            ui::holdTyping(box);
-            return;
-        }
-        if (v > 4000)
-            return refuse(a.zsTooLarge);
-        m_spinners[r]->setValue(int(roundHalfEven(v)));
+            return {a.positionTooSmall, {}};
+        return {};
     }
+    // Refused, then the box is reset where the window resets it (the reset's own change asks nothing).
+    if (!number)
+        return {a.zsNotNumber, a.zsResetNotNumber};
+    if (v < 0)
+        return {a.zsNegative, a.zsResetNegative};
+    if (v > 4000)
+        return {a.zsTooLarge, {}};
+    return {};
+}
+
+void PositionAdjuster::taken(int r, double v) {
+    if (m_loading)
+        return;
+    m_spinners[r]->setValue(int(roundHalfEven(r < 3 ? v * 10 : v)));
     // While the adjuster is locked (before the first choice, or with the lock item chosen) a spinner
     // still turns and its box follows, but nothing is stored.
     const AdjusterItem* item = currentItem();
@@ -290,7 +268,7 @@ void PositionAdjuster::boxChanged(int r, bool editEnded) {
         return;
     const QString columns[4] = {item->upColumn, item->leftColumn, item->betweenColumn, item->zsColumn};
     double stored = 0;
-    if (!isNumber(box->text(), &stored))
+    if (!ui::readPosition(m_boxes[r]->text(), &stored))
         return;
     if (!m_row.store(columns[r], stored))
         return;

@@ -7,6 +7,7 @@
 #include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherPreview.h"
+#include "platform/ui/PositionBox.h"
 
 class QLineEdit;
 class QSpinBox;
@@ -31,8 +32,10 @@ class PositionAdjuster {
     void loadBoxes(const AdjusterItem& item);
     const AdjusterItem* itemByText(const QString& text) const;
     const AdjusterItem* currentItem() const;
-    // A box of the rows changed, or its edit ended (`editEnded`: what was still being typed is judged now).
-    void boxChanged(int row, bool editEnded = false);
+    // What row `row` makes of a text: why it refuses it, and what the box is reset to then.
+    ui::PositionRules::Verdict verdict(int row, const QString& text) const;
+    // Row `row` took `value` (typed, or set from its spinner): the spinner follows and the row keeps it.
+    void taken(int row, double value);
     void wrapPreview(const AdjusterItem& item, double perLine);
     void spinnerChanged(int row);
 

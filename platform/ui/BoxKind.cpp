@@ -21,6 +21,17 @@ BoxKind* BoxKind::of(const QWidget* box) {
     return box ? box->findChild<BoxKind*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+QValidator::State stateOf(const QWidget* box) {
+    if (auto* picker = qobject_cast<const DatePicker*>(box))
+        return picker->state();
+    const BoxKind* kind = BoxKind::of(box);
+    return kind ? kind->state() : QValidator::Acceptable;
+}
+
+bool judgesWhatItShows(const QWidget* box) {
+    return qobject_cast<const DatePicker*>(box) || BoxKind::of(box);
+}
+
 namespace {
 
 // A box of the window that can take what it shows: a date picker, or a box of a kind.
@@ -175,12 +186,20 @@ void typeHalfWidth(QWidget* box) {
     foldTyped(box, halfWidthFigures);
 }
 
-bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {
-    return !takes(text) && takes(text + QLatin1Char('1'));
+QValidator::State judged(const std::function<bool(const QString&)>& takes, const QString& text) {
+    if (takes(text))
+        return QValidator::Acceptable;
+    return takes(text + QLatin1Char('1')) ? QValidator::Intermediate : QValidator::Invalid;
 }
 
-bool isFigures(const QString& text, bool whole) {
-    const QString t = text.trimmed();
+bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text) {
+    return judged(takes, text) == QValidator::Intermediate;
+}
+
+bool isFigures(const QString& text, bool whole, bool sign) {
+    QStringView t = QStringView(text).trimmed();
+    if (sign && !t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        t = t.mid(1);
     bool digit = false, point = false;
     for (const QChar c : t) {
         if (c >= u'0' && c <= u'9')

@@ -1,11 +1,15 @@
 #pragma once
 
 // What a box of one kind does beyond what every box does (InputFilter.h): its judge, its message and
-// what it does as an edit ends, carried by an object the box owns. Before a print (or a query) every box
-// takes what it shows or says why it cannot, whatever holds the focus: a date picker its typed date, an
-// amount its leading zeros, a count its number.
+// what it does as an edit ends, carried by an object the box owns. The judge is the kind's validator: of
+// what the box shows it says taken (Acceptable), still being typed (Intermediate: a text one digit more
+// makes one it takes, no refusal until the edit ends) or refused (Invalid). The refusal service asks it
+// whether a refusal still stands, and before a print (or a query) every box takes what it shows or says
+// why it cannot, whatever holds the focus and however the print is reached: a date picker its typed date,
+// an amount its leading zeros, a count its number, a position still being typed is refused.
 
 #include <QObject>
+#include <QValidator>
 
 #include <functional>
 
@@ -19,6 +23,8 @@ class BoxKind : public QObject {
   public:
     explicit BoxKind(QWidget* box);
     QWidget* box() const { return m_box; }
+    // What the kind's validator says of what the box shows now.
+    virtual QValidator::State state() const = 0;
     // Takes what the box shows, or says why it cannot and puts the focus there; whether it took it.
     virtual bool takeShown() = 0;
     // The kind a box was given; null for a box of no kind of its own.
@@ -27,6 +33,13 @@ class BoxKind : public QObject {
   private:
     QWidget* m_box;
 };
+
+// What the box's kind says of what it shows (a date picker's own answer for a picker); a box of no kind of
+// its own (a line box, a list, an area, which refuse an edit whole and so always hold what they take) holds
+// what it shows.
+QValidator::State stateOf(const QWidget* box);
+// Whether the box judges what it shows: a box of a kind, or a date picker.
+bool judgesWhatItShows(const QWidget* box);
 
 // Every box of `window` takes what it shows, the one with the focus first: an input method's composition
 // left open is dropped, a date picker takes its typed date, each box of a kind its own. False, after the
@@ -38,9 +51,10 @@ bool takeWhatBoxesShow(QWidget* window);
 // Whether a text reads as a number: not empty, converted whole (blanks around it allowed), finite.
 bool isNumber(const QString& text, double* value = nullptr);
 // Whether a text is a number as a cashier writes it in figures: digits with at most one point (12, 12.5,
-// 12., .5), blanks around them allowed; no sign, exponent or grouping, which she cannot type in their
-// place either. `whole`: digits only.
-bool isFigures(const QString& text, bool whole = false);
+// 12., .5), blanks around them allowed (none between them); no sign, exponent or grouping, which she
+// cannot type in their place either. `whole`: digits only. `sign`: one + or - may lead the figures
+// (-12.5, a place on the paper).
+bool isFigures(const QString& text, bool whole = false, bool sign = false);
 
 // The text with the full-width digits as digits and the full-width point, minus and slash and the
 // ideographic full stop as ".", "-", "/" and "." (an input method gives them in its full-width mode, 。
@@ -58,6 +72,8 @@ void typeHalfWidth(QWidget* box);
 // refusal while she types; it is judged once the edit ends (Tab, Enter, the focus leaving, the print), as
 // a validator judges an intermediate text. The one rule of every box of figures.
 bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text);
+// The validator's answer for a text by that rule: taken, still being typed, or refused.
+QValidator::State judged(const std::function<bool(const QString&)>& takes, const QString& text);
 
 // Runs `ended` when the cashier's edit of a line box or an area ends: Enter in a line box, or the focus
 // leaving it (not for the box's own menu). A box with a validator of its own tells Qt nothing of it

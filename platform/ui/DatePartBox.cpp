@@ -301,7 +301,7 @@ bool DatePartBox::takeShown() {
 QValidator::State DatePartBox::state() const {
     if (!m_picker)
         return QValidator::Acceptable;
-    if (refusalWaiting(box()) || (m_refused && !m_edited))
+    if (m_refused && !m_edited)
         return QValidator::Invalid;
     if (!m_edited)
         return m_picker->state();

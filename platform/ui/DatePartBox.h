@@ -45,7 +45,7 @@ class DatePartBox : public BoxKind {
     // What the box shows now: a part of the date the picker holds, or a part typed that makes one
     // (Acceptable); a part being typed (Intermediate); a part refused, held until a part is typed again
     // (Invalid).
-    QValidator::State state() const;
+    QValidator::State state() const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -30,7 +30,7 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
     });
     judgeTyping(box, [n](const QString& after) -> std::function<void()> {
         // A lone point is a number still being typed.
-        if (n->refuses(after))
+        if (n->validate(after) == QValidator::Invalid)
             return [n] {
                 messages().beep();
                 n->say();
@@ -54,8 +54,12 @@ bool NumberBox::holds(const QString& text) const {
     return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, false));
 }
 
-bool NumberBox::refuses(const QString& text) const {
-    return !holds(text) && !stillTyping([this](const QString& t) { return holds(t); }, text);
+QValidator::State NumberBox::validate(const QString& text) const {
+    return judged([this](const QString& t) { return holds(t); }, text);
+}
+
+QValidator::State NumberBox::state() const {
+    return validate(text());
 }
 
 std::function<void()> NumberBox::refusal(const QString& after) const {
@@ -78,13 +82,13 @@ void NumberBox::changed() {
     if (now == m_last)
         return;
     m_last = now;
-    if (refuses(now))
+    if (validate(now) == QValidator::Invalid)
         say();
 }
 
 void NumberBox::editEnded() {
     // What was let through as still being typed is judged now; what it refused was told as it came.
-    if (const QString now = text(); !holds(now) && !refuses(now))
+    if (state() == QValidator::Intermediate)
         say();
 }
 
@@ -93,7 +97,7 @@ void NumberBox::say() const {
 }
 
 bool NumberBox::takeShown() {
-    if (holds(text()))
+    if (state() == QValidator::Acceptable)
         return true;
     say();
     return false;

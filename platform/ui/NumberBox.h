@@ -27,6 +27,7 @@ class NumberBox : public BoxKind {
     static NumberBox* attach(QWidget* box, int most, const QString& message, const QString& caption,
                              Kind kind = Kind::Decimal);
     static NumberBox* of(const QWidget* box) { return dynamic_cast<NumberBox*>(BoxKind::of(box)); }
+    QValidator::State state() const override;
     bool takeShown() override;
     // A further test of a number the box would hold, typed, pasted or dropped (a fee row's price judged by
     // the total it makes): what `judge` returns, when set, says why it is refused, and the box keeps what
@@ -38,8 +39,8 @@ class NumberBox : public BoxKind {
     NumberBox(QWidget* box, QString message, QString caption, Kind kind);
     // Whether the text is one the box holds: a number or nothing.
     bool holds(const QString& text) const;
-    // Whether it is none, nor one the cashier is still typing.
-    bool refuses(const QString& text) const;
+    // The validator's answer: a number or nothing is taken, a lone point is still being typed.
+    QValidator::State validate(const QString& text) const;
     // Why the box refuses to hold `after`; nothing when it takes it.
     std::function<void()> refusal(const QString& after) const;
     QString text() const;

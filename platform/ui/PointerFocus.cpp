@@ -75,10 +75,11 @@ class PointerWatch : public QObject {
     }
 
     void give(QWidget* button) {
+        // The box with an open composition keeps the focus: the letters are the cashier's word being
+        // picked, and the keys that pick it (Space, a digit, Enter, Esc) are hers for the input method.
         if (button->hasFocus() || !button->isEnabled() || !button->isVisible() ||
-            !(button->focusPolicy() & Qt::TabFocus))
+            !(button->focusPolicy() & Qt::TabFocus) || compositionOpen())
             return;
-        dropComposition();
         const QScopedValueRollback pointer(giving, true);
         button->setFocus(Qt::MouseFocusReason);
     }

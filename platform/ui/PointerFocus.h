@@ -6,7 +6,9 @@
 // the button. An enter with no move (a popup, an input method's candidate bar, a message box
 // or another window closing over a resting pointer) and a move Qt makes up where the pointer already is
 // (as a widget under it hides) give nothing, so the cashier's next key goes to the box she was typing in.
-// Before the focus moves, a composition left open is dropped (the focus moving would take its letters in).
+// Nor does any move while the box with the focus holds an open input-method composition: she is picking a
+// word there, and the keys that pick it (Space, a digit, Enter, Esc) are the input method's, never the
+// button's.
 
 class QWidget;
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Refusals.h"
 
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PointerFocus.h"
@@ -13,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -67,6 +69,10 @@ class RefusalDesk : public QObject {
              std::function<bool()> stillTrue) {
         Refusal r{box, text, caption, {}, std::move(stillTrue), textOf(box), box->window()->isVisible()};
         r.told.push_back(std::move(told));
+        // A box of a kind that refuses what it holds now is asked again by its kind; one that refused what
+        // it was given and holds what it held is asked whether it has taken anything since.
+        if (judgesWhatItShows(box))
+            r.byKind = stateOf(box) != QValidator::Acceptable;
         // Refused while the pointer moves the focus from it to the print button: the box is only crossed.
         r.crossed = pointerMovesFocus();
         // A box has one refusal waiting: what it refuses now. The same said again is the same refusal.
@@ -75,7 +81,9 @@ class RefusalDesk : public QObject {
                 if (waiting.text == text)
                     r.told.insert(r.told.begin(), waiting.told.begin(), waiting.told.end());
                 r.holdsTyping = waiting.holdsTyping;
+                r.byKind = r.byKind && !waiting.holdsTyping;
                 r.crossed = r.crossed && waiting.crossed;
+                r.goneOn = waiting.goneOn;
                 waiting = std::move(r);
                 turnLater();
                 return;
@@ -122,6 +130,7 @@ class RefusalDesk : public QObject {
         for (Refusal& r : m_waiting)
             if (r.box == box) {
                 r.holdsTyping = true;
+                r.byKind = false;
                 r.shown = textOf(box); // what the refusal left in it
             }
     }
@@ -149,7 +158,8 @@ class RefusalDesk : public QObject {
                 ++it;
                 continue;
             }
-            if (m_lastKey.isValid() && m_lastKey.elapsed() < typingPause()) {
+            // She went on to another control with a click: told before she types there.
+            if (!it->goneOn && m_lastKey.isValid() && m_lastKey.elapsed() < typingPause()) {
                 m_pause.start(int(typingPause() - m_lastKey.elapsed()));
                 return;
             }
@@ -182,8 +192,14 @@ class RefusalDesk : public QObject {
         const auto* im = t == QEvent::InputMethod ? static_cast<QInputMethodEvent*>(e) : nullptr;
         if (t == QEvent::KeyPress || (im && (!im->commitString().isEmpty() || !im->preeditString().isEmpty())))
             m_lastKey.start();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+            t == QEvent::MouseButtonRelease || t == QEvent::MouseMove)
+            pointer(watched, static_cast<QMouseEvent*>(e));
         if (m_waiting.empty())
             return false;
+        // The cashier back in the program: what waited for her is told.
+        if (t == QEvent::ApplicationActivate || t == QEvent::WindowActivate)
+            turnLater();
         auto* w = qobject_cast<QWidget*>(watched);
         if (w && gives(e) && holdsTyping(w)) {
             e->accept();
@@ -206,6 +222,8 @@ class RefusalDesk : public QObject {
         bool windowShown;         // the box's window was on the screen when it refused
         bool holdsTyping = false; // what the box is given is refused until this is told
         bool crossed = false;     // the pointer crossed the box on its way to the print button
+        bool byKind = false;      // the box's kind refused what it holds, and is asked again
+        bool goneOn = false;      // the cashier clicked her way on to another control
     };
 
     RefusalDesk() {
@@ -221,15 +239,23 @@ class RefusalDesk : public QObject {
     static bool stillStands(const Refusal& r) {
         if (!r.box || (r.windowShown && !r.box->window()->isVisible()))
             return false;
-        return textOf(r.box) == r.shown && (!r.stillTrue || r.stillTrue());
+        if (r.stillTrue && !r.stillTrue())
+            return false;
+        if (r.byKind)
+            return stateOf(r.box) != QValidator::Acceptable;
+        return textOf(r.box) == r.shown;
     }
 
     // Whether something the cashier is in holds the message back: a composition open (the message would
-    // take it from her, and the Space that picks a character would close it unread), a popup open, or
-    // another window of the program that holds her (a dialog over the box's window).
-    static bool heldBackAll() { return compositionOpen() || QApplication::activePopupWidget(); }
-    static bool heldBack(const Refusal& r) {
+    // take it from her, and the Space that picks a character would close it unread), a popup open, a
+    // pointer button held down (the message would take the click she began), another program in use while
+    // the box's window is on the screen (the message would open with no window of the program under it),
+    // or another window of the program that holds her (a dialog over the box's window).
+    bool heldBackAll() const { return compositionOpen() || QApplication::activePopupWidget() || m_pressed; }
+    bool heldBack(const Refusal& r) const {
         if (heldBackAll())
+            return true;
+        if (r.box && r.box->window()->isVisible() && !QApplication::activeWindow())
             return true;
         const QWidget* modal = QApplication::activeModalWidget();
         return modal && r.box && modal != r.box->window() && !modal->isAncestorOf(r.box);
@@ -263,6 +289,30 @@ class RefusalDesk : public QObject {
             turnLater();
     }
 
+    // The pointer: a press or a move is the cashier going on, not her pause, and no message comes between
+    // a press and its release. A click that takes her to another control of the box's window has her told
+    // at once, before she types there; one in the box itself leaves her where she was.
+    void pointer(QObject* watched, const QMouseEvent* m) {
+        const bool wasPressed = m_pressed;
+        m_pressed = m->buttons() != Qt::NoButton;
+        if (m->type() == QEvent::MouseMove) {
+            // Seen by the window as the platform tells it, at a new place (not one Qt makes up for a
+            // widget where the pointer already is).
+            if (!watched->isWindowType() || m->globalPosition() == m_pointerAt)
+                return;
+            m_pointerAt = m->globalPosition();
+        }
+        m_lastKey.start();
+        if (m->type() != QEvent::MouseButtonRelease || m_pressed || !wasPressed)
+            return;
+        const QWidget* now = QApplication::focusWidget();
+        for (Refusal& r : m_waiting)
+            if (r.box && now && now->window() == r.box->window() && now != r.box && !r.box->isAncestorOf(now))
+                r.goneOn = true;
+        if (!m_waiting.empty())
+            turnLater();
+    }
+
     // Whether the event gives a box text: a key that types, a paste, a drop, an input method's text.
     static bool gives(QEvent* e) {
         switch (e->type()) {
@@ -291,7 +341,9 @@ class RefusalDesk : public QObject {
     std::deque<Refusal> m_waiting;
     bool m_telling = false;
     bool m_turnPosted = false;
-    QElapsedTimer m_lastKey; // since the cashier last typed
+    bool m_pressed = false;  // a pointer button is held down
+    QPointF m_pointerAt;     // where the windows last saw the pointer
+    QElapsedTimer m_lastKey; // since the cashier last typed or moved the pointer
     QTimer m_pause;          // until she has stopped typing
     QTimer m_lookAgain;      // until what holds the message back is over
 };

@@ -4,11 +4,15 @@
 // Meta+Space and Alt+Space the desktop's; no window makes Enter press it; Select, a Space held down and
 // the end of a Space pressed elsewhere press nothing either. The button shows that it has the focus, with
 // a mark that stays clear of its picture. Only a real move of the pointer gives it the focus, the one that
-// brings the pointer in from outside the window too.
+// brings the pointer in from outside the window too, and none while the cashier is picking a word with the
+// input method.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ImageButton.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
@@ -130,6 +134,75 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
         }
     }
     EXPECT_EQ(windows, everywindow::cases().size());
+}
+
+// The cashier is picking a word in the first box she fills ("jiafang" composed, its candidates shown) and her
+// hand moves the pointer across 打印: in every window the focus and the composition stay in the box, and
+// the key that ends the composition is the input method's, never 打印's: Space picks 甲方, a digit the
+// word it numbers, Enter gives the letters, Esc drops them. Nothing is printed, asked or stored meanwhile.
+// With the word picked, the pointer crossing 打印 gives it the focus, and a Space prints what the box
+// shows: the same page and history row as the word put in by the window itself.
+TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
+    FakeInputMethod ime;
+    const struct {
+        const char* what;
+        std::function<void(QWindow*)> key;
+        QString lands;
+    } ends[] = {
+        {"a digit", [](QWindow* w) { QTest::keyClick(w, '2'); }, u"家访"_s},
+        {"Enter", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Return); }, u"jiafang"_s},
+        {"Esc", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Escape); }, QString()},
+        {"Space", [](QWindow* w) { QTest::keyClick(w, ' '); }, u"甲方"_s}, // last: the word printed below
+    };
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        QWidget* print = w->control(d.print.printButton);
+        const QString name = c.fill.first().first;
+        QWidget* box = w->control(name);
+        ASSERT_TRUE(print && box);
+        // What the window prints and keeps with the word put in by itself.
+        everywindow::fillBox(w.get(), name, u"甲方"_s);
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        ASSERT_FALSE(printer.jobs.isEmpty());
+        const auto page = [this] {
+            QStringList texts;
+            for (const auto& t : printer.lastJob().texts)
+                texts << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
+            return texts;
+        };
+        const QStringList expectedPage = page();
+        const QString expectedRow = lastStored(d);
+        for (const auto& k : ends) {
+            SCOPED_TRACE(k.what);
+            everywindow::fillBox(w.get(), name, QString());
+            box->setFocus(Qt::TabFocusReason);
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            ime.compose(u"jiafang"_s, {u"甲方"_s, u"家访"_s});
+            pointerCrosses(print);
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box)
+                << "the pointer took the box's focus";
+            EXPECT_TRUE(ui::isComposing(box)) << "the word being picked is lost";
+            k.key(w->windowHandle());
+            afterEvents();
+            EXPECT_EQ(shownText(box), k.lands);
+            EXPECT_FALSE(ui::isComposing(box));
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
+            EXPECT_EQ(printer.jobs.size(), jobs);
+            EXPECT_EQ(storedRows(d), rows);
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+        pointerCrosses(print);
+        ASSERT_EQ(QApplication::focusWidget(), print);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(page(), expectedPage);
+        EXPECT_EQ(lastStored(d), expectedRow);
+    }
 }
 
 // The pixels where `a` and `b` differ, and whether any of them lies in `keepOut`.

@@ -201,8 +201,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
 
 // A composition left open ("gong si" typed after 戊方单位, no character chosen yet) is dropped at the click
 // on 打印: the box shows what it held, and neither the paper nor the history gets the letters, whether the
-// pointer coming over the button moves the focus (where the input method would give the box its letters)
-// or not.
+// pointer came over the button (which leaves the focus and the composition in the box) or rests on it.
 TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
     FakeInputMethod ime;
     for (const everywindow::WindowCase& c : everywindow::cases()) {

@@ -1,10 +1,12 @@
 // A cashier types on at her own pace, the desktop's typing pause between a refused key and its message: a
-// text she is still typing (a sign, a lone point, a box rubbed out) is no refusal until its edit ends; a
-// key refused makes no other value of what is left; a blank before an amount is left out without a word;
-// a message is told only while it is true, never over a composition she has open. The box, the page and
-// the history row agree.
+// text she is still typing (a sign, a lone point, a box rubbed out) is no refusal until its edit ends, and
+// the print judges it however 打印 is reached; a key refused makes no other value of what is left; blanks
+// around an amount are left out without a word, one between its figures is refused; a position is
+// figures, a sign and a point; a message is told only while it is true, never over a composition she has
+// open, and no key she types after a click is lost to it. The box, the page and the history row agree.
 #include "engine/VoucherForm.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/Refusals.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -46,6 +49,39 @@ class TypingOn : public EveryWindowPrinting {
         const auto& texts = printer.lastJob().texts;
         return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
     }
+    // The last page printed: every text and where it landed.
+    QStringList lastPage() const {
+        QStringList page;
+        for (const auto& t : printer.lastJob().texts)
+            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
+        return page;
+    }
+    // The pointer moves from where it is over `from` to `at` of `to` at a hand's speed, a third of a second
+    // on the way, as the platform tells the window.
+    static void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
+        QWidget* window = to->window();
+        const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
+        for (int step = 1; step <= 6; ++step) {
+            QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
+            QTest::qWait(60);
+        }
+    }
+    // A click there, pressed and released as the platform hands it to the window.
+    static void clickAt(QWidget* on, QPoint at) {
+        QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+    }
+    // The adjuster's item that moves the whole voucher, chosen; null where the window has none to choose.
+    static const engine::AdjusterItem* chooseOverall(engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const auto overall =
+            std::find_if(d.adjuster.items.begin(), d.adjuster.items.end(),
+                         [](const engine::AdjusterItem& i) { return i.kind == engine::ItemKind::Overall; });
+        auto* list = w.ctl<ui::ComboBox>(u"Cmb_Position"_s);
+        if (!w.hasLayoutRow() || overall == d.adjuster.items.end() || !list)
+            return nullptr;
+        list->pick(overall->text);
+        return &*overall;
+    }
 };
 
 // The adjuster of every window: "-12.5" typed into 与上, and 与左 rubbed out and "12" typed, are stored as
@@ -55,13 +91,10 @@ TEST_F(TypingOn, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
     int windows = 0;
     inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
-        const auto overall = std::find_if(d.adjuster.items.begin(), d.adjuster.items.end(),
-                                          [](const engine::AdjusterItem& i) { return i.kind == engine::ItemKind::Overall; });
-        auto* list = w.ctl<ui::ComboBox>(u"Cmb_Position"_s);
-        if (!w.hasLayoutRow() || overall == d.adjuster.items.end() || !list)
+        const engine::AdjusterItem* overall = chooseOverall(w);
+        if (!overall)
             return;
         ++windows;
-        list->pick(overall->text);
         auto* up = w.ctl<QLineEdit>(u"Txt_up"_s);
         auto* left = w.ctl<QLineEdit>(u"Txt_Left"_s);
         const LayoutRows rows(prog, d.layout.table, d.layout.keyColumn, w.layoutKey());
@@ -212,6 +245,199 @@ TEST_F(TypingOn, APriceBegunWithItsPointIsThePriceSheTyped) {
     if (const QString stored = storedAmount(w->design()); !stored.isNull()) {
         EXPECT_EQ(stored, u"1"_s);
     }
+}
+
+// A blank between an amount's figures is refused as any stray character is, in every window with a typed
+// amount: the box empties and the message comes once she stops; blanks before and after the figures are
+// left out without a word, and the amount prints and is kept as the one typed without them.
+TEST_F(TypingOn, ABlankBetweenAnAmountsFiguresIsRefused) {
+    const struct {
+        const char* typed;
+        const char* shown; // once the edit has ended
+        bool refused;
+    } cases[] = {
+        {" 12", "12", false}, {"12 ", "12", false}, {" 12.5 ", "12.5", false},
+        {"12 3", "", true},   {"12. 5", "", true},  {"1\u30002", "", true}, // the full-width blank
+        {"12 .5", "", true},
+    };
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        if (!amount || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly())
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        // The page and the history of 12 typed plainly.
+        startAfresh(amount);
+        typeAtPace(u"12"_s);
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        ASSERT_FALSE(printer.jobs.isEmpty());
+        const QStringList plainPage = lastPage();
+        const QString plainRow = lastStored(d);
+        for (const auto& c : cases) {
+            const QString typed = QString::fromUtf8(c.typed);
+            SCOPED_TRACE(c.typed);
+            msgs.clear();
+            startAfresh(amount);
+            typeAtPace(typed);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
+            QTest::keyClick(amount, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_EQ(amount->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(msgs.texts(), c.refused ? QStringList{d.amount.notNumberMessage} : QStringList{});
+            if (c.refused && !d.amount.capitalsTarget.isEmpty()) {
+                EXPECT_EQ(w.textOf(d.amount.capitalsTarget), QString());
+            }
+        }
+        // "12 " typed and printed straight away: the page and the row of 12.
+        msgs.clear();
+        startAfresh(amount);
+        typeAtPace(u"12 "_s);
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        EXPECT_EQ(amount->text(), u"12"_s);
+        EXPECT_EQ(lastPage(), plainPage);
+        EXPECT_EQ(lastStored(d), plainRow);
+    });
+}
+
+// The pointer's travel and the click that take the cashier on are her going on, not her pause. In every
+// window with a typed amount and a date picker: "1,2" refused in the amount, the pointer moved to the
+// picker's year in a third of a second and a click there; the message comes at the click, once, before she
+// types there, and the focus is back in the amount. She types it again, goes back to the picker the same
+// way and types the date at 120 ms a key: nothing is told, every key lands in the picker, and the page and
+// the history row are those of the same amount and date given by the window itself.
+TEST_F(TypingOn, NoKeyTypedAfterAClickIsLostToARefusal) {
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!amount || !picker || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly() ||
+            !picker->isVisible())
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        const QPoint year(6, picker->height() / 2);
+        // The page and the row of 12 on 2026-07-04, given by the window.
+        w.setTextOf(d.amount.typedBox, u"12"_s);
+        picker->setDate({2026, 7, 4});
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        ASSERT_FALSE(printer.jobs.isEmpty());
+        const QStringList expectedPage = lastPage();
+        const QString expectedRow = lastStored(d);
+
+        picker->setDate({2025, 6, 30});
+        QStringList pickerWhenTold;
+        msgs.whileOpen = [&] { pickerWhenTold << picker->text(); };
+        msgs.clear();
+        startAfresh(amount);
+        typeAtPace(u"1,2"_s, 120);
+        pointerTravels(amount, picker, year);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told as the pointer travels";
+        clickAt(picker, year);
+        QTest::qWait(120); // her first key would come now
+        EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
+        EXPECT_EQ(pickerWhenTold, QStringList{u"2025-06-30"_s}) << "told after she typed in the picker";
+        EXPECT_EQ(QApplication::focusWidget(), amount);
+
+        msgs.clear();
+        typeAtPace(u"12"_s, 120);
+        pointerTravels(amount, picker, year);
+        clickAt(picker, year);
+        QTest::qWait(120);
+        typeAtPace(u"2026-07-04"_s, 120);
+        afterEvents();
+        msgs.whileOpen = {};
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(amount->text(), u"12"_s);
+        EXPECT_EQ(picker->text(), u"2026-07-04"_s);
+        EXPECT_EQ(picker->shownDate(), QDate(2026, 7, 4));
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        EXPECT_EQ(lastPage(), expectedPage);
+        EXPECT_EQ(lastStored(d), expectedRow);
+    });
+}
+
+// A position is figures, a sign and a point: in every window's adjuster, 与上 typed "1e1" (once taken as
+// 10 mm), "1,5", "0x10" or "2-" is refused once she stops and kept for correcting, the row keeping the
+// figures typed before the stray character; "+3", "-.5" and blanks around the figures are positions.
+TEST_F(TypingOn, APositionIsFiguresASignAndAPoint) {
+    const struct {
+        const char* typed;
+        bool refused;
+        double stored;
+    } cases[] = {
+        {"1e1", true, 1}, {"1,5", true, 1},     {"0x10", true, 0},   {"2-", true, 2},
+        {"+3", false, 3}, {"-.5", false, -0.5}, {" 12 ", false, 12},
+    };
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::AdjusterItem* overall = chooseOverall(w);
+        if (!overall)
+            return;
+        const engine::VoucherDesign& d = w.design();
+        auto* up = w.ctl<QLineEdit>(u"Txt_up"_s);
+        const LayoutRows rows(prog, d.layout.table, d.layout.keyColumn, w.layoutKey());
+        const QString type = w.openPrinterType();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            msgs.clear();
+            startAfresh(up);
+            typeAtPace(QString::fromUtf8(c.typed));
+            QTest::keyClick(up, Qt::Key_Tab);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), c.refused ? QStringList{d.adjuster.positionNotNumber} : QStringList{});
+            EXPECT_EQ(rows.number(overall->upColumn, type), c.stored);
+            if (c.refused) {
+                EXPECT_EQ(up->text(), QString::fromUtf8(c.typed));
+                EXPECT_EQ(QApplication::focusWidget(), up);
+            }
+        }
+    });
+}
+
+// The print judges every box still being typed, however 打印 is reached: after a print, the pointer left
+// resting on 打印, the cashier goes by keys into the adjuster's 与上 or 与左 and leaves "-", ".", "1e" or
+// nothing there; the click on 打印 from where the pointer rests (no move gives it the focus) is refused with
+// the position's message, nothing printed or stored, the box as she left it with the focus in it.
+TEST_F(TypingOn, APrintJudgesTheAdjusterBoxesStillBeingTyped) {
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        if (!chooseOverall(w))
+            return;
+        const engine::VoucherDesign& d = w.design();
+        QWidget* print = w.control(d.print.printButton);
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        for (const char* boxName : {"Txt_up", "Txt_Left"}) {
+            auto* box = w.ctl<QLineEdit>(QString::fromLatin1(boxName));
+            for (const char* left : {"-", ".", "1e", ""}) {
+                SCOPED_TRACE(std::string(boxName) + " \"" + left + "\"");
+                const QString before = box->text();
+                box->setFocus(Qt::TabFocusReason);
+                emptyByKeys(box);
+                typeAtPace(QString::fromLatin1(left));
+                msgs.clear();
+                const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+                QTest::mouseClick(print, Qt::LeftButton);
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{d.adjuster.positionNotNumber});
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(box->text(), QString::fromLatin1(left));
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                // Put right, it prints.
+                emptyByKeys(box);
+                typeAtPace(before);
+                QTest::keyClick(box, Qt::Key_Tab);
+                afterEvents();
+            }
+        }
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(print, Qt::LeftButton);
+        afterEvents();
+        EXPECT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+    });
 }
 
 } // namespace

@@ -218,6 +218,8 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
         ASSERT_TRUE(item);
         item->trigger();
         menu->close();
+        // The desktop gives the activation back to the window (here the closed menu leaves none active).
+        QApplication::setActiveWindow(line->window());
         QApplication::processEvents(); // the closed menu goes
     };
     pasteFromMenu(S("甲乙") + QChar(7));

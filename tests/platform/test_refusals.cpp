@@ -1,7 +1,8 @@
 // A box's refusal is told from one place: once the event that caused it is over, never inside another
-// message, over a dialog, a composition or another window, not while the cashier is still typing (the keys
-// she types after the one refused reach the boxes, and the message comes when she stops), and only while
-// it is true.
+// message, over a dialog, a composition or another window, nor between a press of the pointer and its
+// release or while another program is in use, not while the cashier is still typing or moving the pointer
+// (the keys she types after the one refused reach the boxes, and the message comes when she stops, or at
+// the click that takes her to another box), and only while it is true.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -14,9 +15,10 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QTimer>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -236,6 +238,76 @@ TEST(Refusals, NothingIsToldOfABoxThatIsGone) {
     afterEvents();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     EXPECT_FALSE(ui::refusalWaiting());
+}
+
+// The pointer is the cashier going on, not her pause. After a key the count box refused: while she moves
+// the pointer nothing is told, and it comes once she rests; while she holds a button down nothing is told,
+// and it comes once she rests after letting go in the box; a click into the next box has it told at once,
+// before she types there; while another program holds the activation it waits for her to come back. Each
+// time it is told once, the focus back in the box that refused.
+TEST(Refusals, ThePointerIsTheCashierGoingOn) {
+    const int pause = ui::typingPause();
+    const auto press = [](QWidget* on) {
+        QTest::mousePress(on->window()->windowHandle(), Qt::LeftButton, {},
+                          on->mapTo(on->window(), QPoint(4, 4)));
+    };
+    const auto release = [](QWidget* on) {
+        QTest::mouseRelease(on->window()->windowHandle(), Qt::LeftButton, {},
+                            on->mapTo(on->window(), QPoint(4, 4)));
+    };
+    const struct {
+        const char* what;
+        std::function<void(CountWindow&)> meanwhile; // nothing may be told while she does this
+        std::function<void(CountWindow&)> then;      // it is told once she has done this
+    } cases[] = {
+        {"the pointer moving",
+         [pause](CountWindow& w) {
+             for (int step = 0; step * 100 < 2 * pause; ++step) {
+                 QTest::mouseMove(w.window.windowHandle(), QPoint(10 + 5 * step, 40));
+                 QTest::qWait(100);
+             }
+         },
+         [pause](CountWindow&) { QTest::qWait(2 * pause); }},
+        {"a button held down",
+         [pause, press](CountWindow& w) {
+             press(w.count);
+             QTest::qWait(2 * pause);
+         },
+         [pause, release](CountWindow& w) {
+             release(w.count);
+             QTest::qWait(2 * pause);
+         }},
+        {"a click into the next box", [](CountWindow&) {},
+         [press, release](CountWindow& w) {
+             press(w.next);
+             release(w.next);
+             QCoreApplication::processEvents(); // before her first key there
+         }},
+        {"another program in use",
+         [pause](CountWindow&) {
+             testime::activateAnotherProgram();
+             QTest::qWait(2 * pause);
+         },
+         [](CountWindow& w) {
+             w.window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window));
+             QCoreApplication::processEvents();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::ScopedScriptedMessages msgs;
+        CountWindow w;
+        w.count->setFocus();
+        QTest::keyClicks(w.count, u"x"_s);
+        c.meanwhile(w);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she goes on";
+        c.then(w);
+        EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+        EXPECT_EQ(QApplication::focusWidget(), w.count);
+        afterEvents();
+        EXPECT_EQ(msgs.shown.size(), 1);
+    }
 }
 
 } // namespace

@@ -151,6 +151,10 @@ inline void pasteFromMenu(QWidget* box, bool byMouse) {
         ADD_FAILURE() << "the menu has no 粘贴";
     menu->close();
     QApplication::processEvents(); // the closed menu goes
+    // The desktop gives the activation back to the window the menu closed over (here no window is left
+    // active).
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(box->window());
 }
 
 // Drops a text dragged from another program at the end of what the box shows, as the mouse lets go of it

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
@@ -34,8 +35,12 @@ class InputContext : public QPlatformInputContext {
             reset();
     }
 
-    void compose(const QString& letters) {
+    void compose(const QString& letters, const QStringList& candidates) {
         m_open = letters;
+        m_candidates = candidates;
+        // The input method hears the keys before any window or box of the program (and before every
+        // filter the program installed at its start).
+        QCoreApplication::instance()->installEventFilter(this);
         QInputMethodEvent e(letters, {});
         send(QGuiApplication::focusObject(), &e);
     }
@@ -46,6 +51,39 @@ class InputContext : public QPlatformInputContext {
         send(QGuiApplication::focusObject(), &e);
     }
     void forget() { m_open.clear(); }
+
+  protected:
+    // While a composition is open, the keys that end it are the input method's: Space picks the first
+    // candidate, a digit the one it numbers, Enter gives the letters as typed, Esc forgets them. Their
+    // release goes with them.
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::KeyRelease) {
+            if (k->key() != m_taken)
+                return false;
+            m_taken = 0;
+            return true;
+        }
+        if (m_open.isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const int key = k->key();
+        if (key == Qt::Key_Escape) {
+            m_open.clear();
+            QInputMethodEvent none;
+            send(QGuiApplication::focusObject(), &none);
+        } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose(QString(m_open), 0, 0);
+        } else if (key == Qt::Key_Space || (key >= Qt::Key_1 && key <= Qt::Key_9)) {
+            const qsizetype n = key == Qt::Key_Space ? 0 : key - Qt::Key_1;
+            choose(QString(m_candidates.value(n, m_open)), 0, 0);
+        } else {
+            return false;
+        }
+        m_taken = key;
+        return true;
+    }
 
   private:
     void commitOpen(QObject* to) {
@@ -63,6 +101,8 @@ class InputContext : public QPlatformInputContext {
     static inline InputContext* s_current = nullptr;
     QPointer<QObject> m_last; // the focus object it last served
     QString m_open;           // the composition left open
+    QStringList m_candidates; // what it offers for it, in order
+    int m_taken = 0;          // the key it took, until its release
 };
 
 } // namespace
@@ -82,9 +122,9 @@ namespace testime {
 bool installed() {
     return InputContext::current() != nullptr;
 }
-void compose(const QString& letters) {
+void compose(const QString& letters, const QStringList& candidates) {
     if (InputContext* c = InputContext::current())
-        c->compose(letters);
+        c->compose(letters, candidates);
 }
 void choose(const QString& text, int replacedFrom, int replacedLength) {
     if (InputContext* c = InputContext::current())

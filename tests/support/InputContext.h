@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The platform's input method in the tests: a Chinese input method as its Qt front end (fcitx5's) behaves,
 // installed as Qt's input context, so Qt itself tells it of every focus change, reset and click. The
@@ -8,13 +9,15 @@
 // chosen is committed to it. Its composition left open is committed as it stands, raw letters and all:
 // to the focus object when it is told to reset (when there is none, it keeps them), to the object it
 // last served when the focus object changes, and on a click outside the composition. A box that merely
-// stops showing the composition does not make the input method forget it.
+// stops showing the composition does not make the input method forget it. While it is open, the keys that
+// end it reach the input method first, as on the desktop, and no window of the program sees them: Space
+// gives the first candidate, a digit the one it numbers, Enter the letters as typed, Esc nothing.
 namespace testime {
 
 // Whether the tests' input method is Qt's input context (the test application chooses it at start).
 bool installed();
-// Letters composed in the focus object, left open.
-void compose(const QString& letters);
+// Letters composed in the focus object, left open, with what the input method offers for them.
+void compose(const QString& letters, const QStringList& candidates = {});
 // A text chosen, given to the focus object; the composition is closed. It takes the place of the
 // `replacedLength` characters from `replacedFrom` characters after the cursor (before it when negative),
 // as an input method that corrects what was typed before says; it says so of characters the focus object

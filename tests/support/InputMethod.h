@@ -15,8 +15,11 @@ class FakeInputMethod {
     FakeInputMethod(const FakeInputMethod&) = delete;
     FakeInputMethod& operator=(const FakeInputMethod&) = delete;
 
-    // Letters composed in the box with the focus.
-    void compose(const QString& letters) { testime::compose(letters); }
+    // Letters composed in the box with the focus, with the candidates the keys that end it pick from
+    // (Space the first, a digit the one it numbers; Enter gives the letters, Esc nothing).
+    void compose(const QString& letters, const QStringList& candidates = {}) {
+        testime::compose(letters, candidates);
+    }
     // A text chosen, given to the box with the focus.
     void choose(const QString& text) { testime::choose(text); }
     // A text chosen in place of `replacedLength` characters from `replacedFrom` after the cursor (before it

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtPlugin>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -65,6 +66,20 @@ void typeAtPace(const QString& text, int ms) {
         }
         QTest::qWait(ms);
     }
+}
+
+void turnWheel(QWidget* over, QPoint at, int notches) {
+    QWidget* window = over->window();
+    const QPoint inWindow = over->mapTo(window, at);
+    QWidget* under = window->childAt(inWindow);
+    if (!under)
+        under = window;
+    const QPoint local = under->mapFrom(window, inWindow);
+    QWheelEvent turn(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    // From the platform: Qt gives the focus by the wheel and hands the turn on to the parents.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(under, &turn);
 }
 
 void endEdit(QWidget* box) {

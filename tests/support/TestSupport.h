@@ -34,6 +34,10 @@ void typeAtPace(const QString& text, int ms = 80);
 // being typed is judged now.
 void endEdit(QWidget* box);
 
+// One notch of the mouse wheel (`notches` of them, away from the cashier where positive) turned with the
+// pointer at `at` of `over`, as the platform hands it to the widget under the pointer there.
+void turnWheel(QWidget* over, QPoint at, int notches = 1);
+
 // Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
 // help.
 void makeProgramFolder(const QString& dir);

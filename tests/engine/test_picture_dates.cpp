@@ -126,6 +126,38 @@ class PictureDates : public EveryWindowPrinting {
     }
 };
 
+// Each test types into one window: CTest runs the windows side by side.
+class PictureDatesEach : public EachWindow<PictureDates> {};
+EACH_WINDOW(PictureDatesEach);
+
+// The windows the rules below are tried in, so that none passes by finding nothing to try: every picker
+// (the picture's boxes beside 19 of them), the 18 whose picture boxes take typing, the capitals style among
+// them.
+TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
+    QStringList pickers, pictureBoxes, typedBoxes, inCapitals;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::DateDesign& d = w.design().date;
+        auto* picker = w.ctl<ui::DatePicker>(d.picker);
+        if (picker && picker->isVisible())
+            pickers << c.window;
+        if (picker && w.control(d.yearBox) && w.control(d.monthBox) && w.control(d.dayBox))
+            pictureBoxes << c.window;
+        QWidget* parts[3];
+        if (typedPictureDate(w, parts)) {
+            typedBoxes << c.window;
+            if (showsCapitals(w))
+                inCapitals << c.window;
+        }
+    });
+    EXPECT_TRUE(pickers.contains(u"FrmTeleCredence"_s) && pickers.contains(u"FrmgsCharge"_s) &&
+                pickers.contains(u"FrmConsign"_s))
+        << pickers.join(u' ').toStdString();
+    EXPECT_EQ(pictureBoxes.size(), 19) << pictureBoxes.join(u' ').toStdString();
+    EXPECT_EQ(typedBoxes.size(), 18) << typedBoxes.join(u' ').toStdString();
+    EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
+        << inCapitals.join(u' ').toStdString();
+}
+
 // In every window with a date picker and the date boxes on its picture where they take typing, a part
 // typed, given, pasted or dropped there is the picker's date, the other parts kept: the page prints that
 // date and the history keeps it. A paste or a drop that is no part, or one no calendar has, is refused with
@@ -208,19 +240,15 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
 // date edit would mend it to. She cannot leave the picker for them so: the click into the picture's day is
 // refused, once, the focus back in the picker. The day typed there makes the date with her year and month,
 // on the picture, the page and in the history.
-TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
-    QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
+TEST_P(PictureDatesEach, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& form) {
+        engine::VoucherForm* w = &form;
         const engine::VoucherDesign& d = w->design();
         auto* picker = w->ctl<ui::DatePicker>(d.date.picker);
         QWidget* parts[] = {w->control(d.date.yearBox), w->control(d.date.monthBox),
                             w->control(d.date.dayBox)};
         if (!picker || !parts[0] || !parts[1] || !parts[2])
-            continue;
-        windows << c.window;
+            return;
         picker->setDate({2025, 10, 6});
         picker->setFocus(Qt::TabFocusReason);
         typeAtPace(u"2026-01-31"_s, 60);
@@ -250,8 +278,7 @@ TEST_F(PictureDates, WhileThePickerHoldsNoDateThePictureShowsWhatItShows) {
             EXPECT_EQ(stored, u"20260228"_s);
         }
         EXPECT_EQ(page.join(u'\n').toStdString(), pageOf(*w, {2026, 2, 28}, false).join(u'\n').toStdString());
-    }
-    EXPECT_EQ(windows.size(), 19) << windows.join(u' ').toStdString();
+    });
 }
 
 // With the tick 日期小写 cleared the picture's boxes show the date in capitals. The cashier types a part
@@ -386,7 +413,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
 // is named and selected: "28" typed there next is no month either, said so, never the month 2 and the
 // day 8. Nothing prints or is kept meanwhile; the date she meant prints, on the picture, the page and in
 // the history.
-TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
+TEST_P(PictureDatesEach, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
     const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
     const struct {
         const char* what;
@@ -451,13 +478,11 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
          "12",
          {2026, 12, 31}},
     };
-    QStringList windows;
-    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
         if (!picker || !picker->isVisible())
             return;
-        windows << c.window;
         auto* text = picker->findChild<QLineEdit*>();
         QWidget* printButton = w.control(d.print.printButton);
         QWidget* parts[] = {w.control(d.date.yearBox), w.control(d.date.monthBox), w.control(d.date.dayBox)};
@@ -511,9 +536,6 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
             expectPrinted(w, k.date, false);
         }
     });
-    EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"FrmgsCharge"_s) &&
-                windows.contains(u"FrmConsign"_s))
-        << windows.join(u' ').toStdString();
 }
 
 // The picture's date boxes are the picker's date, and a part refused there is kept as the picker keeps
@@ -525,7 +547,7 @@ TEST_F(PictureDates, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
 // day for "2026年2月没有31日", whichever part she retyped), a second print is refused again with nothing
 // printed or kept, and what she types there next makes the date she meant, on the picture, the page and
 // in the history.
-TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKeys) {
+TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKeys) {
     const struct {
         const char* what;
         QDate from;
@@ -609,17 +631,13 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
          "2027",
          {2027, 2, 5}},
     };
-    QStringList windows, inCapitals;
-    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         QWidget* parts[3];
         auto* picker = typedPictureDate(w, parts);
         if (!picker)
             return;
         const engine::VoucherDesign& d = w.design();
-        windows << c.window;
         const bool capitalsToo = showsCapitals(w);
-        if (capitalsToo)
-            inCapitals << c.window;
         QWidget* printButton = w.control(d.print.printButton);
         for (const bool capitals : {false, true}) {
             if (capitals && !capitalsToo)
@@ -681,16 +699,13 @@ TEST_F(PictureDates, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKe
             }
         }
     });
-    EXPECT_EQ(windows.size(), 18) << windows.join(u' ').toStdString();
-    EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
-        << inCapitals.join(u' ').toStdString();
 }
 
 // Where the picture shows the date in capitals (the tick 日期小写 cleared), the cashier types the capitals
 // she sees over a box: 贰零壹玖 over the year, 零柒 over the month, a character at a time or given whole by
 // her input method. The boxes take digits, and say so, once: the box and the date stay as they were, and
 // the part typed in digits then is the date.
-TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
+TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
     const QDate feb5(2012, 2, 5);
     const QString inDigits = u"日期只能输入数字，请重输！"_s;
     const struct {
@@ -707,13 +722,11 @@ TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
         {"the day in Chinese numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
     };
     FakeInputMethod ime;
-    QStringList windows;
-    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         QWidget* parts[3];
         auto* picker = typedPictureDate(w, parts);
         if (!picker || !showsCapitals(w))
             return;
-        windows << c.window;
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // the input method gives to the active window
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
@@ -750,8 +763,6 @@ TEST_F(PictureDates, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
             expectPrinted(w, k.date, true);
         }
     });
-    EXPECT_TRUE(windows.contains(u"FrmTeleCredence"_s) && windows.contains(u"Frmproxy"_s))
-        << windows.join(u' ').toStdString();
 }
 
 } // namespace

@@ -59,6 +59,24 @@ class PrintMoment : public EveryWindowPrinting {
     }
 };
 
+// Each test types into one window: CTest runs the windows side by side.
+class PrintMomentEach : public EachWindow<PrintMoment> {};
+EACH_WINDOW(PrintMomentEach);
+
+// The windows the rules below are tried in, so that none passes by finding nothing to try: the 19 with a
+// date picker, and those with a typed amount.
+TEST_F(PrintMoment, EachRuleIsTriedInTheWindowsItIsFor) {
+    int pickers = 0, amounts = 0;
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        pickers += w.ctl<ui::DatePicker>(d.date.picker) != nullptr;
+        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        amounts += amount && amount->isVisible() && amount->isEnabled();
+    });
+    EXPECT_EQ(pickers, 19);
+    EXPECT_GE(amounts, 30);
+}
+
 // Keys typed where the focus is ("→" the arrow Right), and the texts an input method gives ("[年]").
 void enter(FakeInputMethod& ime, const QString& keys) {
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -89,9 +107,9 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         const char* keys;
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
-        QString why = noDate;           // ... saying this, and showing ...
-        QString shown = u"2026-0-30"_s; // ... this, the part named selected: typed there, ...
-        const char* retyped = "11-30";  // ... this makes ...
+        QString why = noDate;               // ... saying this, and showing ...
+        QString shown = u"2026-0-30"_s;     // ... this, the part named selected: typed there, ...
+        const char* retyped = "11-30";      // ... this makes ...
         QDate retypedDate = {2026, 11, 30}; // ... this date
     } cases[] = {
         {"a year typed short", {2025, 6, 30}, "26", {2026, 6, 30}},
@@ -322,7 +340,7 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
 // no date: a print straight after the message, the pointer crossing 打印, Tab, or the window losing its
 // activation brings back no date from before her typing, and every print is refused again, nothing asked,
 // printed or stored. The part typed again prints with her other parts, on the page and in the history.
-TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
+TEST_P(PrintMomentEach, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
     const struct {
         const char* typed; // at her pace; "←" the arrow Left
         const char* why;
@@ -346,13 +364,11 @@ TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
             page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
         return page.join(u'\n').toStdString();
     };
-    int windows = 0;
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
         if (!picker)
             return;
-        ++windows;
         QWidget* print = w.control(d.print.printButton);
         auto* line = picker->findChild<QLineEdit*>();
         for (const auto& c : cases) {
@@ -423,7 +439,6 @@ TEST_F(PrintMoment, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
             msgs.clear();
         }
     });
-    EXPECT_EQ(windows, 19);
 }
 
 // One click, one message. The press and the release of a click on 打印 handled in one pass, with an
@@ -485,14 +500,12 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
 // Now the keys after a refusal that emptied the box make no amount, and the print waits for the message:
 // nothing is printed or stored, and the message comes once. An amount begun with its point (".5") is one
 // still being typed, not refused at the point (it became 5).
-TEST_F(PrintMoment, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmount) {
-    int windows = 0;
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(PrintMomentEach, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmount) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
         if (!amount || !amount->isVisible() || !amount->isEnabled())
             return;
-        ++windows;
         QWidget* print = w.control(d.print.printButton);
         amount->setFocus();
         emptyByKeys(amount);
@@ -521,7 +534,6 @@ TEST_F(PrintMoment, ARefusalStillToBeToldStopsThePrintAndTheKeysAfterItMakeNoAmo
         EXPECT_FALSE(capitals.isEmpty());
         EXPECT_EQ(capitals, w.textOf(d.amount.capitalsTarget)) << "not the capitals of 0.5";
     });
-    EXPECT_GE(windows, 30);
 }
 
 } // namespace

@@ -40,8 +40,8 @@ class TypingOn : public EveryWindowPrinting {
             return {};
         for (const engine::RecordColumn& c : d.history.columns)
             if (c.source == engine::ValueSource::AmountText || c.source == engine::ValueSource::TypedAmountOr)
-                return prog.scalar(
-                    u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(c.column, d.history.table));
+                return prog.scalar(u"SELECT \"%1\" FROM \"%2\" ORDER BY rowid DESC LIMIT 1"_s.arg(
+                    c.column, d.history.table));
         return {};
     }
     // Whether the last page printed holds the text.
@@ -70,6 +70,17 @@ class TypingOn : public EveryWindowPrinting {
     static void clickAt(QWidget* on, QPoint at) {
         QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
     }
+    // The typed amount the cashier can type into; null where the window has none.
+    static QLineEdit* typedAmount(engine::VoucherForm& w) {
+        auto* amount = w.ctl<QLineEdit>(w.design().amount.typedBox);
+        return amount && amount->isVisible() && amount->isEnabled() && !amount->isReadOnly() ? amount
+                                                                                             : nullptr;
+    }
+    // The purpose list she can type into; null where the window has none.
+    static ui::ComboBox* purposeList(engine::VoucherForm& w) {
+        auto* purpose = w.ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
+        return purpose && purpose->isVisible() && purpose->isEnabled() ? purpose : nullptr;
+    }
     // The adjuster's item that moves the whole voucher, chosen; null where the window has none to choose.
     static const engine::AdjusterItem* chooseOverall(engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
@@ -84,17 +95,33 @@ class TypingOn : public EveryWindowPrinting {
     }
 };
 
+// Each test types into one window: CTest runs the windows side by side.
+class TypingOnEach : public EachWindow<TypingOn> {};
+EACH_WINDOW(TypingOnEach);
+
+// The windows each rule below is tried in: as many as the design gives it, so that no rule passes by
+// finding nothing to try.
+TEST_F(TypingOn, EachRuleIsTriedInTheWindowsItIsFor) {
+    int adjusters = 0, amounts = 0, amountsAndPurposes = 0;
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        adjusters += chooseOverall(w) != nullptr;
+        amounts += typedAmount(w) != nullptr;
+        amountsAndPurposes += typedAmount(w) && purposeList(w);
+    });
+    EXPECT_GE(adjusters, 40);
+    EXPECT_GE(amounts, 30);
+    EXPECT_GE(amountsAndPurposes, 5);
+}
+
 // The adjuster of every window: "-12.5" typed into 与上, and 与左 rubbed out and "12" typed, are stored as
 // she typed them and tell nothing; a lone sign left there is told once the edit ends, kept for correcting,
 // and stores nothing.
-TEST_F(TypingOn, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
-    int windows = 0;
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(TypingOnEach, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         const engine::AdjusterItem* overall = chooseOverall(w);
         if (!overall)
             return;
-        ++windows;
         auto* up = w.ctl<QLineEdit>(u"Txt_up"_s);
         auto* left = w.ctl<QLineEdit>(u"Txt_Left"_s);
         const LayoutRows rows(prog, d.layout.table, d.layout.keyColumn, w.layoutKey());
@@ -125,20 +152,17 @@ TEST_F(TypingOn, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
         EXPECT_EQ(left->text(), u"-"_s);
         EXPECT_EQ(rows.number(overall->leftColumn, type), 12);
     });
-    EXPECT_GE(windows, 40);
 }
 
 // The typed amount of every window: a blank before it is left out without a word and the digits after it
 // are the amount's, on the page and in the history; a comma empties it, and the digit typed after it
 // before she is told makes no amount of what is left; a lone point is judged once the edit ends.
-TEST_F(TypingOn, AnAmountTypedOnAfterARefusalIsTheOneSheTyped) {
-    int windows = 0;
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(TypingOnEach, AnAmountTypedOnAfterARefusalIsTheOneSheTyped) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
-        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
-        if (!amount || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly())
+        QLineEdit* amount = typedAmount(w);
+        if (!amount)
             return;
-        ++windows;
         QWidget* print = w.control(d.print.printButton);
         msgs.clear();
         startAfresh(amount);
@@ -163,7 +187,8 @@ TEST_F(TypingOn, AnAmountTypedOnAfterARefusalIsTheOneSheTyped) {
         msgs.clear();
         startAfresh(amount);
         typeAtPace(u"1,2"_s);
-        EXPECT_EQ(amount->text(), QString()) << "a digit typed after the comma made an amount of what was left";
+        EXPECT_EQ(amount->text(), QString())
+            << "a digit typed after the comma made an amount of what was left";
         EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
         afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
@@ -182,21 +207,17 @@ TEST_F(TypingOn, AnAmountTypedOnAfterARefusalIsTheOneSheTyped) {
         EXPECT_EQ(amount->text(), u"."_s);
         EXPECT_EQ(QApplication::focusWidget(), amount);
     });
-    EXPECT_GE(windows, 30);
 }
 
 // A refused amount's message waits while the cashier has a composition open in the next box, so the Space
 // that picks her word picks it; once she has chosen, it is told, the word in the box she typed it in.
-TEST_F(TypingOn, NoMessageIsToldOverAComposition) {
-    int windows = 0;
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(TypingOnEach, NoMessageIsToldOverAComposition) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
-        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
-        auto* purpose = w.ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
-        if (!amount || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly() || !purpose ||
-            !purpose->isVisible() || !purpose->isEnabled())
+        QLineEdit* amount = typedAmount(w);
+        ui::ComboBox* purpose = purposeList(w);
+        if (!amount || !purpose)
             return;
-        ++windows;
         FakeInputMethod ime;
         startAfresh(purpose);
         msgs.clear();
@@ -214,15 +235,14 @@ TEST_F(TypingOn, NoMessageIsToldOverAComposition) {
         EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
         EXPECT_EQ(QApplication::focusWidget(), amount);
     });
-    EXPECT_GE(windows, 5);
 }
 
 // The fee voucher's unit price begun with its point: ".5" typed at a pace, then "2" into its count, is a
 // price of 0.5 and a total of 1, on the page and in the history, and tells nothing.
 TEST_F(TypingOn, APriceBegunWithItsPointIsThePriceSheTyped) {
-    const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(*std::find_if(
-        everywindow::cases().begin(), everywindow::cases().end(),
-        [](const everywindow::WindowCase& c) { return c.window == u"Frm_gfproxy"_s; }));
+    const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(
+        *std::find_if(everywindow::cases().begin(), everywindow::cases().end(),
+                      [](const everywindow::WindowCase& c) { return c.window == u"Frm_gfproxy"_s; }));
     ASSERT_TRUE(w);
     QWidget* price = w->control(u"Txt_price1"_s);
     QWidget* count = w->control(u"Txt_num1"_s);
@@ -250,7 +270,7 @@ TEST_F(TypingOn, APriceBegunWithItsPointIsThePriceSheTyped) {
 // A blank between an amount's figures is refused as any stray character is, in every window with a typed
 // amount: the box empties and the message comes once she stops; blanks before and after the figures are
 // left out without a word, and the amount prints and is kept as the one typed without them.
-TEST_F(TypingOn, ABlankBetweenAnAmountsFiguresIsRefused) {
+TEST_P(TypingOnEach, ABlankBetweenAnAmountsFiguresIsRefused) {
     const struct {
         const char* typed;
         const char* shown; // once the edit has ended
@@ -260,10 +280,10 @@ TEST_F(TypingOn, ABlankBetweenAnAmountsFiguresIsRefused) {
         {"12 3", "", true},   {"12. 5", "", true},  {"1\u30002", "", true}, // the full-width blank
         {"12 .5", "", true},
     };
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
-        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
-        if (!amount || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly())
+        QLineEdit* amount = typedAmount(w);
+        if (!amount)
             return;
         QWidget* print = w.control(d.print.printButton);
         // The page and the history of 12 typed plainly.
@@ -307,8 +327,8 @@ TEST_F(TypingOn, ABlankBetweenAnAmountsFiguresIsRefused) {
 // types there, and the focus is back in the amount. She types it again, goes back to the picker the same
 // way and types the date at 120 ms a key: nothing is told, every key lands in the picker, and the page and
 // the history row are those of the same amount and date given by the window itself.
-TEST_F(TypingOn, NoKeyTypedAfterAClickIsLostToARefusal) {
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
         auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
@@ -362,7 +382,7 @@ TEST_F(TypingOn, NoKeyTypedAfterAClickIsLostToARefusal) {
 // A position is figures, a sign and a point: in every window's adjuster, 与上 typed "1e1" (once taken as
 // 10 mm), "1,5", "0x10" or "2-" is refused once she stops and kept for correcting, the row keeping the
 // figures typed before the stray character; "+3", "-.5" and blanks around the figures are positions.
-TEST_F(TypingOn, APositionIsFiguresASignAndAPoint) {
+TEST_P(TypingOnEach, APositionIsFiguresASignAndAPoint) {
     const struct {
         const char* typed;
         bool refused;
@@ -371,7 +391,7 @@ TEST_F(TypingOn, APositionIsFiguresASignAndAPoint) {
         {"1e1", true, 1}, {"1,5", true, 1},     {"0x10", true, 0},   {"2-", true, 2},
         {"+3", false, 3}, {"-.5", false, -0.5}, {" 12 ", false, 12},
     };
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::AdjusterItem* overall = chooseOverall(w);
         if (!overall)
             return;
@@ -400,8 +420,8 @@ TEST_F(TypingOn, APositionIsFiguresASignAndAPoint) {
 // resting on 打印, the cashier goes by keys into the adjuster's 与上 or 与左 and leaves "-", ".", "1e" or
 // nothing there; the click on 打印 from where the pointer rests (no move gives it the focus) is refused with
 // the position's message, nothing printed or stored, the box as she left it with the focus in it.
-TEST_F(TypingOn, APrintJudgesTheAdjusterBoxesStillBeingTyped) {
-    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+TEST_P(TypingOnEach, APrintJudgesTheAdjusterBoxesStillBeingTyped) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         if (!chooseOverall(w))
             return;
         const engine::VoucherDesign& d = w.design();

@@ -16,6 +16,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 // The registered window `name` opened for `bank`, as the main window's tree opens it; null (and the
 // window closed again) where `name` is not a voucher window.
@@ -135,6 +137,18 @@ class EveryWindowPrinting : public ::testing::Test {
                         .arg(t.font.weight);
         return page;
     }
+    // Runs `check` on the window named, opened and filled as a cashier fills it, named in its failures.
+    template <class Check> static void inWindow(const QString& name, Check check) {
+        for (const everywindow::WindowCase& c : everywindow::cases())
+            if (c.window == name) {
+                SCOPED_TRACE(c.window.toStdString());
+                const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+                ASSERT_TRUE(w);
+                check(c, *w);
+                return;
+            }
+        ADD_FAILURE() << name.toStdString() << " has no row in the every-window table";
+    }
     // Runs `check` on every window, opened and filled as a cashier fills it, named in its failures.
     template <class Check> static void inEveryWindow(Check check) {
         for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -148,3 +162,26 @@ class EveryWindowPrinting : public ::testing::Test {
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
 };
+
+// A test of every window that types at the cashier's pace, one test a window: a TEST_P of a fixture
+// derived from `EachWindow<Fixture>`, instantiated with EACH_WINDOW(Fixture), so that CTest runs the
+// windows side by side instead of waiting out every window's pauses one after another. `inThisWindow` opens
+// the test's window.
+inline std::vector<std::string> everyWindowName() {
+    std::vector<std::string> names;
+    for (const everywindow::WindowCase& c : everywindow::cases())
+        names.push_back(c.window.toStdString());
+    return names;
+}
+
+template <class Fixture>
+class EachWindow : public Fixture, public ::testing::WithParamInterface<std::string> {
+  protected:
+    template <class Check> void inThisWindow(Check check) {
+        Fixture::inWindow(QString::fromStdString(this->GetParam()), check);
+    }
+};
+
+#define EACH_WINDOW(Fixture)                                                                                 \
+    INSTANTIATE_TEST_SUITE_P(EveryWindow, Fixture, ::testing::ValuesIn(everyWindowName()),                   \
+                             [](const ::testing::TestParamInfo<std::string>& i) { return i.param; })

@@ -161,8 +161,7 @@ void DatePicker::showTypedPart(DatePart part, const QString& digits) {
 }
 
 QValidator::State DatePicker::state() const {
-    if (holding() || refusalWaiting(this) ||
-        (!m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText))
+    if (holding() || (!m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText))
         return QValidator::Invalid;
     return shownDate().isValid() ? QValidator::Acceptable : QValidator::Intermediate;
 }

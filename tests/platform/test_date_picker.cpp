@@ -468,6 +468,19 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
     expectTypedRefused(u"2026-0-09"_s, noDate, DatePart::Month);
 }
 
+// A refusal is told only while it is true: a whole date pasted over the refused parts before the cashier
+// is told makes the picker hold that date, and nothing is told of the parts she no longer has.
+TEST_F(DatePickerTyping, AWholeDatePastedBeforeTheRefusalIsToldTellsNothing) {
+    tabInto({2025, 1, 31});
+    QTest::keyClicks(picker, u"2026-13"_s); // the month refused, its message waiting for her pause
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    pasteOver(picker, u"2026-10-05"_s);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 10, 5));
+    EXPECT_EQ(picker->state(), QValidator::Acceptable);
+}
+
 // A cashier selects the whole date and types over it: after Ctrl+A (or the whole text selected otherwise) a
 // date typed is that date, as it is typed from the year.
 TEST_F(DatePickerTyping, ADateTypedOverTheWholeSelectionIsTheDate) {
@@ -1039,7 +1052,7 @@ TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
     } steps[] = {
         {"", "2026-12-31", QValidator::Acceptable, {2026, 12, 31}},
         {"2", "2026-2-31", QValidator::Intermediate, {}}, // the day may still be typed
-        {"\t", "2026-02-31", QValidator::Invalid, {}},   // refused as she leaves
+        {"\t", "2026-02-31", QValidator::Invalid, {}},    // refused as she leaves
         {"2", "2026-02-2", QValidator::Acceptable, {2026, 2, 2}},
         {"8", "2026-02-28", QValidator::Acceptable, {2026, 2, 28}},
         {"\b\b", "2026-02-", QValidator::Intermediate, {}},

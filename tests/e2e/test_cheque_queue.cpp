@@ -60,7 +60,8 @@ struct QueueFixture : ::testing::Test {
                     {pub().CurrentBank, type})
             .toDouble();
     }
-    // Fills a cheque with `marker` as its payee and prints it, answering the record question with OK.
+    // Fills a cheque with `marker` as its payee and prints it, answering the record question with OK. (A
+    // payee holding a job mark, uniqueJobMark(), finds its job among those of tests printing meanwhile.)
     bool printCheque(const QString& marker) {
         FrmCheck w;
         w.findChild<ui::ComboBox*>(u("Cmb_Payee"))->setText(marker);
@@ -88,8 +89,9 @@ TEST_F(QueueFixture, UprightAndTurnedChequesLandAtTheirLayoutPlaces) {
     const QString upright = u("激光打印机_纵向居中进纸");
     useType(upright);
     QStringList before = KeptQueue::jobFiles();
-    ASSERT_TRUE(printCheque(u("甲方公司")));
-    QString pdf = KeptQueue::waitForNewJob(before, u("甲方公司"));
+    QString mark = uniqueJobMark();
+    ASSERT_TRUE(printCheque(u("甲方公司") + mark));
+    QString pdf = KeptQueue::waitForNewJob(before, mark);
     ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no upright cheque";
     const double dpiPt = 72.0; // positions are compared in points: device / dpi * 72
     const QList<PdfWord> words = pdfWords(pdf);
@@ -117,8 +119,9 @@ TEST_F(QueueFixture, UprightAndTurnedChequesLandAtTheirLayoutPlaces) {
     const QString rotated = u("针式打印机_纵向靠左进纸");
     useType(rotated);
     before = KeptQueue::jobFiles();
-    ASSERT_TRUE(printCheque(u("乙方公司")));
-    pdf = KeptQueue::waitForNewJob(before, u("公司"));
+    mark = uniqueJobMark();
+    ASSERT_TRUE(printCheque(u("乙方公司") + mark));
+    pdf = KeptQueue::waitForNewJob(before, mark);
     ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no turned cheque";
     const double ax = (column(rotated, "整体与左") + column(rotated, "票面收款人与左")) / 30.0 * dpiPt;
     const double ay = (column(rotated, "整体与上") + column(rotated, "票面收款人与上")) / 30.0 * dpiPt;
@@ -140,11 +143,12 @@ TEST_F(QueueFixture, ANameNoQueueHasPrintsNothing) {
     EXPECT_EQ(records(), 1);
     pub().PrinterName = u("没有这台打印机");
     const QStringList before = KeptQueue::jobFiles();
+    const QString mark = uniqueJobMark();
     msgs.clear();
-    EXPECT_FALSE(printCheque(u("戊方公司")));
+    EXPECT_FALSE(printCheque(u("戊方公司") + mark));
     EXPECT_EQ(msgs.texts(), QStringList{u("打印失败：") + print::missingPrinterReason(u("没有这台打印机"))});
     EXPECT_EQ(records(), 1);
-    EXPECT_TRUE(KeptQueue::waitForNewJob(before, u("戊方公司"), 1500).isEmpty());
+    EXPECT_TRUE(KeptQueue::waitForNewJob(before, mark, 1500).isEmpty());
 }
 
 TEST_F(QueueFixture, AQueueThatRefusesTheJobShowsWhyAndKeepsNoRecord) {

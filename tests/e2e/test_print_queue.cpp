@@ -42,13 +42,15 @@ TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
     const int turned = job->createFont({-dpi / 6, 400, 1800, QStringLiteral("MS Sans Serif")});
     job->selectFont(upright);
     ASSERT_TRUE(job->textOut(dpi * 2, dpi * 3, QStringLiteral("贰零贰陆")));
+    const QString mark = uniqueJobMark();
+    ASSERT_TRUE(job->textOut(dpi * 2, dpi * 8, mark));
     job->selectFont(turned);
     ASSERT_TRUE(job->textOut(dpi * 5, dpi * 6, QStringLiteral("收款人")));
     job->deleteFont(upright);
     job->deleteFont(turned);
     ASSERT_TRUE(job->endDoc(&error)) << error.toStdString();
 
-    const QString pdf = KeptQueue::waitForNewJob(before, QStringLiteral("贰零贰陆"));
+    const QString pdf = KeptQueue::waitForNewJob(before, mark);
     ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no file";
     double w = 0, h = 0;
     ASSERT_TRUE(pdfPageSize(pdf, &w, &h));
@@ -81,16 +83,17 @@ TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {
         GTEST_SKIP() << "no refusing queue";
     sys.setCurrentPrinter(KeptQueue::refusingName());
     const QStringList before = KeptQueue::jobFiles();
+    const QString mark = uniqueJobMark();
     QString error;
     auto job = sys.startJob(&error);
     bool printed = false;
     if (job) {
-        job->textOut(100, 100, QStringLiteral("作废"));
+        job->textOut(100, 100, QStringLiteral("作废") + mark);
         printed = job->endDoc(&error);
     }
     EXPECT_FALSE(printed);
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(KeptQueue::waitForNewJob(before, QStringLiteral("作废"), 1500).isEmpty());
+    EXPECT_TRUE(KeptQueue::waitForNewJob(before, mark, 1500).isEmpty());
 }
 
 // Each print reads the installed queues afresh: a queue not installed takes no print, whatever printer
@@ -205,10 +208,7 @@ class PrintService : public ::testing::Test {
             }
         };
     }
-    static QString marker() {
-        static int n = 0;
-        return QString::number(QCoreApplication::applicationPid() % 10000 * 100 + ++n);
-    }
+    static QString marker() { return uniqueJobMark(); }
 };
 
 } // namespace

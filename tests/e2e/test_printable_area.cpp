@@ -122,11 +122,6 @@ bool printedPage(const QStringList& before, const QString& marker, PrintedPage* 
     return read;
 }
 
-QString uniqueMarker() {
-    static int n = 0;
-    return QString::number(QCoreApplication::applicationPid() % 10000 * 1000 + ++n);
-}
-
 } // namespace
 
 // The job's own device points, upright and on a landscape page, near the printable corner, near its far
@@ -152,7 +147,7 @@ TEST(PrintableArea, DevicePointsCountFromThePrintableCornerAtScaleOne) {
             job->setOrientation(orientation);
             const int dpi = job->logPixelsX();
             const QSizeF area = print::a4Pixels(orientation, dpi, dpi).shrunkBy(job->printableMargins());
-            const QString marker = u"标记"_s + uniqueMarker();
+            const QString marker = u"标记"_s + uniqueJobMark();
             const print::LogFont upright{-dpi / 6, 400, 0, u"MS Sans Serif"_s};
             const print::LogFont turned{-dpi / 6, 400, 1800, u"MS Sans Serif"_s};
             const struct {
@@ -204,7 +199,7 @@ TEST(PrintableArea, ALandscapePageTurnsAsTheQueuesOwnFiltersTurnIt) {
         job->setPaperSize(print::PaperA4);
         job->setOrientation(print::Landscape);
         const int dpi = job->logPixelsX();
-        const QString marker = u"标记"_s + uniqueMarker();
+        const QString marker = u"标记"_s + uniqueJobMark();
         const print::LogFont font{-dpi / 6, 400, 0, u"MS Sans Serif"_s};
         const int f = job->createFont(font);
         job->selectFont(f);
@@ -322,7 +317,7 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         rows.markOnly(type);
         msgs.clear();
         everywindow::Fill fill = caseOf(window).fill;
-        const QString marker = uniqueMarker();
+        const QString marker = uniqueJobMark();
         fill[0].second += marker;
 
         print::RecordingPrinterSystem recorder;
@@ -366,7 +361,7 @@ TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     const QString window = u"FrmCheck"_s;
     rowsOf(window).markOnly(engine::DotHorizontalLeft);
     everywindow::Fill fill = caseOf(window).fill;
-    const QString marker = uniqueMarker();
+    const QString marker = uniqueJobMark();
     fill[0].second += marker;
 
     print::QtPrinterSystem sys;

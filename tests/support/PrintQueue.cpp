@@ -20,6 +20,11 @@
 
 using namespace Qt::StringLiterals;
 
+QString uniqueJobMark() {
+    static int n = 0;
+    return QStringLiteral("%1%2").arg(QCoreApplication::applicationPid()).arg(++n, 3, 10, QLatin1Char('0'));
+}
+
 namespace {
 
 QStringList jobDocuments(const QString& dir) {

@@ -9,6 +9,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+// A text no other job on this machine's queues holds: the test program's process and a count. Tests run
+// side by side, and another run of them may share the queues, so a job is found by such a mark, never by
+// a text any voucher may print (a name of the fills, a year in capitals).
+QString uniqueJobMark();
+
 // The CUPS queue whose backend keeps each job's file (set up by scripts/printqueue.sh).
 struct KeptQueue {
     static QString name() { return QStringLiteral("KestrovaKeep"); }

@@ -81,8 +81,12 @@ void FrmEnter::load() {
     pub().PrinterName = print::printers().defaultPrinterName();
     if (print::printers().printerNames().isEmpty()) {
         const QString unreachable = print::printers().unreachableReason();
-        ui::messages().show(unreachable.isEmpty() ? QStringLiteral("系统没有打印机，请安装！") : unreachable,
-                            ChequeMessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        // The printers' own message keeps its caption; that the service gave no answer is the program's.
+        if (unreachable.isEmpty())
+            ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle, ui::Buttons::Ok,
+                                ui::Icon::None);
+        else
+            ui::messages().show(unreachable, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     }
 }
 

@@ -6,6 +6,10 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -21,6 +25,16 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
     // Told once the edit is over, so the text can be edited again: what code put in is cleaned before
     // anything reads it.
     connect(document(), &QTextDocument::contentsChanged, this, [this] { cleanAdded(); });
+    // An area lower than one of its lines (a line of the voucher picture) would scroll its only line out
+    // at End or Down and show nothing while it prints the text: its last line is as far as it scrolls.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+        int lines = 0;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            lines += b.isVisible() ? std::max(1, b.lineCount()) : 0;
+        const int last = std::max(0, lines - 1);
+        if (most > last)
+            verticalScrollBar()->setMaximum(last);
+    });
 }
 
 void TextArea::cleanAdded() {

@@ -206,7 +206,9 @@ TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
         if (!c.told.isEmpty()) {
             ASSERT_EQ(t.msgs.shown.size(), 1);
             EXPECT_EQ(t.msgs.shown[0].text, c.told);
-            EXPECT_EQ(t.msgs.shown[0].caption, QStringLiteral("Kestrova支票打印"));
+            // The printers' message has the cheque caption; a service that did not answer, the program's.
+            EXPECT_EQ(t.msgs.shown[0].caption, c.unreachable.isEmpty() ? QStringLiteral("Kestrova支票打印")
+                                                                       : QStringLiteral("Kestrova票据打印"));
         } else {
             EXPECT_TRUE(t.msgs.shown.isEmpty()) << t.msgs.last().toStdString();
         }

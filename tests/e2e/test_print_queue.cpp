@@ -326,7 +326,7 @@ TEST_F(PrintService, OneThatCannotBeReachedAtStartUpIsToldAtTheLoginAndInThePrin
     {
         FrmEnter login;
         ASSERT_EQ(msgs.texts(), QStringList{unreachable});
-        EXPECT_EQ(msgs.shown[0].caption, u"Kestrova支票打印"_s);
+        EXPECT_EQ(msgs.shown[0].caption, u"Kestrova票据打印"_s);
     }
     msgs.clear();
     pub().PrinterName = KeptQueue::name();

@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -287,3 +289,39 @@ TEST_F(ProgramBoxes, EveryOtherBoxOnThePictureTakesTyping) {
 }
 
 } // namespace
+
+// A box on the picture is often lower than one of its lines. Deposit slip three's counterfoil payer (the
+// program's copy of the name), clicked into and End pressed, scrolled its only line out: the box stood
+// blank for good while the page printed the name. Whatever key moves the cursor in a box of several
+// lines, the box still shows a line of its text: the program's boxes and the cashier's alike.
+TEST_F(ProgramBoxes, NoKeyScrollsABoxOfThePicturePastItsText) {
+    const QString longName = u"甲方公司第一分公司财务部门收款账户专用名称"_s;
+    int boxes = 0;
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        for (auto* area : w.findChildren<QPlainTextEdit*>()) {
+            if (!area->isVisible() || area->objectName().isEmpty())
+                continue;
+            SCOPED_TRACE(area->objectName().toStdString());
+            // Filled as the cashier's entries fill it, or typed, where it is empty.
+            if (area->toPlainText().isEmpty())
+                area->setPlainText(longName);
+            for (const QString& text : {area->toPlainText(), longName}) {
+                area->setPlainText(text);
+                ++boxes;
+                QApplication::setActiveWindow(&w);
+                QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+                for (const auto& [key, modifiers] :
+                     {std::pair{Qt::Key_End, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::NoModifier},
+                      std::pair{Qt::Key_PageDown, Qt::NoModifier}, std::pair{Qt::Key_End, Qt::ControlModifier}})
+                    QTest::keyClick(area, key, modifiers);
+                afterEvents();
+                int lines = 0;
+                for (QTextBlock b = area->document()->begin(); b.isValid(); b = b.next())
+                    lines += std::max(1, b.lineCount());
+                EXPECT_LT(area->verticalScrollBar()->value(), lines)
+                    << "the box shows nothing of " << text.toStdString();
+            }
+        }
+    });
+    EXPECT_GT(boxes, 40);
+}

@@ -111,6 +111,8 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
     for (const auto& [part, text] : parts)
         if (text.isEmpty())
             return refused(part, emptyPart(part));
+    if (isDigits(y) && y.size() > 4)
+        return refused(DatePart::Year, yearTooLongMessage());
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
     if (m == u"00")

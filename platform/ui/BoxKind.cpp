@@ -1,6 +1,5 @@
 #include "platform/ui/BoxKind.h"
 
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/TextArea.h"
 
@@ -22,24 +21,20 @@ BoxKind* BoxKind::of(const QWidget* box) {
 }
 
 QValidator::State stateOf(const QWidget* box) {
-    if (auto* picker = qobject_cast<const DatePicker*>(box))
-        return picker->state();
     const BoxKind* kind = BoxKind::of(box);
     return kind ? kind->state() : QValidator::Acceptable;
 }
 
 bool judgesWhatItShows(const QWidget* box) {
-    return qobject_cast<const DatePicker*>(box) || BoxKind::of(box);
+    return BoxKind::of(box);
 }
 
 namespace {
 
-// A box of the window that can take what it shows: a date picker, or a box of a kind.
+// A box of the window that can take what it shows: a box of a kind.
 bool takeShown(QWidget* w, QWidget* window) {
     if (!w->isVisibleTo(window) || !w->isEnabled())
         return true;
-    if (auto* picker = qobject_cast<DatePicker*>(w))
-        return picker->takeShown();
     BoxKind* kind = BoxKind::of(w);
     return !kind || kind->takeShown();
 }
@@ -55,7 +50,7 @@ bool takeWhatBoxesShow(QWidget* window) {
     // The box the cashier is in first: a list's or a picker's own line stands for it.
     QWidget* focused = nullptr;
     for (QWidget* f = QApplication::focusWidget(); f && f != window; f = f->parentWidget())
-        if (qobject_cast<DatePicker*>(f) || BoxKind::of(f))
+        if (BoxKind::of(f))
             focused = f;
     if (focused && window->isAncestorOf(focused) && !takeShown(focused, window))
         return false;

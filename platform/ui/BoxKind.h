@@ -34,11 +34,11 @@ class BoxKind : public QObject {
     QWidget* m_box;
 };
 
-// What the box's kind says of what it shows (a date picker's own answer for a picker); a box of no kind of
-// its own (a line box, a list, an area, which refuse an edit whole and so always hold what they take) holds
-// what it shows.
+// What the box's kind says of what it shows (a date picker is a box of a kind); a box of no kind of its own
+// (a line box, a list, an area, which refuse an edit whole and so always hold what they take) holds what it
+// shows.
 QValidator::State stateOf(const QWidget* box);
-// Whether the box judges what it shows: a box of a kind, or a date picker.
+// Whether the box judges what it shows: a box of a kind.
 bool judgesWhatItShows(const QWidget* box);
 
 // Every box of `window` takes what it shows, the one with the focus first: an input method's composition

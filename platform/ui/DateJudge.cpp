@@ -21,7 +21,8 @@ int fullYear(const QString& digits) {
     return digits.size() == 2 ? 2000 + digits.toInt() : digits.toInt();
 }
 
-QString noSuchMonth(int month) {
+// The month as it was written: "13", "00".
+QString noSuchMonth(const QString& month) {
     return QStringLiteral("日期不对，没有%1月，请重输！").arg(month);
 }
 
@@ -50,12 +51,18 @@ QString noDateMessage() {
     return QStringLiteral("日期不对，请按 2026-11-05 的格式重输！");
 }
 
+QString yearTooLongMessage() {
+    return QStringLiteral("日期不对，年份不能超过四位，请重输！");
+}
+
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why) {
     const QString digits = halfWidthFigures(typed);
     if (digits.isEmpty())
         return PartTyping::Fits;
-    if (!isDigits(digits) || digits.size() > (part == DatePart::Year ? 4 : 2))
+    // A digit past a month's or a day's two is a stray key; one past a year's four is the year's fifth,
+    // refused below with a word.
+    if (!isDigits(digits) || (part != DatePart::Year && digits.size() > 2))
         return PartTyping::Stray;
     const auto refuse = [why](const QString& message) {
         if (why)
@@ -65,6 +72,8 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
     const int value = digits.toInt();
     switch (part) {
     case DatePart::Year:
+        if (digits.size() > 4)
+            return refuse(yearTooLongMessage());
         if (digits.size() == 4 && (value < min.year() || value > max.year()))
             return refuse(noDateMessage());
         // Three digits that no fourth makes a year of ("123"): no year, nor one of two digits.
@@ -72,10 +81,9 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
             return refuse(noDateMessage());
         break;
     case DatePart::Month:
-        if (value > 12)
-            return refuse(noSuchMonth(value));
-        if (digits.size() == 2 && value == 0)
-            return refuse(noDateMessage());
+        // "00" is no month, named as 13 is; a lone "0" may still become one.
+        if (value > 12 || (digits.size() == 2 && value == 0))
+            return refuse(noSuchMonth(value == 0 ? digits : QString::number(value)));
         break;
     case DatePart::Day: {
         if (digits.size() == 2 && value == 0)
@@ -103,12 +111,16 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
     for (const auto& [part, text] : parts)
         if (text.isEmpty())
             return refused(part, emptyPart(part));
+    if (isDigits(y) && y.size() > 4)
+        return refused(DatePart::Year, yearTooLongMessage());
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
+    if (m == u"00")
+        return refused(DatePart::Month, noSuchMonth(m));
     if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)
         return refused(DatePart::Month, noDateMessage());
     if (m.toInt() > 12)
-        return refused(DatePart::Month, noSuchMonth(m.toInt()));
+        return refused(DatePart::Month, noSuchMonth(QString::number(m.toInt())));
     if (!isDigits(d) || d.size() > 2 || d.toInt() == 0)
         return refused(DatePart::Day, noDateMessage());
     const int year = fullYear(y), month = m.toInt(), day = d.toInt();

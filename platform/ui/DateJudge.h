@@ -33,13 +33,16 @@ bool isDateSeparator(QChar c);
 
 // The message for a text that is no date in the form a date is typed.
 QString noDateMessage();
+// The message for a fifth digit typed into a year.
+QString yearTooLongMessage();
 
 // The digits typed into one part so far, the other parts as they stand: whether more digits may still
 // make it a part a calendar has (Fits; nothing typed yet fits too), whether a character is one no part
-// takes (Stray: what is no digit, a digit past the part's four or two), or a part no calendar has
-// (Refused, with why: the month 13, the day 30 under February, "00"; a year of four digits outside `min`
-// to `max`, or of three that no fourth brings inside). A month that lacks the day is no reason to refuse a
-// part as it is typed: the day may be typed after it, and the date is judged once the typing is over.
+// takes (Stray: what is no digit, a digit past a month's or a day's two), or a part no calendar has
+// (Refused, with why: the month 13 or "00", named, the day 30 under February; a year of five digits; a year
+// of four digits outside `min` to `max`, or of three that no fourth brings inside). A month that lacks the
+// day is no reason to refuse a part as it is typed: the day may be typed after it, and the date is judged
+// once the typing is over.
 enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);

@@ -19,6 +19,8 @@
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <tuple>
 #include <utility>
@@ -69,9 +71,22 @@ bool isOnePart(const QString& given, DatePart part) {
     return isDigits(text) && text.size() <= (part == DatePart::Year ? 4 : 2);
 }
 
+// The picker as a box of a kind: what its validator says of what it shows, and its date taken before a
+// print, asked as every kind's are.
+class PickerKind : public BoxKind {
+  public:
+    explicit PickerKind(DatePicker* picker) : BoxKind(picker), m_picker(picker) {}
+    QValidator::State state() const override { return m_picker->state(); }
+    bool takeShown() override { return m_picker->takeShown(); }
+
+  private:
+    DatePicker* m_picker;
+};
+
 } // namespace
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()) {
+    new PickerKind(this);
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     lineEdit()->installEventFilter(this);
@@ -81,7 +96,11 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent), m_earlier(date()) {
     connect(this, &QDateEdit::dateChanged, this, [this](QDate d) {
         if (m_typing || m_inCalendar)
             return;
-        // Set through the date edit itself: its date is shown, whatever was shown before.
+        // Set through the date edit itself: its date is shown and held, whatever was shown before, as a
+        // date given whole.
+        m_held.reset();
+        m_refusal.reset();
+        m_refusedText.clear();
         if (!m_noDate.isEmpty()) {
             m_noDate.clear();
             lineEdit()->setText(QDateEdit::textFromDateTime(dateTime()));
@@ -119,14 +138,27 @@ void DatePicker::shownTextChanged(const QString& text) {
     QString shown = text;
     int at = lineEdit()->cursorPosition();
     m_noDate = validate(shown, at) == QValidator::Acceptable ? QString() : text;
-    // While the parts shown make no date, the date edit holds none of the cashier's either: not its last
-    // one, from before she typed, which a reader of date() would take for hers. (A date set from code is
-    // then always a change, and shown.)
-    if (!m_noDate.isEmpty() && QDateEdit::date() != minimumDate()) {
-        const QScopedValueRollback typing(m_typing, true);
-        QDateEdit::setDate(minimumDate());
-    }
+    holdShownDate();
     noteShown();
+}
+
+void DatePicker::holdShownDate() {
+    if (m_noDate.isEmpty())
+        return; // the date edit holds the date it shows
+    // Read through the date edit, the date is the one the picker shows where its parts make one, also a
+    // date she is still typing ("2026-1" over the 31st). Where they make none, the date edit holds none of
+    // hers either: not its last one, from before she typed, which a reader would take for hers, but its
+    // least date, unsaid, so that nothing hears of a date she never gave. (A date set from code is then
+    // always a change, and shown.)
+    const QDate held = shownDate();
+    const QDate holds = held.isValid() ? held : minimumDate();
+    if (QDateEdit::date() == holds)
+        return;
+    const QScopedValueRollback typing(m_typing, true);
+    std::optional<QSignalBlocker> unsaid;
+    if (!held.isValid())
+        unsaid.emplace(this);
+    QDateEdit::setDate(holds);
 }
 
 void DatePicker::noteShown() {
@@ -142,6 +174,7 @@ void DatePicker::setDate(QDate date) {
         return;
     m_noDate.clear();
     m_held.reset(); // a whole date: no part is refused any more
+    m_refusal.reset();
     m_refusedText.clear();
     QDateEdit::setDate(date); // shows it also where it is the date edit's last one
     noteShown();
@@ -161,9 +194,27 @@ void DatePicker::showTypedPart(DatePart part, const QString& digits) {
 }
 
 QValidator::State DatePicker::state() const {
-    if (holding() || (!m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText))
+    return validate(lineEdit()->text());
+}
+
+QValidator::State DatePicker::validate(const QString& text) const {
+    // Refused: what the picker showed as it was refused, told or not, and, until she is told, what it
+    // shows over the part refused as she types on in the parts after it.
+    if ((!m_refusedText.isEmpty() && text == m_refusedText) || (holding() && text == lineEdit()->text()))
         return QValidator::Invalid;
-    return shownDate().isValid() ? QValidator::Acceptable : QValidator::Intermediate;
+    QStringList p = text.split(u'-');
+    while (p.size() < 3)
+        p << QString();
+    return judgeDateParts(p[0], p[1], p[2], minimumDate(), maximumDate()).isDate() ? QValidator::Acceptable
+                                                                                   : QValidator::Intermediate;
+}
+
+std::optional<DatePart> DatePicker::partRefused() const {
+    if (state() != QValidator::Invalid)
+        return std::nullopt;
+    if (holding())
+        return m_held->wrong;
+    return m_refusal ? std::optional(m_refusal->wrong) : std::nullopt;
 }
 
 QStringList DatePicker::parts() const {
@@ -178,6 +229,9 @@ QString DatePicker::shownPart(DatePart part) const {
 }
 
 QDate DatePicker::shownDate() const {
+    // Parts refused hold no date until the part is typed again, whatever the others make.
+    if (state() == QValidator::Invalid)
+        return {};
     const QStringList p = parts();
     return judgeDateParts(p[0], p[1], p[2], minimumDate(), maximumDate()).date;
 }
@@ -228,7 +282,7 @@ bool DatePicker::focusNextPrevChild(bool next) {
 }
 
 bool DatePicker::takeShown() {
-    if (refusalWaiting(this))
+    if (state() == QValidator::Invalid && refusalWaiting(this))
         return false; // told in its turn
     if (isReadOnly())
         return true;
@@ -325,8 +379,12 @@ void DatePicker::selectWholePart(DatePart part) {
     m_partDigits.clear();
 }
 
-void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
-    m_refusedText = lineEdit()->text();
+void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow, bool shown) {
+    // What it shows stands refused; a date given whole that it did not take leaves it holding what it held.
+    if (shown) {
+        m_refusedText = lineEdit()->text();
+        m_refusal = refusal;
+    }
     // On a desktop the window is not active yet when the message closes: the focus comes back later,
     // and the part is selected then.
     const DatePart wrong = refusal.wrong;
@@ -336,11 +394,19 @@ void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow) {
         else
             m_partOnReturn = wrong;
     };
-    // Told once the cashier has stopped typing, of what the picker shows then.
-    sayWhy(this, refusal.why, {}, [this, partSelected] {
-        m_held.reset();
-        partSelected();
-    });
+    // Told once the cashier has stopped typing, of what the picker shows then, and only while it still
+    // stands: a part typed again since, still being typed, is no refusal; a date given whole and not
+    // taken stands while the picker shows what it showed.
+    std::function<bool()> stillTrue;
+    if (shown)
+        stillTrue = [this] { return state() == QValidator::Invalid; };
+    sayWhy(
+        this, refusal.why, {},
+        [this, partSelected] {
+            m_held.reset();
+            partSelected();
+        },
+        std::move(stillTrue));
     if (selectNow)
         partSelected();
 }
@@ -349,9 +415,9 @@ void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
     ++m_refusals;
     m_movedOnByItself = false;
     m_held.reset();
-    sayRefused(refusal);
-    // Until she is told, the part refused takes no key (a month "0" then "5" typed over a refused 13 would
-    // be May), while what she types on goes on into the parts after it; a date given whole is given again
+    sayRefused(refusal, true, typed);
+    // Until she is told, a separator goes on from the part refused, so what she types on lands in the
+    // parts after it; what she types into it is that part typed again. A date given whole is given again
     // whole.
     if (typed)
         m_held = refusal;
@@ -400,6 +466,12 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
             pasteDate(QGuiApplication::clipboard()->text());
         return;
     }
+    // Alt+Down opens the calendar, as in every date box with one; the date edit would step the part.
+    if (e->key() == Qt::Key_Down && (e->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        e->accept();
+        openCalendar();
+        return;
+    }
     // A selection over more than one part (the whole date, after Ctrl+A) is typed over from the part it
     // begins with, as a date typed from its start; the date edit would put the character in place of
     // the whole text and make no date of what follows.
@@ -414,14 +486,19 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     const bool step = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down || e->key() == Qt::Key_PageUp ||
                       e->key() == Qt::Key_PageDown;
     const QScopedValueRollback typing(m_typing, !step);
-    // A part refused and not told yet is held: what is typed into it is refused with a beep, and a separator
-    // or an arrow goes on from it unjudged, so the keys the cashier types on (the day after a month 13) land
-    // in the parts after it; the date is judged again as she leaves the picker. What they change keeps the
-    // refusal standing, told of what the picker shows then.
+    // A part refused and not told yet is held: a separator or an arrow goes on from it unjudged, so the keys
+    // the cashier types on (the day after a month 13) land in the parts after it; the date is judged again
+    // as she leaves the picker. What they change keeps the refusal standing, told of what the picker shows
+    // then. A key typed into the part refused is that part typed again, as the message will ask: from then
+    // on it is judged as any typing, and the refusal waiting, no longer true, is told nothing.
     const bool separator = e->text().size() == 1 && isDateSeparator(e->text().front());
     const bool arrow = (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right) &&
                        !(e->modifiers() & (Qt::ShiftModifier | Qt::AltModifier));
-    const auto keepHeld = qScopeGuard([this, before = lineEdit()->text()] {
+    std::optional<DateVerdict> retyped;
+    const auto keepHeld = qScopeGuard([this, &retyped, before = lineEdit()->text()] {
+        // A key that typed nothing (a letter) leaves the part as refused as it was.
+        if (retyped && !m_held && lineEdit()->text() == before)
+            m_held = retyped;
         if (holding() && lineEdit()->text() != before)
             sayRefused(*m_held, false);
     });
@@ -433,13 +510,10 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
                 selectPart(int(part) + (e->key() == Qt::Key_Left ? -1 : 1));
             return;
         }
-        const bool edits = typed || step || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+        const bool edits = typed || e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
                            e->matches(QKeySequence::Cut);
-        if (edits && part == m_held->wrong) {
-            e->accept();
-            messages().beep();
-            return;
-        }
+        if (edits && part == m_held->wrong)
+            retyped = std::exchange(m_held, std::nullopt);
     }
     // A typed separator moves to the next part and never out of the picker (the date edit would step
     // through focusNextPrevChild, which leaves it, and after a part that moved on by itself would skip
@@ -464,6 +538,14 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         }
         return;
     }
+    // Nothing but digits and separators is typed into a date: any other character is a stray key, refused
+    // here, for the date edit's parser lets one through over a text it has already refused (a letter over
+    // a refused month 13).
+    if (typed && !isAsciiDigit(e->text().front())) {
+        e->accept();
+        messages().beep();
+        return;
+    }
     // The date edit moves Left and Right a character at a time, and with Ctrl from part to part and out
     // of the control at its ends, through the same step as Tab; here both move from part to part and
     // never out.
@@ -481,6 +563,11 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         }
         // The date is taken: what is typed from here on begins from it.
         tookDate();
+    }
+    if (typed && movedOnByItself && isAsciiDigit(e->text().front()) &&
+        refuseFifthYearDigit(e->text().front())) {
+        e->accept();
+        return;
     }
     const DatePart part = partAtCursor();
     // A digit typed over the part's selection starts it anew.
@@ -556,6 +643,38 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     }
 }
 
+bool DatePicker::refuseFifthYearDigit(QChar digit) {
+    // Typed whole without separators ("20260105"), a date's month has two digits, from 01 to 12: a digit
+    // from 2 up straight after the year's four begins none, and is the year's fifth.
+    if (isReadOnly() || partAtCursor() != DatePart::Month || !m_partDigits.isEmpty() || digit < u'2' ||
+        shownPart(DatePart::Year).size() != 4)
+        return false;
+    const QString year = shownPart(DatePart::Year) + digit;
+    QString why;
+    if (judgeTypedPart(DatePart::Year, year, {}, {}, minimumDate(), maximumDate(), &why) !=
+        PartTyping::Refused)
+        return false;
+    // Shown as typed, the year selected for it to be typed again.
+    showPart(DatePart::Year, year);
+    refuse({{}, DatePart::Year, why});
+    return true;
+}
+
+void DatePicker::openCalendar() {
+    if (isReadOnly())
+        return;
+    // Where the date edit finds its button under a press.
+    QStyleOptionComboBox option;
+    option.initFrom(this);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF button =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, button, mapToGlobal(button), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QDateEdit::mousePressEvent(&press);
+}
+
 void DatePicker::inputMethodEvent(QInputMethodEvent* e) {
     // What an input method composes is not shown: a date takes digits and separators only. What it gives
     // is typed a character at a time, its full-width digits and separators as the keys they stand for, 年,
@@ -601,8 +720,16 @@ void DatePicker::stepBy(int steps) {
     // put under a month or year stepped the day it lacks as the month's last. A part stepped that the
     // others make no date of (Up on January under the 31st) is refused as a typed one; a day steps within
     // its month.
-    takeTwoDigitYear();
     const DatePart part = partAtCursor();
+    // A step of the part refused would mend the date without a word (31 under February stepped to its
+    // 28th, a month 13 to 12): refused, the picker as it was, the refusal standing to be told.
+    if (const std::optional<DatePart> refused = partRefused(); refused && *refused == part) {
+        messages().beep();
+        if (!refusalWaiting(this))
+            sayRefused(*m_refusal);
+        return;
+    }
+    takeTwoDigitYear();
     QStringList shown = parts();
     int lowest = 0, highest = 0;
     if (!stepBounds(shown, part, &lowest, &highest)) {
@@ -648,8 +775,13 @@ QAbstractSpinBox::StepEnabled DatePicker::stepEnabled() const {
     // From the parts shown: the date edit would step from its last date.
     const QStringList shown = parts();
     const DatePart part = partAtCursor();
+    if (isReadOnly())
+        return {};
+    // The part refused takes no step, and says so when one is tried (stepBy).
+    if (const std::optional<DatePart> refused = partRefused(); refused && *refused == part)
+        return StepUpEnabled | StepDownEnabled;
     int lowest = 0, highest = 0;
-    if (isReadOnly() || !stepBounds(shown, part, &lowest, &highest))
+    if (!stepBounds(shown, part, &lowest, &highest))
         return {};
     int value = shown[int(part)].toInt();
     if (part == DatePart::Year && shown[0].size() == 2)

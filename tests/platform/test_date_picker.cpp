@@ -3,6 +3,7 @@
 // picker, a date that is no calendar date is refused with a message and the picker keeps what was typed,
 // the part got wrong selected for it to be typed again, and holds no date until it is, a date pasted is
 // taken as it is written, and nothing typed lands in the controls beside it.
+#include "platform/ui/BoxKind.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/HostileText.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
+#include <QDateEdit>
 #include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -84,6 +86,37 @@ class DatePickerTyping : public ::testing::Test {
             afterEvents();
         }
     }
+    // As type(), at a cashier's pace: `ms` between keys with the event loop turning meanwhile, as on a
+    // desktop, so that a refusal is told only once she stops for the desktop's typing pause ("\b" is
+    // Backspace).
+    static void typeAtHerPace(const QString& keys, int ms = 80) {
+        for (const QChar c : keys) {
+            QWidget* at = QApplication::focusWidget();
+            switch (c.unicode()) {
+            case u'\t':
+                QTest::keyClick(at, Qt::Key_Tab);
+                break;
+            case u'\r':
+                QTest::keyClick(at, Qt::Key_Return);
+                break;
+            case u'\b':
+                QTest::keyClick(at, Qt::Key_Backspace);
+                break;
+            case u'^':
+                QTest::keyClick(at, Qt::Key_Up);
+                break;
+            case u'v':
+                QTest::keyClick(at, Qt::Key_Down);
+                break;
+            case u'<':
+                QTest::keyClick(at, Qt::Key_Left);
+                break;
+            default:
+                QTest::keyClicks(at, QString(c));
+            }
+            QTest::qWait(ms);
+        }
+    }
     // What an input method gives where the focus is: its composition (letters for a character not yet
     // chosen), or the text chosen.
     static void compose(const QString& letters) {
@@ -153,6 +186,17 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "2026-11-05", {2026, 11, 5}},
         {{2025, 1, 31}, "2026-1-5", {2026, 1, 5}},
         {{2025, 1, 31}, "20261105", {2026, 11, 5}},
+        {{2025, 1, 31}, "20260105", {2026, 1, 5}},
+        // Typed without separators, a month begins with 0 or 1: a digit from 2 up straight after the
+        // year's four is the year's fifth, never a month of one digit.
+        {{2025, 1, 31},
+         "20265",
+         {2026, 5, 31},
+         0,
+         "20265-01-31",
+         "2026-5",
+         "日期不对，年份不能超过四位，请重输！",
+         DatePart::Year},
         // The other separators dates are written with, and their full-width forms.
         {{2025, 1, 31}, "2026/1/5", {2026, 1, 5}},
         {{2025, 1, 31}, "2026.11.5", {2026, 11, 5}},
@@ -263,7 +307,14 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
          "4",
          "日期不对，2026年1月没有45日，请重输！",
          DatePart::Day},
-        {{2025, 1, 31}, "2026-00", {2026, 1, 5}, 0, "2026-00-31", "1-5", nullptr, DatePart::Month},
+        {{2025, 1, 31},
+         "2026-00",
+         {2026, 1, 5},
+         0,
+         "2026-00-31",
+         "1-5",
+         "日期不对，没有00月，请重输！",
+         DatePart::Month},
         // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
         // of one or three digits.
         {{2025, 1, 31}, "2026-0-", {2026, 5, 31}, 0, "2026-0-31", "5", nullptr, DatePart::Month},
@@ -353,6 +404,7 @@ TEST_F(DatePickerTyping, APastedDateIsTakenAsItIsWritten) {
         {"２０２６年１０月９日", {2026, 10, 9}},
         {"2026-02-30", {}, true, "日期不对，2026年2月没有30日，请重输！"},
         {"2026-13-05", {}, true, "日期不对，没有13月，请重输！"},
+        {"2026-00-05", {}, true, "日期不对，没有00月，请重输！"},
         {"20261306", {}, true, "日期不对，没有13月，请重输！"},
         {"2026-10-01\n\n", {}},
         {"2026-10-01\n2026-10-02", {}},
@@ -727,10 +779,9 @@ TEST_F(DatePickerTyping, AMonthRetypedNeverMendsTheDayAfterADetour) {
     }
 }
 
-// Typed at a cashier's pace, the keys after a refused part come before she is told: the part refused takes
-// none of them (a month "0" then "5" over a refused 13 would be May), and the ones after a separator go on
-// into the parts after it. Told once she stops, the picker shows all she typed with the part got wrong
-// selected: "2026-13-05" and then 11 for the month is 2026-11-05.
+// Typed at a cashier's pace, the keys after a refused part come before she is told: the ones after a
+// separator go on into the parts after it. Told once she stops, the picker shows all she typed with the
+// part got wrong selected: "2026-13-05" and then 11 for the month is 2026-11-05.
 TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
     const struct {
         const char* typed; // without a pause
@@ -742,13 +793,6 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         QDate date;
     } cases[] = {
         {"2026-13-05", "2026-13-05", "日期不对，没有13月，请重输！", DatePart::Month, 0, "11", {2026, 11, 5}},
-        {"2026-1305",
-         "2026-13-31",
-         "日期不对，没有13月，请重输！",
-         DatePart::Month,
-         2,
-         "11-5",
-         {2026, 11, 5}},
         {"2026-0-5",
          "2026-0-5",
          "日期不对，请按 2026-11-05 的格式重输！",
@@ -756,13 +800,6 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
          0,
          "3",
          {2026, 3, 5}},
-        {"2026-02-30\t15",
-         "2026-02-30",
-         "日期不对，2026年2月没有30日，请重输！",
-         DatePart::Day,
-         2,
-         "28",
-         {2026, 2, 28}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -780,6 +817,150 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(picker->shownDate(), c.date);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
+}
+
+// A key typed into the part refused is that part typed again, as the message asks, whether she has been told
+// yet or not: typed at her pace straight after the refused key, "2026-13", Enter and "05" is 2026-05, and the
+// refusal of the 13, no longer true, is never told; a part typed again that the others make no date of
+// yet (the month 2 under the 31st) is no refusal until she leaves the picker. A key that types nothing there
+// (a letter) leaves the part refused, told once she stops.
+TEST_F(DatePickerTyping, AKeyTypedIntoARefusedPartTypesItAgain) {
+    const QString no13 = u"日期不对，没有13月，请重输！"_s,
+                  noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
+    using State = QValidator::State;
+    const struct {
+        const char* typed; // at her pace, over 2025-01-31
+        const char* shown;
+        State state;
+        QString told;             // once she stops; none: nothing
+        QDate date;               // taken by Tab; invalid: refused there, ...
+        QString toldLeaving = {}; // ... saying this
+        DatePart wrong = DatePart::Month;
+        int beeps = 0;
+    } cases[] = {
+        {"2026-13\r05", "2026-05-31", State::Acceptable, {}, {2026, 5, 31}},
+        {"2026-1305", "2026-05-31", State::Acceptable, {}, {2026, 5, 31}},
+        {"2026-13\b5", "2026-5-31", State::Acceptable, {}, {2026, 5, 31}},
+        {"2026-02-30\t15", "2026-02-15", State::Acceptable, {}, {2026, 2, 15}},
+        {"2026-13\r2", "2026-2-31", State::Intermediate, {}, {}, noFeb31, DatePart::Day},
+        {"2026-13a", "2026-13-31", State::Invalid, no13, {}, no13, DatePart::Month, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        tabInto({2025, 1, 31});
+        typeAtHerPace(QString::fromLatin1(c.typed));
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(msgs.beeps, c.beeps);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), c.told.isEmpty() ? QStringList{} : QStringList{c.told});
+        EXPECT_EQ(picker->state(), c.state);
+        msgs.clear();
+        QTest::keyClick(picker, Qt::Key_Tab);
+        if (!c.date.isValid()) {
+            expectTypedRefused(picker->text(), c.toldLeaving, c.wrong);
+            continue;
+        }
+        afterEvents();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(picker->shownDate(), c.date);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
+}
+
+// A step of the part refused (a wheel notch over the focused picker, Up or Down) would mend the date without
+// a word: "2026-02-31" made 2026-02-28, the refusal never told. It is refused with a beep and changes
+// nothing, before she is told (who is then told once) and after (who is told again); the part is typed
+// again. A step of another part steps that part, the refused one as she typed it.
+TEST_F(DatePickerTyping, AStepOverARefusedPartChangesNothing) {
+    const QString noFeb31 = u"日期不对，2026年2月没有31日，请重输！"_s;
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } steps[] = {
+        {"a wheel notch up", [this] { turnWheel(picker, QPoint(6, picker->height() / 2), 1); }},
+        {"a wheel notch down", [this] { turnWheel(picker, QPoint(6, picker->height() / 2), -1); }},
+        {"Up", [this] { QTest::keyClick(picker, Qt::Key_Up); }},
+        {"Down", [this] { QTest::keyClick(picker, Qt::Key_Down); }},
+    };
+    const struct {
+        const char* typed;
+        const char* shown;
+        QString why;
+        DatePart wrong;
+        const char* retyped;
+        QDate date;
+    } cases[] = {
+        {"2026-02-31", "2026-02-31", noFeb31, DatePart::Day, "28", {2026, 2, 28}},
+        {"2026-13", "2026-13-31", u"日期不对，没有13月，请重输！"_s, DatePart::Month, "12", {2026, 12, 31}},
+    };
+    for (const auto& c : cases)
+        for (const auto& s : steps) {
+            SCOPED_TRACE(std::string(c.typed) + ", " + s.what);
+            const QString shownText = QString::fromLatin1(c.shown);
+            tabInto({2025, 1, 31});
+            typeAtHerPace(QString::fromLatin1(c.typed));
+            s.step();
+            EXPECT_EQ(picker->text(), shownText);
+            EXPECT_EQ(msgs.beeps, 1);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
+            expectTypedRefused(shownText, c.why, c.wrong);
+            s.step();
+            EXPECT_EQ(picker->text(), shownText);
+            EXPECT_EQ(msgs.beeps, 2);
+            expectTypedRefused(shownText, c.why, c.wrong);
+            typeAtHerPace(QString::fromLatin1(c.retyped) + u"\t"_s);
+            afterEvents();
+            EXPECT_EQ(QApplication::focusWidget(), after);
+            EXPECT_EQ(picker->shownDate(), c.date);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+    // The month stepped under the day refused: March has the 31st she typed.
+    tabInto({2025, 1, 31});
+    typeAtHerPace(u"2026-02-31<"_s);
+    turnWheel(picker, QPoint(6, picker->height() / 2), 1);
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(picker->text(), u"2026-03-31"_s);
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 3, 31));
+}
+
+// Alt+Down opens the calendar, as in every date box with one, on the month the parts shown make, and steps
+// nothing; a day picked there is the picker's, Escape leaves it as it was.
+TEST_F(DatePickerTyping, AltDownOpensTheCalendar) {
+    const struct {
+        const char* typed; // over 2026-07-04, the day selected
+        QDate opensOn;
+        bool pick;
+        const char* shown; // after the calendar closed
+        QDate date;
+    } cases[] = {
+        {"", {2026, 7, 4}, false, "2026-07-04", {2026, 7, 4}},
+        {"", {2026, 7, 4}, true, "2026-07-04", {2026, 7, 4}},
+        {"<3", {2026, 3, 4}, false, "2026-3-04", {2026, 3, 4}},
+        {"<3", {2026, 3, 4}, true, "2026-03-04", {2026, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.pick ? ", picked" : ", closed"));
+        tabInto({2026, 7, 4});
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right);
+        type(QString::fromLatin1(c.typed));
+        QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup) << "no calendar";
+        auto* calendar = popup->findChild<QCalendarWidget*>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->selectedDate(), c.opensOn);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popup,
+                        c.pick ? Qt::Key_Return : Qt::Key_Escape);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&window); // the closed calendar leaves no window active here
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(picker->shownDate(), c.date);
+        EXPECT_EQ(msgs.beeps, 0);
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
     }
 }
@@ -1039,11 +1220,20 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
 
 // What the picker holds is its own date, whoever reads it: its date property (the user property item
 // delegates and data mappers read) is the date it shows, never the date edit's placeholder (1752-09-14) or
-// a date half typed, and its state says what it shows: a date it holds, parts still being typed, or parts
-// refused and held until a part is typed again.
+// a date half typed; read through a QDateEdit (its date, its date and time, its "dateTime" property) it is
+// the date the parts shown make wherever they make one, also while she types them, and where they make
+// none it is no date she had or typed, and no signal of the date edit tells of it. Its state, the one the
+// refusal service and the print ask a box of a kind, says what it shows: a date it holds, parts still being
+// typed, or parts refused and held until a part is typed again. A date given through a QDateEdit is the
+// picker's, as one given to the picker is.
 TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
     using State = QValidator::State;
     const auto read = [this] { return picker->metaObject()->userProperty().read(picker).toDate(); };
+    QDateEdit* asDateEdit = picker;
+    QList<QDate> heard; // what the date edit's own signals told
+    QObject::connect(asDateEdit, &QDateEdit::dateChanged, &window, [&](QDate d) { heard << d; });
+    QObject::connect(asDateEdit, &QDateTimeEdit::dateTimeChanged, &window,
+                     [&](const QDateTime& d) { heard << d.date(); });
     const struct {
         const char* keys; // typed over 2026-12-31, the month selected ("\b" rubs out)
         const char* shown;
@@ -1056,10 +1246,12 @@ TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
         {"2", "2026-02-2", QValidator::Acceptable, {2026, 2, 2}},
         {"8", "2026-02-28", QValidator::Acceptable, {2026, 2, 28}},
         {"\b\b", "2026-02-", QValidator::Intermediate, {}},
-        {"31", "2026-02-31", QValidator::Invalid, {}}, // refused as it is typed
+        {"31", "2026-02-31", QValidator::Invalid, {}},              // refused as it is typed
+        {"<1", "2026-1-31", QValidator::Acceptable, {2026, 1, 31}}, // the month typed again, one digit so far
     };
     tabInto({2026, 12, 31});
     QTest::keyClick(picker, Qt::Key_Right);
+    QList<QDate> held;
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys);
         for (const char* k = step.keys; *k; ++k) {
@@ -1067,6 +1259,8 @@ TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
                 QTest::keyClick(picker, Qt::Key_Backspace);
             else
                 type(QString(QLatin1Char(*k)));
+            if (picker->shownDate().isValid())
+                held << picker->shownDate(); // "3" of "31" makes the 3rd for a moment
         }
         if (step.state == QValidator::Invalid) {
             EXPECT_EQ(picker->state(), QValidator::Invalid) << "before she is told";
@@ -1075,10 +1269,41 @@ TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
         }
         EXPECT_EQ(picker->text(), QString::fromLatin1(step.shown));
         EXPECT_EQ(picker->state(), step.state);
+        EXPECT_EQ(ui::stateOf(picker), step.state);
         EXPECT_EQ(picker->shownDate(), step.date);
         EXPECT_EQ(read(), step.date);
         EXPECT_EQ(picker->property("date").toDate(), step.date);
+        for (const QDate through : {asDateEdit->date(), asDateEdit->dateTime().date(),
+                                    asDateEdit->property("dateTime").toDateTime().date()}) {
+            if (step.date.isValid()) {
+                EXPECT_EQ(through, step.date);
+            } else {
+                // Neither the date from before her typing, nor the day the date edit would mend hers to.
+                EXPECT_NE(through, QDate(2026, 12, 31));
+                EXPECT_NE(through, QDate(2026, 2, 28));
+                EXPECT_LT(through, QDate(2000, 1, 1));
+            }
+        }
+        if (step.date.isValid())
+            held << step.date;
     }
+    for (const QDate d : heard)
+        EXPECT_TRUE(held.contains(d)) << d.toString(Qt::ISODate).toStdString() << " told, never held";
+    // Given through the date edit over parts refused, before she is told: the picker's date, as one given to
+    // it, and the refusal, no longer true, is never told.
+    QTest::keyClicks(picker, u"3"_s);
+    ASSERT_EQ(picker->text(), u"2026-13-31"_s);
+    ASSERT_EQ(picker->state(), QValidator::Invalid);
+    shown = {};
+    asDateEdit->setDate({2026, 3, 1});
+    EXPECT_EQ(picker->text(), u"2026-03-01"_s);
+    EXPECT_EQ(picker->state(), QValidator::Acceptable);
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 3, 1));
+    EXPECT_EQ(shown, QDate(2026, 3, 1));
+    asDateEdit->setDateTime(QDateTime(QDate(2026, 4, 2), QTime()));
+    EXPECT_EQ(picker->shownDate(), QDate(2026, 4, 2));
+    afterEvents();
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
 } // namespace

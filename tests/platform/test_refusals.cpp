@@ -103,9 +103,11 @@ TEST(Refusals, EachBoxsRefusalIsToldInTurnAndNoneIsLost) {
 }
 
 // A date part no calendar has ("0" of 2-30) is refused at its key, and the picker shows what was typed: the
-// keys the cashier types on before she is told make no other date of it. Tab keeps her in the picker, which
-// holds no date, and what she types there is refused with a beep, never typed into a message box; the
-// message comes once she stops, with the focus in the picker and the day she got wrong selected.
+// keys the cashier types on before she is told make no other date of what is left. Tab keeps her in the
+// picker, which holds no date; a letter typed there is refused with a beep, never typed into a message box,
+// and the message comes once she stops, with the focus in the picker and the day she got wrong selected.
+// Digits typed there are the day typed again, as the message would ask: the refusal, no longer true, is
+// never told.
 TEST(Refusals, KeysTypedAfterARefusedDatePartMakeNoOtherDate) {
     ui::ScopedScriptedMessages msgs;
     QWidget window;
@@ -115,26 +117,36 @@ TEST(Refusals, KeysTypedAfterARefusedDatePartMakeNoOtherDate) {
     before->setGeometry(0, 0, 120, 24);
     picker->setGeometry(0, 30, 120, 24);
     after->setGeometry(0, 60, 120, 24);
-    picker->setDate({2025, 1, 31});
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    before->setFocus();
-    QTest::keyClick(before, Qt::Key_Tab);
-    for (const QChar k : u"2026-2-30"_s)
-        QTest::keyClicks(QApplication::focusWidget(), QString(k));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), u"05"_s);
-    EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
-    EXPECT_EQ(QApplication::focusWidget(), picker);
-    EXPECT_EQ(picker->text(), u"2026-02-30"_s);
-    EXPECT_FALSE(picker->shownDate().isValid());
-    EXPECT_EQ(msgs.beeps, 2);
-    EXPECT_TRUE(after->text().isEmpty());
-    QTest::qWait(2 * ui::typingPause());
-    EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有30日，请重输！"_s});
-    EXPECT_EQ(QApplication::focusWidget(), picker);
-    EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"30"_s); // the day got wrong
+    for (const bool retyped : {false, true}) {
+        SCOPED_TRACE(retyped ? "the day typed again" : "a letter typed");
+        picker->setDate({2025, 1, 31});
+        msgs.clear();
+        msgs.beeps = 0;
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        for (const QChar k : u"2026-2-30"_s)
+            QTest::keyClicks(QApplication::focusWidget(), QString(k));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), retyped ? u"05"_s : u"a"_s);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "said while the cashier types";
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        EXPECT_EQ(picker->text(), retyped ? u"2026-02-05"_s : u"2026-02-30"_s);
+        EXPECT_EQ(picker->shownDate().isValid(), retyped);
+        EXPECT_EQ(msgs.beeps, retyped ? 0 : 1);
+        EXPECT_TRUE(after->text().isEmpty());
+        QTest::qWait(2 * ui::typingPause());
+        EXPECT_EQ(QApplication::focusWidget(), picker);
+        if (retyped) {
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(picker->shownDate(), QDate(2026, 2, 5));
+            continue;
+        }
+        EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有30日，请重输！"_s});
+        EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"30"_s); // the day got wrong
+    }
 }
 
 // What refuses while a message is open waits until it has closed, then is told in its turn; the same

@@ -1,0 +1,186 @@
+// The date picker's parts in every window with one, typed at a cashier's pace with the desktop's typing
+// pause: a part refused is typed again, never stepped; a fifth year digit and a month "00" are refused
+// naming them; Alt+Down opens the calendar. The picker, the page and the history row agree.
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/DatePicker.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class PickerParts : public EveryWindowPrinting {
+  protected:
+    // Keys typed into the picker at her pace, the event loop turning between them as on a desktop ("\r" is
+    // Enter, "~" a wheel notch towards her over the picker).
+    static void typeAtHerPace(ui::DatePicker* picker, const QString& keys) {
+        for (const QChar c : keys) {
+            if (c == u'\r')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else if (c == u'~')
+                turnWheel(picker, QPoint(6, picker->height() / 2), -1);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::qWait(60);
+        }
+    }
+    // Every text of the last page printed, with its place.
+    std::string lastPage() const {
+        QStringList page;
+        for (const auto& t : printer.lastJob().texts)
+            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
+        return page.join(u'\n').toStdString();
+    }
+    // The page the window prints with the picker set to `date` itself.
+    std::string pageOf(engine::VoucherForm& w, ui::DatePicker* picker, QDate date) {
+        picker->setDate(date.addDays(1));
+        picker->setDate(date);
+        QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
+        afterEvents();
+        return lastPage();
+    }
+};
+
+// Each test types into one window: CTest runs the windows side by side.
+class PickerPartsEach : public EachWindow<PickerParts> {};
+EACH_WINDOW(PickerPartsEach);
+
+// Over 2025-10-06, at her pace: a wheel notch over "2026-02-31" before she is told steps nothing (the day
+// was made the 28th, the refusal never told); "2026-13", Enter and "05" at once is the month typed again,
+// 2026-05-06, told nothing; "20265" is refused for the year's fifth digit, "2026-00" for the month 00. A part
+// refused is told once she stops, stays as she typed it with the part selected, and 打印 prints and stores
+// nothing until it is typed again; then the page and the history carry her date, the page the one the
+// picker set to it prints.
+TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
+    const struct {
+        const char* what;
+        const char* typed;
+        const char* why; // told once she stops; none: nothing
+        const char* shown;
+        const char* selected;
+        const char* retyped; // after the message
+        QDate printed;
+    } cases[] = {
+        {"a wheel notch over the day refused",
+         "2026-02-31~",
+         "日期不对，2026年2月没有31日，请重输！",
+         "2026-02-31",
+         "31",
+         "28",
+         {2026, 2, 28}},
+        {"the month refused typed again at once",
+         "2026-13\r05",
+         nullptr,
+         "2026-05-06",
+         "06",
+         "",
+         {2026, 5, 6}},
+        {"a fifth digit of the year",
+         "20265",
+         "日期不对，年份不能超过四位，请重输！",
+         "20265-10-06",
+         "20265",
+         "2026-5",
+         {2026, 5, 6}},
+        {"a month 00", "2026-00", "日期不对，没有00月，请重输！", "2026-00-06", "00", "5", {2026, 5, 6}},
+    };
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        QWidget* print = w.control(d.print.printButton);
+        auto* line = picker->findChild<QLineEdit*>();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            const QStringList told = c.why ? QStringList{QString::fromUtf8(c.why)} : QStringList{};
+            picker->setDate({2025, 10, 6});
+            print->setFocus();
+            picker->setFocus(Qt::TabFocusReason);
+            msgs.clear();
+            msgs.beeps = 0;
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+            typeAtHerPace(picker, QString::fromLatin1(c.typed));
+            EXPECT_TRUE(msgs.texts().isEmpty()) << "told while she types";
+            // The wheel notch refused is heard.
+            EXPECT_EQ(msgs.beeps, QString::fromLatin1(c.typed).count(u'~'));
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), told);
+            EXPECT_EQ(QApplication::focusWidget(), picker);
+            EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+            EXPECT_EQ(line->selectedText(), QString::fromLatin1(c.selected));
+            if (c.why) {
+                EXPECT_FALSE(picker->shownDate().isValid());
+                msgs.clear();
+                QTest::mouseClick(print, Qt::LeftButton);
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), told) << "printed";
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+                EXPECT_EQ(QApplication::focusWidget(), picker);
+                typeAtHerPace(picker, QString::fromLatin1(c.retyped));
+            }
+            msgs.clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty())
+                << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(picker->shownDate(), c.printed);
+            if (!d.history.table.isEmpty()) {
+                EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));
+            }
+            const std::string printed = lastPage();
+            EXPECT_EQ(printed, pageOf(w, picker, c.printed));
+            msgs.clear();
+        }
+    });
+}
+
+// Alt+Down in the picker opens its calendar on the date shown and steps nothing; the day picked there is
+// the one printed and stored.
+TEST_P(PickerPartsEach, AltDownOpensTheCalendar) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        picker->setDate({2026, 7, 4});
+        picker->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right); // the day
+        QTest::keyClick(picker, Qt::Key_Down, Qt::AltModifier);
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup) << "no calendar";
+        auto* calendar = popup->findChild<QCalendarWidget*>();
+        ASSERT_TRUE(calendar);
+        EXPECT_EQ(calendar->selectedDate(), QDate(2026, 7, 4));
+        EXPECT_EQ(picker->text(), u"2026-07-04"_s);
+        QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : popup;
+        QTest::keyClick(keys, Qt::Key_Down); // a week on
+        QTest::keyClick(keys, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::setActiveWindow(&w); // the closed calendar leaves no window active here
+        EXPECT_FALSE(QApplication::activePopupWidget());
+        EXPECT_EQ(picker->shownDate(), QDate(2026, 7, 11));
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+        afterEvents();
+        ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+        if (!d.history.table.isEmpty()) {
+            EXPECT_EQ(storedDate(d), u"20260711"_s);
+        }
+    });
+}
+
+} // namespace

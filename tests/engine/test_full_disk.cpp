@@ -45,6 +45,11 @@ class FullDisk : public ::testing::Test {
     // Takes every block the disk has left.
     void fillUp() { ASSERT_TRUE(disk.fill()); }
     void makeRoom() { ASSERT_TRUE(QFile::remove(disk.filePath(u"filler"_s))); }
+    // The disk full while what it gives lives, with room again after it.
+    std::shared_ptr<void> filledUp() {
+        fillUp();
+        return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
+    }
     QString dataFile() const {
         return QDir::toNativeSeparators(QFileInfo(databasePath()).canonicalFilePath());
     }
@@ -87,11 +92,7 @@ TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
         std::function<std::shared_ptr<void>()> impose;
         QString reason;
     } cases[] = {
-        {"the disk full",
-         [this] {
-             fillUp();
-             return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
-         },
+        {"the disk full", [this] { return filledUp(); },
          u"磁盘空间不足，无法写入数据文件：%1（database or disk is full）"_s},
         {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); },
          u"文件超过了系统允许的大小，无法写入数据文件：%1（%2）"_s.arg(
@@ -162,12 +163,7 @@ TEST_F(FullDisk, APageWhoseFileCannotBeWrittenWholeIsNoPrint) {
         int error;
         QString reason;
     } cases[] = {
-        {"the disk full",
-         [this] {
-             fillUp();
-             return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
-         },
-         ENOSPC, u"磁盘空间不足，无法写入：%1"_s},
+        {"the disk full", [this] { return filledUp(); }, ENOSPC, u"磁盘空间不足，无法写入：%1"_s},
         {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); }, EFBIG,
          u"文件超过了系统允许的大小，无法写入：%1"_s},
     };

@@ -46,16 +46,18 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
 void FrmPrint::load() {
     Combo1->clear();
     Combo1->setText(pub().PrinterName);
-    // The name in use always comes first, the empty one too.
-    Combo1->addItem(pub().PrinterName);
     const QStringList installed = print::printers().printerNames();
+    // A print service that does not answer lists no printer, however many are installed.
+    const QString unreachable = installed.isEmpty() ? print::printers().unreachableReason() : QString();
+    // The name in use always comes first, the empty one too while the service answers (it then stands
+    // for its default printer); without the service no name stands for anything, so none is listed.
+    if (!pub().PrinterName.isEmpty() || unreachable.isEmpty())
+        Combo1->addItem(pub().PrinterName);
     for (const QString& name : installed)
         if (name != pub().PrinterName)
             Combo1->addItem(name);
-    // A print service that does not answer lists no printer, however many are installed.
-    if (installed.isEmpty())
-        if (const QString why = print::printers().unreachableReason(); !why.isEmpty())
-            ui::messages().show(why, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+    if (!unreachable.isEmpty())
+        ui::messages().show(unreachable, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
     // Adding the first entry selects it; the box shows the name in use, as set above.
     Combo1->setEditText(pub().PrinterName);
     Lbl_print->setText(pub().PrinterName);

@@ -24,7 +24,9 @@
 //                          it in every iteration, the two taking turns to go first, plain QPainter draws
 //                          the page the window's design and its open layout row give (PlainPage: each
 //                          print item once, the text its box shows, at the place the row and the print
-//                          formula give, in its font) onto the same kind of PDF device ("qpainter_ms");
+//                          formula give, in its font) onto the same kind of PDF device, its file written
+//                          as the program writes its own: whole beside its name, synced, renamed
+//                          ("qpainter_ms");
 //                          nothing of it is taken from what the program prints, so whatever the print
 //                          does beyond that page counts against it alone. "ratio" is the median over the
 //                          iterations of the print's time over the plain page's in the same iteration;
@@ -79,6 +81,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QThread>
 #include <QToolButton>
@@ -765,8 +768,13 @@ class PlainPage {
     }
     // False where the open row's printer type prints nothing.
     bool prints() const { return m_orientation != 0; }
+    // Written as the program writes its PDF file: whole into a file of its own beside the name, synced
+    // and then renamed to it (QSaveFile), so both pay the same for the file.
     bool draw(const QString& pdf) const {
-        QPdfWriter printer(pdf);
+        QSaveFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QPdfWriter printer(&file);
         printer.setResolution(Dpi);
         printer.setPageSize(QPageSize(QPageSize::A4));
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
@@ -783,7 +791,7 @@ class PlainPage {
             p.drawText(QPointF(0, t.ascent), t.text);
             p.restore();
         }
-        return p.end();
+        return p.end() && file.commit();
     }
     int texts() const { return int(m_texts.size()); }
 

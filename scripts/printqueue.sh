@@ -2,7 +2,8 @@
 # Starts CUPS on this machine and adds the test queues; each step can run again, and runs alongside
 # another run of the tests. Tests that need a queue skip themselves when it is missing.
 #  - "KestrovaKeep": a raw queue whose backend keeps every job's file in /var/spool/kestrova-jobs;
-#    "KestrovaRefuse" refuses every job.
+#    "KestrovaRefuse" refuses every job. A job its backend cannot keep is cancelled and the reason is
+#    in the scheduler's error log.
 #  - "KestrovaMargin": CUPS's sample HP LaserJet driver, whose A4 printable area starts 6.35 mm from the
 #    left and 12.7 mm from the top; "KestrovaMarginFit" the same driver set to fit every page to the
 #    paper; "KestrovaMarginClockwise" the same driver with its A4 printable area 6.35 mm from the
@@ -21,8 +22,18 @@ SUDO=""
 
 $SUDO install -m 0700 scripts/cups/kestrova-keep /usr/lib/cups/backend/kestrova-keep
 $SUDO install -m 0700 scripts/cups/kestrova-keep-printed /usr/lib/cups/backend/kestrova-keep-printed
+# The scheduler runs a backend as root where only root may run it (mode 0700, as installed here), else as
+# the user and group it runs its programs as (cups-files.conf's User and Group, lp by default): the jobs
+# folders belong to that user and group, which alone (and root) may write them; everyone may read them.
+setting() {
+  sed -n "s/^[[:space:]]*$1[[:space:]]\{1,\}\([^[:space:]]\{1,\}\).*/\1/p" /etc/cups/cups-files.conf 2>/dev/null |
+    tail -n 1
+}
+user=$(setting User)
+group=$(setting Group)
 $SUDO mkdir -p "$JOBS" "$PRINTED"
-$SUDO chmod 0777 "$JOBS" "$PRINTED"
+$SUDO chown "${user:-lp}:${group:-lp}" "$JOBS" "$PRINTED"
+$SUDO chmod 0755 "$JOBS" "$PRINTED"
 
 # lpstat -r exits 0 whether or not the scheduler runs; only its words tell.
 running() { lpstat -r 2>/dev/null | grep -q "scheduler is running"; }

@@ -55,7 +55,7 @@ bool bindAll(sqlite3* db, sqlite3_stmt* s, const QVariantList& params, QString* 
 QString failure(sqlite3* db) {
     const char* file = sqlite3_db_filename(db, "main");
     return reasons::databaseFailure(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)),
-                               QString::fromUtf8(file ? file : ""));
+                                    QString::fromUtf8(file ? file : ""), sqlite3_system_errno(db));
 }
 
 QVariant columnValue(sqlite3_stmt* s, int i) {

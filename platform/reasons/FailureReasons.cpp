@@ -21,9 +21,16 @@ QString systemText(int error) {
 
 } // namespace
 
-QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file) {
+QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file, int systemError) {
     const QString where = QDir::toNativeSeparators(file);
     QString reason;
+    // SQLite tells a write refused past the file size limit as any other I/O error ("disk I/O error"); the
+    // system's number names the limit. That number is this failure's own only where SQLite failed to read
+    // or write a file, so it is not asked otherwise.
+    const int primary = sqliteCode & 0xff;
+    if ((primary == SQLITE_IOERR || primary == SQLITE_FULL) && systemError == EFBIG)
+        return withLibraryText(QStringLiteral("文件超过了系统允许的大小，无法写入数据文件：%1").arg(where),
+                               systemText(systemError));
     switch (sqliteCode) {
     case SQLITE_READONLY_DIRECTORY:
         return withLibraryText(QStringLiteral("数据文件所在的文件夹不能写入：%1")
@@ -34,7 +41,7 @@ QString databaseFailure(int sqliteCode, const QString& libraryText, const QStrin
     default:
         break;
     }
-    switch (sqliteCode & 0xff) {
+    switch (primary) {
     case SQLITE_FULL:
         reason = QStringLiteral("磁盘空间不足，无法写入数据文件：%1").arg(where);
         break;

@@ -11,8 +11,10 @@
 
 namespace reasons {
 
-// A statement SQLite refused: its result code (extended or primary), its text, the database file.
-QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file);
+// A statement SQLite refused: its result code (extended or primary), its text, the database file, and
+// the system's error number of its last failed read or write of a file (sqlite3_system_errno), which
+// tells a write past the file size limit from a disk that failed.
+QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file, int systemError = 0);
 // A file or folder that could not be read or written, from the system's error number (errno).
 enum class FileUse { Reading, Writing };
 QString fileFailure(int error, const QString& path, FileUse use);

@@ -68,6 +68,35 @@ TEST(PrintChoice, TheListBeginsWithTheNameInUse) {
               QRect(tw(1800), tw(1320), tw(4935), tw(315)));
 }
 
+// A print service that cannot be reached lists no printer: the list holds the name in use alone, and
+// none at all where no name is in use (no empty entry that stands for nothing), and the message says
+// why, once.
+TEST(PrintChoice, WithoutThePrintServiceOnlyTheNameInUseIsListed) {
+    PrintChoice t;
+    const QString why =
+        QStringLiteral("连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：/run/cups/cups.sock）。");
+    t.printers.installed.clear();
+    t.printers.unreachable = why;
+    const struct {
+        QString inUse;
+        QStringList list;
+    } cases[] = {{QStringLiteral("HP"), {"HP"}}, {QString(), {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inUse.toStdString());
+        t.msgs.clear();
+        pub().PrinterName = c.inUse;
+        FrmPrint w;
+        auto* combo = w.findChild<ui::ComboBox*>(QStringLiteral("Combo1"));
+        EXPECT_EQ(entries(combo), c.list);
+        EXPECT_EQ(combo->text(), c.inUse);
+        EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_print"))->text(), c.inUse);
+        EXPECT_EQ(pub().PrinterName, c.inUse);
+        ASSERT_EQ(t.msgs.shown.size(), 1);
+        EXPECT_EQ(t.msgs.shown[0].text, why);
+        EXPECT_EQ(t.msgs.shown[0].icon, ui::Icon::Warning);
+    }
+}
+
 TEST(PrintChoice, TypingTakesEffectAtEveryKeystroke) {
     PrintChoice t;
     pub().PrinterName = QStringLiteral("A");

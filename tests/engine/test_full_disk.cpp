@@ -1,7 +1,8 @@
-// The program folder on a disk that has filled up. A print keeps its page, but its record cannot be
-// written, nor can a place moved with the adjuster: each says why in Chinese, naming the data file, with
-// SQLite's own words after it, and neither leaves anything half written. Once there is room again the
-// same window keeps both. A page that itself cannot be written whole is no print.
+// The program folder on a disk that has filled up, or under a file size limit. A print keeps its page,
+// but its record cannot be written, nor can a place moved with the adjuster: each says why in Chinese,
+// naming the data file, with the library's or the system's own words after it, and neither leaves
+// anything half written. Once there is room again, or no limit, the same window keeps both. A page that
+// itself cannot be written whole is no print.
 #include "platform/print/QtPrinterSystem.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/VoucherWindows.h"
@@ -44,6 +45,11 @@ class FullDisk : public ::testing::Test {
     // Takes every block the disk has left.
     void fillUp() { ASSERT_TRUE(disk.fill()); }
     void makeRoom() { ASSERT_TRUE(QFile::remove(disk.filePath(u"filler"_s))); }
+    // The disk full while what it gives lives, with room again after it.
+    std::shared_ptr<void> filledUp() {
+        fillUp();
+        return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
+    }
     QString dataFile() const {
         return QDir::toNativeSeparators(QFileInfo(databasePath()).canonicalFilePath());
     }
@@ -59,17 +65,9 @@ TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
     for (const auto& [name, text] : cheque.fill)
         ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
     const QString history = w->design().history.table;
-    const int kept = pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount();
-    const QString full = u"磁盘空间不足，无法写入数据文件：%1（database or disk is full）"_s.arg(dataFile());
-    fillUp();
-
-    // The page goes out; the record is told as not kept.
-    EXPECT_TRUE(w->printVoucher());
-    ASSERT_FALSE(printer.jobs.isEmpty());
-    EXPECT_TRUE(printer.lastJob().ended);
-    EXPECT_EQ(msgs.texts().last().toStdString(), (u"保存记录失败："_s + full).toStdString());
-
-    // A place moved with the adjuster is told as not stored, and the row keeps what it had.
+    const auto records = [&] {
+        return pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount();
+    };
     auto* items = w->findChild<ui::ComboBox*>(u"Cmb_Position"_s);
     ASSERT_TRUE(items);
     items->pick(items->itemText(1));
@@ -86,21 +84,53 @@ TEST_F(FullDisk, ARecordOrAPlaceThatCannotBeWrittenSaysWhyInChinese) {
             ->value(column)
             .toString();
     };
-    const QString before = stored();
-    msgs.clear();
-    left->setText(u"123"_s);
-    EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(), (u"位置数据保存失败："_s + full).toStdString());
-    EXPECT_EQ(stored(), before);
 
-    makeRoom();
-    msgs.clear();
-    left->setText(u"124"_s);
-    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | "_s).toStdString();
-    EXPECT_EQ(stored(), u"124"_s);
-    EXPECT_TRUE(w->printVoucher());
-    EXPECT_EQ(msgs.texts().filter(u"失败"_s), QStringList());
-    EXPECT_EQ(pub().Conn->query(u"SELECT * FROM \"%1\""_s.arg(history), {}, nullptr)->recordCount(),
-              kept + 1);
+    // Under a file size limit far below the data file's size SQLite calls the refused write a disk I/O
+    // error; the cashier is told of the limit.
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>()> impose;
+        QString reason;
+    } cases[] = {
+        {"the disk full", [this] { return filledUp(); },
+         u"磁盘空间不足，无法写入数据文件：%1（database or disk is full）"_s},
+        {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); },
+         u"文件超过了系统允许的大小，无法写入数据文件：%1（%2）"_s.arg(
+             u"%1"_s, QString::fromLocal8Bit(std::strerror(EFBIG)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString why = c.reason.arg(dataFile());
+        const int kept = records();
+        const QString before = stored();
+        msgs.clear();
+        {
+            const std::shared_ptr<void> imposed = c.impose();
+
+            // The page goes out; the record is told as not kept.
+            printer.jobs.clear();
+            EXPECT_TRUE(w->printVoucher());
+            ASSERT_FALSE(printer.jobs.isEmpty());
+            EXPECT_TRUE(printer.lastJob().ended);
+            EXPECT_EQ(msgs.texts().last().toStdString(), (u"保存记录失败："_s + why).toStdString());
+            EXPECT_EQ(records(), kept);
+
+            // A place moved with the adjuster is told as not stored, and the row keeps what it had.
+            msgs.clear();
+            left->setText(u"123"_s);
+            EXPECT_EQ(msgs.texts().join(u" | "_s).toStdString(),
+                      (u"位置数据保存失败："_s + why).toStdString());
+            EXPECT_EQ(stored(), before);
+        }
+
+        msgs.clear();
+        left->setText(u"124"_s);
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(stored(), u"124"_s);
+        EXPECT_TRUE(w->printVoucher());
+        EXPECT_EQ(msgs.texts().filter(u"失败"_s), QStringList());
+        EXPECT_EQ(records(), kept + 1);
+    }
 }
 
 // The page printed into a PDF file: one that cannot be written whole, on the full disk or past the file
@@ -133,12 +163,7 @@ TEST_F(FullDisk, APageWhoseFileCannotBeWrittenWholeIsNoPrint) {
         int error;
         QString reason;
     } cases[] = {
-        {"the disk full",
-         [this] {
-             fillUp();
-             return std::shared_ptr<void>(nullptr, [this](void*) { makeRoom(); });
-         },
-         ENOSPC, u"磁盘空间不足，无法写入：%1"_s},
+        {"the disk full", [this] { return filledUp(); }, ENOSPC, u"磁盘空间不足，无法写入：%1"_s},
         {"a file size limit of 4 KB", [] { return std::make_shared<FileSizeLimit>(4096); }, EFBIG,
          u"文件超过了系统允许的大小，无法写入：%1"_s},
     };

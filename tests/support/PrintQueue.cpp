@@ -1,6 +1,7 @@
 #include "tests/support/PrintQueue.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,9 +13,13 @@
 #include <QThread>
 #include <arpa/inet.h>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <cups/cups.h>
+#include <grp.h>
 #include <netinet/in.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,15 +36,104 @@ QStringList jobDocuments(const QString& dir) {
     return QDir(dir).entryList({QStringLiteral("job-*.pdf")}, QDir::Files, QDir::Name);
 }
 
-QString waitForJob(const QString& dir, const QStringList& before, const QString& marker, int timeoutMs) {
+// The last value the machine's scheduler's cups-files.conf gives a setting, or `otherwise`.
+QString cupsFilesSetting(const QString& name, const QString& otherwise) {
+    QFile f(QStringLiteral("/etc/cups/cups-files.conf"));
+    QString value = otherwise;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QString& line : QString::fromLocal8Bit(f.readAll()).split(u'\n')) {
+            const QStringList words = line.simplified().split(u' ');
+            if (words.size() >= 2 && words[0].compare(name, Qt::CaseInsensitive) == 0)
+                value = words[1];
+        }
+    return value;
+}
+
+// Where the kept jobs of some queues arrive: the folder their backend writes, the scheduler that runs it
+// ("host:port"; empty: this machine's) and the scheduler's error log.
+struct JobSource {
+    QString dir;
+    QString server;
+    QString errorLog;
+};
+
+JobSource machineSource(const QString& dir) {
+    return {dir, QString(),
+            cupsFilesSetting(u"ErrorLog"_s, u"/var/log/cups/error_log"_s).replace(u"%s"_s, u"error"_s)};
+}
+
+// What the print service says of the jobs that went, from `since` on, to the queues whose backend keeps
+// them in the source's folder and that left no document there: each job's state and its lines of the
+// error log (where a backend tells why it could not keep a job).
+QString whatTheServiceSays(const JobSource& source, time_t since) {
+    std::unique_ptr<http_t, void (*)(http_t*)> own(nullptr, httpClose);
+    http_t* http = CUPS_HTTP_DEFAULT;
+    if (!source.server.isEmpty()) {
+        const qsizetype colon = source.server.lastIndexOf(u':');
+        own.reset(httpConnect2(source.server.left(colon).toLocal8Bit().constData(),
+                               source.server.mid(colon + 1).toInt(), nullptr, AF_UNSPEC,
+                               HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr));
+        if (!own)
+            return u"the print service at %1 cannot be reached to ask of its jobs"_s.arg(source.server);
+        http = own.get();
+    }
+    QStringList queues;
+    QList<std::pair<int, QString>> missing; // job id, what it is
+    cups_dest_t* dests = nullptr;
+    const int destCount = cupsGetDests2(http, &dests);
+    for (int i = 0; i < destCount; ++i) {
+        const QString uri =
+            QString::fromUtf8(cupsGetOption("device-uri", dests[i].num_options, dests[i].options));
+        if (!uri.startsWith(u"kestrova-keep"_s) || !uri.endsWith(u':' + source.dir))
+            continue;
+        const QString queue = QString::fromUtf8(dests[i].name);
+        queues << queue;
+        cups_job_t* jobs = nullptr;
+        const int jobCount = cupsGetJobs2(http, &jobs, dests[i].name, 0, CUPS_WHICHJOBS_ALL);
+        for (int j = 0; j < jobCount; ++j)
+            if (jobs[j].creation_time >= since &&
+                !QFileInfo::exists(QDir(source.dir).filePath(u"job-%1.pdf"_s.arg(jobs[j].id))))
+                missing.append({jobs[j].id, u"job %1 of %2 (%3)"_s.arg(jobs[j].id)
+                                                .arg(queue, QString::fromUtf8(
+                                                                ippEnumString("job-state", jobs[j].state)))});
+        cupsFreeJobs(jobCount, jobs);
+    }
+    cupsFreeDests(destCount, dests);
+    if (queues.isEmpty())
+        return u"no queue of the print service keeps its jobs in %1"_s.arg(source.dir);
+    QString said = u"of the jobs of %1 sent since %2 that left no file in %3:"_s.arg(
+        queues.join(u", "_s), QDateTime::fromSecsSinceEpoch(since).toString(u"HH:mm:ss"_s), source.dir);
+    if (missing.isEmpty())
+        return said + u" there are none"_s;
+    QFile log(source.errorLog);
+    const QStringList lines =
+        log.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(log.readAll()).split(u'\n') : QStringList();
+    for (const auto& [id, what] : missing) {
+        said += u"\n  "_s + what;
+        const QString mark = u"[Job %1]"_s.arg(id);
+        for (const QString& line : lines)
+            if (line.contains(mark))
+                said += u"\n    "_s + line;
+    }
+    if (!log.isOpen())
+        said += QFileInfo::exists(source.errorLog)
+                    ? u"\n  (its error log %1 cannot be read: %2)"_s.arg(source.errorLog, log.errorString())
+                    : u"\n  (it has written no error log %1)"_s.arg(source.errorLog);
+    return said;
+}
+
+// Waits for a job document not in `before` whose text holds `marker`. When none comes, what the print
+// service says of the jobs that did not arrive goes to the test's output, for a test that got no page.
+QString waitForJob(const JobSource& source, const QStringList& before, const QString& marker, int timeoutMs) {
+    const time_t started = std::time(nullptr);
     QElapsedTimer t;
     t.start();
     QStringList seen = before;
     while (t.elapsed() < timeoutMs) {
-        for (const QString& f : jobDocuments(dir)) {
+        for (const QString& f : jobDocuments(source.dir)) {
             if (seen.contains(f))
                 continue;
-            const QString path = QDir(dir).filePath(f);
+            const QString path = QDir(source.dir).filePath(f);
             for (const PdfWord& w : pdfWords(path))
                 if (w.text.contains(marker))
                     return path;
@@ -47,6 +141,10 @@ QString waitForJob(const QString& dir, const QStringList& before, const QString&
         }
         QThread::msleep(100);
     }
+    // The job was sent before the wait began, maybe a while before (a print through a window).
+    std::fprintf(stderr, "No job holding \"%s\" came into %s within %.1f s. The print service says %s\n",
+                 qPrintable(marker), qPrintable(source.dir), timeoutMs / 1000.0,
+                 qPrintable(whatTheServiceSays(source, started - 120)));
     return {};
 }
 
@@ -87,7 +185,7 @@ QStringList KeptQueue::jobFiles() {
 }
 
 QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
-    return waitForJob(jobsDir(), before, marker, timeoutMs);
+    return waitForJob(machineSource(jobsDir()), before, marker, timeoutMs);
 }
 
 bool PrintedQueue::available(QString* why) {
@@ -103,7 +201,7 @@ QStringList PrintedQueue::jobFiles() {
 }
 
 QString PrintedQueue::waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs) {
-    return waitForJob(jobsDir(), before, marker, timeoutMs);
+    return waitForJob(machineSource(jobsDir()), before, marker, timeoutMs);
 }
 
 QString PrintedQueue::printerData(const QString& document) {
@@ -214,10 +312,24 @@ PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& s
                                         "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n"
                                         "</Policy>\n")
                              .arg(m_server, settings.join(u'\n'), socket());
-    const QString files = QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %1/tmp\n"
-                                         "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
-                                         "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n")
-                              .arg(root, spool.isEmpty() ? root + QStringLiteral("/spool") : spool);
+    // Its backend runs as root where only root may run it (installed with mode 0700), else as the user and
+    // group the machine's scheduler runs its programs as: the jobs folder is theirs, and only theirs to
+    // write.
+    const QString user = cupsFilesSetting(u"User"_s, u"lp"_s);
+    const QString groupName = cupsFilesSetting(u"Group"_s, u"lp"_s);
+    const passwd* account = ::getpwnam(user.toLocal8Bit().constData());
+    const group* members = ::getgrnam(groupName.toLocal8Bit().constData());
+    if (!account || !members ||
+        ::chown(QFile::encodeName(jobsDir()).constData(), account->pw_uid, members->gr_gid) != 0) {
+        m_why = u"the private scheduler's jobs folder cannot be given to %1:%2"_s.arg(user, groupName);
+        return;
+    }
+    const QString files =
+        QStringLiteral("ServerRoot %1\nRequestRoot %2\nTempDir %1/tmp\n"
+                       "CacheDir %1/cache\nStateDir %1/state\nErrorLog %1/log/error_log\n"
+                       "AccessLog %1/log/access_log\nPageLog %1/log/page_log\n"
+                       "User %3\nGroup %4\n")
+            .arg(root, spool.isEmpty() ? root + QStringLiteral("/spool") : spool, user, groupName);
     if (!writeText(root + QStringLiteral("/cupsd.conf"), conf) ||
         !writeText(root + QStringLiteral("/cups-files.conf"), files)) {
         m_why = QStringLiteral("the private scheduler's settings could not be written");
@@ -274,7 +386,8 @@ QStringList PrivateScheduler::jobFiles() const {
 
 QString PrivateScheduler::waitForNewJob(const QStringList& before, const QString& marker,
                                         int timeoutMs) const {
-    return waitForJob(jobsDir(), before, marker, timeoutMs);
+    return waitForJob({jobsDir(), m_server, m_dir.path() + QStringLiteral("/log/error_log")}, before, marker,
+                      timeoutMs);
 }
 
 bool PrivateScheduler::rejectJobs() {

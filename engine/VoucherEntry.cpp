@@ -44,10 +44,12 @@ void VoucherEntry::wireDate() {
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
         // picker's (a part refused there is shown among the picker's parts), so what prints and what is
-        // stored are one date.
+        // stored are one date. What the picker shows then, the boxes show in their words, the one she types
+        // in aside.
         const auto asTyped = m_handlers.whileHere([this](const ui::DatePartBox::PickerChange& change) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
             change();
+            showPickerDate(m_pickerCapitals);
         });
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
@@ -380,15 +382,21 @@ void VoucherEntry::showPickerDate(bool capitals) {
     const QString y = date.isValid() ? QString::number(date.year()) : picker->shownPart(ui::DatePart::Year);
     const QString m = date.isValid() ? QString::number(date.month()) : picker->shownPart(ui::DatePart::Month);
     const QString day = date.isValid() ? QString::number(date.day()) : picker->shownPart(ui::DatePart::Day);
-    m_controls.setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
-    m_controls.setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
-    m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
+    // The box the cashier types in keeps what she types: the picker shows it.
+    const auto show = [this](const QString& box, const QString& text) {
+        if (auto* typed = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(m_controls.control(box)));
+            !typed || !typed->isBeingTyped())
+            m_controls.setTextOf(box, text);
+    };
+    show(d.yearBox, capitals ? yearToCapital(y) : y);
+    show(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
+    show(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
     if (!d.pickerTextBox.isEmpty()) {
         QString text = d.pickerTextFormat;
         text.replace(QStringLiteral("yyyy"), y)
             .replace(QStringLiteral("MM"), padTwoDigits(m))
             .replace(QStringLiteral("dd"), padTwoDigits(day));
-        m_controls.setTextOf(d.pickerTextBox, text);
+        show(d.pickerTextBox, text);
     }
 }
 

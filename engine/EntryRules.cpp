@@ -183,6 +183,12 @@ QSet<QString> readOnlyBoxes(const VoucherDesign& d) {
     return boxes;
 }
 
+QString datePartWords(const VoucherDesign& d, bool copy, const QString& message) {
+    if (d.date.copyBoxes.isEmpty())
+        return message;
+    return (copy ? d.copyParts.other : d.copyParts.kept) + message;
+}
+
 QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     const QHash<QString, int> limits = boxLimits(d);
     const QSet<QString> readOnly = readOnlyBoxes(d);
@@ -196,9 +202,9 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
         const QString messages[3] = {t.yearNotNumber, t.monthNotNumber, t.dayNotNumber};
         const QString boxes[3] = {t.yearBox, t.monthBox, t.dayBox};
         for (int part = 0; part < 3; ++part) {
-            digits.insert(boxes[part], messages[part]);
+            digits.insert(boxes[part], datePartWords(d, false, messages[part]));
             if (part < t.copyBoxes.size())
-                digits.insert(t.copyBoxes[part], messages[part]);
+                digits.insert(t.copyBoxes[part], datePartWords(d, true, messages[part]));
         }
     }
     QHash<QString, EntryRule> rules;

@@ -21,6 +21,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSet>
 
@@ -28,6 +29,16 @@
 #include <utility>
 
 namespace engine {
+
+namespace {
+// Selects the text of a box of a date part whole, told of its refusal: what she types next replaces it.
+std::function<void()> selectsWhole(QWidget* box) {
+    return [line = QPointer<QLineEdit>(qobject_cast<QLineEdit*>(box))] {
+        if (line)
+            line->selectAll();
+    };
+}
+} // namespace
 
 VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& controls)
     : m_design(design), m_controls(controls) {}
@@ -44,10 +55,12 @@ void VoucherEntry::wireDate() {
                              [this](bool set) { showPickerDate(!set); });
         // The boxes that show the picker's date on the picture print it: a date typed there is the
         // picker's (a part refused there is shown among the picker's parts), so what prints and what is
-        // stored are one date.
+        // stored are one date. What the picker shows then, the boxes show in their words, the one she types
+        // in aside.
         const auto asTyped = m_handlers.whileHere([this](const ui::DatePartBox::PickerChange& change) {
             const QScopedValueRollback typed(m_typedOnPicture, true);
             change();
+            showPickerDate(m_pickerCapitals);
         });
         using Holds = ui::DatePartBox::Holds;
         const std::pair<QString, Holds> shown[] = {{d.yearBox, Holds::Year},
@@ -73,12 +86,11 @@ void VoucherEntry::wireDate() {
         // number in their own words, and a year typed past its four digits with the length message (the
         // box holds more, so that it is told, not stopped with a beep at the fourth).
         if (auto* year = ui::NumberBox::of(m_controls.control(b.parts[0])))
-            year->judgeAlso(
-                [box = m_controls.control(b.parts[0])](const QString& after) -> std::function<void()> {
-                    if (after.size() <= 4)
-                        return {};
-                    return [box] { ui::sayWhy(box, yearLengthMessage, MessageTitle); };
-                });
+            year->judgeAlso(m_handlers.whileHere([this, b](const QString& after) -> std::function<void()> {
+                if (after.size() <= 4)
+                    return {};
+                return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage); });
+            }));
         if (d.style == DateStyle::Free)
             continue;
         for (int part = 0; part < 3; ++part)
@@ -98,7 +110,7 @@ void VoucherEntry::wireDate() {
                             return length.isEmpty() ? emptyPartRefusal(b, part) : length;
                         });
                         if (const QString now = why(); !now.isEmpty())
-                            ui::sayWhy(box, now, MessageTitle, {}, [why] { return !why().isEmpty(); });
+                            refusePart(b, part, now, [why] { return !why().isEmpty(); });
                     });
                     // A year half typed waits for her to come back.
                     ui::whenEditEnds(box, tellLength, ui::WindowLeft::WaitsForHer);
@@ -119,6 +131,7 @@ VoucherEntry::DateBoxes VoucherEntry::dateBoxes(bool copy) const {
     DateBoxes b;
     for (int part = 0; part < qMin<qsizetype>(3, d.copyBoxes.size()); ++part)
         b.parts[part] = d.copyBoxes[part];
+    b.copy = true;
     return b;
 }
 
@@ -217,11 +230,10 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
     const QString text = m_controls.textOf(b.parts[part]);
     // Told only while the parts still make no date (the month retyped after it may make one).
     const auto refuse = [&](int refused, const QString& message) {
-        if (QWidget* w = m_controls.control(b.parts[refused]))
-            ui::sayWhy(w, message, MessageTitle, {}, m_handlers.whileHere([this, b] {
-                int wrong = 0;
-                return !impossibleDate(b, true, &wrong).isEmpty();
-            }));
+        refusePart(b, refused, message, m_handlers.whileHere([this, b] {
+            int wrong = 0;
+            return !impossibleDate(b, true, &wrong).isEmpty();
+        }));
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself
@@ -291,9 +303,16 @@ bool VoucherEntry::readyToPrint(const DateBoxes& b) {
     const QString why = impossibleDate(b, false, &part);
     if (why.isEmpty())
         return true;
-    if (QWidget* w = m_controls.control(b.parts[part]))
-        ui::sayWhy(w, why, MessageTitle);
+    refusePart(b, part, why);
     return false;
+}
+
+void VoucherEntry::refusePart(const DateBoxes& b, int part, const QString& why,
+                              std::function<bool()> stillTrue) {
+    QWidget* w = m_controls.control(b.parts[part]);
+    if (!w)
+        return;
+    ui::sayWhy(w, datePartWords(m_design, b.copy, why), MessageTitle, selectsWhole(w), std::move(stillTrue));
 }
 
 bool VoucherEntry::prints(const QString& box) const {
@@ -345,7 +364,8 @@ bool VoucherEntry::copiesAgree() {
                 ui::sayWhy(w,
                            twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)),
                                             written(texts(copy))),
-                           MessageTitle, {}, m_handlers.whileHere([differing] { return differing() >= 0; }));
+                           MessageTitle, selectsWhole(w),
+                           m_handlers.whileHere([differing] { return differing() >= 0; }));
             return false;
         }
     }
@@ -380,15 +400,21 @@ void VoucherEntry::showPickerDate(bool capitals) {
     const QString y = date.isValid() ? QString::number(date.year()) : picker->shownPart(ui::DatePart::Year);
     const QString m = date.isValid() ? QString::number(date.month()) : picker->shownPart(ui::DatePart::Month);
     const QString day = date.isValid() ? QString::number(date.day()) : picker->shownPart(ui::DatePart::Day);
-    m_controls.setTextOf(d.yearBox, capitals ? yearToCapital(y) : y);
-    m_controls.setTextOf(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
-    m_controls.setTextOf(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
+    // The box the cashier types in keeps what she types: the picker shows it.
+    const auto show = [this](const QString& box, const QString& text) {
+        if (auto* typed = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(m_controls.control(box)));
+            !typed || !typed->isBeingTyped())
+            m_controls.setTextOf(box, text);
+    };
+    show(d.yearBox, capitals ? yearToCapital(y) : y);
+    show(d.monthBox, capitals ? monthDayToCapital(m) : padTwoDigits(m));
+    show(d.dayBox, capitals ? monthDayToCapital(day) : padTwoDigits(day));
     if (!d.pickerTextBox.isEmpty()) {
         QString text = d.pickerTextFormat;
         text.replace(QStringLiteral("yyyy"), y)
             .replace(QStringLiteral("MM"), padTwoDigits(m))
             .replace(QStringLiteral("dd"), padTwoDigits(day));
-        m_controls.setTextOf(d.pickerTextBox, text);
+        show(d.pickerTextBox, text);
     }
 }
 

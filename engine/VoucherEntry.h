@@ -49,6 +49,7 @@ class VoucherEntry {
     struct DateBoxes {
         QString parts[3];
         QString caps[3];
+        bool copy = false;
     };
     DateBoxes dateBoxes(bool copy) const;
     // Replaces the entries of a list in one step, keeping its text.
@@ -69,6 +70,9 @@ class VoucherEntry {
     QString lengthRefusal(const DateBoxes& b, int part) const;
     // False, after saying why, when the boxes make no date the form can print.
     bool readyToPrint(const DateBoxes& b);
+    // Tells why a part of the boxes is refused, in words naming the part of the form they stand on; the
+    // part is selected then, for her next keys to type it again.
+    void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {});
     // The message naming a typed part left empty while the date is not (a year empty: the year's length
     // message); empty where the part holds something, or where all three are empty and the history may keep
     // no date.

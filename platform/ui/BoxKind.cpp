@@ -54,10 +54,12 @@ bool takeWhatBoxesShow(QWidget* window) {
             focused = f;
     if (focused && window->isAncestorOf(focused) && !takeShown(focused, window))
         return false;
+    // The pickers last: a picker's date typed into the boxes that show it is judged where it was typed.
     const QList<QWidget*> boxes = window->findChildren<QWidget*>();
-    for (QWidget* w : boxes)
-        if (w != focused && !takeShown(w, window))
-            return false;
+    for (const bool pickers : {false, true})
+        for (QWidget* w : boxes)
+            if (w != focused && bool(qobject_cast<DatePicker*>(w)) == pickers && !takeShown(w, window))
+                return false;
     return true;
 }
 

@@ -134,6 +134,17 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
     return {date, DatePart::Year, {}};
 }
 
+QString partAloneRefusal(DatePart part, const QString& typed, QDate min, QDate max) {
+    QString why;
+    if (judgeTypedPart(part, typed, {}, {}, min, max, &why) == PartTyping::Refused)
+        return why;
+    // Whole, beside parts that take any: a year's January, its 1st.
+    QString parts[3] = {QStringLiteral("2000"), QStringLiteral("1"), QStringLiteral("1")};
+    parts[int(part)] = typed;
+    const DateVerdict v = judgeDateParts(parts[0], parts[1], parts[2], QDate(1, 1, 1), QDate(9999, 12, 31));
+    return v.isDate() ? QString() : v.why;
+}
+
 DateVerdict judgeWrittenDate(const QString& text, QDate min, QDate max) {
     static const QRegularExpression forms[] = {
         QRegularExpression(

@@ -47,6 +47,12 @@ enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);
 
+// Why a part typed in digits is no part by its own rule, the other parts aside: a year of four digits
+// (from `min` to `max`) or of two, a month from 1 to 12, a day from 1 to 31; empty where it is one. The
+// boxes of a date that stand apart judge a part so as the cashier moves from one to another, so that a date
+// can be typed in whatever order its boxes stand: the three are judged as a date once she leaves them.
+QString partAloneRefusal(DatePart part, const QString& typed, QDate min, QDate max);
+
 // The date three parts typed in digits make once the typing is over. The part got wrong is the part the
 // message names: a day the month lacks is the day, whichever part was typed to make it so (2026-12-31 with
 // the month retyped 2 names the 31st: the day is typed again); a month no year has the month; a part left

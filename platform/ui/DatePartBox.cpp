@@ -4,6 +4,7 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 #include "platform/ui/Refusals.h"
 #include "platform/ui/TextArea.h"
 
@@ -14,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 
@@ -103,6 +105,7 @@ void DatePartBox::changed() {
     // Set by the window, the text is what the box shows of the date now; else the cashier's.
     if (isEdited()) {
         m_edited = true;
+        showTyped();
         return;
     }
     m_shown = text();
@@ -124,9 +127,10 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
             });
             return dateCharacters ? std::function<void()>() : beep;
         }
+        // A part alone, as typed: the parts beside it may still be typed after it, in the order the boxes
+        // stand.
         QString why;
-        switch (judgeTypedPart(DatePart(int(b->m_holds)), after, b->m_picker->shownPart(DatePart::Year),
-                               b->m_picker->shownPart(DatePart::Month), b->m_picker->minimumDate(),
+        switch (judgeTypedPart(DatePart(int(b->m_holds)), after, {}, {}, b->m_picker->minimumDate(),
                                b->m_picker->maximumDate(), &why)) {
         case PartTyping::Fits:
             return {};
@@ -150,11 +154,16 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
             return {[b, why] { b->refusePasted(why); }, {}};
         return {{}, text};
     });
-    // A date the picker holds again (typed there, picked, or made by another box) ends the refusal.
+    // A date the picker holds again (typed there, picked, or made by another box) ends the refusal, and
+    // leaves nothing to judge.
     QObject::connect(picker, &DatePicker::shownChanged, b, [b] {
-        if (b->m_picker && b->m_picker->shownDate().isValid())
+        if (b->m_picker && b->m_picker->shownDate().isValid()) {
             b->m_refused = false;
+            b->m_awaitsDate = false;
+        }
     });
+    QObject::connect(qApp, &QApplication::focusChanged, b,
+                     [b](QWidget* old, QWidget* now) { b->focusMoved(old, now); });
     if (auto* line = qobject_cast<QLineEdit*>(box))
         QObject::connect(line, &QLineEdit::textChanged, b, [b] { b->changed(); });
     else if (auto* area = qobject_cast<TextArea*>(box))
@@ -206,8 +215,43 @@ DateVerdict DatePartBox::verdict(const QString& text) const {
     return judgeDateParts(parts[0], parts[1], parts[2], m_picker->minimumDate(), m_picker->maximumDate());
 }
 
-bool DatePartBox::endEdit(bool sayNow) {
+void DatePartBox::showTyped() {
+    if (m_holds == Holds::WholeDate || !m_picker)
+        return;
+    const QString typed = halfWidthFigures(text());
+    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), typed); });
+}
+
+bool DatePartBox::endPart(bool sayNow) {
+    if (m_holds == Holds::WholeDate)
+        return endEdit(sayNow);
+    if (!m_edited && !m_refused)
+        return true;
     // A part the refusal named and not typed again is judged as the picker shows it.
+    const QString typed = halfWidthFigures(m_edited ? text() : digits());
+    m_edited = false;
+    const DatePart part = DatePart(int(m_holds));
+    if (const QString why = partAloneRefusal(part, typed, m_picker->minimumDate(), m_picker->maximumDate());
+        !why.isEmpty()) {
+        // Left for another control, the box shows what she typed at once, and the refusal is told once
+        // the event is over. (Only crossed by the pointer on its way to the print button, the box is not
+        // left yet: the refusal is told at the click there, or once the cashier goes on from there.)
+        refuseTyped(typed, {{}, part, why}, sayNow);
+        return false;
+    }
+    m_refused = false;
+    // The picker's part, shown as the window shows the picker's parts: a date where the parts make one,
+    // else judged as one once she leaves the three boxes.
+    m_asTyped([this, part, typed] { m_picker->showTypedPart(part, typed); });
+    m_shown = text();
+    m_awaitsDate = !m_picker->shownDate().isValid();
+    return true;
+}
+
+bool DatePartBox::endEdit(bool sayNow) {
+    if (m_holds != Holds::WholeDate)
+        return endPart(sayNow) && judgeDate(sayNow);
     const QString typed = m_edited ? text() : digits();
     m_edited = false;
     const DateVerdict v = verdict(typed);
@@ -223,12 +267,44 @@ bool DatePartBox::endEdit(bool sayNow) {
         }
         return true;
     }
-    // Left for another control, the box shows what she typed at once, so whatever the click goes on to do
-    // reads no date, and the refusal is told once the click is over. (Only crossed by the pointer on its
-    // way to the print button, the box is not left yet: the refusal is told at the click there, or once
-    // the cashier goes on from there.)
     refuseTyped(typed, v, sayNow);
     return false;
+}
+
+bool DatePartBox::judgeDate(bool sayNow) {
+    forgetAwaited();
+    const DateVerdict v =
+        judgeDateParts(m_picker->shownPart(DatePart::Year), m_picker->shownPart(DatePart::Month),
+                       m_picker->shownPart(DatePart::Day), m_picker->minimumDate(), m_picker->maximumDate());
+    if (v.isDate())
+        return true;
+    // The part the message names is the one to type again, in its own box.
+    DatePartBox* named = boxOf(v.wrong);
+    if (!named)
+        named = this;
+    named->m_refused = true;
+    named->tellRefused(v.why, sayNow);
+    return false;
+}
+
+void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
+    if (!m_awaitsDate || !m_picker)
+        return;
+    // Her own moves in the window: not a message opening or closing, nor another window.
+    const QWidget* window = box()->window();
+    if (!old || !now || !window->isVisible() || old->window() != window || now->window() != window)
+        return;
+    // In the picker, the date is the picker's to judge as she leaves it.
+    if (now == m_picker || m_picker->isAncestorOf(now))
+        return forgetAwaited();
+    // Still in the date, or only crossing the print button on her way.
+    if (inDate(now) || (takesFocusWithPointer(now) && pointerMovesFocus()))
+        return;
+    // A part refused alone as she left it is told first, and is the date's refusal.
+    const QList<DatePartBox*> boxes = dateBoxes();
+    if (std::any_of(boxes.begin(), boxes.end(), [](DatePartBox* b) { return refusalWaiting(b->box()); }))
+        return forgetAwaited();
+    judgeDate(false);
 }
 
 void DatePartBox::refuseTyped(const QString& typed, const DateVerdict& refusal, bool selectNow) {
@@ -242,9 +318,9 @@ void DatePartBox::refuseTyped(const QString& typed, const DateVerdict& refusal, 
     // The picker shows the part as she typed it among its parts, and holds no date where they make none;
     // the box shows it as the window shows the picker's parts (where that is what she typed, the window
     // leaves the text as it is).
+    m_edited = false;
     m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), halfWidthFigures(typed)); });
     m_shown = text();
-    m_edited = false;
     DatePartBox* named = boxOf(refusal.wrong);
     if (!named)
         named = this;
@@ -280,19 +356,58 @@ void DatePartBox::tellRefused(const QString& why, bool selectNow) {
 }
 
 DatePartBox* DatePartBox::boxOf(DatePart part) const {
-    QWidget* window = box()->window();
-    for (DatePartBox* other : window->findChildren<DatePartBox*>())
-        if (other->m_picker == m_picker && other->m_holds == Holds(int(part)) && other->box()->isVisible() &&
+    for (DatePartBox* other : dateBoxes())
+        if (other->m_holds == Holds(int(part)))
+            return other;
+    return nullptr;
+}
+
+QList<DatePartBox*> DatePartBox::dateBoxes() const {
+    QList<DatePartBox*> boxes;
+    for (DatePartBox* other : box()->window()->findChildren<DatePartBox*>())
+        if (other->m_picker == m_picker && other->m_holds != Holds::WholeDate && other->box()->isVisible() &&
             other->box()->isEnabled())
             if (auto* line = qobject_cast<QLineEdit*>(other->box()); !line || !line->isReadOnly())
-                return other;
+                boxes << other;
+    return boxes;
+}
+
+bool DatePartBox::inDate(const QWidget* w) const {
+    if (!w)
+        return false;
+    if (w == m_picker || m_picker->isAncestorOf(w))
+        return true;
+    const QList<DatePartBox*> boxes = dateBoxes();
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [w](DatePartBox* b) { return b->box() == w || b->box()->isAncestorOf(w); });
+}
+
+bool DatePartBox::awaitsDate() const {
+    const QList<DatePartBox*> boxes = dateBoxes();
+    return std::any_of(boxes.begin(), boxes.end(), [](DatePartBox* b) { return b->m_awaitsDate; });
+}
+
+void DatePartBox::forgetAwaited() {
+    for (DatePartBox* b : dateBoxes())
+        b->m_awaitsDate = false;
+    m_awaitsDate = false;
+}
+
+QWidget* DatePartBox::nextOnTab(bool back) const {
+    // As Tab walks the window's focus chain.
+    QWidget* window = box()->window();
+    const auto step = [back](QWidget* w) { return back ? w->previousInFocusChain() : w->nextInFocusChain(); };
+    for (QWidget* w = step(box()); w && w != box(); w = step(w))
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->isVisibleTo(window) && w->isEnabled() && !w->focusProxy())
+            return w;
     return nullptr;
 }
 
 bool DatePartBox::takeShown() {
     if (!m_picker)
         return true;
-    if (m_edited || m_refused)
+    if (m_edited || m_refused || m_awaitsDate)
         return endEdit(true);
     showAsBefore(); // the edit is over: the box shows what the window shows
     return true;
@@ -310,8 +425,8 @@ QValidator::State DatePartBox::state() const {
         return QValidator::Acceptable;
     if (m_holds == Holds::WholeDate)
         return QValidator::Intermediate;
-    return judgeTypedPart(DatePart(int(m_holds)), typed, m_picker->shownPart(DatePart::Year),
-                          m_picker->shownPart(DatePart::Month), m_picker->minimumDate(),
+    // A part that may yet make a date with the others, or be one as more digits are typed.
+    return judgeTypedPart(DatePart(int(m_holds)), typed, {}, {}, m_picker->minimumDate(),
                           m_picker->maximumDate()) == PartTyping::Fits
                ? QValidator::Intermediate
                : QValidator::Invalid;
@@ -340,21 +455,28 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut:
         if (!onBox || !leavesForGood(static_cast<QFocusEvent*>(e)->reason()))
             break;
+        // The part alone: whether she left the three boxes is told once the focus is where it goes.
         if (m_edited || m_refused)
-            endEdit(false);
+            endPart(false);
         else
             showAsBefore();
         break;
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);
-        // Tab and Shift+Tab leave only with a date: a part refused keeps the cashier in the box.
+        // Tab and Shift+Tab leave only with a part, and for another control only with a date: a part
+        // refused keeps the cashier in the box.
         if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
-            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return (m_edited || m_refused) && !endEdit(true);
-        // Enter ends the edit, and starts no line.
+            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (m_holds == Holds::WholeDate)
+                return (m_edited || m_refused) && !endEdit(true);
+            if (inDate(nextOnTab(k->key() == Qt::Key_Backtab)))
+                return (m_edited || m_refused) && !endPart(true);
+            return (m_edited || m_refused || awaitsDate()) && !endEdit(true);
+        }
+        // Enter ends the edit of the part, and starts no line.
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (m_edited || m_refused)
-                endEdit(true);
+                endPart(true);
             return area;
         }
         if (showsWords() && edits(k))
@@ -394,6 +516,20 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
         if (!hasFocus())
             endEdit(true);
         return true;
+    }
+    case QEvent::MouseButtonPress: {
+        // A click selects the part whole, for what she types next to replace it (the picker's parts
+        // alike).
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m_holds == Holds::WholeDate || m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier)
+            break;
+        if (!hasFocus())
+            box()->setFocus(Qt::MouseFocusReason);
+        if (hasFocus()) {
+            selectToRetype();
+            return true;
+        }
+        break;
     }
     case QEvent::ContextMenu:
         if (showsWords())

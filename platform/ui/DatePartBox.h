@@ -7,20 +7,27 @@
 // is refused with a beep, a date written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message
 // saying the date is typed in digits); a digit that makes a part no calendar has (the month 13, the day 30
 // under February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
-// control, the print) the part is the picker's, unless it makes no date with the other parts the picker
-// shows (a month that lacks the day, a year of three digits, the part rubbed out). A part refused is kept
-// as the picker keeps one: the box shows what she typed, the picker shows it among its parts and holds no
-// date until a part is typed again, and the box of the part the message names ("2026年2月没有31日" names
-// the day, whichever part she retyped) holds the focus with its text selected, for her next keys: until she
-// is told they are refused with a beep, and an edit of it that ends with no date is refused again. A paste
-// or a drop is taken only where it makes a date so, and one refused leaves the box as it was. The box of
-// the whole date takes a date written as the picker takes a pasted one, and keeps one typed that is none.
-// A box the window shows in other words (the part in capitals) shows the part in digits while the cashier
-// is in it or edits it, and in its words again once the edit is over.
+// control, the print) the part is the picker's. The picker shows what she types as she types it.
+//
+// A date's three boxes stand on the form in its own order (a cheque's day, month and year), so a part is
+// judged by its own rule alone as she types it and as she moves from one of the three to another (a click,
+// Tab, the picker she goes to): a year of four digits or two, a month from 1 to 12, a day from 1 to 31.
+// The three are judged as a date only once she leaves them for another control (the pointer crossing the
+// print button on its way leaves nothing) or at the print: 29, 02 and 2028 typed over 2026-12-31 are
+// 2028-02-29, whichever box was typed first. A part refused is kept as the picker keeps one: the box shows
+// what she typed, the picker shows it among its parts and holds no date until a part is typed again, and
+// the box of the part the message names ("2026年2月没有31日" names the day, whichever part she retyped)
+// holds the focus with its text selected, for her next keys: until she is told they are refused with a
+// beep. A click into a box selects its part, for what she types to replace it. A paste or a drop is taken
+// only where it makes a date with the other parts, and one refused leaves the box as it was. The box of the
+// whole date takes a date written as the picker takes a pasted one, and keeps one typed that is none. A box
+// the window shows in other words (the part in capitals) shows the part in digits while the cashier is in
+// it or edits it, and in its words again once the edit is over.
 
 #include "platform/ui/BoxKind.h"
 
 #include <QDate>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QValidator>
@@ -46,6 +53,9 @@ class DatePartBox : public BoxKind {
     // (Acceptable); a part being typed (Intermediate); a part refused, held until a part is typed again
     // (Invalid).
     QValidator::State state() const override;
+    // Whether the cashier is typing in the box: what she types is hers until the edit ends, whatever the
+    // window shows of the picker's date meanwhile.
+    bool isBeingTyped() const { return m_edited; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -71,9 +81,17 @@ class DatePartBox : public BoxKind {
     void showAsBefore();
     // What the box's text makes of the picker's date.
     DateVerdict verdict(const QString& text) const;
-    // Ends the edit: takes the date the box makes, or refuses it (said at once, or once the event that
-    // ended the edit is over); whether it was taken.
+    // Shows the part as typed so far among the picker's parts.
+    void showTyped();
+    // Ends the edit of the part, judged alone: the picker takes it among its parts, or it is refused (said
+    // at once, or once the event that ended the edit is over); whether it was taken.
+    bool endPart(bool sayNow);
+    // Ends the edit and the date: the part alone, then the three as a date; whether it was taken.
     bool endEdit(bool sayNow);
+    // Judges the parts the picker shows as a date, the part it got wrong refused; whether they make one.
+    bool judgeDate(bool sayNow);
+    // The focus moved: where it left the three boxes for another control, they are judged as a date.
+    void focusMoved(QWidget* old, QWidget* now);
     // Refuses what the cashier typed, kept as she typed it (`selectNow`: the part named takes the focus now,
     // else once she is told).
     void refuseTyped(const QString& typed, const DateVerdict& refusal, bool selectNow);
@@ -85,6 +103,15 @@ class DatePartBox : public BoxKind {
     void tellRefused(const QString& why, bool selectNow);
     // The box of the same picker that shows `part`, where the cashier can type; null where none does.
     DatePartBox* boxOf(DatePart part) const;
+    // The boxes of the same picker that show a part, where the cashier can type.
+    QList<DatePartBox*> dateBoxes() const;
+    // Whether the control is one of the date's: one of those boxes, or the picker.
+    bool inDate(const QWidget* w) const;
+    // Whether a part typed into those boxes waits to be judged as a date; forgets that.
+    bool awaitsDate() const;
+    void forgetAwaited();
+    // The control Tab (`back`: Shift+Tab) goes to from the box.
+    QWidget* nextOnTab(bool back) const;
 
     QPointer<DatePicker> m_picker;
     Holds m_holds;
@@ -93,6 +120,9 @@ class DatePartBox : public BoxKind {
     bool m_edited = false; // the cashier has changed the text since
     bool m_setting = false;
     bool m_refused = false; // the part a refusal named, until the picker holds a date again
+    // The part was taken alone, beside parts that make no date yet: the three are judged as a date once
+    // the cashier leaves them.
+    bool m_awaitsDate = false;
 };
 
 } // namespace ui

@@ -226,7 +226,9 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             if (!k.yearEmptied)
                 typeKeys(boxes[0], k.year ? QString::fromLatin1(k.year) : year);
             EXPECT_EQ(msgs.texts(),
-                      k.toldAsTyped ? QStringList{QString::fromUtf8(k.toldAsTyped)} : QStringList{});
+                      k.toldAsTyped
+                          ? QStringList{engine::datePartWords(d, false, QString::fromUtf8(k.toldAsTyped))}
+                          : QStringList{});
             if (k.toldAsTyped) {
                 EXPECT_EQ(shownText(boxes[0]), QString::fromLatin1(k.year).left(4));
             }
@@ -250,7 +252,8 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
                                         ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
                                     : k.wrong == 2 && !k.day ? d.date.dayNotNumber
                                                              : d.date.dayOutOfRange;
-                EXPECT_EQ(msgs.texts(), QStringList{why});
+                // A slip that prints its date on two parts names the part.
+                EXPECT_EQ(msgs.texts(), QStringList{engine::datePartWords(d, false, why)});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
@@ -409,6 +412,79 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
     });
     EXPECT_TRUE(windows.contains(u"FrmCheck_zhuanzhang"_s) && windows.contains(u"FrmCheck"_s))
         << windows.join(u' ').toStdString();
+}
+
+// After a refusal the part refused is selected, so that what the cashier types next types it again: the
+// month 13 typed into a typed date's box (a cheque's stub, a slip's right part, and the left part's copy of
+// a two-part slip where it takes typing) is told, and the month she types after the message replaces it
+// (in 重庆's slip "13" and then "12" made 1312). A slip that prints its date on two parts names the part
+// in its words (左联, 右联): its left day emptied beside the right part's day is refused at the print as
+// 「左联输入的日必须是数据型数据，请重输!」, the left day's box holding the focus. The page and the history
+// carry the date typed again.
+TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
+    QStringList windows, copies;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const engine::DateDesign& t = d.date;
+        if (!t.picker.isEmpty() || t.yearBox.isEmpty() || t.style == engine::DateStyle::Free)
+            return;
+        // Printed as it stands, the date the window opened with.
+        const auto print = [&] {
+            const qsizetype jobs = printer.jobs.size();
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            return printer.jobs.size() == jobs + 1;
+        };
+        ASSERT_TRUE(print()) << msgs.texts().join(u'|').toStdString();
+        const QString stored = storedDate(d);
+        const auto takesTyping = [](const QLineEdit* box) {
+            return box && box->isVisible() && box->isEnabled() && !box->isReadOnly();
+        };
+        for (const bool copy : {false, true}) {
+            auto* month = w.ctl<QLineEdit>(copy ? t.copyBoxes.value(1) : t.monthBox);
+            if (!takesTyping(month))
+                continue;
+            SCOPED_TRACE(month->objectName().toStdString());
+            (copy ? copies : windows) << c.window;
+            const QString meant = month->text();
+            month->setFocus(Qt::TabFocusReason);
+            msgs.clear();
+            typeAtPace(u"13"_s);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{engine::datePartWords(d, copy, t.monthOutOfRange)});
+            msgs.clear();
+            EXPECT_EQ(QApplication::focusWidget(), month);
+            EXPECT_EQ(month->selectedText(), u"13"_s);
+            typeAtPace(meant);
+            afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(month->text(), meant);
+            ASSERT_TRUE(print()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(storedDate(d), stored);
+        }
+        auto* leftDay = w.ctl<QLineEdit>(t.copyBoxes.value(2));
+        if (!takesTyping(leftDay))
+            return;
+        const QString day = w.textOf(t.dayBox);
+        leftDay->setFocus(Qt::TabFocusReason);
+        emptyByKeys(leftDay);
+        QTest::keyClick(leftDay, Qt::Key_Tab);
+        afterEvents();
+        msgs.clear();
+        const qsizetype rows = storedRows(d);
+        EXPECT_FALSE(print());
+        EXPECT_EQ(msgs.texts(), QStringList{u"左联"_s + t.dayNotNumber});
+        msgs.clear();
+        EXPECT_EQ(storedRows(d), rows);
+        EXPECT_EQ(QApplication::focusWidget(), leftDay);
+        typeAtPace(day);
+        ASSERT_TRUE(print()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(storedDate(d), stored);
+    });
+    EXPECT_TRUE(windows.contains(u"FrmCheck_zhuanzhang"_s) && windows.contains(u"frmcq_agri_reckon"_s))
+        << windows.join(u' ').toStdString();
+    EXPECT_TRUE(copies.contains(u"frmcq_agri_reckon"_s) && copies.contains(u"FrmReckon"_s))
+        << copies.join(u' ').toStdString();
 }
 
 } // namespace

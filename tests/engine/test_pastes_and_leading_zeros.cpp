@@ -334,11 +334,14 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
         const QStringList parts{d.date.yearBox, d.date.monthBox, d.date.dayBox};
         QStringList dateParts;
         if (d.date.picker.isEmpty() && d.date.style != engine::DateStyle::Free && !d.date.yearBox.isEmpty())
-            for (const QStringList& boxes : {parts, d.date.copyBoxes})
-                for (int part = 0; part < boxes.size(); ++part) {
+            for (const bool copy : {false, true})
+                for (const QStringList& boxes = copy ? d.date.copyBoxes : parts; int part : {0, 1, 2}) {
+                    if (part >= boxes.size())
+                        continue;
                     const QString messages[] = {d.date.yearNotNumber, d.date.monthNotNumber,
                                                 d.date.dayNotNumber};
-                    numbers << QPair{boxes[part], messages[part]};
+                    // A slip that prints its date on two parts names the part.
+                    numbers << QPair{boxes[part], engine::datePartWords(d, copy, messages[part])};
                     dateParts << boxes[part];
                 }
         for (const auto& [name, message] : numbers) {

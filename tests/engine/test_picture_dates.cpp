@@ -16,11 +16,13 @@
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/ModalMessages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +83,14 @@ class PictureDates : public EveryWindowPrinting {
         for (const auto& t : printer.lastJob().texts)
             page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
         return page;
+    }
+    // The pointer moves over the print button from beside it, as a hand's on its way, the platform telling
+    // the window.
+    static void pointerCrosses(QWidget* button) {
+        QWidget* window = button->window();
+        QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
+        QTest::mouseMove(button, QPoint(4, 4));
+        QTest::mouseMove(button);
     }
     // Prints; false (after a failure) where nothing was printed.
     bool print(engine::VoucherForm& w) {
@@ -541,26 +551,27 @@ TEST_P(PictureDatesEach, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
 // The picture's date boxes are the picker's date, and a part refused there is kept as the picker keeps
 // one. In every window where they take typing, in digits and, where the tick 日期小写 is cleared, in
 // capitals: the month 2 typed over 2026-01-31, a year that lacks the 29th, a month no year has, a day the
-// month lacks, a year of one digit, the year rubbed out. The box keeps what she typed (never the part it
-// had before: the day typed next would make 2026-01-28 of 2026-02-28), the picker shows it among its parts
-// and holds no date, the box of the part the message names holds the focus with its part selected (the
-// day for "2026年2月没有31日", whichever part she retyped), a second print is refused again with nothing
-// printed or kept, and what she types there next makes the date she meant, on the picture, the page and
-// in the history.
+// month lacks, a year of one digit, the year rubbed out, each refused as she leaves the date's boxes (a
+// click into another control) or clicks 打印. The box keeps what she typed (never the part it had before:
+// the day typed next would make 2026-01-28 of 2026-02-28), the picker shows it among its parts and holds
+// no date, the box of the part the message names holds the focus with its part selected (the day for
+// "2026年2月没有31日", whichever part she retyped), a second print is refused again with nothing printed
+// or kept, and what she types there next makes the date she meant, on the picture, the page and in the
+// history.
 TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNextKeys) {
     const struct {
         const char* what;
         QDate from;
         int part;          // typed into: 0 year, 1 month, 2 day
         const char* typed; // empty: rubbed out
-        bool byPrint;      // the edit ended by a click on 打印, not by Tab
+        bool byPrint;      // the date's boxes left by a click on 打印, not by a click into another control
         const char* why;
         int named;        // the part the message names
         const char* kept; // what the picker shows then
         const char* retyped;
         QDate date;
     } cases[] = {
-        {"a month retyped, Tab",
+        {"a month retyped, the date left",
          {2026, 1, 31},
          1,
          "2",
@@ -639,6 +650,8 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
         const engine::VoucherDesign& d = w.design();
         const bool capitalsToo = showsCapitals(w);
         QWidget* printButton = w.control(d.print.printButton);
+        QWidget* elsewhere = w.control(d.amount.typedBox);
+        ASSERT_TRUE(elsewhere);
         for (const bool capitals : {false, true}) {
             if (capitals && !capitalsToo)
                 continue;
@@ -658,7 +671,7 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
                 if (k.byPrint)
                     QTest::mouseClick(printButton, Qt::LeftButton);
                 else
-                    QTest::keyClick(box, Qt::Key_Tab);
+                    QTest::mouseClick(elsewhere, Qt::LeftButton);
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
                 msgs.clear();
@@ -762,6 +775,158 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
             EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
             expectPrinted(w, k.date, true);
         }
+    });
+}
+
+// The picture's date boxes stand in the form's order: the cheque of 中國信托銀行 stands its date day,
+// month, year, every other window year, month, day. Over 2026-12-31 the cashier clicks into each box in
+// the order it stands and types its part of 29 February 2028, the pointer crossing 打印 on its way from
+// one box to the next as a hand's does (or she goes on from the first by Tab): nothing is said as she goes
+// (a part alone is a part: the day 29 under December, the month 2 under the 31st), the picker shows what
+// the three boxes make as she types, and the date is printed and stored as 20280229, in digits and, where
+// the tick 日期小写 is cleared, in capitals. The same boxes typed to 31 02 2028 are told nothing either
+// until the print, which is refused naming the day, the day's box selected for her next keys: the 29 she
+// types there is printed.
+TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsTaken) {
+    const QDate feb29(2028, 2, 29);
+    const struct {
+        const char* what;
+        const char* parts[3]; // year, month, day
+        const char* why;      // the print refuses, saying this, and the day typed again is ...
+        const char* retyped;
+        bool byTab = false; // from the first box on by Tab, not by clicks
+    } cases[] = {
+        {"29 February 2028", {"2028", "02", "29"}, nullptr, nullptr},
+        {"29 February 2028, by Tab", {"2028", "02", "29"}, nullptr, nullptr, true},
+        {"a day February lacks", {"2028", "02", "31"}, "日期不对，2028年2月没有31日，请重输！", "29"},
+    };
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
+        const engine::VoucherDesign& d = w.design();
+        QWidget* printButton = w.control(d.print.printButton);
+        // The order the boxes stand in, as she reads the form.
+        int order[] = {0, 1, 2};
+        std::sort(std::begin(order), std::end(order), [&](int a, int b) {
+            return parts[a]->mapTo(&w, QPoint()).x() < parts[b]->mapTo(&w, QPoint()).x();
+        });
+        for (const bool capitals : {false, true}) {
+            if (capitals && !showsCapitals(w))
+                continue;
+            SCOPED_TRACE(capitals ? "in capitals" : "in digits");
+            for (const auto& k : cases) {
+                SCOPED_TRACE(k.what);
+                pageOf(w, {2026, 12, 31}, capitals);
+                msgs.clear();
+                const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+                QStringList shown{u"2026"_s, u"12"_s, u"31"_s};
+                for (const int part : order) {
+                    if (k.byTab && part != order[0]) {
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    } else {
+                        pointerCrosses(printButton);
+                        QTest::mouseClick(parts[part], Qt::LeftButton, {}, QPoint(4, 4));
+                    }
+                    ASSERT_EQ(QApplication::focusWidget(), parts[part]);
+                    // The click selects the part, in digits, for what she types to replace it.
+                    EXPECT_EQ(selectedText(parts[part]), shown[part]);
+                    shown[part] = QString::fromLatin1(k.parts[part]);
+                    typeAtPace(shown[part]);
+                    // The picker shows what the boxes make while she is still in the box.
+                    EXPECT_EQ(picker->text(), shown.join(u'-'));
+                    EXPECT_EQ(shownText(parts[part]), shown[part]);
+                }
+                afterEvents();
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                if (k.why) {
+                    EXPECT_FALSE(print(w));
+                    afterEvents();
+                    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
+                    msgs.clear();
+                    EXPECT_EQ(printer.jobs.size(), jobs);
+                    EXPECT_EQ(storedRows(d), rows);
+                    EXPECT_EQ(QApplication::focusWidget(), parts[2]);
+                    EXPECT_EQ(selectedText(parts[2]), QString::fromLatin1(k.parts[2]));
+                    typeAtPace(QString::fromLatin1(k.retyped));
+                }
+                expectPrinted(w, feb29, capitals);
+            }
+        }
+    });
+}
+
+// While she types in a box of the picture, the picker under it shows what the three boxes make, not the
+// date from before nor a part refused: over 2027-01-28 the month 13 typed there is refused, and the "11"
+// she types after the message shows 2027-11-28 in the picker at its first key, before she leaves the box;
+// the page and the history carry it.
+TEST_P(PictureDatesEach, ThePickerShowsWhatTheBoxesMakeAsSheTypes) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
+        QWidget* month = parts[1];
+        picker->setDate({2027, 1, 28});
+        msgs.clear();
+        QTest::mouseClick(month, Qt::LeftButton, {}, QPoint(4, 4));
+        typeAtPace(u"13"_s);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，没有13月，请重输！"_s});
+        msgs.clear();
+        EXPECT_EQ(QApplication::focusWidget(), month);
+        EXPECT_EQ(selectedText(month), u"13"_s);
+        EXPECT_EQ(picker->text(), u"2027-13-28"_s);
+        QTest::keyClicks(month, u"1"_s);
+        EXPECT_EQ(picker->text(), u"2027-01-28"_s);
+        QTest::keyClicks(month, u"1"_s);
+        EXPECT_EQ(picker->text(), u"2027-11-28"_s);
+        EXPECT_EQ(picker->shownDate(), QDate(2027, 11, 28));
+        EXPECT_EQ(QApplication::focusWidget(), month);
+        EXPECT_EQ(shownText(month), u"11"_s);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        expectPrinted(w, {2027, 11, 28}, false);
+    });
+}
+
+// A day the month lacks (31 over an April date) typed on the picture and one click on 打印, the pointer
+// moved across it on the way: the refusal is told once, with the message a modal window that stays open
+// while she reads it, and after it the day is selected in its box for her next keys; nothing is printed
+// or kept, and the 30 she types there is printed.
+TEST_P(PictureDatesEach, ADayRefusedAtThePrintIsToldOnce) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        QWidget* parts[3];
+        auto* picker = typedPictureDate(w, parts);
+        if (!picker)
+            return;
+        picker->setDate({2026, 4, 10});
+        const engine::VoucherDesign& d = w.design();
+        QWidget* printButton = w.control(d.print.printButton);
+        const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+        {
+            ModalMessages modal;
+            modal.likeADesktop = true;
+            QTest::mouseClick(parts[2], Qt::LeftButton, {}, QPoint(4, 4));
+            typeAtPace(u"31"_s);
+            pointerCrosses(printButton);
+            QTest::mouseClick(printButton, Qt::LeftButton);
+            for (int turn = 0; turn < 5; ++turn) {
+                afterEvents();
+                QTest::qWait(50);
+            }
+            EXPECT_EQ(modal.texts(), QStringList{u"日期不对，2026年4月没有31日，请重输！"_s});
+            EXPECT_EQ(modal.deepest, 1);
+        }
+        ui::setMessages(&msgs); // the fixture's messages again
+        EXPECT_EQ(printer.jobs.size(), jobs);
+        EXPECT_EQ(storedRows(d), rows);
+        EXPECT_EQ(QApplication::focusWidget(), parts[2]);
+        EXPECT_EQ(selectedText(parts[2]), u"31"_s);
+        msgs.clear();
+        typeAtPace(u"30"_s);
+        expectPrinted(w, {2026, 4, 30}, false);
     });
 }
 

@@ -181,8 +181,9 @@ TEST_F(PrintedTwice, TheOtherCopyFollowsTheCopyTheHistoryKeeps) {
 
 // The two-part slips print the date on both parts and the history keeps the right part's. The left part
 // follows the right part as it is typed; the left part's own date boxes take typing, judged as the right
-// part's (digits, a year of four, a calendar date); a left part typed to another date is refused at the
-// print naming both dates. A left date the slip does not print (打印左联日期 cleared) holds nothing back.
+// part's (digits, a year of four, a calendar date) and refused in words naming the left part; a left part
+// typed to another date is refused at the print naming both dates. A left date the slip does not print
+// (打印左联日期 cleared) holds nothing back.
 TEST_F(PrintedTwice, ATwoPartSlipPrintsOneDate) {
     const QString otherDate = u"左联日期“%1”与右联日期“2026年7月4日”不同，请重输！"_s;
     const struct {
@@ -201,21 +202,21 @@ TEST_F(PrintedTwice, ATwoPartSlipPrintsOneDate) {
         {"a year of eight digits",
          {"20199926", nullptr, nullptr},
          nullptr,
-         {yearLengthMessage, otherDate.arg(u"2019年7月4日"_s)},
+         {u"左联"_s + yearLengthMessage, otherDate.arg(u"2019年7月4日"_s)},
          0,
          true,
          true},
         {"a month no year has",
          {nullptr, "13", nullptr},
          nullptr,
-         {u"月份必须在1到12之间，请重输!"_s, u"月份必须在1到12之间，请重输!"_s},
+         {u"左联月份必须在1到12之间，请重输!"_s, u"左联月份必须在1到12之间，请重输!"_s},
          1,
          true,
          true},
         {"a day the month lacks",
          {nullptr, "2", "31"},
          nullptr,
-         {u"输入的日期不存在，请重输!"_s, u"输入的日期不存在，请重输!"_s},
+         {u"左联输入的日期不存在，请重输!"_s, u"左联输入的日期不存在，请重输!"_s},
          2,
          true,
          true},

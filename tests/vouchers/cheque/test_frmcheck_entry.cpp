@@ -313,8 +313,11 @@ TEST_F(ChequeTest, DateBoxesFollowInCapitals) {
     afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("年长度必须等于4，请重输!")});
     EXPECT_TRUE(printer.jobs.isEmpty());
-    typeKeys(year, QStringLiteral("27"));
+    // The refusal selected the year: what she types next types it again.
+    EXPECT_EQ(year->selectedText(), QStringLiteral("20"));
+    typeKeys(year, QStringLiteral("2027"));
     afterEvents();
+    EXPECT_EQ(text("Txt_Year"), QStringLiteral("2027"));
     EXPECT_EQ(text("Lbl_Year"), QStringLiteral("贰零贰柒"));
 }
 

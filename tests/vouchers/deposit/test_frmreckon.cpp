@@ -212,7 +212,7 @@ TEST_F(Reckon, TheLeftPartFollowsTheChequesDateAsTheRightPartTakesIt) {
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_day"), QStringLiteral("202451x"));
     EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"),
               QStringLiteral("20245") + QDate::currentDate().toString(QStringLiteral("dd")));
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入的日必须是数据型数据，请重输!")});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("右联输入的日必须是数据型数据，请重输!")});
     EXPECT_EQ(pub().ReckonFromCheck, 0);
 }
 
@@ -296,7 +296,7 @@ TEST_F(Reckon, RightPartEntriesShowOnTheLeftPartButNotBack) {
         {"Txt_Sheet", "Tx_Sheet", "3a", "3", "输入的票据张数必须是数据型数据，请重输!"},
         {"Txt_Sheet", "Tx_Sheet", "", "", nullptr},
         {"Txt_day", "Lbl_Day", "1", "1", nullptr},
-        {"Txt_day", "Lbl_Day", "1x", "1", "输入的日必须是数据型数据，请重输!"},
+        {"Txt_day", "Lbl_Day", "1x", "1", "右联输入的日必须是数据型数据，请重输!"},
         {"Txt_Month", "Lbl_Month", "11", "11", nullptr},
         {"Txt_Year", "Lbl_year", "", "", nullptr},
     };

@@ -1,5 +1,6 @@
 #include "platform/ui/BoxKind.h"
 
+#include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/TextArea.h"
 

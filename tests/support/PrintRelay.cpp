@@ -129,11 +129,12 @@ class RequestStream {
                 m_chunked = true;
         }
     }
-    // The first bytes of an IPP body name its operation.
+    // The first bytes of an IPP body name its operation, and its attributes what it asks for.
     void noteBody(const char* data, qsizetype n) {
-        if (m_body.size() < 8)
-            m_body.append(data, std::min<qsizetype>(n, 8 - m_body.size()));
+        if (m_body.size() < kNoted)
+            m_body.append(data, std::min<qsizetype>(n, kNoted - m_body.size()));
     }
+    static constexpr qsizetype kNoted = 4096;
     std::optional<Request> kind() const {
         if (m_method == "GET" && m_path.endsWith(".ppd"))
             return Request::Driver;
@@ -143,7 +144,7 @@ class RequestStream {
         if (operation == IPP_OP_SEND_DOCUMENT)
             return Request::Document;
         if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
-            return Request::PrinterAttributes;
+            return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
         return std::nullopt;
     }
 

@@ -20,7 +20,8 @@ class PrintRelay {
     // The requests it can tell apart.
     enum class Request {
         Document,          // IPP Send-Document: the page of a job
-        PrinterAttributes, // IPP Get-Printer-Attributes: what a queue is and has
+        PrinterAttributes, // IPP Get-Printer-Attributes of anything but the media
+        Media,             // IPP Get-Printer-Attributes asking for the media a queue has, with their margins
         Driver,            // HTTP GET of a queue's PPD
     };
 
@@ -73,7 +74,7 @@ class PrintRelay {
     std::list<Rule> m_rules;
     std::list<std::shared_ptr<Link>> m_links;
     std::list<std::thread> m_pumps;
-    int m_seen[3] = {0, 0, 0};
+    int m_seen[4] = {0, 0, 0, 0};
     QString m_why;
 };
 

@@ -281,8 +281,9 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     for (const auto& f : faults) {
         SCOPED_TRACE(f.what);
         const int kept = records();
-        if (f.paused)
+        if (f.paused) {
             ASSERT_TRUE(scheduler->pause());
+        }
         f.arm();
         const int documents = relay->seen(PrintRelay::Request::Document);
         const QString marker = uniqueJobMark();

@@ -370,14 +370,13 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             open = n > 0 && sendAll(link->client, QByteArray(buffer, n));
         }
     }
-    {
-        std::lock_guard lock(m_mutex);
-        m_links.remove(link);
-        ::close(link->client);
-        ::close(link->service);
-    }
+    // Gone before the program sees the end of its connection, so that it finds nothing when it calls again.
     if (close && thenDown)
         down();
+    std::lock_guard lock(m_mutex);
+    m_links.remove(link);
+    ::close(link->client);
+    ::close(link->service);
 }
 
 bool cancelEveryJob(const QString& server, const QString& queue, bool purge) {

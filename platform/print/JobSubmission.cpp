@@ -162,8 +162,8 @@ Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray
         return s;
     }
 
-    http_status_t status = cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0,
-                                                 nullptr, 1);
+    http_status_t status =
+        cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
     qsizetype sent = 0;
     while (status == HTTP_STATUS_CONTINUE && sent < document.size()) {
         const qsizetype chunk = std::min<qsizetype>(document.size() - sent, 64 * 1024);

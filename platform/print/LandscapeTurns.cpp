@@ -53,7 +53,6 @@ std::optional<QByteArray> ppdOf(const QString& queue, QString* why) {
 
 } // namespace
 
-
 LandscapeTurn landscapeTurnInPpd(const QByteArray& ppd) {
     static const QByteArray keyword = "*LandscapeOrientation:";
     for (qsizetype at = ppd.indexOf(keyword); at >= 0; at = ppd.indexOf(keyword, at + 1)) {

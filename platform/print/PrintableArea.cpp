@@ -28,8 +28,7 @@ std::optional<PrintableArea> readPrintableArea(cups_dest_t* dest, QString* why) 
     if (cupsGetDestMediaCount(http, dest, answer, CUPS_MEDIA_FLAGS_DEFAULT) == 0)
         return area;
     cups_size_t a4{};
-    if (!cupsGetDestMediaByName(http, dest, answer, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT,
-                                &a4)) {
+    if (!cupsGetDestMediaByName(http, dest, answer, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &a4)) {
         if (why)
             *why = QStringLiteral("打印机的纸张中没有A4");
         return std::nullopt;

@@ -184,15 +184,17 @@ class QtPrintJob : public PrintJob {
             return fail(QStringLiteral("打印内容没有完整生成"));
         if (!m_printer)
             return writeFile(error);
-        const Submitted sent = submitDocument(m_dest.get(), m_info.get(), m_document, jobOptions(), "Kestrova");
+        const Submitted sent =
+            submitDocument(m_dest.get(), m_info.get(), m_document, jobOptions(), "Kestrova");
         const QString name = m_printer->printerName();
         switch (sent.lost) {
         case Submitted::Lost::Unanswered:
             return fail(reasons::unansweredJob(name, reasons::JobLeft::Cancelled, sent.answer));
         case Submitted::Lost::Left:
-            return fail(sent.serviceGone
-                            ? reasons::unansweredJob(name, reasons::JobLeft::ServiceGone, {}, serviceAddress())
-                            : reasons::unansweredJob(name, reasons::JobLeft::NotCancelled, sent.answer));
+            return fail(
+                sent.serviceGone
+                    ? reasons::unansweredJob(name, reasons::JobLeft::ServiceGone, {}, serviceAddress())
+                    : reasons::unansweredJob(name, reasons::JobLeft::NotCancelled, sent.answer));
         case Submitted::Lost::Dropped:
             return fail(reasons::droppedJob(name, sent.answer));
         case Submitted::Lost::No:

@@ -14,8 +14,9 @@ QString systemWords(int error) {
 // Why the service could not be reached, in libcups's words for the connect that just failed (it says so as
 // "service unavailable"; errno is no guide by then, the library has closed the socket since).
 QString unreachable() {
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? QString::fromUtf8(cupsLastErrorString())
-                                                                   : QString::fromUtf8(httpStatus(HTTP_STATUS_ERROR));
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
+               ? QString::fromUtf8(cupsLastErrorString())
+               : QString::fromUtf8(httpStatus(HTTP_STATUS_ERROR));
 }
 
 } // namespace

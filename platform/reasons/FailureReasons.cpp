@@ -134,7 +134,8 @@ QString unansweredJob(const QString& printer, JobLeft left, const QString& why, 
     case JobLeft::Cancelled:
         return withLibraryText(unanswered + QStringLiteral("这个打印作业已取消，不会打印"), why);
     case JobLeft::NotCancelled:
-        return withLibraryText(unanswered + QStringLiteral("也没能取消这个打印作业，它可能稍后还会打印"), why);
+        return withLibraryText(unanswered + QStringLiteral("也没能取消这个打印作业，它可能稍后还会打印"),
+                               why);
     case JobLeft::ServiceGone:
         break;
     }
@@ -145,7 +146,8 @@ QString unansweredJob(const QString& printer, JobLeft left, const QString& why, 
 
 QString droppedJob(const QString& printer, const QString& serviceText) {
     return withLibraryText(
-        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印").arg(printer),
+        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印")
+            .arg(printer),
         serviceText);
 }
 

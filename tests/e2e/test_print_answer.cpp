@@ -124,10 +124,12 @@ class CashierPrint {
 
     // Prints `window`, its first box ending in `marker`, on `printer` of the print service at `server`
     // (empty: the machine's).
-    Outcome print(const QString& window, const QString& printer, const QString& marker, const QString& server) {
+    Outcome print(const QString& window, const QString& printer, const QString& marker,
+                  const QString& server) {
         // An error number left by something unrelated must never be told as this print's reason.
         errno = EDOM;
-        return m_who == Cashier::Root ? here(window, printer, marker) : apart(window, printer, marker, server);
+        return m_who == Cashier::Root ? here(window, printer, marker)
+                                      : apart(window, printer, marker, server);
     }
 
   private:
@@ -145,7 +147,8 @@ class CashierPrint {
         o.told.removeIf(isOffPaperQuestion);
         return o;
     }
-    Outcome apart(const QString& window, const QString& printer, const QString& marker, const QString& server) {
+    Outcome apart(const QString& window, const QString& printer, const QString& marker,
+                  const QString& server) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"TMPDIR"_s, m_full->path());
@@ -183,12 +186,29 @@ class CashierPrint {
     OtherUser m_user;
 };
 
-// A window printed on the queue of a print service of the test's own, reached through a relay.
-class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashier>> {
+// The program as the cashier prints with it: a program folder of its own, the messages answered as she
+// answers them (the record question yes, a text past the printer's margins printed), the print system's
+// own printers.
+class PrintingProgram {
   protected:
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
     print::QtPrinterSystem sys;
+
+    PrintingProgram() {
+        pub().CurrentUser = u"admin"_s;
+        fillUnitWords();
+        msgs.defaultAnswer = ui::Answer::Ok;
+        printEvenOffPaper(msgs);
+        print::setPrinters(&sys);
+    }
+    ~PrintingProgram() { print::setPrinters(nullptr); }
+};
+
+// A window printed on the queue of a print service of the test's own, reached through a relay.
+class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashier>>,
+                      protected PrintingProgram {
+  protected:
     std::unique_ptr<PrivateScheduler> scheduler;
     std::unique_ptr<PrintRelay> relay;
     std::optional<ScopedPrintServer> server;
@@ -196,11 +216,6 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
     QString window = std::get<0>(GetParam());
 
     void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok; // the record question
-        printEvenOffPaper(msgs);
-        print::setPrinters(&sys);
         QString why;
         scheduler = std::make_unique<PrivateScheduler>();
         if (!scheduler->started(&why))
@@ -212,7 +227,6 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
             GTEST_SKIP() << why.toStdString();
         server.emplace(relay->server());
     }
-    void TearDown() override { print::setPrinters(nullptr); }
 
     Outcome print(const QString& marker) {
         return cashier.print(window, PrivateScheduler::queue(), marker, relay->server());
@@ -244,11 +258,14 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
 // through once the cause is gone.
 TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     const QString unanswered =
-        u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s.arg(queue());
+        u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s.arg(
+            queue());
     const QString dropped =
-        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(queue());
+        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(
+            queue());
     const QString gone =
-        u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，现在也连接不上打印服务，无法取消这个打印作业，"
+        u"打印失败：打印服务收到给打印机“%"
+        u"1”的打印内容后没有回应，现在也连接不上打印服务，无法取消这个打印作业，"
         u"打印服务恢复后它可能还会打印（打印服务已停止或无法访问：%2）"_s.arg(queue(), relay->server());
     const QString server = scheduler->server();
     const struct {
@@ -260,8 +277,8 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         bool paused; // the queue holds the job, so the one the service cancels has not printed first
         std::function<void()> mend;
     } faults[] = {
-        {"the connection ends after the document", [&] { relay->closeAtEndOf(PrintRelay::Request::Document); },
-         unanswered, false, false, [] {}},
+        {"the connection ends after the document",
+         [&] { relay->closeAtEndOf(PrintRelay::Request::Document); }, unanswered, false, false, [] {}},
         {"the service cancels the job it answered for",
          [&] {
              relay->beforeAnswerTo(PrintRelay::Request::Document,
@@ -365,23 +382,15 @@ bool sameWords(const QList<PdfWord>& a, const QList<PdfWord>& b, std::string* fi
     return true;
 }
 
-class DriversArea : public ::testing::TestWithParam<Cashier> {
+class DriversArea : public ::testing::TestWithParam<Cashier>, protected PrintingProgram {
   protected:
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::QtPrinterSystem sys;
     CashierPrint cashier{tp, msgs};
 
     void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok;
-        printEvenOffPaper(msgs);
         QString why;
         if (!PrintedQueue::available(&why) || !PrintedQueue::turnsAvailable(&why))
             GTEST_SKIP() << why.toStdString();
     }
-    void TearDown() override { print::setPrinters(nullptr); }
 };
 
 } // namespace
@@ -417,7 +426,8 @@ TEST_P(DriversArea, TheDriversMarginsHoldWhateverTheTemporaryFolder) {
     CashierPrint plain(tp, msgs);
     msgs.standingAnswers.append({u"是否保存记录"_s, ui::Answer::No});
     for (const QString& queue : {PrintedQueue::name(), PrintedQueue::plus90Name()})
-        for (const QString& type : {engine::DotHorizontalLeft, engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
+        for (const QString& type :
+             {engine::DotHorizontalLeft, engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
             rows.markOnly(type);
             Page page{queue, type, uniqueJobMark(), {}};
             const QStringList before = PrintedQueue::jobFiles();
@@ -450,22 +460,9 @@ INSTANTIATE_TEST_SUITE_P(Cashiers, DriversArea, ::testing::Values(Cashier::Root,
 
 namespace {
 
-// A window printed on a print service of the test's own whose queue is paused before the print.
-class PausedQueue : public ::testing::TestWithParam<QString> {
-  protected:
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::QtPrinterSystem sys;
-
-    void SetUp() override {
-        pub().CurrentUser = u"admin"_s;
-        fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok;
-        printEvenOffPaper(msgs);
-        print::setPrinters(&sys);
-    }
-    void TearDown() override { print::setPrinters(nullptr); }
-};
+// A window printed on a print service of the test's own whose queue is paused before the print, with the
+// temporary folder full.
+class PausedQueue : public ::testing::TestWithParam<QString>, protected PrintingProgram {};
 
 } // namespace
 
@@ -502,9 +499,13 @@ TEST_P(PausedQueue, TakesThePageAndSaysItPrintsOnceResumed) {
     ASSERT_TRUE(scheduler.rejectJobs());
     const Outcome refused = cashier.print(window, PrivateScheduler::queue(), uniqueJobMark(), {});
     EXPECT_FALSE(refused.printed);
-    EXPECT_EQ(refused.told, QStringList{u"打印失败：打印机“%1”已停止或不接受打印作业"_s.arg(PrivateScheduler::queue())});
+    EXPECT_EQ(refused.told,
+              QStringList{u"打印失败：打印机“%1”已停止或不接受打印作业"_s.arg(PrivateScheduler::queue())});
     EXPECT_EQ(tp.count(w->design().history.table), kept + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PausedQueue,
-                         ::testing::Values(u"FrmCheck"_s, u"FrmTeleCredence"_s, u"FrmReckon"_s));
+                         ::testing::Values(u"FrmCheck"_s, u"FrmTeleCredence"_s, u"FrmReckon"_s),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // A small file system of its own (a tmpfs of the given size in a temporary folder), to fill up: what a
 // full disk does to a write. Only root may mount one; elsewhere mounted() is false and the test skips.

@@ -19,8 +19,9 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
-#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -119,6 +120,15 @@ class CashierPrint {
             *why = u"the program folder cannot be given to nobody"_s;
             return false;
         }
+        // The program and the folder are where that user can reach them (no folder on the way closed).
+        QProcess p;
+        start(p, {m_tp.dir()}, {});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+            *why = u"nobody cannot print from %1 with %2: %3 %4"_s.arg(
+                m_tp.dir(), printAsCashierProgram(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError()));
+            return false;
+        }
         return true;
     }
 
@@ -147,9 +157,9 @@ class CashierPrint {
         o.told.removeIf(isOffPaperQuestion);
         return o;
     }
-    Outcome apart(const QString& window, const QString& printer, const QString& marker,
-                  const QString& server) {
-        QProcess p;
+    // Starts the print program as the other user, with the full temporary folder and the print service at
+    // `server` (empty: the machine's).
+    void start(QProcess& p, const QStringList& args, const QString& server) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"TMPDIR"_s, m_full->path());
         env.insert(u"HOME"_s, m_full->path());
@@ -164,7 +174,12 @@ class CashierPrint {
             if (::setgroups(0, nullptr) != 0 || ::setgid(user.gid) != 0 || ::setuid(user.uid) != 0)
                 ::_exit(3);
         });
-        p.start(printAsCashierProgram(), {m_tp.dir(), window, marker, printer});
+        p.start(printAsCashierProgram(), args);
+    }
+    Outcome apart(const QString& window, const QString& printer, const QString& marker,
+                  const QString& server) {
+        QProcess p;
+        start(p, {m_tp.dir(), window, marker, printer}, server);
         Outcome o;
         if (!p.waitForFinished(120000) || p.exitCode() != 0) {
             ADD_FAILURE() << "the print as another user did not finish: "
@@ -324,6 +339,26 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a page told as lost printed";
         expectThePrintGoesThrough(kept);
     }
+}
+
+// The service answers for the document and prints the page, but its answer never reaches the program (the
+// connection ends first): asked, the service says the job is done, so the print counts, its record is kept
+// and she is told nothing more.
+TEST_P(ServiceAnswer, AnAnswerLostAfterThePagePrintedCountsAsPrinted) {
+    const int kept = records();
+    const QString server = scheduler->server();
+    relay->dropAnswerTo(PrintRelay::Request::Document, [server] {
+        QElapsedTimer t;
+        t.start();
+        while (!unfinishedJobs(server, queue()).isEmpty() && t.elapsed() < 30000)
+            QThread::msleep(50);
+    });
+    const QString marker = uniqueJobMark();
+    const Outcome o = print(marker);
+    EXPECT_TRUE(o.printed) << o.told.join(u" | "_s).toStdString();
+    EXPECT_EQ(o.told, QStringList{u"是否保存记录"_s});
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
 }
 
 // Where the print service does not give the queue's driver or its media, whole, nothing prints: she is

@@ -311,6 +311,11 @@ void PrintRelay::beforeAnswerTo(Request request, std::function<void()> act) {
     m_rules.push_back({request, false, false, std::move(act)});
 }
 
+void PrintRelay::dropAnswerTo(Request request, std::function<void()> act) {
+    std::lock_guard lock(m_mutex);
+    m_rules.push_back({request, false, false, std::move(act), true});
+}
+
 int PrintRelay::seen(Request request) const {
     std::lock_guard lock(m_mutex);
     return m_seen[int(request)];
@@ -331,6 +336,7 @@ std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
 void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     RequestStream requests;
     std::function<void()> beforeAnswer; // the act waiting for the answer to the request just passed on
+    bool dropAnswer = false;            // and the answer is then kept from the program
     bool close = false, thenDown = false;
     const auto atEnd = [&](std::optional<Request> kind) {
         if (!kind)
@@ -344,6 +350,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             return true;
         }
         beforeAnswer = rule->act;
+        dropAnswer = rule->dropAnswer;
         return false;
     };
     char buffer[64 * 1024];
@@ -366,6 +373,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             if (n > 0 && beforeAnswer) {
                 beforeAnswer();
                 beforeAnswer = nullptr;
+                if (dropAnswer)
+                    break;
             }
             open = n > 0 && sendAll(link->client, QByteArray(buffer, n));
         }

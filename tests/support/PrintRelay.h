@@ -43,6 +43,9 @@ class PrintRelay {
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
     // the relay's thread) before the answer is passed on.
     void beforeAnswerTo(Request request, std::function<void()> act);
+    // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
+    // the relay's thread) and both connections close: the service has answered, the program never hears.
+    void dropAnswerTo(Request request, std::function<void()> act);
     // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
     // at the same address.
     void down();
@@ -56,6 +59,7 @@ class PrintRelay {
         bool close = false;
         bool thenDown = false;
         std::function<void()> act;
+        bool dropAnswer = false;
     };
     struct Link;
     bool listen();

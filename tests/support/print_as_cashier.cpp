@@ -1,6 +1,7 @@
 // One print of a voucher window as a cashier makes it, in a process of its own, for the tests of a print
 // made by another user than theirs and with another temporary folder (the process is started as that
-// user, with that folder). Usage: print_as_cashier <program folder> <window> <mark>. It opens the window
+// user, with that folder). Usage: print_as_cashier <program folder> <window> <mark>; with the folder
+// alone it only opens its database and exits 0 where that can be done. It opens the window
 // for its bank over the folder's database, fills it as the every-window fills do (the first box ending in
 // the mark), prints it on the program's printer (pub().PrinterName: the first argument after the mark, or
 // the default printer), answering the record question and any off-paper question yes, and writes one
@@ -19,8 +20,8 @@
 int main(int argc, char** argv) {
     TestApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() < 4) {
-        std::fprintf(stderr, "usage: print_as_cashier <program folder> <window> <mark> [printer]\n");
+    if (args.size() != 2 && args.size() < 4) {
+        std::fprintf(stderr, "usage: print_as_cashier <program folder> [<window> <mark> [printer]]\n");
         return 2;
     }
     setProgramDir(args[1]);
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         std::cout << "not printed\n" << error.toStdString() << std::endl;
         return 1;
     }
+    if (args.size() == 2)
+        return 0; // the folder alone: whether this user can print from it
     pub().CurrentUser = QStringLiteral("admin");
     pub().PrinterName = args.value(4);
     fillUnitWords();

@@ -251,8 +251,8 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
         return tp.count(w->design().history.table);
     }
     static QString queue() { return PrivateScheduler::queue(); }
-    // Once the cause is gone the same print goes through: it counts, its record is kept and its page
-    // prints.
+    // The print goes through (once the cause is gone, the same print): it counts, its record is kept and
+    // its page prints.
     void expectThePrintGoesThrough(int kept) {
         const QString marker = uniqueJobMark();
         const Outcome o = print(marker);
@@ -353,12 +353,7 @@ TEST_P(ServiceAnswer, AnAnswerLostAfterThePagePrintedCountsAsPrinted) {
         while (!unfinishedJobs(server, queue()).isEmpty() && t.elapsed() < 30000)
             QThread::msleep(50);
     });
-    const QString marker = uniqueJobMark();
-    const Outcome o = print(marker);
-    EXPECT_TRUE(o.printed) << o.told.join(u" | "_s).toStdString();
-    EXPECT_EQ(o.told, QStringList{u"是否保存记录"_s});
-    EXPECT_EQ(records(), kept + 1);
-    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
+    expectThePrintGoesThrough(kept);
 }
 
 // Where the print service does not give the queue's driver or its media, whole, nothing prints: she is

@@ -1,41 +1,57 @@
 #include "platform/print/LandscapeTurns.h"
 
+#include "platform/print/ServiceConnection.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <atomic>
 #include <cups/cups.h>
-#include <optional>
-#include <unistd.h>
-// The driver's PPD is only to be had through the PPD calls, which CUPS marks as going.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#include <cups/ppd.h>
 
 namespace print {
 
 namespace {
 
-// The PPD of a queue as the print system gives it: from the scheduler's folder where this user may read
-// it, else fetched; empty for a queue without one, none where the print system gave no answer.
-std::optional<QByteArray> ppdOf(const QString& queue) {
-    time_t modified = 0;
-    char path[1024] = "";
-    const http_status_t status =
-        cupsGetPPD3(CUPS_HTTP_DEFAULT, queue.toLocal8Bit().constData(), &modified, path, sizeof path);
+// The PPD of a queue read from the print service straight into memory: no copy of it in the temporary
+// folder, which a full disk or another user's folder would leave empty without a word. Empty for a queue
+// without one; none, with *why, where the service did not give it whole.
+std::optional<QByteArray> ppdOf(const QString& queue, QString* why) {
+    ServiceConnection service;
+    if (!service) {
+        *why = service.failure();
+        return std::nullopt;
+    }
+    http_t* http = service.get();
+    const QByteArray path = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    httpClearFields(http);
+    if (httpGet(http, path.constData()) != 0) {
+        *why = service.breakReason();
+        return std::nullopt;
+    }
+    http_status_t status;
+    while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+    }
     if (status == HTTP_STATUS_NOT_FOUND)
         return QByteArray();
-    if (status != HTTP_STATUS_OK)
+    if (status != HTTP_STATUS_OK) {
+        *why = status == HTTP_STATUS_ERROR ? service.breakReason() : QString::fromUtf8(httpStatus(status));
+        httpFlush(http);
         return std::nullopt;
-    QFile f(QString::fromLocal8Bit(path));
-    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    ::unlink(path); // a copy, or a link to the scheduler's own file
+    }
+    QByteArray text;
+    char buffer[32 * 1024];
+    ssize_t n;
+    while ((n = httpRead2(http, buffer, sizeof buffer)) > 0)
+        text.append(buffer, n);
+    // A body read to its end leaves the connection waiting for the next request; one cut short does not.
+    if (n < 0 || httpGetState(http) != HTTP_STATE_WAITING) {
+        *why = service.breakReason();
+        return std::nullopt;
+    }
     return text;
 }
 
 } // namespace
-
-#pragma GCC diagnostic pop
 
 LandscapeTurn landscapeTurnInPpd(const QByteArray& ppd) {
     static const QByteArray keyword = "*LandscapeOrientation:";
@@ -102,13 +118,17 @@ QByteArray LandscapeTurns::markOf(const QString& queue, const QByteArray& known)
     return mark + configurationChange(name);
 }
 
-LandscapeTurn LandscapeTurns::of(const QString& queue, const QByteArray& mark) {
+std::optional<LandscapeTurn> LandscapeTurns::of(const QString& queue, const QByteArray& mark, QString* why) {
     const auto known = m_known.constFind(queue);
     if (known != m_known.constEnd() && known->mark == mark)
         return known->turn;
-    const std::optional<QByteArray> ppd = ppdOf(queue.section(QLatin1Char('/'), 0, 0));
-    if (!ppd)
-        return known != m_known.constEnd() ? known->turn : landscapeTurnInPpd({});
+    QString failure;
+    const std::optional<QByteArray> ppd = ppdOf(queue.section(QLatin1Char('/'), 0, 0), &failure);
+    if (!ppd) {
+        if (why)
+            *why = failure;
+        return std::nullopt;
+    }
     const LandscapeTurn turn = landscapeTurnInPpd(*ppd);
     m_known.insert(queue, {mark, turn});
     return turn;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <optional>
 
 namespace print {
 
@@ -16,11 +17,12 @@ namespace print {
 // time the scheduler last changed the queue's configuration (which a PPD replaced under the same make and
 // model changes too, wherever the scheduler keeps its files), and, for a scheduler on this machine, the
 // size and times of the PPD file where this machine keeps it (a file edited in place). Not the time its
-// state changed, which every job moves. A PPD the print system could not give (it was busy) is asked for
-// again at the next print.
+// state changed, which every job moves. The PPD is read from the print service into memory; where the
+// service does not give it whole the turn is not known (and asked for again at the next print).
 class LandscapeTurns {
   public:
-    LandscapeTurn of(const QString& queue, const QByteArray& mark);
+    // Nothing, with *why (the service's or the system's words), where the queue's PPD could not be read.
+    std::optional<LandscapeTurn> of(const QString& queue, const QByteArray& mark, QString* why);
     // The mark of a queue: `known` followed, for a scheduler on this machine, by the size and times of its
     // PPD where this machine keeps it (looked at, not read), and by the scheduler's time of the queue's
     // last change of configuration (one request).

@@ -62,7 +62,8 @@ class PrintJob {
     // PDF file, a queue without margins).
     virtual QMarginsF printableMargins() const = 0;
     // The page goes to the print service, whole or not at all; false with *error when the service did not
-    // take all of it (nothing of it prints then).
+    // take all of it, did not answer for it, or then did not keep its job (nothing of it prints then, or
+    // the error says it still may).
     virtual bool endDoc(QString* error) = 0;
     virtual void abortDoc() = 0;
     // After endDoc: why the page, which the print service has whole, does not print yet (its printer is
@@ -87,7 +88,8 @@ class PrinterSystem {
     // (empty), on the default printer. A printer of that name not installed starts nothing: *error names
     // it. The Qt backend reads the installed printers, the default one and the queue's state in one
     // request for it (a print service that does not answer starts nothing either, and is told as such),
-    // and asks nothing when the page goes to a PDF file.
+    // then the area the queue's driver prints, from the service's own answers (where they cannot be read
+    // nothing starts, and *error says so), and asks nothing when the page goes to a PDF file.
     virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 

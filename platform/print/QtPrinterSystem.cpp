@@ -2,6 +2,7 @@
 
 #include "platform/print/JobSubmission.h"
 #include "platform/print/LandscapeTurns.h"
+#include "platform/print/PrintableArea.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/reasons/FailureReasons.h"
 
@@ -28,8 +29,9 @@ QtPrinterSystem g_qt;
 PrinterSystem* g_current = nullptr;
 
 // The print system as one request reads it: whether the print service answered at all, the printers by
-// the names Qt gives them, the default one (found as Qt finds it), the queues that are stopped or refuse
-// jobs, and what tells of each queue's driver (LandscapeTurns). Each printer's entry is kept for the job
+// the names Qt gives them, the default one (found as Qt finds it), the queues that refuse jobs, and what
+// tells of each queue's driver (LandscapeTurns). A queue that is paused (stopped) but takes jobs is no
+// refusing one: it keeps the page and prints it once it is resumed. Each printer's entry is kept for the job
 // that prints on it.
 struct Destinations {
     bool unreachable = false;
@@ -54,7 +56,7 @@ struct Destinations {
             const auto option = [&d](const char* key) {
                 return QByteArray(cupsGetOption(key, d.num_options, d.options));
             };
-            if (option("printer-is-accepting-jobs") == "false" || option("printer-state") == "5")
+            if (option("printer-is-accepting-jobs") == "false")
                 refusing << name;
             // Not the state's change time: every job changes it.
             drivers.insert(name, option("printer-make-and-model"));
@@ -100,21 +102,20 @@ QString unreachableFor(const QString& printer) {
 // PDF file, every write checked, in a file of its own that takes the file's name only once it is whole.
 class QtPrintJob : public PrintJob {
   public:
-    // On the printer, whose driver turns a landscape page as given; `dest` is its entry in the print
-    // system.
-    QtPrintJob(const QPrinterInfo& printer, std::shared_ptr<cups_dest_t> dest, LandscapeTurn turn)
+    // On the printer, whose driver can print the area given and turns a landscape page as given; `dest` is
+    // its entry in the print system.
+    QtPrintJob(const QPrinterInfo& printer, std::shared_ptr<cups_dest_t> dest, const PrintableArea& area,
+               LandscapeTurn turn)
         : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)), m_dest(std::move(dest)),
-          m_turn(turn) {
-        // The printer's own settings are read from it (its resolution, what its driver cannot print, the
-        // name its driver gives the paper, its sides); the page itself is drawn into the document.
+          m_info(area.info), m_sheetMargins(area.sheetMm), m_turn(turn) {
+        // The printer's own settings are read from it (its resolution, the name its driver gives the
+        // paper, its sides); the page itself is drawn into the document. What its driver cannot print is
+        // the print service's answer, never what Qt's print support read of the driver: that comes from a
+        // copy of it in the temporary folder, and is nothing where the copy could not be written.
         m_printer->setFullPage(true);
         m_printer->setPageOrientation(QPageLayout::Portrait);
         m_printer->setPageSize(QPageSize(QPageSize::A4));
         m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        // What the driver cannot print on the upright A4 sheet, read while the page is upright.
-        QPageLayout upright = m_printer->pageLayout();
-        upright.setUnits(QPageLayout::Millimeter);
-        m_sheetMargins = upright.minimumMargins();
         makeDocument(m_printer->resolution());
     }
     // Into a PDF file.
@@ -183,12 +184,26 @@ class QtPrintJob : public PrintJob {
             return fail(QStringLiteral("打印内容没有完整生成"));
         if (!m_printer)
             return writeFile(error);
-        const Submitted sent = submitDocument(m_dest.get(), m_document, jobOptions(), "Kestrova");
+        const Submitted sent =
+            submitDocument(m_dest.get(), m_info.get(), m_document, jobOptions(), "Kestrova");
+        const QString name = m_printer->printerName();
+        switch (sent.lost) {
+        case Submitted::Lost::Unanswered:
+            return fail(reasons::unansweredJob(name, reasons::JobLeft::Cancelled, sent.answer));
+        case Submitted::Lost::Left:
+            return fail(
+                sent.serviceGone
+                    ? reasons::unansweredJob(name, reasons::JobLeft::ServiceGone, {}, serviceAddress())
+                    : reasons::unansweredJob(name, reasons::JobLeft::NotCancelled, sent.answer));
+        case Submitted::Lost::Dropped:
+            return fail(reasons::droppedJob(name, sent.answer));
+        case Submitted::Lost::No:
+            break;
+        }
         if (!sent.whole) {
             // A job that could not reach its queue is answered alike (an internal error, "No such file or
             // directory") whether the queue was deleted while the page was laid out or the service
             // stopped: the print system as it stands now tells which.
-            const QString name = m_printer->printerName();
             const Destinations now;
             return fail(now.unreachable             ? unreachableFor(name)
                         : !now.names.contains(name) ? missingPrinterReason(name)
@@ -269,6 +284,7 @@ class QtPrintJob : public PrintJob {
 
     std::unique_ptr<QPrinter> m_printer; // the printer's settings; none for a PDF file
     std::shared_ptr<cups_dest_t> m_dest;
+    DestinationInfo m_info; // the print service's answer for the printer's queue
     QString m_pdfPath;
     QByteArray m_document; // the page as the writer has drawn it
     QBuffer m_buffer{&m_document};
@@ -404,20 +420,29 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     }
     if (chosen)
         setCurrentPrinter(name);
-    // A queue that is stopped or refuses jobs would take the page and never print it.
+    // A queue that refuses jobs takes no page.
     if (system.refusing.contains(name)) {
         if (error)
             *error = reasons::refusingPrinter(name);
         return nullptr;
     }
-    const LandscapeTurn turn = m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)));
     std::shared_ptr<cups_dest_t> dest = system.copyOf(name);
     if (!dest) {
         if (error)
             *error = missingPrinterReason(name);
         return nullptr;
     }
-    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), std::move(dest), turn);
+    // The page is laid out in the area the driver prints, or not at all.
+    QString unread;
+    const std::optional<LandscapeTurn> turn =
+        m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)), &unread);
+    const std::optional<PrintableArea> area = turn ? readPrintableArea(dest.get(), &unread) : std::nullopt;
+    if (!area) {
+        if (error)
+            *error = reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
+        return nullptr;
+    }
+    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), std::move(dest), *area, *turn);
     if (!job->valid()) {
         if (error)
             *error = QStringLiteral("打印机“%1”不能使用").arg(name);

@@ -19,6 +19,11 @@ QString systemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Where a print service that cannot be reached was looked for.
+QString serviceGone(const QString& server) {
+    return QStringLiteral("打印服务已停止或无法访问：%1").arg(server);
+}
+
 } // namespace
 
 QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file, int systemError) {
@@ -123,11 +128,38 @@ QString unreachableService(const QString& printer, const QString& server) {
     const QString reason =
         printer.isEmpty() ? QStringLiteral("连接不上打印服务")
                           : QStringLiteral("连接不上打印服务，给打印机“%1”的打印作业没有送出").arg(printer);
-    return reason + QStringLiteral("（打印服务已停止或无法访问：%1）").arg(server);
+    return withLibraryText(reason, serviceGone(server));
 }
 
 QString unlistedPrinters(const QString& server) {
-    return QStringLiteral("连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）").arg(server);
+    return withLibraryText(QStringLiteral("连接不上打印服务，无法列出打印机"), serviceGone(server));
+}
+
+QString unansweredJob(const QString& printer, JobLeft left, const QString& why, const QString& server) {
+    const QString unanswered = QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，").arg(printer);
+    switch (left) {
+    case JobLeft::Cancelled:
+        return withLibraryText(unanswered + QStringLiteral("这个打印作业已取消，不会打印"), why);
+    case JobLeft::NotCancelled:
+        return withLibraryText(unanswered + QStringLiteral("也没能取消这个打印作业，它可能稍后还会打印"),
+                               why);
+    case JobLeft::ServiceGone:
+        break;
+    }
+    return withLibraryText(unanswered + QStringLiteral("现在也连接不上打印服务，无法取消这个打印作业，"
+                                                       "打印服务恢复后它可能还会打印"),
+                           serviceGone(server));
+}
+
+QString droppedJob(const QString& printer, const QString& serviceText) {
+    return withLibraryText(
+        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印")
+            .arg(printer),
+        serviceText);
+}
+
+QString unreadablePrintableArea(const QString& printer, const QString& why) {
+    return withLibraryText(QStringLiteral("无法读取打印机“%1”的可打印区域").arg(printer), why);
 }
 
 QString pausedPrinter(const QString& printer) {

@@ -29,5 +29,16 @@ QString unreachableService(const QString& printer, const QString& server);
 QString unlistedPrinters(const QString& server);
 // A printer paused while its job reached the print service whole: the job waits for it.
 QString pausedPrinter(const QString& printer);
+// A job whose whole document the print service read without answering for it (it ended, or the connection
+// closed): cancelled there, it does not print; `why` is what broke. Where it could not be cancelled it may
+// still print: `why` then says why not, or, where the service could no more be reached, `server` says
+// where it was looked for.
+enum class JobLeft { Cancelled, NotCancelled, ServiceGone };
+QString unansweredJob(const QString& printer, JobLeft left, const QString& why, const QString& server = {});
+// A job the print service took and then did not keep (cancelled, aborted or lost at once), in its words.
+QString droppedJob(const QString& printer, const QString& serviceText);
+// The printable area of a printer's A4 sheet (what its driver cannot print, how it turns a landscape page)
+// could not be read: the print service's or the system's words.
+QString unreadablePrintableArea(const QString& printer, const QString& why);
 
 } // namespace reasons

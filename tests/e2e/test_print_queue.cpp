@@ -348,31 +348,6 @@ QStringList wordsOf(const QString& pdf) {
     return words;
 }
 
-// libcups's folder for temporary files, and the program's, on a full disk while it lives.
-class FullTemporaryFolder {
-  public:
-    FullTemporaryFolder() : m_before(qgetenv("TMPDIR")) {
-        if (!m_disk.mounted() || !m_disk.fill())
-            return;
-        qputenv("TMPDIR", QFile::encodeName(m_disk.path()));
-        m_made = true;
-    }
-    ~FullTemporaryFolder() {
-        if (!m_made)
-            return;
-        if (m_before.isNull())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", m_before);
-    }
-    bool made() const { return m_made; }
-
-  private:
-    SmallDisk m_disk{u"1m"_s};
-    QByteArray m_before;
-    bool m_made = false;
-};
-
 } // namespace
 
 // The page a driver's queue gets is the whole page, whatever the program's own folders allow: with libcups's

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 // A small file system of its own (a tmpfs of the given size in a temporary folder), to fill up: what a
 // full disk does to a write. Only root may mount one; elsewhere mounted() is false and the test skips.
@@ -43,6 +44,37 @@ class SmallDisk {
   private:
     QTemporaryDir m_dir;
     bool m_mounted = false;
+};
+
+// libcups's folder for temporary files, and the program's (TMPDIR), on a full disk while it lives. Any user
+// may make a file there, as in /tmp, and none can write a byte into it; path() is for a process of another
+// user's started meanwhile.
+class FullTemporaryFolder {
+  public:
+    FullTemporaryFolder() : m_before(qgetenv("TMPDIR")) {
+        if (!m_disk.mounted() || !m_disk.fill() ||
+            ::chmod(QFile::encodeName(m_disk.path()).constData(), S_IRWXU | S_IRWXG | S_IRWXO | S_ISVTX) != 0)
+            return;
+        qputenv("TMPDIR", QFile::encodeName(m_disk.path()));
+        m_made = true;
+    }
+    ~FullTemporaryFolder() {
+        if (!m_made)
+            return;
+        if (m_before.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_before);
+    }
+    FullTemporaryFolder(const FullTemporaryFolder&) = delete;
+    FullTemporaryFolder& operator=(const FullTemporaryFolder&) = delete;
+    bool made() const { return m_made; }
+    QString path() const { return m_disk.path(); }
+
+  private:
+    SmallDisk m_disk{QStringLiteral("1m")};
+    QByteArray m_before;
+    bool m_made = false;
 };
 
 // A limit on the size of every file the program writes, as a system can set one, while it lives: a write

@@ -101,6 +101,9 @@ QString builtProgramDir() {
 QString anotherCopyProgram() {
     return QStringLiteral(KESTROVA_ANOTHER_COPY);
 }
+QString printAsCashierProgram() {
+    return QStringLiteral(KESTROVA_PRINT_AS_CASHIER);
+}
 QString sourceDir() {
     return QStringLiteral(KESTROVA_SOURCE_DIR);
 }

@@ -95,6 +95,8 @@ bool isOffPaperQuestion(const QString& text);
 QString builtProgramDir();
 // The program that stands for another copy of this one in a process of its own (tests/support/another_copy).
 QString anotherCopyProgram();
+// The program that prints one window in a process of its own (tests/support/print_as_cashier).
+QString printAsCashierProgram();
 QString sourceDir();
 
 // The bank a window is opened for as the main window's tree opens it: the bank of its first node, or

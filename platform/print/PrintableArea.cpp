@@ -1,0 +1,40 @@
+#include "platform/print/PrintableArea.h"
+
+#include "platform/print/ServiceConnection.h"
+
+namespace print {
+
+std::optional<PrintableArea> readPrintableArea(cups_dest_t* dest, QString* why) {
+    // One request, on a connection of its own: where it breaks, its own words say why (libcups would
+    // tell whatever errno holds by then).
+    ServiceConnection service;
+    if (!service) {
+        if (why)
+            *why = service.failure();
+        return std::nullopt;
+    }
+    http_t* http = service.get();
+    cups_dinfo_t* answer = cupsCopyDestInfo(http, dest);
+    if (!answer) {
+        if (why)
+            *why = httpGetStatus(http) == HTTP_STATUS_ERROR || httpError(http) != 0
+                       ? service.breakReason()
+                       : QString::fromUtf8(cupsLastErrorString());
+        return std::nullopt;
+    }
+    PrintableArea area{{}, DestinationInfo(answer, cupsFreeDestInfo)};
+    // The media the driver lists, in hundredths of a millimetre. Sizes are matched as the service matches
+    // a job's media, so an A4 the driver names otherwise (or takes as a custom size) is found too.
+    if (cupsGetDestMediaCount(http, dest, answer, CUPS_MEDIA_FLAGS_DEFAULT) == 0)
+        return area;
+    cups_size_t a4{};
+    if (!cupsGetDestMediaByName(http, dest, answer, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &a4)) {
+        if (why)
+            *why = QStringLiteral("打印机的纸张中没有A4");
+        return std::nullopt;
+    }
+    area.sheetMm = QMarginsF(a4.left, a4.top, a4.right, a4.bottom) / 100.0;
+    return area;
+}
+
+} // namespace print

@@ -1,0 +1,412 @@
+#include "tests/support/PrintRelay.h"
+
+#include <QByteArray>
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using Request = PrintRelay::Request;
+
+// The program's side of one connection, read as HTTP requests one after another (kept alive), so that
+// each request's kind and its end are known: a head, then a body of a length given or in chunks.
+class RequestStream {
+  public:
+    // Takes bytes from the program and appends to *out what passes on to the service. At the end of each
+    // request `atEnd` is asked with its kind; where it says to keep the end back, nothing of it passes and
+    // false is returned: the connection is to close.
+    bool feed(const char* data, qsizetype size, QByteArray* out,
+              const std::function<bool(std::optional<Request>)>& atEnd) {
+        for (qsizetype i = 0; i < size;) {
+            switch (m_state) {
+            case State::Head:
+                m_line += data[i++];
+                if (!m_line.endsWith("\r\n\r\n"))
+                    break;
+                readHead();
+                if (m_chunked) {
+                    m_state = State::ChunkSize;
+                } else if (m_left > 0) {
+                    m_state = State::Body;
+                } else {
+                    if (atEnd(kind()))
+                        return false;
+                }
+                out->append(m_line);
+                m_line.clear();
+                break;
+            case State::Body: {
+                const qsizetype n = std::min<qsizetype>(m_left, size - i);
+                noteBody(data + i, n);
+                if (n == m_left) { // the request's last byte is in this piece
+                    out->append(data + i, n - 1);
+                    if (atEnd(kind()))
+                        return false;
+                    out->append(data[i + n - 1]);
+                    m_state = State::Head;
+                } else {
+                    out->append(data + i, n);
+                }
+                m_left -= n;
+                i += n;
+                break;
+            }
+            case State::ChunkSize:
+                m_line += data[i++];
+                if (!m_line.endsWith("\r\n"))
+                    break;
+                m_left = m_line.left(m_line.indexOf(';') >= 0 ? m_line.indexOf(';') : m_line.size() - 2)
+                             .trimmed()
+                             .toLongLong(nullptr, 16);
+                if (m_left == 0) {
+                    m_state = State::Trailer; // the last chunk: the end follows
+                    break;
+                }
+                out->append(m_line);
+                m_line.clear();
+                m_state = State::ChunkData;
+                break;
+            case State::ChunkData: {
+                const qsizetype n = std::min<qsizetype>(m_left, size - i);
+                noteBody(data + i, n);
+                out->append(data + i, n);
+                m_left -= n;
+                i += n;
+                if (m_left == 0) {
+                    m_state = State::ChunkDataEnd;
+                    m_left = 2; // its CR LF
+                }
+                break;
+            }
+            case State::ChunkDataEnd:
+                out->append(data[i++]);
+                if (--m_left == 0)
+                    m_state = State::ChunkSize;
+                break;
+            case State::Trailer:
+                m_line += data[i++];
+                if (!m_line.endsWith("\r\n\r\n"))
+                    break;
+                if (atEnd(kind()))
+                    return false;
+                out->append(m_line);
+                m_line.clear();
+                m_state = State::Head;
+                break;
+            }
+        }
+        return true;
+    }
+
+  private:
+    enum class State { Head, Body, ChunkSize, ChunkData, ChunkDataEnd, Trailer };
+
+    void readHead() {
+        const QList<QByteArray> lines = m_line.split('\n');
+        const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        m_method = first.value(0);
+        m_path = first.value(1);
+        m_chunked = false;
+        m_left = 0;
+        m_body.clear();
+        for (const QByteArray& l : lines.mid(1)) {
+            const qsizetype colon = l.indexOf(':');
+            if (colon < 0)
+                continue;
+            const QByteArray name = l.left(colon).trimmed().toLower();
+            const QByteArray value = l.mid(colon + 1).trimmed();
+            if (name == "content-length")
+                m_left = value.toLongLong();
+            else if (name == "transfer-encoding" && value.toLower().contains("chunked"))
+                m_chunked = true;
+        }
+    }
+    // The first bytes of an IPP body name its operation, and its attributes what it asks for.
+    void noteBody(const char* data, qsizetype n) {
+        if (m_body.size() < kNoted)
+            m_body.append(data, std::min<qsizetype>(n, kNoted - m_body.size()));
+    }
+    static constexpr qsizetype kNoted = 4096;
+    std::optional<Request> kind() const {
+        if (m_method == "GET" && m_path.endsWith(".ppd"))
+            return Request::Driver;
+        if (m_method != "POST" || m_body.size() < 4)
+            return std::nullopt;
+        const int operation = (quint8(m_body[2]) << 8) | quint8(m_body[3]);
+        if (operation == IPP_OP_SEND_DOCUMENT)
+            return Request::Document;
+        if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
+            return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
+        return std::nullopt;
+    }
+
+    State m_state = State::Head;
+    QByteArray m_line;
+    QByteArray m_method, m_path, m_body;
+    bool m_chunked = false;
+    qint64 m_left = 0;
+};
+
+bool sendAll(int fd, const QByteArray& data) {
+    for (qsizetype sent = 0; sent < data.size();) {
+        const ssize_t n = ::send(fd, data.constData() + sent, size_t(data.size() - sent), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        sent += n;
+    }
+    return true;
+}
+
+int connectTo(const QString& hostPort) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(quint16(hostPort.section(QLatin1Char(':'), -1).toInt()));
+    ::inet_pton(AF_INET, hostPort.section(QLatin1Char(':'), 0, 0).toLatin1().constData(), &a.sin_addr);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+// A connection of its own to the service at `server`, or null.
+http_t* connectToService(const QString& server) {
+    return httpConnect2(server.section(QLatin1Char(':'), 0, 0).toLatin1().constData(),
+                        server.section(QLatin1Char(':'), -1).toInt(), nullptr, AF_INET,
+                        HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
+}
+
+} // namespace
+
+struct PrintRelay::Link {
+    int client = -1;
+    int service = -1;
+};
+
+PrintRelay::PrintRelay(const QString& service) : m_service(service) {
+    if (::pipe2(m_wake, O_CLOEXEC) != 0) {
+        m_why = QStringLiteral("no pipe for the relay");
+        return;
+    }
+    if (!listen())
+        return;
+    m_acceptor = std::thread([this] { acceptLoop(); });
+}
+
+PrintRelay::~PrintRelay() {
+    m_stopping = true;
+    down();
+    if (m_acceptor.joinable())
+        m_acceptor.join();
+    for (std::thread& t : m_pumps)
+        t.join();
+    for (int fd : m_wake)
+        if (fd >= 0)
+            ::close(fd);
+}
+
+bool PrintRelay::started(QString* why) const {
+    if (!m_acceptor.joinable() && why)
+        *why = m_why;
+    return m_acceptor.joinable();
+}
+
+QString PrintRelay::server() const {
+    return QStringLiteral("127.0.0.1:%1").arg(m_port);
+}
+
+bool PrintRelay::listen() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(quint16(m_port));
+    socklen_t size = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size) != 0) {
+        m_why = QStringLiteral("the relay cannot listen: %1").arg(QString::fromLocal8Bit(strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    m_port = ntohs(a.sin_port);
+    m_listener = fd;
+    return true;
+}
+
+void PrintRelay::acceptLoop() {
+    while (!m_stopping) {
+        int listener = -1;
+        {
+            std::lock_guard lock(m_mutex);
+            listener = m_listener;
+        }
+        pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {listener, POLLIN, 0}};
+        if (::poll(fds, listener >= 0 ? 2 : 1, -1) < 0 && errno != EINTR)
+            return;
+        if (fds[0].revents & POLLIN) {
+            char c;
+            (void)!::read(m_wake[0], &c, 1);
+            continue; // taken down, up again, or ending: the listener is read anew
+        }
+        if (listener < 0 || !(fds[1].revents & POLLIN))
+            continue;
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0)
+            continue;
+        auto link = std::make_shared<Link>();
+        link->client = client;
+        link->service = connectTo(m_service);
+        if (link->service < 0) {
+            ::close(client);
+            continue;
+        }
+        std::lock_guard lock(m_mutex);
+        m_links.push_back(link);
+        m_pumps.emplace_back([this, link] { pump(link); });
+    }
+}
+
+void PrintRelay::down() {
+    std::lock_guard lock(m_mutex);
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        m_listener = -1;
+    }
+    // Ends every connection: each pump sees it and lets its link go.
+    for (const auto& link : m_links) {
+        ::shutdown(link->client, SHUT_RDWR);
+        ::shutdown(link->service, SHUT_RDWR);
+    }
+    if (m_wake[1] >= 0)
+        (void)!::write(m_wake[1], "x", 1);
+}
+
+bool PrintRelay::up() {
+    if (!listen())
+        return false;
+    (void)!::write(m_wake[1], "x", 1);
+    return true;
+}
+
+void PrintRelay::closeAtEndOf(Request request, bool thenDown) {
+    std::lock_guard lock(m_mutex);
+    m_rules.push_back({request, true, thenDown, {}});
+}
+
+void PrintRelay::beforeAnswerTo(Request request, std::function<void()> act) {
+    std::lock_guard lock(m_mutex);
+    m_rules.push_back({request, false, false, std::move(act)});
+}
+
+void PrintRelay::dropAnswerTo(Request request, std::function<void()> act) {
+    std::lock_guard lock(m_mutex);
+    m_rules.push_back({request, false, false, std::move(act), true});
+}
+
+int PrintRelay::seen(Request request) const {
+    std::lock_guard lock(m_mutex);
+    return m_seen[int(request)];
+}
+
+std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
+    std::lock_guard lock(m_mutex);
+    ++m_seen[int(request)];
+    for (auto it = m_rules.begin(); it != m_rules.end(); ++it)
+        if (it->request == request) {
+            Rule rule = *it;
+            m_rules.erase(it);
+            return rule;
+        }
+    return std::nullopt;
+}
+
+void PrintRelay::pump(const std::shared_ptr<Link>& link) {
+    RequestStream requests;
+    std::function<void()> beforeAnswer; // the act waiting for the answer to the request just passed on
+    bool dropAnswer = false;            // and the answer is then kept from the program
+    bool close = false, thenDown = false;
+    const auto atEnd = [&](std::optional<Request> kind) {
+        if (!kind)
+            return false;
+        const std::optional<Rule> rule = takeRule(*kind);
+        if (!rule)
+            return false;
+        if (rule->close) {
+            close = true;
+            thenDown = rule->thenDown;
+            return true;
+        }
+        beforeAnswer = rule->act;
+        dropAnswer = rule->dropAnswer;
+        return false;
+    };
+    char buffer[64 * 1024];
+    for (bool open = true; open;) {
+        pollfd fds[2] = {{link->client, POLLIN, 0}, {link->service, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
+            const ssize_t n = ::recv(link->client, buffer, sizeof buffer, 0);
+            QByteArray out;
+            open = n > 0 && requests.feed(buffer, n, &out, atEnd);
+            if (!sendAll(link->service, out))
+                open = false;
+        }
+        if (open && (fds[1].revents & (POLLIN | POLLHUP | POLLERR))) {
+            const ssize_t n = ::recv(link->service, buffer, sizeof buffer, 0);
+            if (n > 0 && beforeAnswer) {
+                beforeAnswer();
+                beforeAnswer = nullptr;
+                if (dropAnswer)
+                    break;
+            }
+            open = n > 0 && sendAll(link->client, QByteArray(buffer, n));
+        }
+    }
+    // Gone before the program sees the end of its connection, so that it finds nothing when it calls again.
+    if (close && thenDown)
+        down();
+    std::lock_guard lock(m_mutex);
+    m_links.remove(link);
+    ::close(link->client);
+    ::close(link->service);
+}
+
+bool cancelEveryJob(const QString& server, const QString& queue, bool purge) {
+    http_t* http = connectToService(server);
+    if (!http)
+        return false;
+    const int cancelled = cupsCancelJob2(http, queue.toUtf8().constData(), CUPS_JOBID_ALL, purge ? 1 : 0);
+    httpClose(http);
+    return cancelled == IPP_STATUS_OK;
+}
+
+QList<int> unfinishedJobs(const QString& server, const QString& queue) {
+    QList<int> ids;
+    http_t* http = connectToService(server);
+    if (!http)
+        return ids;
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(http, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    for (int i = 0; i < n; ++i)
+        ids << jobs[i].id;
+    cupsFreeJobs(n, jobs);
+    httpClose(http);
+    return ids;
+}

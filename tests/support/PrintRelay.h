@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// A stand-in between the program and a print service (a test's own scheduler): it passes every
+// connection through to the service byte for byte, and can do to one request what a service that ends,
+// loses its connection or changes its mind does to it. The program reaches it as it reaches a service, by
+// its address (ScopedPrintServer(relay.server())). Its work runs on threads of its own, so the program's
+// blocking calls are answered while the test waits in them.
+class PrintRelay {
+  public:
+    // The requests it can tell apart.
+    enum class Request {
+        Document,          // IPP Send-Document: the page of a job
+        PrinterAttributes, // IPP Get-Printer-Attributes of anything but the media
+        Media,             // IPP Get-Printer-Attributes asking for the media a queue has, with their margins
+        Driver,            // HTTP GET of a queue's PPD
+    };
+
+    // Relays to `service` ("127.0.0.1:port").
+    explicit PrintRelay(const QString& service);
+    ~PrintRelay();
+    PrintRelay(const PrintRelay&) = delete;
+    PrintRelay& operator=(const PrintRelay&) = delete;
+
+    bool started(QString* why) const;
+    // Where it listens, as cupsSetServer takes it: "127.0.0.1:port".
+    QString server() const;
+
+    // The next such request is taken whole from the program, but its last bytes never reach the service
+    // and both connections close: the program has sent everything and gets no answer, as from a service
+    // that ended after reading the request. With `thenDown`, the relay takes no connection afterwards (see
+    // down()), as a service that has gone.
+    void closeAtEndOf(Request request, bool thenDown = false);
+    // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
+    // the relay's thread) before the answer is passed on.
+    void beforeAnswerTo(Request request, std::function<void()> act);
+    // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
+    // the relay's thread) and both connections close: the service has answered, the program never hears.
+    void dropAnswerTo(Request request, std::function<void()> act);
+    // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
+    // at the same address.
+    void down();
+    bool up();
+    // How many times a request of this kind has gone to the service (whole or not).
+    int seen(Request request) const;
+
+  private:
+    struct Rule {
+        Request request;
+        bool close = false;
+        bool thenDown = false;
+        std::function<void()> act;
+        bool dropAnswer = false;
+    };
+    struct Link;
+    bool listen();
+    void acceptLoop();
+    void pump(const std::shared_ptr<Link>& link);
+    // The rule armed for the request, taken (it acts once); none: pass it on.
+    std::optional<Rule> takeRule(Request request);
+
+    QString m_service;
+    int m_port = 0;
+    int m_listener = -1;
+    int m_wake[2] = {-1, -1};
+    std::atomic<bool> m_stopping{false};
+    std::thread m_acceptor;
+    mutable std::mutex m_mutex;
+    std::list<Rule> m_rules;
+    std::list<std::shared_ptr<Link>> m_links;
+    std::list<std::thread> m_pumps;
+    int m_seen[4] = {0, 0, 0, 0};
+    QString m_why;
+};
+
+// Cancels every job of the queue on the print service at `server` ("127.0.0.1:port"), over a connection
+// of its own (so from any thread); with `purge` the service forgets them too. False when it refused.
+bool cancelEveryJob(const QString& server, const QString& queue, bool purge);
+// The jobs of the queue on the service at `server` that have not finished (pending, held, printing or
+// stopped), by number.
+QList<int> unfinishedJobs(const QString& server, const QString& queue);

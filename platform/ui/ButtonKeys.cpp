@@ -1,5 +1,7 @@
 #include "platform/ui/ButtonKeys.h"
 
+#include "platform/ui/Keyboard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,12 +21,12 @@ class ButtonKeys : public QObject {
         if (!keys) {
             keys = new ButtonKeys;
             keys->setParent(qApp);
-            qApp->installEventFilter(keys);
+            hear(Hearing::ButtonKeys, [k = keys](QObject* watched, QEvent* e) { return k && k->heard(watched, e); });
         }
     }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+  private:
+    bool heard(QObject* watched, QEvent* e) {
         const QEvent::Type t = e->type();
         if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
             return false;
@@ -63,7 +65,6 @@ class ButtonKeys : public QObject {
         }
     }
 
-  private:
     QPointer<QAbstractButton> m_spaceDown; // the button a plain Space went down on, until it comes up
 };
 

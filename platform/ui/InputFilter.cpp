@@ -1,5 +1,6 @@
 #include "platform/ui/InputFilter.h"
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 
@@ -48,15 +49,16 @@ class CompositionWatch : public QObject {
         if (!watch) {
             watch = new CompositionWatch;
             watch->setParent(qApp);
-            qApp->installEventFilter(watch);
+            hear(Hearing::Composition,
+                 [w = watch](QObject* watched, QEvent* e) { return w && w->heard(watched, e); });
         }
         return *watch;
     }
     QPointer<QWidget> composing;
     bool dropping = false; // the input method is being told to forget the composition
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+  private:
+    bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::InputMethod:
             if (dropping)

@@ -1,5 +1,7 @@
 #include "platform/ui/WheelTurns.h"
 
+#include "platform/ui/Keyboard.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -23,12 +25,12 @@ class WheelTurns : public QObject {
         if (!turns) {
             turns = new WheelTurns;
             turns->setParent(qApp);
-            qApp->installEventFilter(turns);
+            hear(Hearing::Wheel, [w = turns](QObject* watched, QEvent* e) { return w && w->heard(watched, e); });
         }
     }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+  private:
+    bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::Polish:
             // Before Qt looks for a box to give the focus to as the wheel turns over it.
@@ -50,7 +52,6 @@ class WheelTurns : public QObject {
         }
     }
 
-  private:
     static bool takesWheelFocus(const QWidget* w) {
         return (w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus;
     }

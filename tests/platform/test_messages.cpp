@@ -1,3 +1,4 @@
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -14,7 +15,8 @@ TEST(QtMessagesBox, YesNoDefaultNoAnswersNoToEnterAndEsc) {
     ui::QtMessages messages;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString defaultText;
-        QTimer::singleShot(0, [&defaultText, key] {
+        // Once she could have read it: a key in its first half second is no answer.
+        QTimer::singleShot(ui::kReadingStartMs + 100, [&defaultText, key] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();

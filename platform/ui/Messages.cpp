@@ -196,8 +196,7 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
     }
     if (whileOpen)
         whileOpen();
-    const Answer answer = scripted(text, buttons);
-    return readingMs > 0 ? read(index, answer) : answer;
+    return readingMs > 0 ? read(index) : scripted(text, buttons);
 }
 
 Answer ScriptedMessages::scripted(const QString& text, Buttons buttons) {
@@ -306,14 +305,14 @@ class ReadingBox : public QDialog {
 
 } // namespace
 
-Answer ScriptedMessages::read(qsizetype index, Answer scripted) {
+Answer ScriptedMessages::read(qsizetype index) {
     QWidget* under = QApplication::activeWindow();
     ReadingBox box(under, shown[index]);
-    // Her click at the end of her reading.
+    // Her click at the end of her reading: the script's answer, none taken where a key answered first.
     bool byKey = true;
-    QTimer::singleShot(readingMs, &box, [&box, &byKey, scripted] {
+    QTimer::singleShot(readingMs, &box, [this, &box, &byKey, index] {
         byKey = false;
-        box.answer(scripted);
+        box.answer(scripted(shown[index].text, shown[index].buttons));
     });
     QTimer::singleShot(0, &box, [&box] {
         QApplication::setActiveWindow(&box);

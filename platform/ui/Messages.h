@@ -106,7 +106,7 @@ class ScriptedMessages : public Messages {
   private:
     Answer scripted(const QString& text, Buttons buttons);
     // The message shown[index] open for her reading time, as described at readingMs; the answer.
-    Answer read(qsizetype index, Answer scripted);
+    Answer read(qsizetype index);
 };
 
 // Installs a scripted service for the lifetime of the object.

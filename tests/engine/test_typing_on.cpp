@@ -57,20 +57,6 @@ class TypingOn : public EveryWindowPrinting {
             page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
         return page;
     }
-    // The pointer moves from where it is over `from` to `at` of `to` at a hand's speed, a third of a second
-    // on the way, as the platform tells the window.
-    static void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
-        QWidget* window = to->window();
-        const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
-        for (int step = 1; step <= 6; ++step) {
-            QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
-            QTest::qWait(60);
-        }
-    }
-    // A click there, pressed and released as the platform hands it to the window.
-    static void clickAt(QWidget* on, QPoint at) {
-        QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
-    }
     // The typed amount the cashier can type into; null where the window has none.
     static QLineEdit* typedAmount(engine::VoucherForm& w) {
         auto* amount = w.ctl<QLineEdit>(w.design().amount.typedBox);

@@ -101,6 +101,19 @@ void typeAtPace(const QString& text, int ms) {
     QTest::qWait(ms);
 }
 
+void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
+    QWidget* window = to->window();
+    const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
+        QTest::qWait(60);
+    }
+}
+
+void clickAt(QWidget* on, QPoint at) {
+    QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+}
+
 void turnWheel(QWidget* over, QPoint at, int notches) {
     QWidget* window = over->window();
     const QPoint inWindow = over->mapTo(window, at);

@@ -16,16 +16,6 @@ namespace {
 // through only what presses a Windows button: a plain Space, down and up on the same button.
 class ButtonKeys : public QObject {
   public:
-    static void install() {
-        static QPointer<ButtonKeys> keys;
-        if (!keys) {
-            keys = new ButtonKeys;
-            keys->setParent(qApp);
-            hear(Hearing::ButtonKeys, [k = keys](QObject* watched, QEvent* e) { return k && k->heard(watched, e); });
-        }
-    }
-
-  private:
     bool heard(QObject* watched, QEvent* e) {
         const QEvent::Type t = e->type();
         if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
@@ -65,13 +55,14 @@ class ButtonKeys : public QObject {
         }
     }
 
+  private:
     QPointer<QAbstractButton> m_spaceDown; // the button a plain Space went down on, until it comes up
 };
 
 } // namespace
 
 void pressButtonsByPlainKeys() {
-    ButtonKeys::install();
+    partOf<ButtonKeys>(Hearing::ButtonKeys);
 }
 
 } // namespace ui

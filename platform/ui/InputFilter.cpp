@@ -44,20 +44,10 @@ namespace {
 class CompositionWatch : public QObject {
   public:
     // One for the application, which owns it.
-    static CompositionWatch& instance() {
-        static QPointer<CompositionWatch> watch;
-        if (!watch) {
-            watch = new CompositionWatch;
-            watch->setParent(qApp);
-            hear(Hearing::Composition,
-                 [w = watch](QObject* watched, QEvent* e) { return w && w->heard(watched, e); });
-        }
-        return *watch;
-    }
+    static CompositionWatch& instance() { return *partOf<CompositionWatch>(Hearing::Composition); }
     QPointer<QWidget> composing;
     bool dropping = false; // the input method is being told to forget the composition
 
-  private:
     bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::InputMethod:

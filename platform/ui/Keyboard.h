@@ -14,7 +14,9 @@
 //    press a button, the wheel, an open composition, a box whose refusal holds its keys), in one order, so
 //    that a key the pointer's focus sends back to a box is judged there as a key typed there.
 
+#include <QCoreApplication>
 #include <QPointF>
+#include <QPointer>
 
 #include <functional>
 
@@ -59,6 +61,19 @@ enum class Hearing {
 };
 using Hear = std::function<bool(QObject* watched, QEvent* e)>;
 void hear(Hearing part, Hear hear);
+
+// The application's one `Part`, made at the first call (`make`) and owned by the application: it hears
+// every event the watch hears, in its turn, through its `bool heard(QObject* watched, QEvent* e)`. Null
+// where it is not made yet and `make` is false, or where there is no application.
+template <class Part> Part* partOf(Hearing turn, bool make = true) {
+    static QPointer<Part> part;
+    if (!part && make && qApp) {
+        part = new Part;
+        part->setParent(qApp);
+        hear(turn, [p = part](QObject* watched, QEvent* e) { return p && p->heard(watched, e); });
+    }
+    return part;
+}
 
 // Whether a widget's mouse move, to `at` (global) at `timestamp`, is the copy of a move its window saw
 // the pointer really make (to another place than where the window last saw it, or in from outside the

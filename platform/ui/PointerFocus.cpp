@@ -135,18 +135,13 @@ void typeInto(QWidget* box, const QKeyEvent* k) {
 
 class PointerFocus : public QObject {
   public:
-    static PointerFocus& instance() {
-        static QPointer<PointerFocus> focus;
-        if (!focus) {
-            focus = new PointerFocus;
-            focus->setParent(qApp);
-            hear(Hearing::PointerFocus, [f = focus](QObject* watched, QEvent* e) { return f && f->heard(watched, e); });
-            connect(qApp, &QApplication::focusChanged, focus, [f = focus.data()](QWidget*, QWidget* now) {
-                if (now != f->m_button)
-                    f->m_button = nullptr; // a Tab, a click, the program: the focus is hers again
-            });
-        }
-        return *focus;
+    static PointerFocus* instance() { return partOf<PointerFocus>(Hearing::PointerFocus); }
+
+    PointerFocus() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != m_button)
+                m_button = nullptr; // a Tab, a click, the program: the focus is hers again
+        });
     }
 
     bool giving = false; // the pointer is moving the focus to a button
@@ -157,7 +152,6 @@ class PointerFocus : public QObject {
                (from == box || box->isAncestorOf(from) || from->isAncestorOf(box));
     }
 
-  private:
     bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::MouseMove:
@@ -189,6 +183,7 @@ class PointerFocus : public QObject {
         }
     }
 
+  private:
     void give(QWidget* button) {
         // The box with an open composition keeps the focus: the letters are the cashier's word being
         // picked, and the keys that pick it (Space, a digit, Enter, Esc) are hers for the input method.
@@ -242,7 +237,8 @@ void focusWithPointer(QWidget* button) {
 }
 
 bool pointerMovesFocus() {
-    return PointerFocus::instance().giving;
+    const PointerFocus* focus = PointerFocus::instance();
+    return focus && focus->giving;
 }
 
 bool takesFocusWithPointer(const QWidget* w) {
@@ -250,7 +246,8 @@ bool takesFocusWithPointer(const QWidget* w) {
 }
 
 bool pointerHoldsKeysOf(const QWidget* box) {
-    return PointerFocus::instance().holdsKeysOf(box);
+    const PointerFocus* focus = PointerFocus::instance();
+    return focus && focus->holdsKeysOf(box);
 }
 
 } // namespace ui

@@ -27,15 +27,11 @@ namespace {
 // The refusals still to be told. One for the application, which owns it.
 class RefusalDesk : public QObject {
   public:
-    static RefusalDesk* instance(bool make = true) {
-        static QPointer<RefusalDesk> desk;
-        if (!desk && make && qApp) {
-            desk = new RefusalDesk;
-            desk->setParent(qApp);
-            hear(Hearing::HeldTyping,
-                 [d = desk](QObject* watched, QEvent* e) { return d && d->heard(watched, e); });
-        }
-        return desk;
+    static RefusalDesk* instance(bool make = true) { return partOf<RefusalDesk>(Hearing::HeldTyping, make); }
+
+    RefusalDesk() {
+        m_again.setSingleShot(true);
+        connect(&m_again, &QTimer::timeout, this, [this] { tellNext(); });
     }
 
     void add(QWidget* box, const QString& text, const QString& caption, std::function<void()> told,
@@ -156,6 +152,20 @@ class RefusalDesk : public QObject {
         }
     }
 
+    // What is given to a box whose refusal holds its typing is refused with a beep.
+    bool heard(QObject* watched, QEvent* e) {
+        if (m_waiting.empty())
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !gives(e) || !holdsTyping(w))
+            return false;
+        e->accept();
+        if (e->type() == QEvent::Drop)
+            static_cast<QDropEvent*>(e)->ignore();
+        messages().beep();
+        return true;
+    }
+
   private:
     struct Refusal {
         QPointer<QWidget> box;
@@ -167,11 +177,6 @@ class RefusalDesk : public QObject {
         bool holdsTyping = false; // what the box is given is refused until this is told
         bool crossed = false;     // the pointer crossed the box on its way to a button
     };
-
-    RefusalDesk() {
-        m_again.setSingleShot(true);
-        connect(&m_again, &QTimer::timeout, this, [this] { tellNext(); });
-    }
 
     void lookAgainIn(int ms) {
         if (!m_again.isActive() || m_again.remainingTime() > ms)
@@ -205,20 +210,6 @@ class RefusalDesk : public QObject {
         for (const std::function<void()>& f : r.told)
             if (f && r.box)
                 f();
-    }
-
-    // What is given to a box whose refusal holds its typing is refused with a beep.
-    bool heard(QObject* watched, QEvent* e) {
-        if (m_waiting.empty())
-            return false;
-        auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || !gives(e) || !holdsTyping(w))
-            return false;
-        e->accept();
-        if (e->type() == QEvent::Drop)
-            static_cast<QDropEvent*>(e)->ignore();
-        messages().beep();
-        return true;
     }
 
     // Whether the event gives a box text: a key that types, a paste, a drop, an input method's text.

@@ -20,16 +20,6 @@ bool turnsWithWheel(const QObject* o) {
 
 class WheelTurns : public QObject {
   public:
-    static void install() {
-        static QPointer<WheelTurns> turns;
-        if (!turns) {
-            turns = new WheelTurns;
-            turns->setParent(qApp);
-            hear(Hearing::Wheel, [w = turns](QObject* watched, QEvent* e) { return w && w->heard(watched, e); });
-        }
-    }
-
-  private:
     bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::Polish:
@@ -52,6 +42,7 @@ class WheelTurns : public QObject {
         }
     }
 
+  private:
     static bool takesWheelFocus(const QWidget* w) {
         return (w->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus;
     }
@@ -60,7 +51,7 @@ class WheelTurns : public QObject {
 } // namespace
 
 void wheelTurnsOnlyTheFocusedBox() {
-    WheelTurns::install();
+    partOf<WheelTurns>(Hearing::Wheel);
 }
 
 } // namespace ui

@@ -30,13 +30,6 @@ class HerKeys : public EveryWindowPrinting {
         EveryWindowPrinting::SetUp();
         msgs.readingMs = 800;
     }
-    // Every text of the last page printed and where it landed.
-    QStringList lastPage() const {
-        QStringList page;
-        for (const auto& t : printer.lastJob().texts)
-            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
-        return page;
-    }
     // The page and the history row of a print by a click on 打印, what the window asks answered as given.
     QString printedByAClick(engine::VoucherForm& w) {
         msgs.clear();
@@ -74,10 +67,6 @@ class HerKeys : public EveryWindowPrinting {
     static ui::DatePicker* pickerOf(engine::VoucherForm& w) {
         auto* picker = w.ctl<ui::DatePicker>(w.design().date.picker);
         return picker && picker->isVisible() && picker->isEnabled() ? picker : nullptr;
-    }
-    static ui::ComboBox* purposeList(engine::VoucherForm& w) {
-        auto* purpose = w.ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
-        return purpose && purpose->isVisible() && purpose->isEnabled() ? purpose : nullptr;
     }
     // The picker holding `from`, the focus in it as Tab brings her there (from wherever it was, the picker
     // itself after a click on 打印, which takes no focus from a click).

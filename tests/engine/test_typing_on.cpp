@@ -50,23 +50,11 @@ class TypingOn : public EveryWindowPrinting {
         const auto& texts = printer.lastJob().texts;
         return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
     }
-    // The last page printed: every text and where it landed.
-    QStringList lastPage() const {
-        QStringList page;
-        for (const auto& t : printer.lastJob().texts)
-            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
-        return page;
-    }
     // The typed amount the cashier can type into; null where the window has none.
     static QLineEdit* typedAmount(engine::VoucherForm& w) {
         auto* amount = w.ctl<QLineEdit>(w.design().amount.typedBox);
         return amount && amount->isVisible() && amount->isEnabled() && !amount->isReadOnly() ? amount
                                                                                              : nullptr;
-    }
-    // The purpose list she can type into; null where the window has none.
-    static ui::ComboBox* purposeList(engine::VoucherForm& w) {
-        auto* purpose = w.ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
-        return purpose && purpose->isVisible() && purpose->isEnabled() ? purpose : nullptr;
     }
     // The adjuster's item that moves the whole voucher, chosen; null where the window has none to choose.
     static const engine::AdjusterItem* chooseOverall(engine::VoucherForm& w) {

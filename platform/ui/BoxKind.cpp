@@ -5,13 +5,18 @@
 #include "platform/ui/TextArea.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -21,7 +26,72 @@ BoxKind* BoxKind::of(const QWidget* box) {
     return box ? box->findChild<BoxKind*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+namespace {
+
+const char* const kRefusedAsItWas = "kestrovaRefusedAsItWas";
+
+// A mark on a box, gone as soon as what the box shows changes (typed, given or set from code).
+class Mark : public QObject {
+  public:
+    Mark(QWidget* box, const char* name) : QObject(box) {
+        setObjectName(QLatin1String(name));
+        const auto changed = [this] { goes(); };
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            connect(line, &QLineEdit::textChanged, this, changed);
+        } else if (auto* list = qobject_cast<QComboBox*>(box)) {
+            connect(list, &QComboBox::editTextChanged, this, changed);
+            connect(list, &QComboBox::currentIndexChanged, this, changed);
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+            watch(area->document());
+        } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+            watch(rich->document());
+        } else if (auto* inner = box->findChild<QLineEdit*>()) { // a date picker's or a spinner's line
+            connect(inner, &QLineEdit::textChanged, this, changed);
+        }
+    }
+    // An area's document tells of a change also where only its layout changed (an input method's
+    // letters shown, or taken away): only another text is a change.
+    void watch(QTextDocument* document) {
+        connect(document, &QTextDocument::contentsChange, this,
+                [this, document, was = document->toPlainText()] {
+                    if (document->toPlainText() != was)
+                        goes();
+                });
+    }
+    bool standing() const { return !m_gone; }
+    void goes() {
+        if (!std::exchange(m_gone, true))
+            deleteLater();
+    }
+
+  private:
+    bool m_gone = false;
+};
+
+Mark* findMark(const QWidget* box, const char* name) {
+    if (!box)
+        return nullptr;
+    for (QObject* child : box->children())
+        if (auto* m = dynamic_cast<Mark*>(child); m && m->standing() && m->objectName() == QLatin1String(name))
+            return m;
+    return nullptr;
+}
+
+} // namespace
+
+void refusedAsItWas(QWidget* box) {
+    if (box && !findMark(box, kRefusedAsItWas))
+        new Mark(box, kRefusedAsItWas);
+}
+
+void forgetRefusal(QWidget* box) {
+    if (Mark* m = findMark(box, kRefusedAsItWas))
+        m->goes();
+}
+
 QValidator::State stateOf(const QWidget* box) {
+    if (findMark(box, kRefusedAsItWas))
+        return QValidator::Invalid;
     const BoxKind* kind = BoxKind::of(box);
     return kind ? kind->state() : QValidator::Acceptable;
 }

@@ -34,10 +34,17 @@ class BoxKind : public QObject {
     QWidget* m_box;
 };
 
-// What the box's kind says of what it shows (a date picker is a box of a kind); a box of no kind of its own
-// (a line box, a list, an area, which refuse an edit whole and so always hold what they take) holds what it
-// shows.
+// What the box's kind says of what it shows (a date picker is a box of a kind); a box of no kind of
+// its own (a line box, a list, an area, which refuse an edit whole and so always hold what they take) holds
+// what it shows. A box whose refusal left it as it was (below) says refused.
 QValidator::State stateOf(const QWidget* box);
+// The box refused what it was given and shows what it showed before, or what the refusal put back (a
+// paste refused whole, a key refused, an amount emptied): until what it shows changes (typed, given or set
+// from code) or its refusal is told (forgetRefusal), its state is refused, whatever its kind would say of
+// what it shows.
+void refusedAsItWas(QWidget* box);
+void forgetRefusal(QWidget* box);
+
 // Whether the box judges what it shows: a box of a kind.
 bool judgesWhatItShows(const QWidget* box);
 

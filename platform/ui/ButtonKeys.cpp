@@ -1,5 +1,7 @@
 #include "platform/ui/ButtonKeys.h"
 
+#include "platform/ui/Keyboard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,17 +16,7 @@ namespace {
 // through only what presses a Windows button: a plain Space, down and up on the same button.
 class ButtonKeys : public QObject {
   public:
-    static void install() {
-        static QPointer<ButtonKeys> keys;
-        if (!keys) {
-            keys = new ButtonKeys;
-            keys->setParent(qApp);
-            qApp->installEventFilter(keys);
-        }
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool heard(QObject* watched, QEvent* e) {
         const QEvent::Type t = e->type();
         if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
             return false;
@@ -70,7 +62,7 @@ class ButtonKeys : public QObject {
 } // namespace
 
 void pressButtonsByPlainKeys() {
-    ButtonKeys::install();
+    partOf<ButtonKeys>(Hearing::ButtonKeys);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/InputFilter.h"
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextArea.h"
 
@@ -43,20 +44,11 @@ namespace {
 class CompositionWatch : public QObject {
   public:
     // One for the application, which owns it.
-    static CompositionWatch& instance() {
-        static QPointer<CompositionWatch> watch;
-        if (!watch) {
-            watch = new CompositionWatch;
-            watch->setParent(qApp);
-            qApp->installEventFilter(watch);
-        }
-        return *watch;
-    }
+    static CompositionWatch& instance() { return *partOf<CompositionWatch>(Hearing::Composition); }
     QPointer<QWidget> composing;
     bool dropping = false; // the input method is being told to forget the composition
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::InputMethod:
             if (dropping)

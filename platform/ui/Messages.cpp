@@ -1,19 +1,29 @@
 #include "platform/ui/Messages.h"
 
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Refusals.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
 
 namespace ui {
 
@@ -132,6 +142,8 @@ Answer QtMessages::show(const QString& text, const QString& caption, Buttons but
         const QMargins margins = box.layout()->contentsMargins();
         row->setMinimumWidth(wholeCaptionWidth(caption) - margins.left() - margins.right());
     }
+    // What she types on in its first half second, before she could have read it, is no answer.
+    messageOpens(&box);
     switch (box.exec()) {
     case QMessageBox::Ok:
         return Answer::Ok;
@@ -173,8 +185,9 @@ bool QtMessages::askText(const QString& prompt, const QString& caption, bool sec
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     const OpenMessage open;
-    shown.append({text, caption, buttons, icon});
-    if (QWidget* under = likeADesktop ? QApplication::activeWindow() : nullptr) {
+    shown.append({text, caption, buttons, icon, {}, false});
+    const qsizetype index = shown.size() - 1;
+    if (QWidget* under = likeADesktop && readingMs <= 0 ? QApplication::activeWindow() : nullptr) {
         QApplication::setActiveWindow(nullptr);
         QTimer::singleShot(0, under, [under] {
             if (!QApplication::activeWindow())
@@ -183,6 +196,10 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
     }
     if (whileOpen)
         whileOpen();
+    return readingMs > 0 ? read(index) : scripted(text, buttons);
+}
+
+Answer ScriptedMessages::scripted(const QString& text, Buttons buttons) {
     for (const auto& [key, answer] : standingAnswers)
         if (text.contains(key))
             return answer;
@@ -195,6 +212,127 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
     if (defaultAnswer == Answer::Ok && (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel))
         return Answer::Yes;
     return defaultAnswer;
+}
+
+namespace {
+
+// The answers of a kind of message, as its buttons stand, with the one Enter gives (the button with the
+// focus) and the one Esc gives, where it has one.
+struct Choices {
+    QList<QPair<Answer, QString>> buttons;
+    Answer byDefault;
+    std::optional<Answer> byEscape;
+};
+Choices choicesOf(Buttons buttons) {
+    const QPair<Answer, QString> ok{Answer::Ok, QStringLiteral("确定")}, cancel{Answer::Cancel, QStringLiteral("取消")},
+        yes{Answer::Yes, QStringLiteral("是")}, no{Answer::No, QStringLiteral("否")},
+        retry{Answer::Retry, QStringLiteral("重试")};
+    switch (buttons) {
+    case Buttons::Ok:
+        return {{ok}, Answer::Ok, Answer::Ok};
+    case Buttons::OkCancel:
+        return {{ok, cancel}, Answer::Ok, Answer::Cancel};
+    case Buttons::YesNo:
+        return {{yes, no}, Answer::Yes, std::nullopt};
+    case Buttons::YesNoCancel:
+        return {{yes, no, cancel}, Answer::Yes, Answer::Cancel};
+    case Buttons::RetryCancel:
+        return {{retry, cancel}, Answer::Retry, Answer::Cancel};
+    case Buttons::YesNoDefaultNo:
+        return {{yes, no}, Answer::No, Answer::No};
+    }
+    return {{ok}, Answer::Ok, Answer::Ok};
+}
+
+// A message she reads: its text, a button for each answer, the default one holding the focus, and Esc
+// giving the escape answer where it has one (nothing else). Every key that reaches it is written down
+// before anything of the program sees it.
+class ReadingBox : public QDialog {
+  public:
+    ReadingBox(QWidget* under, const ScriptedMessages::Shown& message)
+        : QDialog(under), m_choices(choicesOf(message.buttons)) {
+        setWindowModality(Qt::ApplicationModal);
+        setWindowTitle(message.caption);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(new QLabel(message.text, this));
+        auto* row = new QHBoxLayout;
+        layout->addLayout(row);
+        for (const auto& [given, caption] : m_choices.buttons) {
+            auto* b = new QPushButton(caption, this);
+            b->setAutoDefault(false);
+            row->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, given = given] { answer(given); });
+            if (given == m_choices.byDefault) {
+                b->setDefault(true);
+                m_default = b;
+            }
+        }
+        qApp->installEventFilter(this);
+    }
+    void answer(Answer a) {
+        m_answer = a;
+        accept();
+    }
+    Answer answered() const { return m_answer; }
+    QPushButton* defaultButton() const { return m_default; }
+    QStringList keys;
+
+    void reject() override {
+        if (m_choices.byEscape)
+            answer(*m_choices.byEscape);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != this)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QString text = k->text();
+        keys << (!text.isEmpty() && text.front().isPrint() && text != u" "
+                     ? text
+                     : QKeySequence(k->keyCombination()).toString());
+        return false;
+    }
+
+  private:
+    Choices m_choices;
+    Answer m_answer = Answer::Cancel;
+    QPushButton* m_default = nullptr;
+};
+
+} // namespace
+
+Answer ScriptedMessages::read(qsizetype index) {
+    QWidget* under = QApplication::activeWindow();
+    ReadingBox box(under, shown[index]);
+    // Her click at the end of her reading: the script's answer, none taken where a key answered first.
+    bool byKey = true;
+    QTimer::singleShot(readingMs, &box, [this, &box, &byKey, index] {
+        byKey = false;
+        box.answer(scripted(shown[index].text, shown[index].buttons));
+    });
+    QTimer::singleShot(0, &box, [&box] {
+        QApplication::setActiveWindow(&box);
+        if (QPushButton* b = box.defaultButton())
+            b->setFocus(Qt::OtherFocusReason);
+    });
+    messageOpens(&box);
+    box.exec();
+    box.hide();
+    shown[index].keys = box.keys;
+    shown[index].byKey = byKey;
+    if (under && !likeADesktop) {
+        QApplication::setActiveWindow(under);
+    } else if (under) {
+        QTimer::singleShot(0, under, [under] {
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(under);
+        });
+    }
+    return box.answered();
 }
 
 bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, int, QString* text) {
@@ -212,6 +350,14 @@ QStringList ScriptedMessages::texts() const {
     QStringList l;
     for (const Shown& s : shown)
         l << s.text;
+    return l;
+}
+
+QStringList ScriptedMessages::keysToMessages() const {
+    QStringList l;
+    for (const Shown& s : shown)
+        for (const QString& k : s.keys)
+            l << s.text + QStringLiteral(": ") + k;
     return l;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -62,6 +63,8 @@ class ScriptedMessages : public Messages {
         QString caption;
         Buttons buttons;
         Icon icon;
+        QStringList keys;    // every key that reached it while it was open (readingMs), as typed
+        bool byKey = false;  // a key answered it, not the cashier's click at the end of her reading
     };
     QList<Shown> shown;
     QList<Answer> answers;
@@ -80,6 +83,14 @@ class ScriptedMessages : public Messages {
     // Runs while each message is open, as a desktop's event loop runs under a message box (its timers,
     // what was posted): for what the program does meanwhile.
     std::function<void()> whileOpen;
+    // How long she reads each message, in milliseconds. 0: it is answered the moment it opens. Else it is
+    // a modal window of its own over the program's, which holds the activation and the focus, for that
+    // long (the program's event loop turning, the keys typed meanwhile reaching it), with a button for
+    // each answer, the default one holding the focus; it is answered as a message box of the program is
+    // (Keyboard.h, messageOpens): a key in its first half second is no answer, a plain Space or Enter on
+    // it after that gives the default (Esc the escape answer, where it has one), and her click at the end
+    // of her reading gives the scripted one.
+    int readingMs = 0;
 
     Answer show(const QString& text, const QString& caption, Buttons buttons, Icon icon) override;
     void beep() override { ++beeps; }
@@ -89,6 +100,13 @@ class ScriptedMessages : public Messages {
     QStringList texts() const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
     void clear() { shown.clear(); }
+    // Every key that reached a message, "message: key" each.
+    QStringList keysToMessages() const;
+
+  private:
+    Answer scripted(const QString& text, Buttons buttons);
+    // The message shown[index] open for her reading time, as described at readingMs; the answer.
+    Answer read(qsizetype index);
 };
 
 // Installs a scripted service for the lifetime of the object.

@@ -1,14 +1,24 @@
 #include "platform/ui/PointerFocus.h"
 
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/Keyboard.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QEnterEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSet>
+#include <QTextCursor>
 #include <QWidget>
-#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatforminputcontext.h>
+#include <qpa/qplatformintegration.h>
 
 namespace ui {
 
@@ -16,94 +26,228 @@ namespace {
 
 const char* const kTakesFocus = "kestrovaFocusWithPointer";
 
-// Watches what the windows see of the pointer. The platform hands every enter and move to the window,
-// which hands a move on to the widget under the pointer: a move is a real one when the window saw it at
-// another place than its last event, and the widget's copy of it (same place, same time) is then the move
-// that reaches the button. What Qt makes up for a widget alone (a move as a widget under the pointer hides)
-// never passed through the window, and moves nothing. A pointer that comes in from outside the window in
-// one move is told as an enter and a move at the same place: that first move after an enter is real when
-// the platform reports it, while a window closing over a resting pointer gives the enter alone (or, on a
-// platform that sends one, a move Qt made up where the enter already was).
-class PointerWatch : public QObject {
-  public:
-    static PointerWatch& instance() {
-        static QPointer<PointerWatch> watch;
-        if (!watch) {
-            watch = new PointerWatch;
-            watch->setParent(qApp);
-            qApp->installEventFilter(watch);
-        }
-        return *watch;
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
     }
+}
+
+// The keys she types into a box to write or mend what it holds.
+bool meantForTheBox(const QKeyEvent* k) {
+    switch (k->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    default:
+        return typesText(k);
+    }
+}
+
+// The key that presses the button: a plain Space (ButtonKeys.h), or Enter where the window makes the
+// button its default.
+bool pressesButton(const QWidget* button, const QKeyEvent* k) {
+    const bool plain = !(k->modifiers() & ~Qt::KeypadModifier);
+    if (k->key() == Qt::Key_Space)
+        return plain;
+    const auto* push = qobject_cast<const QPushButton*>(button);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && plain && push && push->isDefault();
+}
+
+// The line a box shows its text in: the box itself, or the line of a list or of a date picker.
+QLineEdit* lineOf(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return line;
+    if (qobject_cast<QComboBox*>(box) || qobject_cast<QAbstractSpinBox*>(box))
+        return box->findChild<QLineEdit*>();
+    return nullptr;
+}
+
+// Where the cursor and the selection stood in the box, so that the keys that come back act where she left
+// them (the focus leaving a box takes its selection away).
+struct Place {
+    QPointer<QLineEdit> line;
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+    QPointer<QPlainTextEdit> area;
+    QTextCursor areaCursor;
+
+    static Place of(QWidget* box) {
+        Place p;
+        if (QLineEdit* line = lineOf(box)) {
+            p.line = line;
+            p.text = line->text();
+            p.cursor = line->cursorPosition();
+            p.selectionStart = line->selectionStart();
+            p.selectionLength = int(line->selectedText().size());
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+            p.area = area;
+            p.areaCursor = area->textCursor();
+        }
+        return p;
+    }
+    // Back where it was, while the box shows what it showed (the box may have taken what it showed as the
+    // focus left it, and shows it otherwise now: then the box's own place stands).
+    void restore() const {
+        if (line && line->text() == text) {
+            if (selectionLength <= 0 || selectionStart < 0)
+                line->setCursorPosition(cursor);
+            else if (cursor == selectionStart)
+                line->setSelection(selectionStart + selectionLength, -selectionLength);
+            else
+                line->setSelection(selectionStart, selectionLength);
+        } else if (area) {
+            area->setTextCursor(areaCursor);
+        }
+    }
+};
+
+// A key handed to the box as the platform hands a key typed there: to the input method first, which takes
+// it where it composes (fcitx5's Qt front end, or the tests' input method), else to the box.
+void typeInto(QWidget* box, const QKeyEvent* k) {
+    QKeyEvent typed(k->type(), k->key(), k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                    k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count(), k->device());
+    typed.setTimestamp(k->timestamp());
+    if (QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformInputContext* im = platform->inputContext(); im && im->filterEvent(&typed))
+            return;
+    QWidget* to = QApplication::focusWidget();
+    QCoreApplication::sendEvent(to && (to == box || box->isAncestorOf(to)) ? to : box, &typed);
+}
+
+class PointerFocus : public QObject {
+  public:
+    static PointerFocus* instance() { return partOf<PointerFocus>(Hearing::PointerFocus); }
+
+    PointerFocus() {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now != m_button)
+                m_button = nullptr; // a Tab, a click, the program: the focus is hers again
+        });
+    }
+
     bool giving = false; // the pointer is moving the focus to a button
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (watched->isWindowType()) {
-            if (t == QEvent::Enter) {
-                seen(watched, static_cast<QEnterEvent*>(e)->globalPosition());
-                m_moved = false;
-                m_entered = true;
-            } else if (t == QEvent::MouseMove || t == QEvent::MouseButtonPress ||
-                       t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick) {
+    bool holdsKeysOf(const QWidget* box) const {
+        const QWidget* from = m_from;
+        return box && from && m_button && m_button->hasFocus() &&
+               (from == box || box->isAncestorOf(from) || from->isAncestorOf(box));
+    }
+
+    bool heard(QObject* watched, QEvent* e) {
+        switch (e->type()) {
+        case QEvent::MouseMove:
+            if (watched->property(kTakesFocus).toBool()) {
                 const auto* m = static_cast<QMouseEvent*>(e);
-                const bool moved =
-                    t == QEvent::MouseMove && (watched != m_window || m->globalPosition() != m_at ||
-                                               (m_entered && m->source() == Qt::MouseEventNotSynthesized));
-                seen(watched, m->globalPosition());
-                m_moved = moved;
-                m_movedAt = m->timestamp();
-                m_entered = false;
+                if (m->buttons() == Qt::NoButton && pointerReallyMoved(m->globalPosition(), m->timestamp()))
+                    give(static_cast<QWidget*>(watched));
             }
             return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_button = nullptr; // a click goes where it goes, as ever
+            return false;
+        case QEvent::KeyPress:
+            return m_button && watched == m_button && keyPressed(static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: {
+            // The end of a key that went back to the box goes after it.
+            const auto* k = static_cast<QKeyEvent*>(e);
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (!w || k->isAutoRepeat() || !m_sentBack.remove(k->key()))
+                return false;
+            if (!takesFocusWithPointer(w) || !m_from || w->hasFocus())
+                return false;
+            typeInto(m_from, k);
+            return true;
         }
-        if (t == QEvent::MouseMove && m_moved && watched->property(kTakesFocus).toBool()) {
-            const auto* m = static_cast<QMouseEvent*>(e);
-            if (m->globalPosition() == m_at && m->timestamp() == m_movedAt && m->buttons() == Qt::NoButton) {
-                m_moved = false;
-                give(static_cast<QWidget*>(watched));
-            }
+        default:
+            return false;
         }
-        return false;
     }
 
   private:
-    void seen(QObject* window, QPointF at) {
-        m_window = window;
-        m_at = at;
-    }
-
     void give(QWidget* button) {
         // The box with an open composition keeps the focus: the letters are the cashier's word being
         // picked, and the keys that pick it (Space, a digit, Enter, Esc) are hers for the input method.
         if (button->hasFocus() || !button->isEnabled() || !button->isVisible() ||
             !(button->focusPolicy() & Qt::TabFocus) || compositionOpen())
             return;
+        QWidget* from = QApplication::focusWidget();
+        const bool fromBox = from && from != button && from->window() == button->window();
+        m_from = fromBox ? from : nullptr;
+        m_place = fromBox ? Place::of(from) : Place{};
+        m_keyed = false;
         const QScopedValueRollback pointer(giving, true);
         button->setFocus(Qt::MouseFocusReason);
+        if (button->hasFocus())
+            m_button = button;
     }
 
-    QPointer<QObject> m_window; // the window that saw the pointer last, and where
-    QPointF m_at;
-    bool m_moved = false;   // its last event was a move to a new place
-    bool m_entered = false; // its last event was the pointer entering it
-    quint64 m_movedAt = 0;
+    bool keyPressed(const QKeyEvent* k) {
+        if (k->isAutoRepeat() || isModifierKey(k->key()))
+            return false;
+        const bool first = !std::exchange(m_keyed, true);
+        if (first && pressesButton(m_button, k)) {
+            m_button = nullptr; // she pressed it: the focus is hers there now
+            return false;
+        }
+        QWidget* box = m_from;
+        if (!meantForTheBox(k) || !box || !box->isVisible() || !box->isEnabled())
+            return false;
+        m_button = nullptr;
+        // Back as the window gives the focus back when it is active again: the box goes on with the edit it
+        // was in, and shows the cursor and the selection she left.
+        box->setFocus(Qt::ActiveWindowFocusReason);
+        m_place.restore();
+        m_sentBack.insert(k->key());
+        typeInto(box, k);
+        return true;
+    }
+
+    QPointer<QWidget> m_button; // the button that holds the focus the pointer gave it
+    QPointer<QWidget> m_from;   // the box she was typing in as it did
+    Place m_place;              // where she was in it
+    bool m_keyed = false;       // a key of hers reached the button since
+    QSet<int> m_sentBack;       // the keys gone back to the box, until they come up
 };
 
 } // namespace
 
 void focusWithPointer(QWidget* button) {
-    PointerWatch::instance();
+    PointerFocus::instance();
     button->setProperty(kTakesFocus, true);
 }
 
 bool pointerMovesFocus() {
-    return PointerWatch::instance().giving;
+    const PointerFocus* focus = PointerFocus::instance();
+    return focus && focus->giving;
 }
 
 bool takesFocusWithPointer(const QWidget* w) {
     return w && w->property(kTakesFocus).toBool();
+}
+
+bool pointerHoldsKeysOf(const QWidget* box) {
+    const PointerFocus* focus = PointerFocus::instance();
+    return focus && focus->holdsKeysOf(box);
 }
 
 } // namespace ui

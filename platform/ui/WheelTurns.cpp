@@ -1,5 +1,7 @@
 #include "platform/ui/WheelTurns.h"
 
+#include "platform/ui/Keyboard.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -18,17 +20,7 @@ bool turnsWithWheel(const QObject* o) {
 
 class WheelTurns : public QObject {
   public:
-    static void install() {
-        static QPointer<WheelTurns> turns;
-        if (!turns) {
-            turns = new WheelTurns;
-            turns->setParent(qApp);
-            qApp->installEventFilter(turns);
-        }
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool heard(QObject* watched, QEvent* e) {
         switch (e->type()) {
         case QEvent::Polish:
             // Before Qt looks for a box to give the focus to as the wheel turns over it.
@@ -59,7 +51,7 @@ class WheelTurns : public QObject {
 } // namespace
 
 void wheelTurnsOnlyTheFocusedBox() {
-    WheelTurns::install();
+    partOf<WheelTurns>(Hearing::Wheel);
 }
 
 } // namespace ui

@@ -58,9 +58,10 @@ void release(QWindow* window, int key, Qt::KeyboardModifiers held = {}, bool rep
 const struct {
     const char* what;
     std::function<void(QWindow*)> keys;
+    bool typesText = false; // into a box: while 打印 holds the pointer's focus, it goes back to the box
 } pressNothing[] = {
     {"Ctrl+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ControlModifier); }},
-    {"Shift+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier); }},
+    {"Shift+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier); }, true},
     {"Meta+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::MetaModifier); }},
     {"Alt+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::AltModifier); }},
     {"Ctrl+Shift+Space",
@@ -88,8 +89,9 @@ const struct {
 };
 
 // 收费凭证 with its amount and the pointer moved across 打印, 电汇凭证 asking 是否保存记录, every window
-// alike: the keys above print nothing, ask nothing and store nothing, before the first print and after it,
-// and a plain Space prints once.
+// alike: the keys above print nothing, ask nothing and store nothing, as the first key after the pointer
+// gave 打印 the focus and after a print, and a plain Space prints once. Shift+Space types a blank: after
+// the pointer's focus it goes back to the box she was in.
 TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -100,13 +102,21 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
         const engine::VoucherDesign& d = w->design();
         auto* print = w->ctl<QAbstractButton>(d.print.printButton);
         ASSERT_TRUE(print);
+        QWidget* box = w->control(c.fill.first().first);
         QWindow* window = w->windowHandle();
-        pointerCrosses(print);
-        ASSERT_EQ(QApplication::focusWidget(), print);
-        for (const char* moment : {"before the print", "after the print"}) {
-            SCOPED_TRACE(moment);
+        for (const bool pointers : {true, false}) {
+            SCOPED_TRACE(pointers ? "the pointer's focus" : "after the print");
+            // The pointer's focus: each key the first after the pointer crossed 打印 from the box.
+            const auto crossed = [&] {
+                if (!pointers)
+                    return;
+                box->setFocus(Qt::OtherFocusReason);
+                pointerCrosses(print);
+            };
             for (const auto& k : pressNothing) {
                 SCOPED_TRACE(k.what);
+                crossed();
+                ASSERT_EQ(QApplication::focusWidget(), print);
                 msgs.clear();
                 const qsizetype jobs = printer.jobs.size();
                 const qsizetype rows = storedRows(d);
@@ -116,8 +126,12 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_FALSE(print->isDown());
-                ASSERT_EQ(QApplication::focusWidget(), print);
+                if (pointers && k.typesText)
+                    EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
+                else
+                    ASSERT_EQ(QApplication::focusWidget(), print);
             }
+            crossed();
             msgs.clear();
             const qsizetype jobs = printer.jobs.size();
             const qsizetype rows = storedRows(d);

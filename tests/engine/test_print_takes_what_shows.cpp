@@ -286,8 +286,9 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
 
 // A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
 // cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
-// the picker; going back into the picker is going on too. The picker shows what was typed and holds no
-// date until the month is typed again; then it goes on without a word.
+// the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
+// month she clicked is typed again there. The picker shows what was typed and holds no date until the
+// month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
     FakeInputMethod ime;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -297,27 +298,37 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             return;
         QWidget* print = w.control(d.print.printButton);
         QWidget* box = w.control(c.fill.first().first);
-        const std::function<void()> goesOn[] = {
-            [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); },
-            [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); },
-            // The click lands on the picker's own box, the widget under the pointer.
-            [picker] {
-                QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
-            },
+        auto* line = picker->findChild<QLineEdit*>();
+        // The click lands on the picker's own box, the widget under the pointer, on the month's "0".
+        const auto clickMonth = [line] {
+            for (int x = 1; x < line->width(); ++x)
+                if (line->cursorPositionAt(QPoint(x, line->height() / 2)) == 6) {
+                    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x - 1, line->height() / 2));
+                    return;
+                }
+            ADD_FAILURE() << "no month to click";
         };
-        for (const auto& goOn : goesOn) {
-            SCOPED_TRACE(&goOn == goesOn       ? "Tab"
-                         : &goOn == goesOn + 1 ? "a click into a box"
-                                               : "a click into the picker");
+        const struct {
+            const char* what;
+            std::function<void()> goOn;
+            bool goesOn;
+        } ways[] = {
+            {"Tab", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, true},
+            {"a click into a box", [box] { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, 4)); }, true},
+            {"a click back into the picker's month", clickMonth, false},
+        };
+        for (const auto& way : ways) {
+            SCOPED_TRACE(way.what);
             picker->setDate({2025, 6, 30});
             picker->setFocus(Qt::TabFocusReason);
             enter(ime, u"2026-0"_s);
             pointerCrosses(print);
             afterEvents();
+            EXPECT_TRUE(msgs.texts().isEmpty()) << "told as the pointer crossed 打印";
             msgs.clear();
-            goOn();
+            way.goOn();
             afterEvents();
-            EXPECT_EQ(msgs.texts(), QStringList{noDate});
+            EXPECT_EQ(msgs.texts(), way.goesOn ? QStringList{noDate} : QStringList{});
             EXPECT_EQ(QApplication::focusWidget(), picker);
             EXPECT_EQ(picker->text(), u"2026-0-30"_s);
             EXPECT_FALSE(picker->shownDate().isValid());

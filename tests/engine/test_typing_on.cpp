@@ -10,6 +10,7 @@
 #include "platform/ui/Refusals.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
+#include "tests/support/InputContext.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
@@ -49,37 +50,11 @@ class TypingOn : public EveryWindowPrinting {
         const auto& texts = printer.lastJob().texts;
         return std::any_of(texts.begin(), texts.end(), [&](const auto& t) { return t.text == text; });
     }
-    // The last page printed: every text and where it landed.
-    QStringList lastPage() const {
-        QStringList page;
-        for (const auto& t : printer.lastJob().texts)
-            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
-        return page;
-    }
-    // The pointer moves from where it is over `from` to `at` of `to` at a hand's speed, a third of a second
-    // on the way, as the platform tells the window.
-    static void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
-        QWidget* window = to->window();
-        const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
-        for (int step = 1; step <= 6; ++step) {
-            QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
-            QTest::qWait(60);
-        }
-    }
-    // A click there, pressed and released as the platform hands it to the window.
-    static void clickAt(QWidget* on, QPoint at) {
-        QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
-    }
     // The typed amount the cashier can type into; null where the window has none.
     static QLineEdit* typedAmount(engine::VoucherForm& w) {
         auto* amount = w.ctl<QLineEdit>(w.design().amount.typedBox);
         return amount && amount->isVisible() && amount->isEnabled() && !amount->isReadOnly() ? amount
                                                                                              : nullptr;
-    }
-    // The purpose list she can type into; null where the window has none.
-    static ui::ComboBox* purposeList(engine::VoucherForm& w) {
-        auto* purpose = w.ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
-        return purpose && purpose->isVisible() && purpose->isEnabled() ? purpose : nullptr;
     }
     // The adjuster's item that moves the whole voucher, chosen; null where the window has none to choose.
     static const engine::AdjusterItem* chooseOverall(engine::VoucherForm& w) {
@@ -321,61 +296,100 @@ TEST_P(TypingOnEach, ABlankBetweenAnAmountsFiguresIsRefused) {
     });
 }
 
-// The pointer's travel and the click that take the cashier on are her going on, not her pause. In every
-// window with a typed amount and a date picker: "1,2" refused in the amount, the pointer moved to the
-// picker's year in a third of a second and a click there; the message comes at the click, once, before she
-// types there, and the focus is back in the amount. She types it again, goes back to the picker the same
-// way and types the date at 120 ms a key: nothing is told, every key lands in the picker, and the page and
-// the history row are those of the same amount and date given by the window itself.
+// The pointer's travel and the click that take the cashier on are her going on, not her pause, and no
+// message opens at a click. In every window with a typed amount: "1,2" refused in the amount at 120 ms a
+// key, the pointer moved to the date picker (or 用途) in a third of a second, a click there, a double click,
+// or a click that brings the program back from another program she turned to meanwhile, and the date
+// "2026-07-04" (or "xyz ") typed at once. Nothing is told while she types, every key lands where she typed
+// it and none reaches a message (each stays open while she reads it); once she stops it is told, once,
+// and the focus is back in the amount, the date she typed still in the picker. She types the amount
+// again: the page and the history row are those of the same amount and date given by the window.
 TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
-        auto* amount = w.ctl<QLineEdit>(d.amount.typedBox);
+        QLineEdit* amount = typedAmount(w);
         auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
-        if (!amount || !picker || !amount->isVisible() || !amount->isEnabled() || amount->isReadOnly() ||
-            !picker->isVisible())
+        ui::ComboBox* purpose = purposeList(w);
+        if (!amount)
             return;
         QWidget* print = w.control(d.print.printButton);
-        const QPoint year(6, picker->height() / 2);
-        // The page and the row of 12 on 2026-07-04, given by the window.
-        w.setTextOf(d.amount.typedBox, u"12"_s);
-        picker->setDate({2026, 7, 4});
-        QTest::mouseClick(print, Qt::LeftButton);
-        afterEvents();
-        ASSERT_FALSE(printer.jobs.isEmpty());
-        const QStringList expectedPage = lastPage();
-        const QString expectedRow = lastStored(d);
+        msgs.readingMs = 800;
+        const struct Target {
+            const char* what;
+            QWidget* box;
+            QPoint at;
+            QString typed;
+            std::function<void()> before; // what the box holds before she types
+            std::function<void()> given;  // the window given what she types
+            std::function<void()> check;  // it holds what she typed
+        } targets[] = {
+            {"the picker", picker, picker ? QPoint(6, picker->height() / 2) : QPoint(), u"2026-07-04"_s,
+             [picker] { picker->setDate({2025, 6, 30}); }, [picker] { picker->setDate({2026, 7, 4}); },
+             [picker] {
+                 EXPECT_EQ(picker->text(), u"2026-07-04"_s);
+                 EXPECT_EQ(picker->shownDate(), QDate(2026, 7, 4));
+             }},
+            {"用途", purpose, purpose ? QPoint(6, purpose->height() / 2) : QPoint(), u"xyz "_s,
+             [purpose] { purpose->setText(QString()); }, [purpose] { purpose->setText(u"xyz "_s); },
+             [purpose] { EXPECT_EQ(purpose->text(), u"xyz "_s); }},
+        };
+        const struct {
+            const char* what;
+            std::function<void(QWidget*, QPoint)> click;
+        } clicks[] = {
+            {"a click", [](QWidget* on, QPoint at) { clickAt(on, at); }},
+            {"a double click",
+             [](QWidget* on, QPoint at) {
+                 QTest::mouseDClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+             }},
+            {"a click from another program",
+             [](QWidget* on, QPoint at) {
+                 testime::activateAnotherProgram();
+                 QTest::qWait(2 * ui::typingPause());
+                 // The click there brings the program back: the window is active as the press comes.
+                 on->window()->activateWindow();
+                 EXPECT_TRUE(QTest::qWaitForWindowActive(on->window()));
+                 clickAt(on, at);
+             }},
+        };
+        for (const Target& t : targets) {
+            if (!t.box || !t.box->isVisible())
+                continue;
+            SCOPED_TRACE(t.what);
+            // The page and the row of 12 with what she types, given by the window.
+            w.setTextOf(d.amount.typedBox, u"12"_s);
+            t.given();
+            msgs.clear();
+            QTest::mouseClick(print, Qt::LeftButton);
+            afterEvents();
+            ASSERT_FALSE(printer.jobs.isEmpty());
+            const QStringList expectedPage = lastPage();
+            const QString expectedRow = lastStored(d);
+            for (const auto& c : clicks) {
+                SCOPED_TRACE(c.what);
+                t.before();
+                msgs.clear();
+                startAfresh(amount);
+                typeAtPace(u"1,2"_s, 120);
+                pointerTravels(amount, t.box, t.at);
+                c.click(t.box, t.at);
+                typeAtPace(t.typed, 120);
+                EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types: " << msgs.texts().join(u'|').toStdString();
+                t.check();
+                afterEvents();
+                EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
+                EXPECT_TRUE(msgs.keysToMessages().isEmpty()) << msgs.keysToMessages().join(u'|').toStdString();
+                EXPECT_EQ(QApplication::focusWidget(), amount);
+                t.check();
 
-        picker->setDate({2025, 6, 30});
-        QStringList pickerWhenTold;
-        msgs.whileOpen = [&] { pickerWhenTold << picker->text(); };
-        msgs.clear();
-        startAfresh(amount);
-        typeAtPace(u"1,2"_s, 120);
-        pointerTravels(amount, picker, year);
-        EXPECT_TRUE(msgs.shown.isEmpty()) << "told as the pointer travels";
-        clickAt(picker, year);
-        QTest::qWait(120); // her first key would come now
-        EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
-        EXPECT_EQ(pickerWhenTold, QStringList{u"2025-06-30"_s}) << "told after she typed in the picker";
-        EXPECT_EQ(QApplication::focusWidget(), amount);
-
-        msgs.clear();
-        typeAtPace(u"12"_s, 120);
-        pointerTravels(amount, picker, year);
-        clickAt(picker, year);
-        QTest::qWait(120);
-        typeAtPace(u"2026-07-04"_s, 120);
-        afterEvents();
-        msgs.whileOpen = {};
-        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(amount->text(), u"12"_s);
-        EXPECT_EQ(picker->text(), u"2026-07-04"_s);
-        EXPECT_EQ(picker->shownDate(), QDate(2026, 7, 4));
-        QTest::mouseClick(print, Qt::LeftButton);
-        afterEvents();
-        EXPECT_EQ(lastPage(), expectedPage);
-        EXPECT_EQ(lastStored(d), expectedRow);
+                msgs.clear();
+                typeAtPace(u"12"_s, 120);
+                QTest::mouseClick(print, Qt::LeftButton);
+                afterEvents();
+                EXPECT_EQ(lastPage(), expectedPage);
+                EXPECT_EQ(lastStored(d), expectedRow);
+            }
+        }
     });
 }
 

@@ -1,12 +1,16 @@
 // Each kind of box says of what it holds whether it takes it, whether it is still being typed (judged
 // once the edit ends) or whether it refuses it; a box of no kind of its own holds what it shows.
 #include "platform/ui/AmountBox.h"
+#include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/NumberBox.h"
 #include "platform/ui/PositionBox.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,6 +95,63 @@ TEST(BoxKinds, EachKindSaysTakenStillBeingTypedOrRefused) {
     EXPECT_EQ(ui::stateOf(box), State::Acceptable);
     box->setText(u"1e"_s);
     EXPECT_EQ(ui::stateOf(box), State::Invalid);
+}
+
+// A box whose refusal left it as it was, or put back what it held, says refused until what it shows
+// changes (typed or set from code) or until she is told: an amount that "1,2" emptied (an empty amount is
+// one it takes), a count whose stray key it refused, a line box whose paste of two lines it refused.
+TEST(BoxKinds, ABoxWhoseRefusalLeftItAsItWasSaysRefusedUntilItChangesOrIsTold) {
+    ui::ScopedScriptedMessages msgs;
+    QWidget window;
+    auto* amount = new QLineEdit(&window);
+    ui::AmountBox::attach(amount, {[](const QString&) { return ui::AmountRules::Verdict{}; },
+                                   [](const QString& t) { return t; }, u"金额应是数据"_s, {}});
+    auto* count = new QLineEdit(&window);
+    ui::NumberBox::attach(count, 10, u"应是数据"_s, {}, ui::NumberBox::Kind::Whole);
+    auto* line = new QLineEdit(&window);
+    ui::filterInput(line, 20);
+    ui::judgePastes(line);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    using State = QValidator::State;
+    const struct {
+        const char* what;
+        QLineEdit* box;
+        std::function<void()> refused;
+        const char* leaves;
+    } cases[] = {
+        {"an amount emptied", amount, [amount] { QTest::keyClicks(amount, u"1,"_s); }, ""},
+        {"a count's stray key", count, [count] { QTest::keyClicks(count, u"12x"_s); }, "12"},
+        {"a paste of two lines", line,
+         [line] {
+             line->setText(u"甲方"_s);
+             QGuiApplication::clipboard()->setText(u"乙\n丙"_s);
+             QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+         },
+         "甲方"},
+    };
+    for (const auto& c : cases)
+        for (const bool told : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (told ? ", told" : ", typed on"));
+            c.box->clear();
+            c.box->setFocus();
+            msgs.clear();
+            c.refused();
+            ASSERT_TRUE(ui::refusalWaiting(c.box));
+            EXPECT_EQ(c.box->text(), QString::fromUtf8(c.leaves));
+            EXPECT_EQ(ui::stateOf(c.box), State::Invalid);
+            if (told) {
+                afterEvents();
+                EXPECT_EQ(msgs.shown.size(), 1);
+            } else {
+                c.box->setText(u"3"_s); // a value given since: the refusal is no longer true
+                afterEvents();
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            }
+            EXPECT_EQ(ui::stateOf(c.box), State::Acceptable);
+            EXPECT_FALSE(ui::refusalWaiting(c.box));
+        }
 }
 
 } // namespace

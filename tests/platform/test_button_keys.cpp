@@ -2,6 +2,7 @@
 // Enter where the box makes a button its default; with Ctrl, Shift, Alt or Meta (the input method's and
 // the desktop's own keys), repeated as a key is held, or Select, nothing is pressed.
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -52,7 +53,8 @@ TEST(ButtonKeys, OnlyAPlainSpaceOrEnterAnswersAMessageBox) {
     for (const auto& a : answers) {
         SCOPED_TRACE(a.what);
         QString answeredBy;
-        QTimer::singleShot(0, [&] {
+        // Once she could have read it: a key in its first half second is no answer.
+        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             box->button(a.focus)->setFocus();

@@ -220,7 +220,7 @@ TEST(InputFilter, TheMenuAndADropPasteAsTheKeysDo) {
         menu->close();
         // The desktop gives the activation back to the window (here the closed menu leaves none active).
         QApplication::setActiveWindow(line->window());
-        QApplication::processEvents(); // the closed menu goes
+        afterEvents(); // the closed menu goes, and she stops
     };
     pasteFromMenu(S("甲乙") + QChar(7));
     EXPECT_EQ(line->text(), S("甲乙"));

@@ -1,4 +1,5 @@
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -86,7 +87,8 @@ TEST(Language, TheFileDialogListsFilesInChinese) {
 TEST(Messages, AQuestionWhoseDefaultIsNo) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString defaultButton;
-        QTimer::singleShot(0, [&] {
+        // Once she could have read it: a key in its first half second is no answer.
+        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_TRUE(box);
             defaultButton = box->defaultButton()->text();

@@ -1,3 +1,4 @@
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -14,7 +17,8 @@ TEST(QtMessagesBox, YesNoDefaultNoAnswersNoToEnterAndEsc) {
     ui::QtMessages messages;
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString defaultText;
-        QTimer::singleShot(0, [&defaultText, key] {
+        // Once she could have read it: a key in its first half second is no answer.
+        QTimer::singleShot(ui::kReadingStartMs + 100, [&defaultText, key] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
                     defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
@@ -80,4 +84,57 @@ TEST(QtMessagesBox, EveryBoxIsWideEnoughForItsWholeCaption) {
         messages.askText(QStringLiteral("密码"), QStringLiteral("Kestrova票据打印"), true, 20, &text));
     EXPECT_EQ(shownCaption, QStringLiteral("Kestrova票据打印"));
     EXPECT_GE(width, least(shownCaption));
+}
+
+// A message opens under the cashier's fingers only once she has stopped, yet a key she had already begun
+// may come: a key in the box's first half second, before she could have read it, is no answer, and the
+// box stays open; a click on its button is one at once; after the half second a plain Enter answers. The
+// tests' messages, a window open while she reads (readingMs), answer so too and write down every key that
+// reached them.
+TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
+    ui::QtMessages messages;
+    const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
+    {
+        bool openAfterKeys = false;
+        QTimer::singleShot(100, [&] {
+            ASSERT_TRUE(box());
+            for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+                QTest::keyClick(box()->focusWidget() ? box()->focusWidget() : box(), k);
+            openAfterKeys = box() && box()->isVisible();
+            if (box())
+                box()->button(QMessageBox::Ok)->click(); // her click on 确定
+        });
+        EXPECT_EQ(messages.show(u"金额应是数据，请重输!"_s, u"Kestrova票据打印"_s, ui::Buttons::OkCancel,
+                                ui::Icon::None),
+                  ui::Answer::Ok);
+        EXPECT_TRUE(openAfterKeys) << "a key of its first half second answered it";
+    }
+    {
+        QTimer::singleShot(100, [&] { QTest::keyClick(box(), Qt::Key_Return); });
+        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
+            if (box())
+                QTest::keyClick(box(), Qt::Key_Return);
+        });
+        EXPECT_EQ(messages.show(u"是否继续打印？"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
+                                ui::Icon::Question),
+                  ui::Answer::No);
+    }
+    ui::ScopedScriptedMessages scripted;
+    scripted.readingMs = 1500;
+    scripted.answers = {ui::Answer::Yes};
+    QTimer::singleShot(100, [] { QTest::keyClicks(QApplication::focusWidget(), u"x "_s); });
+    QTimer::singleShot(ui::kReadingStartMs + 100,
+                       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
+                                  ui::Icon::Question),
+              ui::Answer::No); // the key after the half second gave the default, before her click
+    EXPECT_EQ(scripted.keysToMessages(), (QStringList{u"是否保存记录: x"_s, u"是否保存记录: Space"_s,
+                                                      u"是否保存记录: Space"_s}));
+    EXPECT_TRUE(scripted.shown[0].byKey);
+    scripted.clear();
+    EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
+                                  ui::Icon::Question),
+              ui::Answer::Yes); // read, and her click
+    EXPECT_FALSE(scripted.shown[0].byKey);
+    EXPECT_TRUE(scripted.keysToMessages().isEmpty());
 }

@@ -1,8 +1,8 @@
 // A box's refusal is told from one place: once the event that caused it is over, never inside another
 // message, over a dialog, a composition or another window, nor between a press of the pointer and its
-// release or while another program is in use, not while the cashier is still typing or moving the pointer
-// (the keys she types after the one refused reach the boxes, and the message comes when she stops, or at
-// the click that takes her to another box), and only while it is true.
+// release or while another program is in use, not while the cashier is still typing, moving the pointer or
+// clicking (the keys she types after the one refused reach the boxes, and the message comes when she
+// stops), and only while it is true.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
@@ -254,9 +254,10 @@ TEST(Refusals, NothingIsToldOfABoxThatIsGone) {
 
 // The pointer is the cashier going on, not her pause. After a key the count box refused: while she moves
 // the pointer nothing is told, and it comes once she rests; while she holds a button down nothing is told,
-// and it comes once she rests after letting go in the box; a click into the next box has it told at once,
-// before she types there; while another program holds the activation it waits for her to come back. Each
-// time it is told once, the focus back in the box that refused.
+// and it comes once she rests after letting go in the box; a click into the next box, or a double click
+// there, tells nothing before she has rested after it (her keys there come at once); while another program
+// holds the activation it waits for her to come back, and then for her to rest. Each time it is told once,
+// the focus back in the box that refused.
 TEST(Refusals, ThePointerIsTheCashierGoingOn) {
     const int pause = ui::typingPause();
     const auto press = [](QWidget* on) {
@@ -289,22 +290,29 @@ TEST(Refusals, ThePointerIsTheCashierGoingOn) {
              release(w.count);
              QTest::qWait(2 * pause);
          }},
-        {"a click into the next box", [](CountWindow&) {},
-         [press, release](CountWindow& w) {
+        {"a click into the next box",
+         [pause, press, release](CountWindow& w) {
              press(w.next);
              release(w.next);
-             QCoreApplication::processEvents(); // before her first key there
-         }},
+             QTest::qWait(pause / 2); // her first key there would come now
+         },
+         [pause](CountWindow&) { QTest::qWait(2 * pause); }},
+        {"a double click into the next box",
+         [pause](CountWindow& w) {
+             QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, w.next->mapTo(&w.window, QPoint(4, 4)));
+             QTest::qWait(pause / 2);
+         },
+         [pause](CountWindow&) { QTest::qWait(2 * pause); }},
         {"another program in use",
-         [pause](CountWindow&) {
+         [pause](CountWindow& w) {
              testime::activateAnotherProgram();
              QTest::qWait(2 * pause);
-         },
-         [](CountWindow& w) {
+             // Back, by a key or a click there.
              w.window.activateWindow();
              EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window));
-             QCoreApplication::processEvents();
-         }},
+             QTest::qWait(pause / 2);
+         },
+         [pause](CountWindow&) { QTest::qWait(2 * pause); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

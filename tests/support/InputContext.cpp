@@ -4,9 +4,12 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMap>
 #include <QPointer>
+#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatforminputcontext.h>
 #include <qpa/qplatforminputcontextplugin_p.h>
+#include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <utility>
@@ -50,22 +53,70 @@ class InputContext : public QPlatformInputContext {
         e.setCommitString(text, replacedFrom, replacedLength);
         send(QGuiApplication::focusObject(), &e);
     }
-    void forget() { m_open.clear(); }
+    void forget() {
+        m_open.clear();
+        m_words.clear();
+        m_spelling = false;
+    }
+    void spell(const QMap<QString, QStringList>& words) {
+        m_words = words;
+        m_spelling = true;
+    }
+
+    // The key as the platform hands it over before any window sees it, where the focus object takes text
+    // (as fcitx5's front end asks): a letter spelling a word, or a key that ends or mends the composition.
+    bool filterEvent(const QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
+            return false;
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (e->type() == QEvent::KeyRelease)
+            return released(k);
+        if (!inputMethodAccepted())
+            return false;
+        const QString text = k->text();
+        const bool letter = text.size() == 1 && text.front() >= u'a' && text.front() <= u'z' &&
+                            !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (m_spelling && letter) {
+            QCoreApplication::instance()->installEventFilter(this); // as compose: first to hear the keys
+            m_open += text;
+            m_candidates = m_words.value(m_open);
+            QInputMethodEvent e(m_open, {});
+            send(QGuiApplication::focusObject(), &e);
+            m_taken = k->key();
+            return true;
+        }
+        if (!m_open.isEmpty() && k->key() == Qt::Key_Backspace) {
+            m_open.chop(1);
+            m_candidates = m_words.value(m_open);
+            QInputMethodEvent e(m_open, {});
+            send(QGuiApplication::focusObject(), &e);
+            m_taken = k->key();
+            return true;
+        }
+        return ends(k);
+    }
 
   protected:
-    // While a composition is open, the keys that end it are the input method's: Space picks the first
-    // candidate, a digit the one it numbers, Enter gives the letters as typed, Esc forgets them. Their
-    // release goes with them.
+    // Keys sent straight to a box, past the platform: while a composition is open, the keys that end it
+    // are still the input method's.
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease)
             return false;
         const auto* k = static_cast<QKeyEvent*>(e);
-        if (e->type() == QEvent::KeyRelease) {
-            if (k->key() != m_taken)
-                return false;
-            m_taken = 0;
-            return true;
-        }
+        return e->type() == QEvent::KeyRelease ? released(k) : ends(k);
+    }
+
+  private:
+    // The release of a key it took goes with it.
+    bool released(const QKeyEvent* k) {
+        if (k->key() != m_taken)
+            return false;
+        m_taken = 0;
+        return true;
+    }
+    // While a composition is open, the keys that end it are the input method's: Space picks the first
+    // candidate, a digit the one it numbers, Enter gives the letters as typed, Esc forgets them.
+    bool ends(const QKeyEvent* k) {
         if (m_open.isEmpty() || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         const int key = k->key();
@@ -85,7 +136,6 @@ class InputContext : public QPlatformInputContext {
         return true;
     }
 
-  private:
     void commitOpen(QObject* to) {
         if (!to || m_open.isEmpty())
             return;
@@ -103,6 +153,8 @@ class InputContext : public QPlatformInputContext {
     QString m_open;           // the composition left open
     QStringList m_candidates; // what it offers for it, in order
     int m_taken = 0;          // the key it took, until its release
+    bool m_spelling = false;  // letters typed spell words
+    QMap<QString, QStringList> m_words; // what it offers for the letters spelt
 };
 
 } // namespace
@@ -133,6 +185,14 @@ void choose(const QString& text, int replacedFrom, int replacedLength) {
 void forget() {
     if (InputContext* c = InputContext::current())
         c->forget();
+}
+void spell(const QMap<QString, QStringList>& words) {
+    if (InputContext* c = InputContext::current())
+        c->spell(words);
+}
+bool takes(const QKeyEvent* key) {
+    QPlatformInputContext* c = QGuiApplicationPrivate::platformIntegration()->inputContext();
+    return c && c->filterEvent(key);
 }
 
 void activateAnotherProgram() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 // stops showing the composition does not make the input method forget it. While it is open, the keys that
 // end it reach the input method first, as on the desktop, and no window of the program sees them: Space
 // gives the first candidate, a digit the one it numbers, Enter the letters as typed, Esc nothing.
+class QKeyEvent;
+
 namespace testime {
 
 // Whether the tests' input method is Qt's input context (the test application chooses it at start).
@@ -23,8 +26,16 @@ void compose(const QString& letters, const QStringList& candidates = {});
 // as an input method that corrects what was typed before says; it says so of characters the focus object
 // may not hold.
 void choose(const QString& text, int replacedFrom = 0, int replacedLength = 0);
-// Forgets an open composition without giving it to anyone (between tests).
+// Forgets an open composition without giving it to anyone, and stops spelling (between tests).
 void forget();
+// From now on the letters typed into a focus object that takes text spell a word, as the cashier types
+// pinyin: each letter typed shows the letters so far as the composition, with what `words` offers for
+// them as its candidates, and Backspace takes the last letter back. Keys reach it only as the platform
+// hands a typed key over (takes) and never where the focus object takes no text (a button).
+void spell(const QMap<QString, QStringList>& words);
+// The key typed, as the platform hands it to its input method before any window: whether the input method
+// took it (then no window sees it).
+bool takes(const QKeyEvent* key);
 
 // Another program takes the desktop's activation (the cashier turns to it): no window of this one is
 // active, and none is the platform's focus window, until one is activated again.

@@ -22,6 +22,9 @@ class FakeInputMethod {
     }
     // A text chosen, given to the box with the focus.
     void choose(const QString& text) { testime::choose(text); }
+    // The letters she types spell words (pinyin), each with the candidates given for it: typed at her pace
+    // (typeAtPace), they compose in the box with the focus, where it takes text; Space picks the first.
+    void spell(const QMap<QString, QStringList>& words) { testime::spell(words); }
     // A text chosen in place of `replacedLength` characters from `replacedFrom` after the cursor (before it
     // when negative), as an input method that corrects what was typed says, whether or not the box holds
     // them.

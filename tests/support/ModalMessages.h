@@ -2,22 +2,21 @@
 
 #include "platform/ui/Messages.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <utility>
 
-// Scripted messages that behave as message boxes on a desktop: while one is open the program's event loop
-// turns (its timers run, what was posted is delivered), `alsoWhileOpen` runs in it once, and it records
-// whether one message ever opened inside another.
+// Scripted messages that behave as message boxes on a desktop: each is a modal window that stays open while
+// the cashier reads it (readingMs), the program's event loop turning meanwhile (its timers run, what was
+// posted is delivered) and the keys typed meanwhile reaching it; `alsoWhileOpen` runs as the next one opens,
+// and it records whether one message ever opened inside another.
 class ModalMessages : public ui::ScopedScriptedMessages {
   public:
-    ModalMessages() {
+    explicit ModalMessages(int reading = 400) {
+        readingMs = reading;
         whileOpen = [this] {
             if (const std::function<void()> f = std::exchange(alsoWhileOpen, {}))
                 f();
-            for (int i = 0; i < 3; ++i)
-                QCoreApplication::processEvents();
         };
     }
     int open = 0, deepest = 0;

@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Refusals.h"
+#include "tests/support/InputContext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,28 +45,73 @@ TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscree
 
 void afterEvents() {
     QCoreApplication::processEvents();
-    // The cashier stops here: what a box refused is told, each refusal in its turn.
+    // The cashier stops here: what a box refused is told, each refusal in its turn (the window made active
+    // again after a message is no act of hers).
     ui::typingStopped();
-    for (int turn = 0; turn < 20 && ui::refusalDue(); ++turn)
+    for (int turn = 0; turn < 20 && ui::refusalDue(); ++turn) {
         QCoreApplication::processEvents();
+        ui::typingStopped();
+    }
     QCoreApplication::processEvents();
 }
 
-void typeAtPace(const QString& text, int ms) {
-    for (const QChar c : text) {
-        QWidget* at = QApplication::focusWidget();
-        if (!at)
-            break;
-        if (c.unicode() > 0x20 && c.unicode() < 0x7f) {
-            QTest::keyClicks(at, QString(c)); // with the key a keyboard gives it
-        } else {
-            QKeyEvent press(QEvent::KeyPress, c == u' ' ? Qt::Key_Space : Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
-            QApplication::sendEvent(at, &press);
-            QApplication::sendEvent(at, &release);
-        }
-        QTest::qWait(ms);
+namespace {
+// One character typed into what holds the focus, as the platform hands a key over: to the input method
+// first (testime::takes), which takes it where it composes, else to the widget.
+void typeKey(QChar c) {
+    QWidget* at = QApplication::focusWidget();
+    if (!at)
+        return;
+    const bool ascii = c.unicode() > 0x20 && c.unicode() < 0x7f;
+    const int key = ascii ? int(QTest::asciiToKey(char(c.unicode()))) : c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
+    const Qt::KeyboardModifiers held = ascii && c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, held, QString(c));
+    if (testime::takes(&press)) {
+        QKeyEvent release(QEvent::KeyRelease, key, held, QString(c));
+        testime::takes(&release);
+        return;
     }
+    if (ascii) {
+        QTest::keyClicks(at, QString(c)); // with the key a keyboard gives it
+    } else {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(at, &press);
+        QApplication::sendEvent(at, &release);
+    }
+}
+} // namespace
+
+void typeAtPace(const QString& text, int ms) {
+    // Each key at its time, whatever holds the event loop meanwhile: a message that opens under her fingers
+    // (its own event loop) takes the keys that come while it is open, as on a desktop.
+    qsizetype typed = 0;
+    QObject pace;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto type = [&typed, c = text[i]] {
+            typeKey(c);
+            ++typed;
+        };
+        if (i == 0)
+            type();
+        else
+            QTimer::singleShot(int(i * ms), Qt::PreciseTimer, &pace, type);
+    }
+    while (typed < text.size())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTest::qWait(ms);
+}
+
+void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
+    QWidget* window = to->window();
+    const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
+    for (int step = 1; step <= 6; ++step) {
+        QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
+        QTest::qWait(60);
+    }
+}
+
+void clickAt(QWidget* on, QPoint at) {
+    QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
 }
 
 void turnWheel(QWidget* over, QPoint at, int notches) {

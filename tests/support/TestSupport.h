@@ -34,6 +34,12 @@ void typeAtPace(const QString& text, int ms = 80);
 // being typed is judged now.
 void endEdit(QWidget* box);
 
+// The pointer moves from the middle of `from` to `at` of `to` at a hand's speed, a third of a second on the
+// way, as the platform tells the window.
+void pointerTravels(QWidget* from, QWidget* to, QPoint at);
+// A click at `at` of `on`, pressed and released as the platform hands it to the window.
+void clickAt(QWidget* on, QPoint at);
+
 // One notch of the mouse wheel (`notches` of them, away from the cashier where positive) turned with the
 // pointer at `at` of `over`, as the platform hands it to the widget under the pointer there.
 void turnWheel(QWidget* over, QPoint at, int notches = 1);

@@ -137,6 +137,18 @@ class EveryWindowPrinting : public ::testing::Test {
                         .arg(t.font.weight);
         return page;
     }
+    // Every text of the last page printed and where it landed.
+    QStringList lastPage() const {
+        QStringList page;
+        for (const auto& t : printer.lastJob().texts)
+            page << QStringLiteral("%1 @%2,%3").arg(t.text).arg(t.x).arg(t.y);
+        return page;
+    }
+    // The purpose list she can type into; null where the window has none.
+    static ui::ComboBox* purposeList(engine::VoucherForm& w) {
+        auto* purpose = w.ctl<ui::ComboBox>(QStringLiteral("Cmb_Purpose"));
+        return purpose && purpose->isVisible() && purpose->isEnabled() ? purpose : nullptr;
+    }
     // Runs `check` on the window named, opened and filled as a cashier fills it, named in its failures.
     template <class Check> static void inWindow(const QString& name, Check check) {
         for (const everywindow::WindowCase& c : everywindow::cases())

@@ -33,19 +33,14 @@ class PickerParts : public EveryWindowPrinting {
         }
     }
     // Every text of the last page printed, with its place.
-    std::string lastPage() const {
-        QStringList page;
-        for (const auto& t : printer.lastJob().texts)
-            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
-        return page.join(u'\n').toStdString();
-    }
+    std::string printedText() const { return lastPage().join(u'\n').toStdString(); }
     // The page the window prints with the picker set to `date` itself.
     std::string pageOf(engine::VoucherForm& w, ui::DatePicker* picker, QDate date) {
         picker->setDate(date.addDays(1));
         picker->setDate(date);
         QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
         afterEvents();
-        return lastPage();
+        return printedText();
     }
 };
 
@@ -139,7 +134,7 @@ TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
             if (!d.history.table.isEmpty()) {
                 EXPECT_EQ(storedDate(d), c.printed.toString(u"yyyyMMdd"_s));
             }
-            const std::string printed = lastPage();
+            const std::string printed = printedText();
             EXPECT_EQ(printed, pageOf(w, picker, c.printed));
             msgs.clear();
         }

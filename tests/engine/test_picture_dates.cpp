@@ -77,21 +77,6 @@ class PictureDates : public EveryWindowPrinting {
         auto* lower = w.ctl<ui::CheckBox>(w.design().date.lowerTick);
         return lower && lower->isVisible();
     }
-    // Every text of the last page with its place.
-    QStringList lastPage() const {
-        QStringList page;
-        for (const auto& t : printer.lastJob().texts)
-            page << u"%1 @%2,%3"_s.arg(t.text).arg(t.x).arg(t.y);
-        return page;
-    }
-    // The pointer moves over the print button from beside it, as a hand's on its way, the platform telling
-    // the window.
-    static void pointerCrosses(QWidget* button) {
-        QWidget* window = button->window();
-        QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
-        QTest::mouseMove(button, QPoint(4, 4));
-        QTest::mouseMove(button);
-    }
     // Prints; false (after a failure) where nothing was printed.
     bool print(engine::VoucherForm& w) {
         const qsizetype jobs = printer.jobs.size();

@@ -37,13 +37,6 @@ class PrintButton : public EveryWindowPrinting {
             return 0;
         return prog.scalar(u"SELECT count(*) FROM \"%1\""_s.arg(d.history.table)).toLongLong();
     }
-    // The pointer moves over the print button from beside it, as the platform tells the window.
-    static void pointerCrosses(QWidget* button) {
-        QWidget* window = button->window();
-        QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
-        QTest::mouseMove(button, QPoint(4, 4));
-        QTest::mouseMove(button);
-    }
 };
 
 // A key going down or coming up as the platform hands it to the window; `repeat`: one of the repeats of a

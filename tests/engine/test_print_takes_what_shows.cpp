@@ -37,13 +37,6 @@ const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
 
 class PrintMoment : public EveryWindowPrinting {
   protected:
-    // The pointer moves over the print button from beside it, as the platform tells the window.
-    static void pointerCrosses(QWidget* button) {
-        QWidget* window = button->window();
-        QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
-        QTest::mouseMove(button, QPoint(4, 4));
-        QTest::mouseMove(button);
-    }
     // What the window is told when a popup, an input method's candidate bar or a message box closes over
     // the pointer resting on the button: the pointer left it for the popup and enters it again where it
     // was, and Qt moves it to where it already is (as it does for a widget hidden under it).

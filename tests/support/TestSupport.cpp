@@ -110,6 +110,13 @@ void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
     }
 }
 
+void pointerCrosses(QWidget* button) {
+    QWidget* window = button->window();
+    QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));
+    QTest::mouseMove(button, QPoint(4, 4));
+    QTest::mouseMove(button);
+}
+
 void clickAt(QWidget* on, QPoint at) {
     QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
 }

@@ -39,6 +39,9 @@ void endEdit(QWidget* box);
 void pointerTravels(QWidget* from, QWidget* to, QPoint at);
 // A click at `at` of `on`, pressed and released as the platform hands it to the window.
 void clickAt(QWidget* on, QPoint at);
+// The pointer moves over `button` from just beside it, as a hand's on its way, the platform telling the
+// window: no click.
+void pointerCrosses(QWidget* button);
 
 // One notch of the mouse wheel (`notches` of them, away from the cashier where positive) turned with the
 // pointer at `at` of `over`, as the platform hands it to the widget under the pointer there.

@@ -364,9 +364,11 @@ DatePartBox* DatePartBox::boxOf(DatePart part) const {
 
 QList<DatePartBox*> DatePartBox::dateBoxes() const {
     QList<DatePartBox*> boxes;
-    for (DatePartBox* other : box()->window()->findChildren<DatePartBox*>())
-        if (other->m_picker == m_picker && other->m_holds != Holds::WholeDate && other->box()->isVisible() &&
-            other->box()->isEnabled())
+    // The kinds have no meta-object of their own: a box of the window is asked what kind it is.
+    for (BoxKind* kind : box()->window()->findChildren<BoxKind*>())
+        if (auto* other = dynamic_cast<DatePartBox*>(kind);
+            other && other->m_picker == m_picker && other->m_holds != Holds::WholeDate &&
+            other->box()->isVisible() && other->box()->isEnabled())
             if (auto* line = qobject_cast<QLineEdit*>(other->box()); !line || !line->isReadOnly())
                 boxes << other;
     return boxes;

@@ -4,6 +4,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,8 +55,8 @@ TEST(ButtonKeys, OnlyAPlainSpaceOrEnterAnswersAMessageBox) {
         SCOPED_TRACE(a.what);
         QString answeredBy;
         // Once she could have read it: a key in its first half second is no answer.
-        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        whenMessageIsUp(ui::kReadingStartMs + 100, [&](QWidget* message) {
+            auto* box = qobject_cast<QMessageBox*>(message);
             ASSERT_TRUE(box);
             box->button(a.focus)->setFocus();
             for (const auto& k : pressNothing) {

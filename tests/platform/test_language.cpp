@@ -1,6 +1,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -88,8 +89,8 @@ TEST(Messages, AQuestionWhoseDefaultIsNo) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString defaultButton;
         // Once she could have read it: a key in its first half second is no answer.
-        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        whenMessageIsUp(ui::kReadingStartMs + 100, [&](QWidget* message) {
+            auto* box = qobject_cast<QMessageBox*>(message);
             ASSERT_TRUE(box);
             defaultButton = box->defaultButton()->text();
             QTest::keyClick(box, key);

@@ -1,5 +1,6 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -18,13 +19,11 @@ TEST(QtMessagesBox, YesNoDefaultNoAnswersNoToEnterAndEsc) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         QString defaultText;
         // Once she could have read it: a key in its first half second is no answer.
-        QTimer::singleShot(ui::kReadingStartMs + 100, [&defaultText, key] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                    defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
-                    QTest::keyClick(box, key);
-                    return;
-                }
+        whenMessageIsUp(ui::kReadingStartMs + 100, [&defaultText, key](QWidget* message) {
+            if (auto* box = qobject_cast<QMessageBox*>(message)) {
+                defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+                QTest::keyClick(box, key);
+            }
         });
         EXPECT_EQ(messages.show(QStringLiteral("是否继续打印？"), QStringLiteral("Kestrova票据打印"),
                                 ui::Buttons::YesNoDefaultNo, ui::Icon::Question),
@@ -96,7 +95,7 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
     const auto box = [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); };
     {
         bool openAfterKeys = false;
-        QTimer::singleShot(100, [&] {
+        whenMessageIsUp(100, [&](QWidget*) {
             ASSERT_TRUE(box());
             for (const Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
                 QTest::keyClick(box()->focusWidget() ? box()->focusWidget() : box(), k);
@@ -110,8 +109,8 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
         EXPECT_TRUE(openAfterKeys) << "a key of its first half second answered it";
     }
     {
-        QTimer::singleShot(100, [&] { QTest::keyClick(box(), Qt::Key_Return); });
-        QTimer::singleShot(ui::kReadingStartMs + 100, [&] {
+        whenMessageIsUp(100, [&](QWidget*) { QTest::keyClick(box(), Qt::Key_Return); });
+        whenMessageIsUp(ui::kReadingStartMs + 100, [&](QWidget*) {
             if (box())
                 QTest::keyClick(box(), Qt::Key_Return);
         });
@@ -122,9 +121,9 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
     ui::ScopedScriptedMessages scripted;
     scripted.readingMs = 1500;
     scripted.answers = {ui::Answer::Yes};
-    QTimer::singleShot(100, [] { QTest::keyClicks(QApplication::focusWidget(), u"x "_s); });
-    QTimer::singleShot(ui::kReadingStartMs + 100,
-                       [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    whenMessageIsUp(100, [](QWidget*) { QTest::keyClicks(QApplication::focusWidget(), u"x "_s); });
+    whenMessageIsUp(ui::kReadingStartMs + 100,
+                    [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
     EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
                                   ui::Icon::Question),
               ui::Answer::No); // the key after the half second gave the default, before her click

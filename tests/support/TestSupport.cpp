@@ -110,6 +110,26 @@ void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
     }
 }
 
+namespace {
+
+void lookForMessage(int afterMs, const std::function<void(QWidget*)>& act, int triesLeft) {
+    if (QWidget* message = QApplication::activeModalWidget()) {
+        QTimer::singleShot(afterMs, message, [message, act] { act(message); });
+        return;
+    }
+    if (triesLeft == 0) {
+        ADD_FAILURE() << "no message opened";
+        return;
+    }
+    QTimer::singleShot(5, [afterMs, act, triesLeft] { lookForMessage(afterMs, act, triesLeft - 1); });
+}
+
+} // namespace
+
+void whenMessageIsUp(int afterMs, std::function<void(QWidget* message)> act) {
+    QTimer::singleShot(0, [afterMs, act = std::move(act)] { lookForMessage(afterMs, act, 1000); });
+}
+
 void pointerCrosses(QWidget* button) {
     QWidget* window = button->window();
     QTest::mouseMove(window, window->mapFromGlobal(button->mapToGlobal(QPoint(-3, -3))));

@@ -37,6 +37,10 @@ void endEdit(QWidget* box);
 // The pointer moves from the middle of `from` to `at` of `to` at a hand's speed, a third of a second on the
 // way, as the platform tells the window.
 void pointerTravels(QWidget* from, QWidget* to, QPoint at);
+// Runs `act` on the message box about to open (the application's modal window) `afterMs` after it is up,
+// however long a loaded machine takes to bring it up: a key `kReadingStartMs` or more after it is one she
+// typed once she could have read it.
+void whenMessageIsUp(int afterMs, std::function<void(QWidget* message)> act);
 // A click at `at` of `on`, pressed and released as the platform hands it to the window.
 void clickAt(QWidget* on, QPoint at);
 // The pointer moves over `button` from just beside it, as a hand's on its way, the platform telling the

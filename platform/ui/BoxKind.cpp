@@ -28,13 +28,11 @@ BoxKind* BoxKind::of(const QWidget* box) {
 
 namespace {
 
-const char* const kRefusedAsItWas = "kestrovaRefusedAsItWas";
-
-// A mark on a box, gone as soon as what the box shows changes (typed, given or set from code).
-class Mark : public QObject {
+// A mark on a box whose refusal left it as it was, gone as soon as what the box shows changes (typed, given
+// or set from code).
+class RefusedMark : public QObject {
   public:
-    Mark(QWidget* box, const char* name) : QObject(box) {
-        setObjectName(QLatin1String(name));
+    explicit RefusedMark(QWidget* box) : QObject(box) {
         const auto changed = [this] { goes(); };
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             connect(line, &QLineEdit::textChanged, this, changed);
@@ -68,11 +66,11 @@ class Mark : public QObject {
     bool m_gone = false;
 };
 
-Mark* findMark(const QWidget* box, const char* name) {
+RefusedMark* markOf(const QWidget* box) {
     if (!box)
         return nullptr;
     for (QObject* child : box->children())
-        if (auto* m = dynamic_cast<Mark*>(child); m && m->standing() && m->objectName() == QLatin1String(name))
+        if (auto* m = dynamic_cast<RefusedMark*>(child); m && m->standing())
             return m;
     return nullptr;
 }
@@ -80,17 +78,17 @@ Mark* findMark(const QWidget* box, const char* name) {
 } // namespace
 
 void refusedAsItWas(QWidget* box) {
-    if (box && !findMark(box, kRefusedAsItWas))
-        new Mark(box, kRefusedAsItWas);
+    if (box && !markOf(box))
+        new RefusedMark(box);
 }
 
 void forgetRefusal(QWidget* box) {
-    if (Mark* m = findMark(box, kRefusedAsItWas))
+    if (RefusedMark* m = markOf(box))
         m->goes();
 }
 
 QValidator::State stateOf(const QWidget* box) {
-    if (findMark(box, kRefusedAsItWas))
+    if (markOf(box))
         return QValidator::Invalid;
     const BoxKind* kind = BoxKind::of(box);
     return kind ? kind->state() : QValidator::Acceptable;

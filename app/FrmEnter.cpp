@@ -83,8 +83,8 @@ void FrmEnter::load() {
         const QString unreachable = print::printers().unreachableReason();
         // The printers' own message keeps its caption; that the service gave no answer is the program's.
         if (unreachable.isEmpty())
-            ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle, ui::Buttons::Ok,
-                                ui::Icon::None);
+            ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle,
+                                ui::Buttons::Ok, ui::Icon::None);
         else
             ui::messages().show(unreachable, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     }

@@ -45,7 +45,9 @@ class KeyboardWatch : public QObject {
     QElapsedTimer lastAct; // since the cashier last acted
     bool pressed = false;  // a pointer button is held down
 
-    bool reallyMoved(QPointF at, quint64 timestamp) const { return m_moved && m_at == at && m_movedAt == timestamp; }
+    bool reallyMoved(QPointF at, quint64 timestamp) const {
+        return m_moved && m_at == at && m_movedAt == timestamp;
+    }
 
     void opens(QWidget* message) {
         Opened o{message, {}};

@@ -224,9 +224,9 @@ struct Choices {
     std::optional<Answer> byEscape;
 };
 Choices choicesOf(Buttons buttons) {
-    const QPair<Answer, QString> ok{Answer::Ok, QStringLiteral("确定")}, cancel{Answer::Cancel, QStringLiteral("取消")},
-        yes{Answer::Yes, QStringLiteral("是")}, no{Answer::No, QStringLiteral("否")},
-        retry{Answer::Retry, QStringLiteral("重试")};
+    const QPair<Answer, QString> ok{Answer::Ok, QStringLiteral("确定")},
+        cancel{Answer::Cancel, QStringLiteral("取消")}, yes{Answer::Yes, QStringLiteral("是")},
+        no{Answer::No, QStringLiteral("否")}, retry{Answer::Retry, QStringLiteral("重试")};
     switch (buttons) {
     case Buttons::Ok:
         return {{ok}, Answer::Ok, Answer::Ok};

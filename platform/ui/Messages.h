@@ -63,8 +63,8 @@ class ScriptedMessages : public Messages {
         QString caption;
         Buttons buttons;
         Icon icon;
-        QStringList keys;    // every key that reached it while it was open (readingMs), as typed
-        bool byKey = false;  // a key answered it, not the cashier's click at the end of her reading
+        QStringList keys;   // every key that reached it while it was open (readingMs), as typed
+        bool byKey = false; // a key answered it, not the cashier's click at the end of her reading
     };
     QList<Shown> shown;
     QList<Answer> answers;

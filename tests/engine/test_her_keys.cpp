@@ -37,14 +37,16 @@ class HerKeys : public EveryWindowPrinting {
         QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
         afterEvents();
         EXPECT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-        return printer.jobs.size() > jobs ? lastPage().join(u'\n') + u"\n"_s + lastStored(w.design()) : QString();
+        return printer.jobs.size() > jobs ? lastPage().join(u'\n') + u"\n"_s + lastStored(w.design())
+                                          : QString();
     }
     // The pointer sweeps from `from` across 打印 and on beyond it, no button held.
     static void sweepsAcrossPrint(engine::VoucherForm& w, QWidget* from) {
         QWidget* print = w.control(w.design().print.printButton);
         pointerTravels(from, print, print->rect().center());
         EXPECT_EQ(QApplication::focusWidget(), print) << "the pointer gave 打印 no focus";
-        pointerTravels(print, print, print->rect().center() + QPoint(print->width(), print->height() / 2 + 20));
+        pointerTravels(print, print,
+                       print->rect().center() + QPoint(print->width(), print->height() / 2 + 20));
     }
     // The name box she types into first: the first party's, or where the window has no parties the box a
     // cashier fills first (a payee, a unit); null where she cannot type into it.
@@ -59,7 +61,8 @@ class HerKeys : public EveryWindowPrinting {
             auto* line = qobject_cast<QLineEdit*>(b);
             auto* list = qobject_cast<QComboBox*>(b);
             if (b && b->isVisible() && b->isEnabled() &&
-                ((line && !line->isReadOnly()) || (list && list->isEditable()) || qobject_cast<ui::TextArea*>(b)))
+                ((line && !line->isReadOnly()) || (list && list->isEditable()) ||
+                 qobject_cast<ui::TextArea*>(b)))
                 return b;
         }
         return nullptr;
@@ -201,7 +204,8 @@ TEST_P(HerKeysEach, ARefusedDateIsToldOnceSheStopsAndTheWordsAfterAClickStay) {
         pointerTravels(picker, purpose, QPoint(6, purpose->height() / 2));
         clickAt(purpose, QPoint(6, purpose->height() / 2));
         typeAtPace(u"huokuan zujin "_s, 120);
-        EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types: " << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.shown.isEmpty())
+            << "told while she types: " << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(purpose->text(), u"货款租金"_s);
         afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年4月没有31日，请重输！"_s});

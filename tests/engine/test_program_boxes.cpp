@@ -22,8 +22,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -312,7 +312,8 @@ TEST_F(ProgramBoxes, NoKeyScrollsABoxOfThePicturePastItsText) {
                 QTest::mouseClick(area->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
                 for (const auto& [key, modifiers] :
                      {std::pair{Qt::Key_End, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::NoModifier},
-                      std::pair{Qt::Key_PageDown, Qt::NoModifier}, std::pair{Qt::Key_End, Qt::ControlModifier}})
+                      std::pair{Qt::Key_PageDown, Qt::NoModifier},
+                      std::pair{Qt::Key_End, Qt::ControlModifier}})
                     QTest::keyClick(area, key, modifiers);
                 afterEvents();
                 int lines = 0;

@@ -324,7 +324,12 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
             std::function<void()> check;  // it holds what she typed
         } targets[] = {
             {"the picker", picker, picker ? QPoint(6, picker->height() / 2) : QPoint(), u"2026-07-04"_s,
-             [picker] { picker->setDate({2025, 6, 30}); }, [picker] { picker->setDate({2026, 7, 4}); },
+             [picker] {
+                 picker->setDate({2025, 6, 30});
+             },
+             [picker] {
+                 picker->setDate({2026, 7, 4});
+             },
              [picker] {
                  EXPECT_EQ(picker->text(), u"2026-07-04"_s);
                  EXPECT_EQ(picker->shownDate(), QDate(2026, 7, 4));
@@ -340,7 +345,8 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
             {"a click", [](QWidget* on, QPoint at) { clickAt(on, at); }},
             {"a double click",
              [](QWidget* on, QPoint at) {
-                 QTest::mouseDClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+                 QTest::mouseDClick(on->window()->windowHandle(), Qt::LeftButton, {},
+                                    on->mapTo(on->window(), at));
              }},
             {"a click from another program",
              [](QWidget* on, QPoint at) {
@@ -374,11 +380,13 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
                 pointerTravels(amount, t.box, t.at);
                 c.click(t.box, t.at);
                 typeAtPace(t.typed, 120);
-                EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types: " << msgs.texts().join(u'|').toStdString();
+                EXPECT_TRUE(msgs.shown.isEmpty())
+                    << "told while she types: " << msgs.texts().join(u'|').toStdString();
                 t.check();
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
-                EXPECT_TRUE(msgs.keysToMessages().isEmpty()) << msgs.keysToMessages().join(u'|').toStdString();
+                EXPECT_TRUE(msgs.keysToMessages().isEmpty())
+                    << msgs.keysToMessages().join(u'|').toStdString();
                 EXPECT_EQ(QApplication::focusWidget(), amount);
                 t.check();
 

@@ -105,7 +105,9 @@ TEST(BoxKinds, ABoxWhoseRefusalLeftItAsItWasSaysRefusedUntilItChangesOrIsTold) {
     QWidget window;
     auto* amount = new QLineEdit(&window);
     ui::AmountBox::attach(amount, {[](const QString&) { return ui::AmountRules::Verdict{}; },
-                                   [](const QString& t) { return t; }, u"金额应是数据"_s, {}});
+                                   [](const QString& t) { return t; },
+                                   u"金额应是数据"_s,
+                                   {}});
     auto* count = new QLineEdit(&window);
     ui::NumberBox::attach(count, 10, u"应是数据"_s, {}, ui::NumberBox::Kind::Whole);
     auto* line = new QLineEdit(&window);

@@ -127,8 +127,8 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
     EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
                                   ui::Icon::Question),
               ui::Answer::No); // the key after the half second gave the default, before her click
-    EXPECT_EQ(scripted.keysToMessages(), (QStringList{u"是否保存记录: x"_s, u"是否保存记录: Space"_s,
-                                                      u"是否保存记录: Space"_s}));
+    EXPECT_EQ(scripted.keysToMessages(),
+              (QStringList{u"是否保存记录: x"_s, u"是否保存记录: Space"_s, u"是否保存记录: Space"_s}));
     EXPECT_TRUE(scripted.shown[0].byKey);
     scripted.clear();
     EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,

@@ -189,13 +189,15 @@ TEST(PointerFocus, OnlyAPlainSpaceAsTheFirstKeyPressesTheButton) {
         EXPECT_EQ(w.printed, 2);
         EXPECT_EQ(w.name->text(), u"甲方"_s);
     }
-    for (const auto& [what, first] : {std::pair{"Ctrl+Space", Qt::Key_Space}, std::pair{"Enter", Qt::Key_Return}}) {
+    for (const auto& [what, first] :
+         {std::pair{"Ctrl+Space", Qt::Key_Space}, std::pair{"Enter", Qt::Key_Return}}) {
         SCOPED_TRACE(what);
         PrintWindow w;
         w.name->setText(u"甲方"_s);
         w.name->setFocus();
         w.pointerCrosses(w.name);
-        QTest::keyClick(w.window.windowHandle(), first, first == Qt::Key_Space ? Qt::ControlModifier : Qt::NoModifier);
+        QTest::keyClick(w.window.windowHandle(), first,
+                        first == Qt::Key_Space ? Qt::ControlModifier : Qt::NoModifier);
         EXPECT_EQ(QApplication::focusWidget(), w.print);
         QTest::keyClick(w.window.windowHandle(), Qt::Key_Space);
         EXPECT_EQ(w.printed, 0);

@@ -299,7 +299,8 @@ TEST(Refusals, ThePointerIsTheCashierGoingOn) {
          [pause](CountWindow&) { QTest::qWait(2 * pause); }},
         {"a double click into the next box",
          [pause](CountWindow& w) {
-             QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {}, w.next->mapTo(&w.window, QPoint(4, 4)));
+             QTest::mouseDClick(w.window.windowHandle(), Qt::LeftButton, {},
+                                w.next->mapTo(&w.window, QPoint(4, 4)));
              QTest::qWait(pause / 2);
          },
          [pause](CountWindow&) { QTest::qWait(2 * pause); }},

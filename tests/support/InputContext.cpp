@@ -149,11 +149,11 @@ class InputContext : public QPlatformInputContext {
     }
 
     static inline InputContext* s_current = nullptr;
-    QPointer<QObject> m_last; // the focus object it last served
-    QString m_open;           // the composition left open
-    QStringList m_candidates; // what it offers for it, in order
-    int m_taken = 0;          // the key it took, until its release
-    bool m_spelling = false;  // letters typed spell words
+    QPointer<QObject> m_last;           // the focus object it last served
+    QString m_open;                     // the composition left open
+    QStringList m_candidates;           // what it offers for it, in order
+    int m_taken = 0;                    // the key it took, until its release
+    bool m_spelling = false;            // letters typed spell words
     QMap<QString, QStringList> m_words; // what it offers for the letters spelt
 };
 

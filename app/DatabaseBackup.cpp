@@ -195,8 +195,11 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
         return Written::Done;
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return Written::InUse;
+    // The system's number names a write refused past the file size limit, which SQLite tells as any I/O
+    // error.
     *why = reasons::databaseFailure(rc, QString::fromUtf8(sqlite3_errstr(rc)),
-                                    QString::fromUtf8(sqlite3_db_filename(db, "main")));
+                                    QString::fromUtf8(sqlite3_db_filename(db, "main")),
+                                    sqlite3_system_errno(db));
     return Written::Failed;
 }
 

@@ -28,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -1490,4 +1491,40 @@ TEST(Backup, AWriteThatFailsIsToldAsOneNamingTheFile) {
                   .toStdString());
     EXPECT_EQ(filesIn(disk.path()), QStringList());
     EXPECT_EQ(t.purposes(QStringLiteral("备份前")), 1);
+}
+
+// A restore whose write into the database in use is refused past the file size limit the program runs
+// under says so of the database, in the system's own words, and leaves the data in use as it was; once
+// the limit is gone the same restore goes through.
+TEST(Restore, PastTheFileSizeLimitSaysSoAndReplacesNothing) {
+    Backup t;
+    // A backup much larger than the data in use, which the restore must grow the database to hold.
+    const QString wide(400, u'宽');
+    for (int i = 0; i < 1500; ++i)
+        t.addPurpose(QStringLiteral("备份前%1").arg(i) + wide);
+    const QString saved = t.backUpTo(QStringLiteral("周五.db"));
+    t.prog.exec(QStringLiteral("delete from purpose where 用途 like '备份前%'"));
+    t.prog.exec(QStringLiteral("VACUUM"));
+    t.addPurpose(QStringLiteral("现有数据"));
+    const qint64 inUse = QFileInfo(t.prog.dbPath()).size();
+    const qint64 restored = QFileInfo(saved).size();
+    ASSERT_LT(inUse + 1024 * 1024, restored);
+    {
+        // Set once the chosen file is copied beside the database and checked, as the restore writes.
+        std::optional<FileSizeLimit> limit;
+        const WhileHeld held([&] { limit.emplace(rlim_t((inUse + restored) / 2)); });
+        t.restoreFrom(saved);
+    }
+    EXPECT_EQ(
+        t.msgs.texts().last().toStdString(),
+        QStringLiteral("没有恢复数据！文件超过了系统允许的大小，无法写入数据文件：%1（%2）")
+            .arg(QDir::toNativeSeparators(t.prog.dbPath()), QString::fromLocal8Bit(std::strerror(EFBIG)))
+            .toStdString());
+    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 1);
+    EXPECT_EQ(t.prog.count(QStringLiteral("purpose"), QStringLiteral("用途 like '备份前%'")), 0);
+
+    t.restoreFrom(saved);
+    EXPECT_EQ(t.msgs.texts().last(), QStringLiteral("恢复成功！"));
+    EXPECT_EQ(t.prog.count(QStringLiteral("purpose"), QStringLiteral("用途 like '备份前%'")), 1500);
+    EXPECT_EQ(t.purposes(QStringLiteral("现有数据")), 0);
 }

@@ -163,7 +163,26 @@ class PointerFocus : public QObject {
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // A click on the button presses it: she leaves the box for it now.
+            if (watched == m_button)
+                pressed();
             m_button = nullptr; // a click goes where it goes, as ever
+            return false;
+        case QEvent::FocusOut:
+            // The box the pointer takes the focus from is only crossed: it is not left, and hears nothing
+            // (it would end the edit she is in, and take "1" of a month "11" as January).
+            if (giving && watched == m_from) {
+                m_unleft = m_from;
+                return true;
+            }
+            // The button left: for the box she is back in, nothing; for any other control, she leaves
+            // the box now, as if straight from it.
+            if (m_unleft && takesFocusWithPointer(qobject_cast<QWidget*>(watched))) {
+                QWidget* box = std::exchange(m_unleft, nullptr);
+                const QWidget* now = QApplication::focusWidget();
+                if (box && !(now && (now == box || box->isAncestorOf(now))))
+                    leave(box, static_cast<QFocusEvent*>(e)->reason());
+            }
             return false;
         case QEvent::KeyPress:
             return m_button && watched == m_button && keyPressed(static_cast<QKeyEvent*>(e));
@@ -206,6 +225,7 @@ class PointerFocus : public QObject {
             return false;
         const bool first = !std::exchange(m_keyed, true);
         if (first && pressesButton(m_button, k)) {
+            pressed();
             m_button = nullptr; // she pressed it: the focus is hers there now
             return false;
         }
@@ -222,11 +242,25 @@ class PointerFocus : public QObject {
         return true;
     }
 
+    // She presses the button: the box she was typing in is left for it, as it is left as the pointer
+    // crosses the button on its way to a click (what it refuses is told at the click).
+    void pressed() {
+        if (QWidget* box = std::exchange(m_unleft, nullptr)) {
+            const QScopedValueRollback pointer(giving, true);
+            leave(box, Qt::MouseFocusReason);
+        }
+    }
+    static void leave(QWidget* box, Qt::FocusReason reason) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(box, &out);
+    }
+
     QPointer<QWidget> m_button; // the button that holds the focus the pointer gave it
     QPointer<QWidget> m_from;   // the box she was typing in as it did
     Place m_place;              // where she was in it
     bool m_keyed = false;       // a key of hers reached the button since
     QSet<int> m_sentBack;       // the keys gone back to the box, until they come up
+    QPointer<QWidget> m_unleft; // the box the pointer took the focus from, not told it has lost it
 };
 
 } // namespace

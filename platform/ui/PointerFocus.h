@@ -13,7 +13,9 @@
 // it reaches her input method first (so letters compose in the box and their Space picks the word), then
 // the box. Only a plain Space as the first key after the pointer gave the focus (or Enter, on a button its
 // window makes default) presses the button; a Tab, a click or the program moving the focus ends the
-// pointer's focus as any focus ends. A key held down since before, and the modifier keys alone, are no key
+// pointer's focus as any focus ends. The box is only crossed meanwhile: it is not told it lost the focus
+// (it would end the edit she is in there), until she goes on from the button to another control, as if
+// straight from the box, or presses the button. A key held down since before, and the modifier keys alone, are no key
 // of hers to send back.
 
 class QWidget;

@@ -180,6 +180,54 @@ TEST_P(HerKeysEach, ADateTypedOnAfterThePointerCrossedPrintGoesOnInThePicker) {
     });
 }
 
+// A date part typed in two halves with the hand sweeping the pointer across 打印 between them: in the picker
+// "2026-1" and "1-05", in the picture's date boxes (where they take typing) the year "20" and "28", the
+// month "1" and "1", the day "2" and "9", then Tab. The box was only crossed: no half is taken as a part
+// of its own (the month 1 of "11", the year 2020), no key is lost, and the box, the picker, the messages,
+// the page and the history row are those of the same keys typed without the crossing.
+TEST_P(HerKeysEach, APartTypedInHalvesAcrossThePointersCrossingIsOnePart) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::DateDesign& d = w.design().date;
+        ui::DatePicker* picker = pickerOf(w);
+        const struct {
+            QString box;
+            const char* first;
+            const char* second;
+        } cases[] = {{d.picker, "2026-1", "1-05"},
+                     {d.yearBox, "20", "28"},
+                     {d.monthBox, "1", "1"},
+                     {d.dayBox, "2", "9"}};
+        for (const auto& c : cases) {
+            QWidget* box = c.box.isEmpty() ? nullptr : w.control(c.box);
+            auto* line = qobject_cast<QLineEdit*>(box);
+            if (!box || !box->isVisible() || !box->isEnabled() || (line && line->isReadOnly()) || !picker)
+                continue;
+            SCOPED_TRACE(c.box.toStdString());
+            QString without;
+            for (const bool crossed : {false, true}) {
+                SCOPED_TRACE(crossed ? "the pointer across 打印" : "as she types it");
+                box->clearFocus();
+                picker->setDate({2026, 12, 28});
+                box->setFocus(Qt::TabFocusReason);
+                msgs.clear();
+                typeAtPace(QString::fromLatin1(c.first), 120);
+                if (crossed)
+                    sweepsAcrossPrint(w, box);
+                typeAtPace(QString::fromLatin1(c.second), 120);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                afterEvents();
+                QString now = shownText(box) + u' ' + picker->text() + u' ' + msgs.texts().join(u'|');
+                if (picker->shownDate().isValid())
+                    now += u'\n' + printedByAClick(w);
+                if (crossed)
+                    EXPECT_EQ(now, without);
+                else
+                    without = now;
+            }
+        }
+    });
+}
+
 // 电汇凭证 and every window with a picker and 用途: "2026-04-31" typed into the picker is refused at its last
 // digit; a click into 用途 and "huokuan" Space "zujin" Space typed at once: the words go into 用途, nothing
 // is told while she types, and once she stops the picker's refusal is told, once, no key reaching the

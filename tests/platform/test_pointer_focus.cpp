@@ -171,6 +171,71 @@ TEST(PointerFocus, ADateTypedOnAfterThePointerGaveTheFocusGoesOnInThePicker) {
     }
 }
 
+// A date part typed in two halves, the pointer across 打印 between them: the box was only crossed, so it
+// ends no edit there ("1" of the month "11" is no January, "20" of the year 2026 no 2020) and the picker
+// holds the date she typed, as without the crossing.
+TEST(PointerFocus, APartTypedOnAfterThePointerGaveTheFocusIsTheWholePart) {
+    ui::ScopedScriptedMessages msgs;
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {{"2026-1", "1-05"}, {"20", "26-11-05"}, {"2026-11-0", "5"}, {"2026-0", "2-28"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.after);
+        PrintWindow w;
+        w.picker->setDate({2025, 6, 30});
+        w.name->setFocus();
+        QTest::keyClick(w.name, Qt::Key_Tab);
+        typeAtPace(QString::fromLatin1(c.before), 120);
+        w.pointerCrosses(w.picker);
+        typeAtPace(QString::fromLatin1(c.after), 120);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        afterEvents();
+        const QString whole = QString::fromLatin1(c.before) + QString::fromLatin1(c.after);
+        EXPECT_EQ(w.picker->shownDate(), QDate::fromString(whole, u"yyyy-M-d"_s));
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(w.printed, 0);
+    }
+}
+
+// Crossed by the pointer, a picker holding a date no calendar has is judged when she goes on from 打印: by
+// Tab to the box after it, or by a click on 打印 (which prints nothing then). The refusal is told once, and
+// the focus is back in the picker.
+TEST(PointerFocus, ABoxCrossedIsJudgedWhenSheGoesOnFromTheButton) {
+    ui::ScopedScriptedMessages msgs;
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> goOn;
+    } cases[] = {
+        {"Tab", [](PrintWindow& w) { QTest::keyClick(w.print, Qt::Key_Tab); }},
+        {"a click on 打印",
+         [](PrintWindow& w) {
+             QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.print->geometry().center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintWindow w;
+        // 打印 prints only a date the picker holds, as a voucher's print does.
+        QObject::disconnect(w.print, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(w.print, &QAbstractButton::clicked, &w.window, [&w] {
+            if (w.picker->takeShown())
+                ++w.printed;
+        });
+        w.picker->setDate({2025, 6, 30});
+        w.name->setFocus();
+        QTest::keyClick(w.name, Qt::Key_Tab);
+        msgs.clear();
+        typeAtPace(u"2026-02-31"_s, 120);
+        w.pointerCrosses(w.picker);
+        c.goOn(w);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有31日，请重输！"_s});
+        EXPECT_EQ(QApplication::focusWidget(), w.picker);
+        EXPECT_EQ(w.printed, 0);
+    }
+}
+
 // Only a plain Space as her first key after the pointer gave the focus presses 打印; a key that presses
 // nothing (Ctrl+Space, Enter) leaves the focus there, and a plain Space after it is a blank she types into
 // the box. Tab goes on from 打印 to the box after it, a click to the box clicked, as from any focus.

@@ -536,10 +536,10 @@ TEST_P(PictureDatesEach, InEveryPickerThePartTheMessageNamesTakesTheNextKeys) {
 // The picture's date boxes are the picker's date, and a part refused there is kept as the picker keeps
 // one. In every window where they take typing, in digits and, where the tick 日期小写 is cleared, in
 // capitals: the month 2 typed over 2026-01-31, a year that lacks the 29th, a month no year has, a day the
-// month lacks, a year of one digit, the year rubbed out, each refused as she leaves the date's boxes (a
-// click into another control) or clicks 打印. The box keeps what she typed (never the part it had before:
-// the day typed next would make 2026-01-28 of 2026-02-28), the picker shows it among its parts and holds
-// no date, the box of the part the message names holds the focus with its part selected (the day for
+// month lacks, a year of one digit or of five, the year rubbed out, each refused as she leaves the date's
+// boxes (a click into another control) or clicks 打印. The box keeps what she typed (never the part it had
+// before: the day typed next would make 2026-01-28 of 2026-02-28), the picker shows it among its parts and
+// holds no date, the box of the part the message names holds the focus with its part selected (the day for
 // "2026年2月没有31日", whichever part she retyped), a second print is refused again with nothing printed
 // or kept, and what she types there next makes the date she meant, on the picture, the page and in the
 // history.
@@ -614,6 +614,16 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
          "日期不对，请按 2026-11-05 的格式重输！",
          0,
          "2-02-05",
+         "2027",
+         {2027, 2, 5}},
+        {"a fifth digit of the year",
+         {2026, 2, 5},
+         0,
+         "20265",
+         false,
+         "日期不对，年份不能超过四位，请重输！",
+         0,
+         "20265-02-05",
          "2027",
          {2027, 2, 5}},
         {"the year rubbed out",

@@ -1,5 +1,7 @@
 #include "platform/print/ServiceConnection.h"
 
+#include "platform/reasons/FailureReasons.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,13 +11,6 @@ namespace {
 
 QString systemWords(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A connection that ended with no error of the system's noted on it: the service closed it without a word.
-// libcups words such an end (httpStatus(HTTP_STATUS_ERROR)) by errno of the moment, which belongs to
-// whatever failed last, here or anywhere else in the program.
-QString closedUnanswered() {
-    return QStringLiteral("打印服务没有回答就断开了连接");
 }
 
 // Why the service could not be reached, in libcups's words for the connect that just failed (it says so as
@@ -48,7 +43,9 @@ QString ServiceConnection::breakReason() const {
     if (why)
         return systemWords(why);
     const http_status_t status = httpGetStatus(m_http);
-    return status == HTTP_STATUS_ERROR ? closedUnanswered() : QString::fromUtf8(httpStatus(status));
+    // libcups words an end with no error noted (httpStatus(HTTP_STATUS_ERROR)) by errno of the moment,
+    // which belongs to whatever failed last, here or anywhere else in the program.
+    return status == HTTP_STATUS_ERROR ? reasons::closedConnection() : QString::fromUtf8(httpStatus(status));
 }
 
 bool ServiceConnection::broken() const {

@@ -29,6 +29,15 @@ void takeLastAnswer(Submitted* s) {
     s->answer = QString::fromUtf8(cupsLastErrorString());
 }
 
+// Why a request on the job's connection failed: the service's answer, or, where it got none (the
+// connection broke or was closed), the break's own words. libcups words a break by errno of the moment.
+void takeFailure(Submitted* s, const ServiceConnection& service) {
+    if (!service.broken())
+        return takeLastAnswer(s);
+    s->status = IPP_STATUS_ERROR_INTERNAL;
+    s->answer = service.breakReason();
+}
+
 // An answer in HTTP alone (no IPP in it), in the words and the IPP status libcups gives it.
 void takeHttpAnswer(Submitted* s, http_status_t status) {
     switch (status) {
@@ -134,7 +143,7 @@ void settleUnanswered(Submitted* s, ServiceConnection& service, cups_dest_t* des
         return;
     s->lost = Submitted::Lost::Left;
     s->serviceGone = cancelled == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    s->answer = QString::fromUtf8(cupsLastErrorString());
+    takeFailure(s, service);
 }
 
 } // namespace
@@ -158,7 +167,7 @@ Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray
     if (failed(cupsCreateDestJob(http, dest, info, &job, title.constData(), int(cupsOptions.size()),
                                  cupsOptions.data())) ||
         job == 0) {
-        takeLastAnswer(&s);
+        takeFailure(&s, service);
         return s;
     }
 

@@ -17,9 +17,7 @@ std::optional<PrintableArea> readPrintableArea(cups_dest_t* dest, QString* why) 
     cups_dinfo_t* answer = cupsCopyDestInfo(http, dest);
     if (!answer) {
         if (why)
-            *why = httpGetStatus(http) == HTTP_STATUS_ERROR || httpError(http) != 0
-                       ? service.breakReason()
-                       : QString::fromUtf8(cupsLastErrorString());
+            *why = service.broken() ? service.breakReason() : QString::fromUtf8(cupsLastErrorString());
         return std::nullopt;
     }
     PrintableArea area{{}, DestinationInfo(answer, cupsFreeDestInfo)};

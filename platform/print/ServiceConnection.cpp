@@ -1,5 +1,7 @@
 #include "platform/print/ServiceConnection.h"
 
+#include "platform/reasons/FailureReasons.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -12,11 +14,11 @@ QString systemWords(int error) {
 }
 
 // Why the service could not be reached, in libcups's words for the connect that just failed (it says so as
-// "service unavailable"; errno is no guide by then, the library has closed the socket since).
+// "service unavailable"; errno is no guide by then, the library has closed the socket since), else in
+// words of the program's own.
 QString unreachable() {
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE
-               ? QString::fromUtf8(cupsLastErrorString())
-               : QString::fromUtf8(httpStatus(HTTP_STATUS_ERROR));
+    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? QString::fromUtf8(cupsLastErrorString())
+                                                                   : QStringLiteral("连接不上打印服务");
 }
 
 } // namespace
@@ -38,7 +40,16 @@ QString ServiceConnection::breakReason() const {
     if (!m_http)
         return m_failure;
     const int why = httpError(m_http);
-    return why ? systemWords(why) : QString::fromUtf8(httpStatus(httpGetStatus(m_http)));
+    if (why)
+        return systemWords(why);
+    const http_status_t status = httpGetStatus(m_http);
+    // libcups words an end with no error noted (httpStatus(HTTP_STATUS_ERROR)) by errno of the moment,
+    // which belongs to whatever failed last, here or anywhere else in the program.
+    return status == HTTP_STATUS_ERROR ? reasons::closedConnection() : QString::fromUtf8(httpStatus(status));
+}
+
+bool ServiceConnection::broken() const {
+    return !m_http || httpError(m_http) != 0 || httpGetStatus(m_http) == HTTP_STATUS_ERROR;
 }
 
 bool ServiceConnection::reconnect() {

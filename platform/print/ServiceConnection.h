@@ -21,9 +21,12 @@ class ServiceConnection {
     http_t* get() const { return m_http; }
     // Why it could not be made (or made again): the system's words for the failed connection.
     QString failure() const { return m_failure; }
-    // Why the last request on it ended without an answer: the system's words for the break, or the HTTP
-    // words for an end that gave none.
+    // Why the last request on it ended without an answer: the system's words for the break, the HTTP words
+    // for an end in HTTP alone, or, where the service closed it and the system noted no error, words of the
+    // program's own.
     QString breakReason() const;
+    // Whether the last request on it broke (it got no answer at all), rather than being answered.
+    bool broken() const;
     // Connects anew after a break, for the next request; false (failure() says why) where the service
     // cannot be reached.
     bool reconnect();

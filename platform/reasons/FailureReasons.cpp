@@ -162,6 +162,10 @@ QString unreadablePrintableArea(const QString& printer, const QString& why) {
     return withLibraryText(QStringLiteral("无法读取打印机“%1”的可打印区域").arg(printer), why);
 }
 
+QString closedConnection() {
+    return QStringLiteral("打印服务没有回答就断开了连接");
+}
+
 QString pausedPrinter(const QString& printer) {
     return QStringLiteral("打印机“%1”已暂停，凭证将在打印机恢复后打印").arg(printer);
 }
@@ -189,7 +193,8 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
         reason = QStringLiteral("没有在%1上打印的权限");
     else if (ippStatus == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
         reason = QStringLiteral("连接不上打印服务，给%1的打印作业没有送出");
-    else if (serviceText == systemText(EPIPE) || serviceText == systemText(ECONNRESET))
+    else if (serviceText == systemText(EPIPE) || serviceText == systemText(ECONNRESET) ||
+             serviceText == closedConnection())
         reason = QStringLiteral(
             "打印服务在接收给%1的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大");
     else

@@ -27,6 +27,9 @@ QString refusingPrinter(const QString& printer);
 // printer named (none: empty); and so the installed printers cannot be listed.
 QString unreachableService(const QString& printer, const QString& server);
 QString unlistedPrinters(const QString& server);
+// A connection to the print service that it closed with no answer and no error of the system's: the words
+// for what broke, where libcups would word it by whatever error number something else left.
+QString closedConnection();
 // A printer paused while its job reached the print service whole: the job waits for it.
 QString pausedPrinter(const QString& printer);
 // A job whose whole document the print service read without answering for it (it ended, or the connection

@@ -269,8 +269,9 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
 // byte), or the service answers for it and then cancels or forgets the job before it is asked: no print.
 // She is told what happened, naming the printer, with the break's own words or the service's; no job is
 // left waiting there and nothing prints; no row is kept. Where the service has gone as well, she is told
-// that it could not be cancelled and may print once the service is back. Each time the same print goes
-// through once the cause is gone.
+// that it could not be cancelled and may print once the service is back; where something still takes its
+// connections and closes them unanswered, that it could not be cancelled and may still print, with the
+// break's own words. Each time the same print goes through once the cause is gone.
 TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     const QString unanswered =
         u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s.arg(
@@ -282,6 +283,9 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         u"打印失败：打印服务收到给打印机“%"
         u"1”的打印内容后没有回应，现在也连接不上打印服务，无法取消这个打印作业，"
         u"打印服务恢复后它可能还会打印（打印服务已停止或无法访问：%2）"_s.arg(queue(), relay->server());
+    const QString uncancelled =
+        u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，也没能取消这个打印作业，它可能稍后还会打印（"_s
+            .arg(queue());
     const QString server = scheduler->server();
     const struct {
         const char* what;
@@ -291,6 +295,7 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         bool whole;
         bool paused; // the queue holds the job, so the one the service cancels has not printed first
         std::function<void()> mend;
+        bool toldLeft = false; // she is told the job could not be cancelled: it may wait there
     } faults[] = {
         {"the connection ends after the document",
          [&] { relay->closeAtEndOf(PrintRelay::Request::Document); }, unanswered, false, false, [] {}},
@@ -307,8 +312,11 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
          },
          dropped, false, true, [&] { ASSERT_TRUE(scheduler->resume()); }},
         {"the service goes after the document",
-         [&] { relay->closeAtEndOf(PrintRelay::Request::Document, true); }, gone, true, false,
-         [&] { ASSERT_TRUE(relay->up()); }},
+         [&] { relay->closeAtEndOf(PrintRelay::Request::Document, PrintRelay::Then::Down); }, gone, true,
+         false, [&] { ASSERT_TRUE(relay->up()); }, true},
+        {"the service goes after the document, its address still taking connections and closing them",
+         [&] { relay->closeAtEndOf(PrintRelay::Request::Document, PrintRelay::Then::Closing); }, uncancelled,
+         false, false, [&] { ASSERT_TRUE(relay->up()); }, true},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.what);
@@ -331,6 +339,8 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
                         o.told[1].size() > f.told.size() + 1)
                 << o.told[1].toStdString();
             EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
+        }
+        if (!f.toldLeft) {
             EXPECT_TRUE(unfinishedJobs(server, queue()).isEmpty()) << "a job was left waiting";
         }
         EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents + 1) << "the document never went out";

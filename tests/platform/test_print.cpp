@@ -234,6 +234,9 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
         {IPP_STATUS_ERROR_INTERNAL, "Broken pipe",
          "打印服务在接收给打印机“财务室”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大"
          "（Broken pipe）"},
+        {IPP_STATUS_ERROR_INTERNAL, "打印服务没有回答就断开了连接", // closed with no error of the system's
+         "打印服务在接收给打印机“财务室”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大"
+         "（打印服务没有回答就断开了连接）"},
         {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.",
          "找不到打印机“财务室”（没有安装或已删除），请在“选择打印机”中选择其它打印机"
          "（The printer or class does not exist.）"},

@@ -266,6 +266,10 @@ void PrintRelay::acceptLoop() {
         const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
+        if (m_closing) {
+            ::close(client);
+            continue;
+        }
         auto link = std::make_shared<Link>();
         link->client = client;
         link->service = connectTo(m_service);
@@ -295,25 +299,30 @@ void PrintRelay::down() {
 }
 
 bool PrintRelay::up() {
+    if (m_closing.exchange(false)) {
+        std::lock_guard lock(m_mutex);
+        if (m_listener >= 0)
+            return true;
+    }
     if (!listen())
         return false;
     (void)!::write(m_wake[1], "x", 1);
     return true;
 }
 
-void PrintRelay::closeAtEndOf(Request request, bool thenDown) {
+void PrintRelay::closeAtEndOf(Request request, Then then) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, true, thenDown, {}});
+    m_rules.push_back({request, true, then, {}});
 }
 
 void PrintRelay::beforeAnswerTo(Request request, std::function<void()> act) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, false, false, std::move(act)});
+    m_rules.push_back({request, false, Then::Serving, std::move(act)});
 }
 
 void PrintRelay::dropAnswerTo(Request request, std::function<void()> act) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, false, false, std::move(act), true});
+    m_rules.push_back({request, false, Then::Serving, std::move(act), true});
 }
 
 int PrintRelay::seen(Request request) const {
@@ -337,7 +346,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     RequestStream requests;
     std::function<void()> beforeAnswer; // the act waiting for the answer to the request just passed on
     bool dropAnswer = false;            // and the answer is then kept from the program
-    bool close = false, thenDown = false;
+    bool close = false;
+    Then then = Then::Serving;
     const auto atEnd = [&](std::optional<Request> kind) {
         if (!kind)
             return false;
@@ -346,7 +356,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             return false;
         if (rule->close) {
             close = true;
-            thenDown = rule->thenDown;
+            then = rule->then;
             return true;
         }
         beforeAnswer = rule->act;
@@ -380,8 +390,16 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
         }
     }
     // Gone before the program sees the end of its connection, so that it finds nothing when it calls again.
-    if (close && thenDown)
+    if (close && then == Then::Down)
         down();
+    if (close && then == Then::Closing) {
+        m_closing = true;
+        std::lock_guard lock(m_mutex);
+        for (const auto& other : m_links) {
+            ::shutdown(other->client, SHUT_RDWR);
+            ::shutdown(other->service, SHUT_RDWR);
+        }
+    }
     std::lock_guard lock(m_mutex);
     m_links.remove(link);
     ::close(link->client);

@@ -35,11 +35,17 @@ class PrintRelay {
     // Where it listens, as cupsSetServer takes it: "127.0.0.1:port".
     QString server() const;
 
+    // What the relay does once it has closed a connection (closeAtEndOf).
+    enum class Then {
+        Serving, // it relays the next connections as before
+        Down,    // it takes no connection (see down()), as a service that has gone
+        Closing, // it takes every connection and closes it at once, unanswered, as an address where the
+                 // service has gone but something still takes connections for it; up() relays again
+    };
     // The next such request is taken whole from the program, but its last bytes never reach the service
     // and both connections close: the program has sent everything and gets no answer, as from a service
-    // that ended after reading the request. With `thenDown`, the relay takes no connection afterwards (see
-    // down()), as a service that has gone.
-    void closeAtEndOf(Request request, bool thenDown = false);
+    // that ended after reading the request.
+    void closeAtEndOf(Request request, Then then = Then::Serving);
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
     // the relay's thread) before the answer is passed on.
     void beforeAnswerTo(Request request, std::function<void()> act);
@@ -47,7 +53,7 @@ class PrintRelay {
     // the relay's thread) and both connections close: the service has answered, the program never hears.
     void dropAnswerTo(Request request, std::function<void()> act);
     // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
-    // at the same address.
+    // at the same address (and relays them, after Then::Closing).
     void down();
     bool up();
     // How many times a request of this kind has gone to the service (whole or not).
@@ -57,7 +63,7 @@ class PrintRelay {
     struct Rule {
         Request request;
         bool close = false;
-        bool thenDown = false;
+        Then then = Then::Serving;
         std::function<void()> act;
         bool dropAnswer = false;
     };
@@ -73,6 +79,7 @@ class PrintRelay {
     int m_listener = -1;
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stopping{false};
+    std::atomic<bool> m_closing{false}; // Then::Closing: every connection is closed as it comes
     std::thread m_acceptor;
     mutable std::mutex m_mutex;
     std::list<Rule> m_rules;

@@ -14,6 +14,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
                 for (const auto& [name, text] : fill)
                     everywindow::fillBox(w.get(), name, text);
             }
+        // An error number left by something unrelated must never be told as this print's reason.
+        errno = EDOM;
         printed = w->printVoucher();
     }
     std::cout << (printed ? "printed" : "not printed") << '\n';

@@ -130,16 +130,23 @@ void settleUnanswered(Submitted* s, ServiceConnection& service, cups_dest_t* des
         s->serviceGone = true;
         return;
     }
-    const JobState asked = askJob(service.get(), job);
-    if (asked.answered && asked.state == IPP_JSTATE_COMPLETED) {
-        s->whole = true;
-        s->lost = Submitted::Lost::No;
-        return;
-    }
-    if (asked.answered && ended(asked.state))
+    // Whether what the service says of the job settles it: done (it printed and counts) or ended unprinted.
+    const auto settled = [&] {
+        const JobState asked = askJob(service.get(), job);
+        if (asked.answered && asked.state == IPP_JSTATE_COMPLETED) {
+            s->whole = true;
+            s->lost = Submitted::Lost::No;
+            return true;
+        }
+        return asked.answered && ended(asked.state);
+    };
+    if (settled())
         return;
     const ipp_status_t cancelled = cupsCancelDestJob(service.get(), dest, job);
     if (cancelled == IPP_STATUS_OK || cancelled == IPP_STATUS_ERROR_NOT_FOUND)
+        return;
+    // Refused as no longer possible: the job ended between the question and the cancel.
+    if (cancelled == IPP_STATUS_ERROR_NOT_POSSIBLE && settled())
         return;
     s->lost = Submitted::Lost::Left;
     s->serviceGone = cancelled == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;

@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QThread>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <grp.h>
@@ -364,6 +365,26 @@ TEST_P(ServiceAnswer, AnAnswerLostAfterThePagePrintedCountsAsPrinted) {
             QThread::msleep(50);
     });
     expectThePrintGoesThrough(kept);
+}
+
+// The answer to the document is lost while the queue holds the job, and the job prints in the moment
+// between the program's question and its cancel: the service refuses to cancel a job that is done, and
+// asked again says it is, so the print counts, its record is kept and she is told nothing more.
+TEST_P(ServiceAnswer, AJobThatPrintsAsItIsCancelledCountsAsPrinted) {
+    const int kept = records();
+    const QString server = scheduler->server();
+    ASSERT_TRUE(scheduler->pause());
+    relay->dropAnswerTo(PrintRelay::Request::Document, [] {});
+    relay->beforeSending(PrintRelay::Request::Cancel, [server] {
+        const QByteArray resume = "cupsenable -h " + server.toLocal8Bit() + ' ' + queue().toLocal8Bit();
+        EXPECT_EQ(std::system(resume.constData()), 0);
+        QElapsedTimer t;
+        t.start();
+        while (!unfinishedJobs(server, queue()).isEmpty() && t.elapsed() < 30000)
+            QThread::msleep(50);
+    });
+    expectThePrintGoesThrough(kept);
+    EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), 1) << "the job was never asked to be cancelled";
 }
 
 // Where the print service does not give the queue's driver or its media, whole, nothing prints: she is

@@ -143,6 +143,8 @@ class RequestStream {
         const int operation = (quint8(m_body[2]) << 8) | quint8(m_body[3]);
         if (operation == IPP_OP_SEND_DOCUMENT)
             return Request::Document;
+        if (operation == IPP_OP_CANCEL_JOB)
+            return Request::Cancel;
         if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
             return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
         return std::nullopt;
@@ -320,6 +322,13 @@ void PrintRelay::beforeAnswerTo(Request request, std::function<void()> act) {
     m_rules.push_back({request, false, Then::Serving, std::move(act)});
 }
 
+void PrintRelay::beforeSending(Request request, std::function<void()> act) {
+    std::lock_guard lock(m_mutex);
+    Rule rule{request, false, Then::Serving, std::move(act)};
+    rule.beforeSend = true;
+    m_rules.push_back(std::move(rule));
+}
+
 void PrintRelay::dropAnswerTo(Request request, std::function<void()> act) {
     std::lock_guard lock(m_mutex);
     m_rules.push_back({request, false, Then::Serving, std::move(act), true});
@@ -358,6 +367,10 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             close = true;
             then = rule->then;
             return true;
+        }
+        if (rule->beforeSend) {
+            rule->act();
+            return false;
         }
         beforeAnswer = rule->act;
         dropAnswer = rule->dropAnswer;

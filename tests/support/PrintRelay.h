@@ -23,6 +23,7 @@ class PrintRelay {
         PrinterAttributes, // IPP Get-Printer-Attributes of anything but the media
         Media,             // IPP Get-Printer-Attributes asking for the media a queue has, with their margins
         Driver,            // HTTP GET of a queue's PPD
+        Cancel,            // IPP Cancel-Job
     };
 
     // Relays to `service` ("127.0.0.1:port").
@@ -49,6 +50,9 @@ class PrintRelay {
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
     // the relay's thread) before the answer is passed on.
     void beforeAnswerTo(Request request, std::function<void()> act);
+    // The next such request is held back whole until `act` has run (on the relay's thread), then goes
+    // through: what happens meanwhile at the service happens before the request reaches it.
+    void beforeSending(Request request, std::function<void()> act);
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
     // the relay's thread) and both connections close: the service has answered, the program never hears.
     void dropAnswerTo(Request request, std::function<void()> act);
@@ -66,6 +70,7 @@ class PrintRelay {
         Then then = Then::Serving;
         std::function<void()> act;
         bool dropAnswer = false;
+        bool beforeSend = false;
     };
     struct Link;
     bool listen();
@@ -85,7 +90,7 @@ class PrintRelay {
     std::list<Rule> m_rules;
     std::list<std::shared_ptr<Link>> m_links;
     std::list<std::thread> m_pumps;
-    int m_seen[4] = {0, 0, 0, 0};
+    int m_seen[5] = {0, 0, 0, 0, 0};
     QString m_why;
 };
 

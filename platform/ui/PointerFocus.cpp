@@ -163,6 +163,9 @@ class PointerFocus : public QObject {
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            // Seen first on the window, which hands it on to the widget under the pointer.
+            if (watched->isWindowType())
+                return false;
             // A click on the button presses it: she leaves the box for it now.
             if (watched == m_button)
                 pressed();
@@ -242,13 +245,12 @@ class PointerFocus : public QObject {
         return true;
     }
 
-    // She presses the button: the box she was typing in is left for it, as it is left as the pointer
-    // crosses the button on its way to a click (what it refuses is told at the click).
+    // She presses the button: she leaves the box she was typing in for it now, and the box hears so before
+    // the button acts (what it refuses is told once she stops, as for any box she leaves).
     void pressed() {
-        if (QWidget* box = std::exchange(m_unleft, nullptr)) {
-            const QScopedValueRollback pointer(giving, true);
+        m_from = nullptr; // the box is hers no more: what it hears now reaches it
+        if (QWidget* box = std::exchange(m_unleft, nullptr))
             leave(box, Qt::MouseFocusReason);
-        }
     }
     static void leave(QWidget* box, Qt::FocusReason reason) {
         QFocusEvent out(QEvent::FocusOut, reason);

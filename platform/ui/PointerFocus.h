@@ -15,8 +15,8 @@
 // window makes default) presses the button; a Tab, a click or the program moving the focus ends the
 // pointer's focus as any focus ends. The box is only crossed meanwhile: it is not told it lost the focus
 // (it would end the edit she is in there), until she goes on from the button to another control, as if
-// straight from the box, or presses the button. A key held down since before, and the modifier keys alone, are no key
-// of hers to send back.
+// straight from the box, or presses the button (then before the button acts). A key held down since
+// before, and the modifier keys alone, are no key of hers to send back.
 
 class QWidget;
 

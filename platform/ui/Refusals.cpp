@@ -4,7 +4,6 @@
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -38,8 +37,6 @@ class RefusalDesk : public QObject {
              std::function<bool()> stillTrue) {
         Refusal r{box, text, caption, {}, std::move(stillTrue), box->window()->isVisible()};
         r.told.push_back(std::move(told));
-        // Refused while the pointer moves the focus from it to a button: the box is only crossed.
-        r.crossed = pointerMovesFocus();
         // A refusal of what the box was given that left it showing what it showed: its kind says so until
         // the box takes anything.
         if (stateOf(box) == QValidator::Acceptable)
@@ -50,7 +47,6 @@ class RefusalDesk : public QObject {
                 if (waiting.text == text)
                     r.told.insert(r.told.begin(), waiting.told.begin(), waiting.told.end());
                 r.holdsTyping = waiting.holdsTyping;
-                r.crossed = r.crossed && waiting.crossed;
                 waiting = std::move(r);
                 turnLater();
                 return;
@@ -110,18 +106,6 @@ class RefusalDesk : public QObject {
                 it = m_waiting.erase(it);
                 continue;
             }
-            // Only crossed by the pointer on its way to a button: once she has come back to the box (a key
-            // she typed on went back to it, a click into it) it was never left; once she has gone on from
-            // the button to another control it is told as any other.
-            if (it->crossed && !pointerHoldsKeysOf(it->box)) {
-                const QWidget* now = QApplication::focusWidget();
-                if (now && (now == it->box || it->box->isAncestorOf(now))) {
-                    dropped(*it);
-                    it = m_waiting.erase(it);
-                    continue;
-                }
-                it->crossed = false;
-            }
             // Held back by what the cashier is doing or is in: everything waits for her pause, a
             // composition or a popup; a refusal of a window she is not in waits for her there, and the
             // next is told meanwhile.
@@ -175,7 +159,6 @@ class RefusalDesk : public QObject {
         std::function<bool()> stillTrue;
         bool windowShown;         // the box's window was on the screen when it refused
         bool holdsTyping = false; // what the box is given is refused until this is told
-        bool crossed = false;     // the pointer crossed the box on its way to a button
     };
 
     void lookAgainIn(int ms) {

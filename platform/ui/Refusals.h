@@ -17,11 +17,9 @@
 //    told nothing. Each box has one refusal waiting, its latest; the refusals of several boxes, or of several
 //    windows, are each told in turn;
 //  - not while a button holds the focus the pointer gave it from the box (PointerFocus.h): the pointer
-//    crossing the print button says nothing, for the keys she types on still go to the box. What the box
-//    refuses as the pointer takes its focus so (a date picker judging what it shows as it is left) is no
-//    refusal once she is back in the box (a key she typed on went back to it, a click into it: it was never
-//    left, and what was told before is not told again); it is told at the click on the button, or once she
-//    has gone on from there to another control and stopped.
+//    crossing the print button says nothing, for the keys she types on still go to the box, which is not
+//    left meanwhile. What it refuses as she leaves it is told once she has pressed the button or gone on
+//    from it to another control, and stopped.
 
 #include "platform/ui/Keyboard.h" // typingPause: how long she must have stopped
 

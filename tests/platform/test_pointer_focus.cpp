@@ -236,6 +236,54 @@ TEST(PointerFocus, ABoxCrossedIsJudgedWhenSheGoesOnFromTheButton) {
     }
 }
 
+// The box the pointer crosses hears nothing of the crossing, and hears it is left once she presses 打印 (a
+// plain Space as her first key, or a click there): once, before the button acts on the press, and never
+// again as the window the print opens takes the focus.
+TEST(PointerFocus, TheBoxCrossedHearsItIsLeftOnceAsSheCommitsToTheButton) {
+    struct Heard : QObject {
+        int left = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            left += e->type() == QEvent::FocusOut;
+            return false;
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> press;
+    } cases[] = {
+        {"Space", [](PrintWindow& w) { QTest::keyClick(w.window.windowHandle(), Qt::Key_Space); }},
+        {"a click on 打印",
+         [](PrintWindow& w) {
+             QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.print->geometry().center());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrintWindow w;
+        Heard heard;
+        w.name->installEventFilter(&heard);
+        int leftAtThePress = -1;
+        QObject::connect(w.print, &QAbstractButton::clicked, &w.window, [&] {
+            leftAtThePress = heard.left;
+            // The print's question takes the focus from the button.
+            QWidget question(&w.window, Qt::Dialog);
+            auto* answer = new QLineEdit(&question);
+            question.show();
+            QApplication::setActiveWindow(&question);
+            answer->setFocus(Qt::ActiveWindowFocusReason);
+            afterEvents();
+        });
+        w.name->setFocus();
+        w.pointerCrosses(w.name);
+        EXPECT_EQ(heard.left, 0);
+        c.press(w);
+        afterEvents();
+        EXPECT_EQ(w.printed, 1);
+        EXPECT_EQ(leftAtThePress, 1);
+        EXPECT_EQ(heard.left, 1);
+    }
+}
+
 // Only a plain Space as her first key after the pointer gave the focus presses 打印; a key that presses
 // nothing (Ctrl+Space, Enter) leaves the focus there, and a plain Space after it is a blank she types into
 // the box. Tab goes on from 打印 to the box after it, a click to the box clicked, as from any focus.

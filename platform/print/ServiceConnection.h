@@ -19,7 +19,8 @@ class ServiceConnection {
 
     explicit operator bool() const { return m_http != nullptr; }
     http_t* get() const { return m_http; }
-    // Why it could not be made (or made again): the system's words for the failed connection.
+    // Why it could not be made (or made again): libcups's words for the failed connection, or the
+    // program's own where it gave none.
     QString failure() const { return m_failure; }
     // Why the last request on it ended without an answer: the system's words for the break, the HTTP words
     // for an end in HTTP alone, or, where the service closed it and the system noted no error, words of the

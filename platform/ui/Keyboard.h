@@ -32,7 +32,7 @@ void setTypingPause(int ms);
 int typingPause();
 
 // Milliseconds since the cashier last typed, moved the pointer, pressed or let go of a pointer button,
-// turned the wheel or came back to the program; -1 when she has stopped (typingStopped) or never acted.
+// turned the wheel or came back to the program; -1 when she has stopped (sheStopped) or never acted.
 qint64 sinceSheActed();
 // Whether a pointer button is held down.
 bool pointerHeld();

@@ -50,6 +50,10 @@ struct PrintWindow {
             QTest::mouseMove(window.windowHandle(), at);
         EXPECT_EQ(QApplication::focusWidget(), print);
     }
+    // A click on the print button, as the platform tells the window.
+    void clickPrint() {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, print->geometry().center());
+    }
     QWidget window;
     QLineEdit* name = new QLineEdit(&window);
     ui::DatePicker* picker = new ui::DatePicker(&window);
@@ -208,10 +212,7 @@ TEST(PointerFocus, ABoxCrossedIsJudgedWhenSheGoesOnFromTheButton) {
         std::function<void(PrintWindow&)> goOn;
     } cases[] = {
         {"Tab", [](PrintWindow& w) { QTest::keyClick(w.print, Qt::Key_Tab); }},
-        {"a click on 打印",
-         [](PrintWindow& w) {
-             QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.print->geometry().center());
-         }},
+        {"a click on 打印", [](PrintWindow& w) { w.clickPrint(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -252,10 +253,7 @@ TEST(PointerFocus, TheBoxCrossedHearsItIsLeftOnceAsSheCommitsToTheButton) {
         std::function<void(PrintWindow&)> press;
     } cases[] = {
         {"Space", [](PrintWindow& w) { QTest::keyClick(w.window.windowHandle(), Qt::Key_Space); }},
-        {"a click on 打印",
-         [](PrintWindow& w) {
-             QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.print->geometry().center());
-         }},
+        {"a click on 打印", [](PrintWindow& w) { w.clickPrint(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,7 +5,7 @@
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "tests/support/ScriptedMessages.h"
 #include "vouchers/cheque/FrmCheck.h"
 
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "benchmarks/support/BenchSupport.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

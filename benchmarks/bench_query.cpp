@@ -19,11 +19,11 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialogs.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/PagedRows.h"
 #include "query/DecimalSum.h"
 #include "query/FrmQuery.h"
 #include "query/QueryResult.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QDate>

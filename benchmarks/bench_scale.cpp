@@ -16,7 +16,7 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
-#include "platform/ui/Messages.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "benchmarks/support/BenchSupport.h"
-#include "platform/ui/Messages.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -53,11 +53,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/TextPlacement.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/PrintQueue.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QCheckBox>

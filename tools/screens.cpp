@@ -23,6 +23,40 @@
 
 namespace {
 
+// No message is shown: a question is answered to go on (OK, Yes), one whose safe answer is No with No, a
+// retry is not taken, and a question for a line of text is given the next of `textAnswers`, cancelled once
+// they are used up.
+class SilentMessages : public ui::Messages {
+  public:
+    QStringList textAnswers;
+    ui::Answer show(const QString&, const QString&, ui::Buttons buttons, ui::Icon) override {
+        const ui::OpenMessage open;
+        switch (buttons) {
+        case ui::Buttons::Ok:
+        case ui::Buttons::OkCancel:
+            return ui::Answer::Ok;
+        case ui::Buttons::YesNo:
+        case ui::Buttons::YesNoCancel:
+            return ui::Answer::Yes;
+        case ui::Buttons::YesNoDefaultNo:
+            return ui::Answer::No;
+        case ui::Buttons::RetryCancel:
+            return ui::Answer::Cancel;
+        }
+        return ui::Answer::Cancel;
+    }
+    void beep() override {}
+    bool askText(const QString&, const QString&, bool, int, QString* text) override {
+        const ui::OpenMessage open;
+        if (textAnswers.isEmpty())
+            return false;
+        const QString t = textAnswers.takeFirst();
+        if (text)
+            *text = t;
+        return true;
+    }
+};
+
 void copyTree(const QString& from, const QString& to) {
     QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -68,7 +102,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     pub().CurrentUser = QStringLiteral("admin");
-    ui::ScriptedMessages messages; // every question answered OK, every message kept out of the way
+    SilentMessages messages;
     ui::setMessages(&messages);
     print::RecordingPrinterSystem printers;
     print::setPrinters(&printers);

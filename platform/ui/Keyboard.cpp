@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -42,22 +43,21 @@ class KeyboardWatch : public QObject {
     }
 
     std::array<Hear, 5> parts;
-    QElapsedTimer lastAct; // since the cashier last acted
-    bool pressed = false;  // a pointer button is held down
+    QElapsedTimer lastAct;   // since the cashier last acted
+    QElapsedTimer lastClick; // since she last pressed or let go of a pointer button
+    bool pressed = false;    // a pointer button is held down
 
     bool reallyMoved(QPointF at, quint64 timestamp) const {
         return m_moved && m_at == at && m_movedAt == timestamp;
     }
 
-    void opens(QWidget* message) {
-        Opened o{message, {}};
-        o.since.start();
-        m_opened.push_back(std::move(o));
-    }
+    // Its half second starts once it is up (isUp).
+    void opens(QWidget* message) { m_opened.push_back({message, {}}); }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         pace(watched, e);
+        isUp(watched, e);
         if (beforeSheCouldRead(watched, e))
             return true;
         for (const Hear& part : parts)
@@ -97,6 +97,8 @@ class KeyboardWatch : public QObject {
             const auto* m = static_cast<QMouseEvent*>(e);
             pressed = m->buttons() != Qt::NoButton;
             const bool move = e->type() == QEvent::MouseMove;
+            if (!move)
+                lastClick.start();
             if (!watched->isWindowType()) {
                 // A press or a release handed to a widget alone, which no window saw.
                 if (!move)
@@ -128,15 +130,29 @@ class KeyboardWatch : public QObject {
         m_at = at;
     }
 
-    // A key typed into a message box in its first half second, before she could have read it: typed on
-    // where she was typing, it is no answer (a click on its button is).
+    // A message is up once the platform tells its window that it is on the screen (exposed): a loaded
+    // machine may bring it up well after it was shown.
+    void isUp(QObject* watched, QEvent* e) {
+        if (m_opened.empty() || e->type() != QEvent::Expose || !watched->isWindowType())
+            return;
+        auto* window = static_cast<QWindow*>(watched);
+        if (!window->isExposed())
+            return;
+        for (Opened& o : m_opened)
+            if (o.message && !o.since.isValid() && o.message->windowHandle() == window)
+                o.since.start();
+    }
+
+    // A key typed into a message box before it is up or in its first half second on the screen, before
+    // she could have read it: typed on where she was typing, it is no answer (a click on its button is).
     bool beforeSheCouldRead(QObject* watched, QEvent* e) {
         const QEvent::Type t = e->type();
         if (m_opened.empty() || (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::Shortcut))
             return false;
         m_opened.erase(std::remove_if(m_opened.begin(), m_opened.end(),
                                       [](const Opened& o) {
-                                          return !o.message || o.since.elapsed() >= kReadingStartMs;
+                                          return !o.message ||
+                                                 (o.since.isValid() && o.since.elapsed() >= kReadingStartMs);
                                       }),
                        m_opened.end());
         auto* w = qobject_cast<QWidget*>(watched);
@@ -148,9 +164,9 @@ class KeyboardWatch : public QObject {
 
     struct Opened {
         QPointer<QWidget> message;
-        QElapsedTimer since;
+        QElapsedTimer since; // since it is up; not started while it is not
     };
-    std::vector<Opened> m_opened; // messages in their first half second
+    std::vector<Opened> m_opened; // messages not up yet or in their first half second
 
     QPointer<QObject> m_window; // the window that saw the pointer last, and where
     QPointF m_at;
@@ -186,8 +202,10 @@ bool pointerHeld() {
 }
 
 void sheStopped() {
-    if (KeyboardWatch* watch = KeyboardWatch::instance(false))
+    if (KeyboardWatch* watch = KeyboardWatch::instance(false)) {
         watch->lastAct.invalidate();
+        watch->lastClick.invalidate();
+    }
 }
 
 int keyboardFreeIn(const QWidget* box, bool* everything) {
@@ -200,9 +218,16 @@ int keyboardFreeIn(const QWidget* box, bool* everything) {
     // began).
     if (messageOpen() || compositionOpen() || QApplication::activePopupWidget() || pointerHeld())
         return kLookAgainMs;
-    // She is typing, or moving the pointer, or has just clicked.
-    if (const qint64 since = sinceSheActed(); since >= 0 && since < typingPause())
-        return int(typingPause() - since);
+    // She is typing, or moving the pointer, or has just clicked; after a click, the second click of a
+    // double click may still come (where the desktop's interval is longer than its typing pause).
+    qint64 wait = 0;
+    if (const qint64 since = sinceSheActed(); since >= 0)
+        wait = typingPause() - since;
+    if (const KeyboardWatch* watch = KeyboardWatch::instance(false); watch && watch->lastClick.isValid())
+        wait = std::max(wait, QGuiApplication::styleHints()->mouseDoubleClickInterval() -
+                                  watch->lastClick.elapsed());
+    if (wait > 0)
+        return int(wait);
     *everything = false;
     if (!box)
         return 0;

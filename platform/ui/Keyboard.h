@@ -5,11 +5,12 @@
 // application starts) and keeps:
 //  - her pace: when she last typed, moved the pointer, pressed or let go of a pointer button, turned the
 //    wheel or came back to the program from another. The program takes the keyboard from her (a message
-//    opens) only once she has stopped for the desktop's typing pause, never while a pointer button is held
-//    down, while she picks a word in an input method's composition or in a popup, while another program
-//    holds the activation or another window of the program holds her, nor over another message;
-//  - a message's first half second: what she types before she could have read it reaches the message but
-//    is no answer to it (a click on its button is);
+//    opens) only once she has stopped for the desktop's typing pause (after a click, for its double-click
+//    interval too), never while a pointer button is held down, while she picks a word in an input
+//    method's composition or in a popup, while another program holds the activation or another window of
+//    the program holds her, nor over another message;
+//  - a message's first half second on the screen: what she types before she could have read it reaches
+//    the message but is no answer to it (a click on its button is);
 //  - where the other parts of platform/ui hear the events they judge (the pointer's focus, the keys that
 //    press a button, the wheel, an open composition, a box whose refusal holds its keys), in one order, so
 //    that a key the pointer's focus sends back to a box is judged there as a key typed there.
@@ -39,14 +40,15 @@ bool pointerHeld();
 // The cashier has stopped: the program need not wait out her pause (a test, which stops at once, says so).
 void sheStopped();
 
-// Whether the program may take the keyboard now to tell her something about `box`: 0 when it may; else at
+// Whether the program may take the keyboard now to tell her something about `box` (she has stopped for the
+// typing pause, and for the desktop's double-click interval after a click): 0 when it may; else at
 // least how many milliseconds to wait before asking again, and (*everything) whether whatever holds it
 // back holds back anything the program would tell, or only what concerns `box` (a window of the program
 // that is not in use).
 int keyboardFreeIn(const QWidget* box, bool* everything = nullptr);
 
-// `message`, a message box's window, opens now: the keys that reach it in its first half second are no
-// answer to it.
+// `message`, a message box's window, opens now: the keys that reach it before it is up on the screen (the
+// platform tells its window so) and in its first half second there are no answer to it.
 void messageOpens(QWidget* message);
 constexpr int kReadingStartMs = 500;
 

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/FileDialogs.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TestSupport.h"
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTest>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -497,6 +499,35 @@ TEST(Restore, AsksFirstNamingTheFileAndItsTime) {
     EXPECT_EQ(t.msgs.last(), QStringLiteral("恢复成功！"));
     EXPECT_EQ(t.purposes(QStringLiteral("新数据")), 0);
     EXPECT_EQ(t.purposes(QStringLiteral("旧数据")), 1);
+}
+
+// A letter she types on as the question is up is no answer to it: a stray `y`, or a pinyin syllable
+// starting with y or n, restores nothing. She reads the question, types once she could have read it, and
+// her click on 否 at the end of her reading answers it: the database in use is as it was.
+TEST(Restore, ALetterTypedAtTheQuestionRestoresNothing) {
+    Backup t;
+    t.addPurpose(QStringLiteral("旧数据"));
+    const QString saved = t.backUpTo(QStringLiteral("saved.db"));
+    t.addPurpose(QStringLiteral("新数据"));
+    const QByteArray before = digest(t.prog.dbPath());
+    t.msgs.clear();
+    t.msgs.readingMs = 1500;
+    t.dialogs.answers = {saved};
+    t.msgs.answers = {ui::Answer::No};
+    whenMessageIsUp(ui::kReadingStartMs + 100, [](QWidget* question) {
+        for (const QString& typed : {QStringLiteral("y"), QStringLiteral("yuan"), QStringLiteral("n")}) {
+            if (!question->isVisible())
+                return;
+            QTest::keyClicks(question->focusWidget(), typed);
+            QTest::qWait(200);
+        }
+    });
+    t.trigger("MENU_Redata");
+    ASSERT_EQ(t.msgs.shown.size(), 1);
+    EXPECT_FALSE(t.msgs.shown[0].byKey) << "a letter answered it";
+    EXPECT_EQ(t.msgs.shown[0].keys.join(QString()), QStringLiteral("yyuann"));
+    EXPECT_EQ(digest(t.prog.dbPath()), before);
+    EXPECT_EQ(t.purposes(QStringLiteral("新数据")), 1);
 }
 
 // A backup taken before a later version added a table and a column: accepted, brought up to today's

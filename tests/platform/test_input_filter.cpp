@@ -8,6 +8,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QMenu>
 #include <QMimeData>

@@ -3,15 +3,22 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
-#include <QTimer>
-#include <gtest/gtest.h>
 
 // A question whose safe answer is not to go on: No is its default button, and Enter and Esc answer No.
 TEST(QtMessagesBox, YesNoDefaultNoAnswersNoToEnterAndEsc) {
@@ -85,6 +92,144 @@ TEST(QtMessagesBox, EveryBoxIsWideEnoughForItsWholeCaption) {
     EXPECT_GE(width, least(shownCaption));
 }
 
+namespace {
+
+// A language whose words for the buttons of a message all carry a mnemonic, as Qt's Chinese 是(&Y) and
+// 否(&N) do.
+class MnemonicOnEveryButton : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        const QByteArray word(source);
+        return word == "OK"       ? u"确定(&O)"_s
+               : word == "Cancel" ? u"取消(&C)"_s
+               : word == "&Yes"   ? u"是(&Y)"_s
+               : word == "&No"    ? u"否(&N)"_s
+               : word == "Retry"  ? u"重试(&R)"_s
+                                  : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The captions of the buttons of a message or of the question for a line of text, in order, and whether
+// any of them has a shortcut.
+QStringList captionsOf(QWidget* message, bool* shortcut) {
+    QStringList captions;
+    *shortcut = false;
+    if (auto* row = message->findChild<QDialogButtonBox*>())
+        for (const QAbstractButton* b : row->buttons()) {
+            captions << b->text();
+            *shortcut = *shortcut || !b->shortcut().isEmpty();
+        }
+    captions.sort();
+    return captions;
+}
+
+// Every letter typed plainly and with Alt at what holds the focus of `message`: whether it is still open
+// once a click they began would be over.
+bool lettersLeaveItOpen(QWidget* message) {
+    for (int k = Qt::Key_A; k <= Qt::Key_Z; ++k)
+        for (const Qt::KeyboardModifier held : {Qt::NoModifier, Qt::AltModifier}) {
+            QWidget* at = message->focusWidget() ? message->focusWidget() : message;
+            QTest::keyClick(at, Qt::Key(k), held);
+        }
+    QTest::qWait(200); // a button's shortcut clicks it 100 ms on
+    return message->isVisible();
+}
+
+} // namespace
+
+// A letter is no answer to a message: a pinyin syllable she types on that starts with y or n, or a stray
+// letter, never says 是 or 否. No button of a message of any kind, nor of the question for a line of text,
+// carries a mnemonic, under the program's language (Qt's own 是(&Y), 否(&N)) or one that marks every
+// button: no letter typed plainly or with Alt answers it, in its first half second or after it, and Enter
+// after it gives its default answer.
+TEST(QtMessagesBox, ALetterIsNoAnswer) {
+    const struct {
+        const char* what;
+        std::optional<ui::Buttons> buttons; // none: the question for a line of text
+        QStringList captions;
+        ui::Answer byEnter;
+    } kinds[] = {
+        {"OK", ui::Buttons::Ok, {u"确定"_s}, ui::Answer::Ok},
+        {"OK/Cancel", ui::Buttons::OkCancel, {u"取消"_s, u"确定"_s}, ui::Answer::Ok},
+        {"Yes/No", ui::Buttons::YesNo, {u"否"_s, u"是"_s}, ui::Answer::Yes},
+        {"Yes/No/Cancel", ui::Buttons::YesNoCancel, {u"取消"_s, u"否"_s, u"是"_s}, ui::Answer::Yes},
+        {"Retry/Cancel", ui::Buttons::RetryCancel, {u"取消"_s, u"重试"_s}, ui::Answer::Retry},
+        {"Yes/No, No the default", ui::Buttons::YesNoDefaultNo, {u"否"_s, u"是"_s}, ui::Answer::No},
+        {"a line of text", std::nullopt, {u"取消"_s, u"确定"_s}, ui::Answer::Ok},
+    };
+    for (const bool everyButtonMarked : {false, true}) {
+        SCOPED_TRACE(everyButtonMarked ? "a language that marks every button" : "the program's language");
+        MnemonicOnEveryButton marks;
+        if (everyButtonMarked) {
+            QCoreApplication::installTranslator(&marks);
+            // Qt's own box takes it: its OK button would answer to an `o`.
+            QMessageBox plain;
+            plain.setStandardButtons(QMessageBox::Ok);
+            ASSERT_FALSE(plain.button(QMessageBox::Ok)->shortcut().isEmpty());
+        }
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(kind.what);
+            bool openBefore = false, openAfter = false, shortcut = true;
+            QStringList captions;
+            whenMessageIsUp(50, [&](QWidget* message) { openBefore = lettersLeaveItOpen(message); });
+            whenMessageIsUp(ui::kReadingStartMs + 100, [&](QWidget* message) {
+                captions = captionsOf(message, &shortcut);
+                openAfter = lettersLeaveItOpen(message);
+                if (message->isVisible())
+                    QTest::keyClick(message->focusWidget() ? message->focusWidget() : message,
+                                    Qt::Key_Return);
+            });
+            ui::QtMessages messages;
+            if (kind.buttons) {
+                EXPECT_EQ(
+                    messages.show(u"是否恢复？"_s, u"Kestrova票据打印"_s, *kind.buttons, ui::Icon::Question),
+                    kind.byEnter);
+            } else {
+                QString text;
+                EXPECT_TRUE(messages.askText(u"请输入密码"_s, u"Kestrova票据打印"_s, true, 200, &text));
+            }
+            EXPECT_TRUE(openBefore) << "a letter in its first half second answered it";
+            EXPECT_TRUE(openAfter) << "a letter answered it";
+            EXPECT_EQ(captions, kind.captions);
+            EXPECT_FALSE(shortcut) << captions.join(u' ').toStdString();
+        }
+        QCoreApplication::removeTranslator(&marks);
+    }
+}
+
+// A loaded machine may bring a box up well after it was shown: her half second counts from when it is on
+// the screen. The box comes up 700 ms late; Enter, Space and Esc 100 ms after it is up are no answer,
+// Enter once its half second there is over is.
+TEST(QtMessagesBox, ItsHalfSecondCountsFromWhenItIsUp) {
+    // Holds the event loop as the box shows, before the platform puts it on the screen.
+    struct Late : QObject {
+        bool eventFilter(QObject* watched, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched))
+                QThread::msleep(700);
+            return false;
+        }
+    } late;
+    qApp->installEventFilter(&late);
+    bool openAfterKeys = false;
+    whenMessageIsUp(100, [&](QWidget* message) {
+        for (const Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape})
+            QTest::keyClick(message->focusWidget() ? message->focusWidget() : message, k);
+        openAfterKeys = message->isVisible();
+    });
+    whenMessageIsUp(ui::kReadingStartMs + 100, [](QWidget* message) {
+        if (message->isVisible())
+            QTest::keyClick(message, Qt::Key_Return);
+    });
+    EXPECT_EQ(ui::QtMessages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::OkCancel,
+                                    ui::Icon::Question),
+              ui::Answer::Ok);
+    qApp->removeEventFilter(&late);
+    EXPECT_TRUE(openAfterKeys) << "a key 100 ms after it was up answered it";
+}
+
 // A message opens under the cashier's fingers only once she has stopped, yet a key she had already begun
 // may come: a key in the box's first half second, before she could have read it, is no answer, and the
 // box stays open; a click on its button is one at once; after the half second a plain Enter answers. The
@@ -122,13 +267,18 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
     scripted.readingMs = 1500;
     scripted.answers = {ui::Answer::Yes};
     whenMessageIsUp(100, [](QWidget*) { QTest::keyClicks(QApplication::focusWidget(), u"x "_s); });
-    whenMessageIsUp(ui::kReadingStartMs + 100,
-                    [](QWidget*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); });
+    // A letter once she could have read it is no answer either: the box is the program's own.
+    whenMessageIsUp(ui::kReadingStartMs + 100, [](QWidget* message) {
+        QTest::keyClicks(message->focusWidget(), u"y"_s);
+        QTest::qWait(300);
+        if (message->isVisible())
+            QTest::keyClick(message->focusWidget(), Qt::Key_Space);
+    });
     EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
                                   ui::Icon::Question),
-              ui::Answer::No); // the key after the half second gave the default, before her click
-    EXPECT_EQ(scripted.keysToMessages(),
-              (QStringList{u"是否保存记录: x"_s, u"是否保存记录: Space"_s, u"是否保存记录: Space"_s}));
+              ui::Answer::No); // the Space after the half second gave the default, before her click
+    EXPECT_EQ(scripted.keysToMessages(), (QStringList{u"是否保存记录: x"_s, u"是否保存记录: Space"_s,
+                                                      u"是否保存记录: y"_s, u"是否保存记录: Space"_s}));
     EXPECT_TRUE(scripted.shown[0].byKey);
     scripted.clear();
     EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,

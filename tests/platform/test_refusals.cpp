@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -329,6 +330,39 @@ TEST(Refusals, ThePointerIsTheCashierGoingOn) {
         afterEvents();
         EXPECT_EQ(msgs.shown.size(), 1);
     }
+}
+
+// Where the desktop's double-click interval is longer than its typing pause, a refusal waits it out after
+// each click as well: it never opens between the two clicks of a double click, where the second would land
+// on the message. Told once the interval after her last click is over, the focus back in the box.
+TEST(Refusals, ARefusalWaitsOutTheDoubleClickInterval) {
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const struct Desktop {
+        explicit Desktop(QStyleHints* hints) : hints(hints), interval(hints->mouseDoubleClickInterval()) {
+            ui::setTypingPause(150);
+            hints->setMouseDoubleClickInterval(900);
+        }
+        ~Desktop() {
+            ui::setTypingPause(-1);
+            hints->setMouseDoubleClickInterval(interval);
+        }
+        QStyleHints* hints;
+        int interval;
+    } desktop(hints);
+    ui::ScopedScriptedMessages msgs;
+    CountWindow w;
+    w.count->setFocus();
+    QTest::keyClicks(w.count, u"x"_s);
+    const QPoint at = w.next->mapTo(&w.window, QPoint(4, 4));
+    for (const char* click : {"the first click", "the second click"}) {
+        SCOPED_TRACE(click);
+        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, at);
+        QTest::qWait(500); // her pause over, the interval not
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told within the double-click interval";
+    }
+    QTest::qWait(800);
+    EXPECT_EQ(msgs.texts(), QStringList{u"输入的票据张数必须是数据型数据，请重输!"_s});
+    EXPECT_EQ(QApplication::focusWidget(), w.count);
 }
 
 } // namespace

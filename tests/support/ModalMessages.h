@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Messages.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <algorithm>
 #include <functional>

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QtPlugin>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -113,7 +114,9 @@ void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
 namespace {
 
 void lookForMessage(int afterMs, const std::function<void(QWidget*)>& act, int triesLeft) {
-    if (QWidget* message = QApplication::activeModalWidget()) {
+    // Up: the platform has told its window that it is on the screen.
+    if (QWidget* message = QApplication::activeModalWidget();
+        message && message->windowHandle() && message->windowHandle()->isExposed()) {
         QTimer::singleShot(afterMs, message, [message, act] { act(message); });
         return;
     }

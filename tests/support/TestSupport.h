@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "tests/support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QString>
@@ -37,9 +38,9 @@ void endEdit(QWidget* box);
 // The pointer moves from the middle of `from` to `at` of `to` at a hand's speed, a third of a second on the
 // way, as the platform tells the window.
 void pointerTravels(QWidget* from, QWidget* to, QPoint at);
-// Runs `act` on the message box about to open (the application's modal window) `afterMs` after it is up,
-// however long a loaded machine takes to bring it up: a key `kReadingStartMs` or more after it is one she
-// typed once she could have read it.
+// Runs `act` on the message box about to open (the application's modal window) `afterMs` after it is up
+// on the screen (exposed), however long a loaded machine takes to bring it up: a key `kReadingStartMs` or
+// more after it is one she typed once she could have read it.
 void whenMessageIsUp(int afterMs, std::function<void(QWidget* message)> act);
 // A click at `at` of `on`, pressed and released as the platform hands it to the window.
 void clickAt(QWidget* on, QPoint at);
@@ -92,10 +93,6 @@ class OtherProgram {
   private:
     sqlite3* m_db = nullptr;
 };
-
-namespace ui {
-class ScriptedMessages;
-}
 
 // The question a print asks before the record question when a text would run off the paper or past what
 // the printer can print: answered Yes wherever it is asked (the page prints as its row lays it out), for

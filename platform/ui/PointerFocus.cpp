@@ -55,6 +55,8 @@ class PointerMark : public QObject {
         case QEvent::WindowDeactivate:
             if (m_button && watched == m_button->window())
                 end();
+            if (m_down && watched == m_down->window())
+                letGo(); // its end goes to the window she turned to
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -95,6 +97,13 @@ class PointerMark : public QObject {
             button->update();
     }
 
+    // The key that held the button down is no longer down on it: the button is up again, unpressed.
+    void letGo() {
+        m_downKey = 0;
+        if (QAbstractButton* button = std::exchange(m_down, nullptr))
+            button->setDown(false);
+    }
+
     // Whether the key is on its way to a widget of the marked button's window: seen first on the window
     // the platform hands it to, or on the widget it is sent to.
     bool inMarkedWindow(QObject* watched) const {
@@ -107,8 +116,11 @@ class PointerMark : public QObject {
     // Seen first before the box it is on its way to (the watch hears every event before its receiver, the
     // window before the widget): a key taken here reaches no one.
     bool keyPressed(QObject* watched, const QKeyEvent* k) {
-        if (m_downKey && k->key() == m_downKey)
-            return true; // the repeats of the Space that presses the button
+        if (m_downKey && k->key() == m_downKey) {
+            if (k->isAutoRepeat())
+                return true; // the repeats of the Space that presses the button
+            letGo();         // its end never came: this is another press
+        }
         if (!m_button)
             return false;
         const bool first = !std::exchange(m_keyed, true);
@@ -133,12 +145,9 @@ class PointerMark : public QObject {
             return false;
         if (k->isAutoRepeat())
             return true;
-        m_downKey = 0;
-        QPointer<QAbstractButton> button = std::exchange(m_down, nullptr);
-        if (!button)
-            return true;
-        button->setDown(false);
-        if (marks(button) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+        QPointer<QAbstractButton> button = m_down;
+        letGo();
+        if (button && marks(button) && !(k->modifiers() & ~Qt::KeypadModifier)) {
             end(); // pressed: the mark has done what it was for
             button->click();
         }

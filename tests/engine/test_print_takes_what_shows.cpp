@@ -282,9 +282,9 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
     });
 }
 
-// A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
-// cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
-// the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
+// A date half typed into the picker, the pointer come onto 打印 (which takes nothing from the picker), is
+// refused once the cashier goes on from the picker by keys (Tab) or by a click into another box, once,
+// with the focus back in the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
 // month she clicked is typed again there. The picker shows what was typed and holds no date until the
 // month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {

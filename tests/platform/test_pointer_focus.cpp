@@ -248,8 +248,9 @@ TEST(PointerFocus, TheKeysTypedOnTheMarkAreTheBoxsAsIfThePointerHadNeverMoved) {
 
 // A plain Space as her first key on the mark presses 打印, once: the box never hears it (nor its end) and
 // is not told it is left, the focus stays there, and the mark has done its work: the next Space is a
-// blank in the box. A plain Space after any other key (Ctrl+Space, Enter, Shift alone, a letter), or
-// after the pointer left 打印, is a blank in the box and presses nothing.
+// blank in the box; one whose end went to another program presses nothing. A plain Space after any other
+// key (Ctrl+Space, Enter, Shift alone, a letter), or after the pointer left 打印, is a blank in the box and
+// presses nothing.
 TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
     ui::ScopedScriptedMessages msgs;
     {
@@ -270,6 +271,41 @@ TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
         EXPECT_FALSE(ui::pointerMarks(w.print));
         pressKey(Qt::Key_Space);
         EXPECT_EQ(w.printed, 1);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
+    }
+    {
+        // The Space down on the mark, she turns to another program, where it comes up: no press, and her
+        // next Space, back in the window, is a blank in the box.
+        PrintWindow w;
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus();
+        w.pointerOnto(w.name);
+        QTest::simulateEvent(w.window.windowHandle(), true, Qt::Key_Space, {}, u" "_s, false);
+        EXPECT_TRUE(w.print->isDown());
+        testime::activateAnotherProgram();
+        EXPECT_FALSE(w.print->isDown());
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        pressKey(Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(w.printed, 0);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
+    }
+    {
+        // The pointer moved onto 打印 while another program was in use: no mark, and back by the keyboard
+        // her Space is a blank in the box.
+        PrintWindow w;
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus();
+        testime::activateAnotherProgram();
+        for (const QPoint at : {w.name->geometry().center(), w.print->geometry().center()})
+            QTest::mouseMove(w.window.windowHandle(), at);
+        EXPECT_FALSE(ui::pointerMarks(w.print));
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        pressKey(Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(w.printed, 0);
         EXPECT_EQ(w.name->text(), u"甲方 "_s);
     }
     const struct {
@@ -309,9 +345,10 @@ TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
 
 // "yifang" and Space commit 乙方 in 户名; the hand sweeps the pointer across 打印 (with no pause after the
 // word, and with 1.5 s), or brings it to rest there and she turns to another program and back; "maoyi"
-// and Space: the letters compose in 户名 through the input method, and the Space picks 贸易 there. Shift
-// alone is her input method's switch to English as ever: "maoyi" after it is typed as letters. Nothing is
-// pressed.
+// and Space: the letters compose in 户名 through the input method, and the Space picks 贸易 there. The word
+// picked by its number, the pointer resting on 打印, the Space after it is a blank: the letters were her
+// first keys. Shift alone is her input method's switch to English as ever: "maoyi" after it is typed as
+// letters. Nothing is pressed.
 TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
     ui::ScopedScriptedMessages msgs;
     FakeInputMethod ime;
@@ -321,6 +358,7 @@ TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
         std::function<void(PrintWindow&)> pointer;
         bool shift = false;
         const char* ends = "乙方贸易";
+        const char* keys = "yi ";
     } cases[] = {
         {"across at once", [](PrintWindow& w) { w.pointerAcross(w.name); }},
         {"across after 1.5 s",
@@ -336,6 +374,8 @@ TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
              EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window));
              EXPECT_EQ(focusName(), u"name"_s);
          }},
+        {"resting on 打印, the word picked by its number and a Space",
+         [](PrintWindow& w) { w.pointerOnto(w.name); }, false, "乙方贸易 ", "yi1 "},
         {"resting on 打印, Shift alone", [](PrintWindow& w) { w.pointerOnto(w.name); }, true, "乙方maoyi "},
         {"Shift alone, the pointer nowhere near", [](PrintWindow&) {}, true, "乙方maoyi "},
     };
@@ -351,7 +391,7 @@ TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
         typeAtPace(u"mao"_s, 120);
         EXPECT_EQ(focusName(), u"name"_s);
         EXPECT_EQ(ui::isComposing(w.name), !c.shift);
-        typeAtPace(u"yi "_s, 120);
+        typeAtPace(QString::fromLatin1(c.keys), 120);
         afterEvents();
         EXPECT_EQ(w.name->text(), QString::fromUtf8(c.ends));
         EXPECT_FALSE(ui::isComposing(w.name));

@@ -58,7 +58,7 @@ VoucherForm::VoucherForm(const VoucherDesign& design, QWidget* parent)
     m_entry->wireLists();
     if (auto* b = ctl<QAbstractButton>(m_design.print.printButton)) {
         connect(b, &QAbstractButton::clicked, this, [this] { printVoucher(); });
-        ui::focusWithPointer(b); // the pointer moving over the print button gives it the focus
+        ui::markWithPointer(b); // the pointer on the print button marks it; the keyboard stays in her box
     }
     if (auto* b = ctl<QAbstractButton>(m_design.closeButton))
         connect(b, &QAbstractButton::clicked, this, &QDialog::close);

@@ -4,7 +4,6 @@
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 #include "platform/ui/Refusals.h"
 #include "platform/ui/TextArea.h"
 
@@ -235,8 +234,7 @@ bool DatePartBox::endPart(bool sayNow) {
     if (const QString why = partAloneRefusal(part, typed, m_picker->minimumDate(), m_picker->maximumDate());
         !why.isEmpty()) {
         // Left for another control, the box shows what she typed at once, and the refusal is told once
-        // the event is over. (Only crossed by the pointer on its way to the print button, the box is not
-        // left yet: the refusal is told at the click there, or once the cashier goes on from there.)
+        // the event is over.
         refuseTyped(typed, {{}, part, why}, sayNow);
         return false;
     }
@@ -297,8 +295,8 @@ void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
     // In the picker, the date is the picker's to judge as she leaves it.
     if (now == m_picker || m_picker->isAncestorOf(now))
         return forgetAwaited();
-    // Still in the date, or only crossing the print button on her way.
-    if (inDate(now) || (takesFocusWithPointer(now) && pointerMovesFocus()))
+    // Still in the date.
+    if (inDate(now))
         return;
     // A part refused alone as she left it is told first, and is the date's refusal.
     const QList<DatePartBox*> boxes = dateBoxes();

@@ -857,8 +857,6 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
             takeDate(left.date);
     }
     QDateEdit::focusOutEvent(e);
-    // Only crossed by the pointer on its way to the print button, the picker is not left yet: the refusal
-    // is told at the click there, or once the cashier goes on from there.
     if (refused)
         sayRefused(left);
 }

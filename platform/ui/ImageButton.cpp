@@ -1,5 +1,7 @@
 #include "platform/ui/ImageButton.h"
 
+#include "platform/ui/PointerFocus.h"
+
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -17,7 +19,7 @@ void ImageButton::paintEvent(QPaintEvent*) {
     // One mark, ours: the style's own would come and go with how the focus arrived.
     option.state &= ~QStyle::State_HasFocus;
     p.drawComplexControl(QStyle::CC_ToolButton, option);
-    if (!hasFocus())
+    if (!hasFocus() && !pointerMarks(this))
         return;
     QPen pen(palette().color(QPalette::Highlight), kMarkWidth);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -2,7 +2,6 @@
 
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -232,14 +231,12 @@ int keyboardFreeIn(const QWidget* box, bool* everything) {
     if (!box)
         return 0;
     // Another program in use while the box's window is on the screen (the message would open with no window
-    // of the program under it), another window of the program that holds her (a dialog over the box's
-    // window), or the pointer's focus on a button holding the keys she types into the box.
+    // of the program under it), or another window of the program that holds her (a dialog over the box's
+    // window).
     if (box->window()->isVisible() && !QApplication::activeWindow())
         return kLookAgainMs;
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal != box->window() && !modal->isAncestorOf(box))
-        return kLookAgainMs;
-    if (pointerHoldsKeysOf(box))
         return kLookAgainMs;
     return 0;
 }

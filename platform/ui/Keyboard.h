@@ -11,9 +11,9 @@
 //    the program holds her, nor over another message;
 //  - a message's first half second on the screen: what she types before she could have read it reaches
 //    the message but is no answer to it (a click on its button is);
-//  - where the other parts of platform/ui hear the events they judge (the pointer's focus, the keys that
-//    press a button, the wheel, an open composition, a box whose refusal holds its keys), in one order, so
-//    that a key the pointer's focus sends back to a box is judged there as a key typed there.
+//  - where the other parts of platform/ui hear the events they judge (the pointer's mark on 打印, the keys
+//    that press a button, the wheel, an open composition, a box whose refusal holds its keys), in one
+//    order.
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -56,7 +56,7 @@ constexpr int kReadingStartMs = 500;
 // takes (no one else, the box included, sees it then).
 enum class Hearing {
     Composition,  // an input method's open composition
-    PointerFocus, // a button the pointer gives the focus to, and the keys that go back to the box
+    PointerFocus, // the pointer's mark on a button, and the key that presses it there
     ButtonKeys,   // the keys that press a button
     Wheel,        // what the wheel turns
     HeldTyping,   // a box whose refusal holds what she types until she is told

@@ -15,11 +15,7 @@
 //  - judged again just before it is told, by the box's kind (BoxKind.h, stateOf): a box that has taken a
 //    value since (she typed on and it took what she typed), or whose own judge no longer refuses it, is
 //    told nothing. Each box has one refusal waiting, its latest; the refusals of several boxes, or of several
-//    windows, are each told in turn;
-//  - not while a button holds the focus the pointer gave it from the box (PointerFocus.h): the pointer
-//    crossing the print button says nothing, for the keys she types on still go to the box, which is not
-//    left meanwhile. What it refuses as she leaves it is told once she has pressed the button or gone on
-//    from it to another control, and stopped.
+//    windows, are each told in turn.
 
 #include "platform/ui/Keyboard.h" // typingPause: how long she must have stopped
 
@@ -43,7 +39,7 @@ void sayWhy(QWidget* box, const QString& text, const QString& caption = {}, std:
 // Whether a refusal is still to be told (of `box`, where one is given).
 bool refusalWaiting(const QWidget* box = nullptr);
 // Whether a refusal that is told once the cashier stops typing is waiting: one that waits for nothing else
-// (a composition, a message, another window, the pointer's focus on a button).
+// (a composition, a message, another window).
 bool refusalDue();
 // Whether a refusal of a box of `window` still stands, each judged again now: what the window does next
 // (a print, a query) waits for it.

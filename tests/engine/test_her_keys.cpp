@@ -1,14 +1,18 @@
 // The cashier's keys stay hers, in every window, at her pace and with the desktop's real typing pause, each
-// message a window of its own that stays open while she reads it: neither the focus the pointer gives 打印
-// as her hand crosses it nor a message takes a key she meant for a box. A word typed on after the pointer
-// crossed 打印 composes in the box she was typing in and its Space picks the word there; a date typed on
-// goes on in the picker; a refusal is told once she stops, never at the click that takes her on, the keys
-// typed after it staying where she typed them; and a refusal told is not told again because the pointer
-// crossed 打印. The box, the page and the history row are those of the same values given by the window.
+// message a window of its own that stays open while she reads it: neither the pointer's mark on 打印 as her
+// hand crosses it nor a message takes a key she meant for a box. The keyboard never leaves her box for the
+// pointer: a word typed on after the pointer crossed 打印 composes in the box and its Space picks the word
+// there, also after she turned to another program and back; Shift alone is her input method's; a Space
+// inside her name is a blank in it; Tab goes on from her box; a date typed on goes on in the picker. Only
+// a plain Space as her first key while the pointer rests on 打印 presses it. A refusal is told once she
+// stops, never at the click that takes her on, the keys typed after it staying where she typed them; and a
+// refusal told is not told again because the pointer crossed 打印. The box, the page and the history row
+// are those of the same values given by the window.
 #include "engine/VoucherForm.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
+#include "platform/ui/PointerFocus.h"
 #include "platform/ui/Refusals.h"
 #include "platform/ui/TextArea.h"
 #include "tests/support/Controls.h"
@@ -40,13 +44,39 @@ class HerKeys : public EveryWindowPrinting {
         return printer.jobs.size() > jobs ? lastPage().join(u'\n') + u"\n"_s + lastStored(w.design())
                                           : QString();
     }
-    // The pointer sweeps from `from` across 打印 and on beyond it, no button held.
-    static void sweepsAcrossPrint(engine::VoucherForm& w, QWidget* from) {
+    // The page and the history row of a print by a click on 打印, or what was said where nothing printed.
+    QString printedOrSaid(engine::VoucherForm& w) {
+        msgs.clear();
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
+        afterEvents();
+        return printer.jobs.size() > jobs ? lastPage().join(u'\n') + u"\n"_s + lastStored(w.design())
+                                          : u"nothing printed: "_s + msgs.texts().join(u'|');
+    }
+    // The pointer comes from `from` to rest on 打印, no button held: 打印 shows the mark, and the keyboard
+    // stays where it was.
+    static void pointerRestsOnPrint(engine::VoucherForm& w, QWidget* from) {
         QWidget* print = w.control(w.design().print.printButton);
+        QWidget* focused = QApplication::focusWidget();
         pointerTravels(from, print, print->rect().center());
-        EXPECT_EQ(QApplication::focusWidget(), print) << "the pointer gave 打印 no focus";
+        EXPECT_TRUE(ui::pointerMarks(print)) << "the pointer gave 打印 no mark";
+        EXPECT_EQ(QApplication::focusWidget(), focused) << "the pointer moved the keyboard";
+    }
+    // ... and sweeps on beyond it, onto the picture: the mark goes with it.
+    static void sweepsAcrossPrint(engine::VoucherForm& w, QWidget* from) {
+        pointerRestsOnPrint(w, from);
+        QWidget* print = w.control(w.design().print.printButton);
         pointerTravels(print, print,
                        print->rect().center() + QPoint(print->width(), print->height() / 2 + 20));
+        EXPECT_FALSE(ui::pointerMarks(print));
+    }
+    // She turns to another program and comes back to this window.
+    static void anotherProgramAndBack(engine::VoucherForm& w) {
+        testime::activateAnotherProgram();
+        EXPECT_FALSE(ui::pointerMarks(w.control(w.design().print.printButton)));
+        QTest::qWait(300);
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     }
     // The name box she types into first: the first party's, or where the window has no parties the box a
     // cashier fills first (a payee, a unit); null where she cannot type into it.
@@ -107,10 +137,12 @@ TEST_F(HerKeys, EachRuleIsTriedInTheWindowsItIsFor) {
     EXPECT_GE(pickersAndPurposes, 15);
 }
 
-// 户名 spelt "yifang" and Space (乙方); the hand sweeps the pointer across 打印 at once, or 1.5 s later; then
-// "maoyi" and Space: the letters compose in 户名 through her input method and the Space picks 贸易 there.
-// Nothing is printed, asked or stored meanwhile; the box holds 乙方贸易, and the page and the history row
-// are those of 乙方贸易 given by the window.
+// 户名 spelt "yifang" and Space (乙方); the hand sweeps the pointer across 打印 at once or 1.5 s later, or
+// brings it to rest there and she turns to another program (the calculator) and back; then "maoyi" and
+// Space: the letters compose in 户名 through her input method and the Space picks 贸易 there. Nothing is
+// printed, asked or stored meanwhile; the box holds 乙方贸易, and the page and the history row are those of
+// 乙方贸易 given by the window. Shift alone after the pointer came onto 打印 reaches her input method, as
+// without it: "maoyi" is then typed as letters, into the box, the same as with the pointer elsewhere.
 TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
     FakeInputMethod ime;
     ime.spell({{u"yifang"_s, {u"乙方"_s}}, {u"maoyi"_s, {u"贸易"_s}}});
@@ -121,27 +153,161 @@ TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
         const QString name = box->objectName();
         everywindow::fillBox(&w, name, u"乙方贸易"_s);
         const QString expected = printedByAClick(w);
-        for (const int pause : {0, 1500}) {
-            SCOPED_TRACE(pause);
+        enum Pointer { Still, Across, RestsAway, Rests };
+        const struct {
+            const char* what;
+            Pointer pointer;
+            int pause = 0;
+            bool shift = false;
+        } cases[] = {
+            {"across 打印 at once", Across},
+            {"across 打印 1.5 s later", Across, 1500},
+            {"resting on 打印, another program and back", RestsAway},
+            {"Shift alone, the pointer elsewhere", Still, 0, true},
+            {"Shift alone, the pointer resting on 打印", Rests, 0, true},
+        };
+        QString english; // what Shift and "maoyi " make with the pointer elsewhere
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
             everywindow::fillBox(&w, name, QString());
             box->setFocus(Qt::TabFocusReason);
             msgs.clear();
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(w.design());
             typeAtPace(u"yifang "_s, 120);
             ASSERT_EQ(shownText(box), u"乙方"_s) << "the tests' input method spelt nothing";
-            QTest::qWait(pause);
-            sweepsAcrossPrint(w, box);
+            QTest::qWait(k.pause);
+            if (k.pointer == Across)
+                sweepsAcrossPrint(w, box);
+            else if (k.pointer != Still)
+                pointerRestsOnPrint(w, box);
+            if (k.pointer == RestsAway)
+                anotherProgramAndBack(w);
+            EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
+            if (k.shift) {
+                pressKey(Qt::Key_Shift);
+                QTest::qWait(120);
+            }
             typeAtPace(u"maoyi "_s, 120);
             afterEvents();
-            EXPECT_EQ(shownText(box), u"乙方贸易"_s);
             EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
             EXPECT_FALSE(ui::isComposing(box));
             EXPECT_EQ(printer.jobs.size(), jobs);
             EXPECT_EQ(storedRows(w.design()), rows);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-            EXPECT_EQ(printedByAClick(w), expected);
+            if (!k.shift) {
+                EXPECT_EQ(shownText(box), u"乙方贸易"_s);
+                EXPECT_EQ(printedByAClick(w), expected);
+                continue;
+            }
+            EXPECT_TRUE(shownText(box).contains(u"maoyi"_s)) << "Shift never reached her input method";
+            const QString now = shownText(box) + u'\n' + printedOrSaid(w);
+            if (k.pointer == Still)
+                english = now;
+            else
+                EXPECT_EQ(now, english);
+            pressKey(Qt::Key_Shift); // Chinese again
         }
     });
+}
+
+// 收款人全称 "Acme" typed, the pointer swept across 打印 onto the picture without resting there, and "
+// Trading Co" at her pace: the Spaces are blanks in her name, nothing is asked, printed or stored, and a
+// click on 打印 prints and keeps "Acme Trading Co" as the window given it does. The pointer resting on 打印,
+// a Space after a letter is a blank as well ("s Co"); a plain Space as her first key there presses 打印,
+// once: the box keeps "Acme", and the page and the history row are those of "Acme" printed by a click.
+TEST_P(HerKeysEach, ASpaceInsideHerNameIsABlankOnceThePointerLeftPrint) {
+    inThisWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        QWidget* box = nameBox(c, w);
+        if (!box)
+            return;
+        const QString name = box->objectName();
+        const struct {
+            const char* what;
+            bool rests;
+            const char* typed; // at her pace; empty: a plain Space alone
+            const char* ends;
+        } cases[] = {
+            {"swept across 打印", false, " Trading Co", "Acme Trading Co"},
+            {"resting on 打印, a letter first", true, "s Co", "Acmes Co"},
+            {"resting on 打印, a Space first", true, "", "Acme"},
+        };
+        for (const auto& k : cases) {
+            SCOPED_TRACE(k.what);
+            everywindow::fillBox(&w, name, QString::fromLatin1(k.ends));
+            const QString expected = printedByAClick(w);
+            everywindow::fillBox(&w, name, QString());
+            box->setFocus(Qt::TabFocusReason);
+            typeAtPace(u"Acme"_s, 120);
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size(), rows = storedRows(w.design());
+            if (k.rests)
+                pointerRestsOnPrint(w, box);
+            else
+                sweepsAcrossPrint(w, box);
+            if (*k.typed) {
+                typeAtPace(QString::fromLatin1(k.typed), 120);
+                afterEvents();
+                EXPECT_EQ(printer.jobs.size(), jobs);
+                EXPECT_EQ(storedRows(w.design()), rows);
+                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(shownText(box), QString::fromLatin1(k.ends));
+                EXPECT_EQ(printedByAClick(w), expected);
+                continue;
+            }
+            pressKey(Qt::Key_Space);
+            afterEvents();
+            EXPECT_EQ(shownText(box), u"Acme"_s);
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(lastPage().join(u'\n') + u"\n"_s + lastStored(w.design()), expected);
+            EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
+        }
+    });
+}
+
+// 收款人全称 filled and the pointer resting on 打印: Tab Tab "10" at her pace lands where Tab Tab "10" from
+// her box lands with the pointer elsewhere (电汇凭证's 金额, never the picture's date after 打印), and
+// Shift+Tab goes back from her box as ever; the box, the messages, the page and the history row are the same.
+TEST_P(HerKeysEach, TabAfterThePointerCameOntoPrintGoesOnFromHerBox) {
+    const struct {
+        const char* what;
+        std::function<void()> keys;
+    } cases[] = {
+        {"Tab Tab 10",
+         [] {
+             pressKey(Qt::Key_Tab);
+             QTest::qWait(120);
+             pressKey(Qt::Key_Tab);
+             QTest::qWait(120);
+             typeAtPace(u"10"_s, 120);
+         }},
+        {"Shift+Tab", [] { pressKey(Qt::Key_Backtab, Qt::ShiftModifier); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        QString without;
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(rests ? "the pointer resting on 打印" : "the pointer elsewhere");
+            // The window opened afresh each time, filled alike.
+            inThisWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+                QWidget* box = nameBox(c, w);
+                if (!box)
+                    return;
+                box->setFocus(Qt::TabFocusReason);
+                msgs.clear();
+                if (rests)
+                    pointerRestsOnPrint(w, box);
+                k.keys();
+                afterEvents();
+                QWidget* at = controlHolding(w, QApplication::focusWidget());
+                const QString now = (at ? at->objectName() + u' ' + shownText(at) : u"nowhere"_s) + u'\n' +
+                                    msgs.texts().join(u'|') + u'\n' + printedOrSaid(w);
+                if (rests)
+                    EXPECT_EQ(now, without);
+                else
+                    without = now;
+            });
+        }
+    }
 }
 
 // "2026-11-05" typed into the picker, the pointer across 打印 without a click, then Right and "11": the
@@ -182,9 +348,9 @@ TEST_P(HerKeysEach, ADateTypedOnAfterThePointerCrossedPrintGoesOnInThePicker) {
 
 // A date part typed in two halves with the hand sweeping the pointer across 打印 between them: in the picker
 // "2026-1" and "1-05", in the picture's date boxes (where they take typing) the year "20" and "28", the
-// month "1" and "1", the day "2" and "9", then Tab. The box was only crossed: no half is taken as a part
-// of its own (the month 1 of "11", the year 2020), no key is lost, and the box, the picker, the messages,
-// the page and the history row are those of the same keys typed without the crossing.
+// month "1" and "1", the day "2" and "9", then Tab. The keyboard never left the box: no half is taken as a
+// part of its own (the month 1 of "11", the year 2020), no key is lost, and the box, the picker, the
+// messages, the page and the history row are those of the same keys typed without the crossing.
 TEST_P(HerKeysEach, APartTypedInHalvesAcrossThePointersCrossingIsOnePart) {
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::DateDesign& d = w.design().date;

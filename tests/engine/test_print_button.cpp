@@ -1,16 +1,18 @@
-// The print button from the keyboard and on the screen, in every voucher window. 打印 holds the focus after
-// the pointer crossed it and after every print, so whatever the cashier's keys do there decides what
-// prints: only a plain Space presses it. Ctrl+Space and Shift+Space are the input method's own keys,
-// Meta+Space and Alt+Space the desktop's; no window makes Enter press it; Select, a Space held down and
-// the end of a Space pressed elsewhere press nothing either. The button shows that it has the focus, with
-// a mark that stays clear of its picture. Only a real move of the pointer gives it the focus, the one that
-// brings the pointer in from outside the window too, and none while the cashier is picking a word with the
-// input method.
+// The print button from the keyboard and on the screen, in every voucher window. Reached by Tab, or marked
+// by the pointer resting on it, 打印 is pressed only by a plain Space (on the mark, her first key since the
+// pointer came onto it). Ctrl+Space and Shift+Space are the input method's own keys, Meta+Space and
+// Alt+Space the desktop's; no window makes Enter press it; Select, a Space held down and the end of a Space
+// pressed elsewhere press nothing either. The button shows the focus and the pointer's mark alike, with a
+// frame that stays clear of its picture, and the mark goes as the pointer leaves, at a click elsewhere, Esc
+// or the window losing the activation. Only a real move of the pointer marks it, the one that brings the
+// pointer in from outside the window too, and none while the cashier is picking a word with the input
+// method; the keyboard never leaves her box for it.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 #include "tests/support/Controls.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"
@@ -51,10 +53,9 @@ void release(QWindow* window, int key, Qt::KeyboardModifiers held = {}, bool rep
 const struct {
     const char* what;
     std::function<void(QWindow*)> keys;
-    bool typesText = false; // into a box: while 打印 holds the pointer's focus, it goes back to the box
 } pressNothing[] = {
     {"Ctrl+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ControlModifier); }},
-    {"Shift+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier); }, true},
+    {"Shift+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::ShiftModifier); }},
     {"Meta+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::MetaModifier); }},
     {"Alt+Space", [](QWindow* w) { QTest::keyClick(w, Qt::Key_Space, Qt::AltModifier); }},
     {"Ctrl+Shift+Space",
@@ -81,10 +82,10 @@ const struct {
      }},
 };
 
-// 收费凭证 with its amount and the pointer moved across 打印, 电汇凭证 asking 是否保存记录, every window
-// alike: the keys above print nothing, ask nothing and store nothing, as the first key after the pointer
-// gave 打印 the focus and after a print, and a plain Space prints once. Shift+Space types a blank: after
-// the pointer's focus it goes back to the box she was in.
+// 收费凭证 with its amount and the pointer come to rest on 打印, 电汇凭证 asking 是否保存记录, every window
+// alike: the keys above print nothing, ask nothing and store nothing, as the first key on the pointer's
+// mark (they are her box's, which keeps the keyboard) and with 打印 reached by Tab, and a plain Space
+// prints once; the keyboard is where it was.
 TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -98,18 +99,22 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
         QWidget* box = w->control(c.fill.first().first);
         QWindow* window = w->windowHandle();
         for (const bool pointers : {true, false}) {
-            SCOPED_TRACE(pointers ? "the pointer's focus" : "after the print");
-            // The pointer's focus: each key the first after the pointer crossed 打印 from the box.
-            const auto crossed = [&] {
-                if (!pointers)
+            SCOPED_TRACE(pointers ? "the pointer's mark" : "reached by Tab");
+            // Each key the first after the pointer came onto 打印 from the box, or after Tab took her there.
+            const auto onPrint = [&] {
+                if (!pointers) {
+                    print->setFocus(Qt::TabFocusReason);
+                    ASSERT_EQ(QApplication::focusWidget(), print);
                     return;
+                }
                 box->setFocus(Qt::OtherFocusReason);
                 pointerCrosses(print);
+                ASSERT_TRUE(ui::pointerMarks(print));
+                ASSERT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
             };
             for (const auto& k : pressNothing) {
                 SCOPED_TRACE(k.what);
-                crossed();
-                ASSERT_EQ(QApplication::focusWidget(), print);
+                onPrint();
                 msgs.clear();
                 const qsizetype jobs = printer.jobs.size();
                 const qsizetype rows = storedRows(d);
@@ -119,12 +124,12 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_FALSE(print->isDown());
-                if (pointers && k.typesText)
+                if (pointers)
                     EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
                 else
                     ASSERT_EQ(QApplication::focusWidget(), print);
             }
-            crossed();
+            onPrint();
             msgs.clear();
             const qsizetype jobs = printer.jobs.size();
             const qsizetype rows = storedRows(d);
@@ -136,8 +141,11 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
                     << msgs.texts().join(u'|').toStdString();
                 EXPECT_EQ(storedRows(d), rows + 1);
             }
-            // Where the cashier's next keys go.
-            ASSERT_EQ(QApplication::focusWidget(), print);
+            // Where the cashier's next keys go: where they went before.
+            if (pointers)
+                EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
+            else
+                EXPECT_EQ(QApplication::focusWidget(), print);
         }
     }
     EXPECT_EQ(windows, everywindow::cases().size());
@@ -147,8 +155,8 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
 // hand moves the pointer across 打印: in every window the focus and the composition stay in the box, and
 // the key that ends the composition is the input method's, never 打印's: Space picks 甲方, a digit the
 // word it numbers, Enter gives the letters, Esc drops them. Nothing is printed, asked or stored meanwhile.
-// With the word picked, the pointer crossing 打印 gives it the focus, and a Space prints what the box
-// shows: the same page and history row as the word put in by the window itself.
+// With the word picked, the pointer coming onto 打印 marks it, and a Space as her first key there prints
+// what the box shows: the same page and history row as the word put in by the window itself.
 TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
     FakeInputMethod ime;
     const struct {
@@ -191,6 +199,7 @@ TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             ime.compose(u"jiafang"_s, {u"甲方"_s, u"家访"_s});
             pointerCrosses(print);
+            EXPECT_FALSE(ui::pointerMarks(print)) << "marked over an open composition";
             EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box)
                 << "the pointer took the box's focus";
             EXPECT_TRUE(ui::isComposing(box)) << "the word being picked is lost";
@@ -204,7 +213,7 @@ TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
         pointerCrosses(print);
-        ASSERT_EQ(QApplication::focusWidget(), print);
+        ASSERT_TRUE(ui::pointerMarks(print));
         QTest::keyClick(w->windowHandle(), Qt::Key_Space);
         afterEvents();
         EXPECT_EQ(page(), expectedPage);
@@ -238,10 +247,26 @@ int run(const QImage& image, QPoint from, QPoint step, QRgb colour) {
     return n;
 }
 
-// The button looks different with the focus than without, however the focus came (the pointer, Tab, the
-// program after a print), at 100% and at 200%: a frame of the selection colour inside its edge, as wide
-// on every side, that leaves the printer's picture as it is.
-TEST_F(PrintButton, ShowsWhenItHasTheFocus) {
+// Whether `image` shows the frame: the selection colour from the mark's inset inside each edge as deep as
+// the mark is wide, on the middle lines.
+bool framed(const QImage& image, qreal ratio, QRgb colour) {
+    const int inset = int(ui::ImageButton::kMarkInset * ratio),
+              wide = int(ui::ImageButton::kMarkWidth * ratio);
+    const QPoint middle = image.rect().center();
+    for (int i = inset; i < inset + wide; ++i)
+        for (const QPoint at : {QPoint(i, middle.y()), QPoint(image.width() - 1 - i, middle.y()),
+                                QPoint(middle.x(), i), QPoint(middle.x(), image.height() - 1 - i)})
+            if (image.pixel(at) != colour)
+                return false;
+    return true;
+}
+
+// The button looks different with the focus than without, however the focus came (Tab, the program), at
+// 100% and at 200%: a frame of the selection colour inside its edge, as wide on every side, that leaves
+// the printer's picture as it is; the pointer resting on it shows the same frame, the keyboard staying in
+// the box. The pointer leaving, a click elsewhere, Esc and the window losing the activation take the
+// pointer's frame away again.
+TEST_F(PrintButton, ShowsWhenItHasTheFocusOrThePointersMark) {
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
@@ -284,15 +309,53 @@ TEST_F(PrintButton, ShowsWhenItHasTheFocus) {
             EXPECT_EQ(shown(), with) << "another mark where the focus came by keys";
             print->setFocus(Qt::OtherFocusReason);
             EXPECT_EQ(shown(), with) << "another mark where the program gave the focus";
+            box->setFocus();
+            EXPECT_FALSE(framed(shown(), ratio, mark));
+            pointerCrosses(print);
+            ASSERT_TRUE(ui::pointerMarks(print));
+            EXPECT_TRUE(framed(shown(), ratio, mark)) << "the pointer on 打印 shows no frame";
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
+            QTest::mouseMove(w->windowHandle(), box->mapTo(w.get(), box->rect().center()));
+        }
+        QWindow* window = w->windowHandle();
+        const struct {
+            const char* what;
+            std::function<void()> ends;
+        } ends[] = {
+            {"the pointer leaving", [&] { QTest::mouseMove(window, box->mapTo(w.get(), QPoint(2, 2))); }},
+            {"a click elsewhere",
+             [&] { QTest::mouseClick(window, Qt::LeftButton, {}, box->mapTo(w.get(), QPoint(2, 2))); }},
+            {"Esc", [&] { QTest::keyClick(window, Qt::Key_Escape); }},
+            {"the window losing the activation",
+             [&] {
+                 testime::activateAnotherProgram();
+                 EXPECT_FALSE(ui::pointerMarks(print));
+                 w->activateWindow();
+                 EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+             }},
+        };
+        for (const auto& end : ends) {
+            SCOPED_TRACE(end.what);
+            box->setFocus();
+            pointerCrosses(print);
+            ASSERT_TRUE(ui::pointerMarks(print));
+            end.ends();
+            EXPECT_FALSE(ui::pointerMarks(print));
+            QPixmap p(print->size());
+            p.fill(Qt::white);
+            print->render(&p);
+            EXPECT_FALSE(framed(p.toImage().convertToFormat(QImage::Format_RGB32), 1, mark));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
         }
     }
 }
 
 // One move that brings the pointer from outside the window straight onto 打印 (the platform tells the
-// window the pointer entered it there and moved there) gives it the focus; the pointer entering where it
-// rests, as a message box, a drop-down or a candidate bar closes over it, gives none, though the
-// platform or Qt then moves it to where it already is.
-TEST_F(PrintButton, TheMoveFromOutsideTheWindowGivesTheFocus) {
+// window the pointer entered it there and moved there) marks it; the pointer entering where it rests, as a
+// message box, a drop-down or a candidate bar closes over it, gives no mark, though the platform or Qt
+// then moves it to where it already is. The keyboard stays in the box throughout.
+TEST_F(PrintButton, TheMoveFromOutsideTheWindowGivesTheMark) {
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
         const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
@@ -305,29 +368,41 @@ TEST_F(PrintButton, TheMoveFromOutsideTheWindowGivesTheFocus) {
             QEnterEvent e(on, on, window->mapToGlobal(on));
             QCoreApplication::sendEvent(window, &e);
         };
-        // Outside the window first.
-        QCursor::setPos(window->geometry().bottomRight() + QPoint(50, 50));
-        QCoreApplication::processEvents();
-
+        // Out of the window, as the platform tells it the pointer left: no mark.
+        const auto outside = [&] {
+            QCursor::setPos(window->geometry().bottomRight() + QPoint(50, 50));
+            QEvent left(QEvent::Leave);
+            QCoreApplication::sendEvent(window, &left);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(ui::pointerMarks(print));
+        };
         box->setFocus();
+        const auto marked = [&](const char* what) {
+            EXPECT_TRUE(ui::pointerMarks(print)) << what;
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box) << what;
+        };
+        const auto unmarked = [&](const char* what) {
+            EXPECT_FALSE(ui::pointerMarks(print)) << what;
+            EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box) << what;
+        };
+        outside();
         enters();
         QTest::mouseMove(window, on);
-        EXPECT_EQ(QApplication::focusWidget(), print) << "the move from outside";
+        marked("the move from outside");
 
-        box->setFocus();
+        outside();
+        QTest::mouseMove(window, on + QPoint(-20, 0));
         QTest::mouseMove(window, on + QPoint(1, 1));
-        EXPECT_EQ(QApplication::focusWidget(), print) << "a move over it";
+        marked("a move over it");
 
         // A window closing over the resting pointer: the enter alone, or with a move Qt makes up there.
-        box->setFocus();
+        outside();
         enters();
-        EXPECT_EQ(QApplication::focusWidget(), box) << "the enter alone";
-        QCursor::setPos(window->geometry().bottomRight() + QPoint(50, 50));
-        QCoreApplication::processEvents();
-        box->setFocus();
+        unmarked("the enter alone");
+        outside();
         QCursor::setPos(window->mapToGlobal(on));
         QCoreApplication::processEvents();
-        EXPECT_EQ(QApplication::focusWidget(), box) << "the enter with a move made up where it is";
+        unmarked("the enter with a move made up where it is");
     }
 }
 

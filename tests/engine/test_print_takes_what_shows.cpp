@@ -2,16 +2,17 @@
 // on the print button clicks it without moving the focus: a date picker then takes the date typed into
 // it or refuses it with its message before anything is asked or printed, and an input method's
 // composition left open in a box is dropped, never printed or stored as raw letters, whether the click
-// moves the focus or not. Only a pointer that really moves over 打印 gives it the focus, and it says
-// nothing: what a box refuses is said once, after the click, never inside another message; an enter with
-// no move (a candidate bar or a popup closing over the resting pointer) leaves the focus and the next
-// keys in the box being typed in.
+// moves the focus or not. Only a pointer that really moves over 打印 marks it, and the mark says nothing
+// and leaves the keyboard in the box: what a box refuses is said once, after the click, never inside
+// another message; an enter with no move (a candidate bar or a popup closing over the resting pointer)
+// gives no mark, and the next keys are the box's.
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PointerFocus.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"
@@ -42,6 +43,8 @@ class PrintMoment : public EveryWindowPrinting {
     // was, and Qt moves it to where it already is (as it does for a widget hidden under it).
     static void popupClosesOver(QWidget* button) {
         const QPoint resting = QCursor::pos();
+        QEvent left(QEvent::Leave); // as the platform tells the window the popup came over the pointer
+        QCoreApplication::sendEvent(button->window()->windowHandle(), &left);
         QCursor::setPos(QPoint(-100, -100)); // over the popup, which no window of the program is
         QCoreApplication::processEvents();
         QCursor::setPos(resting);
@@ -156,10 +159,11 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
             const qsizetype jobs = printer.jobs.size();
             const qsizetype rows = storedRows(d);
             if (k.pointerEnters) {
-                // The pointer on its way moves the focus and says nothing.
+                // The pointer on its way marks 打印, says nothing and leaves the keyboard in the picker.
                 pointerCrosses(print);
                 afterEvents();
-                EXPECT_EQ(QApplication::focusWidget(), print);
+                EXPECT_TRUE(ui::pointerMarks(print));
+                EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), picker);
                 EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             }
             QTest::mouseClick(print, Qt::LeftButton);
@@ -246,8 +250,8 @@ TEST_F(PrintMoment, NoOpenCompositionIsPrintedOrStored) {
 }
 
 // A candidate bar, a list's drop-down or a message box closing over the pointer resting on 打印 is no
-// move: in every window the focus stays in the box being typed in, the word the cashier picks lands there,
-// and the Space she types next goes there too and prints nothing.
+// move: in every window it gives 打印 no mark again, the word the cashier picks lands in the box being
+// typed in, and the Space she types next goes there too and prints nothing.
 TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTypedIn) {
     FakeInputMethod ime;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -256,17 +260,18 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
         const auto& [name, text] = c.fill.first();
         QWidget* box = w.control(name);
         ASSERT_TRUE(box);
-        // The pointer came to rest on 打印, which took the focus; the cashier went back into the box by keys.
+        // The pointer came to rest on 打印, which shows the mark; the cashier types on in the box.
+        box->setFocus(Qt::TabFocusReason);
         pointerCrosses(print);
-        ASSERT_EQ(QApplication::focusWidget(), print);
-        box->setFocus(Qt::BacktabFocusReason);
+        ASSERT_TRUE(ui::pointerMarks(print));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         ime.compose(u"gong si"_s);
         ASSERT_TRUE(ui::isComposing(box));
         msgs.clear();
         const qsizetype jobs = printer.jobs.size();
         popupClosesOver(print);
-        EXPECT_NE(QApplication::focusWidget(), print);
+        EXPECT_FALSE(ui::pointerMarks(print)) << "the popup closing marked 打印 again";
+        EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
         EXPECT_TRUE(ui::isComposing(box)) << "the word being picked is lost";
         ime.choose(u"公司"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
@@ -277,9 +282,9 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
     });
 }
 
-// A date half typed into the picker and crossed by the pointer on its way to 打印 is refused once the
-// cashier goes on from there by keys (Tab) or by a click into another box, once, with the focus back in
-// the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
+// A date half typed into the picker, the pointer come onto 打印 (which takes nothing from the picker), is
+// refused once the cashier goes on from the picker by keys (Tab) or by a click into another box, once,
+// with the focus back in the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
 // month she clicked is typed again there. The picker shows what was typed and holds no date until the
 // month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {

@@ -440,7 +440,7 @@ TEST_P(TypingOnEach, APositionIsFiguresASignAndAPoint) {
 
 // The print judges every box still being typed, however 打印 is reached: after a print, the pointer left
 // resting on 打印, the cashier goes by keys into the adjuster's 与上 or 与左 and leaves "-", ".", "1e" or
-// nothing there; the click on 打印 from where the pointer rests (no move gives it the focus) is refused with
+// nothing there; the click on 打印 from where the pointer rests (no move marks it) is refused with
 // the position's message, nothing printed or stored, the box as she left it with the focus in it.
 TEST_P(TypingOnEach, APrintJudgesTheAdjusterBoxesStillBeingTyped) {
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {

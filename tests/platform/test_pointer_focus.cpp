@@ -1,8 +1,8 @@
-// The focus the pointer gives a button is the pointer's, not the cashier's: the keys she types on are still
-// meant for the box she was typing in. A key that types text, an arrow, Backspace or Delete typed while the
-// button holds it goes back to that box, where the cursor and the selection were, through her input method
-// (letters compose there and Space picks the word); only a plain Space as the first key presses the button,
-// and Tab or a click goes on from it as from any focus.
+// The pointer on a button marks it: the button shows its focus frame while the pointer is on it, and the
+// keyboard stays in the box the cashier is typing in. Only a plain Space as her first key on the mark
+// presses the button; every other key is the box's as if the pointer had never moved, through her input
+// method first; the pointer leaving, a click elsewhere, Esc or the window losing the activation ends the
+// mark.
 #include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/InputFilter.h"
@@ -12,7 +12,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTest>
 #include <QWindow>
 #include <functional>
@@ -22,37 +24,59 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A window with a name box, a date picker, the print button the pointer gives the focus to, and a box
-// after it in the Tab order.
+// A window with a name box, a date picker, the print button the pointer marks, and a box after it in the
+// Tab order.
 struct PrintWindow {
     PrintWindow() {
+        name->setObjectName(u"name"_s);
+        picker->setObjectName(u"picker"_s);
+        after->setObjectName(u"after"_s);
         name->setGeometry(10, 10, 160, 24);
         picker->setGeometry(10, 40, 160, 24);
         print->setGeometry(200, 10, 60, 54);
         after->setGeometry(10, 80, 160, 24);
-        print->setFocusPolicy(Qt::StrongFocus);
+        print->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(name, picker);
         QWidget::setTabOrder(picker, print);
         QWidget::setTabOrder(print, after);
         QObject::connect(print, &QAbstractButton::clicked, &window, [this] { ++printed; });
-        ui::focusWithPointer(print);
+        ui::markWithPointer(print);
         window.resize(300, 120);
         window.show();
         QApplication::setActiveWindow(&window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
-    // The pointer sweeps from the box across the print button and on beyond it, as the platform tells
-    // the window; 打印 takes the focus on the way.
-    void pointerCrosses(QWidget* from) {
-        const QPoint start = from->mapTo(&window, from->rect().center());
-        const QPoint over = print->geometry().center(), beyond = over + QPoint(30, 40);
-        for (const QPoint at : {start, (start + over) / 2, over, beyond})
+    // The pointer moves from the middle of `from` onto the print button, as the platform tells the window,
+    // and rests there.
+    void pointerOnto(QWidget* from) {
+        const QPoint start = from->mapTo(&window, from->rect().center()), over = print->geometry().center();
+        for (const QPoint at : {start, (start + over) / 2, over})
             QTest::mouseMove(window.windowHandle(), at);
-        EXPECT_EQ(QApplication::focusWidget(), print);
+        EXPECT_TRUE(ui::pointerMarks(print)) << "the pointer gave 打印 no mark";
+    }
+    // ... and on beyond it, never resting there.
+    void pointerAcross(QWidget* from) {
+        pointerOnto(from);
+        QTest::mouseMove(window.windowHandle(), print->geometry().center() + QPoint(30, 40));
+        EXPECT_FALSE(ui::pointerMarks(print));
     }
     // A click on the print button, as the platform tells the window.
     void clickPrint() {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, print->geometry().center());
+    }
+    // Whether the button is drawn with its focus frame: a line of the selection colour inside each edge.
+    bool framed() const {
+        QPixmap p(print->size());
+        p.fill(Qt::white);
+        print->render(&p);
+        const QImage drawn = p.toImage();
+        const QRgb mark = print->palette().color(QPalette::Highlight).rgb();
+        const int in = ui::ImageButton::kMarkInset, w = drawn.width(), h = drawn.height();
+        for (const QPoint at :
+             {QPoint(in, h / 2), QPoint(w - 1 - in, h / 2), QPoint(w / 2, in), QPoint(w / 2, h - 1 - in)})
+            if (drawn.pixel(at) != mark)
+                return false;
+        return true;
     }
     QWidget window;
     QLineEdit* name = new QLineEdit(&window);
@@ -62,156 +86,365 @@ struct PrintWindow {
     int printed = 0;
 };
 
-void key(int k, Qt::KeyboardModifiers held = {}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), held);
+// What a widget hears of the keyboard: the keys that reach it, and its focus lost within its window (not
+// as the window loses the activation).
+struct Heard : QObject {
+    QList<int> pressed, released;
+    int left = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress)
+            pressed << static_cast<QKeyEvent*>(e)->key();
+        if (e->type() == QEvent::KeyRelease)
+            released << static_cast<QKeyEvent*>(e)->key();
+        if (e->type() == QEvent::FocusOut)
+            left += static_cast<QFocusEvent*>(e)->reason() != Qt::ActiveWindowFocusReason;
+        return false;
+    }
+};
+
+QString focusName() {
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName() : u"(none)"_s;
 }
 
-// What a key does in the box she was typing in, the pointer crossing 打印 before it or not: the box ends
-// the same, she is in it, and nothing is pressed.
-TEST(PointerFocus, TheKeysTypedAfterThePointerGaveTheFocusActInTheBox) {
+// The mark shows while the pointer is on 打印, the same frame the button shows with the focus, and the
+// focus never leaves the box; the pointer leaving, a click elsewhere, Esc (which the box still hears), the
+// window losing the activation and a click on 打印 (which prints) each end it, and the button looks as it
+// did before.
+TEST(PointerFocus, TheMarkShowsWhileThePointerIsOnTheButtonAndTheKeyboardStaysInTheBox) {
+    ui::ScopedScriptedMessages msgs;
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> ends;
+        const char* focus; // where the focus is then
+        int printed = 0;
+    } ways[] = {
+        {"the pointer leaving",
+         [](PrintWindow& w) { QTest::mouseMove(w.window.windowHandle(), w.after->geometry().center()); },
+         "name"},
+        {"a click elsewhere",
+         [](PrintWindow& w) {
+             QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.after->geometry().center());
+         },
+         "after"},
+        {"Esc", [](PrintWindow&) { pressKey(Qt::Key_Escape); }, "name"},
+        {"the window losing the activation and getting it back",
+         [](PrintWindow& w) {
+             testime::activateAnotherProgram();
+             EXPECT_FALSE(ui::pointerMarks(w.print));
+             w.window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window));
+         },
+         "name"},
+        {"a click on 打印", [](PrintWindow& w) { w.clickPrint(); }, "name", 1},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        PrintWindow w;
+        Heard heard;
+        w.name->installEventFilter(&heard);
+        w.name->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(w.framed());
+        w.pointerOnto(w.name);
+        EXPECT_EQ(focusName(), u"name"_s);
+        EXPECT_TRUE(w.framed()) << "the mark shows no frame";
+        way.ends(w);
+        afterEvents();
+        EXPECT_FALSE(ui::pointerMarks(w.print));
+        EXPECT_FALSE(w.framed());
+        EXPECT_EQ(focusName(), QString::fromLatin1(way.focus));
+        EXPECT_EQ(w.printed, way.printed);
+        if (std::string_view(way.what) == "Esc") {
+            EXPECT_TRUE(heard.pressed.contains(Qt::Key_Escape)) << "Esc taken from the box";
+        }
+        if (way.focus == std::string_view("name")) {
+            EXPECT_EQ(heard.left, 0) << "the box was told it is left";
+        }
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
+// What a key does in the box she was typing in, the pointer resting on 打印 or swept across it before the
+// key or not: the box ends the same, the focus where the same key takes it, nothing pressed.
+TEST(PointerFocus, TheKeysTypedOnTheMarkAreTheBoxsAsIfThePointerHadNeverMoved) {
     ui::ScopedScriptedMessages msgs;
     const struct {
         const char* what;
         std::function<void(QLineEdit*)> before; // what the box holds, and where she is in it
         std::function<void()> keys;
-        const char* ends;
     } cases[] = {
-        {"a letter", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { typeAtPace(u"d"_s); }, "abcd"},
-        {"a capital", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { typeAtPace(u"D"_s); }, "abcD"},
+        {"a letter", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { typeAtPace(u"d"_s); }},
+        {"a capital", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { typeAtPace(u"D"_s); }},
         {"Shift+Space", [](QLineEdit* b) { b->setText(u"abc"_s); },
-         [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space, Qt::ShiftModifier); }, "abc "},
+         [] { pressKey(Qt::Key_Space, Qt::ShiftModifier); }},
+        {"Ctrl+Space", [](QLineEdit* b) { b->setText(u"abc"_s); },
+         [] { pressKey(Qt::Key_Space, Qt::ControlModifier); }},
         {"Left and a letter", [](QLineEdit* b) { b->setText(u"abc"_s); },
          [] {
-             key(Qt::Key_Left);
+             pressKey(Qt::Key_Left);
              typeAtPace(u"x"_s);
-         },
-         "abxc"},
-        {"Backspace", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { key(Qt::Key_Backspace); }, "ab"},
+         }},
+        {"Backspace", [](QLineEdit* b) { b->setText(u"abc"_s); }, [] { pressKey(Qt::Key_Backspace); }},
         {"Delete",
          [](QLineEdit* b) {
              b->setText(u"abc"_s);
              b->setCursorPosition(1);
          },
-         [] { key(Qt::Key_Delete); }, "ac"},
+         [] { pressKey(Qt::Key_Delete); }},
         {"a letter over a selection",
          [](QLineEdit* b) {
              b->setText(u"abc"_s);
              b->setSelection(1, 2);
          },
-         [] { typeAtPace(u"x"_s); }, "ax"},
+         [] { typeAtPace(u"x"_s); }},
+        {"a letter and a Space", [](QLineEdit* b) { b->setText(u"Acme"_s); }, [] { typeAtPace(u"s Co"_s); }},
+        {"Enter and a Space", [](QLineEdit* b) { b->setText(u"abc"_s); },
+         [] {
+             pressKey(Qt::Key_Return);
+             pressKey(Qt::Key_Space);
+         }},
+        {"Shift alone and a Space", [](QLineEdit* b) { b->setText(u"abc"_s); },
+         [] {
+             pressKey(Qt::Key_Shift);
+             pressKey(Qt::Key_Space);
+         }},
+        {"Tab and a letter", [](QLineEdit* b) { b->setText(u"abc"_s); },
+         [] {
+             pressKey(Qt::Key_Tab);
+             typeAtPace(u"7"_s);
+         }},
+        {"Shift+Tab and a letter", [](QLineEdit* b) { b->setText(u"abc"_s); },
+         [] {
+             pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+             typeAtPace(u"x"_s);
+         }},
     };
-    for (const auto& c : cases)
-        for (const bool crossed : {false, true}) {
-            SCOPED_TRACE(std::string(c.what) + (crossed ? ", the pointer across 打印" : ""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString without;
+        for (const char* pointer : {"", "the pointer resting on 打印", "the pointer across 打印"}) {
+            SCOPED_TRACE(pointer);
             PrintWindow w;
+            w.picker->setDate({2025, 6, 30});
             w.name->setFocus(Qt::OtherFocusReason);
             c.before(w.name);
-            if (crossed)
-                w.pointerCrosses(w.name);
+            if (pointer == std::string_view("the pointer resting on 打印"))
+                w.pointerOnto(w.name);
+            else if (*pointer)
+                w.pointerAcross(w.name);
             c.keys();
             afterEvents();
-            EXPECT_EQ(w.name->text(), QString::fromUtf8(c.ends));
-            EXPECT_EQ(QApplication::focusWidget(), w.name);
+            const QString now = w.name->text() + u'|' + w.picker->text() + u'|' + w.after->text() + u'|' +
+                                focusName() + u'|' + QString::number(w.printed);
+            if (!*pointer)
+                without = now;
+            else
+                EXPECT_EQ(now, without);
             EXPECT_EQ(w.printed, 0);
-            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         }
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
-// "yifang" and Space commit 乙方 in 户名; the hand sweeps the pointer across 打印, with no pause after the
-// word and with 1.5 s; "maoyi" and Space: the letters compose in 户名 through the input method, and the
-// Space picks 贸易 there. Nothing is pressed.
-TEST(PointerFocus, AWordTypedAfterThePointerGaveTheFocusComposesInTheBox) {
+// A plain Space as her first key on the mark presses 打印, once: the box never hears it (nor its end) and
+// is not told it is left, the focus stays there, and the mark has done its work: the next Space is a
+// blank in the box; one whose end went to another program presses nothing. A plain Space after any other
+// key (Ctrl+Space, Enter, Shift alone, a letter), or after the pointer left 打印, is a blank in the box and
+// presses nothing.
+TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
+    ui::ScopedScriptedMessages msgs;
+    {
+        PrintWindow w;
+        Heard heard;
+        w.name->installEventFilter(&heard);
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus();
+        w.pointerOnto(w.name);
+        int leftAtThePress = -1;
+        QObject::connect(w.print, &QAbstractButton::clicked, &w.window, [&] { leftAtThePress = heard.left; });
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(w.printed, 1);
+        EXPECT_EQ(leftAtThePress, 0);
+        EXPECT_EQ(focusName(), u"name"_s);
+        EXPECT_FALSE(heard.pressed.contains(Qt::Key_Space));
+        EXPECT_FALSE(heard.released.contains(Qt::Key_Space));
+        EXPECT_FALSE(ui::pointerMarks(w.print));
+        pressKey(Qt::Key_Space);
+        EXPECT_EQ(w.printed, 1);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
+    }
+    {
+        // The Space down on the mark, she turns to another program, where it comes up: no press, and her
+        // next Space, back in the window, is a blank in the box.
+        PrintWindow w;
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus();
+        w.pointerOnto(w.name);
+        QTest::simulateEvent(w.window.windowHandle(), true, Qt::Key_Space, {}, u" "_s, false);
+        EXPECT_TRUE(w.print->isDown());
+        testime::activateAnotherProgram();
+        EXPECT_FALSE(w.print->isDown());
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        pressKey(Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(w.printed, 0);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
+    }
+    {
+        // The pointer moved onto 打印 while another program was in use: no mark, and back by the keyboard
+        // her Space is a blank in the box.
+        PrintWindow w;
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus();
+        testime::activateAnotherProgram();
+        for (const QPoint at : {w.name->geometry().center(), w.print->geometry().center()})
+            QTest::mouseMove(w.window.windowHandle(), at);
+        EXPECT_FALSE(ui::pointerMarks(w.print));
+        w.window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+        pressKey(Qt::Key_Space);
+        afterEvents();
+        EXPECT_EQ(w.printed, 0);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
+    }
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> first;
+    } firsts[] = {
+        {"Ctrl+Space", [](PrintWindow&) { pressKey(Qt::Key_Space, Qt::ControlModifier); }},
+        {"Enter", [](PrintWindow&) { pressKey(Qt::Key_Return); }},
+        {"Shift alone", [](PrintWindow&) { pressKey(Qt::Key_Shift); }},
+        {"a letter", [](PrintWindow&) { typeAtPace(u"x"_s); }},
+        {"the pointer leaving 打印",
+         [](PrintWindow& w) { QTest::mouseMove(w.window.windowHandle(), w.picker->geometry().center()); }},
+    };
+    for (const auto& f : firsts) {
+        SCOPED_TRACE(f.what);
+        QString without;
+        for (const bool marked : {false, true}) {
+            PrintWindow w;
+            w.name->setText(u"甲方"_s);
+            w.name->setFocus();
+            if (marked)
+                w.pointerOnto(w.name);
+            f.first(w);
+            pressKey(Qt::Key_Space);
+            afterEvents();
+            EXPECT_EQ(w.printed, 0);
+            EXPECT_EQ(focusName(), u"name"_s);
+            if (marked)
+                EXPECT_EQ(w.name->text(), without);
+            else
+                without = w.name->text();
+        }
+        EXPECT_TRUE(without.endsWith(u' ')) << without.toStdString();
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
+// "yifang" and Space commit 乙方 in 户名; the hand sweeps the pointer across 打印 (with no pause after the
+// word, and with 1.5 s), or brings it to rest there and she turns to another program and back; "maoyi"
+// and Space: the letters compose in 户名 through the input method, and the Space picks 贸易 there. The word
+// picked by its number, the pointer resting on 打印, the Space after it is a blank: the letters were her
+// first keys. Shift alone is her input method's switch to English as ever: "maoyi" after it is typed as
+// letters. Nothing is pressed.
+TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
     ui::ScopedScriptedMessages msgs;
     FakeInputMethod ime;
     ime.spell({{u"yifang"_s, {u"乙方"_s}}, {u"maoyi"_s, {u"贸易"_s}}});
-    for (const int pause : {0, 1500}) {
-        SCOPED_TRACE(pause);
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> pointer;
+        bool shift = false;
+        const char* ends = "乙方贸易";
+        const char* keys = "yi ";
+    } cases[] = {
+        {"across at once", [](PrintWindow& w) { w.pointerAcross(w.name); }},
+        {"across after 1.5 s",
+         [](PrintWindow& w) {
+             QTest::qWait(1500);
+             w.pointerAcross(w.name);
+         }},
+        {"resting on 打印, another program and back",
+         [](PrintWindow& w) {
+             w.pointerOnto(w.name);
+             testime::activateAnotherProgram();
+             w.window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitForWindowActive(&w.window));
+             EXPECT_EQ(focusName(), u"name"_s);
+         }},
+        {"resting on 打印, the word picked by its number and a Space",
+         [](PrintWindow& w) { w.pointerOnto(w.name); }, false, "乙方贸易 ", "yi1 "},
+        {"resting on 打印, Shift alone", [](PrintWindow& w) { w.pointerOnto(w.name); }, true, "乙方maoyi "},
+        {"Shift alone, the pointer nowhere near", [](PrintWindow&) {}, true, "乙方maoyi "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         PrintWindow w;
         w.name->setFocus(Qt::TabFocusReason);
         typeAtPace(u"yifang "_s, 120);
         ASSERT_EQ(w.name->text(), u"乙方"_s) << "the tests' input method did not spell";
-        QTest::qWait(pause);
-        w.pointerCrosses(w.name);
+        c.pointer(w);
+        if (c.shift)
+            pressKey(Qt::Key_Shift);
         typeAtPace(u"mao"_s, 120);
-        EXPECT_EQ(QApplication::focusWidget(), w.name);
-        EXPECT_TRUE(ui::isComposing(w.name)) << "the letters are no composition in the box";
-        typeAtPace(u"yi "_s, 120);
+        EXPECT_EQ(focusName(), u"name"_s);
+        EXPECT_EQ(ui::isComposing(w.name), !c.shift);
+        typeAtPace(QString::fromLatin1(c.keys), 120);
         afterEvents();
-        EXPECT_EQ(w.name->text(), u"乙方贸易"_s);
+        EXPECT_EQ(w.name->text(), QString::fromUtf8(c.ends));
         EXPECT_FALSE(ui::isComposing(w.name));
         EXPECT_EQ(w.printed, 0);
-        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        if (c.shift)
+            pressKey(Qt::Key_Shift); // Chinese again
     }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
-// "2026-11-05" typed into the picker, the pointer across 打印, then Right and "11": the picker ends as it
-// ends without the pointer's crossing, the focus in it, nothing pressed.
-TEST(PointerFocus, ADateTypedOnAfterThePointerGaveTheFocusGoesOnInThePicker) {
-    ui::ScopedScriptedMessages msgs;
-    QString without;
-    for (const bool crossed : {false, true}) {
-        SCOPED_TRACE(crossed ? "the pointer across 打印" : "as she types it");
-        PrintWindow w;
-        w.picker->setDate({2025, 6, 30});
-        w.name->setFocus();
-        QTest::keyClick(w.name, Qt::Key_Tab);
-        ASSERT_EQ(QApplication::focusWidget(), w.picker);
-        typeAtPace(u"2026-11-05"_s, 120);
-        if (crossed)
-            w.pointerCrosses(w.picker);
-        key(Qt::Key_Right);
-        typeAtPace(u"11"_s, 120);
-        afterEvents();
-        EXPECT_EQ(QApplication::focusWidget(), w.picker);
-        EXPECT_EQ(w.printed, 0);
-        if (!crossed)
-            without = w.picker->text() + u' ' + w.picker->shownDate().toString(Qt::ISODate) + u' ' +
-                      msgs.texts().join(u'|');
-        else
-            EXPECT_EQ(w.picker->text() + u' ' + w.picker->shownDate().toString(Qt::ISODate) + u' ' +
-                          msgs.texts().join(u'|'),
-                      without);
-        msgs.clear();
-    }
-}
-
-// A date part typed in two halves, the pointer across 打印 between them: the box was only crossed, so it
-// ends no edit there ("1" of the month "11" is no January, "20" of the year 2026 no 2020) and the picker
-// holds the date she typed, as without the crossing.
-TEST(PointerFocus, APartTypedOnAfterThePointerGaveTheFocusIsTheWholePart) {
+// A date typed into the picker and a part typed in two halves, the pointer across 打印 or resting there
+// between them: the picker never left, so it ends no edit there ("1" of the month "11" is no January, "20"
+// of the year 2026 no 2020), and it holds the date she typed, as without the pointer.
+TEST(PointerFocus, ADateTypedOnTheMarkGoesOnInThePicker) {
     ui::ScopedScriptedMessages msgs;
     const struct {
         const char* before;
         const char* after;
     } cases[] = {{"2026-1", "1-05"}, {"20", "26-11-05"}, {"2026-11-0", "5"}, {"2026-0", "2-28"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + " | " + c.after);
-        PrintWindow w;
-        w.picker->setDate({2025, 6, 30});
-        w.name->setFocus();
-        QTest::keyClick(w.name, Qt::Key_Tab);
-        typeAtPace(QString::fromLatin1(c.before), 120);
-        w.pointerCrosses(w.picker);
-        typeAtPace(QString::fromLatin1(c.after), 120);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        afterEvents();
-        const QString whole = QString::fromLatin1(c.before) + QString::fromLatin1(c.after);
-        EXPECT_EQ(w.picker->shownDate(), QDate::fromString(whole, u"yyyy-M-d"_s));
-        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-        EXPECT_EQ(w.printed, 0);
-    }
+    for (const auto& c : cases)
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(std::string(c.before) + " | " + c.after +
+                         (rests ? ", resting on 打印" : ", across"));
+            PrintWindow w;
+            w.picker->setDate({2025, 6, 30});
+            w.name->setFocus();
+            QTest::keyClick(w.name, Qt::Key_Tab);
+            typeAtPace(QString::fromLatin1(c.before), 120);
+            if (rests)
+                w.pointerOnto(w.picker);
+            else
+                w.pointerAcross(w.picker);
+            typeAtPace(QString::fromLatin1(c.after), 120);
+            EXPECT_EQ(focusName(), u"picker"_s);
+            pressKey(Qt::Key_Tab);
+            afterEvents();
+            const QString whole = QString::fromLatin1(c.before) + QString::fromLatin1(c.after);
+            EXPECT_EQ(w.picker->shownDate(), QDate::fromString(whole, u"yyyy-M-d"_s));
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(w.printed, 0);
+        }
 }
 
-// Crossed by the pointer, a picker holding a date no calendar has is judged when she goes on from 打印: by
-// Tab to the box after it, or by a click on 打印 (which prints nothing then). The refusal is told once, and
-// the focus is back in the picker.
-TEST(PointerFocus, ABoxCrossedIsJudgedWhenSheGoesOnFromTheButton) {
+// A picker holding a date no calendar has, the pointer across 打印 or resting on it, is judged when she
+// goes on from the picker by Tab, or at a click on 打印 (which prints nothing then). The refusal is told
+// once, and the focus is back in the picker.
+TEST(PointerFocus, ADateRefusedIsJudgedWhenSheGoesOnFromThePicker) {
     ui::ScopedScriptedMessages msgs;
     const struct {
         const char* what;
         std::function<void(PrintWindow&)> goOn;
     } cases[] = {
-        {"Tab", [](PrintWindow& w) { QTest::keyClick(w.print, Qt::Key_Tab); }},
+        {"Tab", [](PrintWindow&) { pressKey(Qt::Key_Tab); }},
         {"a click on 打印", [](PrintWindow& w) { w.clickPrint(); }},
     };
     for (const auto& c : cases) {
@@ -228,114 +461,13 @@ TEST(PointerFocus, ABoxCrossedIsJudgedWhenSheGoesOnFromTheButton) {
         QTest::keyClick(w.name, Qt::Key_Tab);
         msgs.clear();
         typeAtPace(u"2026-02-31"_s, 120);
-        w.pointerCrosses(w.picker);
+        w.pointerOnto(w.picker);
         c.goOn(w);
         afterEvents();
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有31日，请重输！"_s});
-        EXPECT_EQ(QApplication::focusWidget(), w.picker);
+        EXPECT_EQ(focusName(), u"picker"_s);
         EXPECT_EQ(w.printed, 0);
     }
-}
-
-// The box the pointer crosses hears nothing of the crossing, and hears it is left once she presses 打印 (a
-// plain Space as her first key, or a click there): once, before the button acts on the press, and never
-// again as the window the print opens takes the focus.
-TEST(PointerFocus, TheBoxCrossedHearsItIsLeftOnceAsSheCommitsToTheButton) {
-    struct Heard : QObject {
-        int left = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            left += e->type() == QEvent::FocusOut;
-            return false;
-        }
-    };
-    const struct {
-        const char* what;
-        std::function<void(PrintWindow&)> press;
-    } cases[] = {
-        {"Space", [](PrintWindow& w) { QTest::keyClick(w.window.windowHandle(), Qt::Key_Space); }},
-        {"a click on 打印", [](PrintWindow& w) { w.clickPrint(); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        PrintWindow w;
-        Heard heard;
-        w.name->installEventFilter(&heard);
-        int leftAtThePress = -1;
-        QObject::connect(w.print, &QAbstractButton::clicked, &w.window, [&] {
-            leftAtThePress = heard.left;
-            // The print's question takes the focus from the button.
-            QWidget question(&w.window, Qt::Dialog);
-            auto* answer = new QLineEdit(&question);
-            question.show();
-            QApplication::setActiveWindow(&question);
-            answer->setFocus(Qt::ActiveWindowFocusReason);
-            afterEvents();
-        });
-        w.name->setFocus();
-        w.pointerCrosses(w.name);
-        EXPECT_EQ(heard.left, 0);
-        c.press(w);
-        afterEvents();
-        EXPECT_EQ(w.printed, 1);
-        EXPECT_EQ(leftAtThePress, 1);
-        EXPECT_EQ(heard.left, 1);
-    }
-}
-
-// Only a plain Space as her first key after the pointer gave the focus presses 打印; a key that presses
-// nothing (Ctrl+Space, Enter) leaves the focus there, and a plain Space after it is a blank she types into
-// the box. Tab goes on from 打印 to the box after it, a click to the box clicked, as from any focus.
-TEST(PointerFocus, OnlyAPlainSpaceAsTheFirstKeyPressesTheButton) {
-    ui::ScopedScriptedMessages msgs;
-    {
-        PrintWindow w;
-        w.name->setText(u"甲方"_s);
-        w.name->setFocus();
-        w.pointerCrosses(w.name);
-        QTest::keyClick(w.window.windowHandle(), Qt::Key_Space);
-        EXPECT_EQ(w.printed, 1);
-        EXPECT_EQ(QApplication::focusWidget(), w.print);
-        // Pressed, the focus there is hers: her next Space presses it again.
-        QTest::keyClick(w.window.windowHandle(), Qt::Key_Space);
-        EXPECT_EQ(w.printed, 2);
-        EXPECT_EQ(w.name->text(), u"甲方"_s);
-    }
-    for (const auto& [what, first] :
-         {std::pair{"Ctrl+Space", Qt::Key_Space}, std::pair{"Enter", Qt::Key_Return}}) {
-        SCOPED_TRACE(what);
-        PrintWindow w;
-        w.name->setText(u"甲方"_s);
-        w.name->setFocus();
-        w.pointerCrosses(w.name);
-        QTest::keyClick(w.window.windowHandle(), first,
-                        first == Qt::Key_Space ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(QApplication::focusWidget(), w.print);
-        QTest::keyClick(w.window.windowHandle(), Qt::Key_Space);
-        EXPECT_EQ(w.printed, 0);
-        EXPECT_EQ(QApplication::focusWidget(), w.name);
-        EXPECT_EQ(w.name->text(), u"甲方 "_s);
-    }
-    {
-        PrintWindow w;
-        w.name->setFocus();
-        w.pointerCrosses(w.name);
-        QTest::keyClick(w.window.windowHandle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), w.after);
-        typeAtPace(u"x"_s);
-        EXPECT_EQ(w.after->text(), u"x"_s);
-        EXPECT_TRUE(w.name->text().isEmpty());
-    }
-    {
-        PrintWindow w;
-        w.name->setFocus();
-        w.pointerCrosses(w.name);
-        QTest::mouseClick(w.window.windowHandle(), Qt::LeftButton, {}, w.after->geometry().center());
-        EXPECT_EQ(QApplication::focusWidget(), w.after);
-        typeAtPace(u"x"_s);
-        EXPECT_EQ(w.after->text(), u"x"_s);
-        EXPECT_TRUE(w.name->text().isEmpty());
-    }
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -57,6 +57,8 @@ class InputContext : public QPlatformInputContext {
         m_open.clear();
         m_words.clear();
         m_spelling = false;
+        m_english = false;
+        m_shiftAlone = false;
     }
     void spell(const QMap<QString, QStringList>& words) {
         m_words = words;
@@ -70,13 +72,14 @@ class InputContext : public QPlatformInputContext {
             return false;
         const auto* k = static_cast<const QKeyEvent*>(e);
         if (e->type() == QEvent::KeyRelease)
-            return released(k);
+            return switched(k) || released(k);
         if (!inputMethodAccepted())
             return false;
+        m_shiftAlone = k->key() == Qt::Key_Shift;
         const QString text = k->text();
         const bool letter = text.size() == 1 && text.front() >= u'a' && text.front() <= u'z' &&
                             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-        if (m_spelling && letter) {
+        if (m_spelling && !m_english && letter) {
             QCoreApplication::instance()->installEventFilter(this); // as compose: first to hear the keys
             m_open += text;
             m_candidates = m_words.value(m_open);
@@ -107,6 +110,15 @@ class InputContext : public QPlatformInputContext {
     }
 
   private:
+    // Shift pressed and let go with no other key between switches Chinese and English: the letters of an
+    // open composition go to the focus object as they stand, and in English the letters are typed as such.
+    bool switched(const QKeyEvent* k) {
+        if (k->key() != Qt::Key_Shift || !std::exchange(m_shiftAlone, false) || !inputMethodAccepted())
+            return false;
+        commitOpen(QGuiApplication::focusObject());
+        m_english = !m_english;
+        return false; // the release goes on, as a desktop's input method lets it
+    }
     // The release of a key it took goes with it.
     bool released(const QKeyEvent* k) {
         if (k->key() != m_taken)
@@ -154,6 +166,8 @@ class InputContext : public QPlatformInputContext {
     QStringList m_candidates;           // what it offers for it, in order
     int m_taken = 0;                    // the key it took, until its release
     bool m_spelling = false;            // letters typed spell words
+    bool m_english = false;             // switched to English by Shift alone: letters are typed as such
+    bool m_shiftAlone = false;          // Shift is down and no other key went down since
     QMap<QString, QStringList> m_words; // what it offers for the letters spelt
 };
 

@@ -12,7 +12,9 @@
 // last served when the focus object changes, and on a click outside the composition. A box that merely
 // stops showing the composition does not make the input method forget it. While it is open, the keys that
 // end it reach the input method first, as on the desktop, and no window of the program sees them: Space
-// gives the first candidate, a digit the one it numbers, Enter the letters as typed, Esc nothing.
+// gives the first candidate, a digit the one it numbers, Enter the letters as typed, Esc nothing. Shift
+// pressed and let go alone, where the focus object takes text, switches it between Chinese and English:
+// the composition open is given as its letters, and in English the letters typed are typed as such.
 class QKeyEvent;
 
 namespace testime {
@@ -26,7 +28,8 @@ void compose(const QString& letters, const QStringList& candidates = {});
 // as an input method that corrects what was typed before says; it says so of characters the focus object
 // may not hold.
 void choose(const QString& text, int replacedFrom = 0, int replacedLength = 0);
-// Forgets an open composition without giving it to anyone, and stops spelling (between tests).
+// Forgets an open composition without giving it to anyone, stops spelling and is Chinese again (between
+// tests).
 void forget();
 // From now on the letters typed into a focus object that takes text spell a word, as the cashier types
 // pinyin: each letter typed shows the letters so far as the composition, with what `words` offers for

@@ -10,7 +10,10 @@
 // letters when the input method is reset or the focus moves, as the desktop's input methods do.
 class FakeInputMethod {
   public:
-    FakeInputMethod() { EXPECT_TRUE(testime::installed()) << "the tests' input method is not Qt's"; }
+    FakeInputMethod() {
+        EXPECT_TRUE(testime::installed()) << "the tests' input method is not Qt's";
+        testime::forget(); // Chinese, whatever keys came before
+    }
     ~FakeInputMethod() { testime::forget(); }
     FakeInputMethod(const FakeInputMethod&) = delete;
     FakeInputMethod& operator=(const FakeInputMethod&) = delete;

@@ -64,7 +64,9 @@ void typeKey(QChar c) {
     if (!at)
         return;
     const bool ascii = c.unicode() > 0x20 && c.unicode() < 0x7f;
-    const int key = ascii ? int(QTest::asciiToKey(char(c.unicode()))) : c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
+    const int key = ascii       ? int(QTest::asciiToKey(char(c.unicode())))
+                    : c == u' ' ? int(Qt::Key_Space)
+                                : int(Qt::Key_unknown);
     const Qt::KeyboardModifiers held = ascii && c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, held, QString(c));
     if (testime::takes(&press)) {
@@ -81,6 +83,19 @@ void typeKey(QChar c) {
     }
 }
 } // namespace
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers held) {
+    QWidget* at = QApplication::focusWidget();
+    QWindow* window = at ? at->window()->windowHandle() : nullptr;
+    if (!window)
+        return;
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+    for (const bool down : {true, false}) {
+        QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, held, text);
+        if (!testime::takes(&e))
+            QTest::simulateEvent(window, down, key, held, text, false);
+    }
+}
 
 void typeAtPace(const QString& text, int ms) {
     // Each key at its time, whatever holds the event loop meanwhile: a message that opens under her fingers

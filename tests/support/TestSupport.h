@@ -31,6 +31,9 @@ void afterEvents();
 // on a desktop: a refusal waits until she has stopped typing for the desktop's pause, so keys closer
 // together than that keep it back.
 void typeAtPace(const QString& text, int ms = 80);
+// A key (with `held`) pressed and let go as the platform hands a key over: to the input method first
+// (testime::takes), and what it does not take to the window with the focus, as the platform tells it.
+void pressKey(Qt::Key key, Qt::KeyboardModifiers held = {});
 // The cashier's edit of a line box ends as Enter ends it, and she stops (afterEvents): what was still
 // being typed is judged now.
 void endEdit(QWidget* box);

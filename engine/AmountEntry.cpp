@@ -42,6 +42,8 @@ QString messageOf(const AmountDesign& a, AmountRefusal r) {
         return QString(a.tooLargeMessage).replace(QStringLiteral("%1"), largestAmount(a.integerDigits));
     if (r == AmountRefusal::TooManyDecimals)
         return a.decimalsMessage;
+    if (r == AmountRefusal::Negative)
+        return a.negativeMessage;
     return a.notNumberMessage;
 }
 

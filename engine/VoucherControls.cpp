@@ -43,9 +43,11 @@ namespace {
 bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     if (rule.kind != EntryKind::Number && rule.kind != EntryKind::Digits)
         return false;
+    using Kind = ui::NumberBox::Kind;
     ui::NumberBox::attach(box, rule.limit, rule.message, MessageTitle,
-                          rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
-                                                         : ui::NumberBox::Kind::Decimal);
+                          rule.kind == EntryKind::Digits ? Kind::Whole
+                          : rule.sign                    ? Kind::Signed
+                                                         : Kind::Decimal);
     return true;
 }
 

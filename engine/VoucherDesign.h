@@ -306,6 +306,8 @@ struct AmountDesign {
     QString messageTitle = QStringLiteral("Kestrova支票打印");
     QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
     QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
+    // A negative amount, which the rows of a form may make though no figures typed are one.
+    QString negativeMessage = QStringLiteral("金额不能是负数，请重输!");
     // The whole-yuan digit cells of the form (亿 down to 元: 9, the most an amount has): the amount
     // control and its mirrors draw that many before 角 and 分, the typed box takes no more, and a larger
     // amount is refused as it is typed or handed over, with `tooLargeMessage` ("%1": the largest amount
@@ -319,8 +321,9 @@ struct AmountDesign {
     bool shortestBeforePrint = true;
 };
 
-// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！" and,
-// past the form's cells, "金额超出本凭证可填写的位数，最大为 %1，请重输！"), shown on the amount control
+// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！", a
+// negative one written there with "金额不能是负数，请重输！" and, past the form's cells,
+// "金额超出本凭证可填写的位数，最大为 %1，请重输！"), shown on the amount control
 // `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
 void setTypedAmount(AmountDesign& m);
 
@@ -488,7 +491,8 @@ enum class Repeats { Rarely, Often };
 // A box that must hold a number when it is not empty (a count typed on the voucher).
 struct NumberBox {
     QString box;
-    QString message; // shown when the text is neither empty nor a number
+    QString message;   // shown when the text is neither empty nor a number
+    bool sign = false; // the number may carry a sign (a fee row's price taken off: -4)
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -323,12 +323,12 @@ bool isWritingOf(const QString& text, const QString& fullest) {
 
 } // namespace
 
-QString capitalsAmount(const QString& capitals, const QString& currency) {
+QString capitalsAmount(const QString& capitals, const QString& currency, bool written) {
     QString text = inConvertersCharacters(capitals.trimmed());
-    const QString word = currency.isEmpty() ? QStringLiteral("人民币") : inConvertersCharacters(currency);
+    const QString word = inConvertersCharacters(currency);
     if (text.startsWith(word))
         text.remove(0, word.size());
-    else if (!currency.isEmpty())
+    else if (written)
         return {};
     const qint64 fen = fenNamed(text);
     if (fen < 0)

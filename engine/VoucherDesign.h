@@ -301,6 +301,9 @@ struct AmountDesign {
     // Put before the capitals while no currency tick is ticked ("美元" where a cleared 人民币 tick means
     // dollars); the mark is then `defaultMark`.
     QString untickedCapitalsPrefix;
+    // The currency of capitals the program writes no word before: the word a cashier may write before
+    // them where they take typing ("港币" on a Hong Kong dollar cheque).
+    QString capitalsCurrency = QStringLiteral("人民币");
     double markGap = 0.9; // the mark stands one cell step and this many layout units beyond the last cell
     QString closeTick;    // "Check_FK": while ticked the amount texts stay empty and the cells blank
     QString messageTitle = QStringLiteral("Kestrova支票打印");
@@ -617,7 +620,8 @@ struct VoucherDesign {
     // form keeps them read-only): each shows and prints what the program writes, takes no typing, paste,
     // drop or input method's text, and is no Tab stop unless `keyOrder` names it. A click may still put
     // the cursor there to select and copy. `amount.typedCopyTarget` is such a box too. Empty: every box
-    // on the picture takes typing.
+    // on the picture takes typing; the capitals, the stub figures and the face date left out of it then
+    // print only while they say what the amount and the date's parts say (the print refuses them else).
     QStringList readOnlyBoxes;
     // Where the window's description gives its own keyboard order: the controls that lead it, in this
     // order (a frame stands for the controls in it, in the rule's order); the first of them has the

@@ -358,12 +358,16 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
         EXPECT_EQ(capitalsAmount(QString::fromUtf8(c.capitals)),
                   c.says ? QString::fromUtf8(c.says) : QString());
     }
-    // Where the window writes the currency's word, it stands first; 人民币 is then another currency.
-    const QString dollars = QStringLiteral("美元");
-    EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整"), dollars), QStringLiteral("12"));
-    EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), dollars), QString());
-    EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), dollars), QString());
+    // Where the window writes the currency's word, it stands first; 人民币 is then another currency, as it
+    // is on a cheque of Hong Kong dollars, whose capitals may carry 港币.
+    const QString dollars = QStringLiteral("美元"), hongKong = QStringLiteral("港币");
+    EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整"), dollars, true), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), dollars, true), QString());
+    EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), dollars, true), QString());
     EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整")), QString());
+    EXPECT_EQ(capitalsAmount(QStringLiteral("港币壹拾贰元整"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), hongKong), QString());
 }
 
 // Whatever the converter writes, in any of its styles, the judge reads back as the amount written: the

@@ -240,6 +240,126 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
     return capitalsOf(plain, typedStyle);
 }
 
+namespace {
+
+// The text in the converter's characters: the variants the banks take written as it writes them.
+QString inConvertersCharacters(QString text) {
+    static const std::pair<char16_t, char16_t> variants[] = {{u'圆', u'元'}, {u'圓', u'元'}, {u'萬', u'万'},
+                                                             {u'億', u'亿'}, {u'貳', u'贰'}, {u'陸', u'陆'},
+                                                             {u'正', u'整'}};
+    for (QChar& c : text)
+        for (const auto& [variant, own] : variants)
+            if (c == QChar(variant))
+                c = QChar(own);
+    return text;
+}
+
+// The amount in fen that the digits and units of a text in capitals name, read leniently (a 零 counts for
+// nothing, 整 ends nothing); -1 where they name none. Whether it is written as the banks take it is the
+// converter's to say.
+qint64 fenNamed(QStringView text) {
+    static const QString digits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
+    qint64 yuan = 0, group = 0, fen = 0;
+    int digit = -1; // the digit waiting for its unit
+    const auto take = [&digit] {
+        const int d = qMax(digit, 0);
+        digit = -1;
+        return d;
+    };
+    for (const QChar c : text) {
+        if (const int d = int(digits.indexOf(c)); d > 0) {
+            if (digit >= 0)
+                return -1;
+            digit = d;
+        } else if (d == 0 || c == u'整') {
+            continue;
+        } else if (c == u'拾' || c == u'佰' || c == u'仟') {
+            if (digit < 0)
+                return -1;
+            group += take() * (c == u'拾' ? 10 : c == u'佰' ? 100 : 1000);
+        } else if (c == u'万') {
+            yuan += (group + take()) * 10000;
+            group = 0;
+        } else if (c == u'亿') {
+            yuan = (yuan + group + take()) * 100000000;
+            group = 0;
+        } else if (c == u'元') {
+            yuan += group + take();
+            group = 0;
+        } else if (c == u'角' || c == u'分') {
+            if (digit < 0)
+                return -1;
+            fen += take() * (c == u'角' ? 10 : 1);
+        } else {
+            return -1;
+        }
+        if (yuan >= qint64(1000000000))
+            return -1;
+    }
+    return digit >= 0 || group > 0 ? -1 : yuan * 100 + fen;
+}
+
+// Whether `text` is the converter's fullest writing of an amount (every 零 and 整 the rules let it write)
+// with some of what the rules leave to the writer left out: the 零 before a 仟 digit (its 万 place empty),
+// the 零 before the 角 digit, the 零 leading an amount below one yuan, and the 整 after 角.
+bool isWritingOf(const QString& text, const QString& fullest) {
+    const auto optional = [&fullest](qsizetype j) {
+        const QChar c = fullest[j];
+        if (c == u'零' && j + 2 < fullest.size()) {
+            const QChar unit = fullest[j + 2];
+            return unit == u'仟' || unit == u'角' || (j == 0 && unit == u'分');
+        }
+        return c == u'整' && j > 0 && fullest[j - 1] == u'角';
+    };
+    qsizetype i = 0;
+    for (qsizetype j = 0; j < fullest.size(); ++j) {
+        if (i < text.size() && text[i] == fullest[j])
+            ++i;
+        else if (!optional(j))
+            return false;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
+QString capitalsAmount(const QString& capitals, const QString& currency, bool written) {
+    QString text = inConvertersCharacters(capitals.trimmed());
+    const QString word = inConvertersCharacters(currency);
+    if (text.startsWith(word))
+        text.remove(0, word.size());
+    else if (written)
+        return {};
+    const qint64 fen = fenNamed(text);
+    if (fen < 0)
+        return {};
+    QString plain = QString::number(fen / 100);
+    if (const qint64 decimals = fen % 100; decimals != 0) {
+        plain += QLatin1Char('.') + QString::number(decimals / 10);
+        if (decimals % 10 != 0)
+            plain += QString::number(decimals % 10);
+    }
+    const CapitalsStyle fullest{true, true, false};
+    return isWritingOf(text, capitalsOf(plain, fullest)) ? plain : QString();
+}
+
+QString figuresAmount(const QString& figures, const QString& mark) {
+    const QString text = figures.trimmed();
+    QStringList marks{mark};
+    if (mark == QStringLiteral("￥"))
+        marks << QStringLiteral("¥");
+    for (const QString& m : std::as_const(marks)) {
+        if (!text.startsWith(m))
+            continue;
+        const QString amount = text.mid(m.size());
+        QString plain;
+        if (amount == amount.trimmed() && isPlainAmountText(amount) &&
+            checkTypedAmount(amount, &plain) == AmountRefusal::None)
+            return plain;
+    }
+    return {};
+}
+
 QString withoutLeadingZeros(const QString& text) {
     const qsizetype n = text.size();
     qsizetype from = 0;

@@ -41,6 +41,24 @@ QString amountToCapitals(double value, const CapitalsStyle& style = {});
 // Typed-text family: the capitals of the text as the user typed it (blanks around it ignored).
 QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style = {});
 
+// The judge beside the converter: the amount a text in capitals says, in its shortest plain form
+// (壹拾贰元伍角整 -> 12.5, 零元整 -> 0); empty when it says none. It says an amount when it is one of the
+// writings of it the banks take: the converter's, with the 零 before a 仟 digit whose 万 place is empty and
+// the 零 before the 角 digit (leading an amount below one yuan, before its 分 too) written or not, 整 or 正
+// after 元, either or nothing after 角, nothing after 分; 圆 (圓) for 元, and 萬 億 貳 陸 for 万 亿 贰 陆, as
+// the banks take them. Before it the currency's word: `currency`, which stands first where the window writes
+// it (`written`: 美元 for dollars), and which the cashier may write or leave out where it writes none
+// (人民币; 港币 on a Hong Kong dollar cheque). Blanks around it are left out; anything else (a blank or a
+// stray character among the capitals, another currency's word, 拾 without its 壹, a 零 twice or where no
+// digit is missing, 万 for an empty group, 元 without 整) says no amount.
+QString capitalsAmount(const QString& capitals, const QString& currency = QStringLiteral("人民币"),
+                       bool written = false);
+
+// The judge of the stub figures beside figuresOf: the amount a text of the mark and figures says (￥12.00,
+// ￥12.5 -> 12.5); empty when it says none. The mark is `mark` (for ￥ the half-width ¥ too) and stands
+// first; the figures are digits with at most one point and two decimals, nothing between them.
+QString figuresAmount(const QString& figures, const QString& mark);
+
 // The text without the zeros that lead its whole number, which are no part of the amount: blanks and a
 // sign before them stay, and a zero before the point or alone stays (00012.5 -> 12.5, 000 -> 0,
 // 000.5 -> 0.5, 0.5 -> 0.5). A text without leading zeros is returned as it is.

@@ -1,11 +1,15 @@
 #include "engine/AmountEntry.h"
 
+#include "engine/EntryRules.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace engine {
 
@@ -42,7 +46,29 @@ QString messageOf(const AmountDesign& a, AmountRefusal r) {
         return QString(a.tooLargeMessage).replace(QStringLiteral("%1"), largestAmount(a.integerDigits));
     if (r == AmountRefusal::TooManyDecimals)
         return a.decimalsMessage;
+    if (r == AmountRefusal::Negative)
+        return a.negativeMessage;
     return a.notNumberMessage;
+}
+
+// Selects the whole text of a box told of its refusal: what she types next replaces it.
+std::function<void()> selectsAll(QWidget* box) {
+    return [box = QPointer<QWidget>(box)] {
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->selectAll();
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
+            area->selectAll();
+    };
+}
+
+// How a refusal names a copy of the amount and the figures: "<what>“<copy>”与小写金额 12.00 不符", an
+// empty one as （空）.
+QString copyDiffersMessage(const QString& what, const QString& copy, const QString& amount) {
+    const QString copyShown =
+        copy.trimmed().isEmpty() ? QStringLiteral("（空）") : QStringLiteral("“%1”").arg(copy);
+    const QString figures =
+        amount.isEmpty() ? QStringLiteral("（空）") : QStringLiteral(" %1 ").arg(figuresOf(amount));
+    return QStringLiteral("%1%2与小写金额%3不符，请重输！").arg(what, copyShown, figures);
 }
 
 // The refusals after which the typed box is emptied: nothing of such a text is an amount.
@@ -199,22 +225,46 @@ void AmountEntry::typedChanged() {
         c->setValue(v);
 }
 
+bool AmountEntry::closed() const {
+    const AmountDesign& a = m_design.amount;
+    return !a.closeTick.isEmpty() && m_controls.isTicked(a.closeTick);
+}
+
+QString AmountEntry::capitalsSource() const {
+    const AmountDesign& a = m_design.amount;
+    const QString typed = m_controls.textOf(a.typedBox);
+    if (refusal(typed) != AmountRefusal::None)
+        return {};
+    if (a.family == AmountFamily::Value) {
+        auto* c = m_controls.ctl<ui::PostInput>(a.control);
+        return amountText(c ? c->value() : typed.trimmed().toDouble());
+    }
+    return typed.trimmed(); // figures only: the box refuses a sign
+}
+
+QString AmountEntry::amountSaid() const {
+    QString plain;
+    if (closed() || checkTypedAmount(capitalsSource(), &plain) != AmountRefusal::None)
+        return {};
+    return plain;
+}
+
+QString AmountEntry::capitalsPrefix() const {
+    const AmountDesign& a = m_design.amount;
+    for (const CurrencyTick& t : a.currencyTicks)
+        if (m_controls.isTicked(t.tick))
+            return t.capitalsPrefix;
+    return a.untickedCapitalsPrefix;
+}
+
 void AmountEntry::toCapitals() {
     const AmountDesign& a = m_design.amount;
     m_money = MoneyCells{};
     const QString typed = m_controls.textOf(a.typedBox);
-    QString plain;
-    if (refusal(typed) == AmountRefusal::None) {
-        if (a.family == AmountFamily::Value) {
-            auto* c = m_controls.ctl<ui::PostInput>(a.control);
-            plain = amountText(c ? c->value() : typed.trimmed().toDouble());
-        } else {
-            plain = typed.trimmed(); // figures only: the box refuses a sign
-        }
-    }
+    const QString plain = capitalsSource();
     QString capitals =
         a.family == AmountFamily::Value ? capitalsOf(plain, a.style) : typedAmountToCapitals(plain, a.style);
-    const bool closed = !a.closeTick.isEmpty() && m_controls.isTicked(a.closeTick);
+    const bool closed = this->closed();
     // The boxes show the cells the paper prints for this amount.
     showCells(closed ? QString() : printedAmountText());
     if (capitals.isEmpty() || closed) {
@@ -225,13 +275,7 @@ void AmountEntry::toCapitals() {
             m_controls.setTextOf(a.typedCopyTarget, QString());
         return;
     }
-    QString prefix = a.untickedCapitalsPrefix;
-    for (const CurrencyTick& t : a.currencyTicks)
-        if (m_controls.isTicked(t.tick)) {
-            prefix = t.capitalsPrefix;
-            break;
-        }
-    capitals = prefix + capitals;
+    capitals = capitalsPrefix() + capitals;
     m_controls.setTextOf(a.capitalsTarget, capitals);
     if (!a.typedCopyTarget.isEmpty())
         m_controls.setTextOf(a.typedCopyTarget, withoutLeadingZeros(typed));
@@ -248,10 +292,55 @@ bool AmountEntry::readyToPrint() {
     return !box || box->takeShown();
 }
 
+bool AmountEntry::copiesAgree() {
+    const AmountDesign& a = m_design.amount;
+    const QSet<QString> programs = readOnlyBoxes(m_design);
+    struct Copy {
+        QString box, what;
+        std::function<QString(const QString&)> says; // the amount its text says
+    };
+    const Copy copies[] = {
+        {a.capitalsTarget, QStringLiteral("大写金额"),
+         [this](const QString& text) {
+             const QString prefix = capitalsPrefix();
+             return prefix.isEmpty() ? capitalsAmount(text, m_design.amount.capitalsCurrency)
+                                     : capitalsAmount(text, prefix, true);
+         }},
+        {a.figuresTarget, QStringLiteral("存根金额"),
+         [this](const QString& text) { return figuresAmount(text, currentMark()); }},
+    };
+    for (const Copy& c : copies) {
+        if (c.box.isEmpty() || programs.contains(c.box) || !m_controls.prints(c.box))
+            continue;
+        const auto differs = m_handlers.whileHere([this, c] {
+            const QString amount = amountSaid(), text = m_controls.printedText(c.box);
+            return amount.isEmpty() ? !text.trimmed().isEmpty() : c.says(text) != amount;
+        });
+        if (!differs())
+            continue;
+        if (QWidget* w = m_controls.control(c.box))
+            ui::sayWhy(w, copyDiffersMessage(c.what, m_controls.printedText(c.box), amountSaid()),
+                       a.messageTitle, selectsAll(w), differs);
+        return false;
+    }
+    return true;
+}
+
 bool AmountEntry::fillCells() {
     const AmountDesign& a = m_design.amount;
     if (a.typedBox.isEmpty())
         return true;
+    // The figures are tidied for the page and the record, never to another amount: the capitals and the
+    // stub figures, which say it (copiesAgree), stay as they stand, as the cashier may have written them.
+    const QStringList copies{a.capitalsTarget, a.figuresTarget};
+    QStringList written;
+    for (const QString& box : copies)
+        written << m_controls.textOf(box);
+    const auto keepCopies = qScopeGuard([&] {
+        for (int i = 0; i < copies.size(); ++i)
+            if (!copies[i].isEmpty() && m_controls.textOf(copies[i]) != written[i])
+                m_controls.setTextOf(copies[i], written[i]);
+    });
     // What prints and is stored is what the box shows: the amount without leading zeros.
     dropLeadingZeros();
     QString typed = m_controls.textOf(a.typedBox);

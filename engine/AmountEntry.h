@@ -29,6 +29,13 @@ class AmountEntry {
 
     // Before a print: false (after its message) when the typed amount is refused.
     bool readyToPrint();
+    // Before a print, once the amount is taken: false (after its message naming both, the box's text
+    // selected for her to type again) when a box on the picture that the cashier may type over and that
+    // prints the amount again says another amount than the figures, or says one where they are empty:
+    // the capitals, in any writing of the amount the banks take (capitalsAmount, with the currency's
+    // word as the window writes it), and the stub figures (figuresAmount). What only the program writes
+    // says what it wrote.
+    bool copiesAgree();
     // The message with which the typed box would refuse `amount` and empty itself; empty when it would
     // not.
     QString refusalMessage(const QString& amount) const;
@@ -47,7 +54,15 @@ class AmountEntry {
     // The amount text the print will fill the cells from; empty when it fills none.
     QString printedAmountText() const;
     void showCells(const QString& amount);
-    void showMark(); // the current mark on the amount control and its mirrors
+    void showMark();     // the current mark on the amount control and its mirrors
+    bool closed() const; // the close tick keeps the amount texts empty
+    // The amount the capitals are written from, as the converter of the window's family takes it; empty
+    // while the typed amount is refused or empty.
+    QString capitalsSource() const;
+    // The amount the capitals and the stub figures say, in its shortest form; empty while they say none.
+    QString amountSaid() const;
+    // The currency's word the capitals begin with, as the ticks stand ("美元"; nothing for 人民币).
+    QString capitalsPrefix() const;
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;

@@ -195,8 +195,12 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
     const QSet<QString> readOnly = readOnlyBoxes(d);
     const QSet<QString> oneItem = oneItemAreas(d);
     QHash<QString, QString> numbers, digits; // box, its message
-    for (const NumberBox& n : d.numberBoxes)
+    QSet<QString> signed_;
+    for (const NumberBox& n : d.numberBoxes) {
         numbers.insert(n.box, n.message);
+        if (n.sign)
+            signed_ << n.box;
+    }
     const DateDesign& t = d.date;
     // The parts of a typed date are digits, however the date is judged, and so are its copy's.
     if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
@@ -219,6 +223,7 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
         if (c.kind != ControlKind::ComboBox && numbers.contains(c.name)) {
             r.kind = EntryKind::Number;
             r.message = numbers.value(c.name);
+            r.sign = signed_.contains(c.name);
         } else if (c.kind != ControlKind::ComboBox && digits.contains(c.name)) {
             r.kind = EntryKind::Digits;
             r.message = digits.value(c.name);

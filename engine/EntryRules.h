@@ -33,6 +33,7 @@ struct EntryRule {
     QString message; // a number's, which refuses in its own words
     // The box shows what the program writes and takes nothing the cashier gives it (`readOnlyBoxes`).
     bool readOnly = false;
+    bool sign = false; // a number's: it may carry a sign
 };
 // Whether the design's date is typed into three boxes (no picker) and the history keeps it (a Date8 column
 // of those boxes): then it is a calendar date, or nothing. keepsFreeDate: so, and typed freely (no check as

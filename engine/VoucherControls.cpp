@@ -7,6 +7,7 @@
 #include "engine/EntryRules.h"
 #include "engine/FittingBoxes.h"
 #include "engine/FormSupport.h"
+#include "engine/PrintMath.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ComboBox.h"
@@ -43,9 +44,11 @@ namespace {
 bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     if (rule.kind != EntryKind::Number && rule.kind != EntryKind::Digits)
         return false;
+    using Kind = ui::NumberBox::Kind;
     ui::NumberBox::attach(box, rule.limit, rule.message, MessageTitle,
-                          rule.kind == EntryKind::Digits ? ui::NumberBox::Kind::Whole
-                                                         : ui::NumberBox::Kind::Decimal);
+                          rule.kind == EntryKind::Digits ? Kind::Whole
+                          : rule.sign                    ? Kind::Signed
+                                                         : Kind::Decimal);
     return true;
 }
 
@@ -281,6 +284,19 @@ void VoucherControls::setTextOf(const QString& name, const QString& given) {
 bool VoucherControls::isTicked(const QString& name) const {
     auto* c = ctl<QCheckBox>(name);
     return c && c->checkState() == Qt::Checked;
+}
+
+bool VoucherControls::prints(const QString& box) const {
+    if (box.isEmpty())
+        return false;
+    return std::any_of(m_design.print.items.begin(), m_design.print.items.end(), [&](const PrintItem& i) {
+        return i.source == box && std::all_of(i.gates.begin(), i.gates.end(),
+                                              [&](const QString& gate) { return isTicked(gate); });
+    });
+}
+
+QString VoucherControls::printedText(const QString& box) const {
+    return m_design.print.joinLines ? withoutLineBreaks(textOf(box)) : textOf(box);
 }
 
 void VoucherControls::onTextChanged(const QString& name, QObject* context,

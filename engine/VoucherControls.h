@@ -29,6 +29,10 @@ class VoucherControls {
     QString textOf(const QString& name) const;                // text box, label, combo, button, tick caption
     void setTextOf(const QString& name, const QString& text); // as code sets it: change handlers run
     bool isTicked(const QString& name) const;                 // only the ticked state counts
+    // Whether an item prints the box's text on the page as the ticks stand.
+    bool prints(const QString& box) const;
+    // The box's text as the page takes it (lines joined where the print joins them).
+    QString printedText(const QString& box) const;
     // Calls `f` with the text of a text box or text area whenever the text changes, typed or set from
     // code (never for a change of its font or layout alone), while `context` (what `f` uses) stands;
     // nothing for another kind of control.

@@ -117,6 +117,7 @@ void setTypedAmount(AmountDesign& m) {
     m.capitalsTarget = QStringLiteral("Lbl_Money");
     m.messageTitle = MessageTitle;
     m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
+    m.negativeMessage = QStringLiteral("金额不能是负数，请重输！");
     m.tooLargeMessage = QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输！");
     m.family = AmountFamily::TypedText;
 }

@@ -301,11 +301,16 @@ struct AmountDesign {
     // Put before the capitals while no currency tick is ticked ("美元" where a cleared 人民币 tick means
     // dollars); the mark is then `defaultMark`.
     QString untickedCapitalsPrefix;
+    // The currency of capitals the program writes no word before: the word a cashier may write before
+    // them where they take typing ("港币" on a Hong Kong dollar cheque).
+    QString capitalsCurrency = QStringLiteral("人民币");
     double markGap = 0.9; // the mark stands one cell step and this many layout units beyond the last cell
     QString closeTick;    // "Check_FK": while ticked the amount texts stay empty and the cells blank
     QString messageTitle = QStringLiteral("Kestrova支票打印");
     QString notNumberMessage = QStringLiteral("金额应是数据，请重输!");
     QString decimalsMessage = QStringLiteral("输入金额应只有两位小数，请重输!");
+    // A negative amount, which the rows of a form may make though no figures typed are one.
+    QString negativeMessage = QStringLiteral("金额不能是负数，请重输!");
     // The whole-yuan digit cells of the form (亿 down to 元: 9, the most an amount has): the amount
     // control and its mirrors draw that many before 角 and 分, the typed box takes no more, and a larger
     // amount is refused as it is typed or handed over, with `tooLargeMessage` ("%1": the largest amount
@@ -319,8 +324,9 @@ struct AmountDesign {
     bool shortestBeforePrint = true;
 };
 
-// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！" and,
-// past the form's cells, "金额超出本凭证可填写的位数，最大为 %1，请重输！"), shown on the amount control
+// The amount most forms take: typed into `Txt_Money` as text (refused with "金额应是数据，请重输！", a
+// negative one written there with "金额不能是负数，请重输！" and, past the form's cells,
+// "金额超出本凭证可填写的位数，最大为 %1，请重输！"), shown on the amount control
 // `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
 void setTypedAmount(AmountDesign& m);
 
@@ -488,7 +494,8 @@ enum class Repeats { Rarely, Often };
 // A box that must hold a number when it is not empty (a count typed on the voucher).
 struct NumberBox {
     QString box;
-    QString message; // shown when the text is neither empty nor a number
+    QString message;   // shown when the text is neither empty nor a number
+    bool sign = false; // the number may carry a sign (a fee row's price taken off: -4)
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -613,7 +620,8 @@ struct VoucherDesign {
     // form keeps them read-only): each shows and prints what the program writes, takes no typing, paste,
     // drop or input method's text, and is no Tab stop unless `keyOrder` names it. A click may still put
     // the cursor there to select and copy. `amount.typedCopyTarget` is such a box too. Empty: every box
-    // on the picture takes typing.
+    // on the picture takes typing; the capitals, the stub figures and the face date left out of it then
+    // print only while they say what the amount and the date's parts say (the print refuses them else).
     QStringList readOnlyBoxes;
     // Where the window's description gives its own keyboard order: the controls that lead it, in this
     // order (a frame stands for the controls in it, in the rule's order); the first of them has the

@@ -295,7 +295,7 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
 
 bool VoucherEntry::dateReadyToPrint() {
     const DateBoxes copy = dateBoxes(true);
-    return readyToPrint(dateBoxes(false)) && (!prints(copy.parts[0]) || readyToPrint(copy));
+    return readyToPrint(dateBoxes(false)) && (!m_controls.prints(copy.parts[0]) || readyToPrint(copy));
 }
 
 bool VoucherEntry::readyToPrint(const DateBoxes& b) {
@@ -315,15 +315,6 @@ void VoucherEntry::refusePart(const DateBoxes& b, int part, const QString& why,
     ui::sayWhy(w, datePartWords(m_design, b.copy, why), MessageTitle, selectsWhole(w), std::move(stillTrue));
 }
 
-bool VoucherEntry::prints(const QString& box) const {
-    if (box.isEmpty())
-        return false;
-    return std::any_of(m_design.print.items.begin(), m_design.print.items.end(), [&](const PrintItem& i) {
-        return i.source == box && std::all_of(i.gates.begin(), i.gates.end(),
-                                              [&](const QString& gate) { return m_controls.isTicked(gate); });
-    });
-}
-
 namespace {
 // How a refusal names two copies of one value: "<other part><what>“<other>”与<kept part><what>“<kept>”不同".
 QString twoCopiesMessage(const CopyParts& parts, const QString& what, const QString& kept,
@@ -337,7 +328,7 @@ bool VoucherEntry::copiesAgree() {
     // A slip that prints its date on two parts prints only one date: the two make the same date (a part
     // written "7" or "07" alike), or both are empty.
     const DateBoxes date = dateBoxes(false), copy = dateBoxes(true);
-    if (prints(copy.parts[0])) {
+    if (m_controls.prints(copy.parts[0])) {
         const auto texts = [this](const DateBoxes& b) {
             return QStringList{m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
                                m_controls.textOf(b.parts[2])};
@@ -369,15 +360,42 @@ bool VoucherEntry::copiesAgree() {
             return false;
         }
     }
-    // A party (or any value) printed on two parts: the texts the page prints.
-    const auto printed = [this](const QString& box) {
-        QString text = m_controls.textOf(box);
-        if (m_design.print.joinLines)
-            text.remove(QLatin1Char('\n'));
-        return text;
+    // The date in capitals where the cashier may type over it (a transfer cheque's face): it prints only
+    // while it is what the date's parts make, the one writing of them the banks take.
+    const DateDesign& d = m_design.date;
+    const QSet<QString> programs = readOnlyBoxes(m_design);
+    const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
+    const auto written = [this, date](int part) {
+        const QString digits = m_controls.textOf(date.parts[part]);
+        return part == 0 ? yearToCapital(digits) : monthDayToCapital(digits);
     };
+    for (int part = 0; part < 3 && d.picker.isEmpty() && d.style == DateStyle::Capitals; ++part) {
+        if (programs.contains(caps[part]) || !m_controls.prints(caps[part]))
+            continue;
+        const auto differs = m_handlers.whileHere([this, caps, part, written] {
+            return m_controls.printedText(caps[part]).trimmed() != written(part);
+        });
+        if (!differs())
+            continue;
+        QStringList shown, figures;
+        for (int p = 0; p < 3; ++p) {
+            shown << m_controls.printedText(caps[p]);
+            figures << m_controls.textOf(date.parts[p]);
+        }
+        const auto dated = [](const QStringList& p) {
+            return QStringLiteral("%1年%2月%3日").arg(p[0], p[1], p[2]);
+        };
+        if (QWidget* w = m_controls.control(caps[part]))
+            ui::sayWhy(
+                w,
+                QStringLiteral("大写日期“%1”与小写日期 %2 不符，请重输！").arg(dated(shown), dated(figures)),
+                MessageTitle, selectsWhole(w), differs);
+        return false;
+    }
+    // A party (or any value) printed on two parts: the texts the page prints.
+    const auto printed = [this](const QString& box) { return m_controls.printedText(box); };
     for (const BoxCopy& b : m_design.boxCopies) {
-        if (b.what.isEmpty() || !prints(b.target) || printed(b.source) == printed(b.target))
+        if (b.what.isEmpty() || !m_controls.prints(b.target) || printed(b.source) == printed(b.target))
             continue;
         if (QWidget* w = m_controls.control(b.target))
             ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle,

@@ -40,7 +40,8 @@ class VoucherEntry {
     bool dateReadyToPrint();
     // False, after saying why with the focus in the other copy, when a value the page prints twice shows
     // two on its two parts: the date and its copy (two dates, or a date and none), a party's copies
-    // (`BoxCopy::what`: two texts), wherever the other copy prints.
+    // (`BoxCopy::what`: two texts), wherever the other copy prints; the date's capitals, where the cashier
+    // may type over them (a transfer cheque's face), other than the capitals of the date's parts.
     bool copiesAgree();
 
   private:
@@ -57,8 +58,6 @@ class VoucherEntry {
     void showPickerDate(bool capitals);
     // Copies the source's text into the target at every change, as `b` says.
     void copyOnChange(const BoxCopy& b);
-    // Whether an item prints the box's text on the page as the ticks stand.
-    bool prints(const QString& box) const;
     void dateBoxChanged(const DateBoxes& b, int part);
     // Why the typed date's boxes make no date, judged by the one judge of dates (ui::DateJudge) and told in
     // the window's own words; empty when they make one, else *part the part (0 year, 1 month, 2 day).

@@ -51,7 +51,7 @@ bool VoucherPrinter::print() {
         return false;
     };
 
-    if (!m_amount.readyToPrint())
+    if (!m_amount.readyToPrint() || !m_amount.copiesAgree())
         return false;
 
     const QString type = m_row.printerType();

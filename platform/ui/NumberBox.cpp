@@ -37,7 +37,8 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
             };
         return n->holds(after) && n->m_also ? n->m_also(after) : std::function<void()>{};
     });
-    whenEditEnds(box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
+    whenEditEnds(
+        box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
     typeHalfWidth(box);
     n->m_last = n->text();
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -51,7 +52,8 @@ bool NumberBox::holds(const QString& text) const {
     if (m_kind == Kind::Whole)
         return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     // A number is one line: in an area, a line break is no blank around it.
-    return text.isEmpty() || (!text.contains(QLatin1Char('\n')) && isFigures(text, false));
+    return text.isEmpty() ||
+           (!text.contains(QLatin1Char('\n')) && isFigures(text, false, m_kind == Kind::Signed));
 }
 
 QValidator::State NumberBox::validate(const QString& text) const {

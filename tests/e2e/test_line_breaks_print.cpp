@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,9 +54,16 @@ TEST(LineBreaks, ATypedLineBreakNeverReachesThePaper) {
             continue;
         SCOPED_TRACE(name.toStdString());
         ++windows;
-        // (A number's area takes no line break, nor any text that is no number.)
+        // (A number's area takes no line break, nor any text that is no number; the capitals print only
+        // while they say the amount: they are the amount's, broken before their last character.)
+        const engine::AmountDesign& amount = w->design().amount;
+        if (auto* typed = w->ctl<QLineEdit>(amount.typedBox))
+            typed->setText(u"12"_s);
+        const QString capitals = w->textOf(amount.capitalsTarget);
         for (QPlainTextEdit* a : areas)
-            if (!dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(a)))
+            if (a->objectName() == amount.capitalsTarget && !capitals.isEmpty())
+                a->setPlainText(capitals.chopped(1) + u'\n' + capitals.back());
+            else if (!dynamic_cast<ui::NumberBox*>(ui::BoxKind::of(a)))
                 a->setPlainText(u"甲\n乙"_s);
         const qsizetype jobs = printer.jobs.size();
         EXPECT_TRUE(w->printVoucher()) << msgs.last().toStdString();
@@ -63,7 +71,8 @@ TEST(LineBreaks, ATypedLineBreakNeverReachesThePaper) {
         bool joined = false;
         for (const auto& t : printer.lastJob().texts) {
             EXPECT_FALSE(hasLineBreak(t.text)) << t.text.toStdString();
-            joined = joined || t.text.contains(u"甲乙"_s);
+            joined =
+                joined || t.text.contains(u"甲乙"_s) || (!capitals.isEmpty() && t.text.contains(capitals));
         }
         EXPECT_TRUE(joined);
         const QString history = w->design().history.table;

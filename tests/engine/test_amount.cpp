@@ -264,3 +264,139 @@ TEST(PrintMath, APreviewWrapBreaksOnceFromTheUnbrokenText) {
     EXPECT_EQ(withoutLineBreaks(QStringLiteral("a\r\nb\nc\rd") + QChar(QChar::LineSeparator) + u'e'),
               QStringLiteral("abcde"));
 }
+
+// The judge of capitals reads every writing of an amount the banks take, and no other.
+TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
+    const char* const none = nullptr;
+    const struct {
+        const char* capitals;
+        const char* says; // null: no amount
+    } cases[] = {
+        // Each unit.
+        {"壹元整", "1"},
+        {"壹拾元整", "10"},
+        {"壹佰元整", "100"},
+        {"壹仟元整", "1000"},
+        {"壹万元整", "10000"},
+        {"壹拾万元整", "100000"},
+        {"壹佰万元整", "1000000"},
+        {"壹仟万元整", "10000000"},
+        {"壹亿元整", "100000000"},
+        {"壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元壹角贰分", "123456789.12"},
+        {"零壹角整", "0.1"},
+        {"壹角", "0.1"},
+        {"零壹分", "0.01"},
+        {"零元整", "0"},
+        // A 零 between digits is written, one for a run of zeros.
+        {"壹佰零伍元整", "105"},
+        {"壹佰伍元整", none},
+        {"壹仟零伍元整", "1005"},
+        {"壹仟零零伍元整", none},
+        {"壹万零伍元整", "10005"},
+        {"壹拾万零伍佰元整", "100500"},
+        {"壹拾万伍佰元整", none},
+        {"壹仟零贰万元整", "10020000"},
+        {"壹亿零壹万元整", "100010000"},
+        {"壹亿壹万元整", none},
+        // Before a 仟 whose 万 place is empty, and before the 角, it may be left out.
+        {"壹拾万零柒仟元整", "107000"},
+        {"壹拾万柒仟元整", "107000"},
+        {"壹亿零壹仟元整", "100001000"},
+        {"壹亿壹仟元整", "100001000"},
+        {"壹仟陆佰捌拾元零叁角贰分", "1680.32"},
+        {"壹仟陆佰捌拾元叁角贰分", "1680.32"},
+        {"零伍角整", "0.5"},
+        {"伍角", "0.5"},
+        {"零伍分", "0.05"},
+        {"伍分", "0.05"},
+        {"壹角伍分", "0.15"},
+        // Before the 分 of an amount of yuan it is written.
+        {"壹万陆仟肆佰零玖元零贰分", "16409.02"},
+        {"壹万陆仟肆佰零玖元贰分", none},
+        {"叁佰贰拾伍元零肆分", "325.04"},
+        // No 零 where no digit is missing, none at the end of a group, no 万 for an empty group.
+        {"壹拾零元整", none},
+        {"壹佰零拾伍元整", none},
+        {"壹拾贰元伍角零分", none},
+        {"壹亿万元整", none},
+        {"零壹元整", none},
+        // 整 or 正 after 元, after 角 either or nothing, after 分 nothing.
+        {"壹拾贰元正", "12"},
+        {"壹拾贰元", none},
+        {"壹拾贰元伍角整", "12.5"},
+        {"壹拾贰元伍角正", "12.5"},
+        {"壹拾贰元伍角", "12.5"},
+        {"壹拾贰元伍角伍分", "12.55"},
+        {"壹拾贰元伍角伍分整", none},
+        {"壹拾贰元整整", none},
+        // The characters the banks take besides the converter's, and the currency's word.
+        {"壹拾贰圆整", "12"},
+        {"壹拾贰圓正", "12"},
+        {"壹萬元整", "10000"},
+        {"壹億元整", "100000000"},
+        {"貳拾陸元整", "26"},
+        {"人民币壹拾贰元整", "12"},
+        {"  壹拾贰元整\n", "12"},
+        // What says no amount: a stray character, a blank among them, 拾 without its 壹, the units out of
+        // their order, the everyday numerals, too many digits, nothing.
+        {"壹拾贰元整99", none},
+        {"9壹拾贰元整", none},
+        {"壹拾贰元 整", none},
+        {"人民币 壹拾贰元整", none},
+        {"拾贰元整", none},
+        {"壹佰壹仟元整", none},
+        {"伍角伍角", none},
+        {"一十二元整", none},
+        {"壹拾贰元整。", none},
+        {"壹拾亿元整", none},
+        {"元整", none},
+        {"整", none},
+        {"", none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capitals);
+        EXPECT_EQ(capitalsAmount(QString::fromUtf8(c.capitals)),
+                  c.says ? QString::fromUtf8(c.says) : QString());
+    }
+    // Where the window writes the currency's word, it stands first; 人民币 is then another currency, as it
+    // is on a cheque of Hong Kong dollars, whose capitals may carry 港币.
+    const QString dollars = QStringLiteral("美元"), hongKong = QStringLiteral("港币");
+    EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整"), dollars, true), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), dollars, true), QString());
+    EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), dollars, true), QString());
+    EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整")), QString());
+    EXPECT_EQ(capitalsAmount(QStringLiteral("港币壹拾贰元整"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), hongKong), QString());
+}
+
+// Whatever the converter writes, in any of its styles, the judge reads back as the amount written: the
+// amounts of its own table, and a sweep of every pattern of zeros over nine digits with the decimals.
+TEST(CapitalsJudge, ReadsBackWhatTheConverterWrites) {
+    QList<CapitalsStyle> styles;
+    for (const bool zheng : {true, false})
+        for (const bool zero : {true, false})
+            for (const bool wan : {false, true})
+                styles << CapitalsStyle{zheng, zero, wan};
+    const auto readsBack = [&](const QString& plain) {
+        for (const CapitalsStyle& s : styles) {
+            const QString written = capitalsOf(plain, s);
+            ASSERT_FALSE(written.isEmpty()) << plain.toStdString();
+            EXPECT_EQ(capitalsAmount(written), plain) << written.toStdString();
+            EXPECT_EQ(capitalsAmount(QStringLiteral("人民币") + written), plain) << written.toStdString();
+        }
+    };
+    for (const CapitalsCase& c : kCases)
+        readsBack(amountText(c.value));
+    for (int mask = 0; mask < (1 << 9); ++mask)
+        for (const char* decimals : {"", ".5", ".05", ".57", ".3"}) {
+            QString digits;
+            for (int place = 8; place >= 0; --place)
+                digits += mask & (1 << place) ? QLatin1Char(char('1' + place)) : QLatin1Char('0');
+            QString plain;
+            ASSERT_EQ(checkTypedAmount(digits + QString::fromUtf8(decimals), &plain), AmountRefusal::None);
+            readsBack(plain);
+        }
+    for (int fen = 0; fen < 200000; fen += 7)
+        readsBack(amountText(fen / 100.0));
+}

@@ -414,8 +414,8 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
             EXPECT_EQ(shownText(box), u"3"_s);
             msgs.clear();
             const bool printedOk = w->printVoucher();
-        afterEvents();
-        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
+            afterEvents();
+            ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
             for (const engine::RecordColumn& col : d.history.columns)
                 if (col.controls == QStringList{name}) {
                     EXPECT_EQ(historyValue(prog, d, col.column), u"3"_s) << col.column.toStdString();
@@ -462,6 +462,12 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
             if ((cd.kind == engine::ControlKind::TextBox || cd.kind == engine::ControlKind::ComboBox) &&
                 !ownWords.contains(cd.name))
                 oneItem << cd.name;
+        // What says the amount or the date again, as the program wrote it.
+        QMap<QString, QString> sayAgain;
+        for (const QString& name : {d.amount.capitalsTarget, d.amount.figuresTarget, d.date.yearCaps,
+                                    d.date.monthCaps, d.date.dayCaps})
+            if (!name.isEmpty())
+                sayAgain.insert(name, w->textOf(name));
         QStringList names = oneItem.values();
         names.sort();
         for (const QString& name : names) {
@@ -492,6 +498,9 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         for (const engine::BoxCopy& copy : d.boxCopies)
             if (!copy.what.isEmpty())
                 w->setTextOf(copy.target, w->textOf(copy.source));
+        // So would capitals, stub figures or a face date that say another amount or date than the figures.
+        for (auto it = sayAgain.begin(); it != sayAgain.end(); ++it)
+            w->setTextOf(it.key(), it.value());
         // What prints and is kept is what the boxes show: none of them took the row, nor what prints
         // nothing.
         msgs.clear();
@@ -564,8 +573,8 @@ TEST_F(LeadingZeros, AreNeitherPrintedNorStoredNorCountedTowardTheLargest) {
             QTest::keyClicks(box, k.typed);
             const qsizetype jobs = printer.jobs.size();
             const bool printedOk = w->printVoucher();
-        afterEvents();
-        ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
+            afterEvents();
+            ASSERT_TRUE(printedOk) << msgs.texts().join(u'|').toStdString();
             ASSERT_EQ(printer.jobs.size(), jobs + 1);
             EXPECT_EQ(box->text(), k.amount);
             EXPECT_EQ(cellsOf(w->moneyCells()), k.cells);

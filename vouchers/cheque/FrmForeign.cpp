@@ -129,6 +129,7 @@ VoucherDesign makeDesign() {
     m.typedCopyTarget = u("txt_money1");
     m.messageTitle = MessageTitle;
     m.notNumberMessage = u("输入金额应是数据型数据，请重输!");
+    m.capitalsCurrency = u("港币");
 
     DateDesign& dt = d.date;
     dt.picker = u("DTPicker1");

@@ -122,9 +122,11 @@ VoucherDesign makeDesign() {
     m.control.clear(); // no amount control on this form
     m.shortestBeforePrint = false;
     d.filledBoxes = {u("Txt_Money")}; // the fee rows write it (computeFeeTotal)
+    // A price or a count is any number, a sign and decimals included (a fee taken off: -4 × 1); the total
+    // they make is judged as the amount it is.
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row)
-            d.numberBoxes << NumberBox{rowBox(column, row), u("应是数据，请重输!")};
+            d.numberBoxes << NumberBox{rowBox(column, row), u("应是数据，请重输!"), true};
 
     // Print order: the date while ticked, the paying unit, the fee table column by column (kinds,
     // counts, prices), the bold capitals split in two lines, the remarks; all else in 10 points.
@@ -172,7 +174,7 @@ QString Frm_gfproxy::feeTotal(const QString& changed, const QString& text) const
         const QString box = rowBox(column, row);
         const QString t = box == changed ? text : textOf(box);
         double v = 0;
-        return ui::isFigures(t) && isNumber(t, &v) ? v : 0.0;
+        return ui::isFigures(t, false, true) && isNumber(t, &v) ? v : 0.0;
     };
     double total = 0;
     for (int row = 0; row < 4; ++row)

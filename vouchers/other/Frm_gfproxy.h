@@ -5,8 +5,9 @@
 #include <QHash>
 
 // The settlement fee voucher (结算业务收费凭证) of 广东发展银行: the paying unit, up to four fee rows of
-// voucher kind, unit price and count, and the remarks. The fee total is the sum of price × count; it is
-// shown in figures and in capitals, and only the capitals print. Nothing is kept.
+// voucher kind, unit price and count (any number, a sign included), and the remarks. The fee total is the
+// sum of price × count; it is shown in figures and in capitals, and only the capitals print. Nothing is
+// kept.
 class Frm_gfproxy : public engine::VoucherForm {
   public:
     explicit Frm_gfproxy(QWidget* parent = nullptr);
@@ -14,7 +15,7 @@ class Frm_gfproxy : public engine::VoucherForm {
 
   private:
     // Σ price × count with `text` in the box `changed`; a box that is empty or holds no number in figures
-    // counts 0.
+    // (a lone sign) counts 0.
     QString feeTotal(const QString& changed, const QString& text) const;
     // Writes the total into Txt_Money; a change of `changed` that makes a total the amount box cannot
     // hold is undone.

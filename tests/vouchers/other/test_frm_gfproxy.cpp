@@ -120,22 +120,40 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "26",
          "贰拾陆元整",
          {u("应是数据，请重输!")}},
-        // A lone point is a price still being typed: no refusal.
+        // A lone sign or point is a price still being typed: no refusal.
         {"lone sign and point",
          {{"Txt_num1", "2"}, {"Txt_price1", "-"}, {"Txt_price1", "."}, {"Txt_price1", ".5"}},
          "1",
          "壹元整",
-         {u("应是数据，请重输!")}},
+         {}},
+        // A price or a count may be taken off; the total is the amount the rows make.
+        {"a price taken off",
+         {{"Txt_price1", "5"},
+          {"Txt_num1", "2"},
+          {"Txt_price2", "0.5"},
+          {"Txt_num2", "3"},
+          {"Txt_num3", "1"},
+          {"Txt_price3", "-4"}},
+         "7.5",
+         "柒元伍角整",
+         {}},
+        {"a count taken off",
+         {{"Txt_price1", "5"}, {"Txt_num1", "2"}, {"Txt_price2", "2"}, {"Txt_num2", "-1.5"}},
+         "7",
+         "柒元整",
+         {}},
         {"emptied box counts 0",
          {{"Txt_price1", "2"}, {"Txt_num1", "3"}, {"Txt_num1", ""}},
          "0",
          "零元整",
          {}},
-        {"a sign is no price",
+        // A total below nothing is no amount: the row that makes it is refused in the amount's words.
+        {"a negative total",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}},
          "0",
          "零元整",
-         {u("应是数据，请重输!")}},
+         {u("金额不能是负数，请重输！")},
+         "Txt_num1"},
         {"ten integer digits",
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
          "0",
@@ -485,6 +503,62 @@ TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
             EXPECT_TRUE(printer.find(held));
             printer.jobs.clear();
         }
+}
+
+// A fee taken off is typed as she types any price, a key at a time, the sign first (no beep, nothing
+// dropped), or pasted whole: the rows make the total and the page prints its capitals beside the price
+// as typed. A price that takes the total below nothing is refused in the amount's words, never as no
+// number, and the box keeps the price it held.
+TEST_F(FeePrint, APriceTakenOffIsTakenTypedOrPasted) {
+    for (const bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        open();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        const char* rows[][2] = {{"Txt_price1", "5"},
+                                 {"Txt_num1", "2"},
+                                 {"Txt_price2", "0.5"},
+                                 {"Txt_num2", "3"},
+                                 {"Txt_num3", "1"}};
+        for (const auto& [name, text] : rows) {
+            find<QWidget>(name)->setFocus();
+            typeKeys(find<QWidget>(name), u(text));
+        }
+        ASSERT_EQ(shown("Txt_Money"), u("11.5"));
+        auto* price = find<QPlainTextEdit>("Txt_price3");
+        price->setFocus();
+        msgs.clear();
+        if (pasted)
+            pasteOver(price, u("-4"));
+        else
+            typeKeys(price, u("-4"));
+        EXPECT_EQ(msgs.beeps, 0);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(shown("Txt_price3"), u("-4"));
+        EXPECT_EQ(shown("Txt_Money"), u("7.5"));
+        EXPECT_EQ(shown("Lbl_Money"), u("柒元伍角整"));
+        click("Img_Print");
+        ASSERT_EQ(printer.jobs.size(), 1);
+        EXPECT_TRUE(printer.find(u("柒元伍角整")));
+        EXPECT_TRUE(printer.find(u("-4")));
+        printer.jobs.clear();
+
+        // -20 makes -8.5: the amount says why.
+        msgs.clear();
+        if (pasted) {
+            pasteOver(price, u("-20"));
+            EXPECT_EQ(shown("Txt_price3"), u("-4"));
+        } else {
+            QTest::keyClick(price, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(price, Qt::Key_Backspace);
+            typeKeys(price, u("20"));
+            EXPECT_EQ(shown("Txt_price3"), u("-2"));
+        }
+        EXPECT_EQ(msgs.texts(), QStringList{u("金额不能是负数，请重输！")});
+        EXPECT_EQ(w->focusWidget(), price);
+        EXPECT_EQ(shown("Txt_Money"), pasted ? u("7.5") : u("9.5"));
+    }
 }
 
 TEST_F(FeePrint, ARefusedTotalOrAFailureMidwayPrintsNothing) {

@@ -1,0 +1,229 @@
+// The amount in capitals is the amount that counts on a Chinese voucher, and a bank refuses a voucher
+// whose capitals and figures differ; the form is spent. Where a window's form makes the capitals over its
+// picture an ordinary box, a stray key or an input method's commit there printed 壹拾贰元整99 beside the
+// cells of 12.00 while the history kept 12, with no word. The capitals print now only while they say the
+// amount the figures say, in whatever writing the banks take (整 or 正, the 零 they leave to the writer,
+// 人民币 before them); capitals that say another amount, or none, are refused before the record question
+// with a word naming both, the capitals selected, nothing printed or kept. So are the transfer cheque's stub
+// figures and its face date, which take typing too.
+#include "engine/Amount.h"
+#include "engine/EntryRules.h"
+#include "engine/VoucherForm.h"
+#include "platform/print/RecordingPrinter.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/Messages.h"
+#include "tests/support/Controls.h"
+#include "tests/support/EveryWindowFills.h"
+#include "tests/support/HostileText.h"
+#include "tests/support/InputMethod.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether the cashier can type into the box.
+bool takesTyping(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return !line->isReadOnly();
+    auto* area = qobject_cast<const QPlainTextEdit*>(box);
+    return area && !area->isReadOnly();
+}
+
+QString selectedText(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->selectedText();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return area->textCursor().selectedText();
+    return {};
+}
+
+class CapitalsAgree : public EveryWindowPrinting {
+  protected:
+    // She clicks into the box and puts the cursor at the end of its text (`atEnd`) or before it.
+    static void clickInto(QWidget* box, bool atEnd = true) {
+        QApplication::setActiveWindow(box->window());
+        QWidget* page = underMouse(box);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(2, 2));
+        const bool area = qobject_cast<QPlainTextEdit*>(box);
+        QTest::keyClick(box, atEnd ? Qt::Key_End : Qt::Key_Home, area ? Qt::ControlModifier : Qt::NoModifier);
+    }
+    // 打印 clicked; whether a page went out.
+    bool print(engine::VoucherForm& w) {
+        const qsizetype jobs = printer.jobs.size();
+        QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
+        afterEvents();
+        return printer.jobs.size() == jobs + 1;
+    }
+    // The texts of the last page, one after the other (a text split in two lines prints them in turn).
+    QString page() const {
+        QString all;
+        for (const auto& t : printer.lastJob().texts)
+            all += t.text;
+        return all;
+    }
+    // A refused print: the one message, the box told selected whole with the focus in it, nothing printed
+    // and no row kept.
+    void expectRefused(engine::VoucherForm& w, QWidget* box, const QString& message) {
+        const qsizetype rows = storedRows(w.design());
+        msgs.clear();
+        EXPECT_FALSE(print(w));
+        EXPECT_EQ(msgs.texts(), QStringList{message});
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(selectedText(box), shownText(box));
+        EXPECT_EQ(storedRows(w.design()), rows);
+    }
+};
+
+} // namespace
+
+// In every window whose capitals take typing: as the program wrote them they print; typed on ("99" by
+// keys), given a digit by an input method's commit or written in another currency, they say no amount of
+// the figures and are refused naming both; in another writing of the same amount (正 for 整, the
+// currency's word before them), pasted whole, they print as she left them, the figures tidied for the page
+// and the record (1234.50 kept as 1234.5) leaving them so, and the history keeps the row it kept before.
+TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
+    FakeInputMethod ime;
+    QStringList windows;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const engine::VoucherDesign& d = w->design();
+        QWidget* capitals = w->control(d.amount.capitalsTarget);
+        if (!capitals || !takesTyping(capitals) || !capitals->isVisible())
+            continue;
+        windows << c.window;
+        EXPECT_FALSE(engine::readOnlyBoxes(d).contains(d.amount.capitalsTarget));
+        const QString amount = w->textOf(d.amount.typedBox).trimmed();
+        QString plain;
+        ASSERT_EQ(engine::checkTypedAmount(amount, &plain), engine::AmountRefusal::None)
+            << amount.toStdString();
+        const QString figures = engine::figuresOf(plain);
+        const QString written = shownText(capitals).remove(u'\n');
+        ASSERT_FALSE(written.isEmpty());
+
+        // As the program wrote them.
+        msgs.clear();
+        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(page().contains(written)) << page().toStdString();
+        const QString row = lastStored(d);
+
+        // Typed on: no amount.
+        clickInto(capitals);
+        typeKeys(capitals, u"99"_s);
+        ASSERT_EQ(shownText(capitals).remove(u'\n'), written + u"99"_s);
+        expectRefused(*w, capitals,
+                      u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(shownText(capitals), figures));
+
+        // The amount in another currency.
+        const bool dollars = written.startsWith(u"美元"_s);
+        const QString otherCurrency =
+            dollars ? u"人民币"_s + written.mid(2)
+                    : (d.amount.capitalsCurrency == u"人民币"_s ? u"美元"_s : u"人民币"_s) + written;
+        pasteOver(capitals, otherCurrency);
+        expectRefused(*w, capitals,
+                      u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(otherCurrency, figures));
+
+        // Another writing of the amount, pasted over them: printed as she left it.
+        QString other = written;
+        if (other.endsWith(u'整'))
+            other.back() = u'正';
+        if (!dollars)
+            other.prepend(d.amount.capitalsCurrency);
+        pasteOver(capitals, other);
+        ASSERT_EQ(shownText(capitals), other);
+        msgs.clear();
+        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(page().contains(other)) << page().toStdString();
+        EXPECT_EQ(shownText(capitals), other);
+        EXPECT_EQ(lastStored(d), row);
+
+        // A digit committed by the input method before them.
+        clickInto(capitals, false);
+        ime.choose(u"9"_s);
+        afterEvents();
+        ASSERT_EQ(shownText(capitals), u"9"_s + other);
+        expectRefused(*w, capitals, u"大写金额“9%1”与小写金额 %2 不符，请重输！"_s.arg(other, figures));
+    }
+    EXPECT_GT(windows.size(), 20) << windows.join(u' ').toStdString();
+}
+
+// Where the amount is empty the capitals are too, and nothing is judged; capitals she types with no
+// amount, or rubs out beside one, say something the figures do not, and are refused naming the empty one.
+TEST_F(CapitalsAgree, AnEmptySideIsNamedAsEmpty) {
+    inWindow(u"FrmTeleCredence"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        QWidget* capitals = w.control(u"Lbl_Money"_s);
+        everywindow::fillBox(&w, u"Txt_Money"_s, QString());
+        ASSERT_EQ(shownText(capitals), QString());
+        msgs.clear();
+        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+
+        clickInto(capitals);
+        typeKeys(capitals, u"壹拾贰元整"_s);
+        expectRefused(w, capitals, u"大写金额“壹拾贰元整”与小写金额（空）不符，请重输！"_s);
+
+        everywindow::fillBox(&w, u"Txt_Money"_s, u"12"_s);
+        ASSERT_EQ(shownText(capitals), u"壹拾贰元整"_s);
+        clickInto(capitals);
+        emptyByKeys(capitals);
+        const qsizetype rows = storedRows(w.design());
+        msgs.clear();
+        EXPECT_FALSE(print(w));
+        EXPECT_EQ(msgs.texts(), QStringList{u"大写金额（空）与小写金额 12.00 不符，请重输！"_s});
+        EXPECT_EQ(QApplication::focusWidget(), capitals);
+        EXPECT_EQ(storedRows(w.design()), rows);
+
+        // Written again as the amount says it, she prints.
+        typeKeys(capitals, u"壹拾贰元正"_s);
+        msgs.clear();
+        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(page().contains(u"壹拾贰元正"_s));
+    });
+}
+
+// The transfer cheque's face and stub take typing too: the stub figures print only while they are the
+// amount's (its mark first), the face date only while it is the stub's date in the capitals a cheque takes.
+TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
+    inWindow(u"FrmCheck_zhuanzhang"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        QWidget* stub = w.control(u"LblMoney"_s);
+        ASSERT_TRUE(takesTyping(stub));
+        ASSERT_EQ(shownText(stub), u"￥1234.50"_s);
+        w.ctl<ui::CheckBox>(u"ChK_Counterfoil"_s)->setSet(true);
+        for (const char* same : {"￥1234.5", "¥1234.50"}) {
+            pasteOver(stub, QString::fromUtf8(same));
+            msgs.clear();
+            EXPECT_TRUE(print(w)) << same << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(page().contains(QString::fromUtf8(same))) << same;
+        }
+        for (const char* other : {"￥1234.59", "1234.50", "￥12 34.50", "$1234.50"}) {
+            pasteOver(stub, QString::fromUtf8(other));
+            expectRefused(w, stub,
+                          u"存根金额“%1”与小写金额 1234.50 不符，请重输！"_s.arg(QString::fromUtf8(other)));
+        }
+        pasteOver(stub, u"￥1234.50"_s);
+
+        everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
+        everywindow::fillBox(&w, u"Txt_Month"_s, u"1"_s);
+        everywindow::fillBox(&w, u"Txt_Day"_s, u"5"_s);
+        QWidget* year = w.control(u"Lbl_Year"_s);
+        ASSERT_TRUE(takesTyping(year));
+        ASSERT_EQ(shownText(year), u"贰零贰陆"_s);
+        ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零壹"_s);
+        pasteOver(year, u"贰零贰柒"_s);
+        expectRefused(w, year, u"大写日期“贰零贰柒年零壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
+        QWidget* month = w.control(u"Lbl_Month"_s);
+        pasteOver(year, u"贰零贰陆"_s);
+        pasteOver(month, u"壹"_s); // a cheque writes 零壹月
+        expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
+        pasteOver(month, u"零壹"_s);
+        msgs.clear();
+        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+    });
+}

@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStyle>
-#include <qpa/qplatformtheme.h>
 
 namespace ui {
 
@@ -36,9 +35,28 @@ int wholeCaptionWidth(const QString& caption) {
     return metrics.horizontalAdvance(caption) + 5 * bar;
 }
 
-// A button's letter is no shortcut: its caption without the mnemonic (是(&Y) shows 是, &OK shows OK).
+// A button's letter is no shortcut: its caption without the mnemonic (是(&Y) shows 是, &OK shows OK, && an
+// ampersand), as a translation writes it: the letter after an ampersand, or a letter in brackets after a
+// caption in a script without such letters, with the blanks before the brackets.
 QString noMnemonic(const QString& caption) {
-    return QPlatformTheme::removeMnemonics(caption);
+    QString out;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        const bool bracketed = (c == u'(' || c == u'\uFF08') && i + 3 < caption.size() &&
+                               caption[i + 1] == u'&' && caption[i + 2] != u'&' &&
+                               (caption[i + 3] == u')' || caption[i + 3] == u'\uFF09');
+        if (bracketed) {
+            while (!out.isEmpty() && out.back().isSpace())
+                out.chop(1);
+            i += 3;
+        } else if (c == u'&') {
+            if (++i < caption.size())
+                out += caption[i];
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 } // namespace
 

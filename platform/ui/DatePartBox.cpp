@@ -287,18 +287,19 @@ bool DatePartBox::judgeDate(bool sayNow) {
     return false;
 }
 
+bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now) {
+    if (!window || !old || !now || !window->isVisible() || old->window() != window || now->window() != window)
+        return false;
+    return !(takesFocusWithPointer(now) && pointerMovesFocus());
+}
+
 void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
-    if (!m_awaitsDate || !m_picker)
-        return;
-    // Her own moves in the window: not a message opening or closing, nor another window.
-    const QWidget* window = box()->window();
-    if (!old || !now || !window->isVisible() || old->window() != window || now->window() != window)
+    if (!m_awaitsDate || !m_picker || !movedByHerWithin(box()->window(), old, now))
         return;
     // In the picker, the date is the picker's to judge as she leaves it.
     if (now == m_picker || m_picker->isAncestorOf(now))
         return forgetAwaited();
-    // Still in the date, or only crossing the print button on her way.
-    if (inDate(now) || (takesFocusWithPointer(now) && pointerMovesFocus()))
+    if (inDate(now))
         return;
     // A part refused alone as she left it is told first, and is the date's refusal.
     const QList<DatePartBox*> boxes = dateBoxes();

@@ -40,6 +40,11 @@ class DatePicker;
 enum class DatePart;
 struct DateVerdict;
 
+// Whether the focus moving from `old` to `now` is the cashier's own move from one control of `window` to
+// another, as a date's boxes are left: not a message or another window opening or closing, nor the pointer
+// crossing the print button on its way (what it crosses is not left).
+bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now);
+
 class DatePartBox : public BoxKind {
   public:
     enum class Holds { Year, Month, Day, WholeDate };

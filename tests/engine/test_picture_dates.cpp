@@ -3,7 +3,8 @@
 // day printed 2012 02 13 and stored 20120205, and "ab" typed as the month printed "ab". What the cashier
 // types, pastes, drops or gives by an input method into those boxes is the picker's date now, judged as
 // the picker judges a part typed into it, so the page and the history hold one date: the page equals the
-// one the picker prints when it is set to that date itself.
+// one the picker prints when it is set to that date itself. Without a picker the three boxes are the date,
+// judged alike as she types it in the order they stand.
 #include "app/ModulePubvar.h"
 #include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
@@ -57,6 +58,17 @@ class PictureDates : public EveryWindowPrinting {
             engine::readOnlyBoxes(w.design()).contains(d.yearBox))
             return nullptr;
         return picker;
+    }
+    // Whether the window has no picker and its picture's year, month and day boxes take the date typed and
+    // judge it (a free date only where the history keeps it), with those boxes.
+    static bool boxesAreTheDate(engine::VoucherForm& w, QWidget* (&parts)[3]) {
+        const engine::VoucherDesign& d = w.design();
+        const QString names[] = {d.date.yearBox, d.date.monthBox, d.date.dayBox};
+        for (int i = 0; i < 3; ++i)
+            parts[i] = w.control(names[i]);
+        return d.date.picker.isEmpty() && parts[0] && parts[1] && parts[2] &&
+               (d.date.style != engine::DateStyle::Free || engine::keepsFreeDate(d)) &&
+               !engine::readOnlyBoxes(d).contains(d.date.yearBox);
     }
     // Prints the window as it stands, one row more in its history: the picker holds `date`, the page is the
     // one it prints with the picker set to that date itself, and the history keeps it.
@@ -128,9 +140,9 @@ EACH_WINDOW(PictureDatesEach);
 
 // The windows the rules below are tried in, so that none passes by finding nothing to try: every picker
 // (the picture's boxes beside 19 of them), the 18 whose picture boxes take typing, the capitals style among
-// them.
+// them, and the 12 whose picture boxes are the date without a picker.
 TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
-    QStringList pickers, pictureBoxes, typedBoxes, inCapitals;
+    QStringList pickers, pictureBoxes, typedBoxes, inCapitals, withoutPicker;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
         const engine::DateDesign& d = w.design().date;
         auto* picker = w.ctl<ui::DatePicker>(d.picker);
@@ -144,6 +156,8 @@ TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
             if (showsCapitals(w))
                 inCapitals << c.window;
         }
+        if (boxesAreTheDate(w, parts))
+            withoutPicker << c.window;
     });
     EXPECT_TRUE(pickers.contains(u"FrmTeleCredence"_s) && pickers.contains(u"FrmgsCharge"_s) &&
                 pickers.contains(u"FrmConsign"_s))
@@ -152,6 +166,10 @@ TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
     EXPECT_EQ(typedBoxes.size(), 18) << typedBoxes.join(u' ').toStdString();
     EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
         << inCapitals.join(u' ').toStdString();
+    EXPECT_EQ(withoutPicker.size(), 12) << withoutPicker.join(u' ').toStdString();
+    EXPECT_TRUE(withoutPicker.contains(u"FrmReckoning"_s) && withoutPicker.contains(u"FrmCheck"_s) &&
+                withoutPicker.contains(u"FrmCash"_s))
+        << withoutPicker.join(u' ').toStdString();
 }
 
 // In every window with a date picker and the date boxes on its picture where they take typing, a part
@@ -814,19 +832,10 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
         const engine::VoucherDesign& d = w.design();
         QWidget* parts[3];
         auto* picker = typedPictureDate(w, parts);
-        // Without a picker: the three boxes are the date, where it is judged (a free date the history keeps).
-        const bool boxesAreTheDate =
-            d.date.picker.isEmpty() && (d.date.style != engine::DateStyle::Free || engine::keepsFreeDate(d));
-        if (!picker && (!boxesAreTheDate || engine::readOnlyBoxes(d).contains(d.date.yearBox)))
+        if (!picker && !boxesAreTheDate(w, parts))
             return;
-        if (!picker) {
-            const QString names[] = {d.date.yearBox, d.date.monthBox, d.date.dayBox};
-            for (int i = 0; i < 3; ++i)
-                parts[i] = w.control(names[i]);
-            ASSERT_TRUE(parts[0] && parts[1] && parts[2]);
-            if (auto* tick = w.ctl<ui::CheckBox>(u"Chk_Date"_s)) // the date printed
-                tick->setSet(true);
-        }
+        if (auto* tick = w.ctl<ui::CheckBox>(u"Chk_Date"_s); tick && !picker) // the date printed
+            tick->setSet(true);
         QWidget* printButton = w.control(d.print.printButton);
         QWidget* elsewhere = w.control(d.amount.typedBox);
         ASSERT_TRUE(elsewhere);
@@ -864,8 +873,8 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
         std::sort(std::begin(order), std::end(order), [&](int a, int b) {
             return parts[a]->mapTo(&w, QPoint()).x() < parts[b]->mapTo(&w, QPoint()).x();
         });
-        // Whether Tab goes from box to box in that order (a slip whose boxes the form moved keeps its own
-        // order, which the window's Tab order follows).
+        // Whether Tab goes from box to box in that order: beside every picker it does; a slip whose boxes its
+        // form moved keeps the window's own Tab order.
         parts[order[0]]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(parts[order[0]], Qt::Key_Tab);
         const bool tabbed = QApplication::focusWidget() == parts[order[1]];

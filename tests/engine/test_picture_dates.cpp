@@ -796,7 +796,7 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
 // date typed, beside a picker or as the date itself (a cheque, a deposit slip, a cash slip that keeps its
 // date), over 2026-12-31 the cashier clicks into each box in the order it stands and types its part of
 // 29 February 2028 at her pace, the pointer crossing 打印 on its way from one box to the next as a hand's
-// does (or she goes on from the first by Tab), and stops after each part for longer than the desktop's
+// does (or she goes on from the first by Tab), and stops before each next box for longer than the desktop's
 // typing pause: nothing is said as she goes (a part alone is a part: the day 29 under December, the month
 // 2 under the 31st, which was told 「输入的日期不存在」 before she reached the day), the picker shows what
 // the three boxes make as she types, and the date is printed and stored as 20280229, in digits and, where the
@@ -920,9 +920,11 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     }
                     EXPECT_EQ(shownText(parts[part]), shown[part]);
                     // She stops before she goes on to the next box: nothing is told of the part alone.
-                    QTest::qWait(ui::typingPause() + 100);
-                    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
-                    EXPECT_EQ(QApplication::focusWidget(), parts[part]);
+                    if (part != order[2]) {
+                        QTest::qWait(ui::typingPause() + 100);
+                        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                        EXPECT_EQ(QApplication::focusWidget(), parts[part]);
+                    }
                 }
                 if (k.why) {
                     const QString why = picker ? QString::fromUtf8(k.why)

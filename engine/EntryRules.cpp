@@ -46,9 +46,9 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     hold(d.amount.capitalsTarget, textLength::Line);
     hold(d.amount.figuresTarget, textLength::Line);
     // A year typed into a date judged as it is typed has no length of its own: it is judged by the digits it
-    // holds, one past its four refused with the year's length message (VoucherEntry; beside a picker, the
-    // picker's, as a fifth digit typed into the picker is), never stopped at the box's end with a beep, and
-    // what is no digits with the year's own message.
+    // holds, one past its four refused with the year's length message (VoucherEntry; beside a picker, in the
+    // picker's words, DateJudge), never stopped at the box's end with a beep, and what is no digits with the
+    // year's own message.
     // Its copy on the form's other part takes what the date's boxes take.
     const DateDesign& t = d.date;
     const QString copyYear = t.copyBoxes.value(0);

@@ -345,7 +345,8 @@ struct DateDesign {
     QString yearNotNumber = QStringLiteral("输入的年份必须是数据型数据，请重输!");
     QString monthNotNumber = QStringLiteral("输入的月份必须是数据型数据，请重输!");
     QString dayNotNumber = QStringLiteral("输入的日必须是数据型数据，请重输!");
-    // A date no calendar has voids the voucher: refused as typed, and again before a print.
+    // A date no calendar has voids the voucher: a month or day refused as typed, the date once she leaves
+    // its boxes, and again before a print.
     QString monthOutOfRange = QStringLiteral("月份必须在1到12之间，请重输!");
     QString dayOutOfRange = QStringLiteral("输入的日期不存在，请重输!");
     QString picker;    // the date picker ("DTPicker1"); empty: the boxes are typed

@@ -19,6 +19,7 @@
 #include "platform/ui/TextArea.h"
 #include "platform/ui/TextList.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
@@ -26,6 +27,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -91,6 +93,8 @@ void VoucherEntry::wireDate() {
                     return {};
                 return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage); });
             }));
+        if (d.style != DateStyle::Free || keepsFreeDate(m_design))
+            judgeWhenLeft(b);
         if (d.style == DateStyle::Free)
             continue;
         for (int part = 0; part < 3; ++part)
@@ -265,14 +269,15 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
         return wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
     };
     if (typing) {
-        // As it is typed, a month or a day that no digit typed after it makes one a calendar has (the
-        // month 13, the day 30 under February, "00"); a part whose length is wrong is told when its edit
-        // ends, or at the print.
+        // As it is typed, each part alone: a month or a day that no digit typed after it makes one (the
+        // month 13, the day 32, "00"). The boxes stand in the form's order, so the parts beside it may still
+        // be typed after it (the month 2 over the 31st): the three are judged as a date once she leaves them
+        // (judgeWhenLeft), a part whose length is wrong once its edit ends, and all of it at the print.
         if (d.style == DateStyle::Free)
             return {};
         for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day})
-            if (ui::judgeTypedPart(p, parts[int(p)], parts[0], parts[1], QDate(1, 1, 1),
-                                   QDate(9999, 12, 31)) == ui::PartTyping::Refused)
+            if (ui::judgeTypedPart(p, parts[int(p)], {}, {}, QDate(1, 1, 1), QDate(9999, 12, 31)) ==
+                ui::PartTyping::Refused)
                 return refused(p);
         return {};
     }
@@ -293,17 +298,50 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
     return v.isDate() ? QString() : refused(v.wrong);
 }
 
+void VoucherEntry::judgeWhenLeft(const DateBoxes& b) {
+    QList<QLineEdit*> boxes;
+    for (const QString& name : b.parts)
+        if (auto* box = m_controls.ctl<QLineEdit>(name))
+            boxes << box;
+    if (boxes.isEmpty())
+        return;
+    // Whether she has typed into them since the three last made a date: boxes she only passes through, or
+    // that the window fills, are left to the print.
+    const auto typed = std::make_shared<bool>(false);
+    for (QLineEdit* box : boxes)
+        QObject::connect(box, &QLineEdit::textEdited, m_handlers.context(), [typed] { *typed = true; });
+    const auto stillNoDate = m_handlers.whileHere([this, b] {
+        int part = 0;
+        return !impossibleDate(b, false, &part).isEmpty();
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, m_handlers.context(),
+                     [this, b, boxes, typed, stillNoDate](QWidget* old, QWidget* now) {
+                         const auto inDate = [&boxes](const QWidget* w) {
+                             return std::any_of(boxes.begin(), boxes.end(),
+                                                [w](const QLineEdit* box) { return box == w; });
+                         };
+                         if (!*typed || !inDate(old) || inDate(now) ||
+                             !ui::movedByHerWithin(old->window(), old, now))
+                             return;
+                         // The copy on the form's other part is judged only where it prints, as the print
+                         // judges it. Refused, the three are judged again as she next leaves them, typed
+                         // again or not.
+                         if ((b.copy && !prints(b.parts[0])) || readyToPrint(b, stillNoDate))
+                             *typed = false;
+                     });
+}
+
 bool VoucherEntry::dateReadyToPrint() {
     const DateBoxes copy = dateBoxes(true);
     return readyToPrint(dateBoxes(false)) && (!m_controls.prints(copy.parts[0]) || readyToPrint(copy));
 }
 
-bool VoucherEntry::readyToPrint(const DateBoxes& b) {
+bool VoucherEntry::readyToPrint(const DateBoxes& b, std::function<bool()> stillTrue) {
     int part = 0;
     const QString why = impossibleDate(b, false, &part);
     if (why.isEmpty())
         return true;
-    refusePart(b, part, why);
+    refusePart(b, part, why, std::move(stillTrue));
     return false;
 }
 

@@ -61,14 +61,19 @@ class VoucherEntry {
     void dateBoxChanged(const DateBoxes& b, int part);
     // Why the typed date's boxes make no date, judged by the one judge of dates (ui::DateJudge) and told in
     // the window's own words; empty when they make one, else *part the part (0 year, 1 month, 2 day).
-    // `typing`: only a month or day that no digit typed after it makes one a calendar has (0 may still
-    // become 05); else, as the print begins, a part of the wrong length first, then the whole date.
+    // `typing`: only a month or day that no digit typed after it makes one, judged alone (0 may still
+    // become 05, the 31st stands under any month); else, as the print begins, a part of the wrong length
+    // first, then the whole date.
     QString impossibleDate(const DateBoxes& b, bool typing, int* part) const;
     // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written, or that
     // prints otherwise than the history keeps it; empty where it can be printed as typed.
     QString lengthRefusal(const DateBoxes& b, int part) const;
-    // False, after saying why, when the boxes make no date the form can print.
-    bool readyToPrint(const DateBoxes& b);
+    // False, after saying why (told while `stillTrue`, where given, says so), when the boxes make no date
+    // the form can print.
+    bool readyToPrint(const DateBoxes& b, std::function<bool()> stillTrue = {});
+    // The three boxes, typed in the order they stand on the form, are judged as a date, as readyToPrint
+    // judges them, once she leaves them for another control.
+    void judgeWhenLeft(const DateBoxes& b);
     // Tells why a part of the boxes is refused, in words naming the part of the form they stand on; the
     // part is selected then, for her next keys to type it again.
     void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {});

@@ -285,12 +285,12 @@ bool DatePartBox::judgeDate(bool sayNow) {
     return false;
 }
 
+bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now) {
+    return window && old && now && window->isVisible() && old->window() == window && now->window() == window;
+}
+
 void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
-    if (!m_awaitsDate || !m_picker)
-        return;
-    // Her own moves in the window: not a message opening or closing, nor another window.
-    const QWidget* window = box()->window();
-    if (!old || !now || !window->isVisible() || old->window() != window || now->window() != window)
+    if (!m_awaitsDate || !m_picker || !movedByHerWithin(box()->window(), old, now))
         return;
     // In the picker, the date is the picker's to judge as she leaves it.
     if (now == m_picker || m_picker->isAncestorOf(now))

@@ -12,17 +12,16 @@
 // A date's three boxes stand on the form in its own order (a cheque's day, month and year), so a part is
 // judged by its own rule alone as she types it and as she moves from one of the three to another (a click,
 // Tab, the picker she goes to): a year of four digits or two, a month from 1 to 12, a day from 1 to 31.
-// The three are judged as a date only once she leaves them for another control (the pointer crossing the
-// print button on its way leaves nothing) or at the print: 29, 02 and 2028 typed over 2026-12-31 are
-// 2028-02-29, whichever box was typed first. A part refused is kept as the picker keeps one: the box shows
-// what she typed, the picker shows it among its parts and holds no date until a part is typed again, and
-// the box of the part the message names ("2026年2月没有31日" names the day, whichever part she retyped)
-// holds the focus with its text selected, for her next keys: until she is told they are refused with a
-// beep. A click into a box selects its part, for what she types to replace it. A paste or a drop is taken
-// only where it makes a date with the other parts, and one refused leaves the box as it was. The box of the
-// whole date takes a date written as the picker takes a pasted one, and keeps one typed that is none. A box
-// the window shows in other words (the part in capitals) shows the part in digits while the cashier is in
-// it or edits it, and in its words again once the edit is over.
+// The three are judged as a date only once she leaves them for another control or at the print: 29, 02 and
+// 2028 typed over 2026-12-31 are 2028-02-29, whichever box was typed first. A part refused is kept as the
+// picker keeps one: the box shows what she typed, the picker shows it among its parts and holds no date until
+// a part is typed again, and the box of the part the message names ("2026年2月没有31日" names the day,
+// whichever part she retyped) holds the focus with its text selected, for her next keys: until she is told
+// they are refused with a beep. A click into a box selects its part, for what she types to replace it. A
+// paste or a drop is taken only where it makes a date with the other parts, and one refused leaves the box as
+// it was. The box of the whole date takes a date written as the picker takes a pasted one, and keeps one
+// typed that is none. A box the window shows in other words (the part in capitals) shows the part in digits
+// while the cashier is in it or edits it, and in its words again once the edit is over.
 
 #include "platform/ui/BoxKind.h"
 
@@ -39,6 +38,10 @@ namespace ui {
 class DatePicker;
 enum class DatePart;
 struct DateVerdict;
+
+// Whether the focus moving from `old` to `now` is the cashier's own move from one control of `window` to
+// another, as a date's boxes are left: not a message or another window opening or closing.
+bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now);
 
 class DatePartBox : public BoxKind {
   public:

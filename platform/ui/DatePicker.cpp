@@ -502,11 +502,14 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         if (holding() && lineEdit()->text() != before)
             sayRefused(*m_held, false);
     });
+    // A Right or a separator straight after the picker moved on to the next part by itself is the one that
+    // belongs after the part filled: it stays on the part reached, where the picker shows the selection.
+    const bool stays = movedOnByItself && (separator || (arrow && e->key() == Qt::Key_Right));
     if (holding() && !isReadOnly()) {
         const DatePart part = partAtCursor();
         if (separator || arrow) {
             e->accept();
-            if (!movedOnByItself)
+            if (!stays)
                 selectPart(int(part) + (e->key() == Qt::Key_Left ? -1 : 1));
             return;
         }
@@ -532,7 +535,7 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
             return refuse({{}, ended, noDateMessage()});
         }
         // Refused, it still goes on: what is typed after it is the next part's.
-        if (!movedOnByItself) {
+        if (!stays) {
             takeTyped(false);
             selectPart(int(part) + 1);
         }
@@ -551,6 +554,8 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
     // never out.
     if (arrow) {
         e->accept();
+        if (stays)
+            return;
         const int part = int(partAtCursor());
         takeTyped(false);
         selectPart(part + (e->key() == Qt::Key_Right ? 1 : -1));
@@ -563,11 +568,6 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         }
         // The date is taken: what is typed from here on begins from it.
         tookDate();
-    }
-    if (typed && movedOnByItself && isAsciiDigit(e->text().front()) &&
-        refuseFifthYearDigit(e->text().front())) {
-        e->accept();
-        return;
     }
     const DatePart part = partAtCursor();
     // A digit typed over the part's selection starts it anew.
@@ -641,23 +641,6 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         m_movedOnByItself = movedOnByItself;
         messages().beep();
     }
-}
-
-bool DatePicker::refuseFifthYearDigit(QChar digit) {
-    // Typed whole without separators ("20260105"), a date's month has two digits, from 01 to 12: a digit
-    // from 2 up straight after the year's four begins none, and is the year's fifth.
-    if (isReadOnly() || partAtCursor() != DatePart::Month || !m_partDigits.isEmpty() || digit < u'2' ||
-        shownPart(DatePart::Year).size() != 4)
-        return false;
-    const QString year = shownPart(DatePart::Year) + digit;
-    QString why;
-    if (judgeTypedPart(DatePart::Year, year, {}, {}, minimumDate(), maximumDate(), &why) !=
-        PartTyping::Refused)
-        return false;
-    // Shown as typed, the year selected for it to be typed again.
-    showPart(DatePart::Year, year);
-    refuse({{}, DatePart::Year, why});
-    return true;
 }
 
 void DatePicker::openCalendar() {

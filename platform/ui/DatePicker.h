@@ -34,18 +34,19 @@ namespace ui {
 // make 31 under February its 28th) nor put back to what it was before she typed. A date that is no calendar
 // date is refused with a message that names what is wrong ("2026年2月没有30日", "没有13月") or, for a text
 // that is no date in the form a date is typed, shows that form: a digit that would make a part no calendar
-// has (month 13 or "00", 30 February, a year "123", a fifth digit of the year), a separator, an arrow, Enter
-// or leaving after a part no date has ("0" for a month), and, once the picker is left (Tab, Enter, a click
-// elsewhere, the print), a part typed or stepped that the other parts make no date of (the month 2 under the
-// day 31: until then the cashier may still type the day). The picker then shows the parts she typed, the
-// refused one included ("2026-13-06", "2026-02-31"), keeps the focus and selects the part the message names
-// (the day for "2026年2月没有31日", whichever part she retyped; the month for "没有13月"), where her next
-// keys go, for it to be typed again; it holds no date until she does (or gives a whole date, or picks a day
-// in the calendar). A part is left for the next only once it is whole (a year of four digits, a month of
-// two), so a digit that makes no value of the part she is in ("28" typed into a month, a digit from 2 up
-// straight after a year of four: "20265") is refused with the message, never carried on into the next part. A
-// key typed into the part refused is that part typed again, as the message asks, whether she has been told
-// yet or not ("2026-13", Enter and "05" at once is 2026-05, and the refusal, no longer true, is never told);
+// has (month 13 or "00", 30 February, a year "123"), a separator, an arrow, Enter or leaving after a part no
+// date has ("0" for a month), and, once the picker is left (Tab, Enter, a click elsewhere, the print), a part
+// typed or stepped that the other parts make no date of (the month 2 under the day 31: until then the
+// cashier may still type the day). The picker then shows the parts she typed, the refused one included
+// ("2026-13-06", "2026-02-31"), keeps the focus and selects the part the message names (the day for
+// "2026年2月没有31日", whichever part she retyped; the month for "没有13月"), where her next keys go, for it
+// to be typed again; it holds no date until she does (or gives a whole date, or picks a day in the
+// calendar). A part is left for the next only once it is whole (a year of four digits, a month of two), so
+// a digit that makes no value of the part she is in ("28" typed into a month) is refused with the message,
+// never carried on into the next part. Whole, it moves on to the next part by itself, and there a Right or a
+// separator typed straight after stays, and a digit is that part's ("20265" is May). A key typed into the
+// part refused is that part typed again, as the message asks, whether she has been told yet or not
+// ("2026-13", Enter and "05" at once is 2026-05, and the refusal, no longer true, is never told);
 // a separator goes on from it, so what she types on at her pace lands in the parts after it ("2026-13-05"
 // shows so, the month selected). A step of the part refused (Up, Down, the wheel) is refused with a beep and
 // changes nothing: it would mend the date without a word. A print meanwhile is refused again, and neither the
@@ -158,9 +159,6 @@ class DatePicker : public QDateEdit {
     bool holding() const;
     // The part that stands refused, where one does (state() is Invalid).
     std::optional<DatePart> partRefused() const;
-    // A digit typed straight after a year of four digits that moved on by itself, which no month of two
-    // digits begins with: the year's fifth, refused; whether it was.
-    bool refuseFifthYearDigit(QChar digit);
     // Opens the calendar, as its button does.
     void openCalendar();
     // What the date edit holds follows what the picker holds.
@@ -182,8 +180,8 @@ class DatePicker : public QDateEdit {
     // Tells of what is shown where it is not what was told last.
     void noteShown();
 
-    // The last digit filled its part and the picker went on to the next by itself: a separator typed
-    // now is the one that belongs there, and moves no further.
+    // The last digit filled its part and the picker went on to the next by itself: a Right or a separator
+    // typed now is the one that belongs there, and moves no further.
     bool m_movedOnByItself = false;
     // The digits typed into the current part since it was reached.
     QString m_partDigits;

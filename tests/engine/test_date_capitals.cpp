@@ -27,9 +27,10 @@ class DateCapitals : public EveryWindowPrinting {
 };
 
 // In every window whose date is typed into boxes and shown in capitals, the capitals stand as each part
-// does, a refused one too (the face stands as the stub: the month 2 under the 31st is 零贰, the day 30
-// under it 零叁拾), and nothing prints while the date is none; once another part makes it a date again,
-// every part prints its capitals: the month 11 typed, 壹拾壹 and 零叁拾.
+// does, one that makes no date with the others too (the face stands as the stub: the month 2 under the 31st
+// is 零贰, the day 30 under it 零叁拾); a part alone is told nothing as it is typed, and nothing prints while
+// the date is none, the print saying why; once another part makes it a date again, every part prints its
+// capitals: the month 11 typed, 壹拾壹 and 零叁拾.
 TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain) {
     const QString noDay = u"输入的日期不存在，请重输!"_s;
     QStringList windows;
@@ -49,16 +50,16 @@ TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain)
         const struct {
             QLineEdit* box;
             const char* digits;
-            bool refused;
+            bool printRefused; // the parts make no date
         } steps[] = {{month, "2", true}, {day, "30", true}, {month, "11", false}};
         for (const auto& s : steps) {
             SCOPED_TRACE(s.digits);
             msgs.clear();
             typeOver(s.box, QString::fromLatin1(s.digits));
-            EXPECT_EQ(msgs.texts(), s.refused ? QStringList{noDay} : QStringList{});
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(w->textOf(s.box == month ? d.monthCaps : d.dayCaps),
                       monthDayToCapital(QString::fromLatin1(s.digits)));
-            if (s.refused) {
+            if (s.printRefused) {
                 msgs.clear();
                 const qsizetype jobs = printer.jobs.size();
                 QTest::mouseClick(w->control(w->design().print.printButton), Qt::LeftButton);

@@ -269,11 +269,12 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
     EXPECT_GE(windows.size(), 5) << windows.join(u' ').toStdString();
 }
 
-// A day the month lacks is refused as it is typed, and told only while the parts still make no date: on the
-// cash cheque the month 2, the day 30 and then the month retyped as 3, typed at a cashier's pace, 3-30
-// stands and nothing is told of it ("输入的日期不存在" was told all the same). Every window whose typed date
-// is judged as it is typed alike; the page and the history carry 3-30.
-TEST_F(FreeDates, ADayRefusedUnderOneMonthStandsUnderTheMonthRetyped) {
+// A part is judged alone as it is typed and as she moves between the date's boxes, the three as a date only
+// once she leaves them: on the cash cheque the month 2, the day 30 and then the month retyped as 3, typed at
+// a cashier's pace, 3-30 stands and nothing is told of it ("输入的日期不存在" was told of the 30th under the
+// month 2). Every window whose typed date is judged as it is typed alike; the page and the history carry
+// 3-30.
+TEST_F(FreeDates, ADayUnderAMonthThatLacksItStandsUnderTheMonthRetyped) {
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());

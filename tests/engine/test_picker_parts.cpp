@@ -1,6 +1,7 @@
 // The date picker's parts in every window with one, typed at a cashier's pace with the desktop's typing
-// pause: a part refused is typed again, never stepped; a fifth year digit and a month "00" are refused
-// naming them; Alt+Down opens the calendar. The picker, the page and the history row agree.
+// pause: a part refused is typed again, never stepped; a month "00" is refused naming it; a Right or a
+// digit straight after the year's four goes into the month the picker shows selected; Alt+Down opens the
+// calendar. The picker, the page and the history row agree.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/DatePicker.h"
@@ -20,11 +21,15 @@ namespace {
 class PickerParts : public EveryWindowPrinting {
   protected:
     // Keys typed into the picker at her pace, the event loop turning between them as on a desktop ("\r" is
-    // Enter, "~" a wheel notch towards her over the picker).
+    // Enter, "\t" Tab, ">" Right, "~" a wheel notch towards her over the picker).
     static void typeAtHerPace(ui::DatePicker* picker, const QString& keys) {
         for (const QChar c : keys) {
             if (c == u'\r')
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else if (c == u'\t')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            else if (c == u'>')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             else if (c == u'~')
                 turnWheel(picker, QPoint(6, picker->height() / 2), -1);
             else
@@ -48,12 +53,14 @@ class PickerParts : public EveryWindowPrinting {
 class PickerPartsEach : public EachWindow<PickerParts> {};
 EACH_WINDOW(PickerPartsEach);
 
-// Over 2025-10-06, at her pace: a wheel notch over "2026-02-31" before she is told steps nothing (the day
-// was made the 28th, the refusal never told); "2026-13", Enter and "05" at once is the month typed again,
-// 2026-05-06, told nothing; "20265" is refused for the year's fifth digit, "2026-00" for the month 00. A part
-// refused is told once she stops, stays as she typed it with the part selected, and 打印 prints and stores
-// nothing until it is typed again; then the page and the history carry her date, the page the one the
-// picker set to it prints.
+// Over 2025-10-06 (or 2025-06-30), at her pace: a wheel notch over "2026-02-31" before she is told steps
+// nothing (the day was made the 28th, the refusal never told); "2026-13", Enter and "05" at once is the month
+// typed again, 2026-05-06, told nothing; "2026-00" is refused for the month 00. After the year's fourth digit
+// the picker moves on to the month by itself: a Right typed then stays on the month ("2026" Right "2" Right
+// "5" skipped the month, 2026-06-05), and a digit is the month's, never the year's fifth
+// (「年份不能超过四位」); the day 30 the month 2 lacks is refused as she leaves. A part refused is told once
+// she stops, stays as she typed it with the part selected, and 打印 prints and stores nothing until it is
+// typed again; then the page and the history carry her date, the page the one the picker set to it prints.
 TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
     const struct {
         const char* what;
@@ -63,6 +70,7 @@ TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
         const char* selected;
         const char* retyped; // after the message
         QDate printed;
+        QDate from = {2025, 10, 6};
     } cases[] = {
         {"a wheel notch over the day refused",
          "2026-02-31~",
@@ -78,13 +86,22 @@ TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
          "06",
          "",
          {2026, 5, 6}},
-        {"a fifth digit of the year",
-         "20265",
-         "日期不对，年份不能超过四位，请重输！",
-         "20265-10-06",
-         "20265",
-         "2026-5",
-         {2026, 5, 6}},
+        {"a Right straight after the year's four",
+         "2026>2>5",
+         nullptr,
+         "2026-02-5",
+         "",
+         "",
+         {2026, 2, 5},
+         {2025, 6, 30}},
+        {"a digit straight after the year's four, the picker left",
+         "20262\t",
+         "日期不对，2026年2月没有30日，请重输！",
+         "2026-02-30",
+         "30",
+         "28",
+         {2026, 2, 28},
+         {2025, 6, 30}},
         {"a month 00", "2026-00", "日期不对，没有00月，请重输！", "2026-00-06", "00", "5", {2026, 5, 6}},
     };
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
@@ -97,7 +114,7 @@ TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.what);
             const QStringList told = c.why ? QStringList{QString::fromUtf8(c.why)} : QStringList{};
-            picker->setDate({2025, 10, 6});
+            picker->setDate(c.from);
             print->setFocus();
             picker->setFocus(Qt::TabFocusReason);
             msgs.clear();

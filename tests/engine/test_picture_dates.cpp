@@ -3,7 +3,8 @@
 // day printed 2012 02 13 and stored 20120205, and "ab" typed as the month printed "ab". What the cashier
 // types, pastes, drops or gives by an input method into those boxes is the picker's date now, judged as
 // the picker judges a part typed into it, so the page and the history hold one date: the page equals the
-// one the picker prints when it is set to that date itself.
+// one the picker prints when it is set to that date itself. Without a picker the three boxes are the date,
+// judged alike as she types it in the order they stand.
 #include "app/ModulePubvar.h"
 #include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/DatePartBox.h"
 #include "platform/ui/DatePicker.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
@@ -56,6 +58,17 @@ class PictureDates : public EveryWindowPrinting {
             engine::readOnlyBoxes(w.design()).contains(d.yearBox))
             return nullptr;
         return picker;
+    }
+    // Whether the window has no picker and its picture's year, month and day boxes take the date typed and
+    // judge it (a free date only where the history keeps it), with those boxes.
+    static bool boxesAreTheDate(engine::VoucherForm& w, QWidget* (&parts)[3]) {
+        const engine::VoucherDesign& d = w.design();
+        const QString names[] = {d.date.yearBox, d.date.monthBox, d.date.dayBox};
+        for (int i = 0; i < 3; ++i)
+            parts[i] = w.control(names[i]);
+        return d.date.picker.isEmpty() && parts[0] && parts[1] && parts[2] &&
+               (d.date.style != engine::DateStyle::Free || engine::keepsFreeDate(d)) &&
+               !engine::readOnlyBoxes(d).contains(d.date.yearBox);
     }
     // Prints the window as it stands, one row more in its history: the picker holds `date`, the page is the
     // one it prints with the picker set to that date itself, and the history keeps it.
@@ -127,9 +140,9 @@ EACH_WINDOW(PictureDatesEach);
 
 // The windows the rules below are tried in, so that none passes by finding nothing to try: every picker
 // (the picture's boxes beside 19 of them), the 18 whose picture boxes take typing, the capitals style among
-// them.
+// them, and the 12 whose picture boxes are the date without a picker.
 TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
-    QStringList pickers, pictureBoxes, typedBoxes, inCapitals;
+    QStringList pickers, pictureBoxes, typedBoxes, inCapitals, withoutPicker;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
         const engine::DateDesign& d = w.design().date;
         auto* picker = w.ctl<ui::DatePicker>(d.picker);
@@ -143,6 +156,8 @@ TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
             if (showsCapitals(w))
                 inCapitals << c.window;
         }
+        if (boxesAreTheDate(w, parts))
+            withoutPicker << c.window;
     });
     EXPECT_TRUE(pickers.contains(u"FrmTeleCredence"_s) && pickers.contains(u"FrmgsCharge"_s) &&
                 pickers.contains(u"FrmConsign"_s))
@@ -151,6 +166,10 @@ TEST_F(PictureDates, EachRuleIsTriedInTheWindowsItIsFor) {
     EXPECT_EQ(typedBoxes.size(), 18) << typedBoxes.join(u' ').toStdString();
     EXPECT_TRUE(inCapitals.contains(u"FrmTeleCredence"_s) && inCapitals.contains(u"Frmproxy"_s))
         << inCapitals.join(u' ').toStdString();
+    EXPECT_EQ(withoutPicker.size(), 12) << withoutPicker.join(u' ').toStdString();
+    EXPECT_TRUE(withoutPicker.contains(u"FrmReckoning"_s) && withoutPicker.contains(u"FrmCheck"_s) &&
+                withoutPicker.contains(u"FrmCash"_s))
+        << withoutPicker.join(u' ').toStdString();
 }
 
 // In every window with a date picker and the date boxes on its picture where they take typing, a part
@@ -772,73 +791,152 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
         }
     });
 }
-
 // The picture's date boxes stand in the form's order: the cheque of 中國信托銀行 stands its date day,
-// month, year, every other window year, month, day. Over 2026-12-31 the cashier clicks into each box in
-// the order it stands and types its part of 29 February 2028, the pointer crossing 打印 on its way from
-// one box to the next as a hand's does (or she goes on from the first by Tab): nothing is said as she goes
-// (a part alone is a part: the day 29 under December, the month 2 under the 31st), the picker shows what
-// the three boxes make as she types, and the date is printed and stored as 20280229, in digits and, where
-// the tick 日期小写 is cleared, in capitals. The same boxes typed to 31 02 2028 are told nothing either
-// until the print, which is refused naming the day, the day's box selected for her next keys: the 29 she
-// types there is printed.
-TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsTaken) {
+// month, year, every other window year, month, day. In every window whose picture's three boxes take the
+// date typed, beside a picker or as the date itself (a cheque, a deposit slip, a cash slip that keeps its
+// date), over 2026-12-31 the cashier clicks into each box in the order it stands and types its part of
+// 29 February 2028 at her pace, the pointer crossing 打印 on its way from one box to the next as a hand's
+// does (or she goes on from the first by Tab), and stops before each next box for longer than the desktop's
+// typing pause: nothing is said as she goes (a part alone is a part: the day 29 under December, the month
+// 2 under the 31st, which was told 「输入的日期不存在」 before she reached the day), the picker shows what
+// the three boxes make as she types, and the date is printed and stored as 20280229, in digits and, where the
+// tick 日期小写 is cleared, in capitals. The same boxes typed to 31 02 2028 are told nothing either until she
+// leaves them (a click into the amount) or prints, which is refused naming the day, nothing printed or
+// kept, the day's box selected for her next keys: the 29 she types there is printed.
+TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesThem) {
     const QDate feb29(2028, 2, 29);
+    enum class Then { Prints, Leaves };
     const struct {
         const char* what;
         const char* parts[3]; // year, month, day
-        const char* why;      // the print refuses, saying this, and the day typed again is ...
+        const char* why; // refused as she goes on (a picker's words; else the window's), and the day typed
+                         // again is ...
         const char* retyped;
         bool byTab = false; // from the first box on by Tab, not by clicks
+        Then then = Then::Prints;
     } cases[] = {
         {"29 February 2028", {"2028", "02", "29"}, nullptr, nullptr},
         {"29 February 2028, by Tab", {"2028", "02", "29"}, nullptr, nullptr, true},
-        {"a day February lacks", {"2028", "02", "31"}, "日期不对，2028年2月没有31日，请重输！", "29"},
+        {"a day February lacks, printed",
+         {"2028", "02", "31"},
+         "日期不对，2028年2月没有31日，请重输！",
+         "29"},
+        {"a day February lacks, the date left",
+         {"2028", "02", "31"},
+         "日期不对，2028年2月没有31日，请重输！",
+         "29",
+         false,
+         Then::Leaves},
     };
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
         QWidget* parts[3];
         auto* picker = typedPictureDate(w, parts);
-        if (!picker)
+        if (!picker && !boxesAreTheDate(w, parts))
             return;
-        const engine::VoucherDesign& d = w.design();
+        if (auto* tick = w.ctl<ui::CheckBox>(u"Chk_Date"_s); tick && !picker) // the date printed
+            tick->setSet(true);
         QWidget* printButton = w.control(d.print.printButton);
+        QWidget* elsewhere = w.control(d.amount.typedBox);
+        ASSERT_TRUE(elsewhere);
+        const bool twoDigitYear = !picker && d.date.twoDigitYear;
+        // The date shown before she types: the picker set to it, or the boxes as the window sets them.
+        const auto showDate = [&](QDate date, bool capitals) {
+            if (picker)
+                return (void)pageOf(w, date, capitals);
+            const QString year = QString::number(date.year());
+            w.setTextOf(d.date.yearBox, twoDigitYear ? year.right(2) : year);
+            w.setTextOf(d.date.monthBox, padTwoDigits(QString::number(date.month())));
+            w.setTextOf(d.date.dayBox, padTwoDigits(QString::number(date.day())));
+        };
+        // Prints what she typed: the page carries the boxes' date and the history keeps it.
+        const auto printed = [&](bool capitals) {
+            if (picker)
+                return expectPrinted(w, feb29, capitals);
+            const qsizetype rows = storedRows(d);
+            ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(storedRows(d), rows + 1);
+            EXPECT_EQ(storedDate(d), u"20280229"_s);
+            QStringList page;
+            for (const auto& t : printer.lastJob().texts)
+                page << t.text;
+            const bool inCapitals = d.date.style == engine::DateStyle::Capitals;
+            for (const QString& box : inCapitals
+                                          ? QStringList{d.date.yearCaps, d.date.monthCaps, d.date.dayCaps}
+                                          : QStringList{d.date.yearBox, d.date.monthBox, d.date.dayBox})
+                EXPECT_TRUE(page.contains(w.textOf(box)))
+                    << box.toStdString() << " " << w.textOf(box).toStdString();
+            EXPECT_EQ(w.textOf(d.date.dayBox), u"29"_s);
+        };
         // The order the boxes stand in, as she reads the form.
         int order[] = {0, 1, 2};
         std::sort(std::begin(order), std::end(order), [&](int a, int b) {
             return parts[a]->mapTo(&w, QPoint()).x() < parts[b]->mapTo(&w, QPoint()).x();
         });
+        // Whether Tab goes from box to box in that order: beside every picker it does; a slip whose boxes its
+        // form moved keeps the window's own Tab order.
+        parts[order[0]]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(parts[order[0]], Qt::Key_Tab);
+        const bool tabbed = QApplication::focusWidget() == parts[order[1]];
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const bool tabsThrough = tabbed && QApplication::focusWidget() == parts[order[2]];
+        EXPECT_TRUE(tabsThrough || !picker);
         for (const bool capitals : {false, true}) {
-            if (capitals && !showsCapitals(w))
+            if (capitals && (!picker || !showsCapitals(w)))
                 continue;
             SCOPED_TRACE(capitals ? "in capitals" : "in digits");
             for (const auto& k : cases) {
+                if (k.byTab && !tabsThrough)
+                    continue;
                 SCOPED_TRACE(k.what);
-                pageOf(w, {2026, 12, 31}, capitals);
+                showDate({2026, 12, 31}, capitals);
+                afterEvents();
                 msgs.clear();
                 const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
-                QStringList shown{u"2026"_s, u"12"_s, u"31"_s};
+                QStringList shown{twoDigitYear ? u"26"_s : u"2026"_s, u"12"_s, u"31"_s};
                 for (const int part : order) {
                     if (k.byTab && part != order[0]) {
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     } else {
                         pointerCrosses(printButton);
-                        QTest::mouseClick(parts[part], Qt::LeftButton, {}, QPoint(4, 4));
+                        // A box that shows a picker's part selects it at a click; the date's own boxes are
+                        // text boxes, whose part she selects with a double click.
+                        if (picker)
+                            QTest::mouseClick(parts[part], Qt::LeftButton, {}, QPoint(4, 4));
+                        else
+                            QTest::mouseDClick(w.windowHandle(), Qt::LeftButton, {},
+                                               parts[part]->mapTo(&w, QPoint(4, 4)));
                     }
                     ASSERT_EQ(QApplication::focusWidget(), parts[part]);
-                    // The click selects the part, in digits, for what she types to replace it.
+                    // The part selected, in digits, for what she types to replace it.
                     EXPECT_EQ(selectedText(parts[part]), shown[part]);
                     shown[part] = QString::fromLatin1(k.parts[part]);
+                    if (part == 0 && twoDigitYear)
+                        shown[part] = shown[part].right(2);
                     typeAtPace(shown[part]);
                     // The picker shows what the boxes make while she is still in the box.
-                    EXPECT_EQ(picker->text(), shown.join(u'-'));
+                    if (picker) {
+                        EXPECT_EQ(picker->text(), shown.join(u'-'));
+                    }
                     EXPECT_EQ(shownText(parts[part]), shown[part]);
+                    // She stops before she goes on to the next box: nothing is told of the part alone.
+                    if (part != order[2]) {
+                        QTest::qWait(ui::typingPause() + 100);
+                        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                        EXPECT_EQ(QApplication::focusWidget(), parts[part]);
+                    }
                 }
-                afterEvents();
-                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                 if (k.why) {
-                    EXPECT_FALSE(print(w));
-                    afterEvents();
-                    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
+                    const QString why = picker ? QString::fromUtf8(k.why)
+                                               : engine::datePartWords(d, false, d.date.dayOutOfRange);
+                    if (k.then == Then::Leaves) {
+                        QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(4, 4));
+                        afterEvents();
+                    } else {
+                        EXPECT_FALSE(print(w));
+                        afterEvents();
+                    }
+                    EXPECT_EQ(msgs.texts(), QStringList{why});
                     msgs.clear();
                     EXPECT_EQ(printer.jobs.size(), jobs);
                     EXPECT_EQ(storedRows(d), rows);
@@ -846,7 +944,9 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsTaken) {
                     EXPECT_EQ(selectedText(parts[2]), QString::fromLatin1(k.parts[2]));
                     typeAtPace(QString::fromLatin1(k.retyped));
                 }
-                expectPrinted(w, feb29, capitals);
+                afterEvents();
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                printed(capitals);
             }
         }
     });

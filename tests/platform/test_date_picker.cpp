@@ -72,13 +72,15 @@ class DatePickerTyping : public ::testing::Test {
         msgs.clear();
     }
     // Each character typed where the focus is at that moment, as a keyboard types it ("\t" is Tab, "\r"
-    // Enter, "^", "v" and "<" the arrows Up, Down and Left), each handled before the next is typed.
+    // Enter, "^", "v", "<" and ">" the arrows Up, Down, Left and Right), each handled before the next is
+    // typed.
     static void type(const QString& keys) {
         for (const QChar c : keys) {
-            if (c == u'^' || c == u'v' || c == u'<')
+            if (c == u'^' || c == u'v' || c == u'<' || c == u'>')
                 QTest::keyClick(QApplication::focusWidget(), c == u'^'   ? Qt::Key_Up
                                                              : c == u'v' ? Qt::Key_Down
-                                                                         : Qt::Key_Left);
+                                                             : c == u'<' ? Qt::Key_Left
+                                                                         : Qt::Key_Right);
             else if (c.unicode() < 0x80)
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
             else
@@ -187,16 +189,9 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "2026-1-5", {2026, 1, 5}},
         {{2025, 1, 31}, "20261105", {2026, 11, 5}},
         {{2025, 1, 31}, "20260105", {2026, 1, 5}},
-        // Typed without separators, a month begins with 0 or 1: a digit from 2 up straight after the
-        // year's four is the year's fifth, never a month of one digit.
-        {{2025, 1, 31},
-         "20265",
-         {2026, 5, 31},
-         0,
-         "20265-01-31",
-         "2026-5",
-         "日期不对，年份不能超过四位，请重输！",
-         DatePart::Year},
+        // A digit typed into the part the picker shows selected is that part's: straight after the year's
+        // four, the month's, never a fifth digit of the year.
+        {{2025, 1, 31}, "20265", {2026, 5, 31}},
         // The other separators dates are written with, and their full-width forms.
         {{2025, 1, 31}, "2026/1/5", {2026, 1, 5}},
         {{2025, 1, 31}, "2026.11.5", {2026, 11, 5}},
@@ -228,9 +223,13 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
          "30",
          "日期不对，2026年4月没有31日，请重输！",
          DatePart::Day},
-        // A separator after a part that moved on by itself stays in the part reached; the next one
-        // moves on.
+        // A separator or a Right after a part that moved on by itself stays in the part reached; the next
+        // one moves on, and a Left goes back.
         {{2025, 1, 31}, "2026--5", {2026, 1, 5}},
+        {{2025, 6, 30}, "2026>2>5", {2026, 2, 5}},
+        {{2025, 1, 31}, "2026>>5", {2026, 1, 5}},
+        {{2025, 1, 31}, "2026>-5", {2026, 1, 5}},
+        {{2025, 1, 31}, "2026<2027", {2027, 1, 31}},
         {{2025, 1, 31}, "-3-7", {2025, 3, 7}},
         // A separator in the last part goes nowhere.
         {{2025, 1, 31}, "2026-11-05-", {2026, 11, 5}},

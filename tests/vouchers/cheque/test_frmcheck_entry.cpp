@@ -414,8 +414,9 @@ TEST_F(ChequeTest, HandOverToTheDepositSlips) {
     EXPECT_FALSE(engine::takeHandover(flag));
 }
 
-// A date no calendar has voids the voucher: refused as it is typed (the face's capitals stand as the stub's
-// part does: a month 13 is 壹拾叁) and again before a print, which then neither prints nor keeps a record.
+// A date no calendar has voids the voucher: a month or a day that none has is refused as it is typed (the
+// face's capitals stand as the stub's part does: a month 13 is 壹拾叁), a day its month lacks once the date's
+// boxes are left, and all of it again before a print, which then neither prints nor keeps a record.
 TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
     open();
     const QString month = QStringLiteral("月份必须在1到12之间，请重输!");
@@ -426,9 +427,10 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         QString printed; // said at the print, empty: it prints
     };
     const Case cases[] = {
-        {"2026", "13", "1", month, month}, {"2026", "2", "31", day, day}, {"2026", "4", "31", day, day},
-        {"2026", "2", "29", day, day},     {"2024", "2", "29", {}, {}},   {"2026", "0", "5", {}, month},
-        {"2026", "5", "0", {}, day},       {"2026", "12", "31", {}, {}},  {"2026", "05", "09", {}, {}},
+        {"2026", "13", "1", month, month}, {"2026", "1", "32", day, day}, {"2026", "2", "31", {}, day},
+        {"2026", "4", "31", {}, day},      {"2026", "2", "29", {}, day},  {"2024", "2", "29", {}, {}},
+        {"2026", "0", "5", {}, month},     {"2026", "5", "0", {}, day},   {"2026", "12", "31", {}, {}},
+        {"2026", "05", "09", {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);

@@ -326,7 +326,7 @@ void VoucherEntry::judgeWhenLeft(const DateBoxes& b) {
                          // The copy on the form's other part is judged only where it prints, as the print
                          // judges it. Refused, the three are judged again as she next leaves them, typed
                          // again or not.
-                         if ((b.copy && !prints(b.parts[0])) || readyToPrint(b, stillNoDate))
+                         if ((b.copy && !m_controls.prints(b.parts[0])) || readyToPrint(b, stillNoDate))
                              *typed = false;
                      });
 }

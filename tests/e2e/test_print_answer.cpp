@@ -681,6 +681,45 @@ TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
     print::setWaitLine(nullptr);
 }
 
+// Where nobody knows whether the page printed (the service gone after it answered for the document), she
+// decides on its row: having asked for no record, she is told so and nothing is kept; having asked for one,
+// she looks at the printer and answers the question again, here No, and nothing is kept. The job is left as
+// it is and its page comes out once the service is back and the queue resumed.
+TEST_F(ServiceOnOneWindow, WhereNobodyKnowsSheDecidesOnTheRow) {
+    const QString unknown =
+        u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+        u"程序无法知道凭证是否已经打印，请查看打印机（打印服务已停止或无法访问：%2）"_s.arg(
+            PrivateScheduler::queue(), relay->server());
+    const struct {
+        const char* what;
+        QPair<QString, ui::Answer> answer;
+        QStringList told;
+    } cases[] = {
+        {"no record asked for", {u"是否保存记录"_s, ui::Answer::No}, {u"是否保存记录"_s, unknown}},
+        {"the record given up at the printer",
+         {u"无法知道凭证是否已经打印"_s, ui::Answer::Cancel},
+         {u"是否保存记录"_s, unknown + u"\n是否保存记录"_s}},
+    };
+    PrintRelay* r = relay.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int kept = records();
+        ASSERT_TRUE(scheduler->pause());
+        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost, [r] { r->down(); });
+        msgs.standingAnswers.prepend(c.answer);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        msgs.standingAnswers.removeAll(c.answer);
+        EXPECT_FALSE(o.printed);
+        EXPECT_EQ(o.told, c.told);
+        EXPECT_EQ(records(), kept);
+        ASSERT_TRUE(relay->up());
+        ASSERT_TRUE(scheduler->resume());
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+            << "the page left at the service was lost";
+    }
+}
+
 // A queue that holds every job until someone releases it: she is told so in the record question, the
 // print counts and its row is kept, nothing more is said, and the page comes out once the job is released.
 // A queue that begins to hold its jobs while the record question is open holds this one too: it counts,

@@ -435,7 +435,11 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
             {"printer-uri-supported", "printer-is-accepting-jobs", "printer-state", "job-hold-until-default",
              "printer-make-and-model", "printer-config-change-time", "printer-current-time"});
         if (!answer.answered()) {
-            asked.failure = unreachableFor(name);
+            // Gone, or there and answering nothing that can be read.
+            ServiceConnection again;
+            asked.failure =
+                !again ? unreachableFor(name)
+                       : reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
             return;
         }
         // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to

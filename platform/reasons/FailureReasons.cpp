@@ -158,6 +158,11 @@ QString unknownOutcome(const QString& printer, const QString& why, const QString
         server.isEmpty() ? why : serviceGone(server));
 }
 
+QString unansweredQuestion(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出").arg(printer), why);
+}
+
 QString unansweredWithin(int milliseconds) {
     return QStringLiteral("打印服务%1秒内没有回答").arg((milliseconds + 999) / 1000);
 }

@@ -31,6 +31,9 @@ QString unlistedPrinters(const QString& server);
 // A connection to the print service that it closed with no answer and no error of the system's: the words
 // for what broke, where libcups would word it by whatever error number something else left.
 QString closedConnection();
+// A print service that could be reached but gave no answer that could be read when asked of the printer's
+// queue before the print: `why` is what became of the answer.
+QString unansweredQuestion(const QString& printer, const QString& why);
 // A printer paused while its job reached the print service whole: the job waits for it.
 QString pausedPrinter(const QString& printer);
 // A job the print service holds back (its queue holds every job, or the job waits for something), for the

@@ -779,6 +779,29 @@ TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
     }
 }
 
+// The question to the printer's queue before the print is answered with nothing that can be read (garbled,
+// cut): nothing prints or is kept, and she is told that the service did not answer, not that it cannot be
+// reached. The next print goes through.
+TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
+    const QString told = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（"_s.arg(
+        PrivateScheduler::queue());
+    for (const PrintRelay::Spoil spoil : {PrintRelay::Spoil::Garbled, PrintRelay::Spoil::Cut}) {
+        SCOPED_TRACE(spoil == PrintRelay::Spoil::Garbled ? "garbled" : "cut");
+        const int kept = records();
+        const int documents = relay->seen(PrintRelay::Request::Document);
+        relay->spoilAnswerTo(PrintRelay::Request::PrinterAttributes, spoil);
+        const Outcome o = print(uniqueJobMark());
+        EXPECT_FALSE(o.printed);
+        ASSERT_EQ(o.told.size(), 1) << o.told.join(u" | "_s).toStdString();
+        EXPECT_TRUE(o.told[0].startsWith(told) && o.told[0].endsWith(u"）。"_s)) << o.told[0].toStdString();
+        EXPECT_TRUE(ownReason(o.told[0])) << o.told[0].toStdString();
+        EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
+        EXPECT_EQ(records(), kept);
+        const QString marker = uniqueJobMark();
+        expectPrinted(print(marker), kept, marker);
+    }
+}
+
 // The service's own words, 32,700 characters of them for a job it cancelled as it answered for it, are told
 // cut to a length she can read.
 TEST_F(ServiceOnOneWindow, TheServicesWordsAreCutToALengthSheCanRead) {

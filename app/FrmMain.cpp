@@ -10,6 +10,7 @@
 #include "app/Pictures.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowRegistry.h"
+#include "platform/print/ServiceWait.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/Messages.h"
@@ -102,6 +103,8 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    // A print waiting for the print service says so where the backup's waits do.
+    print::setWaitLine([this](const QString& line) { showWaitLine(line); });
     connect(Cmd_Add, &QPushButton::clicked, this, [this] { openTool(QStringLiteral("FrmCheckManage")); });
     connect(ctList_Manage, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { nodeClick(item); });
@@ -110,6 +113,7 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 FrmMain::~FrmMain() {
+    print::setWaitLine(nullptr);
     if (mainBankTree() == ctList_Manage)
         setMainBankTree(nullptr);
 }
@@ -322,7 +326,7 @@ void FrmMain::restore() {
 }
 
 void FrmMain::showWaitLine(const QString& line) {
-    // Painted at once: nothing else runs while the backup or the restore waits.
+    // Painted at once: nothing else runs while the backup or the restore waits (a print's wait repaints too).
     if (line.isEmpty())
         statusBar()->clearMessage();
     else

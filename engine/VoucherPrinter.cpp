@@ -87,19 +87,37 @@ bool VoucherPrinter::print() {
         return false;
     }
 
+    // Where the print service is known to hold the page back, she answers knowing it.
+    const bool history = !m_design.history.table.isEmpty();
+    const QString held = job->heldReason();
     const bool keepRecord =
-        !m_design.history.table.isEmpty() && ui::confirm(m_design.history.question, MessageTitle);
+        history && ui::confirm(held.isEmpty() ? m_design.history.question
+                                              : held + QLatin1Char('\n') + m_design.history.question,
+                               MessageTitle);
 
     if (!printItems(*job, rotated, &error)) {
         job->abortDoc();
         return fail(error);
     }
-    if (!job->endDoc(&error))
-        return fail(error);
+    if (!job->endDoc(&error)) {
+        if (!job->outcomeUnknown())
+            return fail(error);
+        // Nobody knows whether the page came out: she looks at the printer, and where she asked for its
+        // record she says again, knowing that, whether it is kept.
+        if (!keepRecord) {
+            ui::messages().show(error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+            return false;
+        }
+        if (!ui::confirm(error + QLatin1Char('\n') + m_design.history.question, MessageTitle))
+            return false;
+        m_records.saveRecordRow();
+        return true;
+    }
     if (keepRecord)
         m_records.saveRecordRow();
-    // The print counts: the service has the whole page. The cashier is told when it will come out.
-    if (const QString waiting = job->waitingReason(); !waiting.isEmpty())
+    // The print counts: the service has the whole page. The cashier is told when it will come out, where
+    // she was not told before.
+    if (const QString waiting = job->waitingReason(); !waiting.isEmpty() && waiting != held)
         ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
     return true;
 }

@@ -4,7 +4,8 @@
 // printer can print (the page is measured before anything is asked), the record question, the printer
 // and page set-up, every print item at its place from the open row (overall offset, rotated feed, split
 // lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort on
-// failure, the history row only after the whole page went out, and then a printer that holds it told.
+// failure, the history row only after the whole page went out, and then a printer that holds it told; where
+// the print service said nothing of the page to the end of the wait, she looks at the printer and decides.
 
 #include "engine/VoucherDesign.h"
 
@@ -35,7 +36,9 @@ class VoucherPrinter {
     VoucherPrinter(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row,
                    AmountEntry& amount, VoucherRecords& records, TextHook text);
 
-    bool print(); // true when the page went to the printer
+    // True when the page went to the printer (or, where the print service could not say, she kept its
+    // record).
+    bool print();
 
   private:
     // Every item at its place on the job; `itemStarts` hears of each item before its texts.

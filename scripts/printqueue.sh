@@ -11,7 +11,8 @@
 #    *LandscapeOrientation: Minus90, and "KestrovaTurnPlus90", "KestrovaTurnAny" and "KestrovaTurnUnsaid"
 #    with that area, saying Plus90, Any and nothing. Their backend keeps, in
 #    /var/spool/kestrova-printed-jobs, the driver's output of each job, its options and the document as
-#    it came in.
+#    it came in; installed again as kestrova-keep-printed-slow it takes two seconds over each page (no
+#    queue here uses it: the tests' own schedulers do).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 QUEUE=KestrovaKeep
@@ -22,6 +23,8 @@ SUDO=""
 
 $SUDO install -m 0700 scripts/cups/kestrova-keep /usr/lib/cups/backend/kestrova-keep
 $SUDO install -m 0700 scripts/cups/kestrova-keep-printed /usr/lib/cups/backend/kestrova-keep-printed
+# The same backend as a printer that takes two seconds over a page, for the tests' own schedulers.
+$SUDO install -m 0700 scripts/cups/kestrova-keep-printed /usr/lib/cups/backend/kestrova-keep-printed-slow
 # The scheduler runs a backend as root where only root may run it (mode 0700, as installed here), else as
 # the user and group it runs its programs as (cups-files.conf's User and Group, lp by default): the jobs
 # folders belong to that user and group, which alone (and root) may write them; everyone may read them.

@@ -1,8 +1,11 @@
 #include "platform/print/JobSubmission.h"
 
-#include "platform/print/ServiceConnection.h"
+#include "platform/print/ServiceWait.h"
+#include "platform/reasons/FailureReasons.h"
 
+#include <QThread>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace print {
@@ -59,109 +62,161 @@ void takeHttpAnswer(Submitted* s, http_status_t status) {
     s->answer = QString::fromUtf8(httpStatus(status));
 }
 
-// What the service says of the job when asked.
-struct JobState {
-    bool answered = false; // it answered the question
-    int state = 0;         // its IPP job-state; 0: it holds no such job
-    QString words;         // why it holds none, or how the job ended (its state message, else the state)
-};
-
-JobState askJob(http_t* http, int job) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/jobs/%d",
-                     job);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    static const char* const wanted[] = {"job-state", "job-state-message"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
-    ipp_t* response = cupsDoRequest(http, request, "/jobs/");
-    JobState s;
-    if (!response)
-        return s;
-    const ipp_status_t status = ippGetStatusCode(response);
-    ipp_attribute_t* message = ippFindAttribute(response, "status-message", IPP_TAG_TEXT);
-    if (status == IPP_STATUS_ERROR_NOT_FOUND) {
-        s.answered = true;
-        s.words = QString::fromUtf8(message ? ippGetString(message, 0, nullptr) : ippErrorString(status));
-    } else if (!failed(status)) {
-        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-        ipp_attribute_t* how = ippFindAttribute(response, "job-state-message", IPP_TAG_TEXT);
-        s.answered = state != nullptr;
-        s.state = state ? ippGetInteger(state, 0) : 0;
-        const QString said = how ? QString::fromUtf8(ippGetString(how, 0, nullptr)) : QString();
-        s.words = !said.isEmpty() ? said : QString::fromUtf8(ippEnumString("job-state", s.state));
-    }
-    ippDelete(response);
-    return s;
+// Where a request broke before the service answered it, what the service says now on a connection of its
+// own: whether it can be reached, and whether it still has the queue.
+void askAfterBreak(const QByteArray& queue, Submitted* s) {
+    ServiceConnection service;
+    const ServiceAnswer asked = askQueue(service, queue, {"printer-state"});
+    s->serviceGone = !asked.answered();
+    s->queueGone = asked.answered() && asked.status() == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
-bool ended(int state) {
-    return state == 0 || state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED;
-}
-
-// Whether the scheduler holds the queue's jobs back now (cupsdisable): its printer state is "stopped".
-bool paused(http_t* http, const char* queue) {
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", queue);
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-state");
-    const QByteArray resource = QByteArray("/printers/") + queue;
-    ipp_t* response = cupsDoRequest(http, request, resource.constData());
-    ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
-    const bool stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
-    ippDelete(response);
-    return stopped;
-}
-
-// The document went out whole and the service said nothing of it (the connection ended first, or the
-// answer to the question after it never came): the job is looked for over a connection made anew. One
-// the service finished has printed and counts; any other is cancelled, so that nothing prints later
-// without the cashier knowing; where that cannot be done she is told the job may still print.
-void settleUnanswered(Submitted* s, ServiceConnection& service, cups_dest_t* dest, int job) {
-    s->lost = Submitted::Lost::Unanswered;
-    s->status = IPP_STATUS_ERROR_INTERNAL;
-    s->answer = service.breakReason();
-    if (!service.reconnect()) {
-        s->lost = Submitted::Lost::Left;
-        s->serviceGone = true;
+// The printer's pause and the service's hold of a job it has whole that does not print yet.
+void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue, const ServiceAnswer& job) {
+    if (job.integer("job-state") == IPP_JSTATE_HELD) {
+        const QList<QByteArray> reasons = job.keywords("job-state-reasons");
+        s->heldFor = reasons.value(0, "job-hold-until-specified");
+        for (const QByteArray& r : reasons)
+            if (r.contains("held") || r.contains("hold"))
+                s->heldFor = r;
+        s->holdUntil = job.keyword("job-hold-until");
+        if (s->holdUntil == "no-hold")
+            s->holdUntil.clear();
         return;
     }
-    // Whether what the service says of the job settles it: done (it printed and counts) or ended unprinted.
-    const auto settled = [&] {
-        const JobState asked = askJob(service.get(), job);
-        if (asked.answered && asked.state == IPP_JSTATE_COMPLETED) {
-            s->whole = true;
-            s->lost = Submitted::Lost::No;
-            return true;
+    // A job waiting on a paused printer says nothing of it itself: the printer is asked.
+    if (job.integer("job-state") == IPP_JSTATE_PENDING)
+        s->paused =
+            askQueue(service, queue, {"printer-state"}).integer("printer-state") == IPP_PSTATE_STOPPED;
+}
+
+// The job's attributes that say what became of it.
+ServiceAnswer askJobState(ServiceConnection& service, int job) {
+    return askJob(
+        service, job,
+        {"job-state", "job-state-reasons", "job-state-message", "job-hold-until", "time-at-processing"});
+}
+
+// The service's words for how a job ended (its state message, else the state), or for a job it has no more.
+QString endWords(const ServiceAnswer& job) {
+    if (job.status() == IPP_STATUS_ERROR_NOT_FOUND)
+        return job.words();
+    const QString said = job.text("job-state-message");
+    return !said.isEmpty() ? said : QString::fromUtf8(ippEnumString("job-state", job.integer("job-state")));
+}
+
+bool printing(int state) {
+    return state == IPP_JSTATE_PROCESSING || state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
+}
+
+// What became of the job `job` on `queue`, whose whole document went out. `answered`: the service answered
+// the document, and `first`, where it is still whole, is asked first; else the answer did not come (why
+// says why). The job is asked for until the service says what became of it or the bound ends, on a new
+// connection after each question that went unanswered.
+Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, bool answered,
+                 const QString& why) {
+    Submitted s;
+    // The wait for what became of it begins when an answer goes missing.
+    QDeadlineTimer end(serviceWaitLimit());
+    bool lost = !answered;   // an answer did not come
+    QString lostWords = why; // what became of the first that did not
+    bool cancelled = false;  // the service confirmed our cancel
+    std::optional<ServiceConnection> fresh;
+    ServiceConnection* service = first && !first->broken() ? first : nullptr;
+    QString lastWords = why;  // and of the last
+    bool unreachable = false; // the last time, the service could not be reached at all
+    const auto unanswered = [&](const QString& words) {
+        if (!lost) {
+            lostWords = words;
+            end = QDeadlineTimer(serviceWaitLimit());
         }
-        return asked.answered && ended(asked.state);
+        lost = true;
+        lastWords = words;
+        unreachable = false;
+        service = nullptr;
     };
-    if (settled())
-        return;
-    const ipp_status_t cancelled = cupsCancelDestJob(service.get(), dest, job);
-    if (cancelled == IPP_STATUS_OK || cancelled == IPP_STATUS_ERROR_NOT_FOUND)
-        return;
-    // Refused as no longer possible: the job ended between the question and the cancel.
-    if (cancelled == IPP_STATUS_ERROR_NOT_POSSIBLE && settled())
-        return;
-    s->lost = Submitted::Lost::Left;
-    s->serviceGone = cancelled == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-    takeFailure(s, service);
+    for (bool again = false;; again = true) {
+        if (again) {
+            if (end.hasExpired())
+                break;
+            QThread::msleep(std::min<qint64>(250, end.remainingTime()));
+        }
+        if (!service) {
+            // Each question waits half the bound at most, so that one left unanswered leaves time to ask
+            // again (a cancel whose answer is late is confirmed so).
+            fresh.emplace(end, std::max(1, serviceWaitLimit() / 2));
+            if (!*fresh) {
+                lastWords = fresh->failure();
+                unreachable = true;
+                continue;
+            }
+            service = &*fresh;
+        }
+        const ServiceAnswer asked = askJobState(*service, job);
+        if (!asked.answered() || (asked.refused() && asked.status() != IPP_STATUS_ERROR_NOT_FOUND)) {
+            unanswered(asked.answered() ? asked.words() : service->breakReason());
+            continue;
+        }
+        const int state = asked.status() == IPP_STATUS_ERROR_NOT_FOUND ? 0 : asked.integer("job-state");
+        if (printing(state)) {
+            s.outcome = Submitted::Outcome::Printed;
+            return s;
+        }
+        if (state == 0 || state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+            // Cancelled by the program as it began to print: some of it, or all, may have come out.
+            if (cancelled && asked.holds("time-at-processing")) {
+                s.outcome = Submitted::Outcome::Unknown;
+                s.answer = reasons::cancelledAsItPrinted();
+                return s;
+            }
+            s.outcome = lost ? Submitted::Outcome::Cancelled : Submitted::Outcome::Dropped;
+            s.status = IPP_STATUS_ERROR_NOT_FOUND;
+            s.answer = lost ? lostWords : endWords(asked);
+            return s;
+        }
+        // Waiting (pending or held): it counts where every answer came; else it is cancelled, so that nothing
+        // prints that the cashier was not told of.
+        if (!lost) {
+            s.outcome = Submitted::Outcome::Printed;
+            takeWait(&s, *service, queue, asked);
+            return s;
+        }
+        const ServiceAnswer cancel = cancelJob(*service, job);
+        if (!cancel.answered()) {
+            unanswered(service->breakReason());
+            continue;
+        }
+        if (!cancel.refused()) {
+            cancelled = true;
+            continue; // asked again: the service says it is cancelled
+        }
+        // Refused as no longer possible (it ended or began to print since) or unknown: asked again. Any other
+        // refusal leaves it waiting at the service, where it prints: it counts.
+        if (cancel.status() != IPP_STATUS_ERROR_NOT_POSSIBLE &&
+            cancel.status() != IPP_STATUS_ERROR_NOT_FOUND) {
+            s.outcome = Submitted::Outcome::Printed;
+            takeWait(&s, *service, queue, asked);
+            return s;
+        }
+    }
+    s.outcome = Submitted::Outcome::Unknown;
+    s.answer = lastWords;
+    s.serviceGone = unreachable;
+    return s;
 }
 
 } // namespace
 
-Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& document,
-                         const JobOptions& options, const QByteArray& title) {
+Submitted submitDocument(const DestinationInfo& queue, const QByteArray& document, const JobOptions& options,
+                         const QByteArray& title) {
     Submitted s;
     ServiceConnection service;
+    cups_dest_t* dest = queue.dest.get();
+    cups_dinfo_t* info = queue.info.get();
     if (!service) {
         s.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
         s.answer = service.failure();
+        s.serviceGone = true;
         return s;
     }
     http_t* http = service.get();
@@ -175,9 +230,14 @@ Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray
                                  cupsOptions.data())) ||
         job == 0) {
         takeFailure(&s, service);
+        // No document went out: nothing of it prints. Where no answer came, the service is asked whether it
+        // is there at all, so that she is told what failed.
+        if (service.broken())
+            askAfterBreak(dest->name, &s);
         return s;
     }
 
+    service.waitAnew();
     http_status_t status =
         cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
     qsizetype sent = 0;
@@ -188,33 +248,19 @@ Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray
             sent += chunk;
     }
     if (status == HTTP_STATUS_CONTINUE) {
-        // Every byte written: the service's own answer to the document decides, and then whether it
-        // still holds the job it names.
+        // Every byte written: the service's own answer to the document decides, and then what it says of the
+        // job it names.
         if (ipp_t* answer = cupsGetResponse(http, resource.constData())) {
             const bool refused = failed(ippGetStatusCode(answer));
             if (refused)
                 takeAnswer(&s, answer);
             ippDelete(answer);
-            if (!refused) {
-                const JobState asked = askJob(http, job);
-                if (!asked.answered) {
-                    settleUnanswered(&s, service, dest, job);
-                    if (!s.whole)
-                        return s;
-                } else if (ended(asked.state)) {
-                    s.lost = Submitted::Lost::Dropped;
-                    s.status = IPP_STATUS_ERROR_NOT_FOUND;
-                    s.answer = asked.words;
-                    cupsCancelDestJob(http, dest, job);
-                    return s;
-                }
-                s.whole = true;
-            }
+            if (!refused)
+                return settle(&service, dest->name, job, true, {});
         } else if (const http_status_t answered = httpGetStatus(http); answered >= HTTP_STATUS_BAD_REQUEST) {
             takeHttpAnswer(&s, answered); // an answer in HTTP alone: a refusal
         } else {
-            settleUnanswered(&s, service, dest, job);
-            return s;
+            return settle(nullptr, dest->name, job, false, service.breakReason());
         }
     } else if (status != HTTP_STATUS_ERROR) {
         // The service answered before it had the whole document (it has no room for it, or it is too
@@ -233,14 +279,15 @@ Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray
             takeHttpAnswer(&s, answered);
         }
     }
-    if (s.whole) {
-        s.paused = paused(http, dest->name);
-        return s;
-    }
-    // No part of the page is left waiting: over the connection as it stands, or anew where it broke.
-    if (status == HTTP_STATUS_ERROR || httpGetStatus(http) == HTTP_STATUS_ERROR)
-        service.reconnect();
-    cupsCancelDestJob(http, dest, job);
+    // Refused, or cut short: the service has no whole document, and no part of the page is left waiting
+    // there. Cancelled over the connection as it stands, or anew where it broke.
+    const bool broke = status == HTTP_STATUS_ERROR || httpGetStatus(http) == HTTP_STATUS_ERROR;
+    if (broke && service.reconnect())
+        cancelJob(service, job);
+    else if (!broke)
+        cancelJob(service, job);
+    if (broke && s.status == IPP_STATUS_ERROR_INTERNAL)
+        askAfterBreak(dest->name, &s);
     return s;
 }
 

@@ -2,45 +2,55 @@
 
 // A finished document handed to the print service as one job, straight from memory: no file of the
 // program's stands between the page and the service, so no folder that is full and no file size limit
-// can cut it short, and every write of it to the service is checked. The job counts only when the
-// service answered the document itself and then, asked, still holds the job: a service that ends after
-// reading the last byte, a connection closed before the answer, or a job the service dropped at once is no
-// print. A job the service did not take is cancelled there, so nothing of it prints later unseen; what the
-// service answered says why.
+// can cut it short, and every write of it to the service is checked. What became of it is the service's own
+// word: its answer to the document, and then what it says of the job when asked by its number. Where an
+// answer does not come, is cut or cannot be read, the job is asked for again on a new connection until the
+// service says or the program's bound ends: a job printing or printed counts; one not yet printing is
+// cancelled, and counts as not printed once the service has confirmed it; one the service says is cancelled,
+// aborted or unknown does not print; and where the service says nothing to the end, nobody knows, and the
+// job is left as it is.
+
+#include "platform/print/PrintableArea.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <cups/cups.h>
 #include <utility>
 
 namespace print {
 
 // What became of a document handed to the print service.
 struct Submitted {
-    bool whole = false; // the service took the whole document as a job, and holds it
-    // Where it did not: the service's IPP status and its words, or, where the connection broke before it
-    // answered, an internal error with the system's words for the break.
+    enum class Outcome {
+        Printed,   // the service has the whole document as a job, which prints, has printed or waits (below)
+        Refused,   // the service did not take it (status and answer say why); nothing of it prints
+        Cancelled, // it went out whole, an answer did not come, and the job, not yet printing, is cancelled
+        Dropped,   // answered for, then the service said the job was cancelled, aborted or unknown
+        Unknown,   // it went out whole and the service said nothing of the job to the end of the wait
+    };
+    Outcome outcome = Outcome::Refused;
+    // Refused: the service's IPP status and its words, or, where the connection broke before it answered,
+    // an internal error with the system's words for the break. Cancelled: what became of the answer.
+    // Dropped: the service's words for the job's end. Unknown: why nothing was heard at the last.
     int status = 0;
     QString answer;
-    // The document went out whole, but the service did not say it had it, or did not keep it.
-    enum class Lost {
-        No,
-        Unanswered, // no answer to the document; the job is cancelled or the service keeps none
-        Left,       // no answer, and the job could not be cancelled: it may still print
-        Dropped,    // answered, but the job was cancelled, aborted or gone when the service was asked
-    };
-    Lost lost = Lost::No;
-    bool serviceGone = false; // Left: the service could not be reached to cancel it
-    bool paused = false;      // taken whole, but its printer is paused: the job waits until it is resumed
+    // Refused: asked again after a connection that broke, the service could not be reached, or answered
+    // that it has no such queue. Unknown: the service could not be reached at the last.
+    bool serviceGone = false;
+    bool queueGone = false;
+    // Printed: what holds the page back at the service. Its printer is paused; or the service holds the job
+    // (a job-state-reasons keyword: job-hold-until-specified, ...), until `holdUntil` where it says so.
+    bool paused = false;
+    QByteArray heldFor;
+    QByteArray holdUntil;
 };
 
 using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
 
-// Hands `document` (a PDF) to the print service as a job named `title` on `dest`, whose attributes the
-// service answered with `info`, with the job options. Over a connection of its own: every answer and every
-// break is this job's.
-Submitted submitDocument(cups_dest_t* dest, cups_dinfo_t* info, const QByteArray& document,
-                         const JobOptions& options, const QByteArray& title);
+// Hands `document` (a PDF) to the print service as a job named `title` on the queue the service answered
+// `queue` for, with the job options. Over connections of its own: every answer and every break is this
+// job's. Every wait is bounded by the program (serviceWaitLimit).
+Submitted submitDocument(const DestinationInfo& queue, const QByteArray& document, const JobOptions& options,
+                         const QByteArray& title);
 
 } // namespace print

@@ -1,32 +1,26 @@
 #include "platform/print/PrintableArea.h"
 
-#include "platform/print/ServiceConnection.h"
-
 namespace print {
 
-std::optional<PrintableArea> readPrintableArea(cups_dest_t* dest, QString* why) {
-    // One request, on a connection of its own: where it breaks, its own words say why (libcups would
-    // tell whatever errno holds by then).
-    ServiceConnection service;
-    if (!service) {
-        if (why)
-            *why = service.failure();
-        return std::nullopt;
-    }
+std::optional<PrintableArea> readPrintableArea(ServiceConnection& service, std::shared_ptr<cups_dest_t> dest,
+                                               QString* why) {
+    // Where the request breaks, its own words say why (libcups would tell whatever errno holds by then).
+    service.waitAnew();
     http_t* http = service.get();
-    cups_dinfo_t* answer = cupsCopyDestInfo(http, dest);
+    cups_dinfo_t* answer = cupsCopyDestInfo(http, dest.get());
     if (!answer) {
         if (why)
             *why = service.broken() ? service.breakReason() : QString::fromUtf8(cupsLastErrorString());
         return std::nullopt;
     }
-    PrintableArea area{{}, DestinationInfo(answer, cupsFreeDestInfo)};
+    PrintableArea area{{}, {dest, std::shared_ptr<cups_dinfo_t>(answer, cupsFreeDestInfo)}};
     // The media the driver lists, in hundredths of a millimetre. Sizes are matched as the service matches
     // a job's media, so an A4 the driver names otherwise (or takes as a custom size) is found too.
-    if (cupsGetDestMediaCount(http, dest, answer, CUPS_MEDIA_FLAGS_DEFAULT) == 0)
+    if (cupsGetDestMediaCount(http, dest.get(), answer, CUPS_MEDIA_FLAGS_DEFAULT) == 0)
         return area;
     cups_size_t a4{};
-    if (!cupsGetDestMediaByName(http, dest, answer, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT, &a4)) {
+    if (!cupsGetDestMediaByName(http, dest.get(), answer, "iso_a4_210x297mm", CUPS_MEDIA_FLAGS_DEFAULT,
+                                &a4)) {
         if (why)
             *why = QStringLiteral("打印机的纸张中没有A4");
         return std::nullopt;

@@ -62,13 +62,21 @@ class PrintJob {
     // PDF file, a queue without margins).
     virtual QMarginsF printableMargins() const = 0;
     // The page goes to the print service, whole or not at all; false with *error when the service did not
-    // take all of it, did not answer for it, or then did not keep its job (nothing of it prints then, or
-    // the error says it still may).
+    // take all of it, or says it will not print it (nothing of it prints then), or said nothing of it to the
+    // end of the wait (outcomeUnknown).
     virtual bool endDoc(QString* error) = 0;
     virtual void abortDoc() = 0;
+    // Before the page is drawn: why the print service will hold it back once it has it (its queue holds every
+    // job until someone releases it, or until a time), as a sentence; empty when nothing is known to.
+    virtual QString heldReason() const { return {}; }
     // After endDoc: why the page, which the print service has whole, does not print yet (its printer is
-    // paused, and prints it once resumed), as a sentence; empty when nothing holds it back.
+    // paused, and prints it once resumed; the service holds the job), as a sentence; empty when nothing holds
+    // it back.
     virtual QString waitingReason() const { return {}; }
+    // After endDoc failed: whether nobody knows what became of the page, the print service having said
+    // nothing of it to the end of the wait (it may have printed; the error says so, and to look at the
+    // printer).
+    virtual bool outcomeUnknown() const { return false; }
 };
 
 // The installed printers and the current one.
@@ -86,10 +94,12 @@ class PrinterSystem {
     virtual std::unique_ptr<PrintJob> startJob(QString* error) = 0;
     // Starts the job of one print on the printer `chosen`, which becomes the current one; none chosen
     // (empty), on the default printer. A printer of that name not installed starts nothing: *error names
-    // it. The Qt backend reads the installed printers, the default one and the queue's state in one
-    // request for it (a print service that does not answer starts nothing either, and is told as such),
-    // then the area the queue's driver prints, from the service's own answers (where they cannot be read
-    // nothing starts, and *error says so), and asks nothing when the page goes to a PDF file.
+    // it. The Qt backend asks the print service of the queue in one request (its state, whether it takes
+    // jobs, whether it holds them, its driver's mark; the installed printers too where no printer is named),
+    // a print service that does not answer starts nothing and is told as such; then, where the driver's
+    // mark changed, the area the queue's driver prints and its landscape turn, from the service's own answers
+    // (where they cannot be read nothing starts, and *error says so). It asks nothing when the page goes to a
+    // PDF file.
     virtual std::unique_ptr<PrintJob> startPrint(const QString& chosen, QString* error);
 };
 

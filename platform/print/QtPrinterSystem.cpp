@@ -1,8 +1,8 @@
 #include "platform/print/QtPrinterSystem.h"
 
 #include "platform/print/JobSubmission.h"
-#include "platform/print/LandscapeTurns.h"
 #include "platform/print/PrintableArea.h"
+#include "platform/print/ServiceWait.h"
 #include "platform/print/TextPlacement.h"
 #include "platform/reasons/FailureReasons.h"
 
@@ -14,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -28,20 +27,20 @@ namespace {
 QtPrinterSystem g_qt;
 PrinterSystem* g_current = nullptr;
 
+// The resolution of a page printed on a queue: the one Qt's print support gives every CUPS printer in its
+// high resolution, whatever the driver.
+constexpr int kQueueDpi = 1200;
+
 // The print system as one request reads it: whether the print service answered at all, the printers by
-// the names Qt gives them, the default one (found as Qt finds it), the queues that refuse jobs, and what
-// tells of each queue's driver (LandscapeTurns). A queue that is paused (stopped) but takes jobs is no
-// refusing one: it keeps the page and prints it once it is resumed. Each printer's entry is kept for the job
-// that prints on it.
+// the names Qt gives them, the default one (found as Qt finds it), and each printer's entry, kept for the
+// job that prints on it.
 struct Destinations {
     bool unreachable = false;
     QStringList names;
     QString defaultName;
-    QStringList refusing;
-    QHash<QString, QByteArray> drivers;
 
-    Destinations() {
-        m_count = cupsGetDests2(CUPS_HTTP_DEFAULT, &m_dests);
+    explicit Destinations(http_t* http = CUPS_HTTP_DEFAULT) {
+        m_count = cupsGetDests2(http, &m_dests);
         // A service that is stopped or cannot be reached lists no printers, which is no reason to call the
         // chosen one missing.
         unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
@@ -53,13 +52,6 @@ struct Destinations {
             names << name;
             if (d.is_default && defaultName.isEmpty())
                 defaultName = name;
-            const auto option = [&d](const char* key) {
-                return QByteArray(cupsGetOption(key, d.num_options, d.options));
-            };
-            if (option("printer-is-accepting-jobs") == "false")
-                refusing << name;
-            // Not the state's change time: every job changes it.
-            drivers.insert(name, option("printer-make-and-model"));
         }
     }
     ~Destinations() { cupsFreeDests(m_count, m_dests); }
@@ -85,6 +77,21 @@ struct Destinations {
     int m_count = 0;
 };
 
+// An entry for the queue as the service named it (its URI, else the one it answers at), for the requests of
+// its jobs.
+std::shared_ptr<cups_dest_t> entryOf(const QByteArray& queue, const QByteArray& uri) {
+    char own[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, own, sizeof own, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.constData());
+    cups_dest_t* dests = nullptr;
+    const int n = cupsAddDest(queue.constData(), nullptr, 0, &dests);
+    cups_dest_t* d = cupsGetDest(queue.constData(), nullptr, n, dests);
+    if (d)
+        d->num_options = cupsAddOption("printer-uri-supported", uri.isEmpty() ? own : uri.constData(),
+                                       d->num_options, &d->options);
+    return std::shared_ptr<cups_dest_t>(dests, [n](cups_dest_t* c) { cupsFreeDests(n, c); });
+}
+
 QString serviceAddress() {
     const QString server = QString::fromUtf8(cupsServer());
     return server.startsWith(QLatin1Char('/')) ? server
@@ -97,26 +104,23 @@ QString unreachableFor(const QString& printer) {
     return reasons::unreachableService(printer, serviceAddress()) + QStringLiteral("。");
 }
 
+// Why the print service holds a job back, as a sentence.
+QString heldFor(const QString& printer, const QByteArray& reason, const QByteArray& until) {
+    return reasons::heldJob(printer, QString::fromUtf8(reason), QString::fromUtf8(until)) +
+           QStringLiteral("。");
+}
+
 // One page, drawn by Qt's PDF writer into a document in memory, where no write can be lost. Once it is
 // whole it is handed to the print service from there as the job (JobSubmission), or written into the
 // PDF file, every write checked, in a file of its own that takes the file's name only once it is whole.
 class QtPrintJob : public PrintJob {
   public:
-    // On the printer, whose driver can print the area given and turns a landscape page as given; `dest` is
-    // its entry in the print system.
-    QtPrintJob(const QPrinterInfo& printer, std::shared_ptr<cups_dest_t> dest, const PrintableArea& area,
-               LandscapeTurn turn)
-        : m_printer(std::make_unique<QPrinter>(printer, QPrinter::HighResolution)), m_dest(std::move(dest)),
-          m_info(area.info), m_sheetMargins(area.sheetMm), m_turn(turn) {
-        // The printer's own settings are read from it (its resolution, the name its driver gives the
-        // paper, its sides); the page itself is drawn into the document. What its driver cannot print is
-        // the print service's answer, never what Qt's print support read of the driver: that comes from a
-        // copy of it in the temporary folder, and is nothing where the copy could not be written.
-        m_printer->setFullPage(true);
-        m_printer->setPageOrientation(QPageLayout::Portrait);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        makeDocument(m_printer->resolution());
+    // On the queue `printer`, whose driver prints the area given and turns a landscape page as given, as the
+    // print service answered for it; `held`: why the service will hold the page, where that is known.
+    QtPrintJob(const QString& printer, const QueueDrivers::Driver& driver, const QString& held)
+        : m_printerName(printer), m_queue(driver.area.info), m_sheetMargins(driver.area.sheetMm),
+          m_turn(driver.turn), m_held(held) {
+        makeDocument(kQueueDpi);
     }
     // Into a PDF file.
     QtPrintJob(const QString& pdf, int pdfDpi) : m_pdfPath(pdf) { makeDocument(pdfDpi); }
@@ -124,16 +128,12 @@ class QtPrintJob : public PrintJob {
         if (m_painter.isActive())
             abortDoc();
     }
-    bool valid() const { return !m_printer || m_printer->isValid(); }
 
     int logPixelsX() const override { return m_writer->resolution(); }
     int logPixelsY() const override { return logPixelsX(); }
     void setPaperSize(int paper) override {
-        if (paper != PaperA4)
-            return;
-        m_writer->setPageSize(QPageSize(QPageSize::A4));
-        if (m_printer)
-            m_printer->setPageSize(QPageSize(QPageSize::A4));
+        if (paper == PaperA4)
+            m_writer->setPageSize(QPageSize(QPageSize::A4));
     }
     void setOrientation(int o) override {
         m_orientation = o == Landscape ? Landscape : Portrait;
@@ -182,43 +182,47 @@ class QtPrintJob : public PrintJob {
         // The writer ends a finished document with its trailer; anything less is no page to send.
         if (!m_document.trimmed().endsWith("%%EOF"))
             return fail(QStringLiteral("打印内容没有完整生成"));
-        if (!m_printer)
+        if (m_pdfPath.size() > 0)
             return writeFile(error);
-        const Submitted sent =
-            submitDocument(m_dest.get(), m_info.get(), m_document, jobOptions(), "Kestrova");
-        const QString name = m_printer->printerName();
-        switch (sent.lost) {
-        case Submitted::Lost::Unanswered:
-            return fail(reasons::unansweredJob(name, reasons::JobLeft::Cancelled, sent.answer));
-        case Submitted::Lost::Left:
-            return fail(
-                sent.serviceGone
-                    ? reasons::unansweredJob(name, reasons::JobLeft::ServiceGone, {}, serviceAddress())
-                    : reasons::unansweredJob(name, reasons::JobLeft::NotCancelled, sent.answer));
-        case Submitted::Lost::Dropped:
+        Submitted sent;
+        const JobOptions options = jobOptions();
+        whileServiceAnswers([&] { sent = submitDocument(m_queue, m_document, options, "Kestrova"); });
+        const QString& name = m_printerName;
+        switch (sent.outcome) {
+        case Submitted::Outcome::Printed:
+            if (sent.paused)
+                m_waiting = reasons::pausedPrinter(name) + QStringLiteral("。");
+            else if (!sent.heldFor.isEmpty())
+                m_waiting = heldFor(name, sent.heldFor, sent.holdUntil);
+            return true;
+        case Submitted::Outcome::Cancelled:
+            return fail(reasons::unansweredJob(name, sent.answer));
+        case Submitted::Outcome::Dropped:
             return fail(reasons::droppedJob(name, sent.answer));
-        case Submitted::Lost::No:
+        case Submitted::Outcome::Unknown:
+            m_unknown = true;
+            return fail(
+                reasons::unknownOutcome(name, sent.answer, sent.serviceGone ? serviceAddress() : QString()));
+        case Submitted::Outcome::Refused:
             break;
         }
-        if (!sent.whole) {
-            // A job that could not reach its queue is answered alike (an internal error, "No such file or
-            // directory") whether the queue was deleted while the page was laid out or the service
-            // stopped: the print system as it stands now tells which.
-            const Destinations now;
-            return fail(now.unreachable             ? unreachableFor(name)
-                        : !now.names.contains(name) ? missingPrinterReason(name)
-                                                    : reasons::printFailure(sent.status, sent.answer, name));
-        }
-        if (sent.paused)
-            m_waiting = reasons::pausedPrinter(m_printer->printerName()) + QStringLiteral("。");
-        return true;
+        // A job that could not reach its queue is answered alike (an internal error, "No such file or
+        // directory") whether the queue was deleted while the page was laid out or the service stopped: what
+        // the service says when asked again tells which.
+        if (sent.serviceGone)
+            return fail(unreachableFor(name));
+        if (sent.queueGone || sent.status == IPP_STATUS_ERROR_NOT_FOUND)
+            return fail(missingPrinterReason(name));
+        return fail(reasons::printFailure(sent.status, sent.answer, name));
     }
     void abortDoc() override {
         // Nothing has left the program before the end: the page is let go.
         if (m_painter.isActive())
             m_painter.end();
     }
+    QString heldReason() const override { return m_held; }
     QString waitingReason() const override { return m_waiting; }
+    bool outcomeUnknown() const override { return m_unknown; }
 
   private:
     void makeDocument(int dpi) {
@@ -240,28 +244,14 @@ class QtPrintJob : public PrintJob {
         m_painter.translate(m.left(), m.top());
         return true;
     }
-    // The job's options as a print through Qt's own CUPS engine sends them, and the page at its own size,
-    // never fitted to the paper (print-scaling for current filters, fit-to-page for older ones): a queue
-    // whose default fits the page would shrink the voucher and move every text.
+    // The job's options: the A4 sheet, the turn, and the page at its own size, never fitted to the paper
+    // (print-scaling for current filters, fit-to-page for older ones): a queue whose default fits the page
+    // would shrink the voucher and move every text. Its sides are the queue's own (one page prints alike).
     JobOptions jobOptions() const {
         JobOptions o;
         const auto add = [&o](const QByteArray& name, const QByteArray& value) { o.append({name, value}); };
-        add("media", m_printer->pageLayout().pageSize().key().toLocal8Bit());
-        const bool landscape = m_orientation == Landscape;
-        switch (m_printer->duplex()) {
-        case QPrinter::DuplexAuto:
-            add("sides", landscape ? "two-sided-short-edge" : "two-sided-long-edge");
-            break;
-        case QPrinter::DuplexLongSide:
-            add("sides", "two-sided-long-edge");
-            break;
-        case QPrinter::DuplexShortSide:
-            add("sides", "two-sided-short-edge");
-            break;
-        default:
-            add("sides", "one-sided");
-        }
-        if (landscape)
+        add("media", QPageSize(QPageSize::A4).key().toLatin1());
+        if (m_orientation == Landscape)
             add("landscape", "");
         add("print-scaling", "none");
         add("fit-to-page", "false");
@@ -282,11 +272,10 @@ class QtPrintJob : public PrintJob {
         return false;
     }
 
-    std::unique_ptr<QPrinter> m_printer; // the printer's settings; none for a PDF file
-    std::shared_ptr<cups_dest_t> m_dest;
-    DestinationInfo m_info; // the print service's answer for the printer's queue
-    QString m_pdfPath;
-    QByteArray m_document; // the page as the writer has drawn it
+    QString m_printerName;
+    DestinationInfo m_queue; // the print service's answer for the printer's queue
+    QString m_pdfPath;       // set: the page goes into this file
+    QByteArray m_document;   // the page as the writer has drawn it
     QBuffer m_buffer{&m_document};
     std::unique_ptr<QPdfWriter> m_writer;
     QPainter m_painter;
@@ -300,7 +289,9 @@ class QtPrintJob : public PrintJob {
     QMarginsF m_sheetMargins; // millimetres on the upright sheet; none in a PDF file
     LandscapeTurn m_turn = LandscapeTurn::Anticlockwise;
     int m_orientation = Portrait;
+    QString m_held;
     QString m_waiting;
+    bool m_unknown = false;
 };
 
 } // namespace
@@ -396,59 +387,101 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     // A PDF file takes the page whichever printer is chosen.
     if (!m_pdf.isEmpty())
         return std::make_unique<QtPrintJob>(m_pdf, m_pdfDpi);
-    // Read afresh for every print, so a queue added or removed since the last one is seen.
-    const Destinations system;
-    const QString name = !chosen             ? (m_currentSet ? m_current : system.defaultName)
-                         : chosen->isEmpty() ? system.defaultName
-                                             : *chosen;
-    if (system.unreachable) {
+    const auto fail = [error](const QString& why) -> std::unique_ptr<PrintJob> {
         if (error)
-            *error = unreachableFor(name);
+            *error = why;
         return nullptr;
-    }
-    if (name.isEmpty()) {
-        if (error)
-            *error = noPrinterReason(system.names);
-        return nullptr;
-    }
-    // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
-    // print on another.
-    if (!system.names.contains(name)) {
-        if (error)
-            *error = missingPrinterReason(name);
-        return nullptr;
-    }
-    if (chosen)
-        setCurrentPrinter(name);
-    // A queue that refuses jobs takes no page.
-    if (system.refusing.contains(name)) {
-        if (error)
-            *error = reasons::refusingPrinter(name);
-        return nullptr;
-    }
-    std::shared_ptr<cups_dest_t> dest = system.copyOf(name);
-    if (!dest) {
-        if (error)
-            *error = missingPrinterReason(name);
-        return nullptr;
-    }
-    // The page is laid out in the area the driver prints, or not at all.
-    QString unread;
-    const std::optional<LandscapeTurn> turn =
-        m_turns.of(name, LandscapeTurns::markOf(name, system.drivers.value(name)), &unread);
-    const std::optional<PrintableArea> area = turn ? readPrintableArea(dest.get(), &unread) : std::nullopt;
-    if (!area) {
-        if (error)
-            *error = reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
-        return nullptr;
-    }
-    auto job = std::make_unique<QtPrintJob>(QPrinterInfo::printerInfo(name), std::move(dest), *area, *turn);
-    if (!job->valid()) {
-        if (error)
-            *error = QStringLiteral("打印机“%1”不能使用").arg(name);
-        return nullptr;
-    }
-    return job;
+    };
+    // The service is asked afresh for every print, so a queue added or removed since the last one is seen.
+    struct Asked {
+        QString name;
+        bool installed = false;
+        QString failure;
+        std::optional<QueueDrivers::Driver> driver;
+        QString held;
+    } asked;
+    asked.name = !chosen ? (m_currentSet ? m_current : QString()) : *chosen;
+    whileServiceAnswers([&] {
+        ServiceConnection service;
+        if (!service) {
+            asked.failure = unreachableFor(asked.name);
+            return;
+        }
+        // None named (the default printer), or an instance of the user's own: the print system's list says
+        // which queue it is.
+        std::shared_ptr<cups_dest_t> dest;
+        if (asked.name.isEmpty() || asked.name.contains(QLatin1Char('/'))) {
+            const Destinations system(service.get());
+            if (asked.name.isEmpty())
+                asked.name = system.defaultName;
+            if (system.unreachable || service.broken()) {
+                asked.failure = unreachableFor(asked.name);
+                return;
+            }
+            if (asked.name.isEmpty()) {
+                asked.failure = noPrinterReason(system.names);
+                return;
+            }
+            dest = system.copyOf(asked.name);
+            if (!dest) {
+                asked.failure = missingPrinterReason(asked.name);
+                return;
+            }
+        }
+        const QString& name = asked.name;
+        const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+        const ServiceAnswer answer = askQueue(
+            service, queue,
+            {"printer-uri-supported", "printer-is-accepting-jobs", "printer-state", "job-hold-until-default",
+             "printer-make-and-model", "printer-config-change-time", "printer-current-time"});
+        if (!answer.answered()) {
+            // Gone, or there and answering nothing that can be read.
+            ServiceConnection again;
+            asked.failure =
+                !again ? unreachableFor(name)
+                       : reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
+            return;
+        }
+        // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
+        // print on another.
+        if (answer.status() == IPP_STATUS_ERROR_NOT_FOUND) {
+            asked.failure = missingPrinterReason(name);
+            return;
+        }
+        asked.installed = true;
+        if (answer.refused()) {
+            asked.failure = reasons::printFailure(answer.status(), answer.words(), name);
+            return;
+        }
+        // A queue that refuses jobs takes no page; a paused one takes it, and prints it once it is resumed.
+        if (answer.holds("printer-is-accepting-jobs") && !answer.truth("printer-is-accepting-jobs")) {
+            asked.failure = reasons::refusingPrinter(name);
+            return;
+        }
+        if (!dest)
+            dest = entryOf(queue, answer.keyword("printer-uri-supported"));
+        // The page is laid out in the area the driver prints, or not at all.
+        QString unread;
+        asked.driver = m_drivers.of(service, name, dest, QueueDrivers::markOf(name, answer), &unread);
+        if (!asked.driver) {
+            // Where the service went while it was asked, that is what failed.
+            ServiceConnection again;
+            asked.failure = !askQueue(again, queue, {"printer-state"}).answered()
+                                ? unreachableFor(name)
+                                : reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
+            return;
+        }
+        // A queue that holds every job (until someone releases it, or until a time) is known before the page
+        // goes.
+        const QByteArray holdUntil = answer.keyword("job-hold-until-default");
+        if (!holdUntil.isEmpty() && holdUntil != "no-hold")
+            asked.held = heldFor(name, "job-hold-until-specified", holdUntil);
+    });
+    if (chosen && asked.installed)
+        setCurrentPrinter(asked.name);
+    if (!asked.driver)
+        return fail(asked.failure);
+    return std::make_unique<QtPrintJob>(asked.name, *asked.driver, asked.held);
 }
 
 } // namespace print

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/print/LandscapeTurns.h"
 #include "platform/print/PrinterSystem.h"
+#include "platform/print/QueueDrivers.h"
 
 namespace print {
 
-// Prints with QPainter on a QPrinter of the named printer (CUPS), or to a PDF file when one is set.
-// Device coordinates start at the top-left corner of the area the printer can print (the paper's corner
-// in a PDF file), and every job asks the queue to print the page at its size, never fitted to the paper.
+// Prints with QPainter into a PDF document, handed to the named printer's queue (CUPS), or written to a PDF
+// file when one is set. Device coordinates start at the top-left corner of the area the printer can print
+// (the paper's corner in a PDF file), and every job asks the queue to print the page at its size, never
+// fitted to the paper. Every exchange with the print service runs off the window's thread (ServiceWait.h).
 class QtPrinterSystem : public PrinterSystem {
   public:
     QStringList printerNames() override;
@@ -32,7 +33,7 @@ class QtPrinterSystem : public PrinterSystem {
     bool m_currentSet = false;
     QString m_pdf;
     int m_pdfDpi = 600;
-    LandscapeTurns m_turns;
+    QueueDrivers m_drivers;
 };
 
 } // namespace print

@@ -1,9 +1,12 @@
 #include "platform/print/ServiceConnection.h"
 
+#include "platform/print/ServiceWait.h"
 #include "platform/reasons/FailureReasons.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace print {
 
@@ -21,14 +24,30 @@ QString unreachable() {
                                                                    : QStringLiteral("连接不上打印服务");
 }
 
+// How long each wait on the socket lasts before the bound is looked at again.
+constexpr double kWaitStep = 0.25;
+
+int msecondsLeft(const QDeadlineTimer& bound) {
+    return int(qMax<qint64>(1, bound.remainingTime()));
+}
+
 } // namespace
 
-ServiceConnection::ServiceConnection() {
+ServiceConnection::ServiceConnection() : ServiceConnection(QDeadlineTimer(QDeadlineTimer::Forever)) {}
+
+ServiceConnection::ServiceConnection(QDeadlineTimer end, int waitMs) : m_end(end), m_waitMs(waitMs) {
+    waitAnew();
     // The address is taken apart by libcups as its own default connection takes it (a socket path, or a
     // host with the port).
-    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr);
-    if (!m_http)
+    m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                          msecondsLeft(m_bound), nullptr);
+    if (!m_http) {
         m_failure = unreachable();
+        return;
+    }
+    // libcups waits a minute for each read and write where no timeout is set; here each wait is a short
+    // step, after which the bound decides whether it goes on.
+    httpSetTimeout(m_http, kWaitStep, &ServiceConnection::stillWaiting, this);
 }
 
 ServiceConnection::~ServiceConnection() {
@@ -36,10 +55,24 @@ ServiceConnection::~ServiceConnection() {
         httpClose(m_http);
 }
 
+void ServiceConnection::waitAnew() {
+    m_bound = std::min(QDeadlineTimer(m_waitMs > 0 ? m_waitMs : serviceWaitLimit()), m_end);
+}
+
+int ServiceConnection::stillWaiting(http_t*, void* self) {
+    return !static_cast<ServiceConnection*>(self)->boundSpent();
+}
+
+bool ServiceConnection::boundSpent() const {
+    return m_bound.hasExpired();
+}
+
 QString ServiceConnection::breakReason() const {
     if (!m_http)
         return m_failure;
     const int why = httpError(m_http);
+    if ((why == ETIMEDOUT || why == EWOULDBLOCK || why == EAGAIN) && boundSpent())
+        return reasons::unansweredWithin(m_waitMs > 0 ? m_waitMs : serviceWaitLimit());
     if (why)
         return systemWords(why);
     const http_status_t status = httpGetStatus(m_http);
@@ -55,10 +88,136 @@ bool ServiceConnection::broken() const {
 bool ServiceConnection::reconnect() {
     if (!m_http)
         return false;
-    if (httpReconnect2(m_http, 30000, nullptr) == 0)
+    if (httpReconnect2(m_http, msecondsLeft(m_bound), nullptr) == 0)
         return true;
     m_failure = unreachable();
     return false;
+}
+
+ServiceAnswer::ServiceAnswer(ipp_t* response) : m_response(response, ippDelete) {}
+
+ipp_status_t ServiceAnswer::status() const {
+    return m_response ? ippGetStatusCode(m_response.get()) : IPP_STATUS_ERROR_INTERNAL;
+}
+
+QString ServiceAnswer::words() const {
+    const QString said = text("status-message");
+    return !said.isEmpty() ? said : QString::fromUtf8(ippErrorString(status()));
+}
+
+ipp_attribute_t* ServiceAnswer::find(const char* name) const {
+    if (!m_response)
+        return nullptr;
+    ipp_attribute_t* a = ippFindAttribute(m_response.get(), name, IPP_TAG_ZERO);
+    if (!a || ippGetCount(a) < 1)
+        return nullptr;
+    const ipp_tag_t tag = ippGetValueTag(a);
+    return tag == IPP_TAG_NOVALUE || tag == IPP_TAG_UNKNOWN || tag == IPP_TAG_NOTSETTABLE ||
+                   tag == IPP_TAG_DELETEATTR || tag == IPP_TAG_ADMINDEFINE
+               ? nullptr
+               : a;
+}
+
+bool ServiceAnswer::holds(const char* name) const {
+    return find(name) != nullptr;
+}
+
+int ServiceAnswer::integer(const char* name) const {
+    ipp_attribute_t* a = find(name);
+    const ipp_tag_t tag = a ? ippGetValueTag(a) : IPP_TAG_ZERO;
+    return tag == IPP_TAG_INTEGER || tag == IPP_TAG_ENUM ? ippGetInteger(a, 0) : 0;
+}
+
+bool ServiceAnswer::truth(const char* name) const {
+    ipp_attribute_t* a = find(name);
+    return a && ippGetValueTag(a) == IPP_TAG_BOOLEAN && ippGetBoolean(a, 0);
+}
+
+QByteArray ServiceAnswer::keyword(const char* name) const {
+    ipp_attribute_t* a = find(name);
+    const char* s = a ? ippGetString(a, 0, nullptr) : nullptr;
+    return s ? QByteArray(s) : QByteArray();
+}
+
+QList<QByteArray> ServiceAnswer::keywords(const char* name) const {
+    QList<QByteArray> all;
+    if (ipp_attribute_t* a = find(name))
+        for (int i = 0; i < ippGetCount(a); ++i)
+            if (const char* s = ippGetString(a, i, nullptr))
+                all << QByteArray(s);
+    return all;
+}
+
+QString ServiceAnswer::text(const char* name) const {
+    return QString::fromUtf8(keyword(name));
+}
+
+time_t ServiceAnswer::date(const char* name) const {
+    ipp_attribute_t* a = find(name);
+    return a && ippGetValueTag(a) == IPP_TAG_DATE ? ippDateToTime(ippGetDate(a, 0)) : 0;
+}
+
+namespace {
+
+// The service's answer in HTTP alone (no IPP in it), as the IPP status libcups gives it.
+ipp_status_t statusOfHttp(http_status_t status) {
+    switch (status) {
+    case HTTP_STATUS_REQUEST_TOO_LARGE:
+        return IPP_STATUS_ERROR_REQUEST_VALUE;
+    case HTTP_STATUS_UNAUTHORIZED:
+        return IPP_STATUS_ERROR_NOT_AUTHENTICATED;
+    case HTTP_STATUS_FORBIDDEN:
+        return IPP_STATUS_ERROR_FORBIDDEN;
+    case HTTP_STATUS_NOT_FOUND:
+        return IPP_STATUS_ERROR_NOT_FOUND;
+    default:
+        return IPP_STATUS_ERROR_INTERNAL;
+    }
+}
+
+ServiceAnswer ask(ServiceConnection& service, ipp_op_t operation, const char* target, const QByteArray& path,
+                  std::initializer_list<const char*> wanted) {
+    if (!service)
+        return {};
+    service.waitAnew();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                    path.constData());
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (wanted.size() > 0) {
+        const std::vector<const char*> names(wanted);
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(names.size()),
+                      nullptr, names.data());
+    }
+    const QByteArray resource = operation == IPP_OP_GET_PRINTER_ATTRIBUTES ? path : QByteArray("/jobs/");
+    if (ipp_t* response = cupsDoRequest(service.get(), request, resource.constData()))
+        return ServiceAnswer(response);
+    // A refusal in HTTP alone is an answer too; a connection that broke, a bound run out or an answer that
+    // could not be read is none.
+    const http_status_t status = httpGetStatus(service.get());
+    if (service.broken() || status < HTTP_STATUS_BAD_REQUEST)
+        return {};
+    ipp_t* refusal = ippNew();
+    ippSetStatusCode(refusal, statusOfHttp(status));
+    ippAddString(refusal, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, httpStatus(status));
+    return ServiceAnswer(refusal);
+}
+
+} // namespace
+
+ServiceAnswer askQueue(ServiceConnection& service, const QByteArray& queue,
+                       std::initializer_list<const char*> wanted) {
+    return ask(service, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri", "/printers/" + queue, wanted);
+}
+
+ServiceAnswer askJob(ServiceConnection& service, int job, std::initializer_list<const char*> wanted) {
+    return ask(service, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", "/jobs/" + QByteArray::number(job), wanted);
+}
+
+ServiceAnswer cancelJob(ServiceConnection& service, int job) {
+    return ask(service, IPP_OP_CANCEL_JOB, "job-uri", "/jobs/" + QByteArray::number(job), {});
 }
 
 } // namespace print

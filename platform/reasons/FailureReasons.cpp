@@ -11,8 +11,16 @@ namespace reasons {
 
 namespace {
 
+// The most of a library's or a service's text a reason shows.
+constexpr qsizetype kTextShown = 160;
+
 QString withLibraryText(const QString& reason, const QString& libraryText) {
-    return libraryText.isEmpty() ? reason : reason + QStringLiteral("（%1）").arg(libraryText);
+    if (libraryText.isEmpty())
+        return reason;
+    const QString shown = libraryText.size() <= kTextShown
+                              ? libraryText
+                              : libraryText.left(kTextShown).trimmed() + QStringLiteral("……");
+    return reason + QStringLiteral("（%1）").arg(shown);
 }
 
 QString systemText(int error) {
@@ -135,20 +143,32 @@ QString unlistedPrinters(const QString& server) {
     return withLibraryText(QStringLiteral("连接不上打印服务，无法列出打印机"), serviceGone(server));
 }
 
-QString unansweredJob(const QString& printer, JobLeft left, const QString& why, const QString& server) {
-    const QString unanswered = QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，").arg(printer);
-    switch (left) {
-    case JobLeft::Cancelled:
-        return withLibraryText(unanswered + QStringLiteral("这个打印作业已取消，不会打印"), why);
-    case JobLeft::NotCancelled:
-        return withLibraryText(unanswered + QStringLiteral("也没能取消这个打印作业，它可能稍后还会打印"),
-                               why);
-    case JobLeft::ServiceGone:
-        break;
-    }
-    return withLibraryText(unanswered + QStringLiteral("现在也连接不上打印服务，无法取消这个打印作业，"
-                                                       "打印服务恢复后它可能还会打印"),
-                           serviceGone(server));
+QString unansweredJob(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印")
+            .arg(printer),
+        why);
+}
+
+QString unknownOutcome(const QString& printer, const QString& why, const QString& server) {
+    return withLibraryText(
+        QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个"
+                       "打印作业怎样了，程序无法知道凭证是否已经打印，请查看打印机")
+            .arg(printer),
+        server.isEmpty() ? why : serviceGone(server));
+}
+
+QString unansweredQuestion(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出").arg(printer), why);
+}
+
+QString unansweredWithin(int milliseconds) {
+    return QStringLiteral("打印服务%1秒内没有回答").arg((milliseconds + 999) / 1000);
+}
+
+QString cancelledAsItPrinted() {
+    return QStringLiteral("打印作业在取消时已经开始打印");
 }
 
 QString droppedJob(const QString& printer, const QString& serviceText) {
@@ -168,6 +188,21 @@ QString closedConnection() {
 
 QString pausedPrinter(const QString& printer) {
     return QStringLiteral("打印机“%1”已暂停，凭证将在打印机恢复后打印").arg(printer);
+}
+
+QString heldJob(const QString& printer, const QString& reason, const QString& until) {
+    if (reason == QLatin1String("job-hold-until-specified"))
+        return until.isEmpty() || until == QLatin1String("indefinite")
+                   ? QStringLiteral("打印机“%1”设置为暂扣打印作业，凭证要等有人在打印服务中放行后才会打印")
+                         .arg(printer)
+                   : QStringLiteral("打印机“%1”设置为到指定的时间（%2）才打印，凭证将在那时打印")
+                         .arg(printer, until);
+    if (reason.contains(QLatin1String("authentication")))
+        return QStringLiteral("打印服务要先验证身份才打印给打印机“%1”的打印作业，凭证要等验证后才会打印")
+            .arg(printer);
+    return withLibraryText(
+        QStringLiteral("打印服务暂扣了给打印机“%1”的打印作业，凭证要等它被放行后才会打印").arg(printer),
+        reason);
 }
 
 QString printFailure(int ippStatus, const QString& serviceText, const QString& printer) {

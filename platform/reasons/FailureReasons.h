@@ -2,7 +2,8 @@
 
 // Why something failed, as the cashier is told it: one place that turns what the database, the print
 // service or the file system answered into a reason in Chinese, naming the file or printer where that
-// helps, the library's own text after it in brackets for whoever supports her. Each reason is a clause
+// helps, the library's own text after it in brackets for whoever supports her (cut to a length she can
+// read: a service may send pages of it). Each reason is a clause
 // without its end mark, to follow "保存记录失败：", "打印失败：", "没有恢复数据！" and the like. It
 // stands beside the database, the printers and the windows, so that each of them tells through it
 // without reaching into another.
@@ -30,14 +31,27 @@ QString unlistedPrinters(const QString& server);
 // A connection to the print service that it closed with no answer and no error of the system's: the words
 // for what broke, where libcups would word it by whatever error number something else left.
 QString closedConnection();
+// A print service that could be reached but gave no answer that could be read when asked of the printer's
+// queue before the print: `why` is what became of the answer.
+QString unansweredQuestion(const QString& printer, const QString& why);
 // A printer paused while its job reached the print service whole: the job waits for it.
 QString pausedPrinter(const QString& printer);
-// A job whose whole document the print service read without answering for it (it ended, or the connection
-// closed): cancelled there, it does not print; `why` is what broke. Where it could not be cancelled it may
-// still print: `why` then says why not, or, where the service could no more be reached, `server` says
-// where it was looked for.
-enum class JobLeft { Cancelled, NotCancelled, ServiceGone };
-QString unansweredJob(const QString& printer, JobLeft left, const QString& why, const QString& server = {});
+// A job the print service holds back (its queue holds every job, or the job waits for something), for the
+// reason it gives (a job-state-reasons keyword: job-hold-until-specified, ...) and, held until a time, that
+// time (job-hold-until: indefinite, night, 18:00, ...).
+QString heldJob(const QString& printer, const QString& reason, const QString& until);
+// A job whose whole document the print service had, an answer for it lost (it ended, the connection closed,
+// the program's bound ran out, or what came could not be read), and that the service, asked again, said
+// was not yet printing: cancelled there, it does not print; `why` is what became of the answer.
+QString unansweredJob(const QString& printer, const QString& why);
+// The same, but the service said nothing of the job to the end of the program's wait: nobody knows whether
+// the page printed, and she is to look at the printer. `why` is the last word of it, or, where the service
+// could no more be reached, `server` says where it was looked for.
+QString unknownOutcome(const QString& printer, const QString& why, const QString& server = {});
+// The words of a wait for an answer that the program's bound of `milliseconds` ended.
+QString unansweredWithin(int milliseconds);
+// The words of a job the program cancelled just as it began to print.
+QString cancelledAsItPrinted();
 // A job the print service took and then did not keep (cancelled, aborted or lost at once), in its words.
 QString droppedJob(const QString& printer, const QString& serviceText);
 // The printable area of a printer's A4 sheet (what its driver cannot print, how it turns a landscape page)

@@ -10,6 +10,7 @@
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
+#include "platform/print/ServiceWait.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/LayoutRows.h"
@@ -19,9 +20,15 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
+#include <QAbstractButton>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -169,6 +176,7 @@ class CashierPrint {
             env.insert(u"CUPS_SERVER"_s, server);
         else
             env.remove(u"CUPS_SERVER"_s);
+        env.insert(u"KESTROVA_SERVICE_WAIT_MS"_s, QString::number(print::serviceWaitLimit()));
         p.setProcessEnvironment(env);
         const OtherUser user = m_user;
         p.setChildProcessModifier([user] {
@@ -269,10 +277,8 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
 // The document reaches the service whole and the answer never comes (the connection ends after its last
 // byte), or the service answers for it and then cancels or forgets the job before it is asked: no print.
 // She is told what happened, naming the printer, with the break's own words or the service's; no job is
-// left waiting there and nothing prints; no row is kept. Where the service has gone as well, she is told
-// that it could not be cancelled and may print once the service is back; where something still takes its
-// connections and closes them unanswered, that it could not be cancelled and may still print, with the
-// break's own words. Each time the same print goes through once the cause is gone.
+// left waiting there and nothing prints; no row is kept. Each time the same print goes through once the
+// cause is gone.
 TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     const QString unanswered =
         u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s.arg(
@@ -280,44 +286,27 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     const QString dropped =
         u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(
             queue());
-    const QString gone =
-        u"打印失败：打印服务收到给打印机“%"
-        u"1”的打印内容后没有回应，现在也连接不上打印服务，无法取消这个打印作业，"
-        u"打印服务恢复后它可能还会打印（打印服务已停止或无法访问：%2）"_s.arg(queue(), relay->server());
-    const QString uncancelled =
-        u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，也没能取消这个打印作业，它可能稍后还会打印（"_s
-            .arg(queue());
     const QString server = scheduler->server();
     const struct {
         const char* what;
         std::function<void()> arm;
-        QString told; // what she is told: the whole message, or how it begins where the service's or the
-                      // system's words end it
-        bool whole;
-        bool paused; // the queue holds the job, so the one the service cancels has not printed first
-        std::function<void()> mend;
-        bool toldLeft = false; // she is told the job could not be cancelled: it may wait there
+        QString told; // how what she is told begins: the service's or the system's words end it
+        bool paused;  // the queue holds the job, so the one the service cancels has not printed first
     } faults[] = {
         {"the connection ends after the document",
-         [&] { relay->closeAtEndOf(PrintRelay::Request::Document); }, unanswered, false, false, [] {}},
+         [&] { relay->closeAtEndOf(PrintRelay::Request::Document); }, unanswered, false},
         {"the service cancels the job it answered for",
          [&] {
              relay->beforeAnswerTo(PrintRelay::Request::Document,
                                    [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), false)); });
          },
-         dropped, false, true, [&] { ASSERT_TRUE(scheduler->resume()); }},
+         dropped, true},
         {"the service forgets the job it answered for",
          [&] {
              relay->beforeAnswerTo(PrintRelay::Request::Document,
                                    [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), true)); });
          },
-         dropped, false, true, [&] { ASSERT_TRUE(scheduler->resume()); }},
-        {"the service goes after the document",
-         [&] { relay->closeAtEndOf(PrintRelay::Request::Document, PrintRelay::Then::Down); }, gone, true,
-         false, [&] { ASSERT_TRUE(relay->up()); }, true},
-        {"the service goes after the document, its address still taking connections and closing them",
-         [&] { relay->closeAtEndOf(PrintRelay::Request::Document, PrintRelay::Then::Closing); }, uncancelled,
-         false, false, [&] { ASSERT_TRUE(relay->up()); }, true},
+         dropped, true},
     };
     for (const auto& f : faults) {
         SCOPED_TRACE(f.what);
@@ -332,24 +321,75 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         EXPECT_FALSE(o.printed);
         ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
         EXPECT_EQ(o.told[0], u"是否保存记录"_s);
-        if (f.whole) {
-            EXPECT_EQ(o.told[1], f.told);
-        } else {
-            // The reason in brackets is this failure's own.
-            EXPECT_TRUE(o.told[1].startsWith(f.told) && o.told[1].endsWith(u"）"_s) &&
-                        o.told[1].size() > f.told.size() + 1)
-                << o.told[1].toStdString();
-            EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
-        }
-        if (!f.toldLeft) {
-            EXPECT_TRUE(unfinishedJobs(server, queue()).isEmpty()) << "a job was left waiting";
-        }
+        // The reason in brackets is this failure's own.
+        EXPECT_TRUE(o.told[1].startsWith(f.told) && o.told[1].endsWith(u"）"_s) &&
+                    o.told[1].size() > f.told.size() + 1)
+            << o.told[1].toStdString();
+        EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
+        EXPECT_TRUE(unfinishedJobs(server, queue()).isEmpty()) << "a job was left waiting";
         EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents + 1) << "the document never went out";
         EXPECT_EQ(records(), kept);
-        f.mend();
+        if (f.paused) {
+            ASSERT_TRUE(scheduler->resume());
+        }
         EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a page told as lost printed";
         expectThePrintGoesThrough(kept);
     }
+}
+
+// The service takes the whole document and then cannot be reached to the end of the program's wait (it has
+// gone, or its address takes every connection and closes it unanswered): nobody knows whether the page
+// printed. She is told so, to look at the printer, naming it, and she says again, knowing it, whether the
+// record is kept (here yes: it is). The job is left as it is at the service: the queue held it, and once the
+// service is back and the queue resumed, the page prints. The next print goes through.
+TEST_P(ServiceAnswer, APageTheServiceWentSilentOnIsLeftToHerJudgement) {
+    const int bound = print::setServiceWaitLimit(1500);
+    const QString unknown =
+        u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+        u"程序无法知道凭证是否已经打印，请查看打印机（"_s.arg(queue());
+    const QString gone = unknown + u"打印服务已停止或无法访问：%1）\n是否保存记录"_s.arg(relay->server());
+    const QString server = scheduler->server();
+    PrintRelay* r = relay.get();
+    const struct {
+        const char* what;
+        PrintRelay::Then then;
+        QString told; // the whole question, or how it begins where the system's words follow
+    } faults[] = {
+        {"the service goes after it answered for the document", PrintRelay::Then::Down, gone},
+        {"its address takes every connection and closes it", PrintRelay::Then::Closing, unknown},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        const int kept = records();
+        ASSERT_TRUE(scheduler->pause());
+        const PrintRelay::Then then = f.then;
+        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost, [r, then] {
+            if (then == PrintRelay::Then::Down)
+                r->down();
+            else
+                r->closeEvery();
+        });
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        EXPECT_TRUE(o.printed);
+        ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told[0], u"是否保存记录"_s);
+        if (f.then == PrintRelay::Then::Down) {
+            EXPECT_EQ(o.told[1], f.told);
+        } else {
+            EXPECT_TRUE(o.told[1].startsWith(f.told) && o.told[1].endsWith(u"）\n是否保存记录"_s))
+                << o.told[1].toStdString();
+            EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
+        }
+        EXPECT_EQ(records(), kept + 1);
+        ASSERT_TRUE(relay->up());
+        EXPECT_EQ(unfinishedJobs(server, queue()).size(), 1) << "the job was not left as it was";
+        ASSERT_TRUE(scheduler->resume());
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+            << "the page left at the service was lost";
+        expectThePrintGoesThrough(kept + 1);
+    }
+    print::setServiceWaitLimit(bound);
 }
 
 // The service answers for the document and prints the page, but its answer never reaches the program (the
@@ -358,7 +398,7 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
 TEST_P(ServiceAnswer, AnAnswerLostAfterThePagePrintedCountsAsPrinted) {
     const int kept = records();
     const QString server = scheduler->server();
-    relay->dropAnswerTo(PrintRelay::Request::Document, [server] {
+    relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost, [server] {
         QElapsedTimer t;
         t.start();
         while (!unfinishedJobs(server, queue()).isEmpty() && t.elapsed() < 30000)
@@ -374,7 +414,7 @@ TEST_P(ServiceAnswer, AJobThatPrintsAsItIsCancelledCountsAsPrinted) {
     const int kept = records();
     const QString server = scheduler->server();
     ASSERT_TRUE(scheduler->pause());
-    relay->dropAnswerTo(PrintRelay::Request::Document, [] {});
+    relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
     relay->beforeSending(PrintRelay::Request::Cancel, [server] {
         const QByteArray resume = "cupsenable -h " + server.toLocal8Bit() + ' ' + queue().toLocal8Bit();
         EXPECT_EQ(std::system(resume.constData()), 0);
@@ -420,6 +460,367 @@ INSTANTIATE_TEST_SUITE_P(Windows, ServiceAnswer,
                                                               u"FrmReckon"_s),
                                             ::testing::Values(Cashier::Root, Cashier::OtherUser)),
                          printAnswerWindowName);
+
+namespace {
+
+// The printers a page goes to: one that prints it the moment it has it, and one on a real driver that takes
+// seconds over a page (its backend two, after the driver's filters).
+enum class Printer { AtOnce, Slowly };
+
+// The cheque printed as the cashier prints it, as root, on the queue of a print service of the test's own
+// reached through a relay, the program's bound of a wait 1.5 s, so that an answer later than that is none.
+class OneWindow : protected PrintingProgram {
+  protected:
+    std::unique_ptr<PrivateScheduler> scheduler;
+    std::unique_ptr<PrintRelay> relay;
+    std::optional<ScopedPrintServer> server;
+    CashierPrint cashier{tp, msgs};
+    const QString window = u"FrmCheck"_s;
+    int bound = print::setServiceWaitLimit(1500);
+
+    ~OneWindow() { print::setServiceWaitLimit(bound); }
+
+    // False, with *why, where it cannot be set up here.
+    bool ready(Printer printer, QString* why) {
+        scheduler = std::make_unique<PrivateScheduler>();
+        if (!scheduler->started(why))
+            return false;
+        if (printer == Printer::Slowly && !scheduler->printThroughDriver(true)) {
+            *why = u"no slow printer: run scripts/printqueue.sh as root"_s;
+            return false;
+        }
+        relay = std::make_unique<PrintRelay>(scheduler->server());
+        if (!relay->started(why))
+            return false;
+        server.emplace(relay->server());
+        return true;
+    }
+    Outcome print(const QString& marker) {
+        return cashier.print(window, PrivateScheduler::queue(), marker, relay->server());
+    }
+    int records() {
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, everywindow::bankOf(window));
+        return tp.count(w->design().history.table);
+    }
+    QString unansweredPrefix() const {
+        return u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s
+            .arg(PrivateScheduler::queue());
+    }
+    // The print counted, its record kept and nothing more said, and its page came out.
+    void expectPrinted(const Outcome& o, int kept, const QString& marker) {
+        EXPECT_TRUE(o.printed) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told, QStringList{u"是否保存记录"_s});
+        EXPECT_EQ(records(), kept + 1);
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker, 60000).isEmpty()) << "the page did not print";
+    }
+};
+
+class SpoiltAnswer : public ::testing::TestWithParam<std::tuple<Printer, PrintRelay::Request>>,
+                     protected OneWindow {
+  protected:
+    void SetUp() override {
+        QString why;
+        if (!ready(std::get<0>(GetParam()), &why))
+            GTEST_SKIP() << why.toStdString();
+    }
+};
+
+std::string spoiltAnswerName(const ::testing::TestParamInfo<std::tuple<Printer, PrintRelay::Request>>& info) {
+    const PrintRelay::Request r = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param) == Printer::AtOnce ? "AtOnce_" : "Slowly_") +
+           (r == PrintRelay::Request::Document        ? "Document"
+            : r == PrintRelay::Request::JobAttributes ? "JobState"
+                                                      : "Cancel");
+}
+
+} // namespace
+
+// The answer to the document, to the question what became of the job, or to the cancel of a job not yet
+// printing, is lost, comes later than the program waits, garbled or cut in half, on a printer that prints at
+// once and on one that is still printing the page when the program asks: the program asks the service
+// again, on a new connection. A page printing or printed counts, its record kept, and she is told nothing
+// more; a job still waiting (on the paused queue, or behind a page that prints) is cancelled, and told as
+// such once the service says it is: no page of it ever comes out, and no row is kept.
+TEST_P(SpoiltAnswer, APageThatPrintsCountsAndOneCancelledNeverPrints) {
+    const auto [printer, request] = GetParam();
+    const struct {
+        const char* what;
+        PrintRelay::Spoil spoil;
+    } spoils[] = {{"lost", PrintRelay::Spoil::Lost},
+                  {"late", PrintRelay::Spoil::Late},
+                  {"garbled", PrintRelay::Spoil::Garbled},
+                  {"cut", PrintRelay::Spoil::Cut}};
+    const QString server = scheduler->server();
+    for (const auto& spoil : spoils) {
+        SCOPED_TRACE(spoil.what);
+        int kept = records();
+        const QString marker = uniqueJobMark();
+        QString before; // the page printed first on the slow printer, which the cancelled one waits behind
+        if (request == PrintRelay::Request::Cancel) {
+            if (printer == Printer::AtOnce) {
+                ASSERT_TRUE(scheduler->pause());
+            } else {
+                before = uniqueJobMark();
+                const Outcome first = print(before);
+                ASSERT_TRUE(first.printed) << first.told.join(u" | "_s).toStdString();
+                ++kept;
+            }
+            relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
+        }
+        relay->spoilAnswerTo(request, spoil.spoil, {}, 2500);
+        const int asked = relay->seen(request);
+        const Outcome o = print(marker);
+        EXPECT_GT(relay->seen(request), asked) << "the request was never made";
+        if (request != PrintRelay::Request::Cancel) {
+            expectPrinted(o, kept, marker);
+            continue;
+        }
+        EXPECT_FALSE(o.printed);
+        ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told[0], u"是否保存记录"_s);
+        EXPECT_TRUE(o.told[1].startsWith(unansweredPrefix()) && o.told[1].endsWith(u"）"_s))
+            << o.told[1].toStdString();
+        EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
+        EXPECT_EQ(records(), kept);
+        if (printer == Printer::AtOnce) {
+            ASSERT_TRUE(scheduler->resume());
+        } else {
+            EXPECT_FALSE(scheduler->waitForNewJob({}, before, 60000).isEmpty())
+                << "the first page did not print";
+        }
+        EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 3500).isEmpty())
+            << "a page told as cancelled printed";
+        // The first page's job ends a moment after its page is in.
+        QElapsedTimer t;
+        t.start();
+        while (!unfinishedJobs(server, PrivateScheduler::queue()).isEmpty() && t.elapsed() < 10000)
+            QThread::msleep(100);
+        EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty()) << "a job was left waiting";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printers, SpoiltAnswer,
+                         ::testing::Combine(::testing::Values(Printer::AtOnce, Printer::Slowly),
+                                            ::testing::Values(PrintRelay::Request::Document,
+                                                              PrintRelay::Request::JobAttributes,
+                                                              PrintRelay::Request::Cancel)),
+                         spoiltAnswerName);
+
+namespace {
+
+class ServiceOnOneWindow : public ::testing::Test, protected OneWindow {
+  protected:
+    void SetUp() override {
+        QString why;
+        if (!ready(Printer::AtOnce, &why))
+            GTEST_SKIP() << why.toStdString();
+    }
+};
+
+} // namespace
+
+// While the print waits for the print service (its answer to the document comes two seconds late, within
+// the program's bound), the window's event loop turns: a timer ticks, the busy pointer and the line saying
+// that the program waits for the print service show, the window refuses to close, and what she types into
+// the amount or clicks on 打印 meanwhile is not taken: no second print, the page and the row as they were
+// when she printed. Once the answer is in, the print counts and the pointer and the line go.
+TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
+    print::setServiceWaitLimit(bound);
+    QStringList lines;
+    print::setWaitLine([&lines](const QString& line) { lines << line; });
+    relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Late, {}, 2000);
+    pub().PrinterName = PrivateScheduler::queue();
+    const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, everywindow::bankOf(window));
+    const QString marker = uniqueJobMark();
+    everywindow::Fill fill = caseOf(window).fill;
+    fill[0].second += marker;
+    for (const auto& [name, text] : fill)
+        ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
+    w->show();
+    auto* amount = w->findChild<QLineEdit*>(w->design().amount.typedBox);
+    auto* printButton = w->findChild<QAbstractButton*>(w->design().print.printButton);
+    ASSERT_TRUE(amount && printButton);
+    const int kept = records();
+    const int documents = relay->seen(PrintRelay::Request::Document);
+
+    int ticks = 0;
+    bool waitShown = false, closed = true;
+    QString typed;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks != 10)
+            return;
+        // A second into the wait.
+        typed = amount->text();
+        waitShown = QGuiApplication::overrideCursor() &&
+                    QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor && !lines.isEmpty() &&
+                    !lines.last().isEmpty();
+        closed = w->close();
+        amount->setFocus();
+        QTest::keyClick(amount, Qt::Key_9);
+        QTest::mouseClick(printButton, Qt::LeftButton);
+    });
+    timer.start(100);
+    msgs.clear();
+    QElapsedTimer took;
+    took.start();
+    const bool printed = w->printVoucher();
+    timer.stop();
+    EXPECT_TRUE(printed) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_GE(took.elapsed(), 2000);
+    EXPECT_GE(ticks, 10) << "the event loop stood still while the print waited";
+    EXPECT_TRUE(waitShown) << lines.join(u" | "_s).toStdString();
+    EXPECT_FALSE(closed) << "the window closed during its print";
+    EXPECT_TRUE(lines.last().isEmpty()) << "the line stayed";
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+    EXPECT_EQ(amount->text(), typed);
+    EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
+    EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents + 1);
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
+    print::setWaitLine(nullptr);
+}
+
+// Where nobody knows whether the page printed (the service gone after it answered for the document), she
+// decides on its row: having asked for no record, she is told so and nothing is kept; having asked for one,
+// she looks at the printer and answers the question again, here No, and nothing is kept. The job is left as
+// it is and its page comes out once the service is back and the queue resumed.
+TEST_F(ServiceOnOneWindow, WhereNobodyKnowsSheDecidesOnTheRow) {
+    const QString unknown =
+        u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+        u"程序无法知道凭证是否已经打印，请查看打印机（打印服务已停止或无法访问：%2）"_s.arg(
+            PrivateScheduler::queue(), relay->server());
+    const struct {
+        const char* what;
+        QPair<QString, ui::Answer> answer;
+        QStringList told;
+    } cases[] = {
+        {"no record asked for", {u"是否保存记录"_s, ui::Answer::No}, {u"是否保存记录"_s, unknown}},
+        {"the record given up at the printer",
+         {u"无法知道凭证是否已经打印"_s, ui::Answer::Cancel},
+         {u"是否保存记录"_s, unknown + u"\n是否保存记录"_s}},
+    };
+    PrintRelay* r = relay.get();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int kept = records();
+        ASSERT_TRUE(scheduler->pause());
+        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost, [r] { r->down(); });
+        msgs.standingAnswers.prepend(c.answer);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        msgs.standingAnswers.removeAll(c.answer);
+        EXPECT_FALSE(o.printed);
+        EXPECT_EQ(o.told, c.told);
+        EXPECT_EQ(records(), kept);
+        ASSERT_TRUE(relay->up());
+        ASSERT_TRUE(scheduler->resume());
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+            << "the page left at the service was lost";
+    }
+}
+
+// A queue that holds every job until someone releases it: she is told so in the record question, the
+// print counts and its row is kept, nothing more is said, and the page comes out once the job is released.
+// A queue that begins to hold its jobs while the record question is open holds this one too: it counts,
+// and she is told after the row, as of a paused printer.
+TEST_F(ServiceOnOneWindow, AQueueThatHoldsItsJobsIsTold) {
+    const QString server = scheduler->server();
+    const QString held = u"打印机“%1”设置为暂扣打印作业，凭证要等有人在打印服务中放行后才会打印。"_s.arg(
+        PrivateScheduler::queue());
+    ASSERT_TRUE(scheduler->holdJobs(u"indefinite"_s));
+    int kept = records();
+    QString marker = uniqueJobMark();
+    Outcome o = print(marker);
+    EXPECT_TRUE(o.printed);
+    EXPECT_EQ(o.told, QStringList{held + u"\n是否保存记录"_s});
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a held page printed";
+    ASSERT_TRUE(releaseEveryJob(server, PrivateScheduler::queue()));
+    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the released page did not print";
+
+    ASSERT_TRUE(scheduler->holdJobs(u"no-hold"_s));
+    bool holding = false;
+    msgs.whileOpen = [&] {
+        if (!holding && msgs.shown.last().text == u"是否保存记录"_s)
+            holding = scheduler->holdJobs(u"indefinite"_s);
+    };
+    kept = records();
+    marker = uniqueJobMark();
+    o = print(marker);
+    msgs.whileOpen = {};
+    ASSERT_TRUE(holding);
+    EXPECT_TRUE(o.printed);
+    EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, held}));
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a held page printed";
+    ASSERT_TRUE(releaseEveryJob(server, PrivateScheduler::queue()));
+    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the released page did not print";
+}
+
+// The print service goes as the job is created (gone, or its address closing every connection unanswered):
+// she is told the service cannot be reached, where it was looked for, not that her printer is missing;
+// nothing is kept. Once it is back the same print goes through.
+TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
+    const QString told =
+        u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（打印服务已停止或无法访问：%2）。"_s.arg(
+            PrivateScheduler::queue(), relay->server());
+    for (const PrintRelay::Then then : {PrintRelay::Then::Down, PrintRelay::Then::Closing}) {
+        SCOPED_TRACE(then == PrintRelay::Then::Down ? "gone" : "closing");
+        const int kept = records();
+        relay->closeAtEndOf(PrintRelay::Request::CreateJob, then);
+        const Outcome o = print(uniqueJobMark());
+        EXPECT_FALSE(o.printed);
+        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told}));
+        EXPECT_EQ(records(), kept);
+        ASSERT_TRUE(relay->up());
+        const QString marker = uniqueJobMark();
+        expectPrinted(print(marker), kept, marker);
+    }
+}
+
+// The question to the printer's queue before the print is answered with nothing that can be read (garbled,
+// cut): nothing prints or is kept, and she is told that the service did not answer, not that it cannot be
+// reached. The next print goes through.
+TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
+    const QString told = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（"_s.arg(
+        PrivateScheduler::queue());
+    for (const PrintRelay::Spoil spoil : {PrintRelay::Spoil::Garbled, PrintRelay::Spoil::Cut}) {
+        SCOPED_TRACE(spoil == PrintRelay::Spoil::Garbled ? "garbled" : "cut");
+        const int kept = records();
+        const int documents = relay->seen(PrintRelay::Request::Document);
+        relay->spoilAnswerTo(PrintRelay::Request::PrinterAttributes, spoil);
+        const Outcome o = print(uniqueJobMark());
+        EXPECT_FALSE(o.printed);
+        ASSERT_EQ(o.told.size(), 1) << o.told.join(u" | "_s).toStdString();
+        EXPECT_TRUE(o.told[0].startsWith(told) && o.told[0].endsWith(u"）。"_s)) << o.told[0].toStdString();
+        EXPECT_TRUE(ownReason(o.told[0])) << o.told[0].toStdString();
+        EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
+        EXPECT_EQ(records(), kept);
+        const QString marker = uniqueJobMark();
+        expectPrinted(print(marker), kept, marker);
+    }
+}
+
+// The service's own words, 32,700 characters of them for a job it cancelled as it answered for it, are told
+// cut to a length she can read.
+TEST_F(ServiceOnOneWindow, TheServicesWordsAreCutToALengthSheCanRead) {
+    const QString server = scheduler->server();
+    const QString dropped =
+        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(
+            PrivateScheduler::queue());
+    ASSERT_TRUE(scheduler->pause());
+    relay->beforeAnswerTo(PrintRelay::Request::Document, [server] {
+        EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), false));
+    });
+    relay->spoilAnswerTo(PrintRelay::Request::JobAttributes, PrintRelay::Spoil::Wordy);
+    const Outcome o = print(uniqueJobMark());
+    EXPECT_FALSE(o.printed);
+    ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
+    EXPECT_TRUE(o.told[1].startsWith(dropped + u"The print service says so at length."_s) &&
+                o.told[1].endsWith(u"……）"_s) && o.told[1].size() < dropped.size() + 200)
+        << o.told[1].size() << ": " << o.told[1].left(300).toStdString();
+}
 
 namespace {
 

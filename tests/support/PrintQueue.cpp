@@ -319,8 +319,10 @@ PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& s
     const QString groupName = cupsFilesSetting(u"Group"_s, u"lp"_s);
     const passwd* account = ::getpwnam(user.toLocal8Bit().constData());
     const group* members = ::getgrnam(groupName.toLocal8Bit().constData());
+    // Its temporary folder is theirs too: a driver's filters write there.
     if (!account || !members ||
-        ::chown(QFile::encodeName(jobsDir()).constData(), account->pw_uid, members->gr_gid) != 0) {
+        ::chown(QFile::encodeName(jobsDir()).constData(), account->pw_uid, members->gr_gid) != 0 ||
+        ::chown(QFile::encodeName(root + u"/tmp"_s).constData(), account->pw_uid, members->gr_gid) != 0) {
         m_why = u"the private scheduler's jobs folder cannot be given to %1:%2"_s.arg(user, groupName);
         return;
     }
@@ -407,6 +409,20 @@ bool PrivateScheduler::resume() {
 bool PrivateScheduler::setDriver(const QString& ppd) {
     return lpadmin(
         {QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-P"), ppd});
+}
+
+bool PrivateScheduler::printThroughDriver(bool slowly) {
+    const QString backend = slowly ? u"kestrova-keep-printed-slow"_s : u"kestrova-keep-printed"_s;
+    if (!QFileInfo::exists(u"/usr/lib/cups/backend/"_s + backend))
+        return false;
+    return lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-v"),
+                    backend + u':' + jobsDir(), QStringLiteral("-m"), u"drv:///sample.drv/laserjet.ppd"_s,
+                    QStringLiteral("-o"), u"PageSize=A4"_s});
+}
+
+bool PrivateScheduler::holdJobs(const QString& until) {
+    return lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-o"),
+                    u"job-hold-until-default="_s + until});
 }
 
 void PrivateScheduler::stop() {

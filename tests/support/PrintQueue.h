@@ -120,6 +120,13 @@ class PrivateScheduler {
     bool resume();
     // Gives its queue the driver of this PPD file, as lpadmin -P does.
     bool setDriver(const QString& ppd);
+    // Makes its queue a printer on CUPS's sample LaserJet driver whose backend keeps each job's document in
+    // jobsDir() as PrintedQueue's keeps it (job-N.pdf, once the driver's output is kept); `slowly`: a printer
+    // that takes two seconds over each page (kestrova-keep-printed-slow, scripts/printqueue.sh).
+    bool printThroughDriver(bool slowly);
+    // Makes its queue hold every job until `until` (indefinite: until someone releases it), as a queue's
+    // job-hold-until-default does; "no-hold" lets them print at once again.
+    bool holdJobs(const QString& until);
     // Ends the scheduler and waits until it has gone.
     void stop();
 

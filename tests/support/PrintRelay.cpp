@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <cups/cups.h>
 #include <fcntl.h>
@@ -145,6 +146,10 @@ class RequestStream {
             return Request::Document;
         if (operation == IPP_OP_CANCEL_JOB)
             return Request::Cancel;
+        if (operation == IPP_OP_GET_JOB_ATTRIBUTES)
+            return Request::JobAttributes;
+        if (operation == IPP_OP_CREATE_JOB)
+            return Request::CreateJob;
         if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
             return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
         return std::nullopt;
@@ -156,6 +161,136 @@ class RequestStream {
     bool m_chunked = false;
     qint64 m_left = 0;
 };
+
+// The length of the first whole HTTP response at the start of `bytes` (its head, and its body of the length
+// given or in chunks), or -1 while it is not all there. An interim answer (100 Continue) is one too.
+qsizetype wholeResponse(const QByteArray& bytes) {
+    const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return -1;
+    const qsizetype bodyStart = headEnd + 4;
+    const QList<QByteArray> lines = bytes.left(headEnd).split('\n');
+    if (lines.value(0).split(' ').value(1).startsWith('1'))
+        return bodyStart;
+    qint64 length = 0;
+    bool chunked = false;
+    for (const QByteArray& l : lines.mid(1)) {
+        const qsizetype colon = l.indexOf(':');
+        const QByteArray name = l.left(colon).trimmed().toLower();
+        const QByteArray value = l.mid(colon + 1).trimmed();
+        if (name == "content-length")
+            length = value.toLongLong();
+        else if (name == "transfer-encoding" && value.toLower().contains("chunked"))
+            chunked = true;
+    }
+    if (!chunked)
+        return bytes.size() >= bodyStart + length ? bodyStart + length : -1;
+    for (qsizetype at = bodyStart;;) {
+        const qsizetype lineEnd = bytes.indexOf("\r\n", at);
+        if (lineEnd < 0)
+            return -1;
+        const qint64 size = bytes.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(nullptr, 16);
+        if (size == 0) {
+            const qsizetype end = bytes.indexOf("\r\n", lineEnd + 2);
+            return end < 0 ? -1 : end + 2;
+        }
+        at = lineEnd + 2 + size + 2;
+        if (at > bytes.size())
+            return -1;
+    }
+}
+
+// The body of a whole response, its chunks joined.
+QByteArray bodyOf(const QByteArray& response) {
+    const qsizetype bodyStart = response.indexOf("\r\n\r\n") + 4;
+    if (!response.left(bodyStart).toLower().contains("transfer-encoding: chunked"))
+        return response.mid(bodyStart);
+    QByteArray body;
+    for (qsizetype at = bodyStart;;) {
+        const qsizetype lineEnd = response.indexOf("\r\n", at);
+        const qint64 size =
+            response.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(nullptr, 16);
+        if (lineEnd < 0 || size == 0)
+            return body;
+        body += response.mid(lineEnd + 2, size);
+        at = lineEnd + 2 + size + 2;
+    }
+}
+
+// The response with its words made 32,700 characters long: the status message, and a job's state message
+// where it has one. Read and written again as IPP, with the length of its new body.
+QByteArray wordy(const QByteArray& response) {
+    struct Reader {
+        QByteArray data;
+        qsizetype at = 0;
+        static ssize_t read(void* self, ipp_uchar_t* buffer, size_t bytes) {
+            auto* r = static_cast<Reader*>(self);
+            const qsizetype n = std::min<qsizetype>(qsizetype(bytes), r->data.size() - r->at);
+            memcpy(buffer, r->data.constData() + r->at, size_t(n));
+            r->at += n;
+            return n;
+        }
+    } reader{bodyOf(response)};
+    ipp_t* ipp = ippNew();
+    if (ippReadIO(&reader, &Reader::read, 1, nullptr, ipp) != IPP_STATE_DATA) {
+        ippDelete(ipp);
+        return response;
+    }
+    QByteArray words;
+    while (words.size() < 32700)
+        words += "The print service says so at length. ";
+    words.truncate(32700);
+    // Written anew, attribute by attribute, the words in their groups (each group once, in its order).
+    ipp_t* out = ippNew();
+    int minor = 0;
+    const int major = ippGetVersion(ipp, &minor);
+    ippSetVersion(out, major, minor);
+    ippSetStatusCode(out, ippGetStatusCode(ipp));
+    ippSetRequestId(out, ippGetRequestId(ipp));
+    bool statusSaid = false, jobSaid = false;
+    const auto endGroup = [&](ipp_tag_t group) {
+        if (group == IPP_TAG_OPERATION && !std::exchange(statusSaid, true))
+            ippAddString(out, group, IPP_TAG_TEXT, "status-message", nullptr, words.constData());
+        if (group == IPP_TAG_JOB && !std::exchange(jobSaid, true))
+            ippAddString(out, group, IPP_TAG_TEXT, "job-state-message", nullptr, words.constData());
+    };
+    ipp_tag_t group = IPP_TAG_ZERO;
+    for (ipp_attribute_t* a = ippFirstAttribute(ipp); a; a = ippNextAttribute(ipp)) {
+        if (ippGetGroupTag(a) != group) {
+            endGroup(group);
+            group = ippGetGroupTag(a);
+        }
+        const char* name = ippGetName(a);
+        if (name && (!strcmp(name, "status-message") || !strcmp(name, "job-state-message"))) {
+            (!strcmp(name, "status-message") ? statusSaid : jobSaid) = true;
+            ippAddString(out, group, IPP_TAG_TEXT, name, nullptr, words.constData());
+            continue;
+        }
+        ippCopyAttribute(out, a, 0);
+    }
+    endGroup(group);
+    ippDelete(ipp);
+    ipp = out;
+    struct Writer {
+        QByteArray data;
+        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
+            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
+            return ssize_t(bytes);
+        }
+    } writer;
+    ippSetState(ipp, IPP_STATE_IDLE);
+    const bool written = ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp) == IPP_STATE_DATA;
+    ippDelete(ipp);
+    if (!written)
+        return response;
+    QByteArray head;
+    for (const QByteArray& l : response.left(response.indexOf("\r\n\r\n")).split('\n')) {
+        const QByteArray name = l.left(l.indexOf(':')).trimmed().toLower();
+        if (name != "content-length" && name != "transfer-encoding")
+            head += l.trimmed() + "\r\n";
+    }
+    return head + "Content-Length: " + QByteArray::number(writer.data.size()) + "\r\n\r\n" + writer.data;
+}
 
 bool sendAll(int fd, const QByteArray& data) {
     for (qsizetype sent = 0; sent < data.size();) {
@@ -312,26 +447,49 @@ bool PrintRelay::up() {
     return true;
 }
 
+void PrintRelay::closeEvery() {
+    m_closing = true;
+    std::lock_guard lock(m_mutex);
+    for (const auto& link : m_links) {
+        ::shutdown(link->client, SHUT_RDWR);
+        ::shutdown(link->service, SHUT_RDWR);
+    }
+}
+
 void PrintRelay::closeAtEndOf(Request request, Then then) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, true, then, {}});
+    Rule rule;
+    rule.request = request;
+    rule.close = true;
+    rule.then = then;
+    m_rules.push_back(std::move(rule));
 }
 
 void PrintRelay::beforeAnswerTo(Request request, std::function<void()> act) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, false, Then::Serving, std::move(act)});
+    Rule rule;
+    rule.request = request;
+    rule.act = std::move(act);
+    m_rules.push_back(std::move(rule));
 }
 
 void PrintRelay::beforeSending(Request request, std::function<void()> act) {
     std::lock_guard lock(m_mutex);
-    Rule rule{request, false, Then::Serving, std::move(act)};
+    Rule rule;
+    rule.request = request;
+    rule.act = std::move(act);
     rule.beforeSend = true;
     m_rules.push_back(std::move(rule));
 }
 
-void PrintRelay::dropAnswerTo(Request request, std::function<void()> act) {
+void PrintRelay::spoilAnswerTo(Request request, Spoil spoil, std::function<void()> act, int lateMs) {
     std::lock_guard lock(m_mutex);
-    m_rules.push_back({request, false, Then::Serving, std::move(act), true});
+    Rule rule;
+    rule.request = request;
+    rule.act = std::move(act);
+    rule.spoil = spoil;
+    rule.lateMs = lateMs;
+    m_rules.push_back(std::move(rule));
 }
 
 int PrintRelay::seen(Request request) const {
@@ -354,7 +512,8 @@ std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
 void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     RequestStream requests;
     std::function<void()> beforeAnswer; // the act waiting for the answer to the request just passed on
-    bool dropAnswer = false;            // and the answer is then kept from the program
+    std::optional<Rule> spoiling;       // and what becomes of that answer
+    QByteArray answer;                  // of which this much has come from the service
     bool close = false;
     Then then = Then::Serving;
     const auto atEnd = [&](std::optional<Request> kind) {
@@ -373,7 +532,31 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             return false;
         }
         beforeAnswer = rule->act;
-        dropAnswer = rule->dropAnswer;
+        if (rule->spoil)
+            spoiling = rule;
+        return false;
+    };
+    // The whole answer, spoilt; false where the connections are to close.
+    const auto spoilt = [&](const QByteArray& whole) {
+        switch (*spoiling->spoil) {
+        case Spoil::Lost:
+            return false;
+        case Spoil::Late:
+            std::this_thread::sleep_for(std::chrono::milliseconds(spoiling->lateMs));
+            return sendAll(link->client, whole);
+        case Spoil::Garbled: {
+            QByteArray scrambled = whole;
+            for (char& c : scrambled)
+                c = char(c ^ 0x5a);
+            sendAll(link->client, scrambled);
+            return false;
+        }
+        case Spoil::Cut:
+            sendAll(link->client, whole.left(whole.size() / 2));
+            return false;
+        case Spoil::Wordy:
+            return sendAll(link->client, wordy(whole));
+        }
         return false;
     };
     char buffer[64 * 1024];
@@ -396,8 +579,22 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             if (n > 0 && beforeAnswer) {
                 beforeAnswer();
                 beforeAnswer = nullptr;
-                if (dropAnswer)
-                    break;
+            }
+            if (n > 0 && spoiling) {
+                // Gathered whole (an interim answer passes as it is), then spoilt.
+                answer.append(buffer, n);
+                for (qsizetype whole; spoiling && (whole = wholeResponse(answer)) > 0;) {
+                    const QByteArray first = answer.left(whole);
+                    answer.remove(0, whole);
+                    if (first.startsWith("HTTP/1.1 1") || first.startsWith("HTTP/1.0 1")) {
+                        open = sendAll(link->client, first);
+                        continue;
+                    }
+                    open = spoilt(first) && sendAll(link->client, answer);
+                    answer.clear();
+                    spoiling.reset();
+                }
+                continue;
             }
             open = n > 0 && sendAll(link->client, QByteArray(buffer, n));
         }
@@ -405,14 +602,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     // Gone before the program sees the end of its connection, so that it finds nothing when it calls again.
     if (close && then == Then::Down)
         down();
-    if (close && then == Then::Closing) {
-        m_closing = true;
-        std::lock_guard lock(m_mutex);
-        for (const auto& other : m_links) {
-            ::shutdown(other->client, SHUT_RDWR);
-            ::shutdown(other->service, SHUT_RDWR);
-        }
-    }
+    if (close && then == Then::Closing)
+        closeEvery();
     std::lock_guard lock(m_mutex);
     m_links.remove(link);
     ::close(link->client);
@@ -426,6 +617,26 @@ bool cancelEveryJob(const QString& server, const QString& queue, bool purge) {
     const int cancelled = cupsCancelJob2(http, queue.toUtf8().constData(), CUPS_JOBID_ALL, purge ? 1 : 0);
     httpClose(http);
     return cancelled == IPP_STATUS_OK;
+}
+
+bool releaseEveryJob(const QString& server, const QString& queue) {
+    bool released = true;
+    http_t* http = connectToService(server);
+    if (!http)
+        return false;
+    for (int job : unfinishedJobs(server, queue)) {
+        ipp_t* request = ippNewRequest(IPP_OP_RELEASE_JOB);
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d",
+                         job);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ippDelete(cupsDoRequest(http, request, "/jobs/"));
+        released = released &&
+                   (cupsLastError() == IPP_STATUS_OK || cupsLastError() == IPP_STATUS_ERROR_NOT_POSSIBLE);
+    }
+    httpClose(http);
+    return released;
 }
 
 QList<int> unfinishedJobs(const QString& server, const QString& queue) {

@@ -12,7 +12,8 @@
 
 // A stand-in between the program and a print service (a test's own scheduler): it passes every
 // connection through to the service byte for byte, and can do to one request what a service that ends,
-// loses its connection or changes its mind does to it. The program reaches it as it reaches a service, by
+// loses its connection or changes its mind does to it, and to its answer what a line that loses, delays,
+// garbles or cuts it does. The program reaches it as it reaches a service, by
 // its address (ScopedPrintServer(relay.server())). Its work runs on threads of its own, so the program's
 // blocking calls are answered while the test waits in them.
 class PrintRelay {
@@ -24,7 +25,10 @@ class PrintRelay {
         Media,             // IPP Get-Printer-Attributes asking for the media a queue has, with their margins
         Driver,            // HTTP GET of a queue's PPD
         Cancel,            // IPP Cancel-Job
+        JobAttributes,     // IPP Get-Job-Attributes: what became of a job
+        CreateJob,         // IPP Create-Job
     };
+    static constexpr int kRequests = 7;
 
     // Relays to `service` ("127.0.0.1:port").
     explicit PrintRelay(const QString& service);
@@ -53,23 +57,36 @@ class PrintRelay {
     // The next such request is held back whole until `act` has run (on the relay's thread), then goes
     // through: what happens meanwhile at the service happens before the request reaches it.
     void beforeSending(Request request, std::function<void()> act);
-    // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on
-    // the relay's thread) and both connections close: the service has answered, the program never hears.
-    void dropAnswerTo(Request request, std::function<void()> act);
+    // What becomes of the service's answer to a request on its way back to the program.
+    enum class Spoil {
+        Lost,    // it never arrives: both connections close as it comes back (the service has answered)
+        Late,    // it arrives whole, a while after the service gave it
+        Garbled, // it arrives scrambled (neither its HTTP nor its IPP can be read), and both connections
+                 // close
+        Cut,     // its first half arrives, then both connections close
+        Wordy,   // its words (its status message, a job's state message) are 32,700 characters long
+    };
+    // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on the
+    // relay's thread), and then the answer reaches the program as `spoil` makes it (Late: `lateMs` later).
+    void spoilAnswerTo(Request request, Spoil spoil, std::function<void()> act = {}, int lateMs = 0);
     // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
     // at the same address (and relays them, after Then::Closing).
     void down();
     bool up();
+    // Stays at its address and from now on closes every connection at once, unanswered, those it holds too
+    // (Then::Closing); up() relays again.
+    void closeEvery();
     // How many times a request of this kind has gone to the service (whole or not).
     int seen(Request request) const;
 
   private:
     struct Rule {
-        Request request;
+        Request request = Request::Document;
         bool close = false;
         Then then = Then::Serving;
         std::function<void()> act;
-        bool dropAnswer = false;
+        std::optional<Spoil> spoil;
+        int lateMs = 0;
         bool beforeSend = false;
     };
     struct Link;
@@ -90,7 +107,7 @@ class PrintRelay {
     std::list<Rule> m_rules;
     std::list<std::shared_ptr<Link>> m_links;
     std::list<std::thread> m_pumps;
-    int m_seen[5] = {0, 0, 0, 0, 0};
+    int m_seen[kRequests] = {};
     QString m_why;
 };
 
@@ -100,3 +117,6 @@ bool cancelEveryJob(const QString& server, const QString& queue, bool purge);
 // The jobs of the queue on the service at `server` that have not finished (pending, held, printing or
 // stopped), by number.
 QList<int> unfinishedJobs(const QString& server, const QString& queue);
+// Lets every held job of the queue on the service at `server` go on, as a release in the service's own tools
+// does. False when it refused one.
+bool releaseEveryJob(const QString& server, const QString& queue);

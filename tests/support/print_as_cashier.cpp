@@ -5,10 +5,12 @@
 // for its bank over the folder's database, fills it as the every-window fills do (the first box ending in
 // the mark), prints it on the program's printer (pub().PrinterName: the first argument after the mark, or
 // the default printer), answering the record question and any off-paper question yes, and writes one
-// line "printed" or "not printed", then each message shown, its line ends written as "\n".
+// line "printed" or "not printed", then each message shown, its line ends written as "\n". The program's
+// bound of a wait for the print service is KESTROVA_SERVICE_WAIT_MS milliseconds where that is set.
 
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
+#include "platform/print/ServiceWait.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/TestSupport.h"
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     }
     if (args.size() == 2)
         return 0; // the folder alone: whether this user can print from it
+    if (const int bound = qEnvironmentVariableIntValue("KESTROVA_SERVICE_WAIT_MS"); bound > 0)
+        print::setServiceWaitLimit(bound);
     pub().CurrentUser = QStringLiteral("admin");
     pub().PrinterName = args.value(4);
     fillUnitWords();

@@ -1,0 +1,31 @@
+#pragma once
+
+// How a print waits for the print service. Every question, the job, its document and every answer go to the
+// service on a thread of their own, so the window's thread goes on turning its event loop: the windows
+// repaint and timers tick, while what she types, clicks or turns on a window that was open when the wait
+// began is not taken (a window that opens meanwhile, such as a message, takes hers). After a moment the busy
+// pointer shows, and a line saying that the program waits for the print service. No wait outlasts the
+// program's bound (serviceWaitLimit): the library's own waits (a minute for each request) never come into it.
+
+#include <QString>
+#include <functional>
+
+namespace print {
+
+// The longest the program waits, in milliseconds: for the service to take a connection or to answer one
+// request, and for it to say what became of a job whose answer did not come.
+constexpr int kServiceWaitMs = 20000;
+int serviceWaitLimit();
+// For tests: another bound; the one in force before is returned.
+int setServiceWaitLimit(int milliseconds);
+
+// Runs `work`, the exchange with the print service, on a thread of its own that reaches the service this
+// thread reaches (its server, port, encryption and user), while this thread waits as told above; returns once
+// it has ended. Without an application it runs here.
+void whileServiceAnswers(const std::function<void()>& work);
+
+// Where the line saying that the program waits for the print service is shown (the main window's status bar);
+// an empty line takes it away. None: no line.
+void setWaitLine(std::function<void(const QString&)> show);
+
+} // namespace print

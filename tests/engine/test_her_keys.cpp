@@ -28,7 +28,7 @@ class HerKeys : public EveryWindowPrinting {
   protected:
     void SetUp() override {
         EveryWindowPrinting::SetUp();
-        msgs.readingMs = 800;
+        msgs.readingMs = herMs(800);
     }
     // The page and the history row of a print by a click on 打印, what the window asks answered as given.
     QString printedByAClick(engine::VoucherForm& w) {

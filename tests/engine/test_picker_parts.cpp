@@ -29,7 +29,7 @@ class PickerParts : public EveryWindowPrinting {
                 turnWheel(picker, QPoint(6, picker->height() / 2), -1);
             else
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QTest::qWait(60);
+            sheWaits(60);
         }
     }
     // Every text of the last page printed, with its place.

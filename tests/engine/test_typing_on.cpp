@@ -106,7 +106,7 @@ TEST_P(TypingOnEach, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
         typeAtPace(u"-12.5"_s);
         QTest::keyClick(up, Qt::Key_Tab);
         startAfresh(left);
-        QTest::qWait(120);
+        sheWaits(120);
         typeAtPace(u"12"_s);
         QTest::keyClick(left, Qt::Key_Tab);
         QWidget* wentOn = QApplication::focusWidget();
@@ -313,7 +313,7 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
         if (!amount)
             return;
         QWidget* print = w.control(d.print.printButton);
-        msgs.readingMs = 800;
+        msgs.readingMs = herMs(800);
         const struct Target {
             const char* what;
             QWidget* box;

@@ -3,6 +3,7 @@
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Refusals.h"
 #include "tests/support/InputContext.h"
@@ -12,10 +13,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtPlugin>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -43,6 +46,25 @@ TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscree
     // keyboard input interval), as on a desktop: keys typed closer together than that keep it back.
 }
 
+int herMs(int ms) {
+    const int desktop = QGuiApplication::styleHints()->keyboardInputInterval(), pause = ui::typingPause();
+    if (ms <= 0 || desktop <= 0 || pause == desktop)
+        return ms;
+    return std::max(1, int((qint64(ms) * pause + desktop / 2) / desktop));
+}
+
+void sheWaits(int ms) {
+    QTest::qWait(herMs(ms));
+}
+
+ScopedTypingPause::ScopedTypingPause(int ms) {
+    ui::setTypingPause(ms);
+}
+
+ScopedTypingPause::~ScopedTypingPause() {
+    ui::setTypingPause(-1);
+}
+
 void afterEvents() {
     QCoreApplication::processEvents();
     // The cashier stops here: what a box refused is told, each refusal in its turn (the window made active
@@ -63,7 +85,9 @@ void typeKey(QChar c) {
     if (!at)
         return;
     const bool ascii = c.unicode() > 0x20 && c.unicode() < 0x7f;
-    const int key = ascii ? int(QTest::asciiToKey(char(c.unicode()))) : c == u' ' ? int(Qt::Key_Space) : int(Qt::Key_unknown);
+    const int key = ascii       ? int(QTest::asciiToKey(char(c.unicode())))
+                    : c == u' ' ? int(Qt::Key_Space)
+                                : int(Qt::Key_unknown);
     const Qt::KeyboardModifiers held = ascii && c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, held, QString(c));
     if (testime::takes(&press)) {
@@ -84,6 +108,7 @@ void typeKey(QChar c) {
 void typeAtPace(const QString& text, int ms) {
     // Each key at its time, whatever holds the event loop meanwhile: a message that opens under her fingers
     // (its own event loop) takes the keys that come while it is open, as on a desktop.
+    ms = herMs(ms);
     qsizetype typed = 0;
     QObject pace;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -106,7 +131,7 @@ void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
     const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
     for (int step = 1; step <= 6; ++step) {
         QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
-        QTest::qWait(60);
+        sheWaits(60);
     }
 }
 

@@ -129,7 +129,7 @@ TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(w.design());
             typeAtPace(u"yifang "_s, 120);
             ASSERT_EQ(shownText(box), u"乙方"_s) << "the tests' input method spelt nothing";
-            QTest::qWait(pause);
+            sheWaits(pause);
             sweepsAcrossPrint(w, box);
             typeAtPace(u"maoyi "_s, 120);
             afterEvents();
@@ -162,7 +162,7 @@ TEST_P(HerKeysEach, ADateTypedOnAfterThePointerCrossedPrintGoesOnInThePicker) {
             if (crossed)
                 sweepsAcrossPrint(w, picker);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-            QTest::qWait(120);
+            sheWaits(120);
             typeAtPace(u"11"_s, 120);
             afterEvents();
             EXPECT_EQ(QApplication::focusWidget(), picker);

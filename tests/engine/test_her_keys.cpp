@@ -1,4 +1,4 @@
-// The cashier's keys stay hers, in every window, at her pace and with the desktop's real typing pause, each
+// The cashier's keys stay hers, in every window, at her pace against her typing pause, each
 // message a window of its own that stays open while she reads it: neither the focus the pointer gives 打印
 // as her hand crosses it nor a message takes a key she meant for a box. A word typed on after the pointer
 // crossed 打印 composes in the box she was typing in and its Space picks the word there; a date typed on

@@ -1,4 +1,4 @@
-// The date picker's parts in every window with one, typed at a cashier's pace with the desktop's typing
+// The date picker's parts in every window with one, typed at a cashier's pace against her typing
 // pause: a part refused is typed again, never stepped; a fifth year digit and a month "00" are refused
 // naming them; Alt+Down opens the calendar. The picker, the page and the history row agree.
 #include "engine/VoucherForm.h"

@@ -1,4 +1,4 @@
-// A cashier types on at her own pace, the desktop's typing pause between a refused key and its message: a
+// A cashier types on at her own pace, her typing pause between a refused key and its message: a
 // text she is still typing (a sign, a lone point, a box rubbed out) is no refusal until its edit ends, and
 // the print judges it however 打印 is reached; a key refused makes no other value of what is left; blanks
 // around an amount are left out without a word, one between its figures is refused; a position is

@@ -57,12 +57,18 @@ void sheWaits(int ms) {
     QTest::qWait(herMs(ms));
 }
 
-ScopedTypingPause::ScopedTypingPause(int ms) {
-    ui::setTypingPause(ms);
+ScopedTypingPause::ScopedTypingPause(int ms)
+    : m_doubleClick(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    set(ms);
 }
 
 ScopedTypingPause::~ScopedTypingPause() {
-    ui::setTypingPause(-1);
+    set(-1);
+}
+
+void ScopedTypingPause::set(int ms) {
+    ui::setTypingPause(ms);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(herMs(m_doubleClick));
 }
 
 void afterEvents() {

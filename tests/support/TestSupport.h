@@ -30,14 +30,20 @@ class TestApplication : public QApplication {
 int herMs(int ms);
 // She does nothing for `ms` of her time (herMs), the event loop turning.
 void sheWaits(int ms);
-// The typing pause the program keeps while the object lives, in milliseconds (negative: the desktop's),
-// and the desktop's again once it is gone.
+// The typing pause the program keeps while the object lives, in milliseconds (negative: the desktop's), and
+// the desktop's double-click interval in the same proportion to the desktop's typing pause, as the second
+// click of hers that a double click waits for comes as much quicker; the desktop's again once it is gone.
 class ScopedTypingPause {
   public:
     explicit ScopedTypingPause(int ms);
     ~ScopedTypingPause();
     ScopedTypingPause(const ScopedTypingPause&) = delete;
     ScopedTypingPause& operator=(const ScopedTypingPause&) = delete;
+    // The pause from now on (negative: the desktop's).
+    void set(int ms);
+
+  private:
+    int m_doubleClick; // the desktop's double-click interval
 };
 
 // The cashier stops typing and lets the program finish what follows the events sent so far, as a desktop's

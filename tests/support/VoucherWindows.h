@@ -4,7 +4,6 @@
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/TestSupport.h"
@@ -207,7 +206,7 @@ class EachWindow : public Fixture, public ::testing::WithParamInterface<std::str
     // The model window at the desktop's own pause, before the fixture's SetUp gives its reading time.
     EachWindow() {
         if (this->GetParam() == kAtTheDesktopsPace)
-            ui::setTypingPause(-1);
+            this->pace.set(-1);
     }
     template <class Check> void inThisWindow(Check check) {
         Fixture::inWindow(QString::fromStdString(this->GetParam()), check);

@@ -1,9 +1,12 @@
 # Precompiled headers. Most of what a file of this program costs to compile is parsing the Qt headers
 # and the engine's window headers it includes; a precompiled header (PCH) parses them once for many
 # files. One PCH serves each family of targets: the libraries below the engine (Qt alone), the
-# engine and every window library (Qt and the engine), the tests, and the benchmarks. Programs have
-# PCHs of their own because code built for a program (-fPIE) cannot use a PCH built for a library
-# (-fPIC). A header named here must stay cheap to change: editing it rebuilds its whole family.
+# engine and every window library (Qt and the engine), the tests, and the benchmarks. Each is built by
+# a target that holds nothing else (<family>_pch, in the family's folder, compiled as the family's
+# library is): a target that uses a PCH waits for its holder, and a holder that was a library or a
+# program of the family would make every other wait until it was built whole, so the families would
+# build one after another. A header named here must stay cheap to change: editing it rebuilds its whole
+# family.
 #
 # A PCH is force-included, so a file that forgets an include may still compile here; the families
 # hold only headers that nearly every file of theirs includes anyway.
@@ -28,8 +31,24 @@ set(KESTROVA_PCH_BENCHMARKS
   ${KESTROVA_PCH_ENGINE} <QApplication> <benchmark/benchmark.h>
   "${CMAKE_SOURCE_DIR}/benchmarks/support/BenchSupport.h")
 
+# kestrova_pch_holder(<holder> <like>): the target that builds a family's PCH, in the folder it is called
+# in: it compiles one empty file as the files of the library <like> are compiled (with what <like> links,
+# its definitions and options), and it links nothing, so it waits for no library to be built.
+function(kestrova_pch_holder holder like)
+  set(src ${CMAKE_CURRENT_BINARY_DIR}/${holder}.cpp)
+  file(CONFIGURE OUTPUT ${src} CONTENT "")
+  add_library(${holder} OBJECT ${src})
+  get_target_property(libs ${like} LINK_LIBRARIES)
+  if(libs)
+    target_link_libraries(${holder} PRIVATE ${libs})
+  endif()
+  target_compile_definitions(${holder} PRIVATE $<TARGET_PROPERTY:${like},COMPILE_DEFINITIONS>)
+  target_compile_options(${holder} PRIVATE $<TARGET_PROPERTY:${like},COMPILE_OPTIONS>)
+  set_target_properties(${holder} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # kestrova_precompile(<holder> <headers>... REUSED_BY <targets>...): <holder> builds the PCH of the
-# headers, the other targets use it.
+# headers, the targets after REUSED_BY use it.
 function(kestrova_precompile holder)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "REUSED_BY")
   if(NOT TARGET ${holder})
@@ -60,17 +79,14 @@ function(kestrova_folder_targets out folder type)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-get_property(kestrova_window_libs GLOBAL PROPERTY KESTROVA_WINDOW_LIBS)
-kestrova_precompile(platform ${KESTROVA_PCH_QT} REUSED_BY app)
-kestrova_precompile(engine ${KESTROVA_PCH_ENGINE} REUSED_BY ${kestrova_window_libs} testsupport benchsupport)
-
-kestrova_folder_targets(test_programs tests EXECUTABLE)
-if(test_programs)
-  list(GET test_programs 0 holder)
-  kestrova_precompile(${holder} ${KESTROVA_PCH_TESTS} REUSED_BY ${test_programs})
-endif()
-kestrova_folder_targets(bench_programs benchmarks EXECUTABLE)
-if(bench_programs)
-  list(GET bench_programs 0 holder)
-  kestrova_precompile(${holder} ${KESTROVA_PCH_BENCHMARKS} REUSED_BY ${bench_programs})
-endif()
+# Each family's PCH given to its targets, once every target is made.
+function(kestrova_precompile_families)
+  get_property(window_libs GLOBAL PROPERTY KESTROVA_WINDOW_LIBS)
+  kestrova_precompile(platform_pch ${KESTROVA_PCH_QT} REUSED_BY platform app)
+  kestrova_precompile(engine_pch ${KESTROVA_PCH_ENGINE}
+    REUSED_BY engine ${window_libs} testsupport benchsupport)
+  kestrova_folder_targets(test_programs tests EXECUTABLE)
+  kestrova_precompile(tests_pch ${KESTROVA_PCH_TESTS} REUSED_BY ${test_programs})
+  kestrova_folder_targets(bench_programs benchmarks EXECUTABLE)
+  kestrova_precompile(benchmarks_pch ${KESTROVA_PCH_BENCHMARKS} REUSED_BY ${bench_programs})
+endfunction()

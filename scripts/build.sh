@@ -4,7 +4,11 @@
 # parallel compiles.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# A new build folder is made for Ninja: it starts each file's compile once what that file needs is there,
+# where make first waits for every library a target links. A folder made before keeps its generator.
+generator=()
+[ -f build/CMakeCache.txt ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ $# -gt 0 ]; then
   cmake --build build -j"${JOBS:-$(nproc)}" --target "$@"
 else

@@ -5,7 +5,7 @@
 # for, up to LOCK_WAIT seconds (5 minutes unless given).
 set -euo pipefail
 pkgs=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev qt6-translations-l10n
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
@@ -15,8 +15,10 @@ pkgs=(
   "$@"
 )
 missing=()
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null |
+  awk '$NF == "installed" && $(NF - 1) == "ok" { printf "%s ", $1 }')"
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [[ $installed == *" $p "* ]] || missing+=("$p")
 done
 [ ${#missing[@]} -gt 0 ] || exit 0
 

@@ -9,4 +9,6 @@ if [ -f scripts/printqueue.sh ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j"${JOBS:-$(nproc)}"
+# Most tests spend their time waiting (her pauses, a message she reads, the print service), so twice as
+# many run side by side as there are cores.
+ctest --output-on-failure -j"${JOBS:-$(($(nproc) * 2))}"

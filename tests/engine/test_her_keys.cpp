@@ -1,4 +1,4 @@
-// The cashier's keys stay hers, in every window, at her pace and with the desktop's real typing pause, each
+// The cashier's keys stay hers, in every window, at her pace against her typing pause, each
 // message a window of its own that stays open while she reads it: neither the pointer's mark on 打印 as her
 // hand crosses it nor a message takes a key she meant for a box. The keyboard never leaves her box for the
 // pointer: a word typed on after the pointer crossed 打印 composes in the box and its Space picks the word
@@ -32,7 +32,7 @@ class HerKeys : public EveryWindowPrinting {
   protected:
     void SetUp() override {
         EveryWindowPrinting::SetUp();
-        msgs.readingMs = 800;
+        msgs.readingMs = herMs(800);
     }
     // The page and the history row of a print by a click on 打印, what the window asks answered as given.
     QString printedByAClick(engine::VoucherForm& w) {
@@ -74,7 +74,7 @@ class HerKeys : public EveryWindowPrinting {
     static void anotherProgramAndBack(engine::VoucherForm& w) {
         testime::activateAnotherProgram();
         EXPECT_FALSE(ui::pointerMarks(w.control(w.design().print.printButton)));
-        QTest::qWait(300);
+        sheWaits(300);
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
     }
@@ -175,7 +175,7 @@ TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(w.design());
             typeAtPace(u"yifang "_s, 120);
             ASSERT_EQ(shownText(box), u"乙方"_s) << "the tests' input method spelt nothing";
-            QTest::qWait(k.pause);
+            sheWaits(k.pause);
             if (k.pointer == Across)
                 sweepsAcrossPrint(w, box);
             else if (k.pointer != Still)
@@ -185,7 +185,7 @@ TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
             EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
             if (k.shift) {
                 pressKey(Qt::Key_Shift);
-                QTest::qWait(120);
+                sheWaits(120);
             }
             typeAtPace(u"maoyi "_s, 120);
             afterEvents();
@@ -275,9 +275,9 @@ TEST_P(HerKeysEach, TabAfterThePointerCameOntoPrintGoesOnFromHerBox) {
         {"Tab Tab 10",
          [] {
              pressKey(Qt::Key_Tab);
-             QTest::qWait(120);
+             sheWaits(120);
              pressKey(Qt::Key_Tab);
-             QTest::qWait(120);
+             sheWaits(120);
              typeAtPace(u"10"_s, 120);
          }},
         {"Shift+Tab", [] { pressKey(Qt::Key_Backtab, Qt::ShiftModifier); }},
@@ -328,7 +328,7 @@ TEST_P(HerKeysEach, ADateTypedOnAfterThePointerCrossedPrintGoesOnInThePicker) {
             if (crossed)
                 sweepsAcrossPrint(w, picker);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-            QTest::qWait(120);
+            sheWaits(120);
             typeAtPace(u"11"_s, 120);
             afterEvents();
             EXPECT_EQ(QApplication::focusWidget(), picker);

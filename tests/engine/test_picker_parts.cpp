@@ -1,4 +1,4 @@
-// The date picker's parts in every window with one, typed at a cashier's pace with the desktop's typing
+// The date picker's parts in every window with one, typed at a cashier's pace against her typing
 // pause: a part refused is typed again, never stepped; a month "00" is refused naming it; a Right or a
 // digit straight after the year's four goes into the month the picker shows selected; Alt+Down opens the
 // calendar. The picker, the page and the history row agree.
@@ -34,7 +34,7 @@ class PickerParts : public EveryWindowPrinting {
                 turnWheel(picker, QPoint(6, picker->height() / 2), -1);
             else
                 QTest::keyClicks(QApplication::focusWidget(), QString(c));
-            QTest::qWait(60);
+            sheWaits(60);
         }
     }
     // Every text of the last page printed, with its place.

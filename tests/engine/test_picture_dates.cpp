@@ -771,7 +771,7 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
             } else {
                 for (const QChar ch : capitals) {
                     ime.choose(QString(ch));
-                    QTest::qWait(80);
+                    sheWaits(80);
                 }
             }
             afterEvents();
@@ -1001,7 +1001,7 @@ TEST_P(PictureDatesEach, ADayRefusedAtThePrintIsToldOnce) {
         QWidget* printButton = w.control(d.print.printButton);
         const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
         {
-            ModalMessages modal;
+            ModalMessages modal(herMs(400));
             modal.likeADesktop = true;
             QTest::mouseClick(parts[2], Qt::LeftButton, {}, QPoint(4, 4));
             typeAtPace(u"31"_s);

@@ -456,7 +456,7 @@ TEST_P(PrintMomentEach, ARefusedDateKeepsWhatWasTypedInEveryWindowWithAPicker) {
 // and no message opens inside another, though each turns the event loop as a message box does. The next
 // click says the other refusal, once.
 TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
-    ModalMessages modal;
+    ModalMessages modal(herMs(400));
     modal.defaultAnswer = ui::Answer::Ok;
     printEvenOffPaper(modal);
     const QString decimals = u"输入金额应只有两位小数"_s;

@@ -193,7 +193,7 @@ TEST_F(PrintedTwice, ATwoPartSlipPrintsOneDate) {
         QStringList told;    // ... or not, with these words
         int focus = 0;       // the left part's box the cursor is left in (0 year, 1 month, 2 day)
         bool leftDatePrinted = true;
-        bool toldAsTyped = false; // the first words come as she stops typing, the desktop's pause after
+        bool toldAsTyped = false; // the first words come as she stops typing, her typing pause after
     } cases[] = {
         {"the left part follows", {nullptr, nullptr, nullptr}, "20260704", {}},
         {"the same date in other digits", {"2026", "07", "04"}, "20260704", {}},

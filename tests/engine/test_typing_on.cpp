@@ -1,4 +1,4 @@
-// A cashier types on at her own pace, the desktop's typing pause between a refused key and its message: a
+// A cashier types on at her own pace, her typing pause between a refused key and its message: a
 // text she is still typing (a sign, a lone point, a box rubbed out) is no refusal until its edit ends, and
 // the print judges it however 打印 is reached; a key refused makes no other value of what is left; blanks
 // around an amount are left out without a word, one between its figures is refused; a position is
@@ -106,7 +106,7 @@ TEST_P(TypingOnEach, AnAdjusterPositionStillBeingTypedIsNoRefusal) {
         typeAtPace(u"-12.5"_s);
         QTest::keyClick(up, Qt::Key_Tab);
         startAfresh(left);
-        QTest::qWait(120);
+        sheWaits(120);
         typeAtPace(u"12"_s);
         QTest::keyClick(left, Qt::Key_Tab);
         QWidget* wentOn = QApplication::focusWidget();
@@ -313,7 +313,7 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
         if (!amount)
             return;
         QWidget* print = w.control(d.print.printButton);
-        msgs.readingMs = 800;
+        msgs.readingMs = herMs(800);
         const struct Target {
             const char* what;
             QWidget* box;

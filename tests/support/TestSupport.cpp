@@ -3,6 +3,7 @@
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Refusals.h"
 #include "tests/support/InputContext.h"
@@ -12,11 +13,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtPlugin>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -42,6 +45,31 @@ TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscree
     setUpApplication(*this);
     // A box's refusal is told once the cashier has stopped typing for the desktop's own pause (its
     // keyboard input interval), as on a desktop: keys typed closer together than that keep it back.
+}
+
+int herMs(int ms) {
+    const int desktop = QGuiApplication::styleHints()->keyboardInputInterval(), pause = ui::typingPause();
+    if (ms <= 0 || desktop <= 0 || pause == desktop)
+        return ms;
+    return std::max(1, int((qint64(ms) * pause + desktop / 2) / desktop));
+}
+
+void sheWaits(int ms) {
+    QTest::qWait(herMs(ms));
+}
+
+ScopedTypingPause::ScopedTypingPause(int ms)
+    : m_doubleClick(QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+    set(ms);
+}
+
+ScopedTypingPause::~ScopedTypingPause() {
+    set(-1);
+}
+
+void ScopedTypingPause::set(int ms) {
+    ui::setTypingPause(ms);
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(herMs(m_doubleClick));
 }
 
 void afterEvents() {
@@ -100,6 +128,7 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers held) {
 void typeAtPace(const QString& text, int ms) {
     // Each key at its time, whatever holds the event loop meanwhile: a message that opens under her fingers
     // (its own event loop) takes the keys that come while it is open, as on a desktop.
+    ms = herMs(ms);
     qsizetype typed = 0;
     QObject pace;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -122,7 +151,7 @@ void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
     const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
     for (int step = 1; step <= 6; ++step) {
         QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
-        QTest::qWait(60);
+        sheWaits(60);
     }
 }
 

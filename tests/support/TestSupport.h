@@ -23,13 +23,37 @@ class TestApplication : public QApplication {
     TestApplication(int& argc, char** argv);
 };
 
+// Her time. Each wait below that stands for the cashier (the gaps between her keys, the pointer's travel, a
+// stop of hers: sheWaits) is given in milliseconds as she takes it on the desktop, whose typing pause is its
+// keyboard input interval, and lasts in the proportion of the pause the program is set to
+// (ui::setTypingPause): on a shorter pause she types, moves and stops as much quicker, so each wait stays as
+// far under or over the pause as on the desktop. At the desktop's own pause her time is the clock's.
+int herMs(int ms);
+// She does nothing for `ms` of her time (herMs), the event loop turning.
+void sheWaits(int ms);
+// The typing pause the program keeps while the object lives, in milliseconds (negative: the desktop's), and
+// the desktop's double-click interval in the same proportion to the desktop's typing pause, as the second
+// click of hers that a double click waits for comes as much quicker; the desktop's again once it is gone.
+class ScopedTypingPause {
+  public:
+    explicit ScopedTypingPause(int ms);
+    ~ScopedTypingPause();
+    ScopedTypingPause(const ScopedTypingPause&) = delete;
+    ScopedTypingPause& operator=(const ScopedTypingPause&) = delete;
+    // The pause from now on (negative: the desktop's).
+    void set(int ms);
+
+  private:
+    int m_doubleClick; // the desktop's double-click interval
+};
+
 // The cashier stops typing and lets the program finish what follows the events sent so far, as a desktop's
 // event loop does once she pauses: a box's refusal is told (the typing pause is over), and a window that a
 // message made inactive is active again after it. Keys typed at a cashier's pace: typeAtPace.
 void afterEvents();
-// Types `text` into what holds the focus a key at a time, `ms` apart, the event loop turning meanwhile as
-// on a desktop: a refusal waits until she has stopped typing for the desktop's pause, so keys closer
-// together than that keep it back.
+// Types `text` into what holds the focus a key at a time, `ms` of her time apart (herMs), the event loop
+// turning meanwhile as on a desktop: a refusal waits until she has stopped typing for the typing pause, so
+// keys closer together than that keep it back.
 void typeAtPace(const QString& text, int ms = 80);
 // A key (with `held`) pressed and let go as the platform hands a key over: to the input method first
 // (testime::takes), and what it does not take to the window with the focus, as the platform tells it.
@@ -38,8 +62,8 @@ void pressKey(Qt::Key key, Qt::KeyboardModifiers held = {});
 // being typed is judged now.
 void endEdit(QWidget* box);
 
-// The pointer moves from the middle of `from` to `at` of `to` at a hand's speed, a third of a second on the
-// way, as the platform tells the window.
+// The pointer moves from the middle of `from` to `at` of `to` at a hand's speed, a third of a second of her
+// time on the way (herMs), as the platform tells the window.
 void pointerTravels(QWidget* from, QWidget* to, QPoint at);
 // Runs `act` on the message box about to open (the application's modal window) `afterMs` after it is up
 // on the screen (exposed), however long a loaded machine takes to bring it up: a key `kReadingStartMs` or

@@ -90,8 +90,21 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
 
 } // namespace everywindow
 
+// The pace of the tests of every window. What they try in each of the 42 windows is the order of her acts and
+// of what the program does about them against her typing pause, and the program keeps that order alike at
+// any pause: so they run on a pause of kEveryWindowPauseMs, an eighth of the desktop's 400 ms, and she types,
+// moves, stops and reads as much quicker (herMs; a fixture or a test gives its messages' reading time as
+// herMs of the desktop's). That pause is still long against a turn of the event loop in a window (a key and
+// its repaint take a few milliseconds), so what she does before her pause still comes before it. The rules
+// themselves keep the desktop's own pause and reading time in the tests of platform/ui (Refusals,
+// PointerFocus, DatePickerTyping, Messages) and, in each table of every window (EachWindow), in the model
+// window kAtTheDesktopsPace, whose design the others follow.
+constexpr int kEveryWindowPauseMs = 50;
+inline const char* const kAtTheDesktopsPace = "FrmTeleCredence";
+
 // Every voucher window over a temporary database, printing to the recording printer and keeping what it
-// prints (the record question answered OK, a text off the paper printed all the same).
+// prints (the record question answered OK, a text off the paper printed all the same), at the pace of the
+// tests of every window.
 class EveryWindowPrinting : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -170,6 +183,7 @@ class EveryWindowPrinting : public ::testing::Test {
             check(c, *w);
         }
     }
+    ScopedTypingPause pace{kEveryWindowPauseMs};
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
@@ -189,6 +203,11 @@ inline std::vector<std::string> everyWindowName() {
 template <class Fixture>
 class EachWindow : public Fixture, public ::testing::WithParamInterface<std::string> {
   protected:
+    // The model window at the desktop's own pause, before the fixture's SetUp gives its reading time.
+    EachWindow() {
+        if (this->GetParam() == kAtTheDesktopsPace)
+            this->pace.set(-1);
+    }
     template <class Check> void inThisWindow(Check check) {
         Fixture::inWindow(QString::fromStdString(this->GetParam()), check);
     }

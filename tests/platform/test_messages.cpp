@@ -1,5 +1,5 @@
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedMessages.h"
 
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/messages/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/InputContext.h"
 
 #include <QApplication>

@@ -45,6 +45,11 @@ class CompositionWatch : public QObject {
   public:
     // One for the application, which owns it.
     static CompositionWatch& instance() { return *partOf<CompositionWatch>(Hearing::Composition); }
+    // An open composition holds the keyboard: a message would take it from her, and the Space that picks a
+    // word would close the message unread.
+    CompositionWatch() {
+        holdsKeyboard(Holder::Composition, [watch = QPointer(this)] { return watch && watch->composing; });
+    }
     QPointer<QWidget> composing;
     bool dropping = false; // the input method is being told to forget the composition
 

@@ -1,8 +1,5 @@
 #include "platform/ui/keyboard/Keyboard.h"
 
-#include "platform/ui/boxes/InputFilter.h"
-#include "platform/ui/messages/Messages.h"
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
@@ -178,6 +175,13 @@ void makeWatch() {
     KeyboardWatch::instance();
 }
 
+// The question of each part that may hold the keyboard, in Holder's order. Kept apart from the watch: a part
+// may register before the application is made.
+std::array<Holds, std::size_t(Holder::Composition) + 1>& holders() {
+    static std::array<Holds, std::size_t(Holder::Composition) + 1> questions;
+    return questions;
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(makeWatch)
@@ -212,10 +216,11 @@ int keyboardFreeIn(const QWidget* box, bool* everything) {
     if (!everything)
         everything = &all;
     *everything = true;
-    // A message open, a composition (the message would take it from her, and the Space that picks a word
-    // would close it unread), a popup, a pointer button held down (the message would take the click she
-    // began).
-    if (messageOpen() || compositionOpen() || QApplication::activePopupWidget() || pointerHeld())
+    // A part that holds it (a message open, a composition), a popup, a pointer button held down (the
+    // message would take the click she began).
+    const auto held = [](const Holds& holds) { return holds && holds(); };
+    if (std::any_of(holders().begin(), holders().end(), held) || QApplication::activePopupWidget() ||
+        pointerHeld())
         return kLookAgainMs;
     // She is typing, or moving the pointer, or has just clicked; after a click, the second click of a
     // double click may still come (where the desktop's interval is longer than its typing pause).
@@ -244,6 +249,10 @@ int keyboardFreeIn(const QWidget* box, bool* everything) {
 void messageOpens(QWidget* message) {
     if (KeyboardWatch* watch = KeyboardWatch::instance(); watch && message)
         watch->opens(message);
+}
+
+void holdsKeyboard(Holder part, Holds holds) {
+    holders()[std::size_t(part)] = std::move(holds);
 }
 
 void hear(Hearing part, Hear hear) {

@@ -13,7 +13,8 @@
 //    the message but is no answer to it (a click on its button is);
 //  - where the other parts of platform/ui hear the events they judge (the pointer's mark on 打印, the keys
 //    that press a button, the wheel, an open composition, a box whose refusal holds its keys), in one
-//    order.
+//    order, and the question each part that may hold the keyboard answers (a message open, a
+//    composition): the parts register into the watch, which knows none of them.
 
 #include <QCoreApplication>
 #include <QPointF>
@@ -44,8 +45,20 @@ void sheStopped();
 // typing pause, and for the desktop's double-click interval after a click): 0 when it may; else at
 // least how many milliseconds to wait before asking again, and (*everything) whether whatever holds it
 // back holds back anything the program would tell, or only what concerns `box` (a window of the program
-// that is not in use).
+// that is not in use). The parts that hold the keyboard (below) are asked first, in their order; then a
+// popup, a pointer button held down, her pace, another program, another modal window.
 int keyboardFreeIn(const QWidget* box, bool* everything = nullptr);
+
+// The parts of the program that may hold the keyboard from it, in the order keyboardFreeIn asks them. Each
+// registers its one question as it starts to be able to hold it (a part never registered holds nothing):
+// whether it holds the keyboard now, against anything the program would tell.
+enum class Holder {
+    Message,     // a message of the program open (the refusal would open inside it)
+    Composition, // an input method's open composition (a message would take it, and the Space that picks
+                 // a word would close it unread)
+};
+using Holds = std::function<bool()>;
+void holdsKeyboard(Holder part, Holds holds);
 
 // `message`, a message box's window, opens now: the keys that reach it before it is up on the screen (the
 // platform tells its window so) and in its first half second there are no answer to it.

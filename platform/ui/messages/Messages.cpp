@@ -61,6 +61,8 @@ QString noMnemonic(const QString& caption) {
 } // namespace
 
 OpenMessage::OpenMessage() {
+    // From the first message on, an open one holds the keyboard.
+    [[maybe_unused]] static const bool holding = (holdsKeyboard(Holder::Message, messageOpen), true);
     ++g_open;
 }
 

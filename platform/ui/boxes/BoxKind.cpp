@@ -15,6 +15,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -268,7 +269,7 @@ bool isFigures(const QString& text, bool whole, bool sign) {
         t = t.mid(1);
     bool digit = false, point = false;
     for (const QChar c : t) {
-        if (c >= u'0' && c <= u'9')
+        if (isAsciiDigit(c))
             digit = true;
         else if (c == u'.' && !point && !whole)
             point = true;
@@ -276,6 +277,29 @@ bool isFigures(const QString& text, bool whole, bool sign) {
             return false;
     }
     return digit;
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
+}
+
+QString textOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* area = qobject_cast<const TextArea*>(box))
+        return area->toPlainText();
+    return {};
+}
+
+void whenTextChanges(QWidget* box, QObject* context, std::function<void()> changed) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        QObject::connect(line, &QLineEdit::textChanged, context, std::move(changed));
+    else if (auto* area = qobject_cast<TextArea*>(box))
+        QObject::connect(area, &TextArea::textChanged, context, std::move(changed));
 }
 
 } // namespace ui

@@ -62,6 +62,9 @@ bool isNumber(const QString& text, double* value = nullptr);
 // cannot type in their place either. `whole`: digits only. `sign`: one + or - may lead the figures
 // (-12.5, a place on the paper).
 bool isFigures(const QString& text, bool whole = false, bool sign = false);
+// Whether a character is one of the digits 0 to 9; whether a text is such digits only, one at the least.
+bool isAsciiDigit(QChar c);
+bool isDigits(QStringView text);
 
 // The text with the full-width digits as digits and the full-width point, minus and slash and the
 // ideographic full stop as ".", "-", "/" and "." (an input method gives them in its full-width mode, 。
@@ -81,6 +84,12 @@ void typeHalfWidth(QWidget* box);
 bool stillTyping(const std::function<bool(const QString&)>& takes, const QString& text);
 // The validator's answer for a text by that rule: taken, still being typed, or refused.
 QValidator::State judged(const std::function<bool(const QString&)>& takes, const QString& text);
+
+// The text of a line box or a TextArea, the boxes a kind of text is given (empty for any other); and a call
+// of `changed`, for as long as `context` lives, whenever it changes (for an area, also where only its
+// layout changed).
+QString textOf(const QWidget* box);
+void whenTextChanges(QWidget* box, QObject* context, std::function<void()> changed);
 
 // Runs `ended` when the cashier's edit of a line box or an area ends: Enter in a line box, or the focus
 // leaving it (not for the box's own menu). A box with a validator of its own tells Qt nothing of it

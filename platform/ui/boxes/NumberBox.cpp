@@ -1,13 +1,7 @@
 #include "platform/ui/boxes/NumberBox.h"
 
 #include "platform/ui/boxes/InputFilter.h"
-#include "platform/ui/boxes/TextArea.h"
-#include "platform/ui/dates/DateJudge.h"
 #include "platform/ui/messages/Messages.h"
-
-#include <QLineEdit>
-
-#include <algorithm>
 
 namespace ui {
 
@@ -41,16 +35,13 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
         box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
     typeHalfWidth(box);
     n->m_last = n->text();
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        QObject::connect(line, &QLineEdit::textChanged, n, [n] { n->changed(); });
-    else if (auto* area = qobject_cast<TextArea*>(box))
-        QObject::connect(area, &TextArea::textChanged, n, [n] { n->changed(); });
+    whenTextChanges(box, n, [n] { n->changed(); });
     return n;
 }
 
 bool NumberBox::holds(const QString& text) const {
     if (m_kind == Kind::Whole)
-        return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return text.isEmpty() || isDigits(text);
     // A number is one line: in an area, a line break is no blank around it.
     return text.isEmpty() ||
            (!text.contains(QLatin1Char('\n')) && isFigures(text, false, m_kind == Kind::Signed));
@@ -71,11 +62,7 @@ std::function<void()> NumberBox::refusal(const QString& after) const {
 }
 
 QString NumberBox::text() const {
-    if (auto* line = qobject_cast<QLineEdit*>(box()))
-        return line->text();
-    if (auto* area = qobject_cast<TextArea*>(box()))
-        return area->toPlainText();
-    return {};
+    return textOf(box());
 }
 
 void NumberBox::changed() {

@@ -4,17 +4,11 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <utility>
 
 namespace ui {
 
 namespace {
-
-bool isDigits(const QString& text) {
-    return !text.isEmpty() &&
-           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 // A year written with two digits is this century's.
 int fullYear(const QString& digits) {

@@ -55,11 +55,7 @@ DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds,
 }
 
 QString DatePartBox::text() const {
-    if (auto* line = qobject_cast<QLineEdit*>(box()))
-        return line->text();
-    if (auto* area = qobject_cast<TextArea*>(box()))
-        return area->toPlainText();
-    return {};
+    return textOf(box());
 }
 
 void DatePartBox::setText(const QString& text) {
@@ -121,9 +117,8 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
             return [b] { sayWhy(b->box(), inDigitsMessage(), {}, [b] { b->selectToRetype(); }); };
         const auto beep = [] { messages().beep(); };
         if (b->m_holds == Holds::WholeDate) {
-            const bool dateCharacters = std::all_of(after.begin(), after.end(), [](QChar c) {
-                return (c >= u'0' && c <= u'9') || isDateSeparator(c);
-            });
+            const bool dateCharacters = std::all_of(
+                after.begin(), after.end(), [](QChar c) { return isAsciiDigit(c) || isDateSeparator(c); });
             return dateCharacters ? std::function<void()>() : beep;
         }
         // A part alone, as typed: the parts beside it may still be typed after it, in the order the boxes
@@ -163,10 +158,7 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
     });
     QObject::connect(qApp, &QApplication::focusChanged, b,
                      [b](QWidget* old, QWidget* now) { b->focusMoved(old, now); });
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        QObject::connect(line, &QLineEdit::textChanged, b, [b] { b->changed(); });
-    else if (auto* area = qobject_cast<TextArea*>(box))
-        QObject::connect(area, &TextArea::textChanged, b, [b] { b->changed(); });
+    whenTextChanges(box, b, [b] { b->changed(); });
     box->installEventFilter(b);
     // A full-width digit or separator (an input method's full-width mode) is the one it stands for.
     typeHalfWidth(box);
@@ -187,9 +179,7 @@ QString DatePartBox::digits() const {
 bool DatePartBox::showsWords() const {
     if (m_holds == Holds::WholeDate || m_edited)
         return false;
-    const QString shown = text();
-    return shown.isEmpty() ||
-           !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !isDigits(text());
 }
 
 void DatePartBox::showDigits() {
@@ -218,7 +208,7 @@ void DatePartBox::showTyped() {
     if (m_holds == Holds::WholeDate || !m_picker)
         return;
     const QString typed = halfWidthFigures(text());
-    if (std::all_of(typed.begin(), typed.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (typed.isEmpty() || isDigits(typed))
         m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), typed); });
 }
 
@@ -276,12 +266,7 @@ bool DatePartBox::judgeDate(bool sayNow) {
                        m_picker->shownPart(DatePart::Day), m_picker->minimumDate(), m_picker->maximumDate());
     if (v.isDate())
         return true;
-    // The part the message names is the one to type again, in its own box.
-    DatePartBox* named = boxOf(v.wrong);
-    if (!named)
-        named = this;
-    named->m_refused = true;
-    named->tellRefused(v.why, sayNow);
+    refuseNamed(v, sayNow);
     return false;
 }
 
@@ -319,6 +304,11 @@ void DatePartBox::refuseTyped(const QString& typed, const DateVerdict& refusal, 
     m_edited = false;
     m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), halfWidthFigures(typed)); });
     m_shown = text();
+    refuseNamed(refusal, selectNow);
+}
+
+void DatePartBox::refuseNamed(const DateVerdict& refusal, bool selectNow) {
+    // The part the message names is the one to type again, in its own box.
     DatePartBox* named = boxOf(refusal.wrong);
     if (!named)
         named = this;

@@ -104,6 +104,9 @@ class DatePartBox : public BoxKind {
     void selectToRetype();
     // Tells why the date is refused, this box holding the part named for her next keys.
     void tellRefused(const QString& why, bool selectNow);
+    // The box of the part the refusal names (this one where no box of the date shows it) holds it refused
+    // and tells why.
+    void refuseNamed(const DateVerdict& refusal, bool selectNow);
     // The box of the same picker that shows `part`, where the cashier can type; null where none does.
     DatePartBox* boxOf(DatePart part) const;
     // The boxes of the same picker that show a part, where the cashier can type.

@@ -29,14 +29,6 @@ namespace ui {
 
 namespace {
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-bool isDigits(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isAsciiDigit);
-}
-
 // The key of a character typed as a keyboard of half-width digits and separators types it.
 int keyOf(QChar c) {
     if (isAsciiDigit(c))

@@ -13,55 +13,24 @@ class QInputMethodEvent;
 
 namespace ui {
 
-// A date picker: one stop in the window's Tab order, whatever parts its date has. A Qt date edit takes Tab to
-// its next part (year, month, day), so the amount a cashier types after tabbing on would land in the date;
-// here Tab and Shift+Tab leave it, and its parts are reached with Left and Right (each selects the whole
-// part, the ends stay put), a typed separator and the mouse (a click selects the part it lands on); Up and
-// Down (and the wheel) change the part, and the calendar drops down from its button or with Alt+Down, as in
-// every date box with a calendar. Shows the date as yyyy-MM-dd, and takes it typed as shown: "2026-1-5",
-// "2026/1/5" and "20260105" alike, entered by Tab or by Shift+Tab (either selects the year); a year typed
-// with two digits is this century's once the year is left. 年, 月 and 日 are separators as "-" is, each after
-// its own part (typed after another part's digits, "12月" in the year, they make no date of them), and
-// full-width digits and separators (an input method's full-width mode: "２０２６－１－５", "2026。1。5") are
-// the digits and separators they stand for, typed or given by an input method (its composition is never
-// shown). What an input method gives at once is a whole date, taken as a pasted one, or one part's (its
-// digits, with a separator after them: "11月"), typed; anything else given at once ("12.5" in the year) is
-// refused as a paste. A date pasted or dropped in is taken as it is written ("2026-1-5", "2026/10/02",
-// "2026年10月3日", "20261006"), blanks around it and one line end at its end aside. What is typed is judged
-// as DateJudge.h says, the boxes beside the picker that take a part of its date judging alike.
-//
-// The picker shows only what the cashier typed: a part is never mended to fit another (the date edit would
-// make 31 under February its 28th) nor put back to what it was before she typed. A date that is no calendar
-// date is refused with a message that names what is wrong ("2026年2月没有30日", "没有13月") or, for a text
-// that is no date in the form a date is typed, shows that form: a digit that would make a part no calendar
-// has (month 13 or "00", 30 February, a year "123"), a separator, an arrow, Enter or leaving after a part no
-// date has ("0" for a month), and, once the picker is left (Tab, Enter, a click elsewhere, the print), a part
-// typed or stepped that the other parts make no date of (the month 2 under the day 31: until then the
-// cashier may still type the day). The picker then shows the parts she typed, the refused one included
-// ("2026-13-06", "2026-02-31"), keeps the focus and selects the part the message names (the day for
-// "2026年2月没有31日", whichever part she retyped; the month for "没有13月"), where her next keys go, for it
-// to be typed again; it holds no date until she does (or gives a whole date, or picks a day in the
-// calendar). A part is left for the next only once it is whole (a year of four digits, a month of two), so
-// a digit that makes no value of the part she is in ("28" typed into a month) is refused with the message,
-// never carried on into the next part. Whole, it moves on to the next part by itself, and there a Right or a
-// separator typed straight after stays, and a digit is that part's ("20265" is May). A key typed into the
-// part refused is that part typed again, as the message asks, whether she has been told yet or not
-// ("2026-13", Enter and "05" at once is 2026-05, and the refusal, no longer true, is never told);
-// a separator goes on from it, so what she types on at her pace lands in the parts after it ("2026-13-05"
-// shows so, the month selected). A step of the part refused (Up, Down, the wheel) is refused with a beep and
-// changes nothing: it would mend the date without a word. A print meanwhile is refused again, and neither the
-// window losing its activation, the calendar or the menu opened and closed, nor the pointer crossing the
-// print button brings back a date from before her typing. A paste that is no whole date (a drop, once it is
-// over) is refused and leaves the picker as it was, the year selected. Typed over a selection of more than
-// one part (the whole date after Ctrl+A), the date is typed from the part the selection begins with. A stray
-// key (a letter, a digit past a part's end) is refused with a beep.
-//
-// What the picker holds is read through shownDate() (its parts through shownPart()) and told by
-// shownChanged(), and what it shows, as its validator says it, through state(): the picker is a box of a kind
-// (BoxKind.h), whose state the refusal service and the print ask as they ask every kind's. The date edit's
-// own date, read through a QDateEdit, is the date the parts shown make wherever they make one (also while she
-// is still typing them: "2026-1" over the 31st is 2026-01-31); where the picker holds none, it stays the date
-// edit's least date, never told by its signals. Its date property reads shownDate().
+// A date picker: a date edit that is one stop in the window's Tab order (Qt's takes Tab to its next part, so
+// the amount typed after a Tab would land in the date), shows yyyy-MM-dd and takes a date typed as shown,
+// pasted, dropped or given by an input method, judged by DateJudge.h, the one judge the picture's date boxes
+// share (DatePartBox.h). Left, Right, a typed separator and a click move between its parts; Up, Down and the
+// wheel step one; the calendar opens from its button or with Alt+Down. What to keep when changing it:
+//  - A part is hers as typed: the picker shows only what she typed, never a part mended to fit another (31
+//    under February stays 31) nor a date from before her typing. Her digits never run on into the next
+//    part: once a part is whole the picker moves on by itself, and a Right, a separator or a digit typed
+//    straight after that belongs to the part it moved to.
+//  - shownDate() is the only date: read it, its parts (shownPart), its changes (shownChanged) and what it
+//    shows (state), never the date edit's own date, which is hidden; through a QDateEdit, date() reads the
+//    date the parts shown make, or the least date where they make none, and no signal tells of it.
+//  - A refused part is selected: a date no calendar has is refused with a message that names the wrong part,
+//    and the picker then keeps what she typed, holds no date (state() Invalid) and selects that part for her
+//    next keys until she types it again; a step of it is refused with a beep.
+//  - It is a box of a kind (BoxKind.h): the refusal service and the print ask its state() and takeShown().
+// The rules case by case: DatePickerTyping (tests/platform/test_date_picker.cpp), PickerPartsEach and
+// PictureDatesEach (tests/engine).
 class DatePicker : public QDateEdit {
     Q_OBJECT
     Q_PROPERTY(QDate date READ shownDate WRITE setDate NOTIFY shownChanged USER true)

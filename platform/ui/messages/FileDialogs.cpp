@@ -1,5 +1,7 @@
 #include "platform/ui/messages/FileDialogs.h"
 
+#include "platform/ui/messages/OwnedDialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -41,16 +43,18 @@ void setFileDialogs(FileDialogs* d) {
 }
 
 QString QtFileDialogs::choose(const FileDialogRequest& r) {
-    QFileDialog dlg(QApplication::activeWindow(), r.title, QString(), r.filter);
-    dlg.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dlg.setDefaultSuffix(r.defaultSuffix);
-    dlg.setProxyModel(new ProgramLocaleList(&dlg));
+    const OwnedDialog<QFileDialog> dlg(
+        new QFileDialog(QApplication::activeWindow(), r.title, QString(), r.filter));
+    dlg->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setDefaultSuffix(r.defaultSuffix);
+    dlg->setProxyModel(new ProgramLocaleList(dlg.get()));
     if (!r.initialName.isEmpty())
-        dlg.selectFile(r.initialName);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        dlg->selectFile(r.initialName);
+    // Gone with the window under it: nothing chosen.
+    if (dlg->exec() != QDialog::Accepted || !dlg || dlg->selectedFiles().isEmpty())
         return {};
-    return dlg.selectedFiles().first();
+    return dlg->selectedFiles().first();
 }
 
 } // namespace ui

@@ -101,9 +101,9 @@ bool askDefaultNo(const QString& text, const QString& caption) {
     return messages().show(text, caption, Buttons::YesNoDefaultNo, Icon::Question) == Answer::Yes;
 }
 
-std::unique_ptr<QMessageBox> messageBox(QWidget* under, const QString& text, const QString& caption,
-                                        Buttons buttons, Icon icon) {
-    auto box = std::make_unique<QMessageBox>(under);
+OwnedDialog<QMessageBox> messageBox(QWidget* under, const QString& text, const QString& caption,
+                                    Buttons buttons, Icon icon) {
+    OwnedDialog<QMessageBox> box(new QMessageBox(under));
     box->setWindowTitle(caption);
     box->setText(text);
     switch (icon) {
@@ -193,9 +193,10 @@ QAbstractButton* buttonOf(const QMessageBox& box, Answer answer) {
 
 Answer QtMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
     const OpenMessage open;
-    const std::unique_ptr<QMessageBox> box =
+    const OwnedDialog<QMessageBox> box =
         messageBox(QApplication::activeWindow(), text, caption, buttons, icon);
-    return answerOf(box->exec());
+    const int shown = box->exec();
+    return box ? answerOf(shown) : Answer::Cancel; // gone with the window under it: unanswered
 }
 
 void QtMessages::beep() {
@@ -205,23 +206,23 @@ void QtMessages::beep() {
 bool QtMessages::askText(const QString& prompt, const QString& caption, bool secret, int most,
                          QString* text) {
     const OpenMessage open;
-    QInputDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
-    dialog.setOkButtonText(noMnemonic(dialog.okButtonText()));
-    dialog.setCancelButtonText(noMnemonic(dialog.cancelButtonText()));
-    if (auto* box = dialog.findChild<QLineEdit*>()) {
+    const OwnedDialog<QInputDialog> dialog(new QInputDialog(QApplication::activeWindow()));
+    dialog->setWindowTitle(caption);
+    dialog->setLabelText(prompt);
+    dialog->setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
+    dialog->setOkButtonText(noMnemonic(dialog->okButtonText()));
+    dialog->setCancelButtonText(noMnemonic(dialog->cancelButtonText()));
+    if (auto* box = dialog->findChild<QLineEdit*>()) {
         filterInput(box, most);
         // The dialog keeps to what its layout needs: the line, which spans it, asks for the caption's room.
-        const QStyle* style = dialog.style();
+        const QStyle* style = dialog->style();
         box->setMinimumWidth(wholeCaptionWidth(caption) - style->pixelMetric(QStyle::PM_LayoutLeftMargin) -
                              style->pixelMetric(QStyle::PM_LayoutRightMargin));
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog->exec() != QDialog::Accepted || !dialog)
         return false;
     if (text)
-        *text = dialog.textValue();
+        *text = dialog->textValue();
     return true;
 }
 

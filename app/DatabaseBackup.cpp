@@ -6,7 +6,7 @@
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
 #include "platform/reasons/FailureReasons.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QDateTime>
 #include <QDir>

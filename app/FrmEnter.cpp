@@ -9,9 +9,9 @@
 #include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/FixedWindow.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -12,9 +12,9 @@
 #include "app/WindowRegistry.h"
 #include "platform/print/ServiceWait.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/FileDialogs.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/messages/FileDialogs.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -3,12 +3,12 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DialogKeys.h"
 #include "platform/ui/FixedWindow.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/keyboard/DialogKeys.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "app/ModulePubvar.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QCoreApplication>
 #include <QDir>

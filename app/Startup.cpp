@@ -3,12 +3,12 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "app/Pictures.h"
-#include "platform/ui/AccessibleBoxes.h"
-#include "platform/ui/ButtonKeys.h"
 #include "platform/ui/Language.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/ScreenFonts.h"
-#include "platform/ui/WheelTurns.h"
+#include "platform/ui/boxes/AccessibleBoxes.h"
+#include "platform/ui/keyboard/ButtonKeys.h"
+#include "platform/ui/keyboard/WheelTurns.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QApplication>
 #include <csignal>

@@ -2,7 +2,8 @@
 
 // How many characters a box may take: as many as the column its text is kept in holds (the columns
 // are those of the program's first database, text of 50 characters unless said otherwise), or as the
-// field it prints into needs. Every box limits typing and pasting to its length (platform/ui/InputFilter.h).
+// field it prints into needs. Every box limits typing and pasting to its length
+// (platform/ui/boxes/InputFilter.h).
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "benchmarks/support/BenchSupport.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 #include "tests/support/ScriptedMessages.h"
 #include "vouchers/cheque/FrmCheck.h"
 

@@ -11,7 +11,7 @@
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 #include "tests/support/ScriptedMessages.h"
 
 #include <QAbstractSpinBox>

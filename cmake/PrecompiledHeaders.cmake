@@ -20,8 +20,8 @@ set(KESTROVA_PCH_ENGINE
   "${CMAKE_SOURCE_DIR}/app/Utf8.h"
   "${CMAKE_SOURCE_DIR}/app/WindowRegistry.h"
   "${CMAKE_SOURCE_DIR}/platform/ui/CheckBox.h"
-  "${CMAKE_SOURCE_DIR}/platform/ui/ComboBox.h"
-  "${CMAKE_SOURCE_DIR}/platform/ui/Messages.h"
+  "${CMAKE_SOURCE_DIR}/platform/ui/boxes/ComboBox.h"
+  "${CMAKE_SOURCE_DIR}/platform/ui/messages/Messages.h"
   "${CMAKE_SOURCE_DIR}/engine/VoucherForm.h")
 set(KESTROVA_PCH_TESTS
   ${KESTROVA_PCH_ENGINE} <QApplication> <QDate> <QPlainTextEdit> <QTest> <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/Amount.h"
 
 #include "app/ModulePubvar.h"
-#include "platform/ui/BoxKind.h"
+#include "platform/ui/boxes/BoxKind.h"
 
 #include <algorithm>
 #include <cmath>

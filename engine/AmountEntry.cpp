@@ -3,8 +3,8 @@
 #include "engine/EntryRules.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/boxes/InputFilter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

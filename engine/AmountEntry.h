@@ -7,7 +7,7 @@
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
-#include "platform/ui/AmountBox.h"
+#include "platform/ui/boxes/AmountBox.h"
 
 namespace engine {
 

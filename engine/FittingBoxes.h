@@ -3,7 +3,7 @@
 // The boxes on the voucher picture that keep their whole text in sight: a text too long for the box
 // at the font it was given is drawn smaller (down to six points).
 
-#include "platform/ui/TextArea.h"
+#include "platform/ui/boxes/TextArea.h"
 
 #include <QEvent>
 #include <QFont>

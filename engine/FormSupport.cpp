@@ -2,8 +2,8 @@
 
 #include "app/ModulePubvar.h"
 #include "engine/VoucherDesign.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QWidget>
 

@@ -8,10 +8,10 @@
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QDateTime>
 #include <QDir>

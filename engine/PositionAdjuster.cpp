@@ -7,14 +7,14 @@
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
-#include "platform/ui/BoxKind.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/PositionBox.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
-#include "platform/ui/UpDown.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/PositionBox.h"
+#include "platform/ui/boxes/UpDown.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "engine/FormSupport.h"
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherPreview.h"
-#include "platform/ui/PositionBox.h"
+#include "platform/ui/boxes/PositionBox.h"
 
 class QLineEdit;
 class QSpinBox;

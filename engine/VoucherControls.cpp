@@ -10,14 +10,14 @@
 #include "engine/PrintMath.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageButton.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/NumberBox.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/dates/DatePicker.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

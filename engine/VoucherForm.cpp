@@ -10,14 +10,14 @@
 #include "engine/VoucherPrinter.h"
 #include "engine/VoucherRecords.h"
 #include "engine/WidenedBoxes.h"
-#include "platform/ui/BoxKind.h"
-#include "platform/ui/DialogKeys.h"
 #include "platform/ui/FixedWindow.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
 #include "platform/ui/PostInput.h"
-#include "platform/ui/Refusals.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/keyboard/DialogKeys.h"
+#include "platform/ui/keyboard/PointerFocus.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

@@ -10,8 +10,8 @@
 #include "engine/VoucherControls.h"
 #include "engine/VoucherRecords.h"
 #include "platform/print/PrinterSystem.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Rounding.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "engine/PrintMath.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/DateJudge.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/PostInput.h"
+#include "platform/ui/dates/DateJudge.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

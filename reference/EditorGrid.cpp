@@ -1,11 +1,11 @@
 #include "reference/EditorGrid.h"
 
 #include "platform/db/Recordset.h"
-#include "platform/ui/BoxKind.h"
 #include "platform/ui/FixedWindow.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/boxes/InputFilter.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

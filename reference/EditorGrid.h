@@ -57,7 +57,7 @@ void onGridPick(QTableView* grid, std::function<void()> onPick);
 // A fixed single-border dialog without minimise and maximise buttons, with its client area in twips.
 void setupDialog(QDialog* dlg, const QString& name, const QString& caption, int widthTw, int heightTw);
 QLabel* label(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);
-// A line box that takes at most `most` characters of what can be shown (platform/ui/InputFilter.h).
+// A line box that takes at most `most` characters of what can be shown (platform/ui/boxes/InputFilter.h).
 QLineEdit* textBox(QWidget* parent, const QString& name, int l, int t, int w, int h, int most,
                    bool masked = false);
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h);

@@ -4,8 +4,8 @@
 #include "app/Passwords.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/messages/Messages.h"
 #include "reference/EditorGrid.h"
 
 #include <QGuiApplication>

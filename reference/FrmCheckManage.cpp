@@ -4,11 +4,11 @@
 #include "app/ModulePubvar.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/BoxKind.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/NumberBox.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>

@@ -4,9 +4,9 @@
 #include "app/Passwords.h"
 #include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
 #include "reference/EditorGrid.h"
 #include "reference/FrmAddUser.h"
 

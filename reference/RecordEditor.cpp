@@ -3,8 +3,8 @@
 #include "app/ModulePubvar.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Cursor.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>

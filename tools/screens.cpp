@@ -10,7 +10,7 @@
 #include "app/Startup.h"
 #include "app/WindowRegistry.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "platform/ui/ImageButton.h"
 
-#include "platform/ui/PointerFocus.h"
+#include "platform/ui/keyboard/PointerFocus.h"
 
 #include <QPainter>
 #include <QStyleOptionToolButton>

@@ -6,9 +6,9 @@
 #include "app/FrmMain.h"
 #include "platform/db/Connection.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/FileDialogs.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/FileDialogs.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "app/BankTree.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #include "app/FrmMain.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "app/FrmMain.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>

@@ -2,8 +2,8 @@
 #include "app/NodeKeyTable.h"
 #include "app/WindowPlacement.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "app/WindowRegistry.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 

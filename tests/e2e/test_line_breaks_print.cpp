@@ -8,9 +8,9 @@
 #include "engine/VoucherForm.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/NumberBox.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/TestSupport.h"
 

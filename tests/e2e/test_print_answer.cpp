@@ -11,7 +11,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/ServiceWait.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/PrintQueue.h"

@@ -5,8 +5,8 @@
 // every other box judges it as it judges a paste of the same text, and the page and the record hold what
 // the boxes show.
 #include "engine/EntryRules.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/UpDown.h"
+#include "platform/ui/boxes/UpDown.h"
+#include "platform/ui/dates/DatePicker.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/VoucherWindows.h"

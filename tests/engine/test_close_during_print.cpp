@@ -5,8 +5,8 @@
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 

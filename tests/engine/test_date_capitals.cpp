@@ -3,7 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 

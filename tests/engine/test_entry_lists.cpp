@@ -5,8 +5,8 @@
 // empty box either arrow picks the first entry. Typing picks nothing.
 #include "app/ModulePubvar.h"
 #include "engine/VoucherForm.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"

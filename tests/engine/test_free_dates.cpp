@@ -13,7 +13,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/HostileText.h"

@@ -9,12 +9,12 @@
 // refusal told is not told again because the pointer crossed 打印. The box, the page and the history row
 // are those of the same values given by the window.
 #include "engine/VoucherForm.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/PointerFocus.h"
-#include "platform/ui/Refusals.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/boxes/TextArea.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/keyboard/PointerFocus.h"
 #include "tests/support/Controls.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"

@@ -5,8 +5,8 @@
 #include "engine/VoucherForm.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,8 +4,8 @@
 // calendar. The picker, the page and the history row agree.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 

@@ -1,7 +1,7 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDialog>

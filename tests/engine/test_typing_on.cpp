@@ -5,9 +5,9 @@
 // figures, a sign and a point; a message is told only while it is true, never over a composition she has
 // open, and no key she types after a click is lost to it. The box, the page and the history row agree.
 #include "engine/VoucherForm.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/dates/DatePicker.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputContext.h"

@@ -4,8 +4,8 @@
 // always red and run to the right edge except on the two left-fed types.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>

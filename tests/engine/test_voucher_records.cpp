@@ -1,7 +1,7 @@
 // History columns that take the amount: the amount control's value (AmountText) or the typed text as it
 // stands, with a constant for an empty box (TypedAmountOr).
 #include "engine/VoucherForm.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The mouse wheel turns only the box that holds the focus, in every voucher window: over a date picker, a
 // list, a spinner or any other box the cashier is not in it changes nothing and moves no focus.
 #include "engine/VoucherForm.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/InputFilter.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/dates/DatePicker.h"
 #include "tests/support/Controls.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"

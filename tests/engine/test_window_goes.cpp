@@ -9,11 +9,11 @@
 #include "tests/support/VoucherWindows.h"
 
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/InputFilter.h"
 #include "platform/ui/PostInput.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/dates/DatePicker.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // Each kind of box says of what it holds whether it takes it, whether it is still being typed (judged
 // once the edit ends) or whether it refuses it; a box of no kind of its own holds what it shows.
-#include "platform/ui/AmountBox.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/NumberBox.h"
-#include "platform/ui/PositionBox.h"
+#include "platform/ui/boxes/AmountBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/boxes/PositionBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

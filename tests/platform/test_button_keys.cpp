@@ -2,8 +2,8 @@
 // Enter where the box makes a button its default; with Ctrl, Shift, Alt or Meta (the input method's and
 // the desktop's own keys), repeated as a key is held, or Select, nothing is pressed.
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

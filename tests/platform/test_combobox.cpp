@@ -1,5 +1,5 @@
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/TextList.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/TextList.h"
 #include "tests/support/HostileText.h"
 
 #include <QAbstractItemView>

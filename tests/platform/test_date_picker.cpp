@@ -3,9 +3,9 @@
 // picker, a date that is no calendar date is refused with a message and the picker keeps what was typed,
 // the part got wrong selected for it to be typed again, and holds no date until it is, a date pasted is
 // taken as it is written, and nothing typed lands in the controls beside it.
-#include "platform/ui/BoxKind.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputContext.h"
 #include "tests/support/TestSupport.h"

@@ -1,10 +1,10 @@
 // What a box takes: text freed of what cannot be shown, and no edit that would pass the box's limit,
 // in a line box, the line of an editable list and a text area, typed and pasted alike.
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/TextArea.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/TextArea.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"

@@ -1,6 +1,6 @@
-#include "platform/ui/FileDialogs.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/FileDialogs.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/FileDialogs.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -286,4 +288,58 @@ TEST(QtMessagesBox, AKeyInItsFirstHalfSecondIsNoAnswer) {
               ui::Answer::Yes); // read, and her click
     EXPECT_FALSE(scripted.shown[0].byKey);
     EXPECT_TRUE(scripted.keysToMessages().isEmpty());
+}
+
+// A window of the program deleted while a message over it is open (a timer of its own, the program closing
+// it) takes the message with it, unanswered, and nothing is deleted twice: the program's message box, its
+// question for a line of text, its file dialog and the tests' box she reads alike.
+TEST(QtMessagesBox, AWindowDeletedUnderAnOpenMessageTakesItAlong) {
+    // Closes whatever is still open a while on, so that a box the window leaves behind fails the test
+    // instead of holding it.
+    QObject thisTest;
+    QPointer<QWidget> window;
+    const auto deletedOnceTheMessageIsUp = [&] {
+        window = new QWidget;
+        window->resize(400, 300);
+        window->show();
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        whenMessageIsUp(100, [&window](QWidget* message) {
+            EXPECT_EQ(message->parentWidget(), window.data());
+            delete window.data();
+        });
+        QTimer::singleShot(5000, &thisTest, [] {
+            if (auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                open->reject();
+        });
+    };
+    ui::QtMessages messages;
+    deletedOnceTheMessageIsUp();
+    EXPECT_EQ(messages.show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::YesNoDefaultNo,
+                            ui::Icon::Question),
+              ui::Answer::Cancel);
+    EXPECT_TRUE(window.isNull());
+
+    deletedOnceTheMessageIsUp();
+    QString text = u"不变"_s;
+    EXPECT_FALSE(messages.askText(u"密码"_s, u"Kestrova票据打印"_s, true, 20, &text));
+    EXPECT_EQ(text, u"不变"_s);
+    EXPECT_TRUE(window.isNull());
+
+    deletedOnceTheMessageIsUp();
+    ui::FileDialogRequest request;
+    request.title = u"恢复数据"_s;
+    request.filter = u"数据文件(.db) (*.db)"_s;
+    EXPECT_TRUE(ui::QtFileDialogs().choose(request).isEmpty());
+    EXPECT_TRUE(window.isNull());
+
+    ui::ScopedScriptedMessages scripted;
+    scripted.readingMs = 3000;
+    scripted.answers = {ui::Answer::Ok};
+    deletedOnceTheMessageIsUp();
+    EXPECT_EQ(ui::messages().show(u"是否保存记录"_s, u"Kestrova票据打印"_s, ui::Buttons::OkCancel,
+                                  ui::Icon::Question),
+              ui::Answer::Cancel);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(scripted.texts(), QStringList{u"是否保存记录"_s});
 }

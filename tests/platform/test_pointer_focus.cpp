@@ -3,11 +3,11 @@
 // presses the button; every other key is the box's as if the pointer had never moved, through her input
 // method first; the pointer leaving, a click elsewhere, Esc or the window losing the activation ends the
 // mark.
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/ImageButton.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/PointerFocus.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/keyboard/PointerFocus.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/TestSupport.h"
 

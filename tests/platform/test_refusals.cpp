@@ -3,11 +3,11 @@
 // release or while another program is in use, not while the cashier is still typing, moving the pointer or
 // clicking (the keys she types after the one refused reach the boxes, and the message comes when she
 // stops), and only while it is true.
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/NumberBox.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
 #include "tests/support/ModalMessages.h"

@@ -1,4 +1,4 @@
-#include "platform/ui/UpDown.h"
+#include "platform/ui/boxes/UpDown.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

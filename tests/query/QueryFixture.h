@@ -2,9 +2,9 @@
 
 #include "app/WindowRegistry.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/DatePicker.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 #include "query/QueryGrid.h"
 #include "tests/support/TestSupport.h"
 

@@ -1,7 +1,7 @@
 #include "app/DatabaseBackup.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/FileDialogs.h"
+#include "platform/ui/messages/FileDialogs.h"
 #include "tests/query/QueryFixture.h"
 #include "tests/support/SmallDisk.h"
 

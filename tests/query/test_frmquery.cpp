@@ -1,8 +1,8 @@
 #include "tests/query/QueryFixture.h"
 
-#include "platform/ui/DatePicker.h"
 #include "platform/ui/PlainTextCells.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/dates/DatePicker.h"
 #include "tests/support/Controls.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"

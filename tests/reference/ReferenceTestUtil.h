@@ -2,7 +2,7 @@
 
 #include "app/WindowRegistry.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "ReferenceTestUtil.h"
 
 #include "app/Passwords.h"
-#include "platform/ui/InputFilter.h"
+#include "platform/ui/boxes/InputFilter.h"
 #include "reference/FrmAccount.h"
 #include "reference/FrmAddUser.h"
 #include "tests/support/HostileText.h"

@@ -4,7 +4,7 @@
 // print each window: the window's name, the boxes filled in order, and the bank it is opened for.
 
 #include "app/NodeKeyTable.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 #include "tests/support/Controls.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedMessages.h"
 
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/messages/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,7 +63,7 @@ class KeysReaching : public QObject {
             return false;
         }
         auto* w = qobject_cast<QWidget*>(watched);
-        if (!w || w->window() != m_message)
+        if (!w || !m_message || w->window() != m_message)
             return false;
         // The same key handed on from a widget to its parent, nothing else between.
         const bool passedOn = e == m_last && m_lastAt && w->isAncestorOf(m_lastAt);
@@ -80,7 +80,7 @@ class KeysReaching : public QObject {
     }
 
   private:
-    QWidget* m_message;
+    QPointer<QWidget> m_message; // gone with the window under it, where that goes first
     const QEvent* m_last = nullptr;
     QPointer<QWidget> m_lastAt;
 };
@@ -88,9 +88,10 @@ class KeysReaching : public QObject {
 } // namespace
 
 Answer ScriptedMessages::read(qsizetype index) {
-    QWidget* under = QApplication::activeWindow();
+    // The window under the box may go while she reads, and the box with it.
+    const QPointer<QWidget> under = QApplication::activeWindow();
     const Shown& message = shown[index];
-    const std::unique_ptr<QMessageBox> box =
+    const OwnedDialog<QMessageBox> box =
         messageBox(under, message.text, message.caption, message.buttons, message.icon);
     const KeysReaching keys(box.get());
     // Her click at the end of her reading: on the script's answer, none taken where a key answered first.
@@ -105,19 +106,21 @@ Answer ScriptedMessages::read(qsizetype index) {
     });
     // As a window manager makes a new window active.
     QTimer::singleShot(0, box.get(), [b = box.get()] { QApplication::setActiveWindow(b); });
-    const Answer answered = answerOf(box->exec());
-    box->hide();
+    const int shownAs = box->exec();
     shown[index].keys = keys.typed;
+    if (!box)
+        return Answer::Cancel; // gone with the window under it, unanswered
+    box->hide();
     shown[index].byKey = !clicked;
     if (under && !likeADesktop) {
         QApplication::setActiveWindow(under);
     } else if (under) {
-        QTimer::singleShot(0, under, [under] {
+        QTimer::singleShot(0, under, [under = under.data()] {
             if (!QApplication::activeWindow())
                 QApplication::setActiveWindow(under);
         });
     }
-    return clicked.value_or(answered);
+    return clicked.value_or(answerOf(shownAs));
 }
 
 bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, int, QString* text) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QList>
 #include <QPair>

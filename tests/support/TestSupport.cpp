@@ -3,9 +3,9 @@
 #include "app/DatabaseBuilder.h"
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
-#include "platform/ui/Keyboard.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/Refusals.h"
+#include "platform/ui/keyboard/Keyboard.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/InputContext.h"
 
 #include <QApplication>

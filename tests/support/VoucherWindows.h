@@ -4,7 +4,7 @@
 #include "app/WindowRegistry.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/TestSupport.h"
 

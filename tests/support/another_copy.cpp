@@ -11,7 +11,7 @@
 #include "app/FrmEnter.h"
 #include "app/ModulePubvar.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>

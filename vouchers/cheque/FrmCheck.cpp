@@ -5,8 +5,8 @@
 #include "app/WindowRegistry.h"
 #include "engine/Handover.h"
 #include "platform/ui/CheckBox.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/InputFilter.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/boxes/InputFilter.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/FittingBoxes.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/boxes/ComboBox.h"
+#include "platform/ui/messages/Messages.h"
 #include "vouchers/cheque/Endorsement.h"
 
 #include <QAbstractButton>

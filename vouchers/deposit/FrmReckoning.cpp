@@ -3,7 +3,7 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

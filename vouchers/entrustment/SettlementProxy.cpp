@@ -1,7 +1,7 @@
 #include "vouchers/entrustment/SettlementProxy.h"
 
 #include "app/Utf8.h"
-#include "platform/ui/ComboBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 
 #include <QEvent>
 

@@ -3,8 +3,8 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/Amount.h"
-#include "platform/ui/InputFilter.h"
-#include "platform/ui/NumberBox.h"
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/NumberBox.h"
 #include "vouchers/other/PayingUnitParts.h"
 
 using namespace engine;

@@ -5,7 +5,7 @@
 // amount's paste is judged by the amount it makes.
 #include "ChequeFixture.h"
 
-#include "platform/ui/InputFilter.h"
+#include "platform/ui/boxes/InputFilter.h"
 #include "tests/support/HostileText.h"
 
 #include <QTest>

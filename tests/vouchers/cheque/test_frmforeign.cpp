@@ -6,7 +6,7 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
-#include "platform/ui/DatePicker.h"
+#include "platform/ui/dates/DatePicker.h"
 
 #include <QDate>
 #include <QLineEdit>

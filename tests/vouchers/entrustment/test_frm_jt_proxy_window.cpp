@@ -2,7 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "engine/DefaultSets.h"
-#include "platform/ui/Refusals.h"
+#include "platform/ui/boxes/Refusals.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QMap>

@@ -1,7 +1,7 @@
 #include "engine/PrintMath.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>

@@ -1,5 +1,5 @@
 #include "app/NodeKeyTable.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>

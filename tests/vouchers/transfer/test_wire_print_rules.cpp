@@ -1,5 +1,5 @@
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Messages.h"
+#include "platform/ui/messages/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <cstring>

@@ -1,0 +1,95 @@
+#include "platform/ui/boxes/NumberBox.h"
+
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
+
+namespace ui {
+
+NumberBox::NumberBox(QWidget* box, QString message, QString caption, Kind kind)
+    : BoxKind(box), m_message(std::move(message)), m_caption(std::move(caption)), m_kind(kind) {}
+
+NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, const QString& caption,
+                             Kind kind) {
+    auto* n = new NumberBox(box, message, caption, kind);
+    filterInput(box, most);
+    judgePastes(box, [n](const QString& after, bool severalItems) -> PasteVerdict {
+        if (severalItems)
+            return {[n] { n->say(); }, {}};
+        // Full-width figures come in as the figures they are, whole numbers without the blanks around them.
+        const QString folded = halfWidthFigures(after);
+        const QString text = n->m_kind == Kind::Whole ? folded.trimmed() : folded;
+        if (std::function<void()> why = n->refusal(text))
+            return {std::move(why), {}};
+        return {{}, text == after ? QString() : text};
+    });
+    judgeTyping(box, [n](const QString& after) -> std::function<void()> {
+        // A lone point is a number still being typed.
+        if (n->validate(after) == QValidator::Invalid)
+            return [n] {
+                messages().beep();
+                n->say();
+            };
+        return n->holds(after) && n->m_also ? n->m_also(after) : std::function<void()>{};
+    });
+    whenEditEnds(
+        box, [n] { n->editEnded(); }, WindowLeft::WaitsForHer);
+    typeHalfWidth(box);
+    n->m_last = n->text();
+    whenTextChanges(box, n, [n] { n->changed(); });
+    return n;
+}
+
+bool NumberBox::holds(const QString& text) const {
+    if (m_kind == Kind::Whole)
+        return text.isEmpty() || isDigits(text);
+    // A number is one line: in an area, a line break is no blank around it.
+    return text.isEmpty() ||
+           (!text.contains(QLatin1Char('\n')) && isFigures(text, false, m_kind == Kind::Signed));
+}
+
+QValidator::State NumberBox::validate(const QString& text) const {
+    return judged([this](const QString& t) { return holds(t); }, text);
+}
+
+QValidator::State NumberBox::state() const {
+    return validate(text());
+}
+
+std::function<void()> NumberBox::refusal(const QString& after) const {
+    if (!holds(after))
+        return [this] { say(); };
+    return m_also ? m_also(after) : std::function<void()>{};
+}
+
+QString NumberBox::text() const {
+    return textOf(box());
+}
+
+void NumberBox::changed() {
+    // An area signals also when only its layout changes: that is no new text.
+    const QString now = text();
+    if (now == m_last)
+        return;
+    m_last = now;
+    if (validate(now) == QValidator::Invalid)
+        say();
+}
+
+void NumberBox::editEnded() {
+    // What was let through as still being typed is judged now; what it refused was told as it came.
+    if (state() == QValidator::Intermediate)
+        say();
+}
+
+void NumberBox::say() const {
+    sayWhy(box(), m_message, m_caption);
+}
+
+bool NumberBox::takeShown() {
+    if (state() == QValidator::Acceptable)
+        return true;
+    say();
+    return false;
+}
+
+} // namespace ui

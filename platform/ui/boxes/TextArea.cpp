@@ -1,0 +1,224 @@
+#include "platform/ui/boxes/TextArea.h"
+
+#include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/messages/Messages.h"
+
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace ui {
+
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    watchCompositions();
+    // Told before the document lays the changed text out, so a long text is never broken by words.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        m_addedFrom = from;
+        m_added = added;
+        chooseWrap();
+    });
+    // Told once the edit is over, so the text can be edited again: what code put in is cleaned before
+    // anything reads it.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { cleanAdded(); });
+    // An area lower than one of its lines (a line of the voucher picture) would scroll its only line out
+    // at End or Down and show nothing while it prints the text: its last line is as far as it scrolls.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int most) {
+        int lines = 0;
+        for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+            lines += b.isVisible() ? std::max(1, b.lineCount()) : 0;
+        const int last = std::max(0, lines - 1);
+        if (most > last)
+            verticalScrollBar()->setMaximum(last);
+    });
+}
+
+void TextArea::cleanAdded() {
+    const int last = document()->characterCount() - 1;
+    const int from = qBound(0, m_addedFrom, last);
+    const int to = qBound(from, m_addedFrom + m_added, last);
+    m_added = 0;
+    if (to == from)
+        return;
+    QTextCursor c(document());
+    c.setPosition(from);
+    c.setPosition(to, QTextCursor::KeepAnchor);
+    QString in = c.selectedText(); // a line break reads as a paragraph separator
+    in.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    if (isShowable(in, true))
+        return; // all that the keys, a paste or a drop bring, cleaned before it came in
+    c.insertText(showableText(in, true));
+    // An undo would bring back what was taken out; text set from code keeps no undo, as setPlainText.
+    document()->clearUndoRedoStacks();
+}
+
+void TextArea::chooseWrap() {
+    const QTextOption::WrapMode mode = document()->characterCount() > LongestWrappedByWords + 1
+                                           ? QTextOption::WrapAnywhere
+                                           : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wordWrapMode() != mode)
+        setWordWrapMode(mode);
+}
+
+qsizetype TextArea::held() const {
+    return document()->characterCount() - 1;
+}
+
+qsizetype TextArea::selected() const {
+    const QTextCursor c = textCursor();
+    return c.selectionEnd() - c.selectionStart();
+}
+
+bool TextArea::takes(qsizetype inserted, qsizetype replaced) const {
+    return withinLimit(held(), held() - replaced + inserted, m_most);
+}
+
+bool TextArea::takes(qsizetype inserted) const {
+    return takes(inserted, selected());
+}
+
+bool TextArea::typingTaken(const QString& after) {
+    if (!m_typingJudge)
+        return true;
+    if (std::function<void()> why = m_typingJudge(after)) {
+        why();
+        return false;
+    }
+    return true;
+}
+
+QString TextArea::typedOverSelection(const QString& typed) const {
+    const QTextCursor c = textCursor();
+    return toPlainText().replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* e) {
+    if (e->text() == QLatin1String("\t")) {
+        e->ignore(); // a tab that found no box to move the focus to types nothing either
+        return;
+    }
+    if (!e->text().isEmpty() && e->text().front().category() != QChar::Other_Control &&
+        showableText(e->text()).isEmpty()) {
+        e->accept(); // what prints nothing (a direction mark, a filler) types nothing, as a control does not
+        return;
+    }
+    const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool typed = !e->text().isEmpty() && isShowable(e->text()) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if ((lineBreak || typed) && !isReadOnly() && !takes(lineBreak ? 1 : e->text().size())) {
+        messages().beep();
+        e->accept();
+        return;
+    }
+    if ((lineBreak || typed) && !isReadOnly() &&
+        !typingTaken(typedOverSelection(lineBreak ? QStringLiteral("\n") : e->text()))) {
+        e->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(e);
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* e) {
+    if (isReadOnly()) {
+        // An area that takes no typing takes no input method's text either (the text control would).
+        e->ignore();
+        return;
+    }
+    if (isPastedCommit(e->commitString())) {
+        // Pasted where the composition stood, over what the input method says it replaces; what it goes
+        // on composing shows again.
+        e->accept();
+        QInputMethodEvent none;
+        QPlainTextEdit::inputMethodEvent(&none);
+        QTextCursor at = textCursor();
+        if (e->replacementStart() != 0 || e->replacementLength() > 0) {
+            const CommitRange r = commitRange(e, at.position(), int(held()));
+            at.setPosition(r.from);
+            at.setPosition(r.to, QTextCursor::KeepAnchor);
+        }
+        takePasted(e->commitString(), at.selectionStart(), at.selectionEnd());
+        if (!e->preeditString().isEmpty()) {
+            QInputMethodEvent next(e->preeditString(), e->attributes());
+            QPlainTextEdit::inputMethodEvent(&next);
+        }
+        return;
+    }
+    // The area takes out the selection, then puts the commit in place of the range it names from the
+    // cursor; cut to the text first, for the area heeds no range that leaves the text at all (the commit
+    // would land at the cursor, over nothing).
+    const QTextCursor c = textCursor();
+    const int selection = c.selectionEnd() - c.selectionStart();
+    const bool input = !e->commitString().isEmpty() || e->replacementLength() > 0;
+    if (input)
+        keepCommitInText(e, c.selectionStart(), int(held()) - selection);
+    const CommitRange r = commitRange(e, c.selectionStart(), int(held()) - selection);
+    const QString commit = showableText(e->commitString(), true);
+    const qsizetype replaced = input ? selection + (r.to - r.from) : 0;
+    if (!commit.isEmpty() && !isReadOnly()) {
+        QString after = toPlainText().remove(c.selectionStart(), selection);
+        if (!typingTaken(after.replace(r.from, r.to - r.from, commit))) {
+            QInputMethodEvent none;
+            QPlainTextEdit::inputMethodEvent(&none); // nor does its composition stay
+            e->accept();
+            return;
+        }
+    }
+    if (commit == e->commitString() && takes(commit.size(), replaced)) {
+        QPlainTextEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent kept(e->preeditString(), e->attributes());
+    if (takes(commit.size(), replaced))
+        kept.setCommitString(commit, e->replacementStart(), e->replacementLength());
+    else
+        messages().beep();
+    QPlainTextEdit::inputMethodEvent(&kept);
+    e->accept();
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+    return source && source->hasText();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly() || !canInsertFromMimeData(source))
+        return; // pictures and the like never enter a text box
+    // In place of the selection (a drop has put the cursor where it is dropped).
+    const QTextCursor at = textCursor();
+    takePasted(source->text(), at.selectionStart(), at.selectionEnd());
+}
+
+void TextArea::takePasted(const QString& given, int from, int to) {
+    const PastedText p =
+        judgePaste(this, given, toPlainText(), from, to, m_most, true, m_oneItem, m_judge, m_dropping);
+    if (!p.taken)
+        return; // nothing taken: what the area holds stays, its selection too
+    if (p.whole) {
+        // One edit, undone as one.
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.insertText(p.text);
+        return;
+    }
+    QTextCursor in = textCursor();
+    if (in.selectionStart() != from || in.selectionEnd() != to) {
+        in.setPosition(from);
+        in.setPosition(to, QTextCursor::KeepAnchor);
+        setTextCursor(in);
+    }
+    QMimeData plain;
+    plain.setText(p.text);
+    QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void TextArea::dropEvent(QDropEvent* e) {
+    m_dropping = true;
+    QPlainTextEdit::dropEvent(e);
+    m_dropping = false;
+}
+
+} // namespace ui

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/ui/boxes/InputFilter.h"
+
+#include <QPlainTextEdit>
+
+namespace ui {
+
+// A text box of several lines, guarded as every box is (InputFilter.h): what is typed, pasted, dropped or
+// committed is freed of what cannot be shown and refused whole when it would pass the box's limit, and a
+// commit of several lines or cells is taken as their paste; text
+// set from code (setPlainText, insertPlainText, the document) is freed of it as soon as it is in.
+// Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab. A tab in
+// what the area is given (a spreadsheet's row pasted) separates as a blank does, but in an area of one
+// item, where it parts a second cell and the paste is refused. An input method's commit goes in place of
+// the range it names, cut to the text.
+//
+// A text longer than any box can show is broken between any two characters: breaking it at word
+// boundaries makes Qt search each line's rest for the end of the word, which for a long text without
+// a blank costs time growing with the square of its length (seconds for a pasted page).
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit TextArea(QWidget* parent = nullptr);
+
+    void setInputLimit(int most) { m_most = most; }
+    int inputLimit() const { return m_most; }
+    // A paste or a drop is taken only as one item, and judged by `judge` where there is one (as
+    // ui::judgePastes describes).
+    void judgePastes(PasteJudge judge) {
+        m_oneItem = true;
+        m_judge = std::move(judge);
+    }
+    // What is typed (a key, Enter, an input method's text) is judged by the text it makes (as
+    // ui::judgeTyping describes).
+    void judgeTyping(TypingJudge judge) { m_typingJudge = std::move(judge); }
+
+    // Longer texts than this are broken anywhere.
+    static constexpr int LongestWrappedByWords = 1024;
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+    void dropEvent(QDropEvent* e) override;
+
+  private:
+    qsizetype held() const;     // the characters the area holds
+    qsizetype selected() const; // the characters selected
+    // Whether `inserted` characters may take the place of the selection, or of `replaced` characters.
+    bool takes(qsizetype inserted) const;
+    bool takes(qsizetype inserted, qsizetype replaced) const;
+    // Whether what is typed may make the text `after`; else tells why (the judge's words).
+    bool typingTaken(const QString& after);
+    // The text with `typed` in place of the selection.
+    QString typedOverSelection(const QString& typed) const;
+    // Judges `given` as a paste in place of the characters `from` to `to`, and takes what it brings.
+    void takePasted(const QString& given, int from, int to);
+    void chooseWrap();
+    // Takes out of the text the last edit put in what cannot be shown.
+    void cleanAdded();
+
+    int m_most = 0;
+    bool m_oneItem = false;
+    PasteJudge m_judge;
+    TypingJudge m_typingJudge;
+    bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste
+    int m_addedFrom = 0;     // where the last edit of the document put text in, and how much
+    int m_added = 0;
+};
+
+} // namespace ui

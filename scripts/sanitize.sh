@@ -21,7 +21,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:strict_string_checks=1:intercept_tls_get_addr=0"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-cmake --build build-asan -j"${JOBS:-$(nproc)}"
+cmake --build build-asan -j"${JOBS:-$(nproc)}" --target all benchmarks
 if [ -f scripts/printqueue.sh ]; then
   bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
 fi

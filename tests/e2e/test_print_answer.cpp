@@ -332,7 +332,7 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
         if (f.paused) {
             ASSERT_TRUE(scheduler->resume());
         }
-        EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a page told as lost printed";
+        EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as lost printed";
         expectThePrintGoesThrough(kept);
     }
 }
@@ -588,13 +588,8 @@ TEST_P(SpoiltAnswer, APageThatPrintsCountsAndOneCancelledNeverPrints) {
             EXPECT_FALSE(scheduler->waitForNewJob({}, before, 60000).isEmpty())
                 << "the first page did not print";
         }
-        EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 3500).isEmpty())
-            << "a page told as cancelled printed";
-        // The first page's job ends a moment after its page is in.
-        QElapsedTimer t;
-        t.start();
-        while (!unfinishedJobs(server, PrivateScheduler::queue()).isEmpty() && t.elapsed() < 10000)
-            QThread::msleep(100);
+        // Once the first page's job has ended too.
+        EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as cancelled printed";
         EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty()) << "a job was left waiting";
     }
 }
@@ -735,7 +730,7 @@ TEST_F(ServiceOnOneWindow, AQueueThatHoldsItsJobsIsTold) {
     EXPECT_TRUE(o.printed);
     EXPECT_EQ(o.told, QStringList{held + u"\n是否保存记录"_s});
     EXPECT_EQ(records(), kept + 1);
-    EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a held page printed";
+    EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a held page printed";
     ASSERT_TRUE(releaseEveryJob(server, PrivateScheduler::queue()));
     EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the released page did not print";
 
@@ -753,7 +748,7 @@ TEST_F(ServiceOnOneWindow, AQueueThatHoldsItsJobsIsTold) {
     EXPECT_TRUE(o.printed);
     EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, held}));
     EXPECT_EQ(records(), kept + 1);
-    EXPECT_TRUE(scheduler->waitForNewJob({}, marker, 1500).isEmpty()) << "a held page printed";
+    EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a held page printed";
     ASSERT_TRUE(releaseEveryJob(server, PrivateScheduler::queue()));
     EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the released page did not print";
 }
@@ -954,7 +949,7 @@ TEST_P(PausedQueue, TakesThePageAndSaysItPrintsOnceResumed) {
                   .toStdString());
     const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, everywindow::bankOf(window));
     EXPECT_EQ(tp.count(w->design().history.table), kept + 1);
-    EXPECT_TRUE(scheduler.waitForNewJob({}, held, 1500).isEmpty()) << "a paused printer printed";
+    EXPECT_TRUE(scheduler.printsNoPageOf(held)) << "a paused printer printed";
     ASSERT_TRUE(scheduler.resume());
     EXPECT_FALSE(scheduler.waitForNewJob({}, held).isEmpty()) << "the page was lost";
 

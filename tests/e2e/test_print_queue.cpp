@@ -282,7 +282,7 @@ TEST_F(PrintService, AQueueThatStopsTakingJobsDuringTheRecordQuestionIsToldInThe
                 told[1].mid(reason.size()).contains(PrivateScheduler::queue()))
         << told[1].toStdString();
     EXPECT_EQ(records(), kept);
-    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
+    EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a refused page was printed";
 }
 
 // A print service that takes no job as large answers it with 413 (Request Entity Too Large), here from a
@@ -312,7 +312,7 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     EXPECT_EQ(told[0], u"是否保存记录"_s);
     EXPECT_TRUE(answers.contains(told[1])) << told[1].toStdString();
     EXPECT_EQ(records(), kept);
-    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a refused page was printed";
+    EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a refused page was printed";
 }
 
 // With the print service stopped at start-up the installed printers cannot be listed: the login says so
@@ -442,7 +442,7 @@ TEST_F(PrintService, ASpoolWithoutRoomTakesNothingAndKeepsNoRecord) {
             .arg(PrivateScheduler::queue(), QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE)))
             .toStdString());
     EXPECT_EQ(records(), kept);
-    EXPECT_TRUE(scheduler.waitForNewJob({}, refused, 1500).isEmpty()) << "a page cut short was printed";
+    EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a page cut short was printed";
 
     ASSERT_TRUE(QFile::remove(spool.filePath(u"filler"_s)));
     const QString printed = marker();
@@ -470,7 +470,7 @@ TEST_F(PrintService, AQueuePausedDuringTheRecordQuestionHoldsThePageAndSaysSo) {
                   .toStdString());
     EXPECT_EQ(msgs.shown.last().icon, ui::Icon::Information);
     EXPECT_EQ(records(), kept + 1);
-    EXPECT_TRUE(scheduler.waitForNewJob({}, held, 1500).isEmpty()) << "a paused printer printed";
+    EXPECT_TRUE(scheduler.printsNoPageOf(held)) << "a paused printer printed";
     ASSERT_TRUE(scheduler.resume());
     EXPECT_FALSE(scheduler.waitForNewJob({}, held).isEmpty()) << "the page was lost";
 }

@@ -921,7 +921,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     EXPECT_EQ(shownText(parts[part]), shown[part]);
                     // She stops before she goes on to the next box: nothing is told of the part alone.
                     if (part != order[2]) {
-                        QTest::qWait(ui::typingPause() + 100);
+                        QTest::qWait(ui::typingPause() + herMs(100));
                         EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
                         EXPECT_EQ(QApplication::focusWidget(), parts[part]);
                     }

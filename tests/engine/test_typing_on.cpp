@@ -200,7 +200,7 @@ TEST_P(TypingOnEach, NoMessageIsToldOverAComposition) {
         typeAtPace(u"1,2"_s);
         purpose->setFocus();
         ime.compose(u"huokuan"_s);
-        QTest::qWait(ui::typingPause() + 100); // past the pause: only the composition holds it back
+        QTest::qWait(ui::typingPause() + herMs(100)); // past the pause: only the composition holds it back
         afterEvents();
         EXPECT_TRUE(msgs.shown.isEmpty()) << "told over the composition";
         EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), purpose);

@@ -14,6 +14,7 @@
 #include <arpa/inet.h>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <cups/cups.h>
@@ -122,6 +123,21 @@ QString whatTheServiceSays(const JobSource& source, time_t since) {
     return said;
 }
 
+// The job document in `dir`, not in `seen`, whose text holds `marker`, or none; the documents read are
+// added to `seen` (a backend puts each there whole).
+QString jobHolding(const QString& dir, const QString& marker, QStringList* seen) {
+    for (const QString& f : jobDocuments(dir)) {
+        if (seen->contains(f))
+            continue;
+        const QString path = QDir(dir).filePath(f);
+        for (const PdfWord& w : pdfWords(path))
+            if (w.text.contains(marker))
+                return path;
+        *seen << f;
+    }
+    return {};
+}
+
 // Waits for a job document not in `before` whose text holds `marker`. When none comes, what the print
 // service says of the jobs that did not arrive goes to the test's output, for a test that got no page.
 QString waitForJob(const JobSource& source, const QStringList& before, const QString& marker, int timeoutMs) {
@@ -130,16 +146,9 @@ QString waitForJob(const JobSource& source, const QStringList& before, const QSt
     t.start();
     QStringList seen = before;
     while (t.elapsed() < timeoutMs) {
-        for (const QString& f : jobDocuments(source.dir)) {
-            if (seen.contains(f))
-                continue;
-            const QString path = QDir(source.dir).filePath(f);
-            for (const PdfWord& w : pdfWords(path))
-                if (w.text.contains(marker))
-                    return path;
-            seen << f;
-        }
-        QThread::msleep(100);
+        if (const QString path = jobHolding(source.dir, marker, &seen); !path.isEmpty())
+            return path;
+        QThread::msleep(20);
     }
     // The job was sent before the wait began, maybe a while before (a print through a window).
     std::fprintf(stderr, "No job holding \"%s\" came into %s within %.1f s. The print service says %s\n",
@@ -349,7 +358,7 @@ PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& s
     // Up once it says so; lpstat exits 0 whether or not a scheduler answers, only its words tell.
     QElapsedTimer t;
     t.start();
-    for (bool up = false; !up; QThread::msleep(100)) {
+    for (bool up = false; !up;) {
         if (t.elapsed() > 20000 || m_cupsd->state() != QProcess::Running) {
             m_why = QStringLiteral("the private scheduler did not come up");
             return;
@@ -358,6 +367,8 @@ PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& s
         lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-h"), m_server, QStringLiteral("-r")});
         up = lpstat.waitForFinished(10000) &&
              QString::fromLocal8Bit(lpstat.readAllStandardOutput()).contains(u"scheduler is running"_s);
+        if (!up)
+            QThread::msleep(20);
     }
     m_started = lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-E"),
                          QStringLiteral("-v"), QStringLiteral("kestrova-keep:") + jobsDir()},
@@ -390,6 +401,50 @@ QString PrivateScheduler::waitForNewJob(const QStringList& before, const QString
                                         int timeoutMs) const {
     return waitForJob({jobsDir(), m_server, m_dir.path() + QStringLiteral("/log/error_log")}, before, marker,
                       timeoutMs);
+}
+
+bool PrivateScheduler::printsNoPageOf(const QString& marker, int timeoutMs) const {
+    const JobSource source{jobsDir(), m_server, m_dir.path() + QStringLiteral("/log/error_log")};
+    const time_t started = std::time(nullptr);
+    const QByteArray name = queue().toUtf8();
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        // Whether each job of its queue has ended or waits for someone: held, or its queue paused.
+        bool settled = false;
+        const qsizetype colon = m_server.lastIndexOf(u':');
+        if (http_t* http =
+                httpConnect2(m_server.left(colon).toLocal8Bit().constData(), m_server.mid(colon + 1).toInt(),
+                             nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr)) {
+            cups_dest_t* dests = nullptr;
+            const int destCount = cupsGetDests2(http, &dests);
+            const cups_dest_t* dest = cupsGetDest(name.constData(), nullptr, destCount, dests);
+            const char* state =
+                dest ? cupsGetOption("printer-state", dest->num_options, dest->options) : nullptr;
+            const bool paused = state && std::atoi(state) == IPP_PSTATE_STOPPED;
+            cups_job_t* jobs = nullptr;
+            const int jobCount = cupsGetJobs2(http, &jobs, name.constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+            settled = dest != nullptr;
+            for (int i = 0; i < jobCount; ++i)
+                settled = settled && (jobs[i].state == IPP_JSTATE_HELD ||
+                                      (jobs[i].state == IPP_JSTATE_PENDING && paused));
+            cupsFreeJobs(jobCount, jobs);
+            cupsFreeDests(destCount, dests);
+            httpClose(http);
+        }
+        // A job that printed has put its document in the folder before the service says it is done.
+        if (settled) {
+            QStringList seen;
+            return jobHolding(jobsDir(), marker, &seen).isEmpty();
+        }
+        if (t.elapsed() > timeoutMs)
+            break;
+        QThread::msleep(20);
+    }
+    std::fprintf(stderr, "The jobs of %s did not end or stop within %.1f s. The print service says %s\n",
+                 qPrintable(queue()), timeoutMs / 1000.0,
+                 qPrintable(whatTheServiceSays(source, started - 120)));
+    return false;
 }
 
 bool PrivateScheduler::rejectJobs() {

@@ -113,6 +113,11 @@ class PrivateScheduler {
     QStringList jobFiles() const;
     // Waits for a job file not in `before` whose text holds `marker`; empty when none came.
     QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000) const;
+    // Whether no page holding `marker` has printed, nor can print unless someone lets a job go: once every
+    // job of its queue has ended (printed, cancelled or aborted) or waits for someone (held, or the queue
+    // paused), which is waited for up to `timeoutMs`, no job file holds it. Where they do not settle, what
+    // the service says of its jobs goes to the test's output.
+    bool printsNoPageOf(const QString& marker, int timeoutMs = 30000) const;
     // Makes its queue refuse jobs, as cupsreject does.
     bool rejectJobs();
     // Pauses its queue, as cupsdisable does (jobs are taken and wait), and lets it go on, as cupsenable.

@@ -69,6 +69,7 @@ ScopedTypingPause::~ScopedTypingPause() {
 
 void ScopedTypingPause::set(int ms) {
     ui::setTypingPause(ms);
+    ui::setReadingStart(ms < 0 ? -1 : herMs(ui::kReadingStartMs));
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(herMs(m_doubleClick));
 }
 

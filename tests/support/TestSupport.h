@@ -32,8 +32,9 @@ int herMs(int ms);
 // She does nothing for `ms` of her time (herMs), the event loop turning.
 void sheWaits(int ms);
 // The typing pause the program keeps while the object lives, in milliseconds (negative: the desktop's), and
-// the desktop's double-click interval in the same proportion to the desktop's typing pause, as the second
-// click of hers that a double click waits for comes as much quicker; the desktop's again once it is gone.
+// in the same proportion to the desktop's typing pause the desktop's double-click interval, as the second
+// click of hers that a double click waits for comes as much quicker, and a message's first half second
+// (ui::readingStart), as she reads as much quicker; the desktop's again once it is gone.
 class ScopedTypingPause {
   public:
     explicit ScopedTypingPause(int ms);
@@ -66,7 +67,7 @@ void endEdit(QWidget* box);
 // time on the way (herMs), as the platform tells the window.
 void pointerTravels(QWidget* from, QWidget* to, QPoint at);
 // Runs `act` on the message box about to open (the application's modal window) `afterMs` after it is up
-// on the screen (exposed), however long a loaded machine takes to bring it up: a key `kReadingStartMs` or
+// on the screen (exposed), however long a loaded machine takes to bring it up: a key `ui::readingStart()` or
 // more after it is one she typed once she could have read it.
 void whenMessageIsUp(int afterMs, std::function<void(QWidget* message)> act);
 // A click at `at` of `on`, pressed and released as the platform hands it to the window.

@@ -18,7 +18,8 @@ namespace ui {
 
 namespace {
 
-int g_typingPause = -1; // the desktop's keyboard input interval
+int g_typingPause = -1;  // the desktop's keyboard input interval
+int g_readingStart = -1; // kReadingStartMs
 
 // How often the program asks again whether it may take the keyboard, where what holds it back ends at no
 // time it can know (a composition picked, a pointer button let go, the cashier back from another program).
@@ -148,7 +149,7 @@ class KeyboardWatch : public QObject {
         m_opened.erase(std::remove_if(m_opened.begin(), m_opened.end(),
                                       [](const Opened& o) {
                                           return !o.message ||
-                                                 (o.since.isValid() && o.since.elapsed() >= kReadingStartMs);
+                                                 (o.since.isValid() && o.since.elapsed() >= readingStart());
                                       }),
                        m_opened.end());
         auto* w = qobject_cast<QWidget*>(watched);
@@ -192,6 +193,14 @@ void setTypingPause(int ms) {
 
 int typingPause() {
     return g_typingPause >= 0 ? g_typingPause : QGuiApplication::styleHints()->keyboardInputInterval();
+}
+
+void setReadingStart(int ms) {
+    g_readingStart = ms;
+}
+
+int readingStart() {
+    return g_readingStart >= 0 ? g_readingStart : kReadingStartMs;
 }
 
 qint64 sinceSheActed() {

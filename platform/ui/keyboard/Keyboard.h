@@ -64,6 +64,10 @@ void holdsKeyboard(Holder part, Holds holds);
 // platform tells its window so) and in its first half second there are no answer to it.
 void messageOpens(QWidget* message);
 constexpr int kReadingStartMs = 500;
+// That first part of a message's time on the screen, in milliseconds: kReadingStartMs, or what it was set
+// to (a test that runs the cashier's time quicker, as with setTypingPause; negative: kReadingStartMs).
+void setReadingStart(int ms);
+int readingStart();
 
 // The parts that hear what the watch hears, in the order they hear it. Each returns true for an event it
 // takes (no one else, the box included, sees it then).

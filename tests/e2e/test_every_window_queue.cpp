@@ -109,11 +109,18 @@ TEST_F(EveryWindow, EveryRegisteredVoucherWindowHasItsCase) {
     }
 }
 
-TEST_F(EveryWindow, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
+// One window a test, so that CTest prints the windows side by side.
+class EachWindowOnTheQueue : public EveryWindow, public ::testing::WithParamInterface<std::string> {};
+EACH_WINDOW(EachWindowOnTheQueue);
+
+TEST_P(EachWindowOnTheQueue, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
     QString why;
     const bool queue = KeptQueue::available(&why);
     const double unit = 72.0 / 30.0; // one layout unit in points
+    const QString window = QString::fromStdString(GetParam());
     for (const WindowCase& c : cases()) {
+        if (c.window != window)
+            continue;
         SCOPED_TRACE(c.window.toStdString());
         std::unique_ptr<engine::VoucherForm> probe = open(c.window);
         ASSERT_TRUE(probe);

@@ -92,14 +92,14 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
 
 // The pace of the tests of every window. What they try in each of the 42 windows is the order of her acts and
 // of what the program does about them against her typing pause, and the program keeps that order alike at
-// any pause: so they run on a pause of kEveryWindowPauseMs, an eighth of the desktop's 400 ms, and she types,
-// moves, stops and reads as much quicker (herMs; a fixture or a test gives its messages' reading time as
-// herMs of the desktop's, and a message's first half second is as much shorter). That pause is still long
+// any pause: so they run on a pause of kEveryWindowPauseMs, a sixteenth of the desktop's 400 ms, and she
+// types, moves, stops and reads as much quicker (herMs; a fixture or a test gives its messages' reading time
+// as herMs of the desktop's, and a message's first half second is as much shorter). That pause is still long
 // against a turn of the event loop in a window (a key and its repaint take a few milliseconds), so what she
 // does before her pause still comes before it. The rules themselves keep the desktop's own pause and reading
 // time in the tests of platform/ui (Refusals, PointerFocus, DatePickerTyping, Messages) and, in each table of
 // every window (EachWindow), in the model window kAtTheDesktopsPace, whose design the others follow.
-constexpr int kEveryWindowPauseMs = 50;
+constexpr int kEveryWindowPauseMs = 25;
 inline const char* const kAtTheDesktopsPace = "FrmTeleCredence";
 
 // Every voucher window over a temporary database, printing to the recording printer and keeping what it

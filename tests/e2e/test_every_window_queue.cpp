@@ -133,10 +133,14 @@ TEST_P(EachWindowOnTheQueue, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
         for (const QString& type : {engine::LaserVerticalCentre, engine::DotVerticalLeft}) {
             SCOPED_TRACE(type.toStdString());
             rows.markOnly(type);
-            // The first name filled carries a mark of this job, so a job of another run sharing the queue
-            // is never taken for it.
+            // The first name filled carries a mark of this job, so a job of another test or run sharing the
+            // queue is never taken for it: of one width, so that no mark is part of another, and as short
+            // as the narrowest cell needs (the process's number, its last six digits, and the type's turn).
             static int jobs = 0;
-            const QString token = QString::number(QCoreApplication::applicationPid() % 10000 * 1000 + ++jobs);
+            const QString token =
+                QStringLiteral("%1%2")
+                    .arg(QCoreApplication::applicationPid() % 1000000, 6, 10, QLatin1Char('0'))
+                    .arg(++jobs % 10);
             Fill fills = c.fill;
             fills[0].second += token;
 

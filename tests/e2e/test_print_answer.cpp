@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -674,6 +675,36 @@ TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
     EXPECT_EQ(records(), kept + 1);
     EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
     print::setWaitLine(nullptr);
+}
+
+// A print on a queue with a real driver asks the service what the print needs, once: the queue's media with
+// their margins and its driver at most once, the job made and its page sent once, then what became of the
+// job; and so for each print after it.
+TEST_F(ServiceOnOneWindow, APrintAsksTheServiceOnlyWhatItNeeds) {
+    ASSERT_TRUE(scheduler->printThroughDriver(false));
+    using Request = PrintRelay::Request;
+    const auto asked = [this] {
+        std::array<int, PrintRelay::kRequests> n{};
+        for (int r = 0; r < PrintRelay::kRequests; ++r)
+            n[r] = relay->seen(Request(r));
+        return n;
+    };
+    for (const char* which : {"first print", "second print"}) {
+        SCOPED_TRACE(which);
+        const int kept = records();
+        const QString marker = uniqueJobMark();
+        const auto before = asked();
+        expectPrinted(print(marker), kept, marker);
+        const auto after = asked();
+        const auto made = [&](Request r) { return after[int(r)] - before[int(r)]; };
+        EXPECT_LE(made(Request::Media), 1);
+        EXPECT_LE(made(Request::Driver), 1);
+        EXPECT_LE(made(Request::PrinterAttributes), 2);
+        EXPECT_EQ(made(Request::CreateJob), 1);
+        EXPECT_EQ(made(Request::Document), 1);
+        EXPECT_LE(made(Request::JobAttributes), 1);
+        EXPECT_EQ(made(Request::Cancel), 0);
+    }
 }
 
 // Where nobody knows whether the page printed (the service gone after it answered for the document), she

@@ -91,17 +91,14 @@ class CapitalsAgree : public EveryWindowPrinting {
 TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
     FakeInputMethod ime;
     QStringList windows;
-    for (const everywindow::WindowCase& c : everywindow::cases()) {
-        SCOPED_TRACE(c.window.toStdString());
-        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
-        ASSERT_TRUE(w);
-        const engine::VoucherDesign& d = w->design();
-        QWidget* capitals = w->control(d.amount.capitalsTarget);
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        QWidget* capitals = w.control(d.amount.capitalsTarget);
         if (!capitals || !takesTyping(capitals) || !capitals->isVisible())
-            continue;
+            return;
         windows << c.window;
         EXPECT_FALSE(engine::readOnlyBoxes(d).contains(d.amount.capitalsTarget));
-        const QString amount = w->textOf(d.amount.typedBox).trimmed();
+        const QString amount = w.textOf(d.amount.typedBox).trimmed();
         QString plain;
         ASSERT_EQ(engine::checkTypedAmount(amount, &plain), engine::AmountRefusal::None)
             << amount.toStdString();
@@ -111,7 +108,7 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
 
         // As the program wrote them.
         msgs.clear();
-        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+        ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
         EXPECT_TRUE(page().contains(written)) << page().toStdString();
         const QString row = lastStored(d);
 
@@ -119,7 +116,7 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         clickInto(capitals);
         typeKeys(capitals, u"99"_s);
         ASSERT_EQ(shownText(capitals).remove(u'\n'), written + u"99"_s);
-        expectRefused(*w, capitals,
+        expectRefused(w, capitals,
                       u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(shownText(capitals), figures));
 
         // The amount in another currency.
@@ -128,8 +125,7 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
             dollars ? u"人民币"_s + written.mid(2)
                     : (d.amount.capitalsCurrency == u"人民币"_s ? u"美元"_s : u"人民币"_s) + written;
         pasteOver(capitals, otherCurrency);
-        expectRefused(*w, capitals,
-                      u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(otherCurrency, figures));
+        expectRefused(w, capitals, u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(otherCurrency, figures));
 
         // Another writing of the amount, pasted over them: printed as she left it.
         QString other = written;
@@ -140,7 +136,7 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         pasteOver(capitals, other);
         ASSERT_EQ(shownText(capitals), other);
         msgs.clear();
-        ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+        ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
         EXPECT_TRUE(page().contains(other)) << page().toStdString();
         EXPECT_EQ(shownText(capitals), other);
         EXPECT_EQ(lastStored(d), row);
@@ -150,8 +146,8 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         ime.choose(u"9"_s);
         afterEvents();
         ASSERT_EQ(shownText(capitals), u"9"_s + other);
-        expectRefused(*w, capitals, u"大写金额“9%1”与小写金额 %2 不符，请重输！"_s.arg(other, figures));
-    }
+        expectRefused(w, capitals, u"大写金额“9%1”与小写金额 %2 不符，请重输！"_s.arg(other, figures));
+    });
     EXPECT_GT(windows.size(), 20) << windows.join(u' ').toStdString();
 }
 

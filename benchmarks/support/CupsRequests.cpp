@@ -53,17 +53,19 @@ KESTROVA_COUNTED_REQUEST(httpDelete)
 KESTROVA_COUNTED_REQUEST(httpTrace)
 #undef KESTROVA_COUNTED_REQUEST
 
-// The job ids, so the benchmark can take the kept job files of its own jobs away again.
-int cupsPrintFile(const char* name, const char* filename, const char* title, int num_options,
-                  cups_option_t* options) {
-    using Print = int (*)(const char*, const char*, const char*, int, cups_option_t*);
-    static Print real = next<Print>("cupsPrintFile");
-    const int id = real(name, filename, title, num_options, options);
-    if (id > 0) {
+// The job ids, so the benchmark can take the kept job files of its own jobs away again: each job the
+// program makes, which it then sends its page to.
+ipp_status_t cupsCreateDestJob(http_t* http, cups_dest_t* dest, cups_dinfo_t* info, int* job_id,
+                               const char* title, int num_options, cups_option_t* options) {
+    using Create =
+        ipp_status_t (*)(http_t*, cups_dest_t*, cups_dinfo_t*, int*, const char*, int, cups_option_t*);
+    static const Create real = next<Create>("cupsCreateDestJob");
+    const ipp_status_t status = real(http, dest, info, job_id, title, num_options, options);
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE && job_id && *job_id > 0) {
         std::lock_guard<std::mutex> lock(g_jobsLock);
-        g_jobs.push_back(id);
+        g_jobs.push_back(*job_id);
     }
-    return id;
+    return status;
 }
 
 } // extern "C"

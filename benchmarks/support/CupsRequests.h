@@ -8,5 +8,5 @@
 // libcups untouched.
 long cupsRequests();
 
-// The ids of the jobs this process has handed to the scheduler (cupsPrintFile), oldest first.
+// The ids of the jobs this process has made at the scheduler (cupsCreateDestJob), oldest first.
 std::vector<int> cupsJobsSent();

@@ -95,6 +95,7 @@ TEST_F(QueueFixture, UprightAndTurnedChequesLandAtTheirLayoutPlaces) {
     ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no upright cheque";
     const double dpiPt = 72.0; // positions are compared in points: device / dpi * 72
     const QList<PdfWord> words = pdfWords(pdf);
+    KeptQueue::removeJob(pdf);
     struct Item {
         const char* text;
         const char* left;
@@ -126,6 +127,7 @@ TEST_F(QueueFixture, UprightAndTurnedChequesLandAtTheirLayoutPlaces) {
     const double ax = (column(rotated, "整体与左") + column(rotated, "票面收款人与左")) / 30.0 * dpiPt;
     const double ay = (column(rotated, "整体与上") + column(rotated, "票面收款人与上")) / 30.0 * dpiPt;
     const QList<PdfWord> turned = pdfWords(pdf);
+    KeptQueue::removeJob(pdf);
     const PdfWord* payee = nearest(turned, u("公司"), ax, ay, true);
     ASSERT_TRUE(payee);
     EXPECT_NEAR(payee->xMax, ax, unit);

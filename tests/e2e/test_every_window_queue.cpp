@@ -200,6 +200,7 @@ TEST_P(EachWindowOnTheQueue, EachTextLandsWhereTheOpenLayoutRowPutsIt) {
             const QString pdf = KeptQueue::waitForNewJob(before, token);
             ASSERT_FALSE(pdf.isEmpty()) << "the queue kept no job";
             const QList<PdfWord> words = pdfWords(pdf);
+            KeptQueue::removeJob(pdf);
             for (const Placed& p : page) {
                 const QString word = firstWord(p.text);
                 const PdfWord* best = nullptr;

@@ -72,6 +72,7 @@ TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
     }
     EXPECT_TRUE(uprightFound);
     EXPECT_TRUE(turnedFound);
+    KeptQueue::removeJob(pdf);
 }
 
 TEST(PrintQueue, AQueueThatRefusesJobsIsReportedNotPassedAsPrinted) {

@@ -197,6 +197,10 @@ QString KeptQueue::waitForNewJob(const QStringList& before, const QString& marke
     return waitForJob(machineSource(jobsDir()), before, marker, timeoutMs);
 }
 
+void KeptQueue::removeJob(const QString& document) {
+    QFile::remove(document);
+}
+
 bool PrintedQueue::available(QString* why) {
     return queuesReady({name(), fittingName(), clockwiseName()}, jobsDir(), why);
 }

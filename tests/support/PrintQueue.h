@@ -26,6 +26,8 @@ struct KeptQueue {
     // Waits for a job file not in `before` whose text holds `marker` (other runs may share the queue);
     // empty when none came within the time.
     static QString waitForNewJob(const QStringList& before, const QString& marker, int timeoutMs = 30000);
+    // Takes a job file a test has read away again, so that the queue's folder does not grow with every run.
+    static void removeJob(const QString& document);
 };
 
 // The queues on CUPS's sample HP LaserJet driver (set up by scripts/printqueue.sh): "KestrovaMargin", and

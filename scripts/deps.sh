@@ -15,7 +15,8 @@ pkgs=(
   "$@"
 )
 missing=()
-installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null |
+# (dpkg-query fails for a package this machine has never heard of: that one is missing, nothing more.)
+installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null || true; } |
   awk '$NF == "installed" && $(NF - 1) == "ok" { printf "%s ", $1 }')"
 for p in "${pkgs[@]}"; do
   [[ $installed == *" $p "* ]] || missing+=("$p")

@@ -97,10 +97,10 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
 // as herMs of the desktop's, and a message's first half second is as much shorter). That pause is still long
 // against a turn of the event loop in a window (a key and its repaint take a few milliseconds), so what she
 // does before her pause still comes before it. The rules themselves keep the desktop's own pause and reading
-// time in the tests of platform/ui (Refusals, PointerFocus, DatePickerTyping, Messages) and, in each table of
-// every window (EachWindow), in the model window kAtTheDesktopsPace, whose design the others follow.
+// time in the tests of platform/ui (Refusals, PointerFocus, DatePickerTyping, Messages), which try each of
+// her acts the tables try (a click and typing at once, the pointer across 打印 between two words and inside
+// a name, a Tab, another program, a message read while it is open) at her real pace.
 constexpr int kEveryWindowPauseMs = 25;
-inline const char* const kAtTheDesktopsPace = "FrmTeleCredence";
 
 // Every voucher window over a temporary database, printing to the recording printer and keeping what it
 // prints (the record question answered OK, a text off the paper printed all the same), at the pace of the
@@ -203,11 +203,6 @@ inline std::vector<std::string> everyWindowName() {
 template <class Fixture>
 class EachWindow : public Fixture, public ::testing::WithParamInterface<std::string> {
   protected:
-    // The model window at the desktop's own pause, before the fixture's SetUp gives its reading time.
-    EachWindow() {
-        if (this->GetParam() == kAtTheDesktopsPace)
-            this->pace.set(-1);
-    }
     template <class Check> void inThisWindow(Check check) {
         Fixture::inWindow(QString::fromStdString(this->GetParam()), check);
     }

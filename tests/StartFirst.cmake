@@ -6,9 +6,10 @@
 # tests of platform/ui's rules, the slow printer's.
 #
 # The test command runs twice as many entries side by side as there are cores, for most of them wait (her
-# pace, a message she reads, the print service, another program's lock). An entry that mostly computes (a
-# window drawn, a page printed to the recording printer, a listing read) takes two of those places, so that
-# no more of them run at once than there are cores: side by side beyond the cores they only take turns.
+# pace, a message she reads, the print service). An entry that mostly computes (a window drawn, a page
+# printed to the recording printer, a listing read: every entry but those of every window, of platform and
+# of e2e, which wait for her pace or the print service) takes two of those places, so that no more of them
+# run at once than there are cores: side by side beyond the cores they only take turns.
 get_cmake_property(lists VARIABLES)
 list(FILTER lists INCLUDE REGEX "^test_.*_TESTS$")
 foreach(list IN LISTS lists)

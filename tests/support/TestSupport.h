@@ -41,10 +41,10 @@ class ScopedTypingPause {
     ~ScopedTypingPause();
     ScopedTypingPause(const ScopedTypingPause&) = delete;
     ScopedTypingPause& operator=(const ScopedTypingPause&) = delete;
-    // The pause from now on (negative: the desktop's).
-    void set(int ms);
 
   private:
+    // The pause from now on (negative: the desktop's).
+    void set(int ms);
     int m_doubleClick; // the desktop's double-click interval
 };
 

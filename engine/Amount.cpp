@@ -242,18 +242,6 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
 
 namespace {
 
-// The text in the converter's characters: the variants the banks take written as it writes them.
-QString inConvertersCharacters(QString text) {
-    static const std::pair<char16_t, char16_t> variants[] = {{u'圆', u'元'}, {u'圓', u'元'}, {u'萬', u'万'},
-                                                             {u'億', u'亿'}, {u'貳', u'贰'}, {u'陸', u'陆'},
-                                                             {u'正', u'整'}};
-    for (QChar& c : text)
-        for (const auto& [variant, own] : variants)
-            if (c == QChar(variant))
-                c = QChar(own);
-    return text;
-}
-
 // The amount in fen that the digits and units of a text in capitals name, read leniently (a 零 counts for
 // nothing, 整 ends nothing); -1 where they name none. Whether it is written as the banks take it is the
 // converter's to say.
@@ -323,8 +311,26 @@ bool isWritingOf(const QString& text, const QString& fullest) {
 
 } // namespace
 
+QString inConvertersCharacters(QString text) {
+    static const std::pair<char16_t, char16_t> variants[] = {
+        {u'圆', u'元'}, {u'圓', u'元'}, {u'萬', u'万'}, {u'億', u'亿'}, {u'貳', u'贰'},
+        {u'陸', u'陆'}, {u'正', u'整'}, {u'幣', u'币'}};
+    for (QChar& c : text)
+        for (const auto& [variant, own] : variants)
+            if (c == QChar(variant))
+                c = QChar(own);
+    return text;
+}
+
+QString withoutBlanksAfter(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    return text.left(end);
+}
+
 QString capitalsAmount(const QString& capitals, const QString& currency, bool written) {
-    QString text = inConvertersCharacters(capitals.trimmed());
+    QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
     const QString word = inConvertersCharacters(currency);
     if (text.startsWith(word))
         text.remove(0, word.size());

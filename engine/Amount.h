@@ -48,11 +48,19 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style =
 // after 元, either or nothing after 角, nothing after 分; 圆 (圓) for 元, and 萬 億 貳 陸 for 万 亿 贰 陆, as
 // the banks take them. Before it the currency's word: `currency`, which stands first where the window writes
 // it (`written`: 美元 for dollars), and which the cashier may write or leave out where it writes none
-// (人民币; 港币 on a Hong Kong dollar cheque). Blanks around it are left out; anything else (a blank or a
-// stray character among the capitals, another currency's word, 拾 without its 壹, a 零 twice or where no
-// digit is missing, 万 for an empty group, 元 without 整) says no amount.
+// (人民币; 港币 on a Hong Kong dollar cheque; 幣 for 币 too). Blanks after it are left out; anything else
+// says no amount: a blank or a line break before it (a gap after the form's printed 人民币(大写), where a
+// figure could be added), a blank or a stray character among the capitals, another currency's word, 拾
+// without its 壹, a 零 twice or where no digit is missing, 万 for an empty group, 元 without 整.
 QString capitalsAmount(const QString& capitals, const QString& currency = QStringLiteral("人民币"),
                        bool written = false);
+
+// A text in capitals in the converter's characters: the variants the banks take (圆 圓 萬 億 貳 陸 正 幣)
+// written as it writes them (元 元 万 亿 贰 陆 整 币).
+QString inConvertersCharacters(QString text);
+
+// The text without the blanks and line breaks after it, which leave nothing to add on the page.
+QString withoutBlanksAfter(const QString& text);
 
 // The judge of the stub figures beside figuresOf: the amount a text of the mark and figures says (￥12.00,
 // ￥12.5 -> 12.5); empty when it says none. The mark is `mark` (for ￥ the half-width ¥ too) and stands

@@ -399,19 +399,26 @@ bool VoucherEntry::copiesAgree() {
         }
     }
     // The date in capitals where the cashier may type over it (a transfer cheque's face): it prints only
-    // while it is what the date's parts make, the one writing of them the banks take.
+    // while it is a writing of what the date's parts make that the banks take: the converter's, or a month
+    // from 3 to 9 without the 零 the converter puts before it (only 壹, 贰 and 壹拾 must have one); 貳 and 陸
+    // as for an amount; nothing before it, which would leave a gap to write into.
     const DateDesign& d = m_design.date;
     const QSet<QString> programs = readOnlyBoxes(m_design);
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
-    const auto written = [this, date](int part) {
+    const auto saysPart = [this, date](int part, const QString& capitals) {
         const QString digits = m_controls.textOf(date.parts[part]);
-        return part == 0 ? yearToCapital(digits) : monthDayToCapital(digits);
+        const QString written = part == 0 ? yearToCapital(digits) : monthDayToCapital(digits);
+        const QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
+        if (text == written)
+            return true;
+        const int month = digits.toInt();
+        return part == 1 && month >= 3 && month <= 9 && QStringLiteral("零") + text == written;
     };
     for (int part = 0; part < 3 && d.picker.isEmpty() && d.style == DateStyle::Capitals; ++part) {
         if (programs.contains(caps[part]) || !m_controls.prints(caps[part]))
             continue;
-        const auto differs = m_handlers.whileHere([this, caps, part, written] {
-            return m_controls.printedText(caps[part]).trimmed() != written(part);
+        const auto differs = m_handlers.whileHere([this, caps, part, saysPart] {
+            return !saysPart(part, m_controls.printedText(caps[part]));
         });
         if (!differs())
             continue;

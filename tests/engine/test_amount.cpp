@@ -336,9 +336,14 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
         {"壹億元整", "100000000"},
         {"貳拾陸元整", "26"},
         {"人民币壹拾贰元整", "12"},
-        {"  壹拾贰元整\n", "12"},
-        // What says no amount: a stray character, a blank among them, 拾 without its 壹, the units out of
-        // their order, the everyday numerals, too many digits, nothing.
+        {"人民幣壹拾贰元整", "12"},
+        {"壹拾贰元整  \n", "12"},
+        // What says no amount: a blank before them (a gap after the form's printed 人民币(大写) where a figure
+        // could be added), a stray character, a blank among them, 拾 without its 壹, the units out of their
+        // order, the everyday numerals, too many digits, nothing.
+        {" 壹拾贰元整", none},
+        {"\u3000\u3000壹拾贰元整", none},
+        {"\n壹拾贰元整", none},
         {"壹拾贰元整99", none},
         {"9壹拾贰元整", none},
         {"壹拾贰元 整", none},
@@ -366,6 +371,7 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
     EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), dollars, true), QString());
     EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整")), QString());
     EXPECT_EQ(capitalsAmount(QStringLiteral("港币壹拾贰元整"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("港幣壹拾貳圓正"), hongKong), QStringLiteral("12"));
     EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), hongKong), QStringLiteral("12"));
     EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), hongKong), QString());
 }

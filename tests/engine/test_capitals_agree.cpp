@@ -127,6 +127,12 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         pasteOver(capitals, otherCurrency);
         expectRefused(w, capitals, u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(otherCurrency, figures));
 
+        // Blanks before them leave a gap after the form's printed 人民币(大写), where a figure could be
+        // written in.
+        const QString gap = u"\u3000\u3000"_s + written;
+        pasteOver(capitals, gap);
+        expectRefused(w, capitals, u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(gap, figures));
+
         // Another writing of the amount, pasted over them: printed as she left it.
         QString other = written;
         if (other.endsWith(u'整'))
@@ -221,5 +227,20 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
         pasteOver(month, u"零壹"_s);
         msgs.clear();
         EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+
+        // A month from 3 to 9 needs no 零 (only 壹, 贰 and 壹拾 must have one), a day below 10 does; 陸 is
+        // 陆; nothing stands before a part.
+        everywindow::fillBox(&w, u"Txt_Month"_s, u"6"_s);
+        ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零陆"_s);
+        pasteOver(month, u"陸"_s);
+        msgs.clear();
+        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(page().contains(u"陸"_s)) << page().toStdString();
+        QWidget* day = w.control(u"Lbl_Day"_s);
+        pasteOver(day, u"伍"_s);
+        expectRefused(w, day, u"大写日期“贰零贰陆年陸月伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
+        pasteOver(day, u"零伍"_s);
+        pasteOver(month, u" 零陆"_s);
+        expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/reasons/FailureReasons.h"
 
 #include <QThread>
+#include <QUuid>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -90,11 +91,18 @@ void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue,
             askQueue(service, queue, {"printer-state"}).integer("printer-state") == IPP_PSTATE_STOPPED;
 }
 
-// The job's attributes that say what became of it.
+// The job's attributes that say what became of it, and which job it is.
 ServiceAnswer askJobState(ServiceConnection& service, int job) {
-    return askJob(
-        service, job,
-        {"job-state", "job-state-reasons", "job-state-message", "job-hold-until", "time-at-processing"});
+    return askJob(service, job,
+                  {"job-state", "job-state-reasons", "job-state-message", "job-hold-until", "time-at-processing",
+                   "job-uuid"});
+}
+
+// Whether the service's answer about the job's number is about the program's job: the service keeps the
+// uuid the program gave it. Another one is another job under the number, as after a service that lost its
+// jobs and began its numbers again; an answer that names none is taken as the number's word.
+bool aboutOurs(const ServiceAnswer& asked, const QByteArray& uuid) {
+    return !asked.holds("job-uuid") || asked.keyword("job-uuid") == uuid;
 }
 
 // The service's words for how a job ended (its state message, else the state), or for a job it has no more.
@@ -109,12 +117,12 @@ bool printing(int state) {
     return state == IPP_JSTATE_PROCESSING || state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
 }
 
-// What became of the job `job` on `queue`, whose whole document went out. `answered`: the service answered
-// the document, and `first`, where it is still whole, is asked first; else the answer did not come (why
-// says why). The job is asked for until the service says what became of it or the bound ends, on a new
-// connection after each question that went unanswered.
-Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, bool answered,
-                 const QString& why) {
+// What became of the job `job` (the program's `uuid`) on `queue`, whose whole document went out.
+// `answered`: the service answered the document, and `first`, where it is still whole, is asked first; else
+// the answer did not come (why says why). The job is asked for until the service says what became of it or
+// the bound ends, on a new connection after each question that went unanswered.
+Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, const QByteArray& uuid,
+                 bool answered, const QString& why) {
     Submitted s;
     // The wait for what became of it begins when an answer goes missing.
     QDeadlineTimer end(serviceWaitLimit());
@@ -157,12 +165,27 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, boo
             unanswered(asked.answered() ? asked.words() : service->breakReason());
             continue;
         }
-        const int state = asked.status() == IPP_STATUS_ERROR_NOT_FOUND ? 0 : asked.integer("job-state");
+        // A job the service no longer knows (it forgets an ended job where it keeps no history of them, and
+        // all of them where it lost its jobs) may have printed before it was forgotten, or never: nobody
+        // knows. Another job under its number is not cancelled in its place.
+        if (asked.status() == IPP_STATUS_ERROR_NOT_FOUND || !aboutOurs(asked, uuid)) {
+            s.outcome = Submitted::Outcome::Unknown;
+            s.forgotten = true;
+            s.answer = asked.status() == IPP_STATUS_ERROR_NOT_FOUND ? asked.words()
+                                                                    : reasons::anotherJobUnder(job);
+            return s;
+        }
+        // An answer that says nothing readable of the job's state is no word about it.
+        if (!asked.holds("job-state")) {
+            unanswered(reasons::noJobState());
+            continue;
+        }
+        const int state = asked.integer("job-state");
         if (printing(state)) {
             s.outcome = Submitted::Outcome::Printed;
             return s;
         }
-        if (state == 0 || state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
+        if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
             // Cancelled by the program as it began to print: some of it, or all, may have come out.
             if (cancelled && asked.holds("time-at-processing")) {
                 s.outcome = Submitted::Outcome::Unknown;
@@ -190,14 +213,19 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, boo
             cancelled = true;
             continue; // asked again: the service says it is cancelled
         }
-        // Refused as no longer possible (it ended or began to print since) or unknown: asked again. Any other
-        // refusal leaves it waiting at the service, where it prints: it counts.
-        if (cancel.status() != IPP_STATUS_ERROR_NOT_POSSIBLE &&
-            cancel.status() != IPP_STATUS_ERROR_NOT_FOUND) {
+        // Refused as not hers to cancel: it waits at the service, where it prints, and counts. Refused as no
+        // longer possible (it ended or began to print since) or unknown: asked again. Any other refusal (the
+        // service's internal error, an answer in HTTP alone from something between) says nothing of the job:
+        // asked again too, on a new connection, and the cancel tried again while it still waits.
+        const ipp_status_t refusal = cancel.status();
+        if (refusal == IPP_STATUS_ERROR_FORBIDDEN || refusal == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+            refusal == IPP_STATUS_ERROR_NOT_AUTHENTICATED) {
             s.outcome = Submitted::Outcome::Printed;
             takeWait(&s, *service, queue, asked);
             return s;
         }
+        if (refusal != IPP_STATUS_ERROR_NOT_POSSIBLE && refusal != IPP_STATUS_ERROR_NOT_FOUND)
+            unanswered(cancel.words());
     }
     s.outcome = Submitted::Outcome::Unknown;
     s.answer = lastWords;
@@ -224,15 +252,19 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
     std::vector<cups_option_t> cupsOptions;
     for (const auto& [name, value] : options)
         cupsOptions.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
+    // The job's own name at the service, by which an answer about its number is known to be about it.
+    QByteArray uuid = "urn:uuid:" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    cupsOptions.push_back({const_cast<char*>("job-uuid"), uuid.data()});
 
     int job = 0;
     if (failed(cupsCreateDestJob(http, dest, info, &job, title.constData(), int(cupsOptions.size()),
                                  cupsOptions.data())) ||
         job == 0) {
-        takeFailure(&s, service);
         // No document went out: nothing of it prints. Where no answer came, the service is asked whether it
         // is there at all, so that she is told what failed.
-        if (service.broken())
+        s.unanswered = service.broken() || cupsLastError() == IPP_STATUS_ERROR_INTERNAL;
+        takeFailure(&s, service);
+        if (s.unanswered)
             askAfterBreak(dest->name, &s);
         return s;
     }
@@ -256,11 +288,16 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
                 takeAnswer(&s, answer);
             ippDelete(answer);
             if (!refused)
-                return settle(&service, dest->name, job, true, {});
-        } else if (const http_status_t answered = httpGetStatus(http); answered >= HTTP_STATUS_BAD_REQUEST) {
+                return settle(&service, dest->name, job, uuid, true, {});
+        } else if (const http_status_t answered = httpGetStatus(http);
+                   answered >= HTTP_STATUS_BAD_REQUEST && answered < HTTP_STATUS_SERVER_ERROR) {
             takeHttpAnswer(&s, answered); // an answer in HTTP alone: a refusal
         } else {
-            return settle(nullptr, dest->name, job, false, service.breakReason());
+            // No answer, or a server's error in HTTP alone (as from something between the program and the
+            // service, which may have passed the document on): the service is asked what became of the job.
+            return settle(nullptr, dest->name, job, uuid, false,
+                          answered >= HTTP_STATUS_SERVER_ERROR ? QString::fromUtf8(httpStatus(answered))
+                                                               : service.breakReason());
         }
     } else if (status != HTTP_STATUS_ERROR) {
         // The service answered before it had the whole document (it has no room for it, or it is too

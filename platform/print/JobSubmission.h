@@ -6,9 +6,9 @@
 // word: its answer to the document, and then what it says of the job when asked by its number. Where an
 // answer does not come, is cut or cannot be read, the job is asked for again on a new connection until the
 // service says or the program's bound ends: a job printing or printed counts; one not yet printing is
-// cancelled, and counts as not printed once the service has confirmed it; one the service says is cancelled,
-// aborted or unknown does not print; and where the service says nothing to the end, nobody knows, and the
-// job is left as it is.
+// cancelled, and counts as not printed once the service has confirmed it; one the service says is cancelled
+// or aborted does not print; and where the service no longer knows the job, or says nothing to the end,
+// nobody knows, and the job is left as it is.
 
 #include "platform/print/PrintableArea.h"
 
@@ -25,8 +25,9 @@ struct Submitted {
         Printed,   // the service has the whole document as a job, which prints, has printed or waits (below)
         Refused,   // the service did not take it (status and answer say why); nothing of it prints
         Cancelled, // it went out whole, an answer did not come, and the job, not yet printing, is cancelled
-        Dropped,   // answered for, then the service said the job was cancelled, aborted or unknown
-        Unknown,   // it went out whole and the service said nothing of the job to the end of the wait
+        Dropped,   // answered for, then the service said the job was cancelled or aborted
+        Unknown,   // it went out whole and the service said nothing of the job to the end of the wait, or
+                   // no longer knows it (forgotten)
     };
     Outcome outcome = Outcome::Refused;
     // Refused: the service's IPP status and its words, or, where the connection broke before it answered,
@@ -38,6 +39,10 @@ struct Submitted {
     // that it has no such queue. Unknown: the service could not be reached at the last.
     bool serviceGone = false;
     bool queueGone = false;
+    // Refused: the service did not answer the job's creation (nothing went out). Unknown: the service said
+    // it has no such job, or has another under its number.
+    bool unanswered = false;
+    bool forgotten = false;
     // Printed: what holds the page back at the service. Its printer is paused; or the service holds the job
     // (a job-state-reasons keyword: job-hold-until-specified, ...), until `holdUntil` where it says so.
     bool paused = false;

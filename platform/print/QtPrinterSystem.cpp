@@ -201,6 +201,8 @@ class QtPrintJob : public PrintJob {
             return fail(reasons::droppedJob(name, sent.answer));
         case Submitted::Outcome::Unknown:
             m_unknown = true;
+            if (sent.forgotten)
+                return fail(reasons::forgottenJob(name, sent.answer));
             return fail(
                 reasons::unknownOutcome(name, sent.answer, sent.serviceGone ? serviceAddress() : QString()));
         case Submitted::Outcome::Refused:
@@ -213,6 +215,8 @@ class QtPrintJob : public PrintJob {
             return fail(unreachableFor(name));
         if (sent.queueGone || sent.status == IPP_STATUS_ERROR_NOT_FOUND)
             return fail(missingPrinterReason(name));
+        if (sent.unanswered)
+            return fail(reasons::unansweredCreation(name, sent.answer) + QStringLiteral("。"));
         return fail(reasons::printFailure(sent.status, sent.answer, name));
     }
     void abortDoc() override {

@@ -163,6 +163,27 @@ QString unansweredQuestion(const QString& printer, const QString& why) {
         QStringLiteral("打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出").arg(printer), why);
 }
 
+QString forgottenJob(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，"
+                       "程序无法知道凭证是否已经打印，请查看打印机")
+            .arg(printer),
+        why);
+}
+
+QString anotherJobUnder(int job) {
+    return QStringLiteral("打印服务中编号为 %1 的已是另一个打印作业").arg(job);
+}
+
+QString noJobState() {
+    return QStringLiteral("打印服务的回答中没有打印作业的状态");
+}
+
+QString unansweredCreation(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印").arg(printer), why);
+}
+
 QString unansweredWithin(int milliseconds) {
     return QStringLiteral("打印服务%1秒内没有回答").arg((milliseconds + 999) / 1000);
 }

@@ -48,11 +48,22 @@ QString unansweredJob(const QString& printer, const QString& why);
 // the page printed, and she is to look at the printer. `why` is the last word of it, or, where the service
 // could no more be reached, `server` says where it was looked for.
 QString unknownOutcome(const QString& printer, const QString& why, const QString& server = {});
+// A job whose whole document went out and that the print service then said it no longer knows (it keeps
+// no history of ended jobs, or lost its jobs): it may have printed before, or never; she is to look at the
+// printer. `why`: the service's words, or anotherJobUnder's.
+QString forgottenJob(const QString& printer, const QString& why);
+// The words of an answer about the job's number that is about another job under it.
+QString anotherJobUnder(int job);
+// The words of an answer about a job that holds no readable state of it.
+QString noJobState();
+// The print service did not answer the creation of the job (the connection broke, the bound ran out, or what
+// came could not be read): no page went out. `why` says what became of the answer.
+QString unansweredCreation(const QString& printer, const QString& why);
 // The words of a wait for an answer that the program's bound of `milliseconds` ended.
 QString unansweredWithin(int milliseconds);
 // The words of a job the program cancelled just as it began to print.
 QString cancelledAsItPrinted();
-// A job the print service took and then did not keep (cancelled, aborted or lost at once), in its words.
+// A job the print service took and then did not keep (cancelled or aborted), in its words.
 QString droppedJob(const QString& printer, const QString& serviceText);
 // The printable area of a printer's A4 sheet (what its driver cannot print, how it turns a landscape page)
 // could not be read: the print service's or the system's words.

@@ -276,7 +276,7 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
 } // namespace
 
 // The document reaches the service whole and the answer never comes (the connection ends after its last
-// byte), or the service answers for it and then cancels or forgets the job before it is asked: no print.
+// byte), or the service answers for it and then cancels the job before it is asked: no print.
 // She is told what happened, naming the printer, with the break's own words or the service's; no job is
 // left waiting there and nothing prints; no row is kept. Each time the same print goes through once the
 // cause is gone.
@@ -300,12 +300,6 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
          [&] {
              relay->beforeAnswerTo(PrintRelay::Request::Document,
                                    [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), false)); });
-         },
-         dropped, true},
-        {"the service forgets the job it answered for",
-         [&] {
-             relay->beforeAnswerTo(PrintRelay::Request::Document,
-                                   [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), true)); });
          },
          dropped, true},
     };
@@ -536,6 +530,75 @@ std::string spoiltAnswerName(const ::testing::TestParamInfo<std::tuple<Printer, 
 
 } // namespace
 
+// The service answers for the document and then says it has no such job (it keeps no history of ended jobs,
+// or lost its jobs), or names another job under its number (a service that lost its jobs and began its
+// numbers again): the page may have printed before, or never. She is told so, to look at the printer,
+// naming it, and decides on the row knowing it (here yes: it is kept); nothing is cancelled, least of all the
+// other job. Forgotten here once while the queue held the job, so that it never printed, and once after it
+// printed; the other job stands waiting on the held queue.
+TEST_P(ServiceAnswer, AJobTheServiceNoLongerKnowsIsLeftToHerJudgement) {
+    const QString forgotten =
+        u"打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，程序无法知道凭证是否已经打印，"
+        u"请查看打印机（"_s.arg(queue());
+    const QString server = scheduler->server();
+    enum class Fault { ForgottenWaiting, ForgottenPrinted, AnotherJob };
+    const struct {
+        const char* what;
+        Fault fault;
+    } faults[] = {{"forgotten before it printed", Fault::ForgottenWaiting},
+                  {"forgotten once it printed", Fault::ForgottenPrinted},
+                  {"another job under its number", Fault::AnotherJob}};
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.what);
+        const int kept = records();
+        const int cancels = relay->seen(PrintRelay::Request::Cancel);
+        if (f.fault != Fault::ForgottenPrinted) {
+            ASSERT_TRUE(scheduler->pause());
+        }
+        switch (f.fault) {
+        case Fault::ForgottenWaiting:
+            relay->beforeAnswerTo(PrintRelay::Request::Document,
+                                  [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), true)); });
+            break;
+        case Fault::ForgottenPrinted:
+            relay->beforeAnswerTo(PrintRelay::Request::Document, [server] {
+                QElapsedTimer t;
+                t.start();
+                while (!unfinishedJobs(server, queue()).isEmpty() && t.elapsed() < 30000)
+                    QThread::msleep(50);
+                EXPECT_TRUE(cancelEveryJob(server, queue(), true));
+            });
+            break;
+        case Fault::AnotherJob:
+            relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
+            relay->spoilAnswerTo(PrintRelay::Request::JobAttributes, PrintRelay::Spoil::Stranger);
+            break;
+        }
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        EXPECT_TRUE(o.printed);
+        ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told[0], u"是否保存记录"_s);
+        EXPECT_TRUE(o.told[1].startsWith(forgotten) && o.told[1].endsWith(u"）\n是否保存记录"_s))
+            << o.told[1].toStdString();
+        if (f.fault == Fault::AnotherJob) {
+            EXPECT_TRUE(o.told[1].contains(u"已是另一个打印作业"_s)) << o.told[1].toStdString();
+        }
+        EXPECT_EQ(records(), kept + 1);
+        EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), cancels) << "a job was cancelled unseen";
+        if (f.fault == Fault::AnotherJob) {
+            EXPECT_EQ(unfinishedJobs(server, queue()).size(), 1) << "the job under the number was not left";
+            EXPECT_TRUE(cancelEveryJob(server, queue(), true));
+        }
+        if (f.fault == Fault::ForgottenPrinted) {
+            EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
+        } else {
+            ASSERT_TRUE(scheduler->resume());
+        }
+        expectThePrintGoesThrough(kept + 1);
+    }
+}
+
 // The answer to the document, to the question what became of the job, or to the cancel of a job not yet
 // printing, is lost, comes later than the program waits, garbled or cut in half, on a printer that prints at
 // once and on one that is still printing the page when the program asks: the program asks the service
@@ -550,7 +613,9 @@ TEST_P(SpoiltAnswer, APageThatPrintsCountsAndOneCancelledNeverPrints) {
     } spoils[] = {{"lost", PrintRelay::Spoil::Lost},
                   {"late", PrintRelay::Spoil::Late},
                   {"garbled", PrintRelay::Spoil::Garbled},
-                  {"cut", PrintRelay::Spoil::Cut}};
+                  {"cut", PrintRelay::Spoil::Cut},
+                  {"read well but without the job's state", PrintRelay::Spoil::Unstated},
+                  {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError}};
     const QString server = scheduler->server();
     for (const auto& spoil : spoils) {
         SCOPED_TRACE(spoil.what);
@@ -800,6 +865,36 @@ TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
         EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told}));
         EXPECT_EQ(records(), kept);
         ASSERT_TRUE(relay->up());
+        const QString marker = uniqueJobMark();
+        expectPrinted(print(marker), kept, marker);
+    }
+}
+
+// The answer to the job's creation is lost, garbled, cut or later than the program waits: no page went out.
+// She is told that the service did not answer the job, not that it refused it or ran out of room; nothing
+// prints or is kept. The next print goes through.
+TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
+    const QString told =
+        u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(
+            PrivateScheduler::queue());
+    const QString server = scheduler->server();
+    for (const auto& [what, spoil] :
+         {std::pair{"lost", PrintRelay::Spoil::Lost}, {"garbled", PrintRelay::Spoil::Garbled},
+          {"cut", PrintRelay::Spoil::Cut}, {"late", PrintRelay::Spoil::Late}}) {
+        SCOPED_TRACE(what);
+        const int kept = records();
+        const int documents = relay->seen(PrintRelay::Request::Document);
+        relay->spoilAnswerTo(PrintRelay::Request::CreateJob, spoil, {}, 2500);
+        const Outcome o = print(uniqueJobMark());
+        EXPECT_FALSE(o.printed);
+        ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told[0], u"是否保存记录"_s);
+        EXPECT_TRUE(o.told[1].startsWith(told) && o.told[1].endsWith(u"）。"_s)) << o.told[1].toStdString();
+        EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
+        EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
+        EXPECT_EQ(records(), kept);
+        // The job the service made waits for a document that never comes.
+        EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), true));
         const QString marker = uniqueJobMark();
         expectPrinted(print(marker), kept, marker);
     }

@@ -217,9 +217,11 @@ QByteArray bodyOf(const QByteArray& response) {
     }
 }
 
-// The response with its words made 32,700 characters long: the status message, and a job's state message
-// where it has one. Read and written again as IPP, with the length of its new body.
-QByteArray wordy(const QByteArray& response) {
+// The response as `spoil` makes it, read and written again as IPP, with the length of its new body: Wordy,
+// its words made 32,700 characters long (the status message, and a job's state message where it has one);
+// Unstated, without the job's state; Stranger, the job's uuid another job's.
+QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
+    using Spoil = PrintRelay::Spoil;
     struct Reader {
         QByteArray data;
         qsizetype at = 0;
@@ -247,7 +249,8 @@ QByteArray wordy(const QByteArray& response) {
     ippSetVersion(out, major, minor);
     ippSetStatusCode(out, ippGetStatusCode(ipp));
     ippSetRequestId(out, ippGetRequestId(ipp));
-    bool statusSaid = false, jobSaid = false;
+    // Where words are not spoilt, they are said as they were.
+    bool statusSaid = spoil != Spoil::Wordy, jobSaid = spoil != Spoil::Wordy;
     const auto endGroup = [&](ipp_tag_t group) {
         if (group == IPP_TAG_OPERATION && !std::exchange(statusSaid, true))
             ippAddString(out, group, IPP_TAG_TEXT, "status-message", nullptr, words.constData());
@@ -261,7 +264,15 @@ QByteArray wordy(const QByteArray& response) {
             group = ippGetGroupTag(a);
         }
         const char* name = ippGetName(a);
-        if (name && (!strcmp(name, "status-message") || !strcmp(name, "job-state-message"))) {
+        if (spoil == Spoil::Unstated && name && !strcmp(name, "job-state"))
+            continue;
+        if (spoil == Spoil::Stranger && name && !strcmp(name, "job-uuid")) {
+            ippAddString(out, group, IPP_TAG_URI, name, nullptr,
+                         "urn:uuid:00000000-0000-4000-8000-000000000000");
+            continue;
+        }
+        if (spoil == Spoil::Wordy && name &&
+            (!strcmp(name, "status-message") || !strcmp(name, "job-state-message"))) {
             (!strcmp(name, "status-message") ? statusSaid : jobSaid) = true;
             ippAddString(out, group, IPP_TAG_TEXT, name, nullptr, words.constData());
             continue;
@@ -555,7 +566,13 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             sendAll(link->client, whole.left(whole.size() / 2));
             return false;
         case Spoil::Wordy:
-            return sendAll(link->client, wordy(whole));
+        case Spoil::Unstated:
+        case Spoil::Stranger:
+            return sendAll(link->client, rewritten(whole, *spoiling->spoil));
+        case Spoil::ServerError:
+            sendAll(link->client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
+                                  "Connection: close\r\n\r\n");
+            return false;
         }
         return false;
     };

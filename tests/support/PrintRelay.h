@@ -65,6 +65,10 @@ class PrintRelay {
                  // close
         Cut,     // its first half arrives, then both connections close
         Wordy,   // its words (its status message, a job's state message) are 32,700 characters long
+        Unstated,    // it is read whole and well, but without the job's state (job-state)
+        Stranger,    // it is about another job under the number: the job's uuid is another's
+        ServerError, // in its place a server's error in HTTP alone (500, no IPP), as from something between
+                     // the program and the service that gives up; both connections close
     };
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on the
     // relay's thread), and then the answer reaches the program as `spoil` makes it (Late: `lateMs` later).

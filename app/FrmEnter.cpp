@@ -78,9 +78,10 @@ void FrmEnter::load() {
     // Without a default printer the name stays empty until the user chooses one of the installed
     // printers; only a system without any printer is told to install one. A print service that does not
     // answer lists none, which says nothing of the printers installed: that is told instead.
-    pub().PrinterName = print::printers().defaultPrinterName();
-    if (print::printers().printerNames().isEmpty()) {
-        const QString unreachable = print::printers().unreachableReason();
+    const print::PrinterListing system = print::printers().listing();
+    pub().PrinterName = system.defaultName;
+    if (system.names.isEmpty()) {
+        const QString& unreachable = system.unreachable;
         // The printers' own message keeps its caption; that the service gave no answer is the program's.
         if (unreachable.isEmpty())
             ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle,

@@ -46,9 +46,10 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
 void FrmPrint::load() {
     Combo1->clear();
     Combo1->setText(pub().PrinterName);
-    const QStringList installed = print::printers().printerNames();
     // A print service that does not answer lists no printer, however many are installed.
-    const QString unreachable = installed.isEmpty() ? print::printers().unreachableReason() : QString();
+    const print::PrinterListing system = print::printers().listing();
+    const QStringList& installed = system.names;
+    const QString& unreachable = system.unreachable;
     // The name in use always comes first, the empty one too while the service answers (it then stands
     // for its default printer); without the service no name stands for anything, so none is listed.
     if (!pub().PrinterName.isEmpty() || unreachable.isEmpty())

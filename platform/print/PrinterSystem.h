@@ -79,15 +79,30 @@ class PrintJob {
     virtual bool outcomeUnknown() const { return false; }
 };
 
+// The installed printers as one look at the print system finds them.
+struct PrinterListing {
+    // Device names, in the system's order; an instance of the user's own as "queue/instance".
+    QStringList names;
+    QString defaultName; // empty when none is installed or none is the default
+    // Why the installed printers cannot be listed now (the print service is stopped, nothing answers where it
+    // is looked for, or it did not answer within the program's bound), as a sentence; empty while the
+    // service answers. Where it is given no printer is listed and none is the default.
+    QString unreachable;
+};
+
 // The installed printers and the current one.
 class PrinterSystem {
   public:
     virtual ~PrinterSystem() = default;
+    // The printers, the default one and whether the service could be reached, from one look: what a window
+    // that needs more than one of them asks, so the service is asked once. By default made of the three
+    // calls below.
+    virtual PrinterListing listing();
+    // Each a part of a look of its own (the Qt backend asks the service anew for each).
     virtual QStringList printerNames() = 0;   // device names, in the system's order
     virtual QString defaultPrinterName() = 0; // empty when none is installed or none is the default
     virtual QString currentPrinterName() = 0;
-    // Why the installed printers cannot be listed now (the print service is stopped, or nothing answers
-    // where it is looked for), as a sentence; empty while the service answers.
+    // Why the installed printers cannot be listed now, as PrinterListing::unreachable says.
     virtual QString unreachableReason() { return {}; }
     virtual void setCurrentPrinter(const QString& deviceName) = 0;
     // Starts a job on the current printer; null with *error when it cannot start.

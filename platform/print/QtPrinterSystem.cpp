@@ -14,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cups/cups.h>
@@ -39,7 +38,7 @@ struct Destinations {
     QStringList names;
     QString defaultName;
 
-    explicit Destinations(http_t* http = CUPS_HTTP_DEFAULT) {
+    explicit Destinations(http_t* http) {
         m_count = cupsGetDests2(http, &m_dests);
         // A service that is stopped or cannot be reached lists no printers, which is no reason to call the
         // chosen one missing.
@@ -335,10 +334,15 @@ QString missingPrinterReason(const QString& name) {
     return reasons::missingPrinter(name) + QStringLiteral("。");
 }
 
+PrinterListing PrinterSystem::listing() {
+    return {printerNames(), defaultPrinterName(), unreachableReason()};
+}
+
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
     // No name chosen: the default printer, as the start-up takes it.
-    const QString name = chosen.isEmpty() ? defaultPrinterName() : chosen;
-    if (!name.isEmpty() && !printerNames().contains(name)) {
+    const PrinterListing system = listing();
+    const QString name = chosen.isEmpty() ? system.defaultName : chosen;
+    if (!name.isEmpty() && !system.names.contains(name)) {
         if (error)
             *error = missingPrinterReason(name);
         return nullptr;
@@ -355,12 +359,31 @@ QString mapFace(const QString& face) {
     return face;
 }
 
+PrinterListing QtPrinterSystem::listing() {
+    PrinterListing found;
+    whileServiceAnswers([&found] {
+        // One list, over a connection whose every wait is bounded: a service that takes the connection and
+        // never answers keeps no window waiting longer than the program's bound.
+        ServiceConnection service;
+        if (service) {
+            const Destinations system(service.get());
+            if (!system.unreachable && !service.broken()) {
+                found.names = system.names;
+                found.defaultName = system.defaultName;
+                return;
+            }
+        }
+        found.unreachable = reasons::unlistedPrinters(serviceAddress()) + QStringLiteral("。");
+    });
+    return found;
+}
+
 QStringList QtPrinterSystem::printerNames() {
-    return QPrinterInfo::availablePrinterNames();
+    return listing().names;
 }
 
 QString QtPrinterSystem::defaultPrinterName() {
-    return QPrinterInfo::defaultPrinterName();
+    return listing().defaultName;
 }
 
 QString QtPrinterSystem::currentPrinterName() {
@@ -370,8 +393,7 @@ QString QtPrinterSystem::currentPrinterName() {
 }
 
 QString QtPrinterSystem::unreachableReason() {
-    return Destinations().unreachable ? reasons::unlistedPrinters(serviceAddress()) + QStringLiteral("。")
-                                      : QString();
+    return listing().unreachable;
 }
 
 void QtPrinterSystem::setCurrentPrinter(const QString& deviceName) {

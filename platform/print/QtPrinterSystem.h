@@ -11,6 +11,10 @@ namespace print {
 // fitted to the paper. Every exchange with the print service runs off the window's thread (ServiceWait.h).
 class QtPrinterSystem : public PrinterSystem {
   public:
+    // One list of the print system (cupsGetDests2, whose default honours LPDEST, PRINTER and the lpoptions
+    // files as the system's own tools do), read under whileServiceAnswers over a ServiceConnection; a service
+    // that cannot be reached, or does not answer within the program's bound, is told as unreachable.
+    PrinterListing listing() override;
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     QString currentPrinterName() override;

@@ -6,11 +6,14 @@
 // temporary folder full; what she is told, that no job is left waiting, that nothing printed and no row is
 // kept, and that the same print goes through once the cause is gone.
 
+#include "app/FrmEnter.h"
+#include "app/FrmPrint.h"
 #include "app/ModulePubvar.h"
 #include "engine/VoucherDesign.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/ServiceWait.h"
+#include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/LayoutRows.h"
@@ -921,6 +924,73 @@ TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
         const QString marker = uniqueJobMark();
         expectPrinted(print(marker), kept, marker);
     }
+}
+
+// A print service that takes every connection and never answers, as 选择打印机 opens and as the login
+// starts: the window's event loop turns while they wait for the list of printers (a timer ticks, the busy
+// pointer and the line saying that the program waits for the print service show), the wait ends at the
+// program's bound, not at the library's minute, and she is told that the printers cannot be listed as for a
+// service that is stopped. Once the service answers again, 选择打印机 lists its queue and nothing is said.
+TEST_F(ServiceOnOneWindow, ThePrinterListWaitsNoLongerThanTheBoundOnAServiceThatSaysNothing) {
+    constexpr int kBound = 3000;
+    print::setServiceWaitLimit(kBound);
+    QStringList lines;
+    print::setWaitLine([&lines](const QString& line) { lines << line; });
+    const QString unreachable =
+        u"连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）。"_s.arg(relay->server());
+    // The printers the window lists, where it lists them.
+    const auto listed = [](QWidget* w) {
+        QStringList names;
+        if (auto* list = w->findChild<ui::ComboBox*>(u"Combo1"_s))
+            for (int i = 0; i < list->count(); ++i)
+                names << list->itemText(i);
+        return names;
+    };
+    const struct {
+        const char* window;
+        std::function<std::unique_ptr<QWidget>()> open;
+    } windows[] = {{"选择打印机", [] { return std::make_unique<FrmPrint>(); }},
+                   {"login", [] { return std::make_unique<FrmEnter>(); }}};
+    for (const auto& c : windows) {
+        SCOPED_TRACE(c.window);
+        pub().PrinterName = PrivateScheduler::queue();
+        relay->answerNothing();
+        lines.clear();
+        int ticks = 0;
+        bool waitShown = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            // A second into the wait.
+            if (++ticks == 10)
+                waitShown = QGuiApplication::overrideCursor() &&
+                            QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor &&
+                            !lines.isEmpty() && !lines.last().isEmpty();
+        });
+        timer.start(100);
+        msgs.clear();
+        QElapsedTimer took;
+        took.start();
+        const std::unique_ptr<QWidget> w = c.open();
+        const qint64 waited = took.elapsed();
+        timer.stop();
+        EXPECT_GE(ticks, 10) << "the event loop stood still while the list was waited for";
+        EXPECT_TRUE(waitShown) << lines.join(u" | "_s).toStdString();
+        EXPECT_LT(waited, kBound + 2000) << "the wait outlasted the program's bound";
+        EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+        EXPECT_TRUE(!lines.isEmpty() && lines.last().isEmpty()) << "the line stayed";
+        EXPECT_EQ(msgs.texts(), QStringList{unreachable});
+        if (c.window == std::string("选择打印机")) {
+            EXPECT_EQ(listed(w.get()), QStringList{PrivateScheduler::queue()});
+        }
+
+        ASSERT_TRUE(relay->up());
+        msgs.clear();
+        const std::unique_ptr<FrmPrint> again = std::make_unique<FrmPrint>();
+        EXPECT_TRUE(listed(again.get()).contains(PrivateScheduler::queue()))
+            << listed(again.get()).join(u", "_s).toStdString();
+        EXPECT_EQ(msgs.texts(), QStringList{});
+    }
+    print::setWaitLine(nullptr);
 }
 
 // The service's own words, 32,700 characters of them for a job it cancelled as it answered for it, are told

@@ -12,6 +12,9 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -21,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
 
 // Through the real spooler: the printer chosen by its device name, A4, fonts, the 180° turn.
 TEST(PrintQueue, TextsLandWhereTheyWereDrawnAfterTheSpooler) {
@@ -314,6 +319,84 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     EXPECT_TRUE(answers.contains(told[1])) << told[1].toStdString();
     EXPECT_EQ(records(), kept);
     EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a refused page was printed";
+}
+
+// Through the machine's print service, the login takes as the printer in use the default the system's own
+// tools take (her LPDEST, else PRINTER, else the Default of her lpoptions, else the service's), and
+// 选择打印机 lists every printer in the system's order after it, an instance of her own among them as
+// "queue/instance": as Qt's print support lists them, asked on a thread of its own (where libcups reads the
+// environment and her home afresh).
+TEST_F(PrintService, TheLoginAndThePrinterChoiceTakeThePrintersAndTheDefaultAsTheSystemDoes) {
+    QString why;
+    if (!KeptQueue::available(&why))
+        GTEST_SKIP() << why.toStdString();
+    const QString kept = KeptQueue::name();
+    const QString refusing = KeptQueue::refusingName();
+    const QString twice = kept + u"/twice"_s;
+    const QByteArray instance = "Dest " + twice.toUtf8() + " copies=2\n";
+    const QByteArray instanceFirst = instance + "Default " + twice.toUtf8() + "\n";
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath(u".cups"_s));
+    const QString lpoptions = home.filePath(u".cups/lpoptions"_s);
+    const QByteArray environment[] = {"HOME", "LPDEST", "PRINTER"};
+    QList<std::optional<QByteArray>> before;
+    for (const QByteArray& name : environment)
+        before << (qEnvironmentVariableIsSet(name.constData()) ? std::optional(qgetenv(name.constData()))
+                                                               : std::nullopt);
+    const struct {
+        const char* what;
+        QByteArray lpdest, printer, options;
+        std::optional<QString> chosen; // none: whichever the system takes
+    } cases[] = {
+        {"nothing set", {}, {}, {}, std::nullopt},
+        {"LPDEST", refusing.toUtf8(), {}, {}, refusing},
+        {"PRINTER", {}, kept.toUtf8(), {}, kept},
+        {"LPDEST before PRINTER", refusing.toUtf8(), kept.toUtf8(), {}, refusing},
+        {"her lpoptions' instance", {}, {}, instanceFirst, twice},
+        {"LPDEST before her lpoptions", refusing.toUtf8(), {}, instanceFirst, refusing},
+        // libcups marks no default for an instance LPDEST names, and Qt's print support took none either.
+        {"LPDEST naming her instance", twice.toUtf8(), {}, instance, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        qputenv("HOME", QFile::encodeName(home.path()));
+        for (const auto& [name, value] : {std::pair{"LPDEST", c.lpdest}, std::pair{"PRINTER", c.printer}})
+            value.isEmpty() ? qunsetenv(name) : qputenv(name, value);
+        QFile::remove(lpoptions);
+        if (!c.options.isEmpty()) {
+            QFile file(lpoptions);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.options) == c.options.size());
+        }
+        QStringList system;
+        QString systemDefault;
+        std::thread([&] {
+            system = QPrinterInfo::availablePrinterNames();
+            systemDefault = QPrinterInfo::defaultPrinterName();
+        }).join();
+        ASSERT_TRUE(system.contains(kept)) << system.join(u", "_s).toStdString();
+        EXPECT_EQ(systemDefault, c.chosen.value_or(systemDefault));
+        EXPECT_EQ(system.contains(twice), !c.options.isEmpty()) << system.join(u", "_s).toStdString();
+
+        msgs.clear();
+        pub().PrinterName = u"Elsewhere"_s;
+        { FrmEnter login; }
+        EXPECT_EQ(msgs.texts(), QStringList{});
+        EXPECT_EQ(pub().PrinterName, systemDefault);
+        FrmPrint choice;
+        auto* list = choice.findChild<ui::ComboBox*>(u"Combo1"_s);
+        ASSERT_TRUE(list);
+        QStringList listed;
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->itemText(i);
+        QStringList expected{systemDefault};
+        for (const QString& name : system)
+            if (name != systemDefault)
+                expected << name;
+        EXPECT_EQ(listed, expected);
+        EXPECT_EQ(msgs.texts(), QStringList{});
+    }
+    for (qsizetype i = 0; i < before.size(); ++i)
+        before[i] ? qputenv(environment[i].constData(), *before[i]) : qunsetenv(environment[i].constData());
 }
 
 // With the print service stopped at start-up the installed printers cannot be listed: the login says so

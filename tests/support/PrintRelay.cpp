@@ -420,6 +420,12 @@ void PrintRelay::acceptLoop() {
         }
         auto link = std::make_shared<Link>();
         link->client = client;
+        if (m_silent) {
+            std::lock_guard lock(m_mutex);
+            m_links.push_back(link);
+            m_pumps.emplace_back([this, link] { hold(link); });
+            continue;
+        }
         link->service = connectTo(m_service);
         if (link->service < 0) {
             ::close(client);
@@ -447,7 +453,8 @@ void PrintRelay::down() {
 }
 
 bool PrintRelay::up() {
-    if (m_closing.exchange(false)) {
+    const bool closing = m_closing.exchange(false);
+    if (m_silent.exchange(false) || closing) {
         std::lock_guard lock(m_mutex);
         if (m_listener >= 0)
             return true;
@@ -465,6 +472,10 @@ void PrintRelay::closeEvery() {
         ::shutdown(link->client, SHUT_RDWR);
         ::shutdown(link->service, SHUT_RDWR);
     }
+}
+
+void PrintRelay::answerNothing() {
+    m_silent = true;
 }
 
 void PrintRelay::closeAtEndOf(Request request, Then then) {
@@ -625,6 +636,23 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     m_links.remove(link);
     ::close(link->client);
     ::close(link->service);
+}
+
+void PrintRelay::hold(const std::shared_ptr<Link>& link) {
+    char buffer[64 * 1024];
+    for (;;) {
+        pollfd fd = {link->client, POLLIN, 0};
+        if (::poll(&fd, 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
+        }
+        if (::recv(link->client, buffer, sizeof buffer, 0) <= 0)
+            break;
+    }
+    std::lock_guard lock(m_mutex);
+    m_links.remove(link);
+    ::close(link->client);
 }
 
 bool cancelEveryJob(const QString& server, const QString& queue, bool purge) {

@@ -80,6 +80,10 @@ class PrintRelay {
     // Stays at its address and from now on closes every connection at once, unanswered, those it holds too
     // (Then::Closing); up() relays again.
     void closeEvery();
+    // Stays at its address and from now on takes every connection and reads all that comes on it, but
+    // passes nothing on and answers nothing, as a service that hangs (the connections it relays already go
+    // on); up() relays again.
+    void answerNothing();
     // How many times a request of this kind has gone to the service (whole or not).
     int seen(Request request) const;
 
@@ -97,6 +101,8 @@ class PrintRelay {
     bool listen();
     void acceptLoop();
     void pump(const std::shared_ptr<Link>& link);
+    // Reads the program's side of the link until it closes, and answers nothing.
+    void hold(const std::shared_ptr<Link>& link);
     // The rule armed for the request, taken (it acts once); none: pass it on.
     std::optional<Rule> takeRule(Request request);
 
@@ -106,6 +112,7 @@ class PrintRelay {
     int m_wake[2] = {-1, -1};
     std::atomic<bool> m_stopping{false};
     std::atomic<bool> m_closing{false}; // Then::Closing: every connection is closed as it comes
+    std::atomic<bool> m_silent{false};  // answerNothing(): every connection is read and never answered
     std::thread m_acceptor;
     mutable std::mutex m_mutex;
     std::list<Rule> m_rules;

@@ -105,10 +105,8 @@ bool aboutOurs(const ServiceAnswer& asked, const QByteArray& uuid) {
     return !asked.holds("job-uuid") || asked.keyword("job-uuid") == uuid;
 }
 
-// The service's words for how a job ended (its state message, else the state), or for a job it has no more.
+// The service's words for how a job ended (its state message, else the state).
 QString endWords(const ServiceAnswer& job) {
-    if (job.status() == IPP_STATUS_ERROR_NOT_FOUND)
-        return job.words();
     const QString said = job.text("job-state-message");
     return !said.isEmpty() ? said : QString::fromUtf8(ippEnumString("job-state", job.integer("job-state")));
 }

@@ -1,6 +1,7 @@
 #include "engine/EntryRules.h"
 
 #include "app/TextLengths.h"
+#include "engine/PrintedTwice.h"
 
 #include <algorithm>
 
@@ -92,12 +93,7 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
         if (takesText(c.kind))
             limits.insert(c.name, own.value(c.name, c.kind == ControlKind::TextArea ? textLength::Area
                                                                                     : textLength::Line));
-    QList<QPair<QString, QString>> copies; // (source, target)
-    for (const ListCopy& c : d.listCopies)
-        for (const QString& target : c.targets)
-            copies.append({c.list, target});
-    for (const BoxCopy& c : d.boxCopies)
-        copies.append({c.source, c.target});
+    const QList<QPair<QString, QString>> copies = copiedTexts(d);
     // A list or box copied into boxes that hold something of their own takes no more than they hold;
     // a box that holds nothing of its own takes what its source takes.
     for (const auto& [source, target] : copies)
@@ -135,12 +131,7 @@ QSet<QString> partyBoxes(const VoucherDesign& d) {
         if (c.source == ValueSource::Controls && keepsAPartysNameOrAccount(c.column))
             boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
     // A copy holds what its source holds, and a source what it is copied into.
-    QList<QPair<QString, QString>> copies;
-    for (const ListCopy& c : d.listCopies)
-        for (const QString& target : c.targets)
-            copies.append({c.list, target});
-    for (const BoxCopy& c : d.boxCopies)
-        copies.append({c.source, c.target});
+    const QList<QPair<QString, QString>> copies = copiedTexts(d);
     for (qsizetype before = -1; before != boxes.size();) {
         before = boxes.size();
         for (const auto& [source, target] : copies)

@@ -8,6 +8,7 @@
 #include "engine/FittingBoxes.h"
 #include "engine/FormSupport.h"
 #include "engine/PrintMath.h"
+#include "engine/PrintedTwice.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageButton.h"
@@ -400,10 +401,8 @@ void sortInColumns(QList<QWidget*>& controls, const QList<int>& starts, const QW
 // what the window's own handlers fill.
 QSet<QString> filledBoxes(const VoucherDesign& d) {
     QSet<QString> filled(d.filledBoxes.begin(), d.filledBoxes.end());
-    for (const ListCopy& c : d.listCopies)
-        filled.unite(QSet<QString>(c.targets.begin(), c.targets.end()));
-    for (const BoxCopy& c : d.boxCopies)
-        filled.insert(c.target);
+    for (const auto& copy : copiedTexts(d))
+        filled.insert(copy.second);
     for (const PartySide& p : d.parties)
         filled.unite({p.nameBox, p.accountBox, p.bankBox, p.provinceBox, p.cityBox, p.addressBox});
     const AmountDesign& a = d.amount;

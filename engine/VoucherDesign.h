@@ -362,7 +362,7 @@ struct DateDesign {
     // month and day). They follow the date boxes as they change, typed or set from code (a number or
     // nothing: a part the boxes refuse leaves the copy as it was); where they take typing of their own,
     // what the cashier types there is judged as the date boxes judge theirs, and a print while the two
-    // parts make different dates is refused naming both, as two copies of one value are (`BoxCopy::what`).
+    // parts make different dates is refused naming both, as two copies of one value are (PrintedTwice.h).
     // Empty: the date prints once.
     QStringList copyBoxes;
 };
@@ -501,7 +501,7 @@ struct NumberBox {
 
 // ---------------------------------------------------------------------------------------------
 
-// An entry list whose text, typed or picked, is copied into boxes on the voucher.
+// An entry list whose text, typed or picked, is copied into boxes on the voucher (each target in turn).
 struct ListCopy {
     QString list;
     QStringList targets;
@@ -509,20 +509,17 @@ struct ListCopy {
 
 // A box on the voucher copied into another as it changes (typed or set from code); the copy runs one
 // way only. `numberOrEmpty`: only a text that is empty or a number is copied (the source's own check
-// refuses any other text, and the target keeps what it had). `what`: the source and the target are one
-// value the page prints twice, on the two parts `VoucherDesign::copyParts` names (a party's name on both
-// parts of a slip, on a letter and its receipt), the source the copy the history keeps; where the target
-// takes typing of its own, what the cashier types there stays, and a print while the two differ is refused
-// before anything is asked, naming both texts ("左联出票人全称“…”与右联出票人全称“…”不同，请重输！").
+// refuses any other text, and the target keeps what it had). Where both boxes print, they are one value
+// the page prints twice (engine/PrintedTwice.h), as are the boxes an entry list fills alike.
 struct BoxCopy {
     QString source;
     QString target;
     bool numberOrEmpty = false;
-    QString what = {}; // "出票人全称"; empty: the target is a copy of no value of its own
 };
 
-// The two parts of a form that print one value twice, as a refusal names them: the part of the copy the
-// history keeps ("右联", "委托书") and the other ("左联", "回执").
+// The two parts of a form that print one value twice, as a refusal of two differing copies names them:
+// the part of the copy the history keeps ("右联", "委托书"; a cheque's face: nothing) and the other ("左联",
+// "回执", "存根"), which the adjuster's names of its boxes begin with.
 struct CopyParts {
     QString kept, other;
 };
@@ -597,7 +594,7 @@ struct VoucherDesign {
     QList<NumberBox> numberBoxes;
     QList<ListCopy> listCopies;
     QList<BoxCopy> boxCopies;
-    CopyParts copyParts; // the parts of the values printed twice (`BoxCopy::what`, `DateDesign::copyBoxes`)
+    CopyParts copyParts; // the parts of the values printed twice (PrintedTwice.h, `DateDesign::copyBoxes`)
     QList<PartySide> parties; // filled at load before loadEntries()
     // The frame the cashier fills in. The keyboard order is one rule for every window: the window opens
     // with the cursor in this frame's first box, and Tab walks its boxes, lists and date pickers in

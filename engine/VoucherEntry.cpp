@@ -43,7 +43,7 @@ std::function<void()> selectsWhole(QWidget* box) {
 } // namespace
 
 VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& controls)
-    : m_design(design), m_controls(controls) {}
+    : m_design(design), m_controls(controls), m_twice(valuesPrintedTwice(design)) {}
 
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
@@ -125,7 +125,7 @@ void VoucherEntry::wireDate() {
     const DateBoxes date = dateBoxes(false), copy = dateBoxes(true);
     for (int part = 0; part < 3; ++part)
         if (!copy.parts[part].isEmpty())
-            copyOnChange(BoxCopy{date.parts[part], copy.parts[part], true, {}});
+            copyOnChange(BoxCopy{date.parts[part], copy.parts[part], true});
 }
 
 VoucherEntry::DateBoxes VoucherEntry::dateBoxes(bool copy) const {
@@ -182,6 +182,12 @@ void VoucherEntry::copyOnChange(const BoxCopy& b) {
 void VoucherEntry::wireLists() {
     for (const BoxCopy& b : m_design.boxCopies)
         copyOnChange(b);
+    // A value a list fills into two boxes is the copy the history keeps: the other copy follows what she
+    // types over it, as a box's copy does. (The list writes every copy, so a pick makes them one again.)
+    for (const PrintedCopy& c : m_twice.copies)
+        if (std::none_of(m_design.boxCopies.begin(), m_design.boxCopies.end(),
+                         [&c](const BoxCopy& b) { return b.source == c.kept && b.target == c.other; }))
+            copyOnChange(BoxCopy{c.kept, c.other});
     for (const ListCopy& c : m_design.listCopies)
         if (auto* combo = m_controls.ctl<ui::ComboBox>(c.list)) {
             const auto copy = [this, combo, targets = c.targets] {
@@ -437,15 +443,15 @@ bool VoucherEntry::copiesAgree() {
                 MessageTitle, selectsWhole(w), differs);
         return false;
     }
-    // A party (or any value) printed on two parts: the texts the page prints.
+    // A party, a purpose or any value printed on two parts: the texts the page prints.
     const auto printed = [this](const QString& box) { return m_controls.printedText(box); };
-    for (const BoxCopy& b : m_design.boxCopies) {
-        if (b.what.isEmpty() || !m_controls.prints(b.target) || printed(b.source) == printed(b.target))
+    for (const PrintedCopy& c : m_twice.copies) {
+        if (!m_controls.prints(c.other) || printed(c.kept) == printed(c.other))
             continue;
-        if (QWidget* w = m_controls.control(b.target))
-            ui::sayWhy(w, twoCopiesMessage(parts, b.what, printed(b.source), printed(b.target)), MessageTitle,
+        if (QWidget* w = m_controls.control(c.other))
+            ui::sayWhy(w, twoCopiesMessage(parts, c.what, printed(c.kept), printed(c.other)), MessageTitle,
                        {},
-                       m_handlers.whileHere([printed, b] { return printed(b.source) != printed(b.target); }));
+                       m_handlers.whileHere([printed, c] { return printed(c.kept) != printed(c.other); }));
         return false;
     }
     return true;

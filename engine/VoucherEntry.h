@@ -6,6 +6,7 @@
 // their kind from the build: entryRules.)
 
 #include "engine/FormSupport.h"
+#include "engine/PrintedTwice.h"
 #include "engine/VoucherDesign.h"
 
 #include <QVariantList>
@@ -39,9 +40,9 @@ class VoucherEntry {
     // the same for the date's copy on the form's other part where it prints.
     bool dateReadyToPrint();
     // False, after saying why with the focus in the other copy, when a value the page prints twice shows
-    // two on its two parts: the date and its copy (two dates, or a date and none), a party's copies
-    // (`BoxCopy::what`: two texts), wherever the other copy prints; the date's capitals, where the cashier
-    // may type over them (a transfer cheque's face), other than the capitals of the date's parts.
+    // two on its two parts: the date and its copy (two dates, or a date and none), the copies of a party or
+    // a purpose (valuesPrintedTwice: two texts), wherever the other copy prints; the date's capitals, where
+    // the cashier may type over them (a transfer cheque's face), other than the capitals of the date's parts.
     bool copiesAgree();
 
   private:
@@ -87,6 +88,7 @@ class VoucherEntry {
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;
+    const PrintedTwice m_twice;    // the values the page prints twice
     bool m_pickerCapitals = false; // the picker's boxes show its date in capitals
     bool m_typedOnPicture = false; // the picker takes a date typed into a box on the picture
     bool m_copying = false;        // a box is written as the copy of another, not typed

@@ -12,6 +12,7 @@
 // stays. What prints and is stored is what the boxes show.
 #include "app/ModulePubvar.h"
 #include "engine/EntryRules.h"
+#include "engine/PrintedTwice.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/PostInput.h"
@@ -495,9 +496,8 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         }
         // A copy of one value pasted apart from the copy the history keeps would be refused at the print:
         // the cashier makes the two agree first.
-        for (const engine::BoxCopy& copy : d.boxCopies)
-            if (!copy.what.isEmpty())
-                w->setTextOf(copy.target, w->textOf(copy.source));
+        for (const engine::PrintedCopy& copy : engine::valuesPrintedTwice(d).copies)
+            w->setTextOf(copy.other, w->textOf(copy.kept));
         // So would capitals, stub figures or a face date that say another amount or date than the figures.
         for (auto it = sayAgain.begin(); it != sayAgain.end(); ++it)
             w->setTextOf(it.key(), it.value());

@@ -271,11 +271,13 @@ VoucherDesign makeDesign() {
         recordColumn(u("是否费票"), ValueSource::Constant, {}, u("正常")),
     };
 
-    // Each entry list copies its text into the cheque, typed or picked.
+    // Each entry list copies its text into the cheque, typed or picked. The purpose is one value on the
+    // face and the stub, whose copy follows the face's; the two payees are two values, each kept.
     d.listCopies = {{u("Cmb_Payee"), {u("Txt_Payee"), u("Lbl_Payee")}},
                     {u("Cmb_Purpose"), {u("Lbl_Purpose"), u("Txt_Purpose")}},
                     {u("Cmb_BankName"), {u("Lbl_BankName")}},
                     {u("Cmb_Remitter"), {u("Lbl_Remitter")}}};
+    d.copyParts = {QString(), u("存根")};
 
     // The payee is saved by its name alone; both saves keep the texts as they stand.
     PartySide payeeName;

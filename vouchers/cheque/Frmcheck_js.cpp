@@ -306,6 +306,8 @@ VoucherDesign makeDesign() {
     // The payee list also writes the counterfoil's payee, before the face's.
     d.listCopies = {{u("Cmb_Payee"), {u("Txt_Payee")}},
                     {u("Cmb_Purpose"), {u("Lbl_Purpose"), u("Txt_Purpose")}}};
+    // The counterfoil prints the face's purpose again, as on the cheque.
+    d.copyParts = cheque().copyParts;
     d.saves = cheque().saves;
     // The capitals, the stub figures, the face date, the payer and the payee's bank are the program's;
     // the face's payee and purpose take typing as well (a save stores what they show).

@@ -336,19 +336,19 @@ VoucherDesign makeDesign() {
     d.amount.mirrors = {u("PostInput_M")};
     d.amount.shortestBeforePrint = false; // the cells are the figures as typed (".5" fills 5 and 0)
 
-    // The left part prints the right part's date, parties, bill class, count and number again, and follows the
-    // right part as it is typed or filled (the bill count only as a number or nothing). The history keeps
+    // The left part prints the right part's date, parties, bill class, count and number again, and follows
+    // the right part as it is typed or filled (the bill count only as a number or nothing). The history keeps
     // the right part: a date or a party typed apart on the left part is refused at the print.
     d.date.copyBoxes = {u("Lbl_year"), u("Lbl_Month"), u("Lbl_Day")};
-    d.boxCopies = {{u("Txt_RemitterFullName"), u("Txt_RemitterFN"), false, u("出票人全称")},
-                   {u("Lbl_RemitterAccount"), u("Lbl_RemitterA"), false, u("出票人帐号")},
-                   {u("Txt_RemitterBank"), u("Txt_RemitterB"), false, u("出票人开户银行")},
-                   {u("Txt_CheckTakerFullName"), u("Txt_CheckTakerFN"), false, u("收款人全称")},
-                   {u("Lbl_CheckTakerAccount"), u("Lbl_CheckTakerA"), false, u("收款人帐号")},
-                   {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB"), false, u("收款人开户银行")},
-                   {u("Lbl_BillClass"), u("Txt_BillC"), false, u("票据种类")},
-                   {u("Txt_Sheet"), u("Tx_Sheet"), true, u("票据张数")},
-                   {u("Txt_CheckCode"), u("Txt_CheckC"), false, u("票据号码")}};
+    d.boxCopies = {{u("Txt_RemitterFullName"), u("Txt_RemitterFN")},
+                   {u("Lbl_RemitterAccount"), u("Lbl_RemitterA")},
+                   {u("Txt_RemitterBank"), u("Txt_RemitterB")},
+                   {u("Txt_CheckTakerFullName"), u("Txt_CheckTakerFN")},
+                   {u("Lbl_CheckTakerAccount"), u("Lbl_CheckTakerA")},
+                   {u("Txt_CheckTakerBank"), u("Txt_CheckTakerB")},
+                   {u("Lbl_BillClass"), u("Txt_BillC")},
+                   {u("Txt_Sheet"), u("Tx_Sheet"), true},
+                   {u("Txt_CheckCode"), u("Txt_CheckC")}};
     d.copyParts = {u("右联"), u("左联")};
     d.listCopies = {{u("Cmb_BillClass"), {u("Lbl_BillClass")}}};
     d.print.baseFontSize = 9;

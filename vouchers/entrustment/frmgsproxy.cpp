@@ -221,10 +221,10 @@ VoucherDesign makeDesign() {
     d.date.pickerTextFormat = u("yyyy-MM-dd");
     // The receipt repeats the letter's two names and accounts and follows the letter as it is typed or
     // filled; a receipt typed apart from the letter is refused at the print.
-    d.boxCopies = {{u("Txt_RemitterFullName"), u("Text1"), false, u("委托人全称")},
-                   {u("Lbl_RemitterAccount"), u("Text2"), false, u("委托人帐号")},
-                   {u("Txt_PayeeFullName"), u("Text3"), false, u("收款人全称")},
-                   {u("Lbl_PayeeAccount"), u("Text4"), false, u("收款人帐号")}};
+    d.boxCopies = {{u("Txt_RemitterFullName"), u("Text1")},
+                   {u("Lbl_RemitterAccount"), u("Text2")},
+                   {u("Txt_PayeeFullName"), u("Text3")},
+                   {u("Lbl_PayeeAccount"), u("Text4")}};
     d.copyParts = {u("委托书"), u("回执")};
     // Only the payee's bank has a place on this form.
     d.parties[0].provinceBox.clear();

@@ -1,14 +1,19 @@
 // A value the page prints on two parts: the drawer and the payee of the two-part deposit slips (left and
-// right part) and of the entrustment letter and its receipt, and the slips' date. Typed over the copy the
-// history keeps, the other copy kept the list's text, so the slip printed two drawers while the history
-// kept one, and a date typed on the left part printed beside the right part's. The other copy follows the
-// copy the history keeps now, typed or filled from the list; where the form lets the other copy take
-// typing of its own it keeps what she typed there, and a print while the two differ is refused before
-// anything is asked, with a word naming both.
+// right part) and of the entrustment letter and its receipt, the slips' date, and the cheques' purpose on
+// the face and the counterfoil. Typed over the copy the history keeps, the other copy kept the list's text,
+// so the slip printed two drawers while the history kept one, and a date typed on the left part printed
+// beside the right part's; a purpose typed over on a cheque's counterfoil printed beside the face's, which
+// alone was kept. The other copy follows the copy the history keeps now, typed or filled from the list;
+// where the form lets the other copy take typing of its own it keeps what she typed there, and a print
+// while the two differ is refused before anything is asked, with a word naming both. Which values the page
+// prints twice is found from what each design copies into what.
 #include "app/ModulePubvar.h"
+#include "app/WindowRegistry.h"
+#include "engine/PrintedTwice.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"
+#include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
@@ -17,8 +22,11 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -76,9 +84,10 @@ class PrintedTwice : public EveryWindowPrinting {
     }
 };
 
-// One value printed twice, in the windows named: the box she types over (the copy the history keeps, or on
-// 进帐单三, whose accounts the lists alone fill, the list), the copy the history keeps, the other copy, what
-// the history calls the value (null: the window keeps no history) and what the refusal calls it.
+// One value printed twice, in the windows named: the box she types over (the copy the history keeps, or
+// where the lists alone fill it, on 进帐单三's accounts and 现金支票's face, the list), the copy the history
+// keeps, the other copy, what the history calls the value (null: the window keeps no history) and what the
+// refusal calls it.
 struct Twice {
     const char* windows;
     const char* typedOver;
@@ -109,7 +118,20 @@ const Twice kTwice[] = {
     {"frmgsproxy", "Lbl_RemitterAccount", "Lbl_RemitterAccount", "Text2", nullptr, "委托人帐号"},
     {"frmgsproxy", "Txt_PayeeFullName", "Txt_PayeeFullName", "Text3", nullptr, "收款人全称"},
     {"frmgsproxy", "Lbl_PayeeAccount", "Lbl_PayeeAccount", "Text4", nullptr, "收款人帐号"},
+    // The face's purpose and the counterfoil's.
+    {"FrmCheck", "Cmb_Purpose", "Lbl_Purpose", "Txt_Purpose", "用途", "用途"},
+    {"FrmCheck_zhuanzhang Frmcheck_js", "Lbl_Purpose", "Lbl_Purpose", "Txt_Purpose", "用途", "用途"},
 };
+
+// How a refusal names the parts of the window's form: the part of the copy the history keeps, then the
+// other's (a cheque's face goes unnamed beside its counterfoil).
+std::pair<QString, QString> partsOf(const QString& window) {
+    if (window == u"frmgsproxy"_s)
+        return {u"委托书"_s, u"回执"_s};
+    if (QStringList{u"FrmCheck"_s, u"FrmCheck_zhuanzhang"_s, u"Frmcheck_js"_s}.contains(window))
+        return {QString(), u"存根"_s};
+    return {u"右联"_s, u"左联"_s};
+}
 
 // Whether the cashier can type into the box.
 bool takesTyping(const QWidget* box) {
@@ -131,10 +153,8 @@ TEST_F(PrintedTwice, TheOtherCopyFollowsTheCopyTheHistoryKeeps) {
             SCOPED_TRACE(window.toStdString() + " " + k.kept);
             const std::unique_ptr<engine::VoucherForm> w = open(window);
             ASSERT_TRUE(w);
-            // The letter and its receipt, or the slip's right and left part.
-            const bool letter = window == u"frmgsproxy"_s;
-            const QString keptPart = letter ? u"委托书"_s : u"右联"_s,
-                          otherPart = letter ? u"回执"_s : u"左联"_s;
+            // The letter and its receipt, the slip's right and left part, the cheque's face and counterfoil.
+            const auto [keptPart, otherPart] = partsOf(window);
             const engine::VoucherDesign& d = w->design();
             // What the fill gave (a bill class or number the fill leaves empty, she types first).
             if (w->textOf(QString::fromUtf8(k.kept)).isEmpty())
@@ -265,5 +285,178 @@ TEST_F(PrintedTwice, ATwoPartSlipPrintsOneDate) {
             EXPECT_EQ(storedRows(d), rows);
             EXPECT_EQ(QApplication::focusWidget(), w->control(QString::fromUtf8(left[k.focus])));
         }
+    }
+}
+
+namespace {
+
+// Window by window, the values its page prints twice as its design copies them: "<kept>><other> <what>"
+// for one value in two copies, the other following the copy the history keeps and refused at the print
+// while it differs, in the order the page prints the other copies; "<one>|<other>" for two boxes filled
+// alike that the history keeps in two columns of their own, two values. Every other window prints each
+// value once.
+QStringList slipCopies(bool billNumber) {
+    QStringList copies{u"Txt_RemitterFullName>Txt_RemitterFN 出票人全称"_s,
+                       u"Lbl_RemitterAccount>Lbl_RemitterA 出票人帐号"_s,
+                       u"Txt_RemitterBank>Txt_RemitterB 出票人开户银行"_s,
+                       u"Txt_CheckTakerFullName>Txt_CheckTakerFN 收款人全称"_s,
+                       u"Lbl_CheckTakerAccount>Lbl_CheckTakerA 收款人帐号"_s,
+                       u"Txt_CheckTakerBank>Txt_CheckTakerB 收款人开户银行"_s,
+                       u"Lbl_BillClass>Txt_BillC 票据种类"_s,
+                       u"Txt_Sheet>Tx_Sheet 票据张数"_s};
+    if (billNumber)
+        copies << u"Txt_CheckCode>Txt_CheckC 票据号码"_s;
+    return copies;
+}
+
+struct Derived {
+    QStringList copies, apart;
+};
+
+const QMap<QString, Derived>& derivedCopies() {
+    // 进帐单三's bill number prints from its own entry box on both parts, no copy of the other.
+    static const QMap<QString, Derived> derived{
+        {u"FrmReckon"_s, {slipCopies(true), {}}},
+        {u"frmcq_agri_reckon"_s, {slipCopies(true), {}}},
+        {u"FrmReckon_wuhan"_s, {slipCopies(false), {}}},
+        {u"frmgsproxy"_s,
+         {{u"Txt_RemitterFullName>Text1 委托人全称"_s, u"Lbl_RemitterAccount>Text2 委托人帐号"_s,
+           u"Txt_PayeeFullName>Text3 收款人全称"_s, u"Lbl_PayeeAccount>Text4 收款人帐号"_s},
+          {}}},
+        // The purpose is one value on the face and the counterfoil; the payee is two, 票面收款人 and
+        // 存根收款人, which the list fills alike and she may write apart.
+        {u"FrmCheck"_s, {{u"Lbl_Purpose>Txt_Purpose 用途"_s}, {u"Txt_Payee|Lbl_Payee"_s}}},
+        {u"FrmCheck_zhuanzhang"_s, {{u"Lbl_Purpose>Txt_Purpose 用途"_s}, {u"Txt_Payee|Lbl_Payee"_s}}},
+        {u"Frmcheck_js"_s, {{u"Lbl_Purpose>Txt_Purpose 用途"_s}, {u"Txt_Payee|Lbl_Payee"_s}}},
+    };
+    return derived;
+}
+
+} // namespace
+
+TEST_F(PrintedTwice, EveryWindowsDesignSaysWhatItsPagePrintsTwice) {
+    QSet<QString> seen;
+    forEveryVoucherWindow(everywindow::bankOf, [&](const QString& name, engine::VoucherForm& w) {
+        seen << name;
+        const engine::PrintedTwice twice = engine::valuesPrintedTwice(w.design());
+        QStringList copies, apart;
+        for (const engine::PrintedCopy& c : twice.copies)
+            copies << c.kept + u'>' + c.other + u' ' + c.what;
+        for (const auto& [one, other] : twice.apart)
+            apart << one + u'|' + other;
+        const Derived expected = derivedCopies().value(name);
+        EXPECT_EQ(copies, expected.copies);
+        EXPECT_EQ(apart, expected.apart);
+    });
+    for (const QString& name : derivedCopies().keys())
+        EXPECT_TRUE(seen.contains(name)) << name.toStdString();
+}
+
+// The cheques print the purpose on the face and again on the counterfoil, and keep the face's. 货款 picked
+// and 租金 typed over the counterfoil's box, the counterfoil printed 租金 beside the face's 货款 and the
+// history kept 货款. Now the print is refused naming both, before anything is asked: nothing printed or
+// kept, the cursor in the counterfoil's box. Picking a purpose then makes the two one again, and the
+// cheque prints it on both and keeps it. A counterfoil the cheque does not print holds nothing back.
+TEST_F(PrintedTwice, ACounterfoilPrintsThePurposeOfItsFace) {
+    prog.exec(u"INSERT INTO purpose (用途) VALUES ('货款'), ('租金'), ('差旅费')"_s);
+    const struct {
+        const char* what;
+        const char* picked;      // picked after the refusal
+        bool counterfoilPrinted; // 打印存根
+    } cases[] = {
+        {"the same purpose picked again", "货款", true},
+        {"another purpose picked", "差旅费", true},
+        {"a counterfoil not printed", nullptr, false},
+    };
+    for (const char* window : {"FrmCheck", "FrmCheck_zhuanzhang", "Frmcheck_js"})
+        for (const auto& k : cases) {
+            SCOPED_TRACE(std::string(window) + ": " + k.what);
+            const std::unique_ptr<engine::VoucherForm> w = open(QString::fromUtf8(window));
+            ASSERT_TRUE(w);
+            const engine::VoucherDesign& d = w->design();
+            auto* purposes = w->ctl<ui::ComboBox>(u"Cmb_Purpose"_s);
+            ASSERT_TRUE(purposes);
+            purposes->pick(u"货款"_s);
+            EXPECT_EQ(w->textOf(u"Txt_Purpose"_s), u"货款"_s);
+            if (!k.counterfoilPrinted)
+                w->ctl<QAbstractButton>(u"ChK_Counterfoil"_s)->click();
+            EXPECT_EQ(w->isTicked(u"ChK_Counterfoil"_s), k.counterfoilPrinted);
+            typeOver(*w, "Txt_Purpose", u"租金"_s);
+            EXPECT_EQ(w->textOf(u"Lbl_Purpose"_s), u"货款"_s);
+            const qsizetype rows = storedRows(d);
+            msgs.clear();
+            if (!k.counterfoilPrinted) {
+                ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(onPage(u"货款"_s), 1);
+                EXPECT_EQ(onPage(u"租金"_s), 0);
+                EXPECT_EQ(lastRow(d, "用途"), u"货款"_s);
+                continue;
+            }
+            EXPECT_FALSE(print(*w));
+            EXPECT_EQ(msgs.texts(), QStringList{u"存根用途“租金”与用途“货款”不同，请重输！"_s});
+            EXPECT_EQ(storedRows(d), rows);
+            EXPECT_EQ(QApplication::focusWidget(), w->control(u"Txt_Purpose"_s));
+
+            const QString picked = QString::fromUtf8(k.picked);
+            purposes->pick(picked);
+            EXPECT_EQ(w->textOf(u"Lbl_Purpose"_s), picked);
+            EXPECT_EQ(w->textOf(u"Txt_Purpose"_s), picked);
+            msgs.clear();
+            ASSERT_TRUE(print(*w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(onPage(picked), 2);
+            EXPECT_EQ(onPage(u"租金"_s), 0);
+            EXPECT_EQ(lastRow(d, "用途"), picked);
+            EXPECT_EQ(storedRows(d), rows + 1);
+        }
+}
+
+// Which copy is the one kept, whatever order the design lists the copies in: the one the history keeps;
+// where it keeps none, the one the others are copied from, else the list's first; where it keeps two, they
+// are two values. A box the page does not print is no copy.
+TEST(ValuesPrintedTwice, TheCopyKeptIsTheHistorysWhateverTheOrder) {
+    using engine::ValueSource;
+    const struct {
+        const char* what;
+        QStringList targets; // the list's, in order
+        QStringList boxCopy; // a box copied into another: source, target
+        QStringList kept;    // the boxes the history keeps, each in a column of its own
+        QStringList unprinted;
+        QStringList copies, apart;
+    } cases[] = {
+        {"kept second in the list", {u"Face"_s, u"Stub"_s}, {}, {u"Stub"_s}, {}, {u"Stub>Face 面用途"_s}, {}},
+        {"kept first", {u"Stub"_s, u"Face"_s}, {}, {u"Stub"_s}, {}, {u"Stub>Face 面用途"_s}, {}},
+        {"none kept", {u"Face"_s, u"Stub"_s}, {}, {}, {}, {u"Face>Stub 用途"_s}, {}},
+        {"none kept, the copy of a box",
+         {u"Stub"_s},
+         {u"Stub"_s, u"Face"_s},
+         {},
+         {},
+         {u"Stub>Face 面用途"_s},
+         {}},
+        {"both kept", {u"Face"_s, u"Stub"_s}, {}, {u"Face"_s, u"Stub"_s}, {}, {}, {u"Face|Stub"_s}},
+        {"one not printed", {u"Face"_s, u"Stub"_s}, {}, {u"Face"_s}, {u"Stub"_s}, {}, {}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        engine::VoucherDesign d;
+        d.copyParts = {QString(), u"存根"_s};
+        d.adjuster.items = {engine::plainItem(u"存根用途"_s, u"Stub"_s),
+                            engine::plainItem(u"面用途"_s, u"Face"_s)};
+        d.listCopies = {{u"Cmb_Purpose"_s, k.targets}};
+        if (!k.boxCopy.isEmpty())
+            d.boxCopies = {{k.boxCopy[0], k.boxCopy[1]}};
+        for (const QString& box : {u"Face"_s, u"Stub"_s})
+            if (!k.unprinted.contains(box))
+                d.print.items << engine::printAt(box, box);
+        for (const QString& box : k.kept)
+            d.history.columns << engine::recordColumn(box, ValueSource::Controls, {box});
+        const engine::PrintedTwice twice = engine::valuesPrintedTwice(d);
+        QStringList copies, apart;
+        for (const engine::PrintedCopy& c : twice.copies)
+            copies << c.kept + u'>' + c.other + u' ' + c.what;
+        for (const auto& [one, other] : twice.apart)
+            apart << one + u'|' + other;
+        EXPECT_EQ(copies, k.copies);
+        EXPECT_EQ(apart, k.apart);
     }
 }

@@ -6,6 +6,8 @@
 // began is not taken (a window that opens meanwhile, such as a message, takes hers). After a moment the busy
 // pointer shows, and a line saying that the program waits for the print service. No wait outlasts the
 // program's bound (serviceWaitLimit): the library's own waits (a minute for each request) never come into it.
+// The waiting itself is the program's one way of waiting (platform/ui/Waiting.h); what is the print
+// service's own here is the line and what the thread must reach (the service this thread reaches).
 
 #include <QString>
 #include <functional>
@@ -21,7 +23,7 @@ int setServiceWaitLimit(int milliseconds);
 
 // Runs `work`, the exchange with the print service, on a thread of its own that reaches the service this
 // thread reaches (its server, port, encryption and user), while this thread waits as told above; returns once
-// it has ended. Without an application it runs here.
+// it has ended. Without an application, or on a thread of the program's own, it runs here.
 void whileServiceAnswers(const std::function<void()>& work);
 
 // Where the line saying that the program waits for the print service is shown (the main window's status bar);

@@ -67,4 +67,22 @@ void whileServiceAnswers(const std::function<void()>& work) {
     });
 }
 
+ServiceQuestion::ServiceQuestion(std::function<void()> work, std::function<void()> answered,
+                                 std::function<void(const QString&)> showLine)
+    : m_sign(std::make_unique<ui::WaitSign>(QString::fromUtf8(kWaitingForService), std::move(showLine),
+                                            kSignAfterMs)) {
+    m_thread = std::make_unique<ui::WorkThread>(
+        [settings = ServiceSettings::ofThisThread(), work = std::move(work)] {
+            settings.apply();
+            work();
+        },
+        [this, answered = std::move(answered)] {
+            m_sign.reset();
+            if (answered)
+                answered();
+        });
+}
+
+ServiceQuestion::~ServiceQuestion() = default;
+
 } // namespace print

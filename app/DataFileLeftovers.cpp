@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
@@ -60,25 +59,25 @@ std::function<void(QTemporaryFile&)> g_beforeLock;
 // opens the file sees it, wherever it was started from. `held` tells whether another held it all that
 // time.
 bool lockFile(const QFile& file, LockWait* wait = nullptr, const QString& what = {}, bool* held = nullptr) {
-    for (;;) {
-        if (::flock(file.handle(), LOCK_EX | LOCK_NB) == 0) {
-            if (wait)
-                wait->over();
-            return true;
-        }
-        if (errno == EINTR)
-            continue;
-        const bool busy = errno == EWOULDBLOCK;
-        if (!busy || !wait || wait->remaining() == 0) {
-            if (wait)
-                wait->over();
-            if (held)
-                *held = busy;
-            return false;
-        }
-        wait->waiting(what);
-        QThread::msleep(10);
-    }
+    bool locked = false;
+    bool busy = false;
+    // Done once it has the lock, or cannot have it for another reason than another's.
+    const auto attempt = [&] {
+        int rc = 0;
+        do
+            rc = ::flock(file.handle(), LOCK_EX | LOCK_NB);
+        while (rc != 0 && errno == EINTR);
+        locked = rc == 0;
+        busy = !locked && errno == EWOULDBLOCK;
+        return !busy;
+    };
+    if (wait)
+        wait->retry(what, 10, attempt);
+    else
+        attempt();
+    if (!locked && held)
+        *held = busy;
+    return locked;
 }
 
 // The open file is still the file its name stands for: a clean-up may have removed it before its lock was

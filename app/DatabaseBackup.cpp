@@ -84,6 +84,11 @@ void say(const QString& text) {
     ui::messages().show(text, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
 }
 
+// What she is told of what she does on the program's windows while a backup or a restore waits for
+// another program: nothing she starts there may reach the database mid-work, nor may the program end.
+const QString kBackingUp = QStringLiteral("正在备份数据库，请等备份结束后再操作。");
+const QString kRestoring = QStringLiteral("正在恢复数据库，请等恢复结束后再操作。");
+
 // Brings a database of an older version up to today's schema with the build's own upgrade: what it
 // lacks is added in one transaction, no row is changed. A database of today's version is left as it is.
 // `full` tells a failure for want of room.
@@ -145,23 +150,19 @@ std::function<void()>& backupPartHook() {
 
 enum class Written { Done, InUse, Failed };
 
-// Waits for the database as its connection's busy handler does, within what is left of the wait, showing
-// meanwhile what it waits for.
-int waitForDatabase(void* wait, int) {
-    auto* w = static_cast<LockWait*>(wait);
-    if (w->remaining() == 0)
-        return 0;
-    w->waiting(QStringLiteral("正在等待其它程序用完数据库……"));
-    sqlite3_sleep(10);
-    return 1;
-}
-
-// The write of writeInto, its waits for another program left to the connection's busy handler.
-Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
+// The write of writeInto on a connection that waits for no one itself: each statement that finds another
+// program at the database is tried again within what is left of `wait`, as a save's connection would wait.
+Written writeIntoWaiting(sqlite3* db, const QString& checked, LockWait& wait, QString* why) {
+    const QString waitingFor = QStringLiteral("正在等待其它程序用完数据库……");
+    const auto busy = [](int rc) { return (rc & 0xff) == SQLITE_BUSY; };
     // The program's own journal mode: a database another tool left in WAL mode leaves it only when no
     // other connection has it open.
-    if (sqliteRows(db, QStringLiteral("PRAGMA journal_mode = DELETE")) !=
-        QList<QStringList>{{QStringLiteral("delete")}})
+    QList<QStringList> mode;
+    wait.retry(waitingFor, 10, [&] {
+        mode = sqliteRows(db, QStringLiteral("PRAGMA journal_mode = DELETE"));
+        return !mode.isEmpty() || !busy(sqlite3_errcode(db));
+    });
+    if (mode != QList<QStringList>{{QStringLiteral("delete")}})
         return Written::InUse;
     sqlite3* from = nullptr;
     if (sqlite3_open_v2(checked.toUtf8().constData(), &from, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -172,9 +173,12 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
     sqlite3_backup* b = sqlite3_backup_init(db, "main", from, "main");
     int rc = SQLITE_ERROR;
     if (b) {
-        // A first step of no pages takes the exclusive lock, waiting for other connections as long as
-        // the connection waits, and holds it until the commit.
-        rc = sqlite3_backup_step(b, 0);
+        // A first step of no pages takes the exclusive lock, once other connections let it go, and holds
+        // it until the commit.
+        wait.retry(waitingFor, 10, [&] {
+            rc = sqlite3_backup_step(b, 0);
+            return !busy(rc);
+        });
         if (rc == SQLITE_OK) {
             if (restoreHeldHook())
                 restoreHeldHook()();
@@ -217,9 +221,8 @@ Written writeIntoWaiting(sqlite3* db, const QString& checked, QString* why) {
 // Another program holding the database is waited for as long as `wait` allows, with its sign. Failed
 // comes with the reason.
 Written writeInto(sqlite3* db, const QString& checked, LockWait& wait, QString* why) {
-    sqlite3_busy_handler(db, waitForDatabase, &wait);
-    const Written written = writeIntoWaiting(db, checked, why);
-    wait.over();
+    sqlite3_busy_timeout(db, 0);
+    const Written written = writeIntoWaiting(db, checked, wait, why);
     sqlite3_busy_timeout(db, db::Connection::busyWaitMs);
     return written;
 }
@@ -294,14 +297,13 @@ bool snapshotInto(sqlite3* source, const QString& copy, const QString& target, L
     int rc = SQLITE_OK;
     // A step's code may be an extended one (SQLITE_BUSY_RECOVERY, SQLITE_IOERR_WRITE, ...).
     const auto busy = [&rc] { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; };
-    for (;;) {
+    // The wait is this one's, shown, not the connection's own for a save, which would stand still.
+    sqlite3_busy_timeout(source, 0);
+    wait.retry(QStringLiteral("正在等待其它程序写完数据库……"), 20, [&] {
         rc = sqlite3_backup_step(b, -1);
-        if (!busy() || wait.remaining() == 0)
-            break;
-        wait.waiting(QStringLiteral("正在等待其它程序写完数据库……"));
-        sqlite3_sleep(20);
-    }
-    wait.over();
+        return !busy();
+    });
+    sqlite3_busy_timeout(source, db::Connection::busyWaitMs);
     sqlite3_backup_finish(b);
     // What the system answered the copy's failed write (past the file size limit, a disk full), which
     // SQLite keeps with the file.
@@ -353,7 +355,7 @@ bool backupDatabase(const QString& chosen, const LockWait::ShowLine& waitLine) {
     // keeps every clean-up off it meanwhile, that of a copy started from another program folder too; the
     // note, taken first, leads a start after a kill to it.
     // One bound for all it waits for, what it waits for shown meanwhile.
-    LockWait wait(lockWaitLimit(), waitLine);
+    LockWait wait(lockWaitLimit(), waitLine, kBackingUp);
     const auto note = noteUnderWay(backupPartTemplate(target), &wait);
     bool held = false;
     int openError = 0;
@@ -394,7 +396,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     // own lock keeps a start of another copy of the program off it while the cashier answers the
     // question; the note leads a start after a kill to it.
     // One bound for all it waits for before the question, what it waits for shown meanwhile.
-    std::optional<LockWait> wait(std::in_place, lockWaitLimit(), waitLine);
+    std::optional<LockWait> wait(std::in_place, lockWaitLimit(), waitLine, kRestoring);
     const auto note = noteUnderWay(restoreCopyTemplate(), &*wait);
     bool held = false;
     int openError = 0;
@@ -459,7 +461,7 @@ bool restoreDatabase(const QString& source, const LockWait::ShowLine& waitLine) 
     closeConnection();
     pub().Conn = std::move(fresh);
     // Another program at the database is waited for as any save waits, with the sign of it.
-    LockWait writing(db::Connection::busyWaitMs, waitLine);
+    LockWait writing(db::Connection::busyWaitMs, waitLine, kRestoring);
     const Written written = writeInto(pub().Conn->handle(), incoming->fileName(), writing, &why);
     if (written != Written::Done) {
         say(written == Written::InUse ? QStringLiteral("数据库正被其它程序使用，没有恢复数据！")

@@ -8,8 +8,9 @@
 // Backup and restore of the whole database file, reported through the message service. The backup is
 // a consistent snapshot taken from the open connection; the restore writes the chosen data into the
 // database in use under its exclusive lock and leaves the connection open afterwards. While either waits
-// for what another program holds, the busy pointer shows and `waitLine` is given what it waits for (an
-// empty line once the wait is over).
+// for what another program holds, the windows stay alive (LockWait), the busy pointer shows and
+// `waitLine` is given what it waits for (an empty line once the wait is over); what she does meanwhile on
+// the program's windows is refused with a word, the close of the main window and 退出系统 included.
 
 // Copies the database to the file (replacing one of that name, whose mode it keeps; through a symbolic
 // link, the file it points to) and checks the copy. True on success.

@@ -8,17 +8,22 @@
 #include "app/Pictures.h"
 #include "app/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
+#include "platform/print/ServiceWait.h"
 #include "platform/ui/FixedWindow.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/keyboard/Keyboard.h"
 #include "platform/ui/messages/Messages.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <utility>
 
 namespace {
 int wholeTwips(double pixels) {
@@ -57,41 +62,94 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl_Cancel->setCursor(Qt::PointingHandCursor);
     connect(Lbl_Login, &ClickLabel::clicked, this, &FrmEnter::login);
     connect(Lbl_Cancel, &ClickLabel::clicked, this, &FrmEnter::cancel);
+    // Below the boxes, left of the hint.
+    Lbl_Waiting = new QLabel(this);
+    Lbl_Waiting->setObjectName(QStringLiteral("Lbl_Waiting"));
+    placeTw(Lbl_Waiting, 120, 2520, 3240, 255);
 
     if (QScreen* s = QGuiApplication::primaryScreen())
         move(s->availableGeometry().center() - rect().center());
     load();
 }
 
+// A reading still under way is waited for: its thread must not outlive the window.
+FrmEnter::~FrmEnter() = default;
+
 void FrmEnter::load() {
     m_loginUntried = true;
     QString error;
     pub().Conn = openConnection(&error);
     if (!pub().Conn) {
-        // Without the database nothing further is taken; the window still opens.
+        // Without the database nothing further is taken, the printers neither; the window still opens.
+        m_printers = Printers::Taken;
         ui::messages().show(QStringLiteral("初始化数据失败！"), MessageTitle, ui::Buttons::Ok,
                             ui::Icon::None);
         return;
     }
     removeRestoreLeftovers();
     removeInterruptedBackups();
+}
+
+void FrmEnter::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_printers == Printers::Unread)
+        readPrinters();
+}
+
+void FrmEnter::readPrinters() {
+    m_printers = Printers::Reading;
+    m_reading = print::printers().listingMeanwhile(
+        [this](const print::PrinterListing& system) { takePrinters(system); },
+        [this](const QString& line) { Lbl_Waiting->setText(line); });
+}
+
+void FrmEnter::takePrinters(const print::PrinterListing& system) {
+    // A print service that did not answer says nothing of the printers: the name in use stays (an empty
+    // one stands for the default printer, which a print asks the service for).
+    if (system.unreachable.isEmpty())
+        pub().PrinterName = system.defaultName;
     // Without a default printer the name stays empty until the user chooses one of the installed
     // printers; only a system without any printer is told to install one. A print service that does not
-    // answer lists none, which says nothing of the printers installed: that is told instead.
-    const print::PrinterListing system = print::printers().listing();
-    pub().PrinterName = system.defaultName;
-    if (system.names.isEmpty()) {
-        const QString& unreachable = system.unreachable;
-        // The printers' own message keeps its caption; that the service gave no answer is the program's.
-        if (unreachable.isEmpty())
-            ui::messages().show(QStringLiteral("系统没有打印机，请安装！"), ChequeMessageTitle,
-                                ui::Buttons::Ok, ui::Icon::None);
-        else
-            ui::messages().show(unreachable, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    // answer lists none, which says nothing of the printers installed: that is told instead. The printers'
+    // own message keeps its caption; that the service gave no answer is the program's.
+    m_toTell.clear();
+    if (system.names.isEmpty() && system.unreachable.isEmpty()) {
+        m_toTell = QStringLiteral("系统没有打印机，请安装！");
+        m_toTellCaption = ChequeMessageTitle;
+    } else if (system.names.isEmpty()) {
+        m_toTell = system.unreachable;
+        m_toTellCaption = MessageTitle;
     }
+    m_printers = Printers::Telling;
+    tellPrinters();
+}
+
+void FrmEnter::tellPrinters() {
+    if (m_closed)
+        return;
+    if (!m_toTell.isEmpty()) {
+        // Not under her fingers: the keys she types stay in her boxes, her Enter logs in.
+        if (const int wait = ui::keyboardFreeIn(nullptr); wait > 0) {
+            QTimer::singleShot(wait, this, &FrmEnter::tellPrinters);
+            return;
+        }
+        ui::messages().show(std::exchange(m_toTell, QString()), m_toTellCaption, ui::Buttons::Ok,
+                            ui::Icon::None);
+    }
+    m_printers = Printers::Taken;
+    if (m_loginAsked)
+        login();
 }
 
 void FrmEnter::login() {
+    // Her login waits for the printers; it is never lost to their wait.
+    if (m_printers != Printers::Taken) {
+        m_loginAsked = true;
+        if (m_printers == Printers::Unread)
+            readPrinters();
+        return;
+    }
+    m_loginAsked = false;
     m_loginUntried = false;
     const QString name = Txt_User->text();
     const QString password = Txt_Password->text();
@@ -148,6 +206,9 @@ void FrmEnter::closeEvent(QCloseEvent* e) {
     // Before any login attempt the connection goes with the window; after one it stays for the run.
     if (m_loginUntried && pub().Conn && pub().Conn->isOpen())
         pub().Conn->close();
+    // Nothing more is told or logged in once she has left, whatever the printers' reading still brings.
+    m_closed = true;
+    m_loginAsked = false;
     e->accept();
 }
 

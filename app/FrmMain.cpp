@@ -326,12 +326,11 @@ void FrmMain::restore() {
 }
 
 void FrmMain::showWaitLine(const QString& line) {
-    // Painted at once: nothing else runs while the backup or the restore waits (a print's wait repaints too).
+    // The event loop turns while the program waits, so the bar paints it in its turn.
     if (line.isEmpty())
         statusBar()->clearMessage();
     else
         statusBar()->showMessage(line);
-    statusBar()->repaint();
 }
 
 void FrmMain::startCalculator() {

@@ -1,7 +1,8 @@
 #include "app/LockWait.h"
 
-#include <QCursor>
-#include <QGuiApplication>
+#include "platform/ui/Waiting.h"
+
+#include <QThread>
 #include <utility>
 
 namespace {
@@ -16,32 +17,27 @@ int setLockWaitLimit(int milliseconds) {
     return std::exchange(g_lockWaitMs, milliseconds);
 }
 
-LockWait::LockWait(int boundMs, ShowLine showLine) : m_deadline(boundMs), m_showLine(std::move(showLine)) {}
-
-LockWait::~LockWait() {
-    over();
-}
+LockWait::LockWait(int boundMs, ShowLine showLine, QString refusal)
+    : m_deadline(boundMs), m_showLine(std::move(showLine)), m_refusal(std::move(refusal)) {}
 
 int LockWait::remaining() const {
     return int(qMax<qint64>(0, m_deadline.remainingTime()));
 }
 
-void LockWait::waiting(const QString& what) {
-    if (m_shown == what)
-        return;
-    if (m_shown.isEmpty() && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_shown = what;
-    if (m_showLine)
-        m_showLine(what);
-}
-
-void LockWait::over() {
-    if (m_shown.isEmpty())
-        return;
-    m_shown.clear();
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::restoreOverrideCursor();
-    if (m_showLine)
-        m_showLine(QString());
+bool LockWait::retry(const QString& what, int stepMs, const std::function<bool()>& attempt) {
+    if (attempt())
+        return true;
+    if (remaining() == 0)
+        return false;
+    // It waits from now: the sign at once.
+    const ui::WaitSign sign(what, m_showLine, 0);
+    bool done = false;
+    ui::whileWaiting(
+        [&] {
+            do
+                QThread::msleep(stepMs);
+            while (!(done = attempt()) && remaining() > 0);
+        },
+        m_refusal);
+    return done;
 }

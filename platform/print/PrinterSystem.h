@@ -6,9 +6,12 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace print {
+
+class ServiceQuestion;
 
 // A logical font as the voucher print asks for it: height in device pixels (negative: the character
 // height without internal leading), weight 400 normal / 700 bold, escapement in tenths of a degree.
@@ -84,9 +87,10 @@ struct PrinterListing {
     // Device names, in the system's order; an instance of the user's own as "queue/instance".
     QStringList names;
     QString defaultName; // empty when none is installed or none is the default
-    // Why the installed printers cannot be listed now (the print service is stopped, nothing answers where it
-    // is looked for, or it did not answer within the program's bound), as a sentence; empty while the
-    // service answers. Where it is given no printer is listed and none is the default.
+    // Why the installed printers cannot be listed now (the print service is stopped or nothing takes the
+    // connection where it is looked for; or it took the connection and did not answer within the program's
+    // bound), as a sentence; empty while the service answers. Where it is given no printer is listed and none
+    // is the default.
     QString unreachable;
 };
 
@@ -98,6 +102,13 @@ class PrinterSystem {
     // that needs more than one of them asks, so the service is asked once. By default made of the three
     // calls below.
     virtual PrinterListing listing();
+    // The same look for a window that goes on taking her input while it is made (the login): where it asks
+    // the print service, on a thread of its own (a ServiceQuestion, its wait shown through `showLine`), and
+    // handed to `read` here from the event loop once the service has answered or the bound has ended; the
+    // returned question, gone first, waits for the look to end and hands nothing on. By default the look is
+    // made here and handed on at once, and no question is returned.
+    virtual std::unique_ptr<ServiceQuestion> listingMeanwhile(std::function<void(const PrinterListing&)> read,
+                                                              std::function<void(const QString&)> showLine);
     // Each a part of a look of its own (the Qt backend asks the service anew for each).
     virtual QStringList printerNames() = 0;   // device names, in the system's order
     virtual QString defaultPrinterName() = 0; // empty when none is installed or none is the default

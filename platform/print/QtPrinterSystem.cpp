@@ -338,6 +338,13 @@ PrinterListing PrinterSystem::listing() {
     return {printerNames(), defaultPrinterName(), unreachableReason()};
 }
 
+std::unique_ptr<ServiceQuestion>
+PrinterSystem::listingMeanwhile(std::function<void(const PrinterListing&)> read,
+                                std::function<void(const QString&)>) {
+    read(listing());
+    return nullptr;
+}
+
 std::unique_ptr<PrintJob> PrinterSystem::startPrint(const QString& chosen, QString* error) {
     // No name chosen: the default printer, as the start-up takes it.
     const PrinterListing system = listing();
@@ -372,10 +379,24 @@ PrinterListing QtPrinterSystem::listing() {
                 found.defaultName = system.defaultName;
                 return;
             }
+            // It took the connection and said nothing that could be read.
+            if (service.broken()) {
+                found.unreachable = reasons::unansweredListing(service.breakReason()) + QStringLiteral("。");
+                return;
+            }
         }
         found.unreachable = reasons::unlistedPrinters(serviceAddress()) + QStringLiteral("。");
     });
     return found;
+}
+
+std::unique_ptr<ServiceQuestion>
+QtPrinterSystem::listingMeanwhile(std::function<void(const PrinterListing&)> read,
+                                  std::function<void(const QString&)> showLine) {
+    auto found = std::make_shared<PrinterListing>();
+    return std::make_unique<ServiceQuestion>([this, found] { *found = listing(); },
+                                             [found, read = std::move(read)] { read(*found); },
+                                             std::move(showLine));
 }
 
 QStringList QtPrinterSystem::printerNames() {

@@ -13,8 +13,12 @@ class QtPrinterSystem : public PrinterSystem {
   public:
     // One list of the print system (cupsGetDests2, whose default honours LPDEST, PRINTER and the lpoptions
     // files as the system's own tools do), read under whileServiceAnswers over a ServiceConnection; a service
-    // that cannot be reached, or does not answer within the program's bound, is told as unreachable.
+    // that cannot be reached is told as such, one that took the connection and did not answer within the
+    // program's bound as not answering.
     PrinterListing listing() override;
+    // That list read under a ServiceQuestion.
+    std::unique_ptr<ServiceQuestion> listingMeanwhile(std::function<void(const PrinterListing&)> read,
+                                                      std::function<void(const QString&)> showLine) override;
     QStringList printerNames() override;
     QString defaultPrinterName() override;
     QString currentPrinterName() override;

@@ -143,6 +143,10 @@ QString unlistedPrinters(const QString& server) {
     return withLibraryText(QStringLiteral("连接不上打印服务，无法列出打印机"), serviceGone(server));
 }
 
+QString unansweredListing(const QString& why) {
+    return withLibraryText(QStringLiteral("打印服务没有回答，无法列出打印机"), why);
+}
+
 QString unansweredJob(const QString& printer, const QString& why) {
     return withLibraryText(
         QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印")
@@ -164,11 +168,10 @@ QString unansweredQuestion(const QString& printer, const QString& why) {
 }
 
 QString forgottenJob(const QString& printer, const QString& why) {
-    return withLibraryText(
-        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，"
-                       "程序无法知道凭证是否已经打印，请查看打印机")
-            .arg(printer),
-        why);
+    return withLibraryText(QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，"
+                                          "程序无法知道凭证是否已经打印，请查看打印机")
+                               .arg(printer),
+                           why);
 }
 
 QString anotherJobUnder(int job) {

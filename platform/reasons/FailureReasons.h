@@ -28,6 +28,9 @@ QString refusingPrinter(const QString& printer);
 // printer named (none: empty); and so the installed printers cannot be listed.
 QString unreachableService(const QString& printer, const QString& server);
 QString unlistedPrinters(const QString& server);
+// A print service that took the connection and gave no answer that could be read when asked for the installed
+// printers: `why` is what became of the answer (the program's bound ran out, the connection closed).
+QString unansweredListing(const QString& why);
 // A connection to the print service that it closed with no answer and no error of the system's: the words
 // for what broke, where libcups would word it by whatever error number something else left.
 QString closedConnection();

@@ -19,12 +19,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -853,6 +855,136 @@ TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
     EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
     EXPECT_EQ(purposes(other, "现有数据"), 0);
     EXPECT_EQ(filesIn(t.prog.dir() + QStringLiteral("/lib")), QStringList{QStringLiteral("zw2006.db")});
+}
+
+namespace {
+// Counts the paints of a window's widgets.
+struct Paints : QObject {
+    explicit Paints(QWidget& window) : m_window(window) { qApp->installEventFilter(this); }
+    ~Paints() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == &m_window)
+            ++count;
+        return false;
+    }
+
+  private:
+    QWidget& m_window;
+};
+} // namespace
+
+// While another program holds the database, a backup or a restore waits for it with the main window alive:
+// its timers tick and it repaints, the busy pointer and the line show, and what she does on it meanwhile
+// is refused with a word, not dropped: a click on 退出系统, the close box (as Alt+F4 asks it too), the
+// backup's own key. None of it is done afterwards; the backup or the restore then ends as before: made
+// once the other program lets go, told as kept from the database when it holds on past the bound.
+TEST(Backup, WhileItWaitsForAnotherProgramTheWindowLivesAndRefusesWhatSheDoesWithAWord) {
+    const QString backingUp = QStringLiteral("正在备份数据库，请等备份结束后再操作。");
+    const QString restoring = QStringLiteral("正在恢复数据库，请等恢复结束后再操作。");
+    const struct {
+        const char* what;
+        bool restore;
+        bool letGo;
+        QString refusal;
+        QString outcome;
+    } cases[] = {
+        {"a backup, let go", false, true, backingUp, QStringLiteral("备份成功！")},
+        {"a backup, held past the bound", false, false, backingUp,
+         QStringLiteral("没有备份文件！数据库正被其它程序使用，请稍后再试。")},
+        {"a restore, let go", true, true, restoring, QStringLiteral("恢复成功！")},
+    };
+    const int limit = setLockWaitLimit(2000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Backup t;
+        t.main.show();
+        QApplication::setActiveWindow(&t.main);
+        const QString saved = c.restore ? t.backUpTo(QStringLiteral("saved.db")) : QString();
+        OtherProgram other(t.prog.dbPath());
+        // A writer in the midst of its write: the backup's read waits for it, and the restore's write.
+        ASSERT_EQ(other.exec(c.restore ? "BEGIN IMMEDIATE; INSERT INTO purpose (用途) VALUES ('其间');"
+                                       : "BEGIN EXCLUSIVE; INSERT INTO purpose (用途) VALUES ('其间');"),
+                  SQLITE_OK);
+        StatusLines status(t.main);
+        Paints paints(t.main);
+        QMenuBar* bar = t.main.menuBar();
+        QAction* quit = t.main.findChild<QAction*>(QStringLiteral("MenuQuit"));
+        ASSERT_TRUE(bar && quit);
+        const int requests = int(t.dialogs.requests.size()) + 1;
+        // Her acts, one a tick once the wait shows; then the other program lets go.
+        int ticks = 0, step = 0, paintsBefore = 0;
+        bool repainted = false, waitShown = false, closed = true;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            if (step == 0 &&
+                (t.main.statusBar()->currentMessage().isEmpty() || !QApplication::overrideCursor()))
+                return;
+            switch (step++) {
+            case 0:
+                waitShown = QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                paintsBefore = paints.count;
+                t.main.update();
+                break;
+            case 1:
+                repainted = paints.count > paintsBefore;
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(quit).center());
+                break;
+            case 2:
+                closed = t.main.close();
+                break;
+            case 3:
+                QTest::keyClick(&t.main, Qt::Key_J, Qt::ControlModifier);
+                break;
+            case 4:
+                if (c.letGo) {
+                    EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
+                }
+                break;
+            default:
+                break;
+            }
+        });
+        timer.start(50);
+        if (c.restore)
+            t.restoreFrom(saved);
+        else
+            t.backUpTo(QStringLiteral("周五.db"));
+        timer.stop();
+        EXPECT_TRUE(waitShown);
+        EXPECT_TRUE(repainted) << "the window did not repaint while it waited";
+        EXPECT_GE(step, 4) << "her acts did not all come within the wait";
+        EXPECT_FALSE(closed);
+        EXPECT_TRUE(t.main.isVisible());
+        QStringList told{c.refusal, c.refusal, c.refusal, c.outcome};
+        if (c.restore)
+            told.prepend(t.msgs.texts().value(0));
+        EXPECT_EQ(t.msgs.texts(), told);
+        EXPECT_EQ(t.dialogs.requests.size(), requests) << "her key started another backup";
+        EXPECT_EQ(status.lines.size(), 2) << status.lines.join(u'|').toStdString();
+        EXPECT_TRUE(status.lines.value(0).endsWith(QStringLiteral("…… [忙]")));
+        EXPECT_FALSE(QApplication::overrideCursor());
+        if (!c.letGo) {
+            EXPECT_EQ(other.exec("COMMIT"), SQLITE_OK);
+        }
+        // What the outcome says holds: the copy made, the data restored, or nothing written.
+        if (c.restore) {
+            EXPECT_EQ(contentOf(t.prog.dbPath()), contentOf(saved));
+        } else {
+            EXPECT_EQ(isProgramDatabase(t.file(QStringLiteral("周五.db"))), c.letGo);
+            EXPECT_EQ(countIn(t.file(QStringLiteral("周五.db")),
+                              "select count(*) from purpose where 用途 = '其间'"),
+                      c.letGo ? 1 : -1);
+        }
+        EXPECT_EQ(filesIn(t.out.path()), c.letGo && !c.restore ? QStringList{QStringLiteral("周五.db")}
+                                         : c.restore           ? QStringList{QStringLiteral("saved.db")}
+                                                               : QStringList{});
+    }
+    setLockWaitLimit(limit);
 }
 
 // A database reached through a symbolic link, as when it is kept on another drive: the restore writes

@@ -77,6 +77,15 @@ TEST(Login, WindowAsDesigned) {
               QRect(tw(3720), tw(1440), tw(1455), tw(375)));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("Lbl_Cancel"))->geometry(),
               QRect(tw(3720), tw(1920), tw(1455), tw(375)));
+    // The line of a wait for the print service, below the boxes beside the hint, whole in its place.
+    auto* waiting = w.findChild<QLabel*>(QStringLiteral("Lbl_Waiting"));
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->text().isEmpty());
+    EXPECT_TRUE(w.rect().contains(waiting->geometry()));
+    EXPECT_FALSE(waiting->geometry().intersects(hint->geometry()));
+    EXPECT_FALSE(waiting->geometry().intersects(pass->geometry()));
+    EXPECT_LE(waiting->fontMetrics().horizontalAdvance(QStringLiteral("正在等待打印服务回答……")),
+              waiting->width());
     EXPECT_TRUE(t.msgs.shown.isEmpty());
     EXPECT_EQ(pub().PrinterName, QStringLiteral("Recording Printer"));
 }
@@ -174,8 +183,8 @@ TEST(Login, PastedNamesLoseTheirBreaksAndAPageIsRefused) {
 }
 
 // Only a system without any printer is told to install one; one whose print service does not answer lists
-// none either, and is told that instead. With printers but none the default, no name is in use until the
-// user chooses one.
+// none either, and is told that instead, and says nothing of the printer in use, which stays. With printers
+// but none the default, no name is in use until the user chooses one.
 TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
     const QString unreachable =
         QStringLiteral("连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：/run/cups/cups.sock）。");
@@ -184,25 +193,35 @@ TEST(Login, ThePrinterMessageOnlyWithoutAnyPrinter) {
         QString defaultName;
         QString unreachable;
         QString told;
+        QString before; // the name in use as the login opens
         QString inUse;
     } cases[] = {
-        {{}, QString(), QString(), QStringLiteral("系统没有打印机，请安装！"), QString()},
-        {{}, QString(), unreachable, unreachable, QString()},
-        {{QStringLiteral("A"), QStringLiteral("B")}, QString(), QString(), QString(), QString()},
+        {{}, QString(), QString(), QStringLiteral("系统没有打印机，请安装！"), QString(), QString()},
+        {{}, QString(), unreachable, unreachable, QString(), QString()},
+        {{}, QString(), unreachable, unreachable, QStringLiteral("HP"), QStringLiteral("HP")},
+        {{QStringLiteral("A"), QStringLiteral("B")},
+         QString(),
+         QString(),
+         QString(),
+         QStringLiteral("HP"),
+         QString()},
         {{QStringLiteral("A"), QStringLiteral("B")},
          QStringLiteral("B"),
+         QString(),
          QString(),
          QString(),
          QStringLiteral("B")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.installed.join(QLatin1Char(',')).toStdString() + c.unreachable.toStdString());
+        SCOPED_TRACE(c.installed.join(QLatin1Char(',')).toStdString() + c.unreachable.toStdString() + " / " +
+                     c.before.toStdString());
         Login t;
         t.printers.installed = c.installed;
         t.printers.defaultName = c.defaultName;
         t.printers.unreachable = c.unreachable;
+        pub().PrinterName = c.before;
         FrmEnter w;
-        w.show();
+        ASSERT_TRUE(showLoginWithItsPrinters(w));
         if (!c.told.isEmpty()) {
             ASSERT_EQ(t.msgs.shown.size(), 1);
             EXPECT_EQ(t.msgs.shown[0].text, c.told);

@@ -27,6 +27,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -877,13 +878,13 @@ TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
 // She is told that the service did not answer the job, not that it refused it or ran out of room; nothing
 // prints or is kept. The next print goes through.
 TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
-    const QString told =
-        u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(
-            PrivateScheduler::queue());
+    const QString told = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(
+        PrivateScheduler::queue());
     const QString server = scheduler->server();
-    for (const auto& [what, spoil] :
-         {std::pair{"lost", PrintRelay::Spoil::Lost}, {"garbled", PrintRelay::Spoil::Garbled},
-          {"cut", PrintRelay::Spoil::Cut}, {"late", PrintRelay::Spoil::Late}}) {
+    for (const auto& [what, spoil] : {std::pair{"lost", PrintRelay::Spoil::Lost},
+                                      {"garbled", PrintRelay::Spoil::Garbled},
+                                      {"cut", PrintRelay::Spoil::Cut},
+                                      {"late", PrintRelay::Spoil::Late}}) {
         SCOPED_TRACE(what);
         const int kept = records();
         const int documents = relay->seen(PrintRelay::Request::Document);
@@ -926,71 +927,137 @@ TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
     }
 }
 
-// A print service that takes every connection and never answers, as 选择打印机 opens and as the login
-// starts: the window's event loop turns while they wait for the list of printers (a timer ticks, the busy
-// pointer and the line saying that the program waits for the print service show), the wait ends at the
-// program's bound, not at the library's minute, and she is told that the printers cannot be listed as for a
-// service that is stopped. Once the service answers again, 选择打印机 lists its queue and nothing is said.
+namespace {
+
+// The printers a window lists, where it lists them.
+QStringList listedIn(QWidget* w) {
+    QStringList names;
+    if (auto* list = w->findChild<ui::ComboBox*>(u"Combo1"_s))
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+    return names;
+}
+
+// Whether the busy pointer shows.
+bool busyPointer() {
+    return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+}
+
+// What she is told of a print service that took the connection and gave no answer for the list of printers:
+// that it did not answer (the bracket says how long it was waited for), not that it cannot be reached.
+bool toldNotAnswering(const QString& told) {
+    return told.startsWith(u"打印服务没有回答，无法列出打印机（"_s) && told.endsWith(u"）。"_s);
+}
+
+} // namespace
+
+// A print service that takes every connection and never answers, as 选择打印机 opens: the window's event loop
+// turns while it waits for the list of printers (a timer ticks, the busy pointer and the line saying that the
+// program waits for the print service show), the wait ends at the program's bound, not at the library's
+// minute, and she is told once that the service did not answer. Once the service answers again, 选择打印机
+// lists its queue and nothing is said.
 TEST_F(ServiceOnOneWindow, ThePrinterListWaitsNoLongerThanTheBoundOnAServiceThatSaysNothing) {
     constexpr int kBound = 3000;
     print::setServiceWaitLimit(kBound);
     QStringList lines;
     print::setWaitLine([&lines](const QString& line) { lines << line; });
-    const QString unreachable =
-        u"连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）。"_s.arg(relay->server());
-    // The printers the window lists, where it lists them.
-    const auto listed = [](QWidget* w) {
-        QStringList names;
-        if (auto* list = w->findChild<ui::ComboBox*>(u"Combo1"_s))
-            for (int i = 0; i < list->count(); ++i)
-                names << list->itemText(i);
-        return names;
-    };
-    const struct {
-        const char* window;
-        std::function<std::unique_ptr<QWidget>()> open;
-    } windows[] = {{"选择打印机", [] { return std::make_unique<FrmPrint>(); }},
-                   {"login", [] { return std::make_unique<FrmEnter>(); }}};
-    for (const auto& c : windows) {
-        SCOPED_TRACE(c.window);
-        pub().PrinterName = PrivateScheduler::queue();
-        relay->answerNothing();
-        lines.clear();
-        int ticks = 0;
-        bool waitShown = false;
-        QTimer timer;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            // A second into the wait.
-            if (++ticks == 10)
-                waitShown = QGuiApplication::overrideCursor() &&
-                            QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor &&
-                            !lines.isEmpty() && !lines.last().isEmpty();
-        });
-        timer.start(100);
-        msgs.clear();
-        QElapsedTimer took;
-        took.start();
-        const std::unique_ptr<QWidget> w = c.open();
-        const qint64 waited = took.elapsed();
-        timer.stop();
-        EXPECT_GE(ticks, 10) << "the event loop stood still while the list was waited for";
-        EXPECT_TRUE(waitShown) << lines.join(u" | "_s).toStdString();
-        EXPECT_LT(waited, kBound + 2000) << "the wait outlasted the program's bound";
-        EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
-        EXPECT_TRUE(!lines.isEmpty() && lines.last().isEmpty()) << "the line stayed";
-        EXPECT_EQ(msgs.texts(), QStringList{unreachable});
-        if (c.window == std::string("选择打印机")) {
-            EXPECT_EQ(listed(w.get()), QStringList{PrivateScheduler::queue()});
-        }
+    pub().PrinterName = PrivateScheduler::queue();
+    relay->answerNothing();
+    int ticks = 0;
+    bool waitShown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        // A second into the wait.
+        if (++ticks == 10)
+            waitShown = busyPointer() && !lines.isEmpty() && !lines.last().isEmpty();
+    });
+    timer.start(100);
+    msgs.clear();
+    QElapsedTimer took;
+    took.start();
+    const std::unique_ptr<FrmPrint> w = std::make_unique<FrmPrint>();
+    const qint64 waited = took.elapsed();
+    timer.stop();
+    EXPECT_GE(ticks, 10) << "the event loop stood still while the list was waited for";
+    EXPECT_TRUE(waitShown) << lines.join(u" | "_s).toStdString();
+    EXPECT_LT(waited, kBound + 2000) << "the wait outlasted the program's bound";
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+    EXPECT_TRUE(!lines.isEmpty() && lines.last().isEmpty()) << "the line stayed";
+    ASSERT_EQ(msgs.texts().size(), 1) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(toldNotAnswering(msgs.texts()[0])) << msgs.texts()[0].toStdString();
+    EXPECT_EQ(listedIn(w.get()), QStringList{PrivateScheduler::queue()});
 
-        ASSERT_TRUE(relay->up());
-        msgs.clear();
-        const std::unique_ptr<FrmPrint> again = std::make_unique<FrmPrint>();
-        EXPECT_TRUE(listed(again.get()).contains(PrivateScheduler::queue()))
-            << listed(again.get()).join(u", "_s).toStdString();
-        EXPECT_EQ(msgs.texts(), QStringList{});
-    }
+    ASSERT_TRUE(relay->up());
+    msgs.clear();
+    const std::unique_ptr<FrmPrint> again = std::make_unique<FrmPrint>();
+    EXPECT_TRUE(listedIn(again.get()).contains(PrivateScheduler::queue()))
+        << listedIn(again.get()).join(u", "_s).toStdString();
+    EXPECT_EQ(msgs.texts(), QStringList{});
     print::setWaitLine(nullptr);
+}
+
+// The program starts while the print service takes every connection and never answers: the login is on the
+// screen at once, before the printers are in, and reads them while it shows, the busy pointer and the line
+// saying that the program waits for the print service in it. Her keys meanwhile are hers: the name she types
+// lands in its box, and her Enter logs in once the wait has ended at the program's bound, with the name she
+// typed. She is told once that the service did not answer, and the printer in use stays the one chosen.
+// With the service answering again, the next start logs in at once, and nothing is said.
+TEST_F(ServiceOnOneWindow, TheLoginShowsAtOnceAndHerEnterLogsInOnceThePrintersAreIn) {
+    constexpr int kBound = 3000;
+    print::setServiceWaitLimit(kBound);
+    pub().PrinterName = PrivateScheduler::queue();
+    relay->answerNothing();
+    msgs.clear();
+    FrmEnter login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_FALSE(login.printersTaken()) << "the login waited for the printers before it showed";
+    auto* name = login.findChild<QLineEdit*>(u"Txt_User"_s);
+    auto* line = login.findChild<QLabel*>(u"Lbl_Waiting"_s);
+    ASSERT_TRUE(name && line);
+
+    // Once the wait shows, she types her name and presses Enter.
+    bool waitShown = false, typed = false, waitedWithHer = false;
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        if (typed || !busyPointer() || line->text().isEmpty())
+            return;
+        waitShown = line->text() == u"正在等待打印服务回答……"_s;
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, u"ADMIN"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        typed = true;
+        waitedWithHer = !login.mainWindow() && name->text() == u"ADMIN"_s;
+    });
+    timer.start(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.mainWindow() != nullptr; }, kBound + 10000));
+    timer.stop();
+    EXPECT_TRUE(waitShown) << line->text().toStdString();
+    EXPECT_TRUE(typed) << "the wait never showed";
+    EXPECT_TRUE(waitedWithHer) << "her keys were not hers, or the login did not wait for the printers";
+    ASSERT_TRUE(login.mainWindow()) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_GT(ticks, 10) << "the event loop stood still";
+    EXPECT_EQ(pub().CurrentUser, u"ADMIN"_s);
+    ASSERT_EQ(msgs.texts().size(), 1) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(toldNotAnswering(msgs.texts()[0])) << msgs.texts()[0].toStdString();
+    EXPECT_EQ(pub().PrinterName, PrivateScheduler::queue());
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+    EXPECT_TRUE(line->text().isEmpty()) << "the line stayed";
+    delete login.mainWindow();
+
+    ASSERT_TRUE(relay->up());
+    msgs.clear();
+    FrmEnter again;
+    ASSERT_TRUE(showLoginWithItsPrinters(again));
+    QTest::mouseClick(again.findChild<QLabel*>(u"Lbl_Login"_s), Qt::LeftButton);
+    ASSERT_TRUE(again.mainWindow());
+    EXPECT_EQ(msgs.texts(), QStringList{});
+    delete again.mainWindow();
 }
 
 // The service's own words, 32,700 characters of them for a job it cancelled as it answered for it, are told

@@ -379,7 +379,10 @@ TEST_F(PrintService, TheLoginAndThePrinterChoiceTakeThePrintersAndTheDefaultAsTh
 
         msgs.clear();
         pub().PrinterName = u"Elsewhere"_s;
-        { FrmEnter login; }
+        {
+            FrmEnter login;
+            ASSERT_TRUE(showLoginWithItsPrinters(login));
+        }
         EXPECT_EQ(msgs.texts(), QStringList{});
         EXPECT_EQ(pub().PrinterName, systemDefault);
         FrmPrint choice;
@@ -409,6 +412,7 @@ TEST_F(PrintService, OneThatCannotBeReachedAtStartUpIsToldAtTheLoginAndInThePrin
         u"连接不上打印服务，无法列出打印机（打印服务已停止或无法访问：%1）。"_s.arg(socket);
     {
         FrmEnter login;
+        ASSERT_TRUE(showLoginWithItsPrinters(login));
         ASSERT_EQ(msgs.texts(), QStringList{unreachable});
         EXPECT_EQ(msgs.shown[0].caption, u"Kestrova票据打印"_s);
     }

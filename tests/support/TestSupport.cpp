@@ -1,6 +1,7 @@
 #include "tests/support/TestSupport.h"
 
 #include "app/DatabaseBuilder.h"
+#include "app/FrmEnter.h"
 #include "app/NodeKeyTable.h"
 #include "app/Startup.h"
 #include "platform/ui/boxes/Refusals.h"
@@ -83,6 +84,16 @@ void afterEvents() {
         ui::typingStopped();
     }
     QCoreApplication::processEvents();
+}
+
+bool showLoginWithItsPrinters(FrmEnter& login, int ms) {
+    login.show();
+    return QTest::qWaitFor(
+        [&login] {
+            ui::sheStopped();
+            return login.printersTaken();
+        },
+        ms);
 }
 
 namespace {

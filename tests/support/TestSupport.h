@@ -11,6 +11,8 @@
 #include <functional>
 #include <ostream>
 
+class FrmEnter;
+
 // A text as the test's failure shows it: readable, not as its code units.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -79,6 +81,10 @@ void pointerCrosses(QWidget* button);
 // One notch of the mouse wheel (`notches` of them, away from the cashier where positive) turned with the
 // pointer at `at` of `over`, as the platform hands it to the widget under the pointer there.
 void turnWheel(QWidget* over, QPoint at, int notches = 1);
+
+// The login window on the screen, the event loop turning until it has taken the printers as it takes them
+// once it shows (read them, told what it found): whether it did within `ms`, she having stopped meanwhile.
+bool showLoginWithItsPrinters(FrmEnter& login, int ms = 60000);
 
 // Makes the folder a program folder as the build's is: a copy of the shipped database, the images and the
 // help.

@@ -84,7 +84,8 @@ ui::AmountRules amountBoxRules(const AmountDesign& a, bool inCells) {
         const AmountRefusal r = refusalOf(a, inCells, text);
         if (r == AmountRefusal::None || r == AmountRefusal::Empty)
             return {};
-        return {messageOf(a, r), emptiesTheBox(r)};
+        // A digit past the form's cells leaves no trace: the digits the cells take stay.
+        return {messageOf(a, r), emptiesTheBox(r), r == AmountRefusal::TooManyDigits};
     };
     return {judge, [](const QString& text) { return withoutLeadingZeros(text); }, a.notNumberMessage,
             a.messageTitle};

@@ -16,6 +16,13 @@ namespace engine {
 
 namespace {
 
+// An accepted amount's exact value in its shortest form (0012.50 -> 12.5), read from its figures, never
+// through a binary number; empty for a text the amount check refuses.
+QString shortestOf(const QString& amount) {
+    QString plain;
+    return checkTypedAmount(amount, &plain) == AmountRefusal::None ? plain : QString();
+}
+
 // The text the cells of an accepted amount are filled from: as typed (leading zeros and a point at its
 // end dropped) where the window keeps it, else the value in its shortest form.
 QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
@@ -24,11 +31,8 @@ QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
         t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
     // Decimals written past the two cells (12.500) fill no digit cell as typed: such a text takes its
     // value's shortest form too.
-    if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells) {
-        double v = 0;
-        isNumber(t, &v);
-        return amountText(v);
-    }
+    if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells)
+        return shortestOf(t);
     return t;
 }
 
@@ -277,10 +281,9 @@ QString AmountEntry::capitalsSource() const {
     const QString typed = m_controls.textOf(a.typedBox);
     if (refusal(typed) != AmountRefusal::None)
         return {};
-    if (a.family == AmountFamily::Value) {
-        auto* c = m_controls.ctl<ui::PostInput>(a.control);
-        return amountText(c ? c->value() : typed.trimmed().toDouble());
-    }
+    // The value family writes the amount the control holds, which is the typed figures' value.
+    if (a.family == AmountFamily::Value)
+        return shortestOf(typed);
     return typed.trimmed(); // figures only: the box refuses a sign
 }
 
@@ -321,11 +324,8 @@ void AmountEntry::toCapitals() {
     m_controls.setTextOf(a.capitalsTarget, capitals);
     if (!a.typedCopyTarget.isEmpty())
         m_controls.setTextOf(a.typedCopyTarget, withoutLeadingZeros(typed));
-    if (!a.figuresTarget.isEmpty()) {
-        double v = 0;
-        isNumber(plain, &v);
-        m_controls.setTextOf(a.figuresTarget, currentMark() + figuresOf(amountText(v)));
-    }
+    if (!a.figuresTarget.isEmpty())
+        m_controls.setTextOf(a.figuresTarget, currentMark() + figuresOf(shortestOf(plain)));
 }
 
 bool AmountEntry::readyToPrint() {
@@ -418,9 +418,8 @@ bool AmountEntry::fillCells() {
     // Decimals written past the two cells (12.500) fill no digit cell, so such a text takes the shortest
     // form anyway.
     if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
-        if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
-            const QString v = amountText(c->value());
-            if (v != typed)
+        if (m_controls.ctl<ui::PostInput>(a.control)) {
+            if (const QString v = shortestOf(typed); !v.isEmpty() && v != typed)
                 m_controls.setTextOf(a.typedBox, v);
         }
     }

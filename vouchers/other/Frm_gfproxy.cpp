@@ -2,7 +2,6 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "engine/Amount.h"
 #include "engine/DecimalSum.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"

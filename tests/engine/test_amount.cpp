@@ -392,6 +392,21 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
     EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), hongKong), QString());
 }
 
+namespace {
+
+// Faults as a table writes them: "kind@at:chars" each, in order.
+QString faultsText(const QList<WritingFault>& faults) {
+    QStringList out;
+    for (const WritingFault& f : faults)
+        out << QStringLiteral("%1@%2:%3")
+                   .arg(f.kind == WritingFault::Missing ? "missing" : "stray")
+                   .arg(f.at)
+                   .arg(f.chars);
+    return out.join(u' ');
+}
+
+} // namespace
+
 // Capitals of the right amount in a writing the banks forbid are told what to mend: what is missing, where,
 // and what stands there that no writing of it has; capitals of another amount, in another currency, or
 // departing in a digit or a unit, have no fault to name.
@@ -439,14 +454,9 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
     for (const auto& c : cases) {
         const QString capitals = QString::fromUtf8(c.capitals);
         SCOPED_TRACE(c.capitals);
-        QStringList faults;
-        for (const WritingFault& f :
-             capitalsFaults(capitals, QString::fromUtf8(c.amount), QString::fromUtf8(c.currency), c.written))
-            faults << QStringLiteral("%1@%2:%3")
-                          .arg(f.kind == WritingFault::Missing ? "missing" : "stray")
-                          .arg(f.at)
-                          .arg(f.chars);
-        EXPECT_EQ(faults.join(u' '), QString::fromUtf8(c.faults));
+        EXPECT_EQ(faultsText(capitalsFaults(capitals, QString::fromUtf8(c.amount),
+                                            QString::fromUtf8(c.currency), c.written)),
+                  QString::fromUtf8(c.faults));
     }
 }
 
@@ -474,14 +484,9 @@ TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.figures);
-        QStringList faults;
-        for (const WritingFault& f : figuresFaults(QString::fromUtf8(c.figures), QString::fromUtf8(c.mark),
-                                                   QString::fromUtf8(c.amount)))
-            faults << QStringLiteral("%1@%2:%3")
-                          .arg(f.kind == WritingFault::Missing ? "missing" : "stray")
-                          .arg(f.at)
-                          .arg(f.chars);
-        EXPECT_EQ(faults.join(u' '), QString::fromUtf8(c.faults));
+        EXPECT_EQ(faultsText(figuresFaults(QString::fromUtf8(c.figures), QString::fromUtf8(c.mark),
+                                           QString::fromUtf8(c.amount))),
+                  QString::fromUtf8(c.faults));
     }
 }
 

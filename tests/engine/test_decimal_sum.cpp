@@ -1,4 +1,5 @@
 #include "engine/DecimalSum.h"
+#include "tests/support/Cents.h"
 
 #include <gtest/gtest.h>
 #include <span>
@@ -141,35 +142,18 @@ TEST(DecimalSum, ProductsAreExactAndWrittenInTheirShortestForm) {
 // Two rows of two-decimal prices (signed) and small counts: every total is the one exact integer-cent
 // arithmetic gives.
 TEST(DecimalSum, EveryTotalOfTwoDecimalPricesAndCountsIsTheExactAmount) {
-    const auto figures = [](qint64 cents) {
-        const qint64 m = cents < 0 ? -cents : cents;
-        return QStringLiteral("%1%2.%3")
-            .arg(cents < 0 ? "-" : "")
-            .arg(m / 100)
-            .arg(m % 100, 2, 10, QLatin1Char('0'));
-    };
-    const auto shortest = [](qint64 cents) {
-        const qint64 m = cents < 0 ? -cents : cents;
-        QString s = (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(m / 100);
-        if (m % 100 != 0) {
-            s += QLatin1Char('.') + QString::number(m % 100 / 10);
-            if (m % 10 != 0)
-                s += QString::number(m % 10);
-        }
-        return s;
-    };
     for (qint64 first = -1000; first <= 1000; first += 11)
         for (qint64 second = -350; second <= 350; second += 17)
             for (const int count : {1, 3, 7})
                 for (const int otherCount : {2, 9}) {
                     DecimalSum total;
-                    total.addProduct(figures(first), QString::number(count));
-                    total.addProduct(figures(second), QString::number(otherCount));
+                    total.addProduct(figuresOfCents(first), QString::number(count));
+                    total.addProduct(figuresOfCents(second), QString::number(otherCount));
                     const qint64 cents = first * count + second * otherCount;
-                    ASSERT_EQ(total.exactText(), shortest(cents))
-                        << figures(first).toStdString() << "x" << count << " + "
-                        << figures(second).toStdString() << "x" << otherCount;
-                    ASSERT_EQ(total.toText(), figures(cents));
+                    ASSERT_EQ(total.exactText(), shortestOfCents(cents))
+                        << figuresOfCents(first).toStdString() << "x" << count << " + "
+                        << figuresOfCents(second).toStdString() << "x" << otherCount;
+                    ASSERT_EQ(total.toText(), figuresOfCents(cents));
                 }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ui/boxes/BoxKind.h"
+#include "tests/support/Cents.h"
 #include "tests/support/ExpectedPage.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
@@ -221,39 +222,23 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
 // Two rows of two-decimal prices, one of them taken off, and small counts: the total is always the amount
 // integer-cent arithmetic gives, and a total below nothing shows nothing.
 TEST_F(FeeTest, EveryTotalOfTwoDecimalPricesIsTheExactAmount) {
-    const auto figures = [](qint64 cents) {
-        const qint64 m = cents < 0 ? -cents : cents;
-        return QStringLiteral("%1%2.%3")
-            .arg(cents < 0 ? "-" : "")
-            .arg(m / 100)
-            .arg(m % 100, 2, 10, QLatin1Char('0'));
-    };
-    const auto shortest = [](qint64 cents) {
-        QString s = QString::number(cents / 100);
-        if (cents % 100 != 0) {
-            s += QLatin1Char('.') + QString::number(cents % 100 / 10);
-            if (cents % 10 != 0)
-                s += QString::number(cents % 10);
-        }
-        return s;
-    };
     open();
     QStringList wrong;
     for (const int count : {1, 3, 7})
         for (qint64 price = 1; price < 1000; price += 41) {
-            type("Txt_price1", figures(price));
+            type("Txt_price1", figuresOfCents(price));
             type("Txt_num1", QString::number(count));
             for (const int otherCount : {3, 9}) {
                 type("Txt_num2", QString::number(otherCount));
                 for (qint64 off = -195; off < 0; off += 23) {
-                    type("Txt_price2", figures(off));
+                    type("Txt_price2", figuresOfCents(off));
                     const qint64 cents = price * count + off * otherCount;
-                    const QString expected = cents < 0 ? QString() : shortest(cents);
+                    const QString expected = cents < 0 ? QString() : shortestOfCents(cents);
                     if (shown("Txt_Money") != expected)
                         wrong << QStringLiteral("%1x%2 %3x%4: %5")
-                                     .arg(figures(price))
+                                     .arg(figuresOfCents(price))
                                      .arg(count)
-                                     .arg(figures(off))
+                                     .arg(figuresOfCents(off))
                                      .arg(otherCount)
                                      .arg(shown("Txt_Money"));
                 }

@@ -20,7 +20,7 @@
 #include "platform/ui/PagedRows.h"
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/messages/FileDialogs.h"
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
 #include "query/FrmQuery.h"
 #include "query/QueryResult.h"
 #include "tests/support/ScriptedMessages.h"

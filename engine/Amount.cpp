@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -287,26 +289,136 @@ qint64 fenNamed(QStringView text) {
     return digit >= 0 || group > 0 ? -1 : yuan * 100 + fen;
 }
 
-// Whether `text` is the converter's fullest writing of an amount (every 零 and 整 the rules let it write)
-// with some of what the rules leave to the writer left out: the 零 before a 仟 digit (its 万 place empty),
-// the 零 before the 角 digit, the 零 leading an amount below one yuan, and the 整 after 角.
-bool isWritingOf(const QString& text, const QString& fullest) {
-    const auto optional = [&fullest](qsizetype j) {
-        const QChar c = fullest[j];
-        if (c == u'零' && j + 2 < fullest.size()) {
-            const QChar unit = fullest[j + 2];
-            return unit == u'仟' || unit == u'角' || (j == 0 && unit == u'分');
-        }
-        return c == u'整' && j > 0 && fullest[j - 1] == u'角';
-    };
-    qsizetype i = 0;
-    for (qsizetype j = 0; j < fullest.size(); ++j) {
-        if (i < text.size() && text[i] == fullest[j])
-            ++i;
-        else if (!optional(j))
-            return false;
+// The writings of an amount, each as the converter's fullest (every 零 and 整 the rules let it write): the
+// one, and for an amount below one yuan the same led by 零元 (零元伍角整, 零元壹分) instead of 零. A writing
+// the banks take leaves out of one of these only what the rules leave to the writer (optionalIn).
+QStringList fullestWritings(const QString& plain) {
+    const CapitalsStyle fullest{true, true, false};
+    const QString written = capitalsOf(plain, fullest);
+    QStringList writings{written};
+    if (written.startsWith(u'零') && !written.startsWith(QStringLiteral("零元")))
+        writings << QStringLiteral("零元") + written.mid(1);
+    return writings;
+}
+
+// What the rules leave to the writer in the fullest writing: the 零 before a 仟 digit (its 万 place
+// empty), the 零 before the 角 digit, the 零 leading an amount below one yuan before its 分, and the 整 after
+// 角.
+bool optionalIn(const QString& fullest, qsizetype j) {
+    const QChar c = fullest[j];
+    if (c == u'零' && j + 2 < fullest.size()) {
+        const QChar unit = fullest[j + 2];
+        return unit == u'仟' || unit == u'角' || (j == 0 && unit == u'分');
     }
-    return i == text.size();
+    return c == u'整' && j > 0 && fullest[j - 1] == u'角';
+}
+
+// What a writer leaves out that the banks want, and that a refusal can name: the 零 where a digit is
+// missing, the 整 after 元, the 壹 before 拾.
+bool namedWhenMissing(const QString& fullest, qsizetype j) {
+    const QChar c = fullest[j];
+    return (c == u'零' && !optionalIn(fullest, j)) || (c == u'整' && j > 0 && fullest[j - 1] == u'元') ||
+           (c == u'壹' && j + 1 < fullest.size() && fullest[j + 1] == u'拾');
+}
+
+// How `text` stands against a fullest writing: matched character by character, what the rules leave to
+// the writer left out freely, every other departure a fault (a character the banks want left out, one
+// that no writing has); the fewest faults that explain it, in the order they stand. `found` false where no
+// alignment explains it (a digit or a unit of the amount left out or written otherwise).
+struct Alignment {
+    bool found = false;
+    int cost = 0; // the characters missing or stray
+    QList<WritingFault> faults;
+};
+
+Alignment align(const QString& text, const QString& fullest) {
+    const qsizetype n = text.size(), m = fullest.size();
+    // Most texts judged are a writing the banks take: walked once, each optional character left out where
+    // the text does not have it. That is exact, as a required character of the writing always stands
+    // between an optional 零 and the next 零.
+    {
+        qsizetype i = 0, j = 0;
+        for (; j < m; ++j) {
+            if (i < n && text[i] == fullest[j])
+                ++i;
+            else if (!optionalIn(fullest, j))
+                break;
+        }
+        if (j == m && i == n)
+            return {true, 0, {}};
+    }
+    constexpr int none = 1 << 20;
+    // cost[i][j]: the fewest faults of text from i against fullest from j.
+    std::vector<int> cost(size_t((n + 1) * (m + 1)), none);
+    const auto at = [&](qsizetype i, qsizetype j) -> int& { return cost[size_t(i * (m + 1) + j)]; };
+    at(n, m) = 0;
+    for (qsizetype i = n; i >= 0; --i)
+        for (qsizetype j = m; j >= 0; --j) {
+            if (i == n && j == m)
+                continue;
+            int best = none;
+            if (i < n && j < m && text[i] == fullest[j])
+                best = qMin(best, at(i + 1, j + 1));
+            if (j < m && optionalIn(fullest, j))
+                best = qMin(best, at(i, j + 1));
+            if (j < m && namedWhenMissing(fullest, j))
+                best = qMin(best, at(i, j + 1) + 1);
+            if (i < n)
+                best = qMin(best, at(i + 1, j) + 1);
+            at(i, j) = best;
+        }
+    Alignment a;
+    if (at(0, 0) >= none)
+        return a;
+    a.found = true;
+    a.cost = at(0, 0);
+    // The way the fewest faults take, a match preferred: a stray character after the amount's writing
+    // rather than before it.
+    qsizetype i = 0, j = 0;
+    const auto add = [&a](WritingFault::Kind kind, qsizetype place, QChar c) {
+        if (!a.faults.isEmpty() && a.faults.last().kind == kind &&
+            a.faults.last().at + (kind == WritingFault::Stray ? a.faults.last().chars.size() : 0) == place)
+            a.faults.last().chars += c;
+        else
+            a.faults << WritingFault{kind, place, QString(c)};
+    };
+    while (i < n || j < m) {
+        const int here = at(i, j);
+        if (i < n && j < m && text[i] == fullest[j] && at(i + 1, j + 1) == here) {
+            ++i, ++j;
+        } else if (j < m && optionalIn(fullest, j) && at(i, j + 1) == here) {
+            ++j;
+        } else if (j < m && namedWhenMissing(fullest, j) && at(i, j + 1) + 1 == here) {
+            add(WritingFault::Missing, i, fullest[j]);
+            ++j;
+        } else {
+            add(WritingFault::Stray, i, text[i]);
+            ++i;
+        }
+    }
+    return a;
+}
+
+// The plain amount of a number of fen: 12.5 for 1250, 0 for 0.
+QString plainOfFen(qint64 fen) {
+    QString plain = QString::number(fen / 100);
+    if (const qint64 decimals = fen % 100; decimals != 0) {
+        plain += QLatin1Char('.') + QString::number(decimals / 10);
+        if (decimals % 10 != 0)
+            plain += QString::number(decimals % 10);
+    }
+    return plain;
+}
+
+// Whether the stray characters at `at` of `text` name a currency with what follows them: 币, or 元 after a
+// character that is none of the capitals' (美元, 壹拾贰美元整).
+bool namesACurrency(const QString& text, qsizetype at, qsizetype size) {
+    static const QString capitals = QStringLiteral("零壹贰叁肆伍陆柒捌玖拾佰仟万亿元角分整");
+    const QString run = text.mid(at, size + 1);
+    for (qsizetype k = 0; k < run.size(); ++k)
+        if ((run[k] == u'币' && k < size) || (run[k] == u'元' && k > 0 && !capitals.contains(run[k - 1])))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -314,7 +426,7 @@ bool isWritingOf(const QString& text, const QString& fullest) {
 QString inConvertersCharacters(QString text) {
     static const std::pair<char16_t, char16_t> variants[] = {
         {u'圆', u'元'}, {u'圓', u'元'}, {u'萬', u'万'}, {u'億', u'亿'}, {u'貳', u'贰'},
-        {u'陸', u'陆'}, {u'正', u'整'}, {u'幣', u'币'}};
+        {u'參', u'叁'}, {u'叄', u'叁'}, {u'陸', u'陆'}, {u'正', u'整'}, {u'幣', u'币'}};
     for (QChar& c : text)
         for (const auto& [variant, own] : variants)
             if (c == QChar(variant))
@@ -339,22 +451,79 @@ QString capitalsAmount(const QString& capitals, const QString& currency, bool wr
     const qint64 fen = fenNamed(text);
     if (fen < 0)
         return {};
-    QString plain = QString::number(fen / 100);
-    if (const qint64 decimals = fen % 100; decimals != 0) {
-        plain += QLatin1Char('.') + QString::number(decimals / 10);
-        if (decimals % 10 != 0)
-            plain += QString::number(decimals % 10);
-    }
-    const CapitalsStyle fullest{true, true, false};
-    return isWritingOf(text, capitalsOf(plain, fullest)) ? plain : QString();
+    const QString plain = plainOfFen(fen);
+    for (const QString& writing : fullestWritings(plain))
+        if (const Alignment a = align(text, writing); a.found && a.faults.isEmpty())
+            return plain;
+    return {};
 }
 
-QString figuresAmount(const QString& figures, const QString& mark) {
-    const QString text = figures.trimmed();
+namespace {
+
+// capitalsFaults of `text` (in the converter's characters, the blanks after it left out) with what stands
+// before `offset` taken as it stands (the currency's word, or stray characters and the word).
+QList<WritingFault> faultsAfter(const QString& capitals, const QString& text, qsizetype offset,
+                                const QString& plain, QList<WritingFault> faults) {
+    const QString rest = text.mid(offset);
+    // Capitals of another amount are no writing of this one.
+    if (const qint64 fen = fenNamed(rest); fen >= 0 && plainOfFen(fen) != plain)
+        return {};
+    std::optional<Alignment> best;
+    for (const QString& writing : fullestWritings(plain))
+        if (Alignment a = align(rest, writing); a.found && (!best || a.cost < best->cost))
+            best = std::move(a);
+    if (!best || (best->faults.isEmpty() && faults.isEmpty()))
+        return {};
+    for (WritingFault f : best->faults) {
+        // Another currency's word is another amount.
+        if (f.kind == WritingFault::Stray && namesACurrency(rest, f.at, f.chars.size()))
+            return {};
+        f.at += offset;
+        if (f.kind == WritingFault::Stray)
+            f.chars = capitals.mid(f.at, f.chars.size()); // as she wrote them (圓, not 元)
+        faults << f;
+    }
+    return faults;
+}
+
+} // namespace
+
+QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amount, const QString& currency,
+                                   bool written) {
+    QString plain;
+    if (checkTypedAmount(amount, &plain) != AmountRefusal::None)
+        return {};
+    const QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
+    const QString word = inConvertersCharacters(currency);
+    if (text.startsWith(word))
+        return faultsAfter(capitals, text, word.size(), plain, {});
+    if (QList<WritingFault> faults = faultsAfter(
+            capitals, text, 0, plain,
+            written ? QList<WritingFault>{{WritingFault::Missing, 0, currency}} : QList<WritingFault>());
+        !faults.isEmpty())
+        return faults;
+    // Stray characters before the currency's word (9人民币壹拾贰元整).
+    if (const qsizetype p = text.indexOf(word); p > 0 && !namesACurrency(text, 0, p))
+        return faultsAfter(capitals, text, p + word.size(), plain,
+                           {{WritingFault::Stray, 0, capitals.left(p)}});
+    return {};
+}
+
+namespace {
+
+// The ways of writing a mark the stub figures take: ￥ also half-width.
+QStringList marksOf(const QString& mark) {
     QStringList marks{mark};
     if (mark == QStringLiteral("￥"))
         marks << QStringLiteral("¥");
-    for (const QString& m : std::as_const(marks)) {
+    return marks;
+}
+
+} // namespace
+
+QString figuresAmount(const QString& figures, const QString& mark) {
+    const QString text = figures.trimmed();
+    for (const QString& m : marksOf(mark)) {
         if (!text.startsWith(m))
             continue;
         const QString amount = text.mid(m.size());
@@ -364,6 +533,31 @@ QString figuresAmount(const QString& figures, const QString& mark) {
             return plain;
     }
     return {};
+}
+
+QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, const QString& amount) {
+    QString plain;
+    if (checkTypedAmount(amount, &plain) != AmountRefusal::None || !figuresAmount(figures, mark).isEmpty())
+        return {};
+    const QString kept = withoutBlanksAfter(figures);
+    qsizetype lead = 0;
+    while (lead < kept.size() && kept[lead].isSpace())
+        ++lead;
+    qsizetype start = lead;
+    while (start < kept.size() && !isDigit(kept[start]) && kept[start] != u'.')
+        ++start;
+    const QString prefix = kept.mid(lead, start - lead), rest = kept.mid(start);
+    QString said;
+    if (!isPlainAmountText(rest) || rest.trimmed() != rest ||
+        checkTypedAmount(rest, &said) != AmountRefusal::None || said != plain)
+        return {};
+    if (prefix.isEmpty())
+        return {{WritingFault::Missing, lead, mark}};
+    // The mark and blanks after it, where a figure could be written in.
+    for (const QString& m : marksOf(mark))
+        if (prefix.startsWith(m) && prefix.size() > m.size() && prefix.mid(m.size()).trimmed().isEmpty())
+            return {{WritingFault::Stray, lead + m.size(), prefix.mid(m.size())}};
+    return {}; // another currency's mark, or none
 }
 
 QString withoutLeadingZeros(const QString& text) {

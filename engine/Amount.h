@@ -5,6 +5,7 @@
 
 #include "engine/VoucherDesign.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -43,20 +44,42 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style =
 
 // The judge beside the converter: the amount a text in capitals says, in its shortest plain form
 // (壹拾贰元伍角整 -> 12.5, 零元整 -> 0); empty when it says none. It says an amount when it is one of the
-// writings of it the banks take: the converter's, with the 零 before a 仟 digit whose 万 place is empty and
-// the 零 before the 角 digit (leading an amount below one yuan, before its 分 too) written or not, 整 or 正
-// after 元, either or nothing after 角, nothing after 分; 圆 (圓) for 元, and 萬 億 貳 陸 for 万 亿 贰 陆, as
-// the banks take them. Before it the currency's word: `currency`, which stands first where the window writes
-// it (`written`: 美元 for dollars), and which the cashier may write or leave out where it writes none
-// (人民币; 港币 on a Hong Kong dollar cheque; 幣 for 币 too). Blanks after it are left out; anything else
-// says no amount: a blank or a line break before it (a gap after the form's printed 人民币(大写), where a
-// figure could be added), a blank or a stray character among the capitals, another currency's word, 拾
-// without its 壹, a 零 twice or where no digit is missing, 万 for an empty group, 元 without 整.
+// writings of it the banks take, which are exactly these: the converter's (零元整; one 零 for a run of
+// zeros between digits, and before the 分 of an amount of yuan whose 角 is zero; 万 only for a group that
+// holds a digit; 整 after 元, 角整 or 分 at the end), with what the rules leave to the writer left out or
+// written: the 零 before a 仟 digit whose 万 place is empty (壹拾万柒仟元整), the 零 before the 角 digit
+// (壹仟陆佰捌拾元叁角贰分), the 零 that leads an amount below one yuan (伍角, 壹角伍分, 伍分), or 零元 in
+// its place (零元伍角, 零元壹分, 零元叁角叁分), and the 整 after 角 (壹拾贰元伍角); 正 for 整; 圆 or 圓
+// for 元, and the traditional 萬 億 貳 參 叄 陸 for 万 亿 贰 叁 叁 陆. Before it the currency's word:
+// `currency`, which stands first where the window writes it (`written`: 美元 for dollars), and which the
+// cashier may write or leave out where it writes none (人民币; 港币 on a Hong Kong dollar cheque; 幣 for 币
+// too). Blanks after it are left out; anything else says no amount: a blank or a line break before it (a
+// gap after the form's printed 人民币(大写), where a figure could be added), a blank or a stray character
+// among the capitals, another currency's word, 拾 without its 壹, a 零 twice or where no digit is missing,
+// none where the banks want one, 万 for an empty group, 元 without 整, anything after 分.
 QString capitalsAmount(const QString& capitals, const QString& currency = QStringLiteral("人民币"),
                        bool written = false);
 
-// A text in capitals in the converter's characters: the variants the banks take (圆 圓 萬 億 貳 陸 正 幣)
-// written as it writes them (元 元 万 亿 贰 陆 整 币).
+// Where a text departs from a writing of its amount that the banks take: characters missing (the banks
+// want them there) or stray (no writing of the amount has them there). `at` counts in the text as she
+// wrote it: where the missing characters belong, or where the stray ones begin.
+struct WritingFault {
+    enum Kind { Missing, Stray };
+    Kind kind;
+    qsizetype at;
+    QString chars;
+};
+// What keeps a text in capitals written for `amount` (a typed amount the judge takes) from saying it, in
+// the order it stands: the 零 the banks want where a digit is missing (壹佰伍元整, 壹拾贰元伍分), the 整
+// after 元, the 壹 before 拾, the currency's word where the window writes it; a blank, or characters no
+// writing of it has (壹拾贰元整99). Empty where the text says the amount, or where it is no writing of it
+// with a fault that can be named: it says another amount, in another currency's word, or departs in its
+// digits or units.
+QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amount,
+                                   const QString& currency = QStringLiteral("人民币"), bool written = false);
+
+// A text in capitals in the converter's characters: the variants the banks take (圆 圓 萬 億 貳 參 叄 陸 正
+// 幣) written as it writes them (元 元 万 亿 贰 叁 叁 陆 整 币).
 QString inConvertersCharacters(QString text);
 
 // The text without the blanks and line breaks after it, which leave nothing to add on the page.
@@ -66,6 +89,10 @@ QString withoutBlanksAfter(const QString& text);
 // ￥12.5 -> 12.5); empty when it says none. The mark is `mark` (for ￥ the half-width ¥ too) and stands
 // first; the figures are digits with at most one point and two decimals, nothing between them.
 QString figuresAmount(const QString& figures, const QString& mark);
+// What keeps stub figures of `amount` from saying it where the figures themselves are its amount: the mark
+// missing before them (3000.30 for ￥3000.30), or blanks between the mark and the figures. Empty where they
+// say it, or say another amount, or stand behind another mark.
+QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, const QString& amount);
 
 // The text without the zeros that lead its whole number, which are no part of the amount: blanks and a
 // sign before them stay, and a zero before the point or alone stays (00012.5 -> 12.5, 000 -> 0,

@@ -10,10 +10,18 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTextCursor>
 
 namespace engine {
 
 namespace {
+
+// An accepted amount's exact value in its shortest form (0012.50 -> 12.5), read from its figures, never
+// through a binary number; empty for a text the amount check refuses.
+QString shortestOf(const QString& amount) {
+    QString plain;
+    return checkTypedAmount(amount, &plain) == AmountRefusal::None ? plain : QString();
+}
 
 // The text the cells of an accepted amount are filled from: as typed (leading zeros and a point at its
 // end dropped) where the window keeps it, else the value in its shortest form.
@@ -23,11 +31,8 @@ QString cellTextOf(const AmountDesign& a, bool inCells, const QString& typed) {
         t.remove(t.lastIndexOf(QLatin1Char('.')), 1);
     // Decimals written past the two cells (12.500) fill no digit cell as typed: such a text takes its
     // value's shortest form too.
-    if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells) {
-        double v = 0;
-        isNumber(t, &v);
-        return amountText(v);
-    }
+    if ((a.shortestBeforePrint || !isPlainAmountText(t)) && inCells)
+        return shortestOf(t);
     return t;
 }
 
@@ -51,14 +56,54 @@ QString messageOf(const AmountDesign& a, AmountRefusal r) {
     return a.notNumberMessage;
 }
 
-// Selects the whole text of a box told of its refusal: what she types next replaces it.
-std::function<void()> selectsAll(QWidget* box) {
-    return [box = QPointer<QWidget>(box)] {
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            line->selectAll();
-        else if (auto* area = qobject_cast<QPlainTextEdit*>(box))
-            area->selectAll();
+// Selects, in a box told of its refusal, the characters `from` to `to` of `printed`, the text it prints (a
+// text area's, where the print joins its lines, is its text without the line breaks), or the whole text
+// where `from` is negative: what she types next replaces it. `from` equal to `to` puts the cursor there.
+std::function<void()> selects(QWidget* box, const QString& printed = {}, qsizetype from = -1,
+                              qsizetype to = -1) {
+    return [box = QPointer<QWidget>(box), printed, from, to] {
+        const auto inBox = [&printed](const QString& text, qsizetype place) {
+            qsizetype k = 0;
+            for (qsizetype p = 0; k < text.size() && p < place; ++k)
+                if (p < printed.size() && text[k] == printed[p])
+                    ++p;
+            return k;
+        };
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            if (from < 0)
+                line->selectAll();
+            else
+                line->setSelection(int(inBox(line->text(), from)), int(to - from));
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+            if (from < 0) {
+                area->selectAll();
+                return;
+            }
+            const QString text = area->toPlainText();
+            QTextCursor c = area->textCursor();
+            c.setPosition(int(inBox(text, from)));
+            c.setPosition(int(inBox(text, to)), QTextCursor::KeepAnchor);
+            area->setTextCursor(c);
+        }
     };
+}
+
+// How a refusal names what to mend in a copy that writes the figures' amount as the form does not take
+// it: "<what>“<copy>”中“佰”后少了“零”，…，请重输！", each fault in the order it stands.
+QString mendMessage(const QString& what, const QString& copy, const QList<WritingFault>& faults) {
+    QStringList parts;
+    for (const WritingFault& f : faults) {
+        if (f.kind == WritingFault::Missing)
+            parts << (f.at == 0 ? QStringLiteral("前少了“%1”").arg(f.chars)
+                                : QStringLiteral("“%1”后少了“%2”").arg(copy.at(f.at - 1)).arg(f.chars));
+        else if (f.chars.trimmed().isEmpty())
+            parts << QStringLiteral("不能留空");
+        else
+            parts << QStringLiteral("多了“%1”").arg(f.chars);
+    }
+    const QString joined = parts.join(QStringLiteral("，"));
+    return QStringLiteral("%1“%2”%3%4，请重输！")
+        .arg(what, copy, joined.startsWith(u'前') ? QString() : QStringLiteral("中"), joined);
 }
 
 // How a refusal names a copy of the amount and the figures: "<what>“<copy>”与小写金额 12.00 不符", an
@@ -84,7 +129,8 @@ ui::AmountRules amountBoxRules(const AmountDesign& a, bool inCells) {
         const AmountRefusal r = refusalOf(a, inCells, text);
         if (r == AmountRefusal::None || r == AmountRefusal::Empty)
             return {};
-        return {messageOf(a, r), emptiesTheBox(r)};
+        // A digit past the form's cells leaves no trace: the digits the cells take stay.
+        return {messageOf(a, r), emptiesTheBox(r), r == AmountRefusal::TooManyDigits};
     };
     return {judge, [](const QString& text) { return withoutLeadingZeros(text); }, a.notNumberMessage,
             a.messageTitle};
@@ -235,10 +281,9 @@ QString AmountEntry::capitalsSource() const {
     const QString typed = m_controls.textOf(a.typedBox);
     if (refusal(typed) != AmountRefusal::None)
         return {};
-    if (a.family == AmountFamily::Value) {
-        auto* c = m_controls.ctl<ui::PostInput>(a.control);
-        return amountText(c ? c->value() : typed.trimmed().toDouble());
-    }
+    // The value family writes the amount the control holds, which is the typed figures' value.
+    if (a.family == AmountFamily::Value)
+        return shortestOf(typed);
     return typed.trimmed(); // figures only: the box refuses a sign
 }
 
@@ -279,11 +324,8 @@ void AmountEntry::toCapitals() {
     m_controls.setTextOf(a.capitalsTarget, capitals);
     if (!a.typedCopyTarget.isEmpty())
         m_controls.setTextOf(a.typedCopyTarget, withoutLeadingZeros(typed));
-    if (!a.figuresTarget.isEmpty()) {
-        double v = 0;
-        isNumber(plain, &v);
-        m_controls.setTextOf(a.figuresTarget, currentMark() + figuresOf(amountText(v)));
-    }
+    if (!a.figuresTarget.isEmpty())
+        m_controls.setTextOf(a.figuresTarget, currentMark() + figuresOf(shortestOf(plain)));
 }
 
 bool AmountEntry::readyToPrint() {
@@ -298,6 +340,8 @@ bool AmountEntry::copiesAgree() {
     struct Copy {
         QString box, what;
         std::function<QString(const QString&)> says; // the amount its text says
+        // What keeps its text from saying the amount where it writes it otherwise.
+        std::function<QList<WritingFault>(const QString& text, const QString& amount)> faults;
     };
     const Copy copies[] = {
         {a.capitalsTarget, QStringLiteral("大写金额"),
@@ -305,9 +349,17 @@ bool AmountEntry::copiesAgree() {
              const QString prefix = capitalsPrefix();
              return prefix.isEmpty() ? capitalsAmount(text, m_design.amount.capitalsCurrency)
                                      : capitalsAmount(text, prefix, true);
+         },
+         [this](const QString& text, const QString& amount) {
+             const QString prefix = capitalsPrefix();
+             return prefix.isEmpty() ? capitalsFaults(text, amount, m_design.amount.capitalsCurrency)
+                                     : capitalsFaults(text, amount, prefix, true);
          }},
         {a.figuresTarget, QStringLiteral("存根金额"),
-         [this](const QString& text) { return figuresAmount(text, currentMark()); }},
+         [this](const QString& text) { return figuresAmount(text, currentMark()); },
+         [this](const QString& text, const QString& amount) {
+             return figuresFaults(text, currentMark(), amount);
+         }},
     };
     for (const Copy& c : copies) {
         if (c.box.isEmpty() || programs.contains(c.box) || !m_controls.prints(c.box))
@@ -318,9 +370,21 @@ bool AmountEntry::copiesAgree() {
         });
         if (!differs())
             continue;
-        if (QWidget* w = m_controls.control(c.box))
-            ui::sayWhy(w, copyDiffersMessage(c.what, m_controls.printedText(c.box), amountSaid()),
-                       a.messageTitle, selectsAll(w), differs);
+        if (QWidget* w = m_controls.control(c.box)) {
+            const QString amount = amountSaid(), text = m_controls.printedText(c.box);
+            const QList<WritingFault> faults =
+                amount.isEmpty() ? QList<WritingFault>() : c.faults(text, amount);
+            if (faults.isEmpty()) {
+                ui::sayWhy(w, copyDiffersMessage(c.what, text, amount), a.messageTitle, selects(w), differs);
+            } else {
+                // Only what she wrote wrongly is selected; where a character is missing, the cursor stands
+                // where it belongs.
+                const WritingFault& first = faults.first();
+                const qsizetype to = first.at + (first.kind == WritingFault::Stray ? first.chars.size() : 0);
+                ui::sayWhy(w, mendMessage(c.what, text, faults), a.messageTitle,
+                           selects(w, text, first.at, to), differs);
+            }
+        }
         return false;
     }
     return true;
@@ -354,9 +418,8 @@ bool AmountEntry::fillCells() {
     // Decimals written past the two cells (12.500) fill no digit cell, so such a text takes the shortest
     // form anyway.
     if (!typed.isEmpty() && (a.shortestBeforePrint || !isPlainAmountText(typed))) {
-        if (auto* c = m_controls.ctl<ui::PostInput>(a.control)) {
-            const QString v = amountText(c->value());
-            if (v != typed)
+        if (m_controls.ctl<ui::PostInput>(a.control)) {
+            if (const QString v = shortestOf(typed); !v.isEmpty() && v != typed)
                 m_controls.setTextOf(a.typedBox, v);
         }
     }

@@ -44,8 +44,13 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
         const AmountDesign& a = m_design.amount;
         if (!a.typedBox.isEmpty() && m_controls.textOf(a.typedBox).isEmpty())
             return QString();
-        auto* p = m_controls.ctl<ui::PostInput>(a.control);
-        return p ? amountText(p->value()) : m_controls.textOf(a.typedBox).trimmed();
+        // The amount the control shows, as the figures say it in their shortest form (12.50 is 12.5).
+        const QString typed = m_controls.textOf(a.typedBox).trimmed();
+        QString plain;
+        return m_controls.ctl<ui::PostInput>(a.control) &&
+                       checkTypedAmount(typed, &plain) == AmountRefusal::None
+                   ? plain
+                   : typed;
     }
     case ValueSource::TypedAmountOr: {
         const QString typed = m_controls.textOf(m_design.amount.typedBox);

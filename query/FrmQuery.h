@@ -1,6 +1,6 @@
 #pragma once
 
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
 
 #include <QDialog>
 #include <QStringList>

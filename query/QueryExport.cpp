@@ -2,7 +2,7 @@
 
 #include "platform/db/Cursor.h"
 #include "platform/sheet/XlsxWriter.h"
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
 #include "query/QueryResult.h"
 
 #include <QByteArray>

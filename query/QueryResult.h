@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
 
 #include <QString>
 #include <QStringList>

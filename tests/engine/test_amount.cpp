@@ -335,10 +335,25 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
         {"壹萬元整", "10000"},
         {"壹億元整", "100000000"},
         {"貳拾陸元整", "26"},
+        {"參萬元整", "30000"},
+        {"叄萬元整", "30000"},
+        {"壹拾參元參角叄分", "13.33"},
+        // 零元 in place of the 零 that leads an amount below one yuan, and nowhere else.
+        {"零元伍角", "0.5"},
+        {"零元伍角整", "0.5"},
+        {"零元壹分", "0.01"},
+        {"零元叁角叁分", "0.33"},
+        {"零圓參角參分", "0.33"},
+        {"零元零壹分", none},
+        {"零元零伍角", none},
+        {"元伍角", none},
+        {"零元", none},
+        {"壹元零元伍角", none},
         {"人民币壹拾贰元整", "12"},
         {"人民幣壹拾贰元整", "12"},
         {"壹拾贰元整  \n", "12"},
-        // What says no amount: a blank before them (a gap after the form's printed 人民币(大写) where a figure
+        // What says no amount: a blank before them (a gap after the form's printed 人民币(大写) where a
+        // figure
         // could be added), a stray character, a blank among them, 拾 without its 壹, the units out of their
         // order, the everyday numerals, too many digits, nothing.
         {" 壹拾贰元整", none},
@@ -372,8 +387,107 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
     EXPECT_EQ(capitalsAmount(QStringLiteral("美元壹拾贰元整")), QString());
     EXPECT_EQ(capitalsAmount(QStringLiteral("港币壹拾贰元整"), hongKong), QStringLiteral("12"));
     EXPECT_EQ(capitalsAmount(QStringLiteral("港幣壹拾貳圓正"), hongKong), QStringLiteral("12"));
+    EXPECT_EQ(capitalsAmount(QStringLiteral("港幣參萬圓正"), hongKong), QStringLiteral("30000"));
     EXPECT_EQ(capitalsAmount(QStringLiteral("壹拾贰元整"), hongKong), QStringLiteral("12"));
     EXPECT_EQ(capitalsAmount(QStringLiteral("人民币壹拾贰元整"), hongKong), QString());
+}
+
+namespace {
+
+// Faults as a table writes them: "kind@at:chars" each, in order.
+QString faultsText(const QList<WritingFault>& faults) {
+    QStringList out;
+    for (const WritingFault& f : faults)
+        out << QStringLiteral("%1@%2:%3")
+                   .arg(f.kind == WritingFault::Missing ? "missing" : "stray")
+                   .arg(f.at)
+                   .arg(f.chars);
+    return out.join(u' ');
+}
+
+} // namespace
+
+// Capitals of the right amount in a writing the banks forbid are told what to mend: what is missing, where,
+// and what stands there that no writing of it has; capitals of another amount, in another currency, or
+// departing in a digit or a unit, have no fault to name.
+TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
+    const struct {
+        const char* capitals;
+        const char* amount;
+        const char* faults; // each "kind@at:chars", in order; empty: none to name
+        const char* currency = "人民币";
+        bool written = false;
+    } cases[] = {
+        {"壹拾贰元伍分", "12.05", "missing@4:零"},
+        {"壹佰伍元整", "105", "missing@2:零"},
+        {"壹拾贰元", "12", "missing@4:整"},
+        {"壹拾贰圓", "12", "missing@4:整"},
+        {"壹佰伍元", "105", "missing@2:零 missing@4:整"},
+        {"拾贰元整", "12", "missing@0:壹"},
+        {"壹拾贰元整", "12", "missing@0:美元", "美元", true},
+        {"壹拾贰元整99", "12", "stray@5:99"},
+        {"9壹拾贰元整", "12", "stray@0:9"},
+        {"9人民币壹拾贰元整", "12", "stray@0:9"},
+        {"9美元壹拾贰元整", "12", "stray@0:9", "美元", true},
+        {"壹拾贰元整  99", "12", "stray@5:  99"},
+        {"\u3000\u3000壹拾贰元整", "12", "stray@0:\u3000\u3000"},
+        {"壹拾贰元 整", "12", "stray@4: "},
+        {"人民币 壹拾贰元整", "12", "stray@3: "},
+        {"壹拾零元整", "10", "stray@2:零"},
+        {"壹拾贰元整整", "12", "stray@5:整"},
+        {"零元零壹分", "0.01", "stray@2:零"},
+        // Nothing to name: it says the amount, another amount, another currency, or none of its digits.
+        {"壹拾贰元整", "12", ""},
+        {"参萬元整", "30000", ""},
+        {"壹拾叁元整", "12", ""},
+        {"壹拾贰元伍角整", "12", ""},
+        {"壹佰壹拾贰元整", "12", ""},
+        {"壹仟零伍分", "1000.05", ""},
+        {"美元壹拾贰元整", "12", ""},
+        {"壹拾贰美元整", "12", ""},
+        {"人民币壹拾贰元整", "12", "", "美元", true},
+        {"港币壹拾贰元整", "12", ""},
+        {"一十二元整", "12", ""},
+        {"", "12", ""},
+        {"壹拾贰元整", "12.5", ""},
+    };
+    for (const auto& c : cases) {
+        const QString capitals = QString::fromUtf8(c.capitals);
+        SCOPED_TRACE(c.capitals);
+        EXPECT_EQ(faultsText(capitalsFaults(capitals, QString::fromUtf8(c.amount),
+                                            QString::fromUtf8(c.currency), c.written)),
+                  QString::fromUtf8(c.faults));
+    }
+}
+
+// Stub figures of the right amount told what to mend: the mark missing before them, or a gap after it.
+TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
+    const struct {
+        const char* figures;
+        const char* mark;
+        const char* amount;
+        const char* faults;
+    } cases[] = {
+        {"3000.30", "￥", "3000.3", "missing@0:￥"},
+        {"  3000.3", "￥", "3000.3", "missing@2:￥"},
+        {"12", "$", "12", "missing@0:$"},
+        {"￥ 3000.30", "￥", "3000.3", "stray@1: "},
+        {"¥\u30003000.30", "￥", "3000.3", "stray@1:\u3000"},
+        {"USD  12.00", "USD", "12", "stray@3:  "},
+        {"￥3000.30", "￥", "3000.3", ""},
+        {"￥3000.31", "￥", "3000.3", ""},
+        {"3000.31", "￥", "3000.3", ""},
+        {"$3000.30", "￥", "3000.3", ""},
+        {"￥30 00.30", "￥", "3000.3", ""},
+        {"3000.30￥", "￥", "3000.3", ""},
+        {"", "￥", "3000.3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figures);
+        EXPECT_EQ(faultsText(figuresFaults(QString::fromUtf8(c.figures), QString::fromUtf8(c.mark),
+                                           QString::fromUtf8(c.amount))),
+                  QString::fromUtf8(c.faults));
+    }
 }
 
 // Whatever the converter writes, in any of its styles, the judge reads back as the amount written: the
@@ -390,6 +504,10 @@ TEST(CapitalsJudge, ReadsBackWhatTheConverterWrites) {
             ASSERT_FALSE(written.isEmpty()) << plain.toStdString();
             EXPECT_EQ(capitalsAmount(written), plain) << written.toStdString();
             EXPECT_EQ(capitalsAmount(QStringLiteral("人民币") + written), plain) << written.toStdString();
+            if (&s == &styles.first()) {
+                const QString traditional = QString(written).replace(u'叁', u'參').replace(u'元', u'圓');
+                EXPECT_EQ(capitalsAmount(traditional), plain) << traditional.toStdString();
+            }
         }
     };
     for (const CapitalsCase& c : kCases)

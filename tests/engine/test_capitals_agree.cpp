@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -68,26 +69,36 @@ class CapitalsAgree : public EveryWindowPrinting {
             all += t.text;
         return all;
     }
-    // A refused print: the one message, the box told selected whole with the focus in it, nothing printed
-    // and no row kept.
-    void expectRefused(engine::VoucherForm& w, QWidget* box, const QString& message) {
+    // A refused print: the one message, the box told with the focus in it and `selected` selected (by
+    // default its whole text), nothing printed and no row kept.
+    void expectRefused(engine::VoucherForm& w, QWidget* box, const QString& message,
+                       const std::optional<QString>& selected = {}) {
         const qsizetype rows = storedRows(w.design());
         msgs.clear();
         EXPECT_FALSE(print(w));
         EXPECT_EQ(msgs.texts(), QStringList{message});
         EXPECT_EQ(QApplication::focusWidget(), box);
-        EXPECT_EQ(selectedText(box), shownText(box));
+        EXPECT_EQ(selectedText(box), selected.value_or(shownText(box)));
         EXPECT_EQ(storedRows(w.design()), rows);
+    }
+    // Where the cursor stands in the box.
+    static int cursorIn(const QWidget* box) {
+        if (auto* line = qobject_cast<const QLineEdit*>(box))
+            return line->cursorPosition();
+        auto* area = qobject_cast<const QPlainTextEdit*>(box);
+        return area ? area->textCursor().position() : -1;
     }
 };
 
 } // namespace
 
 // In every window whose capitals take typing: as the program wrote them they print; typed on ("99" by
-// keys), given a digit by an input method's commit or written in another currency, they say no amount of
-// the figures and are refused naming both; in another writing of the same amount (正 for 整, the
-// currency's word before them), pasted whole, they print as she left them, the figures tidied for the page
-// and the record (1234.50 kept as 1234.5) leaving them so, and the history keeps the row it kept before.
+// keys), given a digit by an input method's commit or a gap before them, they say no amount and are
+// refused naming what to mend, only that selected (a Backspace takes the "99" away, where it took the whole
+// text); written in another currency they say another amount and are refused naming both, the whole text
+// selected; in another writing of the same amount (正 for 整, the currency's word before them), pasted
+// whole, they print as she left them, the figures tidied for the page and the record (1234.50 kept as
+// 1234.5) leaving them so, and the history keeps the row it kept before.
 TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
     FakeInputMethod ime;
     QStringList windows;
@@ -112,12 +123,13 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         EXPECT_TRUE(page().contains(written)) << page().toStdString();
         const QString row = lastStored(d);
 
-        // Typed on: no amount.
+        // Typed on: no amount, the stray figures named and selected.
         clickInto(capitals);
         typeKeys(capitals, u"99"_s);
         ASSERT_EQ(shownText(capitals).remove(u'\n'), written + u"99"_s);
-        expectRefused(w, capitals,
-                      u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(shownText(capitals), figures));
+        expectRefused(w, capitals, u"大写金额“%1”中多了“99”，请重输！"_s.arg(shownText(capitals)), u"99"_s);
+        QTest::keyClick(capitals, Qt::Key_Backspace);
+        EXPECT_EQ(shownText(capitals).remove(u'\n'), written);
 
         // The amount in another currency.
         const bool dollars = written.startsWith(u"美元"_s);
@@ -131,7 +143,7 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         // written in.
         const QString gap = u"\u3000\u3000"_s + written;
         pasteOver(capitals, gap);
-        expectRefused(w, capitals, u"大写金额“%1”与小写金额 %2 不符，请重输！"_s.arg(gap, figures));
+        expectRefused(w, capitals, u"大写金额“%1”中不能留空，请重输！"_s.arg(gap), u"\u3000\u3000"_s);
 
         // Another writing of the amount, pasted over them: printed as she left it.
         QString other = written;
@@ -152,9 +164,69 @@ TEST_F(CapitalsAgree, TypedOverTheyPrintOnlyWhileTheySayTheFiguresAmount) {
         ime.choose(u"9"_s);
         afterEvents();
         ASSERT_EQ(shownText(capitals), u"9"_s + other);
-        expectRefused(w, capitals, u"大写金额“9%1”与小写金额 %2 不符，请重输！"_s.arg(other, figures));
+        expectRefused(w, capitals, u"大写金额“9%1”中多了“9”，请重输！"_s.arg(other), u"9"_s);
     });
     EXPECT_GT(windows.size(), 20) << windows.join(u' ').toStdString();
+}
+
+// Capitals typed over the amount's in the windows of a cheque in Hong Kong dollars and of a wire transfer:
+// every writing the banks take prints as she wrote it (參 and 叄 for 叁, 零元 before the 角 or 分 of an
+// amount below one yuan, which were refused as another amount); a writing of the amount the banks forbid is
+// told what to mend, the cursor where the missing character belongs, and once she types it there the page
+// prints; another amount is told as such, the whole text selected.
+TEST_F(CapitalsAgree, EveryWritingTheBanksTakePrintsAndAForbiddenOneSaysWhatToMend) {
+    const struct {
+        const char* amount;
+        const char* capitals;
+        const char* mend = nullptr;     // what the refusal says after the quoted capitals; null: it prints
+        const char* selected = nullptr; // selected after the refusal; null: the whole text
+        int cursor = -1;                // where the cursor then stands, where nothing is selected
+        const char* typed = nullptr;    // typed there (nothing: the selection rubbed out), it prints
+    } cases[] = {
+        {"30000", "參萬元整"},
+        {"30000", "叄萬圓正"},
+        {"0.5", "零元伍角"},
+        {"0.01", "零元壹分"},
+        {"0.33", "零元叁角叁分"},
+        {"0.33", "零元參角參分"},
+        {"12.05", "壹拾贰元伍分", "中“元”后少了“零”", "", 4, "零"},
+        {"105", "壹佰伍元整", "中“佰”后少了“零”", "", 2, "零"},
+        {"12", "壹拾贰元", "中“元”后少了“整”", "", 4, "整"},
+        {"12", "拾贰元整", "前少了“壹”", "", 0, "壹"},
+        {"0.5", "零元零伍角", "中多了“零”", "零", -1, ""},
+        {"12", "壹拾叁元整", "与小写金额 12.00 不符"},
+    };
+    for (const char* window : {"FrmForeign", "FrmTeleCredence"})
+        inWindow(QString::fromUtf8(window), [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+            const engine::VoucherDesign& d = w.design();
+            QWidget* capitals = w.control(d.amount.capitalsTarget);
+            ASSERT_TRUE(takesTyping(capitals));
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.capitals);
+                everywindow::fillBox(&w, d.amount.typedBox, QString::fromUtf8(c.amount));
+                const QString written = QString::fromUtf8(c.capitals);
+                pasteOver(capitals, written);
+                if (c.mend) {
+                    const QString message =
+                        u"大写金额“%1”%2，请重输！"_s.arg(written, QString::fromUtf8(c.mend));
+                    if (!c.selected) {
+                        expectRefused(w, capitals, message);
+                        continue;
+                    }
+                    expectRefused(w, capitals, message, QString::fromUtf8(c.selected));
+                    if (c.cursor >= 0) {
+                        EXPECT_EQ(cursorIn(capitals), c.cursor);
+                    }
+                    if (*c.typed)
+                        typeKeys(capitals, QString::fromUtf8(c.typed));
+                    else
+                        QTest::keyClick(capitals, Qt::Key_Delete);
+                }
+                msgs.clear();
+                EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+                EXPECT_TRUE(page().contains(shownText(capitals))) << page().toStdString();
+            }
+        });
 }
 
 // Where the amount is empty the capitals are too, and nothing is judged; capitals she types with no
@@ -204,11 +276,22 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             EXPECT_TRUE(print(w)) << same << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(page().contains(QString::fromUtf8(same))) << same;
         }
-        for (const char* other : {"￥1234.59", "1234.50", "￥12 34.50", "$1234.50"}) {
+        for (const char* other : {"￥1234.59", "￥12 34.50", "$1234.50"}) {
             pasteOver(stub, QString::fromUtf8(other));
             expectRefused(w, stub,
                           u"存根金额“%1”与小写金额 1234.50 不符，请重输！"_s.arg(QString::fromUtf8(other)));
         }
+        // The amount's figures without the mark, or with a gap after it, are told what to mend: the figures
+        // the message named were the same. The cursor stands where the mark belongs, and she types it.
+        pasteOver(stub, u"1234.50"_s);
+        expectRefused(w, stub, u"存根金额“1234.50”前少了“￥”，请重输！"_s, QString());
+        EXPECT_EQ(cursorIn(stub), 0);
+        typeKeys(stub, u"￥"_s);
+        msgs.clear();
+        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(page().contains(u"￥1234.50"_s));
+        pasteOver(stub, u"￥ 1234.50"_s);
+        expectRefused(w, stub, u"存根金额“￥ 1234.50”中不能留空，请重输！"_s, u" "_s);
         pasteOver(stub, u"￥1234.50"_s);
 
         everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);

@@ -66,8 +66,8 @@ void typeUntilRefused(QLineEdit* box, const QString& keys, const ui::ScopedScrip
 
 // Every change of the amount box, typed, pasted or dropped, is judged by the amount it makes, never by
 // the box's length: an amount the form holds is taken however it comes, also after a whole amount was
-// typed and deleted; one it cannot hold is told with the message naming the largest (a paste or a drop
-// leaves the box as it was, a key empties it as a refused amount does); a third decimal is told with the
+// typed and deleted; one it cannot hold is told with the message naming the largest (a paste, a drop or a
+// key leaves the box as it was); a third decimal is told with the
 // decimals message; and leading zeros never count toward the largest.
 void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedScriptedMessages& msgs) {
     const engine::AmountDesign& a = w.design().amount;
@@ -128,7 +128,7 @@ void expectJudgedByTheAmount(engine::VoucherForm& w, int wholeCells, ui::ScopedS
     QTest::keyClick(box, Qt::Key_9);
     afterEvents();
     EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
-    expectNoAmountShown(w);
+    expectShown(largest);
     startWith(largest);
     QTest::keyClick(box, Qt::Key_End);
     QTest::keyClick(box, Qt::Key_9);
@@ -201,8 +201,10 @@ TEST(AmountCells, TheBoxesShowWhatThePaperPrints) {
 
 // Each window typed key by key as a cashier types, against its form's cells: the largest amount they hold
 // shows whole in the box, fills every cell on the screen and prints a digit in each; one whole digit more
-// is refused at its key with the window's amount message naming that largest amount, and then nothing of
-// it shows, prints or is kept. Then pasted, dropped and typed otherwise, judged by the amount each makes.
+// is refused at its key with the window's amount message naming that largest amount, and leaves no trace:
+// the digits the cells take stay, with their capitals, cells and figures, and print and are kept (the box,
+// the capitals and the cells were emptied). Then pasted, dropped and typed otherwise, judged by the amount
+// each makes.
 TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
@@ -271,23 +273,32 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
                 << "a digit of " << largest.toStdString() << " printed in no cell of its own";
         }
 
-        // One whole digit more, typed key by key: refused at the key that makes it.
+        // One whole digit more, typed key by key: refused at the key that makes it, which leaves no trace.
         const QString tooLarge = u"1234567890"_s.left(c.wholeCells + 1);
+        const QString taken = tooLarge.left(c.wholeCells);
+        type(taken);
+        const QString capitals = w->textOf(a.capitalsTarget);
+        const QString figures = a.figuresTarget.isEmpty() ? QString() : w->textOf(a.figuresTarget);
+        ASSERT_FALSE(capitals.isEmpty());
         type(tooLarge);
         ASSERT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(msgs.shown[0].text, tooLargeMessage(a, largest));
         EXPECT_EQ(msgs.shown[0].caption, a.messageTitle);
-        expectNoAmountShown(*w);
-        const int jobs = int(printers.jobs.size());
-        w->printVoucher();
-        EXPECT_EQ(w->moneyCells().count, 0);
-        for (int j = jobs; j < printers.jobs.size(); ++j)
-            for (const auto& t : printers.jobs[j].texts)
-                EXPECT_FALSE(t.text.contains(tooLarge.left(c.wholeCells))) << t.text.toStdString();
+        EXPECT_EQ(box->text(), taken);
+        EXPECT_EQ(w->textOf(a.capitalsTarget), capitals);
+        if (!a.figuresTarget.isEmpty()) {
+            EXPECT_EQ(w->textOf(a.figuresTarget), figures);
+        }
+        for (ui::PostInput* p : controls)
+            EXPECT_EQ(p->boxedText(), taken + u"00"_s) << p->objectName().toStdString();
+        ASSERT_TRUE(w->printVoucher()) << msgs.texts().join(u'|').toStdString();
+        if (printedCellRows > 0) {
+            EXPECT_EQ(w->moneyCells().count, c.wholeCells + 2);
+        }
         if (!w->design().history.table.isEmpty()) {
-            EXPECT_EQ(
-                prog.count(w->design().history.table, u"金额 like ?"_s, {u"%"_s + tooLarge.left(5) + u"%"_s}),
-                0);
+            EXPECT_EQ(prog.scalar(u"SELECT 金额 FROM \"%1\" ORDER BY rowid DESC LIMIT 1"_s.arg(
+                          w->design().history.table)),
+                      taken);
         }
         expectJudgedByTheAmount(*w, c.wholeCells, msgs);
     }

@@ -4,7 +4,9 @@
 // around an amount are left out without a word, one between its figures is refused; a position is
 // figures, a sign and a point; a message is told only while it is true, never over a composition she has
 // open, and no key she types after a click is lost to it. The box, the page and the history row agree.
+#include "engine/Amount.h"
 #include "engine/VoucherForm.h"
+#include "platform/ui/PostInput.h"
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/dates/DatePicker.h"
@@ -181,6 +183,58 @@ TEST_P(TypingOnEach, AnAmountTypedOnAfterARefusalIsTheOneSheTyped) {
         EXPECT_EQ(msgs.texts(), QStringList{d.amount.notNumberMessage});
         EXPECT_EQ(amount->text(), u"."_s);
         EXPECT_EQ(QApplication::focusWidget(), amount);
+    });
+}
+
+// The typed amount of every window, typed at her pace one digit past the form's cells and on: the digit
+// refused, and the keys she typed after it before she was told, leave no trace (each typed after it beeps);
+// the digits the cells take stay, with their capitals, stub figures and cells, and print and are kept as
+// they stand. The box, the capitals and the figures were emptied, throwing away the amount she typed.
+TEST_P(TypingOnEach, ADigitPastTheFormsCellsLeavesNoTrace) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        QLineEdit* amount = typedAmount(w);
+        if (!amount)
+            return;
+        const QString taken = u"123456789"_s.left(d.amount.integerDigits);
+        const auto shownNow = [&] {
+            QStringList shown{amount->text(), w.textOf(d.amount.capitalsTarget)};
+            if (!d.amount.figuresTarget.isEmpty())
+                shown << w.textOf(d.amount.figuresTarget);
+            for (const QString& name : QStringList{d.amount.control} + d.amount.mirrors)
+                if (auto* c = w.ctl<ui::PostInput>(name))
+                    shown << c->boxedText();
+            return shown;
+        };
+        startAfresh(amount);
+        typeAtPace(taken);
+        afterEvents();
+        const QStringList asTaken = shownNow();
+        ASSERT_FALSE(w.textOf(d.amount.capitalsTarget).isEmpty());
+
+        startAfresh(amount);
+        msgs.clear();
+        const int beeps = msgs.beeps;
+        typeAtPace(taken + u"05."_s);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << "told while she types";
+        afterEvents();
+        EXPECT_EQ(msgs.texts(),
+                  QStringList{QString(d.amount.tooLargeMessage)
+                                  .replace(u"%1"_s, engine::largestAmount(d.amount.integerDigits))});
+        EXPECT_EQ(msgs.beeps, beeps + 2);
+        EXPECT_EQ(QApplication::focusWidget(), amount);
+        EXPECT_EQ(shownNow(), asTaken);
+
+        const QString capitals = w.textOf(d.amount.capitalsTarget);
+        QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+        afterEvents();
+        ASSERT_FALSE(printer.jobs.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        const QString page = lastPage().join(u' ');
+        EXPECT_TRUE(page.contains(capitals.left(8))) << page.toStdString();
+        const QString stored = storedAmount(d);
+        if (!stored.isNull()) {
+            EXPECT_EQ(stored, taken);
+        }
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
-#include "engine/Amount.h"
+#include "engine/DecimalSum.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"
 #include "vouchers/other/PayingUnitParts.h"
@@ -154,46 +154,44 @@ Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
         for (int row = 0; row < 4; ++row) {
             const QString box = rowBox(column, row);
             // A price or count that makes a total the amount box would refuse and empty is refused itself,
-            // with the amount's message, before it is taken: the box keeps what it held, and no row prints
-            // without the total it makes.
+            // with the amount's message: it stays as she typed it, and the total and its capitals show
+            // nothing until the rows make a total the form takes. The box whose change made the total one
+            // the form does not take stands refused while the total stays so; the other rows she types
+            // meanwhile are not blamed for it.
+            const auto totalRefusal = m_handlers.whileHere([this, box](const QString& text) {
+                if (!m_refusedBy.isEmpty() && m_refusedBy != box)
+                    return QString();
+                return amountRefusal(feeTotal(box, text));
+            });
             if (auto* n = ui::NumberBox::of(control(box)))
-                n->judgeAlso([this, box](const QString& after) -> std::function<void()> {
-                    const QString why = amountRefusal(feeTotal(box, after));
-                    if (why.isEmpty())
-                        return {};
-                    return [this, box, why] { ui::sayWhy(control(box), why, design().amount.messageTitle); };
-                });
-            // After the engine's own check of the box, so a refused text is reported before the total moves.
+                n->judgeHeld(totalRefusal, design().amount.messageTitle);
+            // After the box's own judge, so a refused text is reported before the total moves.
             onTextChanged(box, [this, box](const QString&) { computeFeeTotal(box); });
         }
     load();
 }
 
 QString Frm_gfproxy::feeTotal(const QString& changed, const QString& text) const {
-    const auto valueOf = [&](int column, int row) {
+    const auto figuresOf = [&](int column, int row) {
         const QString box = rowBox(column, row);
         const QString t = box == changed ? text : textOf(box);
-        double v = 0;
-        return ui::isFigures(t, false, true) && isNumber(t, &v) ? v : 0.0;
+        return ui::isFigures(t, false, true) ? t : QString();
     };
-    double total = 0;
+    // In decimal, as the figures say: 1.2 × 3 and −2.7 × 1 make 0.9, never its binary neighbour.
+    DecimalSum total;
     for (int row = 0; row < 4; ++row)
-        total += valueOf(1, row) * valueOf(2, row);
-    // 15 significant digits: 1.2 × 3 is written 3.6, not its binary neighbour.
-    return amountText(total);
+        total.addProduct(figuresOf(1, row), figuresOf(2, row));
+    return total.exactText();
 }
 
 void Frm_gfproxy::computeFeeTotal(const QString& changed) {
-    const QString text = textOf(changed);
-    const QString total = feeTotal(changed, text);
-    // A change no judge saw (an undo) that makes a total the amount box cannot hold: the box goes back to
-    // what it held.
-    if (const QString why = amountRefusal(total); !why.isEmpty()) {
-        ui::sayWhy(control(changed), why, design().amount.messageTitle);
-        setTextOf(changed, m_held.value(changed));
-        ui::holdTyping(control(changed)); // what is typed next is not added to what it went back to
+    const QString total = feeTotal(changed, textOf(changed));
+    if (!amountRefusal(total).isEmpty()) {
+        if (m_refusedBy.isEmpty())
+            m_refusedBy = changed;
+        setTextOf(u("Txt_Money"), QString()); // no figure she never typed
         return;
     }
-    m_held.insert(changed, text);
+    m_refusedBy.clear();
     setTextOf(u("Txt_Money"), total);
 }

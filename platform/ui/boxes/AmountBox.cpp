@@ -43,10 +43,20 @@ AmountBox* AmountBox::attach(QLineEdit* box, AmountRules rules) {
             return {[a, why] { sayWhy(a->m_line, why, a->m_rules.caption); }, {}};
         return {{}, a->m_rules.shown(after)};
     });
+    judgeTyping(box, [a](const QString& after) -> std::function<void()> {
+        const AmountRules::Verdict v = a->verdict(after);
+        if (!v.refusesTheKey)
+            return {};
+        return [a, why = v.message] {
+            sayWhy(a->m_line, why, a->m_rules.caption);
+            holdTyping(a->m_line); // nor does what she types on before she is told
+        };
+    });
     QObject::connect(box, &QLineEdit::textChanged, a, [a](const QString& text) { a->changed(text); });
     whenEditEnds(box, [a] { a->endEdit(); });
     // What is still being typed waits for the cashier to come back from another window.
-    whenEditEnds(box, [a] { a->judgeTyped(); }, WindowLeft::WaitsForHer);
+    whenEditEnds(
+        box, [a] { a->judgeTyped(); }, WindowLeft::WaitsForHer);
     return a;
 }
 

@@ -7,15 +7,17 @@
 // no figures (a sign, an exponent, a blank between two digits: "+5", "1e3", "12 3") is no amount, however
 // it came, and one the rules refuse is told with their message; the box then empties (no amount at all:
 // until the message is told nothing typed into it is taken, so the keys after the refused one make no
-// amount of what is left) or keeps the text for correcting (a third decimal). A lone point is an amount
-// still being typed: no refusal until the edit ends. Blanks before and after the figures are no part of
-// the amount: one typed before them is left out at once, the digits after it kept (" 12" is 12); one typed
-// after them shows until the edit ends, so that a digit typed after it is seen to be refused. A paste or a
-// drop is judged whole before the box takes it in: refused whole (several lines or cells are no amount),
-// or taken as the amount it makes without its leading zeros, however long the paste. Leading zeros typed
-// stay while the cashier types, so the cursor stays where it is; once the edit ends (Enter, or the cursor
-// leaving the box) and before a print the box shows the amount without them and without the blanks typed
-// after it.
+// amount of what is left) or keeps the text for correcting (a third decimal). A key, or an input method's
+// character, that the rules refuse as it comes (a digit past the form's cells) leaves no trace: the box
+// keeps the amount it held, and what she types after it before she is told is refused with a beep. A lone
+// point is an amount still being typed: no refusal until the edit ends. Blanks before and after the figures
+// are no part of the amount: one typed before them is left out at once, the digits after it kept (" 12" is
+// 12); one typed after them shows until the edit ends, so that a digit typed after it is seen to be refused.
+// A paste or a drop is judged whole before the box takes it in: refused whole (several lines or cells are no
+// amount), or taken as the amount it makes without its leading zeros, however long the paste. Leading zeros
+// typed stay while the cashier types, so the cursor stays where it is; once the edit ends (Enter, or the
+// cursor leaving the box) and before a print the box shows the amount without them and without the blanks
+// typed after it.
 
 #include "platform/ui/boxes/BoxKind.h"
 
@@ -33,6 +35,8 @@ struct AmountRules {
     struct Verdict {
         QString message;
         bool empties = true;
+        // A key or a character that makes the text is refused itself: the box keeps what it held.
+        bool refusesTheKey = false;
     };
     std::function<Verdict(const QString& text)> judge;
     // A taken amount as the box shows it once the edit ends: without its leading zeros.

@@ -3,6 +3,10 @@
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/messages/Messages.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+
 namespace ui {
 
 NumberBox::NumberBox(QWidget* box, QString message, QString caption, Kind kind)
@@ -20,6 +24,8 @@ NumberBox* NumberBox::attach(QWidget* box, int most, const QString& message, con
         const QString text = n->m_kind == Kind::Whole ? folded.trimmed() : folded;
         if (std::function<void()> why = n->refusal(text))
             return {std::move(why), {}};
+        if (const QString why = n->heldRefusal(text); !why.isEmpty())
+            return {[n, why] { sayWhy(n->box(), why, n->m_heldCaption); }, {}};
         return {{}, text == after ? QString() : text};
     });
     judgeTyping(box, [n](const QString& after) -> std::function<void()> {
@@ -52,7 +58,28 @@ QValidator::State NumberBox::validate(const QString& text) const {
 }
 
 QValidator::State NumberBox::state() const {
-    return validate(text());
+    const QString now = text();
+    const QValidator::State s = validate(now);
+    return s == QValidator::Acceptable && !heldRefusal(now).isEmpty() ? QValidator::Invalid : s;
+}
+
+void NumberBox::judgeHeld(HeldJudge judge, QString caption) {
+    m_held = std::move(judge);
+    m_heldCaption = std::move(caption);
+}
+
+QString NumberBox::heldRefusal(const QString& text) const {
+    return m_held && holds(text) ? m_held(text) : QString();
+}
+
+void NumberBox::sayHeld(const QString& why) const {
+    // Told, what she typed is selected: her next keys type it again.
+    sayWhy(box(), why, m_heldCaption, [box = QPointer<QWidget>(box())] {
+        if (auto* line = qobject_cast<QLineEdit*>(box.data()))
+            line->selectAll();
+        else if (auto* area = qobject_cast<QPlainTextEdit*>(box.data()))
+            area->selectAll();
+    });
 }
 
 std::function<void()> NumberBox::refusal(const QString& after) const {
@@ -73,6 +100,8 @@ void NumberBox::changed() {
     m_last = now;
     if (validate(now) == QValidator::Invalid)
         say();
+    else if (const QString why = heldRefusal(now); !why.isEmpty())
+        sayHeld(why);
 }
 
 void NumberBox::editEnded() {
@@ -88,7 +117,10 @@ void NumberBox::say() const {
 bool NumberBox::takeShown() {
     if (state() == QValidator::Acceptable)
         return true;
-    say();
+    if (const QString why = heldRefusal(text()); !why.isEmpty() && validate(text()) == QValidator::Acceptable)
+        sayHeld(why);
+    else
+        say();
     return false;
 }
 

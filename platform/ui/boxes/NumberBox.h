@@ -30,11 +30,17 @@ class NumberBox : public BoxKind {
     static NumberBox* of(const QWidget* box) { return dynamic_cast<NumberBox*>(BoxKind::of(box)); }
     QValidator::State state() const override;
     bool takeShown() override;
-    // A further test of a number the box would hold, typed, pasted or dropped (a fee row's price judged by
-    // the total it makes): what `judge` returns, when set, says why it is refused, and the box keeps what
-    // it held.
+    // A further test of a number the box would hold, typed, pasted or dropped (a year's fifth digit): what
+    // `judge` returns, when set, says why it is refused, and the box keeps what it held.
     using Judge = std::function<std::function<void()>(const QString& after)>;
     void judgeAlso(Judge judge) { m_also = std::move(judge); }
+    // A further judge of the number the box holds, which may rest on other boxes (a fee row's price judged
+    // by the total the rows make): the message it gives, when not empty, refuses it, told with `caption`.
+    // What she typed stays as she typed it, is told once she stops and is then selected whole for her to
+    // type again; until the judge takes it (her next keys, or another box that makes it one it takes) the
+    // box says refused, and a print says why. A paste or a drop it refuses leaves the box as it was.
+    using HeldJudge = std::function<QString(const QString& text)>;
+    void judgeHeld(HeldJudge judge, QString caption);
 
   private:
     NumberBox(QWidget* box, QString message, QString caption, Kind kind);
@@ -44,6 +50,9 @@ class NumberBox : public BoxKind {
     QValidator::State validate(const QString& text) const;
     // Why the box refuses to hold `after`; nothing when it takes it.
     std::function<void()> refusal(const QString& after) const;
+    // Why the further judge refuses the number `text` makes; empty when it takes it, or `text` is no number.
+    QString heldRefusal(const QString& text) const;
+    void sayHeld(const QString& why) const;
     QString text() const;
     void changed();
     void editEnded();
@@ -52,6 +61,8 @@ class NumberBox : public BoxKind {
     QString m_message, m_caption;
     Kind m_kind;
     Judge m_also;
+    HeldJudge m_held;
+    QString m_heldCaption;
     QString m_last; // the text last judged
 };
 

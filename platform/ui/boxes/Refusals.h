@@ -45,9 +45,9 @@ bool refusalDue();
 // (a print, a query) waits for it.
 bool refusalStandsIn(const QWidget* window);
 // The box's refusal still to be told emptied it or put back what it showed before (an amount emptied, a
-// count reset): until it is told, what is typed, pasted, dropped or given into the box is refused with a
-// beep, so the keys after the refused one make no other value of what is left; and its kind says it
-// refused until then (BoxKind.h, refusedAsItWas).
+// count reset, a key refused that leaves no trace): until it is told, what is typed, pasted, dropped or given
+// into the box is refused with a beep, so the keys after the refused one make no other value of what is left;
+// and its kind says it refused until then (BoxKind.h, refusedAsItWas).
 void holdTyping(QWidget* box);
 
 // The cashier has stopped typing: what waits only for her pause is told as the event loop next turns,

@@ -114,12 +114,16 @@ TYPED_TEST(CashSlip, AmountCapitalsRefusalsAndLimits) {
     EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
     msgs.clear();
     money->clear();
-    QTest::keyClicks(money, QString(cells + 1, u'1'));
+    QTest::keyClicks(money, QString(cells, u'1'));
+    const QString capitals = this->shown("Lbl_Money");
+    ASSERT_FALSE(capitals.isEmpty());
+    QTest::keyClicks(money, QStringLiteral("1"));
     afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输！").arg(largest)});
-    EXPECT_TRUE(money->text().isEmpty());
-    EXPECT_TRUE(this->shown("Lbl_Money").isEmpty());
+    // The digit past the cells leaves no trace: those the cells take stay, with their capitals.
+    EXPECT_EQ(money->text(), QString(cells, u'1'));
+    EXPECT_EQ(this->shown("Lbl_Money"), capitals);
 }
 
 TYPED_TEST(CashSlip, SavesThePartyTrimmedWithItsAccountAndWithoutABank) {

@@ -264,7 +264,9 @@ TEST_F(ChequeTest, TypedAmountLengthIsLimitedWithoutCuttingText) {
     afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输!")});
-    EXPECT_TRUE(money->text().isEmpty());
+    // The tenth digit leaves no trace: the nine the cells take stay, with their capitals.
+    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
     money->setText(QStringLiteral("12.5"));
     QTest::keyClicks(money, QStringLiteral("1"));
     EXPECT_EQ(money->text(), QStringLiteral("12.51"));

@@ -313,7 +313,9 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     afterEvents();
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")});
-    EXPECT_TRUE(money->text().isEmpty());
+    // The tenth digit leaves no trace: the nine stay, with their capitals.
+    EXPECT_EQ(money->text(), QStringLiteral("123456789"));
+    EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
 }
 
 namespace {

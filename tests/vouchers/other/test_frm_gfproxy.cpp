@@ -1,3 +1,5 @@
+#include "platform/ui/boxes/BoxKind.h"
+#include "tests/support/Cents.h"
 #include "tests/support/ExpectedPage.h"
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
@@ -80,8 +82,8 @@ TEST_F(FeeTest, SixSeededRowsHoldTheOneDefaultLayout) {
 }
 
 // Each case writes into the boxes in order, on a fresh window, and ends with the total and its capitals. A
-// price or count that makes a total the amount box refuses is refused in its place and goes back to what
-// its box held (here nothing), so the rows make the total again without it.
+// price or count that makes a total the amount box refuses is refused in its place and stays as she wrote
+// it, and the total and its capitals show nothing.
 TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
     const struct {
         const char* name;
@@ -89,11 +91,22 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
         const char* total;
         const char* capitals;
         QStringList messages;
-        const char* emptied = nullptr;
+        const char* refused = nullptr; // the box that keeps what made the total refused
     } cases[] = {
         {"count alone", {{"Txt_num1", "3"}}, "0", "零元整", {}},
         {"price added", {{"Txt_num1", "3"}, {"Txt_price1", "2.5"}}, "7.5", "柒元伍角整", {}},
         {"fifteen digits", {{"Txt_price1", "1.2"}, {"Txt_num1", "3"}}, "3.6", "叁元陆角整", {}},
+        // Totals binary floating point makes a neighbour of, with too many decimals for the form.
+        {"exactly 0.9",
+         {{"Txt_price1", "1.2"}, {"Txt_num1", "3"}, {"Txt_price2", "-2.7"}, {"Txt_num2", "1"}},
+         "0.9",
+         "零玖角整",
+         {}},
+        {"exactly 0.3",
+         {{"Txt_price1", "1.15"}, {"Txt_num1", "3"}, {"Txt_price2", "-1.05"}, {"Txt_num2", "3"}},
+         "0.3",
+         "零叁角整",
+         {}},
         {"two rows",
          {{"Txt_price1", "12.5"}, {"Txt_num1", "4"}, {"Txt_price2", "3.2"}, {"Txt_num2", "5"}},
          "66",
@@ -150,22 +163,34 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
         // A total below nothing is no amount: the row that makes it is refused in the amount's words.
         {"a negative total",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}},
-         "0",
-         "零元整",
+         "",
+         "",
          {u("金额不能是负数，请重输！")},
          "Txt_num1"},
         {"ten integer digits",
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
-         "0",
-         "零元整",
+         "",
+         "",
          {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
          "Txt_num1"},
         {"the row that makes it too large",
          {{"Txt_price1", "12.5"}, {"Txt_num1", "2"}, {"Txt_num2", "11"}, {"Txt_price2", "99999999"}},
-         "25",
-         "贰拾伍元整",
+         "",
+         "",
          {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
          "Txt_price2"},
+        // The rows a refused total stands on are not blamed for it: only the box that made it is told.
+        {"another row typed while refused",
+         {{"Txt_price1", "-2"}, {"Txt_num1", "3"}, {"Txt_price2", "1"}},
+         "",
+         "",
+         {u("金额不能是负数，请重输！")},
+         "Txt_num1"},
+        {"a row that mends it",
+         {{"Txt_price1", "-2"}, {"Txt_num1", "3"}, {"Txt_price2", "10"}, {"Txt_num2", "1"}},
+         "4",
+         "肆元整",
+         {u("金额不能是负数，请重输！")}},
         {"an exponent is no price nor count",
          {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
          "0",
@@ -180,9 +205,11 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
             type(box, u(text));
         EXPECT_EQ(shown("Txt_Money"), u(c.total));
         EXPECT_EQ(shown("Lbl_Money"), u(c.capitals));
-        if (c.emptied) {
-            EXPECT_EQ(shown(c.emptied), QString());
-        }
+        for (const auto& [box, text] : c.typed)
+            if (c.refused && std::string(box) == c.refused) {
+                EXPECT_EQ(shown(box), u(text));
+                EXPECT_EQ(ui::stateOf(find<QWidget>(box)), QValidator::Invalid);
+            }
         QStringList shownMessages;
         for (const auto& m : msgs.shown) {
             shownMessages << m.text;
@@ -190,6 +217,36 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
         }
         EXPECT_EQ(shownMessages, c.messages);
     }
+}
+
+// Two rows of two-decimal prices, one of them taken off, and small counts: the total is always the amount
+// integer-cent arithmetic gives, and a total below nothing shows nothing.
+TEST_F(FeeTest, EveryTotalOfTwoDecimalPricesIsTheExactAmount) {
+    open();
+    QStringList wrong;
+    for (const int count : {1, 3, 7})
+        for (qint64 price = 1; price < 1000; price += 41) {
+            type("Txt_price1", figuresOfCents(price));
+            type("Txt_num1", QString::number(count));
+            for (const int otherCount : {3, 9}) {
+                type("Txt_num2", QString::number(otherCount));
+                for (qint64 off = -195; off < 0; off += 23) {
+                    type("Txt_price2", figuresOfCents(off));
+                    const qint64 cents = price * count + off * otherCount;
+                    const QString expected = cents < 0 ? QString() : shortestOfCents(cents);
+                    if (shown("Txt_Money") != expected)
+                        wrong << QStringLiteral("%1x%2 %3x%4: %5")
+                                     .arg(figuresOfCents(price))
+                                     .arg(count)
+                                     .arg(figuresOfCents(off))
+                                     .arg(otherCount)
+                                     .arg(shown("Txt_Money"));
+                }
+            }
+        }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(u'\n').toStdString();
+    const QStringList told = msgs.texts();
+    EXPECT_FALSE(told.contains(u("输入金额应只有两位小数，请重输!")));
 }
 
 TEST_F(FeeTest, RefusedBoxesKeepTheirTextAndTheFocus) {
@@ -455,19 +512,22 @@ TEST_F(FeePrint, WorkedNumbersAt600Dpi) {
     }
 }
 
-// The digit that makes the total more than the form holds, typed, pasted or committed into a price or a
-// count, is refused with the amount's message and leaves no trace: the box keeps the number it held and
-// the focus, and the slip prints every row with the total the rows make. The whole box was emptied, and
-// the total dropped to what the other rows make.
-TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
+// The digit that makes the total more than the form holds, typed or committed into a price or a count, is
+// refused with the amount's message and stays as she typed it: the total and its capitals show nothing,
+// once she is told the whole text is selected (her next key types it again), and 打印 says why and prints
+// nothing until the rows make a total the form takes. The box went back to the number it held, which
+// then printed beside a total she had not made. Pasted, the digit is refused whole and the box keeps what it
+// held, as every box keeps what a refused paste would replace.
+TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeStaysAsSheTypedIt) {
     FakeInputMethod ime;
     const QString tooLarge = u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！");
     const struct {
         const char* box;
-        const char* zeros; // the most it takes: one zero more is too large
-    } boxes[] = {{"Txt_num4", "00000000"}, {"Txt_price2", "0000000"}}; // 0.5 × 9, 10 × 2
+        const char* zeros;  // the most it takes: one zero more is too large
+        const char* mended; // typed over the selection: the total it makes
+    } boxes[] = {{"Txt_num4", "00000000", "36"}, {"Txt_price2", "0000000", "28"}}; // 0.5 × 9, 10 × 2
     for (const char* way : {"typed", "pasted", "committed"})
-        for (const auto& [name, zeros] : boxes) {
+        for (const auto& [name, zeros, mended] : boxes) {
             SCOPED_TRACE(std::string(way) + " into " + name);
             open();
             w->show();
@@ -482,25 +542,44 @@ TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
             ASSERT_EQ(shown(name), held);
             const QString total = shown("Txt_Money"), capitals = shown("Lbl_Money");
             msgs.clear();
+            const bool pasted = way == std::string("pasted");
             if (way == std::string("typed"))
                 typeKeys(box, u("0"));
-            else if (way == std::string("pasted")) {
+            else if (pasted) {
                 QGuiApplication::clipboard()->setText(u("0"));
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             } else
                 ime.choose(u("0"));
             afterEvents();
             EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
-            EXPECT_EQ(shown(name), held);
             EXPECT_EQ(w->focusWidget(), box);
-            EXPECT_EQ(shown("Txt_Money"), total);
-            EXPECT_EQ(shown("Lbl_Money"), capitals);
+            if (pasted) {
+                EXPECT_EQ(shown(name), held);
+                EXPECT_EQ(shown("Txt_Money"), total);
+                EXPECT_EQ(shown("Lbl_Money"), capitals);
+            } else {
+                EXPECT_EQ(shown(name), held + u("0"));
+                EXPECT_EQ(box->textCursor().selectedText(), held + u("0"));
+                EXPECT_EQ(shown("Txt_Money"), QString());
+                EXPECT_EQ(shown("Lbl_Money"), QString());
+                msgs.clear();
+                click("Img_Print");
+                EXPECT_TRUE(printer.jobs.isEmpty());
+                EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+                EXPECT_EQ(w->focusWidget(), box);
+                // Her next key types the box again.
+                typeKeys(box, u("5"));
+                EXPECT_EQ(shown(name), u("5"));
+                EXPECT_EQ(shown("Txt_Money"), u(mended));
+            }
+            const QString printed = shown(name), printedCapitals = shown("Lbl_Money");
+            ASSERT_FALSE(printedCapitals.isEmpty());
             msgs.clear();
             click("Img_Print");
             ASSERT_EQ(printer.jobs.size(), 1);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(printer.find(capitals));
-            EXPECT_TRUE(printer.find(held));
+            EXPECT_TRUE(printer.find(printedCapitals));
+            EXPECT_TRUE(printer.find(printed));
             printer.jobs.clear();
         }
 }
@@ -508,7 +587,9 @@ TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeLeavesNoTrace) {
 // A fee taken off is typed as she types any price, a key at a time, the sign first (no beep, nothing
 // dropped), or pasted whole: the rows make the total and the page prints its capitals beside the price
 // as typed. A price that takes the total below nothing is refused in the amount's words, never as no
-// number, and the box keeps the price it held.
+// number: typed, it stays as she typed it and the total and its capitals show nothing for it (the box held
+// "-2", the digit before her last, and the total 9.5 that "-2" made, which printed); pasted, the box keeps
+// the price it held.
 TEST_F(FeePrint, APriceTakenOffIsTakenTypedOrPasted) {
     for (const bool pasted : {false, true}) {
         SCOPED_TRACE(pasted ? "pasted" : "typed");
@@ -548,16 +629,29 @@ TEST_F(FeePrint, APriceTakenOffIsTakenTypedOrPasted) {
         msgs.clear();
         if (pasted) {
             pasteOver(price, u("-20"));
-            EXPECT_EQ(shown("Txt_price3"), u("-4"));
         } else {
-            QTest::keyClick(price, Qt::Key_End, Qt::ControlModifier);
-            QTest::keyClick(price, Qt::Key_Backspace);
-            typeKeys(price, u("20"));
-            EXPECT_EQ(shown("Txt_price3"), u("-2"));
+            emptyByKeys(price);
+            typeAtPace(u("-20"));
+            afterEvents();
         }
         EXPECT_EQ(msgs.texts(), QStringList{u("金额不能是负数，请重输！")});
         EXPECT_EQ(w->focusWidget(), price);
-        EXPECT_EQ(shown("Txt_Money"), pasted ? u("7.5") : u("9.5"));
+        EXPECT_EQ(shown("Txt_price3"), pasted ? u("-4") : u("-20"));
+        EXPECT_EQ(shown("Txt_Money"), pasted ? u("7.5") : QString());
+        EXPECT_EQ(shown("Lbl_Money"), pasted ? u("柒元伍角整") : QString());
+        if (!pasted) {
+            EXPECT_EQ(price->textCursor().selectedText(), u("-20"));
+            msgs.clear();
+            click("Img_Print");
+            EXPECT_TRUE(printer.jobs.isEmpty());
+            EXPECT_EQ(msgs.texts(), QStringList{u("金额不能是负数，请重输！")});
+            // A price that makes a total the form takes: the total and capitals come back.
+            typeAtPace(u("-2"));
+            afterEvents();
+            EXPECT_EQ(shown("Txt_price3"), u("-2"));
+            EXPECT_EQ(shown("Txt_Money"), u("9.5"));
+            EXPECT_EQ(shown("Lbl_Money"), u("玖元伍角整"));
+        }
     }
 }
 

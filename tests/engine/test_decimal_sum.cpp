@@ -1,4 +1,5 @@
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
+#include "tests/support/Cents.h"
 
 #include <gtest/gtest.h>
 #include <span>
@@ -90,6 +91,70 @@ TEST(DecimalSum, StoredBytesCountAsTheTextDoes) {
         bytes.add(QByteArrayView(t));
     }
     EXPECT_EQ(texts.toText(), bytes.toText());
+}
+
+// A voucher's total of price × count over its rows, exactly as the figures say: the totals binary floating
+// point gets wrong (1.2 × 3 − 2.7 made 0.899999999999999, refused for its decimals), a sign on either
+// factor, and what the exact text looks like.
+TEST(DecimalSum, ProductsAreExactAndWrittenInTheirShortestForm) {
+    const struct {
+        QList<QPair<const char*, const char*>> rows; // price, count
+        const char* exact;
+    } cases[] = {
+        {{{"1.2", "3"}, {"-2.7", "1"}}, "0.9"},
+        {{{"1.15", "3"}, {"-1.05", "3"}}, "0.3"},
+        {{{"0.1", "3"}}, "0.3"},
+        {{{"1.2", "3"}}, "3.6"},
+        {{{"2.5", "3"}}, "7.5"},
+        {{{"12.5", "4"}, {"3.2", "5"}}, "66"},
+        {{{"10", "0.1"}}, "1"},
+        {{{"5", "2"}, {"0.5", "3"}, {"-20", "1"}}, "-8.5"},
+        {{{"-4", "-1.5"}}, "6"},
+        {{{"1.005", "3"}}, "3.015"},
+        {{{"0.05", "1"}}, "0.05"},
+        {{{"0.01", "0.5"}}, "0.005"},
+        {{{"99999999.99", "10"}}, "999999999.9"},
+        {{{"123456789.12", "1"}}, "123456789.12"},
+        {{{"1e2", "1.5"}}, "150"},
+        {{{"2", "-1"}, {"2", "1"}}, "0"},
+        {{{"", "3"}, {"4", ""}, {"-", "2"}, {".", "2"}}, "0"},
+        {{{"00012.50", "2"}}, "25"},
+        {{{"12345678901234567", "1000"}}, "12345678901234567000"},
+    };
+    for (const auto& c : cases) {
+        DecimalSum total;
+        QString rows;
+        for (const auto& [price, count] : c.rows) {
+            total.addProduct(QString::fromUtf8(price), QString::fromUtf8(count));
+            rows += QStringLiteral("%1x%2 ").arg(QString::fromUtf8(price), QString::fromUtf8(count));
+        }
+        EXPECT_EQ(total.exactText(), QString::fromUtf8(c.exact)) << rows.toStdString();
+    }
+    // Sums and products add up alike.
+    DecimalSum mixed;
+    mixed.add(u"0.1");
+    mixed.addProduct(u"0.1", u"2");
+    mixed.add(QByteArrayView("-0.3"));
+    EXPECT_EQ(mixed.exactText(), QStringLiteral("0"));
+    EXPECT_TRUE(mixed.isZero());
+}
+
+// Two rows of two-decimal prices (signed) and small counts: every total is the one exact integer-cent
+// arithmetic gives.
+TEST(DecimalSum, EveryTotalOfTwoDecimalPricesAndCountsIsTheExactAmount) {
+    for (qint64 first = -1000; first <= 1000; first += 11)
+        for (qint64 second = -350; second <= 350; second += 17)
+            for (const int count : {1, 3, 7})
+                for (const int otherCount : {2, 9}) {
+                    DecimalSum total;
+                    total.addProduct(figuresOfCents(first), QString::number(count));
+                    total.addProduct(figuresOfCents(second), QString::number(otherCount));
+                    const qint64 cents = first * count + second * otherCount;
+                    ASSERT_EQ(total.exactText(), shortestOfCents(cents))
+                        << figuresOfCents(first).toStdString() << "x" << count << " + "
+                        << figuresOfCents(second).toStdString() << "x" << otherCount;
+                    ASSERT_EQ(total.toText(), figuresOfCents(cents));
+                }
 }
 
 TEST(ReadNumber, TheWholeTextIsANumber) {

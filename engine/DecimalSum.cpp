@@ -1,4 +1,4 @@
-#include "query/DecimalSum.h"
+#include "engine/DecimalSum.h"
 
 #include <algorithm>
 #include <charconv>
@@ -139,22 +139,20 @@ void DecimalSum::add(QByteArrayView utf8) {
     addSigned(AsciiText{utf8});
 }
 
-template <class Text> void DecimalSum::addSigned(const Text& t) {
+template <class Text> DecimalSum::Scanned DecimalSum::scan(const Text& t) {
+    Scanned s;
     qsizetype i = 0;
     const qsizetype n = t.size();
     while (i < n && t.blank(i))
         ++i;
-    bool negative = false;
     if (i < n && (t.at(i) == u'+' || t.at(i) == u'-'))
-        negative = t.at(i++) == u'-';
+        s.negative = t.at(i++) == u'-';
     // The digits are counted and, while there are at most SmallDigits of them, read as one number; they
     // are kept one by one only for an amount too long for that.
-    const qsizetype first = i;
-    int digits = 0, decimals = 0;
-    qint64 whole = 0;
+    s.first = i;
     const auto digit = [&] {
-        if (++digits <= SmallDigits)
-            whole = whole * 10 + (t.at(i) - u'0');
+        if (++s.digits <= SmallDigits)
+            s.whole = s.whole * 10 + (t.at(i) - u'0');
         ++i;
     };
     while (i < n && isDigit(t.at(i)))
@@ -163,12 +161,12 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
         ++i;
         while (i < n && isDigit(t.at(i))) {
             digit();
-            ++decimals;
+            ++s.decimals;
         }
     }
-    if (digits == 0)
-        return;
-    const qsizetype end = i; // of the digits and their point
+    if (s.digits == 0)
+        return s;
+    s.end = i;
     // An exponent counts only when digits follow it, as the database reads it.
     if (i < n && (t.at(i) == u'e' || t.at(i) == u'E')) {
         qsizetype j = i + 1;
@@ -180,33 +178,84 @@ template <class Text> void DecimalSum::addSigned(const Text& t) {
             while (j < n && isDigit(t.at(j)))
                 exp = std::min<long>(exp * 10 + (t.at(j++) - u'0'), 100000);
             if (exp > MaxExponent)
-                return;
-            decimals -= expNegative ? -int(exp) : int(exp);
+                return s;
+            s.decimals -= expNegative ? -int(exp) : int(exp);
         }
     }
-    // Most amounts have a few digits and two decimals: they are summed as whole numbers of their
-    // smallest unit, and join the digit sums only when the sum is read.
-    if (digits <= SmallDigits && decimals >= 0 && decimals <= SmallDigits) {
-        addSmall(whole, decimals, negative);
-        return;
-    }
-    // The digits, least significant first, in a list kept between calls so that adding allocates nothing.
-    Digits& v = m_digits;
+    s.number = true;
+    return s;
+}
+
+template <class Text> void DecimalSum::digitsOf(const Text& t, const Scanned& s, Digits& v, int* decimals) {
     v.clear();
-    for (qsizetype k = end; k-- > first;)
+    for (qsizetype k = s.end; k-- > s.first;)
         if (isDigit(t.at(k)))
             v.push_back(static_cast<unsigned char>(t.at(k) - u'0'));
-    if (decimals < 0) {
-        v.insert(v.begin(), size_t(-decimals), 0);
-        decimals = 0;
+    *decimals = s.decimals;
+    if (*decimals < 0) {
+        v.insert(v.begin(), size_t(-*decimals), 0);
+        *decimals = 0;
     }
     trim(v);
+}
+
+template <class Text> void DecimalSum::addSigned(const Text& t) {
+    const Scanned s = scan(t);
+    if (!s.number)
+        return;
+    // Most amounts have a few digits and two decimals: they are summed as whole numbers of their
+    // smallest unit, and join the digit sums only when the sum is read.
+    if (s.small()) {
+        addSmall(s.whole, s.decimals, s.negative);
+        return;
+    }
+    // The digits, in a list kept between calls so that adding allocates nothing.
+    int decimals = 0;
+    digitsOf(t, s, m_digits, &decimals);
+    addDigits(m_digits, decimals, s.negative);
+}
+
+void DecimalSum::addDigits(Digits& v, int decimals, bool negative) {
     if (v.empty())
         return;
     rescale(decimals);
     if (decimals < m_scale)
         v.insert(v.begin(), size_t(m_scale - decimals), 0);
     addTo(negative ? m_minus : m_plus, v);
+}
+
+void DecimalSum::addProduct(QStringView factor, QStringView otherFactor) {
+    const Utf16Text a{factor}, b{otherFactor};
+    const Scanned sa = scan(a), sb = scan(b);
+    if (!sa.number || !sb.number)
+        return;
+    Digits da, db;
+    int decimalsA = 0, decimalsB = 0;
+    digitsOf(a, sa, da, &decimalsA);
+    digitsOf(b, sb, db, &decimalsB);
+    if (da.empty() || db.empty())
+        return;
+    // Long multiplication of the digits, carried once at the end: each column holds at most a few
+    // thousand products of two digits.
+    std::vector<unsigned> columns(da.size() + db.size(), 0);
+    for (size_t i = 0; i < da.size(); ++i)
+        for (size_t j = 0; j < db.size(); ++j)
+            columns[i + j] += unsigned(da[i]) * db[j];
+    Digits product(columns.size() + 1, 0);
+    unsigned carry = 0;
+    for (size_t k = 0; k < columns.size(); ++k) {
+        const unsigned c = columns[k] + carry;
+        product[k] = static_cast<unsigned char>(c % 10);
+        carry = c / 10;
+    }
+    for (size_t k = columns.size(); carry != 0; ++k) {
+        if (k == product.size())
+            product.push_back(0);
+        product[k] = static_cast<unsigned char>(carry % 10);
+        carry /= 10;
+    }
+    trim(product);
+    addDigits(product, decimalsA + decimalsB, sa.negative != sb.negative);
 }
 
 void DecimalSum::addSmall(qint64 whole, int decimals, bool negative) {
@@ -246,22 +295,22 @@ bool DecimalSum::isZero() const {
     return p == m;
 }
 
-QString DecimalSum::toText() const {
+DecimalSum::Digits DecimalSum::magnitude(int* scale, bool* negative) const {
     DecimalSum all = *this;
     all.addSmall();
     Digits p = all.m_plus, m = all.m_minus;
     trim(p);
     trim(m);
+    *scale = all.m_scale;
+    *negative = !notLess(p, m);
+    return *negative ? minus(m, p) : minus(p, m);
+}
+
+QString DecimalSum::toText() const {
+    int scale = 0;
     bool negative = false;
-    Digits mag;
-    if (notLess(p, m)) {
-        mag = minus(p, m);
-    } else {
-        mag = minus(m, p);
-        negative = true;
-    }
+    Digits mag = magnitude(&scale, &negative);
     // Bring the magnitude to exactly two decimals, rounding half to even.
-    int scale = all.m_scale;
     if (scale < 2) {
         if (!mag.empty())
             mag.insert(mag.begin(), size_t(2 - scale), 0);
@@ -293,6 +342,31 @@ QString DecimalSum::toText() const {
     QString out = cents.left(cents.size() - 2) + u'.' + cents.right(2);
     if (negative && !zero)
         out.prepend(u'-');
+    return out;
+}
+
+QString DecimalSum::exactText() const {
+    int scale = 0;
+    bool negative = false;
+    Digits mag = magnitude(&scale, &negative);
+    // The decimals' trailing zeros say nothing.
+    size_t zeros = 0;
+    while (zeros < size_t(scale) && zeros < mag.size() && mag[zeros] == 0)
+        ++zeros;
+    mag.erase(mag.begin(), mag.begin() + long(zeros));
+    scale -= int(zeros);
+    if (mag.empty())
+        return QStringLiteral("0");
+    if (mag.size() <= size_t(scale))
+        mag.resize(size_t(scale) + 1, 0); // one 0 before the point
+    QString out;
+    if (negative)
+        out += u'-';
+    for (size_t k = mag.size(); k-- > 0;) {
+        out += QChar(u'0' + mag[k]);
+        if (k == size_t(scale) && scale > 0)
+            out += u'.';
+    }
     return out;
 }
 

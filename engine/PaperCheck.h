@@ -2,19 +2,30 @@
 
 // The page a print is about to draw, measured instead of drawn: the print's items are laid out onto this
 // job, which draws nothing and keeps, for each item, whether the ink of any of its texts would reach past
-// the paper, or past the area the printer can print (its driver's margins). It measures with the printer's
-// own job (same fonts, device units, turn and printable corner) on the A4 sheet at the printer's
-// resolution, so what it finds is what the paper would lose.
+// the paper, or past the area the printer can print (its driver's margins), and where the ink of one
+// item's text would lie over another item's. It measures with the printer's own job (same fonts, device
+// units, turn and printable corner) on the A4 sheet at the printer's resolution, so what it finds is what
+// the paper would show.
 
 #include "platform/print/PrinterSystem.h"
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 
 namespace engine {
 
 class PaperCheck : public print::PrintJob {
   public:
+    // One item's ink lying over another's: `over` runs into `under` (it starts first along the line
+    // where the two meet side by side, above where one stands on the other; at one place, it prints
+    // first).
+    struct Overlap {
+        int over = -1;
+        int under = -1;
+        bool operator==(const Overlap&) const = default;
+    };
+
     // `printer` is the job that will draw the page, its page set up; `orientation` the one the print sets.
     PaperCheck(const print::PrintJob& printer, int orientation);
 
@@ -24,6 +35,9 @@ class PaperCheck : public print::PrintJob {
     const QList<int>& itemsOffPaper() const { return m_off; }
     // The items whose texts stay on the paper but of which the printer could not print all, in print order.
     const QList<int>& itemsPastPrintable() const { return m_past; }
+    // The pairs of items whose inks would lie over each other deeper, across and down, than the smaller
+    // font's tolerance (`overlapTolerance`); each pair once, in print order of `over`, then of `under`.
+    QList<Overlap> overlaps() const;
 
     int logPixelsX() const override { return m_printer.logPixelsX(); }
     int logPixelsY() const override { return m_printer.logPixelsY(); }
@@ -41,15 +55,36 @@ class PaperCheck : public print::PrintJob {
     void abortDoc() override {}
 
   private:
+    // The ink of one drawn text: its rectangle, the device point it starts from, the item it belongs to,
+    // whether it is turned, and how deep another text may reach into it unseen (the font's tolerance).
+    struct Ink {
+        QRectF rect;
+        QPoint start;
+        int item = -1;
+        bool turned = false;
+        double tolerance = 0;
+    };
+
     const print::PrintJob& m_printer;
     QRectF m_paper;     // in device pixels: its corner lies beyond the printable one
     QRectF m_printable; // from the device's origin
-    QHash<int, print::LogFont> m_fonts;
+    struct Font {
+        print::LogFont logical;
+        double tolerance = 0;
+    };
+    QHash<int, Font> m_fonts;
     int m_next = 0;
     int m_selected = 0;
     int m_item = -1;
     QList<int> m_off;
     QList<int> m_past;
+    QList<Ink> m_inks;
 };
+
+// How far, in device pixels, the ink of a text in this font may reach into another text's before the two
+// count as printed over each other: a side bearing of the face, the blank it keeps beside a character
+// (a twentieth of the em; the CJK faces keep 4 to 9 hundredths beside an ideograph), and never less than
+// the two pixels by which two ink boxes, each rounded out to whole printer pixels, may overstate it.
+double overlapTolerance(const print::LogFont& font);
 
 } // namespace engine

@@ -26,15 +26,22 @@ QString columnPrefix(QString column) {
     return column;
 }
 
-// Whether the cashier prints a page whose named items would not come out whole; No is the default. The
-// question says whether they run off the paper, past what the printer can print, or either.
+// Whether the cashier prints a page whose named items would not come out whole, or would print over
+// one another; No is the default. The question says whether they run off the paper, past what the
+// printer can print, or either, and which item each one lies over.
 bool printAnyway(const OffPage& off) {
-    const QString where = !off.pastPrintable ? QStringLiteral("纸张")
-                          : !off.offPaper    ? QStringLiteral("打印机的可打印区域")
-                                             : QStringLiteral("纸张或打印机的可打印区域");
-    const QString question = QStringLiteral("以下项目超出%1，打印出来会不完整：\n%2\n是否继续打印？")
-                                 .arg(where, off.names.join(QLatin1Char('\n')));
-    return ui::askDefaultNo(question, MessageTitle);
+    QStringList parts;
+    if (!off.names.isEmpty()) {
+        const QString where = !off.pastPrintable ? QStringLiteral("纸张")
+                              : !off.offPaper    ? QStringLiteral("打印机的可打印区域")
+                                                 : QStringLiteral("纸张或打印机的可打印区域");
+        parts << QStringLiteral("以下项目超出%1，打印出来会不完整：\n%2")
+                     .arg(where, off.names.join(QLatin1Char('\n')));
+    }
+    if (!off.overlaps.isEmpty())
+        parts << QStringLiteral("以下项目会压住别的项目，打印出来会看不清：\n%1")
+                     .arg(off.overlaps.join(QLatin1Char('\n')));
+    return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
 }
 
 } // namespace
@@ -82,7 +89,7 @@ bool VoucherPrinter::print() {
         job->abortDoc();
         return fail(error);
     }
-    if (!offPage.names.isEmpty() && !printAnyway(offPage)) {
+    if ((!offPage.names.isEmpty() || !offPage.overlaps.isEmpty()) && !printAnyway(offPage)) {
         job->abortDoc();
         return false;
     }
@@ -129,25 +136,46 @@ bool VoucherPrinter::itemsOffPage(const print::PrintJob& job, int orientation, b
         return false;
     off->offPaper = !page.itemsOffPaper().isEmpty();
     off->pastPrintable = !page.itemsPastPrintable().isEmpty();
-    QList<int> items = page.itemsOffPaper() + page.itemsPastPrintable();
-    std::sort(items.begin(), items.end());
-    // Named as the adjuster lists them, where the cashier moves them back onto the paper.
+    // Named as the adjuster lists them, where the cashier moves them back onto the paper or apart; an
+    // item no entry places is named by its column, after the listed ones.
     const QList<AdjusterItem>& entries = m_design.adjuster.items;
-    QList<int> listed;
-    QStringList unlisted; // an item no entry places is named by its column
-    for (int item : items) {
+    const auto place = [&](int item) {
+        const int entry = adjusterItemOf(m_design.print.items[item]);
+        return entry >= 0 ? entry : int(entries.size()) + item;
+    };
+    const auto name = [&](int item) {
         const PrintItem& p = m_design.print.items[item];
         const int entry = adjusterItemOf(p);
-        if (entry >= 0)
-            listed << entry;
-        else if (!unlisted.contains(columnPrefix(p.leftColumn)))
-            unlisted << columnPrefix(p.leftColumn);
+        return entry >= 0 ? entries[entry].text : columnPrefix(p.leftColumn);
+    };
+    QList<int> items = page.itemsOffPaper() + page.itemsPastPrintable();
+    std::sort(items.begin(), items.end(), [&](int a, int b) { return place(a) < place(b); });
+    for (int item : items)
+        if (!off->names.contains(name(item)))
+            off->names << name(item);
+    // Each item that runs into others once, naming them all: 「收款单位名称」压住了「壹佰元」、「零分」.
+    QList<PaperCheck::Overlap> overlaps = page.overlaps();
+    std::stable_sort(overlaps.begin(), overlaps.end(), [&](const auto& a, const auto& b) {
+        return place(a.over) != place(b.over) ? place(a.over) < place(b.over)
+                                              : place(a.under) < place(b.under);
+    });
+    QStringList overs;
+    QList<QStringList> unders;
+    for (const PaperCheck::Overlap& o : overlaps) {
+        const QString over = name(o.over), under = name(o.under);
+        const qsizetype reverse = overs.indexOf(under);
+        if (over == under || (reverse >= 0 && unders[reverse].contains(over)))
+            continue; // an entry does not lie over itself, and a pair is named once
+        if (overs.isEmpty() || overs.last() != over) {
+            overs << over;
+            unders.append(QStringList());
+        }
+        if (!unders.last().contains(under))
+            unders.last() << under;
     }
-    std::sort(listed.begin(), listed.end());
-    listed.erase(std::unique(listed.begin(), listed.end()), listed.end());
-    for (int i : listed)
-        off->names << entries[i].text;
-    off->names << unlisted;
+    for (qsizetype i = 0; i < overs.size(); ++i)
+        off->overlaps
+            << QStringLiteral("「%1」压住了「%2」").arg(overs[i], unders[i].join(QStringLiteral("」、「")));
     return true;
 }
 

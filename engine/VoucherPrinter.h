@@ -1,11 +1,12 @@
 #pragma once
 
-// The print of a voucher: the checks before it, the texts that would run off the paper or past what the
-// printer can print (the page is measured before anything is asked), the record question, the printer
-// and page set-up, every print item at its place from the open row (overall offset, rotated feed, split
-// lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort on
-// failure, the history row only after the whole page went out, and then a printer that holds it told; where
-// the print service said nothing of the page to the end of the wait, she looks at the printer and decides.
+// The print of a voucher: the checks before it, the texts that would run off the paper, past what the
+// printer can print or over one another (the page is measured before anything is asked), the record question,
+// the printer and page set-up, every print item at its place from the open row (overall offset, rotated feed,
+// split lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort
+// on failure, the history row only after the whole page went out, and then a printer that holds it told;
+// where the print service said nothing of the page to the end of the wait, she looks at the printer and
+// decides.
 
 #include "engine/VoucherDesign.h"
 
@@ -23,9 +24,11 @@ class VoucherControls;
 class VoucherRecords;
 
 // The items of a page that would not come out whole: their adjuster-list names in the list's order, and
-// whether any runs off the paper and any, on the paper, past what the printer can print.
+// whether any runs off the paper and any, on the paper, past what the printer can print; and the items
+// that would print over others, each once as 「over」压住了「under」、「…」 in the list's order.
 struct OffPage {
     QStringList names;
+    QStringList overlaps;
     bool offPaper = false;
     bool pastPrintable = false;
 };
@@ -44,8 +47,9 @@ class VoucherPrinter {
     // Every item at its place on the job; `itemStarts` hears of each item before its texts.
     bool printItems(print::PrintJob& job, bool rotated, QString* error,
                     const std::function<void(int item)>& itemStarts = {});
-    // The items whose texts would not come out whole on the page of `job`: running off the paper or past
-    // the area its printer can print. False (with *error) when the page could not be laid out.
+    // The items whose texts would not come out whole on the page of `job`: running off the paper, past
+    // the area its printer can print, or over another item's. False (with *error) when the page could not
+    // be laid out.
     bool itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,
                       QString* error);
     // The index of the adjuster entry that places a print item; -1 when none does.

@@ -74,8 +74,10 @@ class EveryWindow : public ::testing::Test {
         fillUnitWords();
         msgs.defaultAnswer = ui::Answer::Ok; // the record question
         // Some rows put a text partly off the paper, and the print asks first: such a page prints anyway
-        // (the cases above keep their texts short where the PDF must show them whole).
+        // (the cases above keep their texts short where the PDF must show them whole). So does a page whose
+        // row puts two items on one place (a few of the turned and laser sets do).
         printEvenOffPaper(msgs);
+        printEvenOverOthers(msgs);
     }
     void TearDown() override { print::setPrinters(nullptr); }
 

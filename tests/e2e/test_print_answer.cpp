@@ -168,6 +168,7 @@ class CashierPrint {
         o.printed = w->printVoucher();
         o.told = m_msgs.texts();
         o.told.removeIf(isOffPaperQuestion);
+        o.told.removeIf(isOverOthersQuestion);
         return o;
     }
     // Starts the print program as the other user, with the full temporary folder and the print service at
@@ -203,8 +204,9 @@ class CashierPrint {
         QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         o.printed = lines.value(0) == u"printed"_s;
         for (const QString& l : lines.mid(1))
-            if (!isOffPaperQuestion(QString(l).replace(u"\\n"_s, u"\n"_s)))
-                o.told << QString(l).replace(u"\\n"_s, u"\n"_s);
+            if (const QString message = QString(l).replace(u"\\n"_s, u"\n"_s);
+                !isOffPaperQuestion(message) && !isOverOthersQuestion(message))
+                o.told << message;
         return o;
     }
 
@@ -216,8 +218,9 @@ class CashierPrint {
 };
 
 // The program as the cashier prints with it: a program folder of its own, the messages answered as she
-// answers them (the record question yes, a text past the printer's margins printed), the print system's
-// own printers.
+// answers them (the record question yes, a text past the printer's margins or over another printed: the job's
+// mark makes the first name long enough to reach the next item on some sets), the print system's own
+// printers.
 class PrintingProgram {
   protected:
     TempProgram tp;
@@ -229,6 +232,7 @@ class PrintingProgram {
         fillUnitWords();
         msgs.defaultAnswer = ui::Answer::Ok;
         printEvenOffPaper(msgs);
+        printEvenOverOthers(msgs);
         print::setPrinters(&sys);
     }
     ~PrintingProgram() { print::setPrinters(nullptr); }

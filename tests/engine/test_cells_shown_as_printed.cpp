@@ -213,6 +213,7 @@ TEST(AmountCells, NoWindowTakesMoreDigitsThanItsFormHasCells) {
     fillUnitWords();
     msgs.defaultAnswer = ui::Answer::Ok; // the record question: what prints is kept
     printEvenOffPaper(msgs);
+    printEvenOverOthers(msgs); // the capitals of the largest amount reach the figures on some forms
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());

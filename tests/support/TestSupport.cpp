@@ -30,6 +30,7 @@ Q_IMPORT_PLUGIN(TestInputContextPlugin)
 namespace {
 // The off-paper question, whether it names the paper, the printable area or both.
 const QString kOffPaper = QStringLiteral("打印出来会不完整");
+const QString kOverOthers = QStringLiteral("会压住别的项目");
 
 // Chooses the offscreen platform where none is chosen, and the tests' input method, before the
 // application starts; passes argc on.
@@ -225,6 +226,14 @@ void printEvenOffPaper(ui::ScriptedMessages& msgs) {
 
 bool isOffPaperQuestion(const QString& text) {
     return text.contains(kOffPaper);
+}
+
+void printEvenOverOthers(ui::ScriptedMessages& msgs) {
+    msgs.standingAnswers.append({kOverOthers, ui::Answer::Yes});
+}
+
+bool isOverOthersQuestion(const QString& text) {
+    return text.contains(kOverOthers);
 }
 
 QString builtProgramDir() {

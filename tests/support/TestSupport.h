@@ -134,6 +134,12 @@ class OtherProgram {
 void printEvenOffPaper(ui::ScriptedMessages& msgs);
 // Whether a message is that question.
 bool isOffPaperQuestion(const QString& text);
+// The same question where a text would print over another's: answered Yes wherever it is asked, for
+// tests about where texts land whose row puts texts over each other (a set that puts two items at one
+// place, or texts longer than their places); and whether a message is that question. Where a page has
+// texts of both kinds the one question asks of both.
+void printEvenOverOthers(ui::ScriptedMessages& msgs);
+bool isOverOthersQuestion(const QString& text);
 
 // The program folder the build made.
 QString builtProgramDir();

@@ -103,8 +103,8 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
 constexpr int kEveryWindowPauseMs = 25;
 
 // Every voucher window over a temporary database, printing to the recording printer and keeping what it
-// prints (the record question answered OK, a text off the paper printed all the same), at the pace of the
-// tests of every window.
+// prints (the record question answered OK, a text off the paper or over another printed all the same: the
+// marked set of 编辑打印进帐单 puts the payee on the drawer), at the pace of the tests of every window.
 class EveryWindowPrinting : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -113,6 +113,7 @@ class EveryWindowPrinting : public ::testing::Test {
         fillUnitWords();
         msgs.defaultAnswer = ui::Answer::Ok;
         printEvenOffPaper(msgs);
+        printEvenOverOthers(msgs);
     }
     // The history's date of the last row (yyyyMMdd); empty where the window keeps none.
     QString storedDate(const engine::VoucherDesign& d) {

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     ui::ScopedScriptedMessages msgs;
     msgs.defaultAnswer = ui::Answer::Ok;
     printEvenOffPaper(msgs);
+    printEvenOverOthers(msgs);
     const QString window = args[2];
     bool printed = false;
     {

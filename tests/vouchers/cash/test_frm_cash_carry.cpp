@@ -213,6 +213,9 @@ class CashCarryPrint : public CashCarry {
 };
 
 TEST_F(CashCarryPrint, UprightAndTurnedWithTheirSplitsAndCells) {
+    // The turned sets put the bank on the capitals, and seventeen characters of capitals reach the
+    // purpose: those pages print all the same.
+    printEvenOverOthers(msgs);
     const QString purpose = QStringLiteral("一二三四五六七八九十");
     for (const QString& type :
          {DotHorizontalLeft, LaserVerticalCentre, DotVerticalLeft, InkjetVerticalRight}) {
@@ -231,11 +234,13 @@ TEST_F(CashCarryPrint, UprightAndTurnedWithTheirSplitsAndCells) {
             page(type, purpose, {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"0"_s}),
             slip::rotated(type));
     }
-    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(QLatin1Char('|')).toStdString();
+    for (const auto& m : msgs.shown)
+        EXPECT_TRUE(isOverOthersQuestion(m.text)) << m.text.toStdString();
 }
 
 TEST_F(CashCarryPrint, WorkedPositionsAt600Dpi) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOverOthers(msgs); // the turned set puts the bank on the capitals
     // The purpose on the defaults: nine characters on the first line, the tenth 0.4 × 10 units lower
     // (higher on the device for the turned feed).
     const struct {

@@ -258,6 +258,7 @@ class GdCashPrint : public GdCash {
 };
 
 TEST_F(GdCashPrint, UprightAndTurnedTheNameWholeAndTheRemarkLast) {
+    printEvenOverOthers(msgs); // the inkjet set puts the bank and the remark at one place
     for (const QString& type :
          {DotHorizontalLeft, LaserVerticalCentre, DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());

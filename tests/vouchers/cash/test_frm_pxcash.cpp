@@ -127,8 +127,11 @@ class PxCashPrint : public PxCashTest {
 };
 
 TEST_F(PxCashPrint, UprightAndTurnedPagesOfEveryItem) {
-    // The laser row puts the 分 cell past the landscape paper's right edge: printed anyway.
+    // The laser row puts the 分 cell past the landscape paper's right edge, the turned rows put every
+    // count at the payee's place, and capitals split after four characters reach the account: printed
+    // anyway.
     printEvenOffPaper(msgs);
+    printEvenOverOthers(msgs);
     const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("0")};
     for (const QString& type : {kDHL, kLC, kDVL, kIVR}) {

@@ -70,6 +70,7 @@ TEST_F(GsCashPrint, UprightDefaultsAt600Dpi) {
 }
 
 TEST_F(GsCashPrint, TurnedDefaultsAt600Dpi) {
+    printEvenOverOthers(msgs); // the turned sets put the bank on the capitals
     for (const QString& type : {kDVL, kIVR}) {
         SCOPED_TRACE(type.toStdString());
         rows().markOnly(type);

@@ -34,8 +34,9 @@ class PaymentPrintTest : public PaymentTest {
         PaymentTest::SetUp();
         printer.dpiX = printer.dpiY = 600;
         // The worked places put the password 270 units from the left, past the portrait sheet's right
-        // edge: those pages print anyway.
+        // edge, and run the long names into the items beside and below them: those pages print anyway.
         printEvenOffPaper(msgs);
+        printEvenOverOthers(msgs);
     }
 
     // The row values of the worked examples, on the row of one printer type.

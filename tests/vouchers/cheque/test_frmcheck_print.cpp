@@ -157,6 +157,7 @@ TEST_F(ChequePrintTest, RotatedTypesPrintTurnedWithTheOffsetsNegated) {
 }
 
 TEST_F(ChequePrintTest, DigitCellsAndCurrencyMarks) {
+    printEvenOverOthers(msgs); // the figures moved to 152 stand under the capitals
     struct {
         QString type;
         bool rotated;

@@ -635,6 +635,7 @@ TEST_F(TransferBookTest, EachDateTickGovernsItsThreePartsAndTextsPrintWhole) {
     w->setTextOf(u("Txt_Month1"), u("１２"));
     tick("ChK_LeftDate")->setChecked(true);
     tick("Chk_RightDate")->setChecked(false);
+    printEvenOverOthers(msgs); // the year of double-byte characters runs into the month
     ASSERT_TRUE(w->printVoucher());
     QStringList printed;
     for (const auto& t : printer.lastJob().texts)

@@ -100,6 +100,7 @@ TEST_F(Consign1Test, TextsSplitAtTheirCharactersPerLine) {
         }
     }
     setColumn(u("人民币大写每行字数"), 0, type);
+    printEvenOverOthers(msgs); // the capitals all on their second line lie on the purpose
     w.reset();
     open();
     setText("Txt_Money", u("12.5"));

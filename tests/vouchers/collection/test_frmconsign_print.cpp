@@ -8,6 +8,12 @@ using namespace engine;
 class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterface<bool> {
   protected:
     ConsignPrintTest() : ConsignTest(GetParam() ? secondConsign() : firstConsign()) {}
+    void SetUp() override {
+        ConsignTest::SetUp();
+        // The long names and purpose run into their neighbours, and the places the tests move put the
+        // year on the month and the figures under the capitals: those pages print all the same.
+        printEvenOverOthers(msgs);
+    }
 
     // What each typed date holds: year, month as typed, day.
     static QStringList typedDate(int i) {
@@ -109,7 +115,8 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
 
 TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
     // Some rows put texts off the paper (the laser rows below the landscape sheet, the turned ones left of
-    // it): the page prints anyway, and nothing else is asked.
+    // it), and the long texts run into their neighbours: the page prints anyway, and nothing else is
+    // asked.
     printEvenOffPaper(msgs);
     for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight,
                                 DotVerticalLeft, InkjetVerticalRight}) {
@@ -124,7 +131,7 @@ TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion)
         msgs.clear();
         ASSERT_TRUE(w->printVoucher());
         for (const auto& m : msgs.shown) // no record, no question
-            EXPECT_TRUE(isOffPaperQuestion(m.text)) << m.text.toStdString();
+            EXPECT_TRUE(isOffPaperQuestion(m.text) || isOverOthersQuestion(m.text)) << m.text.toStdString();
         expectPage(printer, expected(type, rotated), rotated);
         EXPECT_EQ(printer.lastJob().orientation, type == DotHorizontalLeft ? 1 : 2);
         // Without 打印日期 the voucher date stays off the paper; the bank's date still prints.

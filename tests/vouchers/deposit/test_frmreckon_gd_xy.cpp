@@ -44,6 +44,9 @@ class SlipGdXy : public VoucherWindowTest<QDialog> {
         pub().PrinterName = printer.defaultName;
         pub().ReckoningFromCheck = 0;
         fillUnitWords();
+        // The marked set puts each payee item on the drawer's, and the fifteen-character name runs onto
+        // the account: the pages print all the same.
+        printEvenOverOthers(msgs);
     }
     void TearDown() override { engine::endHandover(); }
 

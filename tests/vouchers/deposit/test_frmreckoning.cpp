@@ -397,6 +397,7 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
 }
 
 TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
+    printEvenOverOthers(msgs); // the twenty-character drawer's second line runs onto the account
     prog.exec(QStringLiteral("update Reckoning set 整体与左 = 2, 整体与上 = 1.5 where 开户银行 = ?"), {ICBC});
     open();
     box("Txt_Year")->setText(QStringLiteral("2024"));
@@ -417,7 +418,9 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     msgs.answers = {ui::Answer::Cancel};
     c<QToolButton>("Img_Print")->click();
     ASSERT_EQ(printer.jobs.size(), 1);
-    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("是否保存记录"));
+    ASSERT_EQ(msgs.shown.size(), 2);
+    EXPECT_TRUE(isOverOthersQuestion(msgs.shown[0].text));
+    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("是否保存记录"));
     checkPrint(this, printer, DHL, false, [this](const QString& col) { return rowValue(col, DHL); });
     EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo")), 0);
 

@@ -31,6 +31,9 @@ class ShangxiProxyTest : public VoucherWindowTest<Frm_shangxiProxy> {
         pub().CurrentUser = u("admin");
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
+        // The twenty-first character of the payer goes onto a second line, over its account: those
+        // pages print all the same.
+        printEvenOverOthers(msgs);
     }
     void open() {
         pub().CurrentBank = u("农村信用合作社");

@@ -38,6 +38,9 @@ template <class Window> class SettlementProxyTest : public VoucherWindowTest<Win
         pub().CurrentUser = u("admin");
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
+        // The twenty-first character of the remitter goes onto a second line, over its account: those
+        // pages print all the same.
+        printEvenOverOthers(this->msgs);
     }
     void open() {
         pub().CurrentBank = openingBank();

@@ -214,6 +214,7 @@ TEST_F(FrmLoadVoucher, UprightFeedDrawsEveryItemAtTheRowsPlaces) {
 
 TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOverOthers(msgs); // turned, the remitter's second line runs onto its account
     prog.exec(QStringLiteral("update LoadCredence_gd set 整体与左 = 1, 整体与上 = 2 where 开户银行 = ?"),
               {kBank});
     const PagePlaces turned{600, 1, 2, 1800};

@@ -189,6 +189,7 @@ TEST_F(FrmZsProxy, UprightFeedPrintsEveryItemAndKeepsTheRecord) {
 
 TEST_F(FrmZsProxy, RotatedFeedTurnsTheTextsAndMirrorsOnlyTheOffsets) {
     printer.dpiX = printer.dpiY = 600;
+    printEvenOverOthers(msgs); // the remitter's second line runs onto its account
     restoreRow(prog, msgs, kDotVL);
     ZsWindow w;
     fill(w, QStringLiteral("234.5"));

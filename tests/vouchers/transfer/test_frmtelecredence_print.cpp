@@ -104,15 +104,21 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
         QStringLiteral(
             "update TelCredence set 整体与左 = 2, 整体与上 = 1.25, 支付密码字体大小 = 12 where 开户银行 = ?"),
         {bank});
+    // The long remitter's second line runs onto its account: printed all the same.
+    printEvenOverOthers(msgs);
     {
         WireWindow w(bank);
         ASSERT_TRUE(w.window());
         fillVoucher(w);
         msgs.answers = {ui::Answer::Ok};
         w.click("Img_Print");
-        ASSERT_EQ(msgs.shown.size(), 1);
-        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("是否保存记录"));
-        EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::OkCancel);
+        ASSERT_EQ(msgs.shown.size(), 2);
+        EXPECT_EQ(
+            msgs.shown[0].text,
+            QStringLiteral("以下项目会压住别的项目，打印出来会看不清：\n「汇款人全称」压住了「汇款人帐号」\n"
+                           "是否继续打印？"));
+        EXPECT_EQ(msgs.shown[1].text, QStringLiteral("是否保存记录"));
+        EXPECT_EQ(msgs.shown[1].buttons, ui::Buttons::OkCancel);
         ASSERT_EQ(printer.jobs.size(), 1);
         const auto& job = printer.lastJob();
         EXPECT_TRUE(job.ended);
@@ -157,6 +163,7 @@ TEST(FrmTeleCredencePrint, RotatedFeedTurnsEveryTextAndMirrorsTheOffsets) {
     print::ScopedRecordingPrinter printer;
     printer.dpiX = 600;
     printer.dpiY = 600;
+    printEvenOverOthers(msgs); // the long remitter's second line runs onto its account
     for (const QString& type : {kDotVL, kInkVR}) {
         const QString bank = QStringLiteral("中国农业银行");
         markInUse(prog, bank, type);
@@ -220,6 +227,7 @@ TEST(FrmTeleCredencePrint, AFailedPrintIsAbortedAndKeepsNoRecord) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     msgs.defaultAnswer = ui::Answer::Ok;
+    printEvenOverOthers(msgs); // the long remitter's second line runs onto its account
     print::ScopedRecordingPrinter printer;
     printer.failAtText = 3;
     {
@@ -232,7 +240,7 @@ TEST(FrmTeleCredencePrint, AFailedPrintIsAbortedAndKeepsNoRecord) {
         EXPECT_FALSE(printer.lastJob().ended);
         EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
         EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 0);
-        EXPECT_EQ(msgs.shown.size(), 2); // the question, then why it failed
+        EXPECT_EQ(msgs.shown.size(), 3); // the page's question, the record's, then why it failed
         EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("1234.5"));
     }
 

@@ -172,9 +172,11 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
     std::optional<ServiceConnection> fresh;
     ServiceConnection* service = first && !first->broken() ? first : nullptr;
     bool unreachable = false; // the last time, the service could not be reached at all
+    bool silent = false;      // the last time, it took the connection and said nothing
     const auto unanswered = [&](const QString& words) {
         lastWords = words;
         unreachable = false;
+        silent = service->silent();
         service = nullptr;
     };
     for (bool again = false;; again = true) {
@@ -188,8 +190,12 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             // ask again (a cancel whose answer is late is confirmed so).
             fresh.emplace(bound, ServiceConnection::Waits::LeavingTimeToAskAfter);
             if (!*fresh) {
+                // A connection cut short by the end of the bound says nothing of the service.
+                if (bound.end().hasExpired())
+                    break;
                 lastWords = fresh->failure();
                 unreachable = true;
+                silent = false;
                 continue;
             }
             service = &*fresh;
@@ -271,7 +277,8 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             unanswered(cancel.words());
     }
     s.outcome = Submitted::Outcome::Unknown;
-    s.answer = lastWords;
+    // Silence to the end is named by the whole of the print's wait.
+    s.answer = silent ? reasons::unansweredWithin(bound.waited()) : lastWords;
     s.serviceGone = unreachable;
     return s;
 }

@@ -246,6 +246,31 @@ ipp_status_t statusOfHttp(http_status_t status) {
     }
 }
 
+// The request sent and its answer read, every wait on the connection's bound. libcups's own calls first wait
+// a second, which no bound cuts short, for the service to let a request's body follow (Expect:
+// 100-continue); a question has nothing to follow, so it is sent without that, and only where the service
+// wants to know who asks is it sent again as libcups sends it, which answers that. Takes the request.
+ipp_t* send(ServiceConnection& service, ipp_t* request, const QByteArray& resource) {
+    http_t* http = service.get();
+    ipp_t* response = nullptr;
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http, ippLength(request));
+    if (httpPost(http, resource.constData()) == 0) {
+        ippSetState(request, IPP_STATE_IDLE);
+        ipp_state_t state;
+        do
+            state = ippWrite(http, request);
+        while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+        if (state == IPP_STATE_DATA)
+            response = cupsGetResponse(http, resource.constData());
+    }
+    if (!response && httpGetStatus(http) == HTTP_STATUS_UNAUTHORIZED && !service.broken())
+        return cupsDoRequest(http, request, resource.constData());
+    ippDelete(request);
+    return response;
+}
+
 ServiceAnswer ask(ServiceConnection& service, ipp_op_t operation, const char* target, const QByteArray& path,
                   std::initializer_list<const char*> wanted, const std::function<void(ipp_t*)>& more = {}) {
     if (!service || !service.waitAnew())
@@ -265,7 +290,7 @@ ServiceAnswer ask(ServiceConnection& service, ipp_op_t operation, const char* ta
     }
     // A question about a queue goes to the queue, one about a job to the jobs.
     const QByteArray resource = !strcmp(target, "printer-uri") ? path : QByteArray("/jobs/");
-    if (ipp_t* response = cupsDoRequest(service.get(), request, resource.constData()))
+    if (ipp_t* response = send(service, request, resource))
         return ServiceAnswer(response);
     // A refusal in HTTP alone is an answer too; a connection that broke, a bound run out or an answer that
     // could not be read is none.

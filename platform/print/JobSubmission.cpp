@@ -65,15 +65,35 @@ void takeHttpAnswer(Submitted* s, http_status_t status) {
 
 // Where a request broke before the service answered it, what the service says now on a connection of its
 // own: whether it can be reached, and whether it still has the queue.
-void askAfterBreak(const QByteArray& queue, Submitted* s) {
-    ServiceConnection service;
+void askAfterBreak(const QByteArray& queue, const ExchangeBound& bound, Submitted* s) {
+    ServiceConnection service(bound);
     const ServiceAnswer asked = askQueue(service, queue, {"printer-state"});
-    s->serviceGone = !asked.answered();
+    s->serviceGone = !asked.answered() && !service.silent();
     s->queueGone = asked.answered() && asked.status() == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
+// Where the answer to the job's creation did not come, the service may have made the job all the same: it is
+// found by the program's uuid among this user's jobs of the queue that have not ended, and cancelled, so that
+// no job waits there for a document that never comes. What the service says tells whether it can be reached
+// (a service that takes the connection and says nothing is not answering, not gone), and whether it still
+// has the queue.
+void cancelUnmade(const QByteArray& queue, const QByteArray& uuid, const ExchangeBound& bound, Submitted* s) {
+    ServiceConnection service(bound);
+    const ServiceAnswer jobs = askOwnJobs(service, queue, {"job-id", "job-uuid"});
+    if (!jobs.answered()) {
+        s->serviceGone = !service.silent();
+        if (service.silent())
+            s->answer = service.breakReason(); // silent since the creation: named by the whole wait
+        return;
+    }
+    s->queueGone = jobs.status() == IPP_STATUS_ERROR_NOT_FOUND;
+    if (const int made = jobs.jobWith(uuid))
+        cancelJob(service, made);
+}
+
 // The printer's pause and the service's hold of a job it has whole that does not print yet.
-void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue, const ServiceAnswer& job) {
+void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue, int printerState,
+              const ServiceAnswer& job) {
     if (job.integer("job-state") == IPP_JSTATE_HELD) {
         const QList<QByteArray> reasons = job.keywords("job-state-reasons");
         s->heldFor = reasons.value(0, "job-hold-until-specified");
@@ -85,8 +105,15 @@ void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue,
             s->holdUntil.clear();
         return;
     }
-    // A job waiting on a paused printer says nothing of it itself: the printer is asked.
-    if (job.integer("job-state") == IPP_JSTATE_PENDING)
+    if (job.integer("job-state") != IPP_JSTATE_PENDING)
+        return;
+    // A job waiting on a paused printer says nothing of it itself. The queue's state as the print found it
+    // says so where it was paused then; where it was printing another job then, that job is what this one
+    // waits for. Only a printer that stood idle, and so would have begun the job, is asked again whether it
+    // was paused since.
+    if (printerState == IPP_PSTATE_STOPPED)
+        s->paused = true;
+    else if (printerState != IPP_PSTATE_PROCESSING)
         s->paused =
             askQueue(service, queue, {"printer-state"}).integer("printer-state") == IPP_PSTATE_STOPPED;
 }
@@ -94,8 +121,8 @@ void takeWait(Submitted* s, ServiceConnection& service, const QByteArray& queue,
 // The job's attributes that say what became of it, and which job it is.
 ServiceAnswer askJobState(ServiceConnection& service, int job) {
     return askJob(service, job,
-                  {"job-state", "job-state-reasons", "job-state-message", "job-hold-until", "time-at-processing",
-                   "job-uuid"});
+                  {"job-state", "job-state-reasons", "job-state-message", "job-hold-until",
+                   "time-at-processing", "job-uuid"});
 }
 
 // Whether the service's answer about the job's number is about the program's job: the service keeps the
@@ -105,55 +132,70 @@ bool aboutOurs(const ServiceAnswer& asked, const QByteArray& uuid) {
     return !asked.holds("job-uuid") || asked.keyword("job-uuid") == uuid;
 }
 
-// The service's words for how a job ended (its state message, else the state).
+// The service's words for how a job ended: its state message, else why (the job-state-reasons keyword that
+// says who ended it, such as job-canceled-by-user or aborted-by-system), else the state.
 QString endWords(const ServiceAnswer& job) {
     const QString said = job.text("job-state-message");
-    return !said.isEmpty() ? said : QString::fromUtf8(ippEnumString("job-state", job.integer("job-state")));
+    if (!said.isEmpty())
+        return said;
+    const QList<QByteArray> reasons = job.keywords("job-state-reasons");
+    for (const QByteArray& why : reasons)
+        if (why.contains("cancel") || why.contains("abort"))
+            return QString::fromUtf8(why);
+    return QString::fromUtf8(ippEnumString("job-state", job.integer("job-state")));
 }
 
 bool printing(int state) {
     return state == IPP_JSTATE_PROCESSING || state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
 }
 
-// What became of the job `job` (the program's `uuid`) on `queue`, whose whole document went out.
-// `answered`: the service answered the document, and `first`, where it is still whole, is asked first; else
-// the answer did not come (why says why). The job is asked for until the service says what became of it or
-// the bound ends, on a new connection after each question that went unanswered.
+// What the service's answer to the document said, where it said nothing of the job: it never came (`words`
+// say why), or it came as a refusal (`refused`: its status and words), which is no word on a job the service
+// may keep and print all the same.
+struct NoWord {
+    QString words;
+    std::optional<int> refused;
+};
+
+// What became of the job `job` (the program's `uuid`) on `queue`, whose whole document went out, the queue
+// found in `printerState` at the print's start. `noWord`: the answer to the document said nothing of the job;
+// none: it answered for it, and `first`, where it is still whole, is asked first. The job is asked for until
+// the service says what became of it or the print's bound ends, on a new connection after each question that
+// went unanswered.
 Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, const QByteArray& uuid,
-                 bool answered, const QString& why) {
+                 const ExchangeBound& bound, int printerState, std::optional<NoWord> noWord) {
     Submitted s;
-    // The wait for what became of it begins when an answer goes missing.
-    QDeadlineTimer end(serviceWaitLimit());
-    bool lost = !answered;   // an answer did not come
-    QString lostWords = why; // what became of the first that did not
-    bool cancelled = false;  // the service confirmed our cancel
+    const bool lost = noWord.has_value(); // no word on the job came with the document's answer
+    const QString lostWords = lost ? noWord->words : QString();
+    QString lastWords = lostWords; // what became of the last question that went unanswered
+    bool cancelSent = false;       // the program asked the service to cancel the job
     std::optional<ServiceConnection> fresh;
     ServiceConnection* service = first && !first->broken() ? first : nullptr;
-    QString lastWords = why;  // and of the last
     bool unreachable = false; // the last time, the service could not be reached at all
+    bool silent = false;      // the last time, it took the connection and said nothing
     const auto unanswered = [&](const QString& words) {
-        if (!lost) {
-            lostWords = words;
-            end = QDeadlineTimer(serviceWaitLimit());
-        }
-        lost = true;
         lastWords = words;
         unreachable = false;
+        silent = service->silent();
         service = nullptr;
     };
     for (bool again = false;; again = true) {
         if (again) {
-            if (end.hasExpired())
+            if (bound.end().hasExpired())
                 break;
-            QThread::msleep(std::min<qint64>(250, end.remainingTime()));
+            QThread::msleep(std::min<qint64>(250, bound.end().remainingTime()));
         }
         if (!service) {
-            // Each question waits half the bound at most, so that one left unanswered leaves time to ask
-            // again (a cancel whose answer is late is confirmed so).
-            fresh.emplace(end, std::max(1, serviceWaitLimit() / 2));
+            // Each question waits half of what is left at most, so that one left unanswered leaves time to
+            // ask again (a cancel whose answer is late is confirmed so).
+            fresh.emplace(bound, ServiceConnection::Waits::LeavingTimeToAskAfter);
             if (!*fresh) {
+                // A connection cut short by the end of the bound says nothing of the service.
+                if (bound.end().hasExpired())
+                    break;
                 lastWords = fresh->failure();
                 unreachable = true;
+                silent = false;
                 continue;
             }
             service = &*fresh;
@@ -169,8 +211,8 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         if (asked.status() == IPP_STATUS_ERROR_NOT_FOUND || !aboutOurs(asked, uuid)) {
             s.outcome = Submitted::Outcome::Unknown;
             s.forgotten = true;
-            s.answer = asked.status() == IPP_STATUS_ERROR_NOT_FOUND ? asked.words()
-                                                                    : reasons::anotherJobUnder(job);
+            s.answer =
+                asked.status() == IPP_STATUS_ERROR_NOT_FOUND ? asked.words() : reasons::anotherJobUnder(job);
             return s;
         }
         // An answer that says nothing readable of the job's state is no word about it.
@@ -184,33 +226,42 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             return s;
         }
         if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-            // Cancelled by the program as it began to print: some of it, or all, may have come out.
-            if (cancelled && asked.holds("time-at-processing")) {
-                s.outcome = Submitted::Outcome::Unknown;
-                s.answer = reasons::cancelledAsItPrinted();
+            if (cancelSent) {
+                // Cancelled by the program as it began to print: some of it, or all, may have come out.
+                if (asked.holds("time-at-processing")) {
+                    s.outcome = Submitted::Outcome::Unknown;
+                    s.answer = reasons::cancelledAsItPrinted();
+                    return s;
+                }
+                // Cancelled by the program, the service says so: it does not print, for the reason the
+                // document's answer gave.
+                s.outcome = noWord->refused ? Submitted::Outcome::Refused : Submitted::Outcome::Cancelled;
+                s.status = noWord->refused.value_or(IPP_STATUS_ERROR_NOT_FOUND);
+                s.answer = lostWords;
                 return s;
             }
-            s.outcome = lost ? Submitted::Outcome::Cancelled : Submitted::Outcome::Dropped;
+            // Ended there by someone else (cancelled at the service) or by the service itself.
+            s.outcome = Submitted::Outcome::Dropped;
+            s.cancelledThere = state == IPP_JSTATE_CANCELED;
             s.status = IPP_STATUS_ERROR_NOT_FOUND;
-            s.answer = lost ? lostWords : endWords(asked);
+            s.answer = endWords(asked);
             return s;
         }
-        // Waiting (pending or held): it counts where every answer came; else it is cancelled, so that nothing
-        // prints that the cashier was not told of.
+        // Waiting (pending or held): it counts where the service answered for it; else it is cancelled, so
+        // that nothing prints that the cashier was not told of.
         if (!lost) {
             s.outcome = Submitted::Outcome::Printed;
-            takeWait(&s, *service, queue, asked);
+            takeWait(&s, *service, queue, printerState, asked);
             return s;
         }
+        cancelSent = true;
         const ServiceAnswer cancel = cancelJob(*service, job);
         if (!cancel.answered()) {
             unanswered(service->breakReason());
             continue;
         }
-        if (!cancel.refused()) {
-            cancelled = true;
+        if (!cancel.refused())
             continue; // asked again: the service says it is cancelled
-        }
         // Refused as not hers to cancel: it waits at the service, where it prints, and counts. Refused as no
         // longer possible (it ended or began to print since) or unknown: asked again. Any other refusal (the
         // service's internal error, an answer in HTTP alone from something between) says nothing of the job:
@@ -219,14 +270,15 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         if (refusal == IPP_STATUS_ERROR_FORBIDDEN || refusal == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
             refusal == IPP_STATUS_ERROR_NOT_AUTHENTICATED) {
             s.outcome = Submitted::Outcome::Printed;
-            takeWait(&s, *service, queue, asked);
+            takeWait(&s, *service, queue, printerState, asked);
             return s;
         }
         if (refusal != IPP_STATUS_ERROR_NOT_POSSIBLE && refusal != IPP_STATUS_ERROR_NOT_FOUND)
             unanswered(cancel.words());
     }
     s.outcome = Submitted::Outcome::Unknown;
-    s.answer = lastWords;
+    // Silence to the end is named by the whole of the print's wait.
+    s.answer = silent ? reasons::unansweredWithin(bound.waited()) : lastWords;
     s.serviceGone = unreachable;
     return s;
 }
@@ -234,9 +286,10 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
 } // namespace
 
 Submitted submitDocument(const DestinationInfo& queue, const QByteArray& document, const JobOptions& options,
-                         const QByteArray& title) {
+                         const QByteArray& title, const ExchangeBound& bound, int printerState) {
     Submitted s;
-    ServiceConnection service;
+    // The job and its document leave time, unanswered, to ask the service what became of them.
+    ServiceConnection service(bound, ServiceConnection::Waits::LeavingTimeToAskAfter);
     cups_dest_t* dest = queue.dest.get();
     cups_dinfo_t* info = queue.info.get();
     if (!service) {
@@ -255,15 +308,18 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
     cupsOptions.push_back({const_cast<char*>("job-uuid"), uuid.data()});
 
     int job = 0;
+    service.waitAnew();
     if (failed(cupsCreateDestJob(http, dest, info, &job, title.constData(), int(cupsOptions.size()),
                                  cupsOptions.data())) ||
         job == 0) {
-        // No document went out: nothing of it prints. Where no answer came, the service is asked whether it
-        // is there at all, so that she is told what failed.
-        s.unanswered = service.broken() || cupsLastError() == IPP_STATUS_ERROR_INTERNAL;
+        // No document went out: nothing of it prints. Where no answer came (or a server's error in HTTP
+        // alone, from something between that gave up), the service may have made the job: it is found and
+        // cancelled, and what the service says then tells what failed.
+        s.unanswered = service.broken() || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
+                       httpGetStatus(http) >= HTTP_STATUS_SERVER_ERROR;
         takeFailure(&s, service);
         if (s.unanswered)
-            askAfterBreak(dest->name, &s);
+            cancelUnmade(dest->name, uuid, bound, &s);
         return s;
     }
 
@@ -278,26 +334,25 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
             sent += chunk;
     }
     if (status == HTTP_STATUS_CONTINUE) {
-        // Every byte written: the service's own answer to the document decides, and then what it says of the
-        // job it names.
+        // Every byte written: the service's own answer to the document says what became of the job it
+        // names. An answer that refuses it, in IPP or in HTTP alone (as from something between the program
+        // and the service, which may have passed the document on), and one that does not come, say nothing
+        // of a job the service may keep and print all the same: the job is asked after.
         if (ipp_t* answer = cupsGetResponse(http, resource.constData())) {
-            const bool refused = failed(ippGetStatusCode(answer));
-            if (refused)
-                takeAnswer(&s, answer);
+            const ipp_status_t answered = ippGetStatusCode(answer);
+            takeAnswer(&s, answer);
             ippDelete(answer);
-            if (!refused)
-                return settle(&service, dest->name, job, uuid, true, {});
-        } else if (const http_status_t answered = httpGetStatus(http);
-                   answered >= HTTP_STATUS_BAD_REQUEST && answered < HTTP_STATUS_SERVER_ERROR) {
-            takeHttpAnswer(&s, answered); // an answer in HTTP alone: a refusal
-        } else {
-            // No answer, or a server's error in HTTP alone (as from something between the program and the
-            // service, which may have passed the document on): the service is asked what became of the job.
-            return settle(nullptr, dest->name, job, uuid, false,
-                          answered >= HTTP_STATUS_SERVER_ERROR ? QString::fromUtf8(httpStatus(answered))
-                                                               : service.breakReason());
+            if (!failed(answered))
+                return settle(&service, dest->name, job, uuid, bound, printerState, std::nullopt);
+            return settle(&service, dest->name, job, uuid, bound, printerState, NoWord{s.answer, s.status});
         }
-    } else if (status != HTTP_STATUS_ERROR) {
+        if (const http_status_t answered = httpGetStatus(http); answered >= HTTP_STATUS_BAD_REQUEST) {
+            takeHttpAnswer(&s, answered);
+            return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{s.answer, s.status});
+        }
+        return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{service.breakReason(), {}});
+    }
+    if (status != HTTP_STATUS_ERROR) {
         // The service answered before it had the whole document (it has no room for it, or it is too
         // large for it): that answer, which libcups has taken already, says why.
         takeLastAnswer(&s);
@@ -314,15 +369,15 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
             takeHttpAnswer(&s, answered);
         }
     }
-    // Refused, or cut short: the service has no whole document, and no part of the page is left waiting
-    // there. Cancelled over the connection as it stands, or anew where it broke.
+    // Cut short: the service has no whole document, and no part of the page is left waiting there. Cancelled
+    // over the connection as it stands, or anew where it broke.
     const bool broke = status == HTTP_STATUS_ERROR || httpGetStatus(http) == HTTP_STATUS_ERROR;
     if (broke && service.reconnect())
         cancelJob(service, job);
     else if (!broke)
         cancelJob(service, job);
     if (broke && s.status == IPP_STATUS_ERROR_INTERNAL)
-        askAfterBreak(dest->name, &s);
+        askAfterBreak(dest->name, bound, &s);
     return s;
 }
 

@@ -4,11 +4,14 @@
 // program's stands between the page and the service, so no folder that is full and no file size limit
 // can cut it short, and every write of it to the service is checked. What became of it is the service's own
 // word: its answer to the document, and then what it says of the job when asked by its number. Where an
-// answer does not come, is cut or cannot be read, the job is asked for again on a new connection until the
-// service says or the program's bound ends: a job printing or printed counts; one not yet printing is
-// cancelled, and counts as not printed once the service has confirmed it; one the service says is cancelled
-// or aborted does not print; and where the service no longer knows the job, or says nothing to the end,
-// nobody knows, and the job is left as it is.
+// answer does not come, is cut or cannot be read, or refuses the document (a refusal is no word on a job the
+// service may keep and print all the same), the job is asked for again on a new connection until the
+// service says or the print's bound ends: a job printing or printed counts; one not yet printing is
+// cancelled, and counts as not printed once the service has confirmed it (a refused cancel is no
+// confirmation: the job is asked after again); one the service says is cancelled or aborted does not print;
+// and where the service no longer knows the job, or says nothing to the end, nobody knows, and the job is
+// left as it is. A job whose creation went unanswered is looked for by its uuid and cancelled, so that none
+// waits at the service for a document that never comes.
 
 #include "platform/print/PrintableArea.h"
 
@@ -25,14 +28,15 @@ struct Submitted {
         Printed,   // the service has the whole document as a job, which prints, has printed or waits (below)
         Refused,   // the service did not take it (status and answer say why); nothing of it prints
         Cancelled, // it went out whole, an answer did not come, and the job, not yet printing, is cancelled
-        Dropped,   // answered for, then the service said the job was cancelled or aborted
+        Dropped,   // then the service said the job was cancelled there (not by the program) or aborted
         Unknown,   // it went out whole and the service said nothing of the job to the end of the wait, or
                    // no longer knows it (forgotten)
     };
     Outcome outcome = Outcome::Refused;
     // Refused: the service's IPP status and its words, or, where the connection broke before it answered,
-    // an internal error with the system's words for the break. Cancelled: what became of the answer.
-    // Dropped: the service's words for the job's end. Unknown: why nothing was heard at the last.
+    // an internal error with the system's words for the break; where the document went out whole, the job
+    // the service kept was cancelled since. Cancelled: what became of the answer. Dropped: the service's
+    // words for the job's end. Unknown: why nothing was heard at the last.
     int status = 0;
     QString answer;
     // Refused: asked again after a connection that broke, the service could not be reached, or answered
@@ -43,6 +47,8 @@ struct Submitted {
     // it has no such job, or has another under its number.
     bool unanswered = false;
     bool forgotten = false;
+    // Dropped: the job was cancelled at the service (else it was aborted).
+    bool cancelledThere = false;
     // Printed: what holds the page back at the service. Its printer is paused; or the service holds the job
     // (a job-state-reasons keyword: job-hold-until-specified, ...), until `holdUntil` where it says so.
     bool paused = false;
@@ -54,8 +60,10 @@ using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
 
 // Hands `document` (a PDF) to the print service as a job named `title` on the queue the service answered
 // `queue` for, with the job options. Over connections of its own: every answer and every break is this
-// job's. Every wait is bounded by the program (serviceWaitLimit).
+// job's. Every wait lies within what is left of the print's `bound`. `printerState`: the queue's state as the
+// print's first question found it (printer-state; 0 where not known), by which a job waiting behind another
+// one is not taken for a job on a paused printer.
 Submitted submitDocument(const DestinationInfo& queue, const QByteArray& document, const JobOptions& options,
-                         const QByteArray& title);
+                         const QByteArray& title, const ExchangeBound& bound, int printerState);
 
 } // namespace print

@@ -115,10 +115,13 @@ QString heldFor(const QString& printer, const QByteArray& reason, const QByteArr
 class QtPrintJob : public PrintJob {
   public:
     // On the queue `printer`, whose driver prints the area given and turns a landscape page as given, as the
-    // print service answered for it; `held`: why the service will hold the page, where that is known.
-    QtPrintJob(const QString& printer, const QueueDrivers::Driver& driver, const QString& held)
+    // print service answered for it; `held`: why the service will hold the page, where that is known;
+    // `printerState`: the queue's state then; `waitedMs`: how long the print waited for the service to know
+    // it.
+    QtPrintJob(const QString& printer, const QueueDrivers::Driver& driver, const QString& held,
+               int printerState, qint64 waitedMs)
         : m_printerName(printer), m_queue(driver.area.info), m_sheetMargins(driver.area.sheetMm),
-          m_turn(driver.turn), m_held(held) {
+          m_turn(driver.turn), m_held(held), m_printerState(printerState), m_waited(waitedMs) {
         makeDocument(kQueueDpi);
     }
     // Into a PDF file.
@@ -185,7 +188,11 @@ class QtPrintJob : public PrintJob {
             return writeFile(error);
         Submitted sent;
         const JobOptions options = jobOptions();
-        whileServiceAnswers([&] { sent = submitDocument(m_queue, m_document, options, "Kestrova"); });
+        // The print's one bound goes on from where the questions before the page left it: the time she took
+        // over them was hers.
+        const ExchangeBound bound(m_waited);
+        whileServiceAnswers(
+            [&] { sent = submitDocument(m_queue, m_document, options, "Kestrova", bound, m_printerState); });
         const QString& name = m_printerName;
         switch (sent.outcome) {
         case Submitted::Outcome::Printed:
@@ -197,7 +204,8 @@ class QtPrintJob : public PrintJob {
         case Submitted::Outcome::Cancelled:
             return fail(reasons::unansweredJob(name, sent.answer));
         case Submitted::Outcome::Dropped:
-            return fail(reasons::droppedJob(name, sent.answer));
+            return fail(sent.cancelledThere ? reasons::cancelledJob(name, sent.answer)
+                                            : reasons::droppedJob(name, sent.answer));
         case Submitted::Outcome::Unknown:
             m_unknown = true;
             if (sent.forgotten)
@@ -293,6 +301,8 @@ class QtPrintJob : public PrintJob {
     LandscapeTurn m_turn = LandscapeTurn::Anticlockwise;
     int m_orientation = Portrait;
     QString m_held;
+    int m_printerState = 0;
+    qint64 m_waited = 0;
     QString m_waiting;
     bool m_unknown = false;
 };
@@ -446,10 +456,13 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         QString failure;
         std::optional<QueueDrivers::Driver> driver;
         QString held;
+        int printerState = 0;
     } asked;
     asked.name = !chosen ? (m_currentSet ? m_current : QString()) : *chosen;
+    // The print's one bound of its exchange with the service begins with its first question.
+    const ExchangeBound bound;
     whileServiceAnswers([&] {
-        ServiceConnection service;
+        ServiceConnection service(bound);
         if (!service) {
             asked.failure = unreachableFor(asked.name);
             return;
@@ -482,11 +495,16 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
             {"printer-uri-supported", "printer-is-accepting-jobs", "printer-state", "job-hold-until-default",
              "printer-make-and-model", "printer-config-change-time", "printer-current-time"});
         if (!answer.answered()) {
-            // Gone, or there and answering nothing that can be read.
-            ServiceConnection again;
-            asked.failure =
-                !again ? unreachableFor(name)
-                       : reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
+            // There and saying nothing; or gone, or there and answering nothing that can be read.
+            const auto unanswered = [&] {
+                return reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
+            };
+            if (service.silent()) {
+                asked.failure = unanswered();
+                return;
+            }
+            ServiceConnection again(bound);
+            asked.failure = !again ? unreachableFor(name) : unanswered();
             return;
         }
         // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
@@ -496,6 +514,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
             return;
         }
         asked.installed = true;
+        asked.printerState = answer.integer("printer-state");
         if (answer.refused()) {
             asked.failure = reasons::printFailure(answer.status(), answer.words(), name);
             return;
@@ -511,8 +530,13 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         QString unread;
         asked.driver = m_drivers.of(service, name, dest, QueueDrivers::markOf(name, answer), &unread);
         if (!asked.driver) {
-            // Where the service went while it was asked, that is what failed.
-            ServiceConnection again;
+            // Where the service fell silent while it was asked, or went, that is what failed.
+            if (service.silent()) {
+                asked.failure =
+                    reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
+                return;
+            }
+            ServiceConnection again(bound);
             asked.failure = !askQueue(again, queue, {"printer-state"}).answered()
                                 ? unreachableFor(name)
                                 : reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
@@ -528,7 +552,8 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         setCurrentPrinter(asked.name);
     if (!asked.driver)
         return fail(asked.failure);
-    return std::make_unique<QtPrintJob>(asked.name, *asked.driver, asked.held);
+    return std::make_unique<QtPrintJob>(asked.name, *asked.driver, asked.held, asked.printerState,
+                                        bound.waited());
 }
 
 } // namespace print

@@ -21,7 +21,7 @@ class WorkThread;
 namespace print {
 
 // The longest the program waits, in milliseconds: for the service to take a connection or to answer one
-// request, and for it to say what became of a job whose answer did not come.
+// request, and for a print's whole exchange with it (ExchangeBound), every request and every asking after.
 constexpr int kServiceWaitMs = 20000;
 int serviceWaitLimit();
 // For tests: another bound; the one in force before is returned.

@@ -187,8 +187,8 @@ QString unansweredCreation(const QString& printer, const QString& why) {
         QStringLiteral("打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印").arg(printer), why);
 }
 
-QString unansweredWithin(int milliseconds) {
-    return QStringLiteral("打印服务%1秒内没有回答").arg((milliseconds + 999) / 1000);
+QString unansweredWithin(qint64 milliseconds) {
+    return QStringLiteral("打印服务%1秒内没有回答").arg(qMax<qint64>(1, (milliseconds + 500) / 1000));
 }
 
 QString cancelledAsItPrinted() {
@@ -198,6 +198,14 @@ QString cancelledAsItPrinted() {
 QString droppedJob(const QString& printer, const QString& serviceText) {
     return withLibraryText(
         QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印")
+            .arg(printer),
+        serviceText);
+}
+
+QString cancelledJob(const QString& printer, const QString& serviceText) {
+    return withLibraryText(
+        QStringLiteral(
+            "打印服务收下了给打印机“%1”的打印作业，随后它在打印服务中被取消了，这个打印作业不会打印")
             .arg(printer),
         serviceText);
 }

@@ -62,12 +62,15 @@ QString noJobState();
 // The print service did not answer the creation of the job (the connection broke, the bound ran out, or what
 // came could not be read): no page went out. `why` says what became of the answer.
 QString unansweredCreation(const QString& printer, const QString& why);
-// The words of a wait for an answer that the program's bound of `milliseconds` ended.
-QString unansweredWithin(int milliseconds);
+// The words of a wait for an answer that the program's bound ended, `milliseconds` after it began.
+QString unansweredWithin(qint64 milliseconds);
 // The words of a job the program cancelled just as it began to print.
 QString cancelledAsItPrinted();
-// A job the print service took and then did not keep (cancelled or aborted), in its words.
+// A job the print service took and then did not keep (aborted), in its words.
 QString droppedJob(const QString& printer, const QString& serviceText);
+// A job the print service took and that was then cancelled there, by someone other than the program, in the
+// service's words.
+QString cancelledJob(const QString& printer, const QString& serviceText);
 // The printable area of a printer's A4 sheet (what its driver cannot print, how it turns a landscape page)
 // could not be read: the print service's or the system's words.
 QString unreadablePrintableArea(const QString& printer, const QString& why);

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -284,17 +285,19 @@ class ServiceAnswer : public ::testing::TestWithParam<std::tuple<QString, Cashie
 } // namespace
 
 // The document reaches the service whole and the answer never comes (the connection ends after its last
-// byte), or the service answers for it and then cancels the job before it is asked: no print.
-// She is told what happened, naming the printer, with the break's own words or the service's; no job is
-// left waiting there and nothing prints; no row is kept. Each time the same print goes through once the
-// cause is gone.
+// byte), or comes as the service's error while the queue holds the job, or the service answers for it and
+// then the job is cancelled there before it is asked: no print.
+// She is told what happened, naming the printer, with the break's own words or the service's (a job
+// cancelled at the service as cancelled); no job is left waiting there and nothing prints; no row is kept.
+// Each time the same print goes through once the cause is gone.
 TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     const QString unanswered =
         u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（"_s.arg(
             queue());
     const QString dropped =
-        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(
-            queue());
+        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后它在打印服务中被取消了，这个打印作业不会打印（"_s
+            .arg(queue());
+    const QString refused = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（"_s.arg(queue());
     const QString server = scheduler->server();
     const struct {
         const char* what;
@@ -304,7 +307,10 @@ TEST_P(ServiceAnswer, APageTheServiceDidNotAnswerForOrDroppedIsNoPrint) {
     } faults[] = {
         {"the connection ends after the document",
          [&] { relay->closeAtEndOf(PrintRelay::Request::Document); }, unanswered, false},
-        {"the service cancels the job it answered for",
+        {"the answer to the document is the service's error",
+         [&] { relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::InternalError); },
+         refused, true},
+        {"the job it answered for is cancelled there",
          [&] {
              relay->beforeAnswerTo(PrintRelay::Request::Document,
                                    [server] { EXPECT_TRUE(cancelEveryJob(server, queue(), false)); });
@@ -608,11 +614,13 @@ TEST_P(ServiceAnswer, AJobTheServiceNoLongerKnowsIsLeftToHerJudgement) {
 }
 
 // The answer to the document, to the question what became of the job, or to the cancel of a job not yet
-// printing, is lost, comes later than the program waits, garbled or cut in half, on a printer that prints at
-// once and on one that is still printing the page when the program asks: the program asks the service
-// again, on a new connection. A page printing or printed counts, its record kept, and she is told nothing
-// more; a job still waiting (on the paused queue, or behind a page that prints) is cancelled, and told as
-// such once the service says it is: no page of it ever comes out, and no row is kept.
+// printing, is lost, comes later than the program waits, garbled or cut in half, or says an error (the
+// service's internal error, a bad request, a cancel no longer possible) though the service did what was
+// asked, on a printer that prints at once and on one that is still printing the page when the program asks:
+// the program asks the service again, on a new connection. A page printing or printed counts, its record
+// kept, and she is told nothing more; a job still waiting (on the paused queue, or behind a page that
+// prints) is cancelled, and told as such once the service says it is: no page of it ever comes out, and no
+// row is kept.
 TEST_P(SpoiltAnswer, APageThatPrintsCountsAndOneCancelledNeverPrints) {
     const auto [printer, request] = GetParam();
     const struct {
@@ -623,7 +631,10 @@ TEST_P(SpoiltAnswer, APageThatPrintsCountsAndOneCancelledNeverPrints) {
                   {"garbled", PrintRelay::Spoil::Garbled},
                   {"cut", PrintRelay::Spoil::Cut},
                   {"read well but without the job's state", PrintRelay::Spoil::Unstated},
-                  {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError}};
+                  {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError},
+                  {"the service's internal error in IPP", PrintRelay::Spoil::InternalError},
+                  {"a bad request in IPP", PrintRelay::Spoil::BadRequest},
+                  {"no longer possible in IPP", PrintRelay::Spoil::NotPossible}};
     const QString server = scheduler->server();
     for (const auto& spoil : spoils) {
         SCOPED_TRACE(spoil.what);
@@ -751,10 +762,11 @@ TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
 }
 
 // A print on a queue with a real driver asks the service what the print needs, once: the queue's media with
-// their margins and its driver at most once, the job made and its page sent once, then what became of the
-// job; and so for each print after it.
+// their margins and its driver at most once, the queue's state once, the job made and its page sent once,
+// then what became of the job once; and so for a print made while the page before it still prints, on a
+// printer that takes seconds over a page, whose job waits behind that page when the program asks.
 TEST_F(ServiceOnOneWindow, APrintAsksTheServiceOnlyWhatItNeeds) {
-    ASSERT_TRUE(scheduler->printThroughDriver(false));
+    ASSERT_TRUE(scheduler->printThroughDriver(true));
     using Request = PrintRelay::Request;
     const auto asked = [this] {
         std::array<int, PrintRelay::kRequests> n{};
@@ -762,22 +774,29 @@ TEST_F(ServiceOnOneWindow, APrintAsksTheServiceOnlyWhatItNeeds) {
             n[r] = relay->seen(Request(r));
         return n;
     };
-    for (const char* which : {"first print", "second print"}) {
+    const int kept = records();
+    QStringList markers;
+    for (const char* which : {"first print", "a print while the page before it prints"}) {
         SCOPED_TRACE(which);
-        const int kept = records();
-        const QString marker = uniqueJobMark();
+        markers << uniqueJobMark();
         const auto before = asked();
-        expectPrinted(print(marker), kept, marker);
+        const Outcome o = print(markers.last());
+        EXPECT_TRUE(o.printed) << o.told.join(u" | "_s).toStdString();
+        EXPECT_EQ(o.told, QStringList{u"是否保存记录"_s});
         const auto after = asked();
         const auto made = [&](Request r) { return after[int(r)] - before[int(r)]; };
         EXPECT_LE(made(Request::Media), 1);
         EXPECT_LE(made(Request::Driver), 1);
-        EXPECT_LE(made(Request::PrinterAttributes), 2);
+        EXPECT_EQ(made(Request::PrinterAttributes), 1);
         EXPECT_EQ(made(Request::CreateJob), 1);
         EXPECT_EQ(made(Request::Document), 1);
-        EXPECT_LE(made(Request::JobAttributes), 1);
+        EXPECT_EQ(made(Request::JobAttributes), 1);
         EXPECT_EQ(made(Request::Cancel), 0);
+        EXPECT_EQ(made(Request::Jobs), 0);
     }
+    EXPECT_EQ(records(), kept + 2);
+    for (const QString& marker : markers)
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker, 60000).isEmpty()) << "the page did not print";
 }
 
 // Where nobody knows whether the page printed (the service gone after it answered for the document), she
@@ -878,9 +897,10 @@ TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
     }
 }
 
-// The answer to the job's creation is lost, garbled, cut or later than the program waits: no page went out.
-// She is told that the service did not answer the job, not that it refused it or ran out of room; nothing
-// prints or is kept. The next print goes through.
+// The answer to the job's creation is lost, garbled, cut, later than the program waits or a server's error
+// in HTTP alone: no page went out. She is told that the service did not answer the job, not that it refused
+// it or ran out of room; nothing prints or is kept, and the job the service made is not left there waiting
+// for a document that never comes. The next print goes through.
 TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
     const QString told = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(
         PrivateScheduler::queue());
@@ -888,7 +908,8 @@ TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
     for (const auto& [what, spoil] : {std::pair{"lost", PrintRelay::Spoil::Lost},
                                       {"garbled", PrintRelay::Spoil::Garbled},
                                       {"cut", PrintRelay::Spoil::Cut},
-                                      {"late", PrintRelay::Spoil::Late}}) {
+                                      {"late", PrintRelay::Spoil::Late},
+                                      {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError}}) {
         SCOPED_TRACE(what);
         const int kept = records();
         const int documents = relay->seen(PrintRelay::Request::Document);
@@ -901,10 +922,79 @@ TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
         EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
         EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
         EXPECT_EQ(records(), kept);
-        // The job the service made waits for a document that never comes.
+        EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty())
+            << "the job the service made was left waiting for its document";
         EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), true));
         const QString marker = uniqueJobMark();
         expectPrinted(print(marker), kept, marker);
+    }
+}
+
+// A print service that takes every connection and from some request on says nothing (the program's bound
+// 1.5 s): the print's whole exchange, every request and every asking after together, ends within that bound
+// from the click, no request going out after it, and she is told that the service did not answer, naming the
+// time the print waited, 2 s, never that it cannot be reached. Silent from the answer to the document on,
+// nobody knows whether the page printed: she decides on the row (here she keeps it), and the job, held by
+// the paused queue, is left as it is and prints once the service answers and the queue goes on. Silent from
+// the answer to the job's creation on, or from the question to the queue, nothing went out and nothing is
+// kept.
+TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheClick) {
+    const QString queue = PrivateScheduler::queue();
+    const QString server = scheduler->server();
+    const QString waited = u"打印服务2秒内没有回答"_s;
+    PrintRelay* r = relay.get();
+    const struct {
+        const char* what;
+        std::optional<PrintRelay::Request> from; // none: from the first question on
+        bool printed;
+        QStringList told;
+    } cases[] = {
+        {"silent from the answer to the document on",
+         PrintRelay::Request::Document,
+         true,
+         {u"是否保存记录"_s,
+          u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+          u"程序无法知道凭证是否已经打印，请查看打印机（%2）\n是否保存记录"_s.arg(queue, waited)}},
+        {"silent from the answer to the job's creation on",
+         PrintRelay::Request::CreateJob,
+         false,
+         {u"是否保存记录"_s,
+          u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（%2）。"_s.arg(queue,
+                                                                                                    waited)}},
+        {"silent from the question to the queue on",
+         std::nullopt,
+         false,
+         {u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（%2）。"_s.arg(queue,
+                                                                                              waited)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int kept = records();
+        ASSERT_TRUE(scheduler->pause());
+        if (c.from) {
+            relay->spoilAnswerTo(*c.from, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
+        } else {
+            relay->answerNothing();
+        }
+        const QString marker = uniqueJobMark();
+        const auto click = std::chrono::steady_clock::now();
+        const Outcome o = print(marker);
+        // Each wait of libcups ends at its next step past the bound, a quarter of a second.
+        EXPECT_LE(relay->lastRequestAt() - click, std::chrono::milliseconds(print::serviceWaitLimit() + 500))
+            << "a request went out after the print's bound";
+        EXPECT_EQ(o.printed, c.printed);
+        EXPECT_EQ(o.told, c.told);
+        EXPECT_EQ(records(), kept + (c.printed ? 1 : 0));
+        ASSERT_TRUE(relay->up());
+        if (c.printed) {
+            ASSERT_TRUE(scheduler->resume());
+            EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+                << "the page left at the service was lost";
+        } else {
+            EXPECT_TRUE(cancelEveryJob(server, queue, true));
+            ASSERT_TRUE(scheduler->resume());
+            EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as not sent printed";
+        }
     }
 }
 
@@ -1064,13 +1154,13 @@ TEST_F(ServiceOnOneWindow, TheLoginShowsAtOnceAndHerEnterLogsInOnceThePrintersAr
     delete again.mainWindow();
 }
 
-// The service's own words, 32,700 characters of them for a job it cancelled as it answered for it, are told
-// cut to a length she can read.
+// The service's own words, 32,700 characters of them for a job cancelled there as it answered for it, are
+// told cut to a length she can read.
 TEST_F(ServiceOnOneWindow, TheServicesWordsAreCutToALengthSheCanRead) {
     const QString server = scheduler->server();
     const QString dropped =
-        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印（"_s.arg(
-            PrivateScheduler::queue());
+        u"打印失败：打印服务收下了给打印机“%1”的打印作业，随后它在打印服务中被取消了，这个打印作业不会打印（"_s
+            .arg(PrivateScheduler::queue());
     ASSERT_TRUE(scheduler->pause());
     relay->beforeAnswerTo(PrintRelay::Request::Document, [server] {
         EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), false));

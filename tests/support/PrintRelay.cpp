@@ -150,6 +150,8 @@ class RequestStream {
             return Request::JobAttributes;
         if (operation == IPP_OP_CREATE_JOB)
             return Request::CreateJob;
+        if (operation == IPP_OP_GET_JOBS)
+            return Request::Jobs;
         if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
             return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
         return std::nullopt;
@@ -219,7 +221,8 @@ QByteArray bodyOf(const QByteArray& response) {
 
 // The response as `spoil` makes it, read and written again as IPP, with the length of its new body: Wordy,
 // its words made 32,700 characters long (the status message, and a job's state message where it has one);
-// Unstated, without the job's state; Stranger, the job's uuid another job's.
+// Unstated, without the job's state; Stranger, the job's uuid another job's; InternalError, BadRequest and
+// NotPossible, its status that error.
 QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
     using Spoil = PrintRelay::Spoil;
     struct Reader {
@@ -247,7 +250,19 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
     int minor = 0;
     const int major = ippGetVersion(ipp, &minor);
     ippSetVersion(out, major, minor);
-    ippSetStatusCode(out, ippGetStatusCode(ipp));
+    switch (spoil) {
+    case Spoil::InternalError:
+        ippSetStatusCode(out, IPP_STATUS_ERROR_INTERNAL);
+        break;
+    case Spoil::BadRequest:
+        ippSetStatusCode(out, IPP_STATUS_ERROR_BAD_REQUEST);
+        break;
+    case Spoil::NotPossible:
+        ippSetStatusCode(out, IPP_STATUS_ERROR_NOT_POSSIBLE);
+        break;
+    default:
+        ippSetStatusCode(out, ippGetStatusCode(ipp));
+    }
     ippSetRequestId(out, ippGetRequestId(ipp));
     // Where words are not spoilt, they are said as they were.
     bool statusSaid = spoil != Spoil::Wordy, jobSaid = spoil != Spoil::Wordy;
@@ -519,9 +534,15 @@ int PrintRelay::seen(Request request) const {
     return m_seen[int(request)];
 }
 
+std::chrono::steady_clock::time_point PrintRelay::lastRequestAt() const {
+    std::lock_guard lock(m_mutex);
+    return m_lastRequest;
+}
+
 std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
     std::lock_guard lock(m_mutex);
     ++m_seen[int(request)];
+    m_lastRequest = std::chrono::steady_clock::now();
     for (auto it = m_rules.begin(); it != m_rules.end(); ++it)
         if (it->request == request) {
             Rule rule = *it;
@@ -579,7 +600,12 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
         case Spoil::Wordy:
         case Spoil::Unstated:
         case Spoil::Stranger:
+        case Spoil::InternalError:
+        case Spoil::BadRequest:
+        case Spoil::NotPossible:
             return sendAll(link->client, rewritten(whole, *spoiling->spoil));
+        case Spoil::Withheld:
+            return true;
         case Spoil::ServerError:
             sendAll(link->client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
                                   "Connection: close\r\n\r\n");
@@ -639,6 +665,16 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
 }
 
 void PrintRelay::hold(const std::shared_ptr<Link>& link) {
+    // Each request is told apart, as it would have gone to the service, and goes nowhere.
+    RequestStream requests;
+    const auto atEnd = [this](std::optional<Request> kind) {
+        if (kind) {
+            std::lock_guard lock(m_mutex);
+            ++m_seen[int(*kind)];
+            m_lastRequest = std::chrono::steady_clock::now();
+        }
+        return false;
+    };
     char buffer[64 * 1024];
     for (;;) {
         pollfd fd = {link->client, POLLIN, 0};
@@ -647,8 +683,11 @@ void PrintRelay::hold(const std::shared_ptr<Link>& link) {
                 continue;
             break;
         }
-        if (::recv(link->client, buffer, sizeof buffer, 0) <= 0)
+        const ssize_t n = ::recv(link->client, buffer, sizeof buffer, 0);
+        if (n <= 0)
             break;
+        QByteArray passed;
+        requests.feed(buffer, n, &passed, atEnd);
     }
     std::lock_guard lock(m_mutex);
     m_links.remove(link);

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
@@ -27,8 +28,9 @@ class PrintRelay {
         Cancel,            // IPP Cancel-Job
         JobAttributes,     // IPP Get-Job-Attributes: what became of a job
         CreateJob,         // IPP Create-Job
+        Jobs,              // IPP Get-Jobs: the jobs of a queue
     };
-    static constexpr int kRequests = 7;
+    static constexpr int kRequests = 8;
 
     // Relays to `service` ("127.0.0.1:port").
     explicit PrintRelay(const QString& service);
@@ -59,16 +61,21 @@ class PrintRelay {
     void beforeSending(Request request, std::function<void()> act);
     // What becomes of the service's answer to a request on its way back to the program.
     enum class Spoil {
-        Lost,    // it never arrives: both connections close as it comes back (the service has answered)
-        Late,    // it arrives whole, a while after the service gave it
-        Garbled, // it arrives scrambled (neither its HTTP nor its IPP can be read), and both connections
-                 // close
-        Cut,     // its first half arrives, then both connections close
-        Wordy,   // its words (its status message, a job's state message) are 32,700 characters long
+        Lost,        // it never arrives: both connections close as it comes back (the service has answered)
+        Late,        // it arrives whole, a while after the service gave it
+        Garbled,     // it arrives scrambled (neither its HTTP nor its IPP can be read), and both connections
+                     // close
+        Cut,         // its first half arrives, then both connections close
+        Wordy,       // its words (its status message, a job's state message) are 32,700 characters long
         Unstated,    // it is read whole and well, but without the job's state (job-state)
         Stranger,    // it is about another job under the number: the job's uuid is another's
         ServerError, // in its place a server's error in HTTP alone (500, no IPP), as from something between
                      // the program and the service that gives up; both connections close
+        InternalError, // its IPP status server-error-internal-error, the rest as the service gave it (a proxy
+                       // or a service in trouble that has done what was asked all the same)
+        BadRequest,    // its IPP status client-error-bad-request, the rest as the service gave it
+        NotPossible,   // its IPP status client-error-not-possible, the rest as the service gave it
+        Withheld,      // it never arrives, and the connection stays open: the service said nothing
     };
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on the
     // relay's thread), and then the answer reaches the program as `spoil` makes it (Late: `lateMs` later).
@@ -84,8 +91,11 @@ class PrintRelay {
     // passes nothing on and answers nothing, as a service that hangs (the connections it relays already go
     // on); up() relays again.
     void answerNothing();
-    // How many times a request of this kind has gone to the service (whole or not).
+    // How many times a request of this kind has gone to the service (whole or not), or, while it answers
+    // nothing, has come to it.
     int seen(Request request) const;
+    // When the last request of any kind the relay tells apart came to it whole.
+    std::chrono::steady_clock::time_point lastRequestAt() const;
 
   private:
     struct Rule {
@@ -119,6 +129,7 @@ class PrintRelay {
     std::list<std::shared_ptr<Link>> m_links;
     std::list<std::thread> m_pumps;
     int m_seen[kRequests] = {};
+    std::chrono::steady_clock::time_point m_lastRequest;
     QString m_why;
 };
 

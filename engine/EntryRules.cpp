@@ -176,9 +176,9 @@ QSet<QString> readOnlyBoxes(const VoucherDesign& d) {
 }
 
 QString datePartWords(const VoucherDesign& d, bool copy, const QString& message) {
-    if (d.date.copyBoxes.isEmpty())
+    if (d.date.copyBoxes.isEmpty() || !copy)
         return message;
-    return (copy ? d.copyParts.other : d.copyParts.kept) + message;
+    return d.copyParts.other + message;
 }
 
 QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {

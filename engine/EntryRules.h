@@ -42,7 +42,8 @@ bool keepsTypedDate(const VoucherDesign& design);
 bool keepsFreeDate(const VoucherDesign& design);
 
 // A message about a part of the typed date, as the form's parts name it where the date prints on two of
-// them: "左联" before the words for the copy's boxes (`copy`), "右联" for the date's own.
+// them: "左联" before the words for the copy's boxes (`copy`); the date's own boxes speak as they do on a
+// form of one part.
 QString datePartWords(const VoucherDesign& design, bool copy, const QString& message);
 
 // The boxes that only the program writes: the design's `readOnlyBoxes` and the typed amount's copy.

@@ -397,14 +397,16 @@ void sortInColumns(QList<QWidget*>& controls, const QList<int>& starts, const QW
 }
 
 // The boxes on the voucher that something the cashier types or picks fills: the copies of lists and
-// boxes, the parties' boxes, what the amount writes, the dates a picker or the typed date writes, and
-// what the window's own handlers fill.
+// boxes, the parties' names and accounts (their lists' copies), what the amount writes, the dates a picker
+// or the typed date writes, and what the window's own handlers fill. A party's bank, place and address are
+// none of them: a pick of a stored party brings them from its row, but no entry box takes them, and for a
+// party not stored she types them on the picture.
 QSet<QString> filledBoxes(const VoucherDesign& d) {
     QSet<QString> filled(d.filledBoxes.begin(), d.filledBoxes.end());
     for (const auto& copy : copiedTexts(d))
         filled.insert(copy.second);
     for (const PartySide& p : d.parties)
-        filled.unite({p.nameBox, p.accountBox, p.bankBox, p.provinceBox, p.cityBox, p.addressBox});
+        filled.unite({p.nameBox, p.accountBox});
     const AmountDesign& a = d.amount;
     filled.unite({a.control, a.capitalsTarget, a.figuresTarget, a.typedCopyTarget});
     filled.unite(QSet<QString>(a.mirrors.begin(), a.mirrors.end()));

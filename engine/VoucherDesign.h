@@ -526,7 +526,8 @@ struct CopyParts {
 
 // One side of a voucher's parties (remitter or payee). Both sides list the names of payee; a pick of a
 // name lists its accounts and fills account, bank, province and city from payee; a pick of an account
-// fills bank, province and city from the row of that name and account. A side with an `addressBox`
+// fills bank, province and city from the row of that name and account (the bank alone where the side says
+// so). A side with an `addressBox`
 // has it filled from 地址 by the same picks, and its save (partySave) writes 地址 from it.
 struct PartySide {
     QString nameList, accountList;
@@ -535,6 +536,9 @@ struct PartySide {
     // A pick of an account puts the name list's text back into the name box too, so the name printed
     // beside the account is the one the account was looked up by; else the name box keeps its text.
     bool accountPickFillsName = false;
+    // A pick of an account fills the bank alone: the province, the city and the address keep what they
+    // hold (only a pick of a name fills them).
+    bool accountPickFillsBankOnly = false;
 };
 
 // The remitter and payee sides of the remittance forms, whose entry lists and boxes carry the same

@@ -629,11 +629,14 @@ QString VoucherEntry::remittanceKind() const {
                : QStringLiteral("普通");
 }
 
-void VoucherEntry::fillPartyPlace(const PartySide& p, const QString& name, const QString& account) {
+void VoucherEntry::fillPartyPlace(const PartySide& p, const QString& name, const QString& account,
+                                  bool bankOnly) {
     auto rs = runSql(kPartyRow, {name, account});
     if (!rs || rs->isEOF())
         return; // no such row: the boxes keep what they hold
     m_controls.setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
+    if (bankOnly)
+        return;
     m_controls.setTextOf(p.provinceBox, rs->text(QStringLiteral("省")));
     m_controls.setTextOf(p.cityBox, rs->text(QStringLiteral("市")));
     m_controls.setTextOf(p.addressBox, rs->text(QStringLiteral("地址")));
@@ -659,7 +662,7 @@ void VoucherEntry::lookUpPartyName(const PartySide& p) {
 
 void VoucherEntry::lookUpPartyAccount(const PartySide& p) {
     const QString account = m_controls.textOf(p.accountList);
-    fillPartyPlace(p, m_controls.textOf(p.nameList), account);
+    fillPartyPlace(p, m_controls.textOf(p.nameList), account, p.accountPickFillsBankOnly);
     m_controls.setTextOf(p.accountBox, account);
     if (p.accountPickFillsName)
         m_controls.setTextOf(p.nameBox, m_controls.textOf(p.nameList));

@@ -84,7 +84,10 @@ class VoucherEntry {
     QString emptyPartRefusal(const DateBoxes& b, int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
-    void fillPartyPlace(const PartySide& p, const QString& name, const QString& account);
+    // The side's bank, province, city and address from the payee row of that name and account (its bank
+    // alone where `bankOnly`).
+    void fillPartyPlace(const PartySide& p, const QString& name, const QString& account,
+                        bool bankOnly = false);
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;

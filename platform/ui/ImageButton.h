@@ -5,8 +5,8 @@
 namespace ui {
 
 // A button that shows a picture and no caption (a voucher's print button). It marks the focus with a
-// frame of the selection colour inside its edge, however the focus came to it (Tab, the program), and the
-// same frame while the pointer's mark is on it (PointerFocus.h), so the cashier sees where her Space goes;
+// frame of the selection colour inside its edge, however the focus came to it (Tab, the program), so the
+// cashier sees where her Space goes, and the same frame while the pointer's mark is on it (PointerFocus.h);
 // the style alone marks it only after a Tab, and so 打印 looked the same with and without it. The frame
 // keeps clear of the picture.
 class ImageButton : public QToolButton {

@@ -3,8 +3,8 @@
 // hand crosses it nor a message takes a key she meant for a box. The keyboard never leaves her box for the
 // pointer: a word typed on after the pointer crossed 打印 composes in the box and its Space picks the word
 // there, also after she turned to another program and back; Shift alone is her input method's; a Space
-// inside her name is a blank in it; Tab goes on from her box; a date typed on goes on in the picker. Only
-// a plain Space as her first key while the pointer rests on 打印 presses it. A refusal is told once she
+// inside her name is a blank in it, wherever the pointer is; Tab goes on from her box; a date typed on goes
+// on in the picker. No key she types presses 打印 because the pointer is on it. A refusal is told once she
 // stops, never at the click that takes her on, the keys typed after it staying where she typed them; and a
 // refusal told is not told again because the pointer crossed 打印. The box, the page and the history row
 // are those of the same values given by the window.
@@ -210,12 +210,11 @@ TEST_P(HerKeysEach, AWordTypedOnAfterThePointerCrossedPrintGoesOnInItsBox) {
     });
 }
 
-// 收款人全称 "Acme" typed, the pointer swept across 打印 onto the picture without resting there, and "
-// Trading Co" at her pace: the Spaces are blanks in her name, nothing is asked, printed or stored, and a
-// click on 打印 prints and keeps "Acme Trading Co" as the window given it does. The pointer resting on 打印,
-// a Space after a letter is a blank as well ("s Co"); a plain Space as her first key there presses 打印,
-// once: the box keeps "Acme", and the page and the history row are those of "Acme" printed by a click.
-TEST_P(HerKeysEach, ASpaceInsideHerNameIsABlankOnceThePointerLeftPrint) {
+// 收款人全称 "Acme" typed, the pointer swept across 打印 onto the picture without resting there, or come to
+// rest on 打印 (a hand resting on the mouse), and " Trading Co" at her pace: the Spaces are blanks in her
+// name, the first one too, nothing is asked, printed or stored, and a click on 打印 prints and keeps "Acme
+// Trading Co" as the window given it does. A letter first ("s Co") is the same.
+TEST_P(HerKeysEach, ASpaceInsideHerNameIsABlankWhereverThePointerIs) {
     inThisWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
         QWidget* box = nameBox(c, w);
         if (!box)
@@ -224,12 +223,12 @@ TEST_P(HerKeysEach, ASpaceInsideHerNameIsABlankOnceThePointerLeftPrint) {
         const struct {
             const char* what;
             bool rests;
-            const char* typed; // at her pace; empty: a plain Space alone
+            const char* typed; // at her pace
             const char* ends;
         } cases[] = {
             {"swept across 打印", false, " Trading Co", "Acme Trading Co"},
+            {"resting on 打印, a Space first", true, " Trading Co", "Acme Trading Co"},
             {"resting on 打印, a letter first", true, "s Co", "Acmes Co"},
-            {"resting on 打印, a Space first", true, "", "Acme"},
         };
         for (const auto& k : cases) {
             SCOPED_TRACE(k.what);
@@ -244,22 +243,14 @@ TEST_P(HerKeysEach, ASpaceInsideHerNameIsABlankOnceThePointerLeftPrint) {
                 pointerRestsOnPrint(w, box);
             else
                 sweepsAcrossPrint(w, box);
-            if (*k.typed) {
-                typeAtPace(QString::fromLatin1(k.typed), 120);
-                afterEvents();
-                EXPECT_EQ(printer.jobs.size(), jobs);
-                EXPECT_EQ(storedRows(w.design()), rows);
-                EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-                EXPECT_EQ(shownText(box), QString::fromLatin1(k.ends));
-                EXPECT_EQ(printedByAClick(w), expected);
-                continue;
-            }
-            pressKey(Qt::Key_Space);
+            typeAtPace(QString::fromLatin1(k.typed), 120);
             afterEvents();
-            EXPECT_EQ(shownText(box), u"Acme"_s);
-            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-            EXPECT_EQ(lastPage().join(u'\n') + u"\n"_s + lastStored(w.design()), expected);
+            EXPECT_EQ(printer.jobs.size(), jobs);
+            EXPECT_EQ(storedRows(w.design()), rows);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(shownText(box), QString::fromLatin1(k.ends));
             EXPECT_EQ(controlHolding(w, QApplication::focusWidget()), box);
+            EXPECT_EQ(printedByAClick(w), expected);
         }
     });
 }

@@ -1,12 +1,12 @@
-// The print button from the keyboard and on the screen, in every voucher window. Reached by Tab, or marked
-// by the pointer resting on it, 打印 is pressed only by a plain Space (on the mark, her first key since the
-// pointer came onto it). Ctrl+Space and Shift+Space are the input method's own keys, Meta+Space and
-// Alt+Space the desktop's; no window makes Enter press it; Select, a Space held down and the end of a Space
-// pressed elsewhere press nothing either. The button shows the focus and the pointer's mark alike, with a
-// frame that stays clear of its picture, and the mark goes as the pointer leaves, at a click elsewhere, Esc
-// or the window losing the activation. Only a real move of the pointer marks it, the one that brings the
-// pointer in from outside the window too, and none while the cashier is picking a word with the input
-// method; the keyboard never leaves her box for it.
+// The print button from the keyboard and on the screen, in every voucher window. 打印 is pressed from the
+// keyboard only where Tab took the keyboard there, and only by a plain Space. The pointer resting on it
+// marks it and nothing else: every key is her box's then, a plain Space too. Ctrl+Space and Shift+Space
+// are the input method's own keys, Meta+Space and Alt+Space the desktop's; no window makes Enter press it;
+// Select, a Space held down and the end of a Space pressed elsewhere press nothing either. The button shows
+// the focus and the pointer's mark alike, with a frame that stays clear of its picture, and the mark goes
+// as the pointer leaves, at a click elsewhere, Esc or the window losing the activation. Only a real move of
+// the pointer marks it, the one that brings the pointer in from outside the window too, and none while the
+// cashier is picking a word with the input method; the keyboard never leaves her box for it.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ImageButton.h"
@@ -83,10 +83,10 @@ const struct {
 };
 
 // 收费凭证 with its amount and the pointer come to rest on 打印, 电汇凭证 asking 是否保存记录, every window
-// alike: the keys above print nothing, ask nothing and store nothing, as the first key on the pointer's
-// mark (they are her box's, which keeps the keyboard) and with 打印 reached by Tab, and a plain Space
-// prints once; the keyboard is where it was.
-TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
+// alike: the keys above print nothing, ask nothing and store nothing, on the pointer's mark (they are her
+// box's, which keeps the keyboard) and with 打印 reached by Tab. A plain Space on the mark is her box's too
+// and asks nothing; reached by Tab, it prints once. The keyboard is where it was.
+TEST_F(PrintButton, OnlyAPlainSpaceWherePrintHoldsTheKeyboardPressesItInEveryWindow) {
     int windows = 0;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
@@ -135,6 +135,15 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
             const qsizetype rows = storedRows(d);
             QTest::keyClick(window, Qt::Key_Space);
             afterEvents();
+            if (pointers) {
+                EXPECT_EQ(printer.jobs.size(), jobs) << "a Space on the mark pressed 打印";
+                EXPECT_FALSE(msgs.texts().contains(d.history.question))
+                    << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(storedRows(d), rows);
+                EXPECT_FALSE(print->isDown());
+                EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
+                continue;
+            }
             EXPECT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
             if (!d.history.table.isEmpty()) {
                 EXPECT_TRUE(msgs.texts().contains(d.history.question))
@@ -142,10 +151,7 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
                 EXPECT_EQ(storedRows(d), rows + 1);
             }
             // Where the cashier's next keys go: where they went before.
-            if (pointers)
-                EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
-            else
-                EXPECT_EQ(QApplication::focusWidget(), print);
+            EXPECT_EQ(QApplication::focusWidget(), print);
         }
     }
     EXPECT_EQ(windows, everywindow::cases().size());
@@ -155,8 +161,8 @@ TEST_F(PrintButton, OnlyAPlainSpacePressesItInEveryWindow) {
 // hand moves the pointer across 打印: in every window the focus and the composition stay in the box, and
 // the key that ends the composition is the input method's, never 打印's: Space picks 甲方, a digit the
 // word it numbers, Enter gives the letters, Esc drops them. Nothing is printed, asked or stored meanwhile.
-// With the word picked, the pointer coming onto 打印 marks it, and a Space as her first key there prints
-// what the box shows: the same page and history row as the word put in by the window itself.
+// With the word picked, the pointer coming onto 打印 marks it, and a click there prints what the box shows:
+// the same page and history row as the word put in by the window itself.
 TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
     FakeInputMethod ime;
     const struct {
@@ -214,7 +220,7 @@ TEST_F(PrintButton, APointerMoveLeavesAnOpenCompositionInItsBox) {
         }
         pointerCrosses(print);
         ASSERT_TRUE(ui::pointerMarks(print));
-        QTest::keyClick(w->windowHandle(), Qt::Key_Space);
+        QTest::mouseClick(print, Qt::LeftButton);
         afterEvents();
         EXPECT_EQ(page(), expectedPage);
         EXPECT_EQ(lastStored(d), expectedRow);

@@ -53,11 +53,6 @@ class WindowKeys : public ::testing::Test {
                                          check(name, &w);
                                      });
     }
-    // A stored party with every column a pick fills the boxes from, so that a pick shows what it fills.
-    void storeAWholeParty() {
-        prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市, 地址) "
-                  "VALUES ('甲方公司', '6222001', '工行北京分行', '北京', '海淀', '某路一号')"_s);
-    }
     // A key pressed where the focus is.
     static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), k, m);
@@ -169,7 +164,9 @@ QStringList namesOf(const QList<QWidget*>& controls) {
 // The boxes and ticks on the picture that something else the cashier types, picks or ticks fills, as
 // the window shows it: every box, list, date picker and tick of the window (but the adjuster's and the
 // printer's) is given a text, emptied and given another (a list then its first entry, a picker another
-// date, a tick a click) in turn, and a box of the picture that changes meanwhile is filled by it.
+// date, a tick a click) in turn, and a box of the picture that changes meanwhile is filled by it. No
+// party is stored: a party's bank, place and address, which a pick of a stored party brings from its row,
+// are what she types on the picture for a party that is new, as no entry box takes them.
 QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
     const engine::VoucherDesign& d = w->design();
     QWidget* picture = w->control(d.preview);
@@ -348,7 +345,6 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
 } // namespace
 
 TEST_F(WindowKeys, TabWalksTheEntryRowsThenThePrintButtonInEveryWindow) {
-    storeAWholeParty();
     EXPECT_GT(forEachWindow(walksTheEntryRowsFirst), 40);
 }
 
@@ -386,7 +382,6 @@ TEST_F(WindowKeys, AWindowWithoutALayoutRowIsWalkedTheSameWay) {
             tables << w->design().layout.table;
     for (const QString& table : std::as_const(tables))
         prog.exec(QStringLiteral("DELETE FROM ") + table);
-    storeAWholeParty();
     int without = 0;
     EXPECT_GT(forEachWindow([&](const QString& name, engine::VoucherForm* w) {
                   without += w->hasLayoutRow() ? 0 : 1;

@@ -10,12 +10,14 @@
 #include "tests/support/InputMethod.h"
 #include "tests/support/ScriptedMessages.h"
 
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTextCursor>
 #include <functional>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -565,6 +567,109 @@ TEST(InputFilter, ACompositionLeftOpenReachesNoBox) {
             ime.choose(S("公司"));
             EXPECT_EQ(shownText(box), S("丁方公司"));
         }
+}
+
+// A key the input method passes on while its composition shows in an area ("gong si" after 丁方, on the
+// first of two lines) drops the composition first and acts on the text as it stands: the area ends as the
+// same key leaves it without the composition, its cursor within the text, and a click elsewhere after it
+// takes nothing in. The area lays the letters out with its text; moved over them, the cursor stood past the
+// text's end, and the next word or the click ended the program.
+TEST(InputFilter, AKeyPassedOnToAnAreaDropsItsCompositionFirst) {
+    ui::ScopedScriptedMessages msgs;
+    FakeInputMethod ime;
+    QWidget window;
+    auto* area = new ui::TextArea(&window);
+    auto* other = new QLineEdit(&window);
+    area->setGeometry(0, 0, 160, 60);
+    other->setGeometry(0, 70, 160, 24);
+    window.resize(200, 100);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers held = {};
+    } keys[] = {
+        {"Down", Qt::Key_Down},
+        {"Up", Qt::Key_Up},
+        {"End", Qt::Key_End},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+        {"Home", Qt::Key_Home},
+        {"Right", Qt::Key_Right},
+        {"Left", Qt::Key_Left},
+
+        {"Delete", Qt::Key_Delete},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.what);
+        QString without;
+        for (const bool composing : {false, true}) {
+            area->setPlainText(S("丁方\n乙方"));
+            area->setFocus(Qt::TabFocusReason);
+            QTextCursor at = area->textCursor();
+            at.setPosition(2);
+            area->setTextCursor(at);
+            if (composing) {
+                ime.compose(S("gong si"));
+                ASSERT_TRUE(ui::isComposing(area));
+            }
+            pressKey(k.key, k.held);
+            const QTextCursor c = area->textCursor();
+            const QString now = area->toPlainText() + S(" @%1-%2").arg(c.anchor()).arg(c.position());
+            EXPECT_FALSE(ui::isComposing(area));
+            EXPECT_LT(c.position(), area->document()->characterCount());
+            const QString held = area->toPlainText();
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, other->geometry().center());
+            QApplication::processEvents();
+            EXPECT_EQ(area->toPlainText(), held);
+            if (composing)
+                EXPECT_EQ(now, without);
+            else
+                without = now;
+        }
+    }
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
+// A selection an input method names in an area of one line's height ("xx", then "y😀" below it) lies within
+// the text and on its characters, however far it reaches: one that ends between the two halves of 😀 ends
+// before it (the area ended the program there as it showed the cursor), one past the text at its end.
+TEST(InputFilter, AnInputMethodsSelectionInAnAreaLiesOnItsCharacters) {
+    ui::ScopedScriptedMessages msgs;
+    QWidget window;
+    auto* area = new ui::TextArea(&window);
+    area->setGeometry(0, 0, 100, 20);
+    window.resize(120, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const struct {
+        const char* what;
+        int start, length;
+        int anchor, position;
+    } cases[] = {
+        {"within the text", 1, 2, 1, 3},
+        {"into 😀", 0, 5, 0, 4},
+        {"past the text", 2, 40, 2, 6},
+        {"from before the text", -5, 2, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        area->setPlainText(S("xx\ny") + QString::fromUcs4(U"\U0001F600"));
+        area->setFocus();
+        QTextCursor at = area->textCursor();
+        at.setPosition(1);
+        area->setTextCursor(at);
+        QInputMethodEvent e(QString(), {{QInputMethodEvent::Selection, k.start, k.length}});
+        QCoreApplication::sendEvent(area, &e);
+        QApplication::processEvents();
+        EXPECT_EQ(area->textCursor().anchor(), k.anchor);
+        EXPECT_EQ(area->textCursor().position(), k.position);
+        EXPECT_EQ(area->toPlainText(), S("xx\ny") + QString::fromUcs4(U"\U0001F600"));
+    }
 }
 
 // A spreadsheet's rows given to an area of lines keep their cells apart: a tab separates as a blank does,

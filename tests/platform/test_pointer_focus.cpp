@@ -1,8 +1,8 @@
 // The pointer on a button marks it: the button shows its focus frame while the pointer is on it, and the
-// keyboard stays in the box the cashier is typing in. Only a plain Space as her first key on the mark
-// presses the button; every other key is the box's as if the pointer had never moved, through her input
-// method first; the pointer leaving, a click elsewhere, Esc or the window losing the activation ends the
-// mark.
+// keyboard stays in the box the cashier is typing in. The mark is a look: every key, Space and Enter
+// included, is the box's as if the pointer had never moved, through her input method first, and a key
+// presses the button only where it holds the keyboard focus; the pointer leaving, a click elsewhere, Esc or
+// the window losing the activation ends the mark.
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/dates/DatePicker.h"
@@ -198,6 +198,9 @@ TEST(PointerFocus, TheKeysTypedOnTheMarkAreTheBoxsAsIfThePointerHadNeverMoved) {
          },
          [] { typeAtPace(u"x"_s); }},
         {"a letter and a Space", [](QLineEdit* b) { b->setText(u"Acme"_s); }, [] { typeAtPace(u"s Co"_s); }},
+        {"a Space first", [](QLineEdit* b) { b->setText(u"Acme"_s); }, [] { typeAtPace(u" Trading Co"_s); }},
+        {"a Space alone", [](QLineEdit* b) { b->setText(u"甲方"_s); }, [] { pressKey(Qt::Key_Space); }},
+        {"Enter alone", [](QLineEdit* b) { b->setText(u"甲方"_s); }, [] { pressKey(Qt::Key_Return); }},
         {"Enter and a Space", [](QLineEdit* b) { b->setText(u"abc"_s); },
          [] {
              pressKey(Qt::Key_Return);
@@ -246,99 +249,72 @@ TEST(PointerFocus, TheKeysTypedOnTheMarkAreTheBoxsAsIfThePointerHadNeverMoved) {
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
 
-// A plain Space as her first key on the mark presses 打印, once: the box never hears it (nor its end) and
-// is not told it is left, the focus stays there, and the mark has done its work: the next Space is a
-// blank in the box; one whose end went to another program presses nothing. A plain Space after any other
-// key (Ctrl+Space, Enter, Shift alone, a letter), or after the pointer left 打印, is a blank in the box and
-// presses nothing.
-TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
+// A plain Space on the mark is a blank in the box, however it came: straight after the pointer came onto
+// 打印, held down while she turns to another program where it comes up, or after the pointer moved onto
+// 打印 while another program was in use; 打印 is not pressed, and the box is not told it is left. Space
+// presses 打印 only where Tab took the keyboard there, the pointer resting on it or not: once, the focus
+// staying on 打印.
+TEST(PointerFocus, SpacePressesTheButtonOnlyWhereItHoldsTheKeyboardFocus) {
     ui::ScopedScriptedMessages msgs;
-    {
+    const struct {
+        const char* what;
+        std::function<void(PrintWindow&)> space;
+    } ways[] = {
+        {"on the mark",
+         [](PrintWindow& w) {
+             w.pointerOnto(w.name);
+             pressKey(Qt::Key_Space);
+             EXPECT_TRUE(ui::pointerMarks(w.print)) << "a key ended the mark";
+         }},
+        {"down on the mark, up in another program",
+         [](PrintWindow& w) {
+             w.pointerOnto(w.name);
+             QTest::simulateEvent(w.window.windowHandle(), true, Qt::Key_Space, {}, u" "_s, false);
+             EXPECT_FALSE(w.print->isDown());
+             testime::activateAnotherProgram(); // where it comes up
+             w.window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+         }},
+        {"the pointer moved onto 打印 while another program was in use",
+         [](PrintWindow& w) {
+             testime::activateAnotherProgram();
+             for (const QPoint at : {w.name->geometry().center(), w.print->geometry().center()})
+                 QTest::mouseMove(w.window.windowHandle(), at);
+             EXPECT_FALSE(ui::pointerMarks(w.print));
+             w.window.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+             pressKey(Qt::Key_Space);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
         PrintWindow w;
         Heard heard;
         w.name->installEventFilter(&heard);
         w.name->setText(u"甲方"_s);
         w.name->setFocus();
-        w.pointerOnto(w.name);
-        int leftAtThePress = -1;
-        QObject::connect(w.print, &QAbstractButton::clicked, &w.window, [&] { leftAtThePress = heard.left; });
-        pressKey(Qt::Key_Space);
-        EXPECT_EQ(w.printed, 1);
-        EXPECT_EQ(leftAtThePress, 0);
+        way.space(w);
+        afterEvents();
+        EXPECT_EQ(w.printed, 0);
+        EXPECT_EQ(w.name->text(), u"甲方 "_s);
         EXPECT_EQ(focusName(), u"name"_s);
-        EXPECT_FALSE(heard.pressed.contains(Qt::Key_Space));
-        EXPECT_FALSE(heard.released.contains(Qt::Key_Space));
-        EXPECT_FALSE(ui::pointerMarks(w.print));
+        EXPECT_EQ(heard.left, 0) << "the box was told it is left";
+    }
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "the pointer resting on 打印" : "the pointer elsewhere");
+        PrintWindow w;
+        w.name->setText(u"甲方"_s);
+        w.name->setFocus(Qt::TabFocusReason);
+        if (marked)
+            w.pointerOnto(w.name);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w.print);
         pressKey(Qt::Key_Space);
+        afterEvents();
         EXPECT_EQ(w.printed, 1);
-        EXPECT_EQ(w.name->text(), u"甲方 "_s);
-    }
-    {
-        // The Space down on the mark, she turns to another program, where it comes up: no press, and her
-        // next Space, back in the window, is a blank in the box.
-        PrintWindow w;
-        w.name->setText(u"甲方"_s);
-        w.name->setFocus();
-        w.pointerOnto(w.name);
-        QTest::simulateEvent(w.window.windowHandle(), true, Qt::Key_Space, {}, u" "_s, false);
-        EXPECT_TRUE(w.print->isDown());
-        testime::activateAnotherProgram();
-        EXPECT_FALSE(w.print->isDown());
-        w.window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-        pressKey(Qt::Key_Space);
-        afterEvents();
-        EXPECT_EQ(w.printed, 0);
-        EXPECT_EQ(w.name->text(), u"甲方 "_s);
-    }
-    {
-        // The pointer moved onto 打印 while another program was in use: no mark, and back by the keyboard
-        // her Space is a blank in the box.
-        PrintWindow w;
-        w.name->setText(u"甲方"_s);
-        w.name->setFocus();
-        testime::activateAnotherProgram();
-        for (const QPoint at : {w.name->geometry().center(), w.print->geometry().center()})
-            QTest::mouseMove(w.window.windowHandle(), at);
-        EXPECT_FALSE(ui::pointerMarks(w.print));
-        w.window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
-        pressKey(Qt::Key_Space);
-        afterEvents();
-        EXPECT_EQ(w.printed, 0);
-        EXPECT_EQ(w.name->text(), u"甲方 "_s);
-    }
-    const struct {
-        const char* what;
-        std::function<void(PrintWindow&)> first;
-    } firsts[] = {
-        {"Ctrl+Space", [](PrintWindow&) { pressKey(Qt::Key_Space, Qt::ControlModifier); }},
-        {"Enter", [](PrintWindow&) { pressKey(Qt::Key_Return); }},
-        {"Shift alone", [](PrintWindow&) { pressKey(Qt::Key_Shift); }},
-        {"a letter", [](PrintWindow&) { typeAtPace(u"x"_s); }},
-        {"the pointer leaving 打印",
-         [](PrintWindow& w) { QTest::mouseMove(w.window.windowHandle(), w.picker->geometry().center()); }},
-    };
-    for (const auto& f : firsts) {
-        SCOPED_TRACE(f.what);
-        QString without;
-        for (const bool marked : {false, true}) {
-            PrintWindow w;
-            w.name->setText(u"甲方"_s);
-            w.name->setFocus();
-            if (marked)
-                w.pointerOnto(w.name);
-            f.first(w);
-            pressKey(Qt::Key_Space);
-            afterEvents();
-            EXPECT_EQ(w.printed, 0);
-            EXPECT_EQ(focusName(), u"name"_s);
-            if (marked)
-                EXPECT_EQ(w.name->text(), without);
-            else
-                without = w.name->text();
-        }
-        EXPECT_TRUE(without.endsWith(u' ')) << without.toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), w.print);
+        EXPECT_EQ(w.name->text(), u"甲方"_s);
     }
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
 }
@@ -346,9 +322,8 @@ TEST(PointerFocus, OnlyAPlainSpaceAsHerFirstKeyOnTheMarkPressesTheButton) {
 // "yifang" and Space commit 乙方 in 户名; the hand sweeps the pointer across 打印 (with no pause after the
 // word, and with 1.5 s), or brings it to rest there and she turns to another program and back; "maoyi"
 // and Space: the letters compose in 户名 through the input method, and the Space picks 贸易 there. The word
-// picked by its number, the pointer resting on 打印, the Space after it is a blank: the letters were her
-// first keys. Shift alone is her input method's switch to English as ever: "maoyi" after it is typed as
-// letters. Nothing is pressed.
+// picked by its number, the pointer resting on 打印, the Space after it is a blank in the box. Shift alone is
+// her input method's switch to English as ever: "maoyi" after it is typed as letters. Nothing is pressed.
 TEST(PointerFocus, AWordTypedOnTheMarkComposesInTheBox) {
     ui::ScopedScriptedMessages msgs;
     FakeInputMethod ime;

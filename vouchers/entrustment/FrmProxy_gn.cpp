@@ -174,6 +174,9 @@ VoucherDesign makeDesign() {
     d.printerFrameHeight = 3375;
 
     proxy::describeEntry(d);
+    // The payee's account picked fills the receiving bank alone: 汇入地点 stays as the name's pick or her
+    // typing left it.
+    d.parties[1].accountPickFillsBankOnly = true;
     d.amount.style.noZeroBetweenWanAndQian = true;
     LayoutDesign& l = d.layout;
     l.table = u("proxy_gd_xy");

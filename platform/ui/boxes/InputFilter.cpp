@@ -59,10 +59,16 @@ class CompositionWatch : public QObject {
             if (dropping)
                 return true;
             if (auto* w = qobject_cast<QWidget*>(watched)) {
-                if (!static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty())
-                    composing = w;
-                else if (composing == w)
+                if (!static_cast<QInputMethodEvent*>(e)->preeditString().isEmpty()) {
+                    // One composition shows at a time: one begun in another box takes the letters of
+                    // the last away from where they showed.
+                    if (QPointer<QWidget> last = std::exchange(composing, w); last && last != w) {
+                        QInputMethodEvent none;
+                        QCoreApplication::sendEvent(last, &none);
+                    }
+                } else if (composing == w) {
                     composing = nullptr;
+                }
             }
             break;
         case QEvent::MouseButtonPress:

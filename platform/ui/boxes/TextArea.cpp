@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -39,9 +40,17 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {
 
 void TextArea::cleanAdded() {
     const int last = document()->characterCount() - 1;
-    const int from = qBound(0, m_addedFrom, last);
-    const int to = qBound(from, m_addedFrom + m_added, last);
+    int from = qBound(0, m_addedFrom, last);
+    int to = qBound(from, m_addedFrom + m_added, last);
     m_added = 0;
+    // With the surrogates beside it: an edit that began or ended inside a pair (an input method's range or
+    // selection may) leaves half a character there, which is no character either. A whole pair beside it
+    // is taken along whole.
+    const auto at = [this](int i) { return document()->characterAt(i); };
+    if (from > 0 && at(from - 1).isSurrogate())
+        from -= from > 1 && at(from - 1).isLowSurrogate() && at(from - 2).isHighSurrogate() ? 2 : 1;
+    if (to < last && at(to).isSurrogate())
+        to += to + 1 < last && at(to).isHighSurrogate() && at(to + 1).isLowSurrogate() ? 2 : 1;
     if (to == from)
         return;
     QTextCursor c(document());
@@ -96,7 +105,71 @@ QString TextArea::typedOverSelection(const QString& typed) const {
     return toPlainText().replace(c.selectionStart(), c.selectionEnd() - c.selectionStart(), typed);
 }
 
+bool TextArea::showsComposition() const {
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (const QTextLayout* l = b.layout(); l && !l->preeditAreaText().isEmpty())
+            return true;
+    return false;
+}
+
+void TextArea::dropShownComposition() {
+    if (isComposing(this))
+        dropComposition(); // the input method first, so that nothing of it comes in later
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (QTextLayout* l = b.layout(); l && !l->preeditAreaText().isEmpty()) {
+            l->setPreeditArea(-1, QString());
+            l->clearFormats();
+        }
+}
+
+void TextArea::keepCompositionAtCursor() {
+    QTextCursor c = textCursor();
+    const int last = document()->characterCount() - 1;
+    if (c.position() > last || c.anchor() > last) {
+        c.setPosition(std::min(c.anchor(), last));
+        c.setPosition(std::min(c.position(), last), QTextCursor::KeepAnchor);
+        setTextCursor(c);
+    }
+    const QTextBlock at = c.block();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        QTextLayout* l = b.layout();
+        if (!l || l->preeditAreaText().isEmpty() ||
+            (b == at && l->preeditAreaPosition() == c.position() - b.position()))
+            continue;
+        l->setPreeditArea(-1, QString());
+        l->clearFormats();
+    }
+}
+
+namespace {
+
+// Shift, Ctrl, Alt and the like alone: the input method's and the desktop's, which change no text.
+bool isModifierAlone(const QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_unknown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void TextArea::keyPressEvent(QKeyEvent* e) {
+    if (!isModifierAlone(e) && showsComposition())
+        dropShownComposition(); // the key acts on the text, never on the letters shown beside it
     if (e->text() == QLatin1String("\t")) {
         e->ignore(); // a tab that found no box to move the focus to types nothing either
         return;
@@ -128,6 +201,43 @@ void TextArea::inputMethodEvent(QInputMethodEvent* e) {
         e->ignore();
         return;
     }
+    keepCompositionAtCursor();
+    // A selection it names is made once what it gives is in, as the text control makes it, but within
+    // the text and never inside a character: the control would put its cursor anywhere it is told, and a
+    // cursor between the two halves of a pair of surrogates ends the program as the area shows it.
+    QList<QInputMethodEvent::Attribute> attributes, selections;
+    for (const QInputMethodEvent::Attribute& a : e->attributes())
+        (a.type == QInputMethodEvent::Selection ? selections : attributes) << a;
+    if (selections.isEmpty()) {
+        takeInputMethod(e);
+    } else {
+        QInputMethodEvent rest(e->preeditString(), attributes);
+        rest.setCommitString(e->commitString(), e->replacementStart(), e->replacementLength());
+        takeInputMethod(&rest);
+        e->setAccepted(rest.isAccepted());
+        for (const QInputMethodEvent::Attribute& a : std::as_const(selections))
+            selectWithin(textCursor().block().position() + a.start, a.length);
+    }
+    keepCompositionAtCursor(); // a selection it named may have moved the cursor away from the letters
+}
+
+void TextArea::selectWithin(qint64 from, qint64 length) {
+    const int last = document()->characterCount() - 1;
+    // Before a character's second half, never after its first.
+    const auto onCharacter = [this, last](qint64 at) {
+        const int i = int(std::clamp<qint64>(at, 0, last));
+        return i > 0 && document()->characterAt(i).isLowSurrogate() &&
+                       document()->characterAt(i - 1).isHighSurrogate()
+                   ? i - 1
+                   : i;
+    };
+    QTextCursor c = textCursor();
+    c.setPosition(onCharacter(from));
+    c.setPosition(onCharacter(from + length), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+}
+
+void TextArea::takeInputMethod(QInputMethodEvent* e) {
     if (isPastedCommit(e->commitString())) {
         // Pasted where the composition stood, over what the input method says it replaces; what it goes
         // on composing shows again.
@@ -213,6 +323,11 @@ void TextArea::takePasted(const QString& given, int from, int to) {
     QMimeData plain;
     plain.setText(p.text);
     QPlainTextEdit::insertFromMimeData(&plain);
+}
+
+void TextArea::mousePressEvent(QMouseEvent* e) {
+    QPlainTextEdit::mousePressEvent(e);
+    keepCompositionAtCursor();
 }
 
 void TextArea::dropEvent(QDropEvent* e) {

@@ -15,6 +15,13 @@ namespace ui {
 // item, where it parts a second cell and the paste is refused. An input method's commit goes in place of
 // the range it names, cut to the text.
 //
+// A composition shows where the cursor is and nowhere else. The area lays its letters out with its text,
+// though the text does not hold them: a key that reaches the area while they show (one the input method
+// passes on) would move the cursor over them and past the end of the text, where nothing may read it. The
+// composition is dropped first, and the key acts on the text as it stands; a composition left showing
+// where the cursor no longer is (an input method's selection that moved it, a click) is taken away. A
+// selection an input method names lies within the text and on its characters.
+//
 // A text longer than any box can show is broken between any two characters: breaking it at word
 // boundaries makes Qt search each line's rest for the end of the word, which for a long text without
 // a blank costs time growing with the square of its length (seconds for a pasted page).
@@ -44,8 +51,20 @@ class TextArea : public QPlainTextEdit {
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     void dropEvent(QDropEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
   private:
+    // Whether a composition shows anywhere in the area.
+    bool showsComposition() const;
+    // The composition dropped: the input method forgets it, and the area shows it no more.
+    void dropShownComposition();
+    // Takes away a composition that shows anywhere but where the cursor is, and keeps the cursor within
+    // the text.
+    void keepCompositionAtCursor();
+    // What an input method gives, judged as the area judges what it is given.
+    void takeInputMethod(QInputMethodEvent* e);
+    // The selection of `length` characters from `from`, within the text and on its characters.
+    void selectWithin(qint64 from, qint64 length);
     qsizetype held() const;     // the characters the area holds
     qsizetype selected() const; // the characters selected
     // Whether `inserted` characters may take the place of the selection, or of `replaced` characters.

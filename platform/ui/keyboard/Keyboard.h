@@ -73,7 +73,7 @@ int readingStart();
 // takes (no one else, the box included, sees it then).
 enum class Hearing {
     Composition,  // an input method's open composition
-    PointerFocus, // the pointer's mark on a button, and the key that presses it there
+    PointerFocus, // the pointer's mark on a button
     ButtonKeys,   // the keys that press a button
     Wheel,        // what the wheel turns
     HeldTyping,   // a box whose refusal holds what she types until she is told

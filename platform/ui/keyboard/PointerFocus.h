@@ -9,13 +9,11 @@
 // resting pointer) and a move Qt makes up where the pointer already is give nothing; nor does a move while
 // the box with the focus holds an open input-method composition, or while the button's window is not the
 // active one. The mark lasts while the pointer is on the button; the pointer leaving it, a click anywhere
-// (on the button it presses the button, as ever), Esc, a press of the button or the window losing the
-// activation end it.
+// (on the button it presses the button, as ever), Esc or the window losing the activation end it.
 //
-// While the mark shows, a plain Space as her first key since the pointer came onto the button (or Enter,
-// on a button its window makes default) presses the button: it is taken, down and up, and never reaches
-// the box. Every other key, and every key once she has typed one, is the box's as if the pointer had never
-// moved. No key is ever sent anywhere: the press is the button's own click.
+// The mark is a look and nothing else: no key presses the button because the pointer is on it. Every key,
+// Space and Enter included, is the box's as if the pointer had never moved (the blank inside a name she
+// is typing is a blank); a key presses the button only where it holds the keyboard focus (ButtonKeys.h).
 
 class QWidget;
 

@@ -1,7 +1,9 @@
 #include "PaymentFixture.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QTest>
 
 TEST_F(PaymentTest, OpensOnTheMarkedRowWithTodayItsListsAndThePreviewFonts) {
     tp.exec(u("INSERT INTO purpose (用途) VALUES ('货款'), (''), (NULL), ('差旅费')"));
@@ -247,4 +249,41 @@ TEST_F(PaymentTest, SavesThePayeeAndPurposeOfTheFace) {
     EXPECT_EQ(entries(combo("Cmb_Purpose")), QStringList{u("货款")});
     for (const auto& m : msgs.shown)
         EXPECT_EQ(m.caption, MessageTitle);
+}
+
+// A payee stored without a bank, as this window's 保存收款人 stores one, leaves 收款行名称 empty when she
+// picks it: she clicks into the face's box and types the bank, and the page prints what she typed there,
+// where 收款行名称 prints.
+TEST_F(PaymentTest, ThePayeesBankTakesTypingOnTheFace) {
+    addPayee(u("丁公司"), u("95588"), QVariant());
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    combo("Cmb_Payee")->pick(u("丁公司"));
+    ASSERT_EQ(text("Lbl_BankName"), QString());
+    QLineEdit* bankBox = box("Lbl_BankName");
+    EXPECT_FALSE(bankBox->isReadOnly());
+    clickAt(bankBox, bankBox->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), bankBox);
+    typeAtPace(u("工行上海分行"), 120);
+    EXPECT_EQ(text("Lbl_BankName"), u("工行上海分行"));
+    box("Txt_Money")->setText(u("12"));
+    msgs.clear();
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 1) << msgs.texts().join(u'|').toStdString();
+    const auto at = [this](const char* t) {
+        const auto* x = printer.find(u(t));
+        return x ? QPoint(x->x, x->y) : QPoint(-1, -1);
+    };
+    const QPoint typed = at("工行上海分行");
+    EXPECT_NE(typed, QPoint(-1, -1));
+    // Where the same bank stored with the payee prints.
+    tp.exec(u("UPDATE payee SET 收款人开户银行 = '工行上海分行'"));
+    box("Lbl_BankName")->setText(QString());
+    combo("Cmb_Payee")->pick(u("丁公司"));
+    ASSERT_EQ(text("Lbl_BankName"), u("工行上海分行"));
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 2) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(typed, at("工行上海分行"));
 }

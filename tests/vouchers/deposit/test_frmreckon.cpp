@@ -212,7 +212,7 @@ TEST_F(Reckon, TheLeftPartFollowsTheChequesDateAsTheRightPartTakesIt) {
     EXPECT_EQ(text("Txt_Year") + text("Txt_Month") + text("Txt_day"), QStringLiteral("202451x"));
     EXPECT_EQ(text("Lbl_year") + text("Lbl_Month") + text("Lbl_Day"),
               QStringLiteral("20245") + QDate::currentDate().toString(QStringLiteral("dd")));
-    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("右联输入的日必须是数据型数据，请重输!")});
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("输入的日必须是数据型数据，请重输!")});
     EXPECT_EQ(pub().ReckonFromCheck, 0);
 }
 
@@ -296,9 +296,11 @@ TEST_F(Reckon, RightPartEntriesShowOnTheLeftPartButNotBack) {
         {"Txt_Sheet", "Tx_Sheet", "3a", "3", "输入的票据张数必须是数据型数据，请重输!"},
         {"Txt_Sheet", "Tx_Sheet", "", "", nullptr},
         {"Txt_day", "Lbl_Day", "1", "1", nullptr},
-        {"Txt_day", "Lbl_Day", "1x", "1", "右联输入的日必须是数据型数据，请重输!"},
+        {"Txt_day", "Lbl_Day", "1x", "1", "输入的日必须是数据型数据，请重输!"},
         {"Txt_Month", "Lbl_Month", "11", "11", nullptr},
+        {"Txt_Month", "Lbl_Month", "1a", "11", "输入的月份必须是数据型数据，请重输!"},
         {"Txt_Year", "Lbl_year", "", "", nullptr},
+        {"Txt_Year", "Lbl_year", "2x", "", "输入的年份必须是数据型数据，请重输!"},
     };
     for (const Copy& k : copies) {
         msgs.clear();
@@ -494,4 +496,40 @@ TEST_F(Reckon, SavesADrawerOrPayeeFromTheRightPart) {
     EXPECT_FALSE(entries(combo("Cmb_CheckTakerFullName")).contains(QStringLiteral("abc公司")));
     c<QPushButton>("Cmd_Payee")->click();
     EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+}
+
+// The three two-part slips whose right part's date the cashier types: a part that is no number is told in
+// the words of a form of one part ("输入的日必须是数据型数据，请重输!"), and the left part's copy, where it
+// takes typing of its own, names its part ("左联输入的日…").
+TEST_F(Reckon, TheRightPartsDateIsRefusedInItsOwnWordsAndTheLeftPartsNamesItsPart) {
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* message;
+    } parts[] = {
+        {"Txt_Year", "2x", "输入的年份必须是数据型数据，请重输!"},
+        {"Txt_Month", "1a", "输入的月份必须是数据型数据，请重输!"},
+        {"Txt_day", "1x", "输入的日必须是数据型数据，请重输!"},
+        {"Lbl_year", "2x", "左联输入的年份必须是数据型数据，请重输!"},
+        {"Lbl_Month", "1a", "左联输入的月份必须是数据型数据，请重输!"},
+        {"Lbl_Day", "1x", "左联输入的日必须是数据型数据，请重输!"},
+    };
+    for (const char* window : {"FrmReckon", "frmcq_agri_reckon", "FrmReckon_wuhan"}) {
+        SCOPED_TRACE(window);
+        pub().CurrentBank = treeBankOf(u(window));
+        w.reset(createWindow(u(window)));
+        ASSERT_TRUE(w);
+        for (const auto& p : parts) {
+            auto* part = box(p.box);
+            if (part->isReadOnly())
+                continue; // the program's copy (deposit slip three's left part)
+            SCOPED_TRACE(p.box);
+            msgs.clear();
+            typeInto(part, u(p.typed));
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{u(p.message)});
+            typeInto(part, u("1"));
+            afterEvents();
+        }
+    }
 }

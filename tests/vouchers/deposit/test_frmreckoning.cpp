@@ -11,6 +11,7 @@
 #include "tests/support/Controls.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VoucherWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -662,4 +663,24 @@ TEST_F(Slip, OpensFilledFromTheCashChequesButton) {
     EXPECT_EQ(seen["Lbl_Money"], QStringLiteral("壹仟贰佰叁拾肆元伍角整"));
     EXPECT_TRUE(seen["Txt_RemitterFullName"].isEmpty());
     EXPECT_EQ(pub().ReckoningFromCheck, 0);
+}
+
+// The two banks have no entry box: the cashier types them on the picture. Tab from the first box reaches
+// both, the drawer's first, before 打印, as everything else she types only on the picture.
+TEST_F(Slip, TabReachesTheTwoBanksBeforeThePrintButton) {
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto* form = dynamic_cast<engine::VoucherForm*>(w.get());
+    ASSERT_TRUE(form);
+    QStringList ring;
+    for (const QWidget* c : tabRing(*form))
+        ring << c->objectName();
+    const qsizetype print = ring.indexOf(u"Img_Print");
+    ASSERT_GE(print, 0) << ring.join(u' ').toStdString();
+    EXPECT_LT(ring.indexOf(u"Txt_RemitterBank"), ring.indexOf(u"Txt_CheckTakerBank"))
+        << ring.join(u' ').toStdString();
+    EXPECT_GE(ring.indexOf(u"Txt_RemitterBank"), 0) << ring.join(u' ').toStdString();
+    EXPECT_LT(ring.indexOf(u"Txt_CheckTakerBank"), print) << ring.join(u' ').toStdString();
 }

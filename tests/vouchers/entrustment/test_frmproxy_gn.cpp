@@ -151,8 +151,10 @@ TEST_F(ProxyGnTest, AmountInCapitals) {
     EXPECT_EQ(text("Txt_Money"), QString());
 }
 
-// A remitter's name fills account, bank, province and city; so does an account of either side.
-TEST_F(ProxyGnTest, PartyPicksFillBankAndPlaceOnBothSides) {
+// A name of either side fills account, bank, province and city, and so does the remitter's account; the
+// payee's account fills its bank alone: 汇入地点 stays as the name's pick left it, or as she typed it
+// over, and the page and the history row keep that place.
+TEST_F(ProxyGnTest, PartyPicksFillBankAndPlaceButThePayeesAccountFillsItsBankAlone) {
     tp.exec(u("INSERT INTO payee (收款人全称, 收款人帐号, 收款人开户银行, 省, 市) VALUES "
               "('甲', 'A', '甲行', '江苏', '泰州'), ('甲', '', '空行', '浙江', '杭州'), "
               "('甲', 'B', '乙行', '安徽', '合肥')"));
@@ -161,11 +163,25 @@ TEST_F(ProxyGnTest, PartyPicksFillBankAndPlaceOnBothSides) {
     EXPECT_EQ(text("Lbl_RemitterAccount"), u("A"));
     EXPECT_EQ(text("Txt_RemitterBank") + text("Txt_Province") + text("Txt_City"), u("甲行江苏泰州"));
     EXPECT_EQ(combo("Cmb_RemitterAccount")->count(), 2);
+    combo("Cmb_RemitterAccount")->pick(u("B"));
+    EXPECT_EQ(text("Txt_RemitterBank") + text("Txt_Province") + text("Txt_City"), u("乙行安徽合肥"));
+
     combo("Cmb_CheckTakerFullName")->pick(u("甲"));
+    EXPECT_EQ(text("Txt_CheckTakerBank") + text("Txt_ProvinceIn") + text("Txt_CityIn"), u("甲行江苏泰州"));
     combo("Cmb_CheckTakerAccount")->pick(u("B"));
     EXPECT_EQ(text("Lbl_PayeeAccount"), u("B"));
-    EXPECT_EQ(text("Txt_CheckTakerBank") + text("Txt_ProvinceIn") + text("Txt_CityIn"), u("乙行安徽合肥"));
-    EXPECT_EQ(text("Txt_RemitterBank"), u("甲行"));
+    EXPECT_EQ(text("Txt_CheckTakerBank") + text("Txt_ProvinceIn") + text("Txt_CityIn"), u("乙行江苏泰州"));
+    setText("Txt_ProvinceIn", u("上海"));
+    setText("Txt_CityIn", u("浦东"));
+    combo("Cmb_CheckTakerAccount")->pick(u("A"));
+    EXPECT_EQ(text("Txt_CheckTakerBank") + text("Txt_ProvinceIn") + text("Txt_CityIn"), u("甲行上海浦东"));
+    EXPECT_EQ(text("Txt_RemitterBank"), u("乙行"));
+
+    setText("Txt_Money", u("12"));
+    ASSERT_TRUE(w->printVoucher());
+    EXPECT_TRUE(printer.find(u("上海")));
+    EXPECT_TRUE(printer.find(u("浦东")));
+    EXPECT_EQ(tp.scalar(u("SELECT 汇入地点 || '|' || 汇入行名称 FROM ProxyInfo")), u("上海浦东|甲行"));
 }
 
 // A restore writes the set of the open row's type, the same set for both banks; each bank's rows are

@@ -388,12 +388,16 @@ TEST_F(PrintService, TheLoginAndThePrinterChoiceTakeThePrintersAndTheDefaultAsTh
         FrmPrint choice;
         auto* list = choice.findChild<ui::ComboBox*>(u"Combo1"_s);
         ASSERT_TRUE(list);
+        // A queue another test adds and takes away meanwhile (AQueueAddedOrRemovedBetweenPrints...) may
+        // stand in one reading of the system's list and not the other: it is not one of this test's.
+        const auto another = [](const QString& name) { return name.startsWith(u"KestrovaAdded"_s); };
         QStringList listed;
         for (int i = 0; i < list->count(); ++i)
-            listed << list->itemText(i);
+            if (!another(list->itemText(i)))
+                listed << list->itemText(i);
         QStringList expected{systemDefault};
         for (const QString& name : system)
-            if (name != systemDefault)
+            if (name != systemDefault && !another(name))
                 expected << name;
         EXPECT_EQ(listed, expected);
         EXPECT_EQ(msgs.texts(), QStringList{});

@@ -309,11 +309,10 @@ VoucherDesign makeDesign() {
     // The counterfoil prints the face's purpose again, as on the cheque.
     d.copyParts = cheque().copyParts;
     d.saves = cheque().saves;
-    // The capitals, the stub figures, the face date and the payer are the program's; the face's payee and
-    // purpose take typing as well (a save stores what they show), and so does the payee's bank: a payee
-    // stored without one, as this window stores a payee, leaves it to be typed on the face.
-    d.readOnlyBoxes = {u("LblMoney"), u("Lbl_Year"),  u("Lbl_Month"),
-                       u("Lbl_Day"),  u("Lbl_Money"), u("Lbl_Remitter")};
+    // The capitals, the stub figures and the face date are the program's; the face's payer, payee and
+    // purpose take typing as well (the record and a save keep what they show), and so does the payee's
+    // bank: a payee stored without one, as this window stores a payee, leaves it to be typed on the face.
+    d.readOnlyBoxes = {u("LblMoney"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")};
     return d;
 }
 

@@ -251,6 +251,28 @@ TEST_F(PaymentTest, SavesThePayeeAndPurposeOfTheFace) {
         EXPECT_EQ(m.caption, MessageTitle);
 }
 
+// The face's payer is a box she may type into, as its payee is: the payer she types there prints where
+// 付款人全称 prints, and the record keeps it.
+TEST_F(PaymentTest, ThePayerTakesTypingOnTheFaceAndTheRecordKeepsIt) {
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QLineEdit* payerBox = box("Lbl_Remitter");
+    EXPECT_FALSE(payerBox->isReadOnly());
+    clickAt(payerBox, payerBox->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), payerBox);
+    typeAtPace(u("丙公司 上海"), 120);
+    EXPECT_EQ(text("Lbl_Remitter"), u("丙公司 上海"));
+    box("Txt_Money")->setText(u("12"));
+    msgs.answers = {ui::Answer::Ok};
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 1) << msgs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(printer.find(u("丙公司 上海"))) << "the payer typed on the face was not printed";
+    ASSERT_EQ(tp.count(u("checkinfo")), 1) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(tp.scalar(u("SELECT 出票人帐号 FROM checkinfo ORDER BY 序号 DESC LIMIT 1")), u("丙公司 上海"));
+}
+
 // A payee stored without a bank, as this window's 保存收款人 stores one, leaves 收款行名称 empty when she
 // picks it: she clicks into the face's box and types the bank, and the page prints what she typed there,
 // where 收款行名称 prints.

@@ -262,68 +262,76 @@ TEST_F(CapitalsAgree, AnEmptySideIsNamedAsEmpty) {
     });
 }
 
-// The transfer cheque's face and stub take typing too: the stub figures print only while they are the
-// amount's (its mark first), the face date only while it is the stub's date in the capitals a cheque takes.
+// The transfer cheque's and the real-time payment voucher's face and stub take typing too: the stub figures
+// print only while they are the amount's (its mark first), the face date only while it is the stub's date in
+// the capitals a cheque takes.
 TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
-    inWindow(u"FrmCheck_zhuanzhang"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
-        QWidget* stub = w.control(u"LblMoney"_s);
-        ASSERT_TRUE(takesTyping(stub));
-        ASSERT_EQ(shownText(stub), u"￥1234.50"_s);
-        w.ctl<ui::CheckBox>(u"ChK_Counterfoil"_s)->setSet(true);
-        for (const char* same : {"￥1234.5", "¥1234.50"}) {
-            pasteOver(stub, QString::fromUtf8(same));
+    for (const QString& window : {u"FrmCheck_zhuanzhang"_s, u"Frmcheck_js"_s})
+        inWindow(window, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+            SCOPED_TRACE(window.toStdString());
+            QWidget* stub = w.control(u"LblMoney"_s);
+            ASSERT_TRUE(takesTyping(stub));
+            ASSERT_EQ(shownText(stub), u"￥1234.50"_s);
+            w.ctl<ui::CheckBox>(u"ChK_Counterfoil"_s)->setSet(true);
+            for (const char* same : {"￥1234.5", "¥1234.50"}) {
+                pasteOver(stub, QString::fromUtf8(same));
+                msgs.clear();
+                EXPECT_TRUE(print(w)) << same << msgs.texts().join(u'|').toStdString();
+                EXPECT_TRUE(page().contains(QString::fromUtf8(same))) << same;
+            }
+            for (const char* other : {"￥1234.59", "￥12 34.50", "$1234.50"}) {
+                pasteOver(stub, QString::fromUtf8(other));
+                expectRefused(
+                    w, stub,
+                    u"存根金额“%1”与小写金额 1234.50 不符，请重输！"_s.arg(QString::fromUtf8(other)));
+            }
+            // The amount's figures without the mark, or with a gap after it, are told what to mend: the
+            // figures the message named were the same. The cursor stands where the mark belongs, and she
+            // types it.
+            pasteOver(stub, u"1234.50"_s);
+            expectRefused(w, stub, u"存根金额“1234.50”前少了“￥”，请重输！"_s, QString());
+            EXPECT_EQ(cursorIn(stub), 0);
+            typeKeys(stub, u"￥"_s);
             msgs.clear();
-            EXPECT_TRUE(print(w)) << same << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(page().contains(QString::fromUtf8(same))) << same;
-        }
-        for (const char* other : {"￥1234.59", "￥12 34.50", "$1234.50"}) {
-            pasteOver(stub, QString::fromUtf8(other));
-            expectRefused(w, stub,
-                          u"存根金额“%1”与小写金额 1234.50 不符，请重输！"_s.arg(QString::fromUtf8(other)));
-        }
-        // The amount's figures without the mark, or with a gap after it, are told what to mend: the figures
-        // the message named were the same. The cursor stands where the mark belongs, and she types it.
-        pasteOver(stub, u"1234.50"_s);
-        expectRefused(w, stub, u"存根金额“1234.50”前少了“￥”，请重输！"_s, QString());
-        EXPECT_EQ(cursorIn(stub), 0);
-        typeKeys(stub, u"￥"_s);
-        msgs.clear();
-        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(page().contains(u"￥1234.50"_s));
-        pasteOver(stub, u"￥ 1234.50"_s);
-        expectRefused(w, stub, u"存根金额“￥ 1234.50”中不能留空，请重输！"_s, u" "_s);
-        pasteOver(stub, u"￥1234.50"_s);
+            EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(page().contains(u"￥1234.50"_s));
+            pasteOver(stub, u"￥ 1234.50"_s);
+            expectRefused(w, stub, u"存根金额“￥ 1234.50”中不能留空，请重输！"_s, u" "_s);
+            pasteOver(stub, u"￥1234.50"_s);
 
-        everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
-        everywindow::fillBox(&w, u"Txt_Month"_s, u"1"_s);
-        everywindow::fillBox(&w, u"Txt_Day"_s, u"5"_s);
-        QWidget* year = w.control(u"Lbl_Year"_s);
-        ASSERT_TRUE(takesTyping(year));
-        ASSERT_EQ(shownText(year), u"贰零贰陆"_s);
-        ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零壹"_s);
-        pasteOver(year, u"贰零贰柒"_s);
-        expectRefused(w, year, u"大写日期“贰零贰柒年零壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
-        QWidget* month = w.control(u"Lbl_Month"_s);
-        pasteOver(year, u"贰零贰陆"_s);
-        pasteOver(month, u"壹"_s); // a cheque writes 零壹月
-        expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
-        pasteOver(month, u"零壹"_s);
-        msgs.clear();
-        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
+            everywindow::fillBox(&w, u"Txt_Month"_s, u"1"_s);
+            everywindow::fillBox(&w, u"Txt_Day"_s, u"5"_s);
+            QWidget* year = w.control(u"Lbl_Year"_s);
+            ASSERT_TRUE(takesTyping(year));
+            ASSERT_EQ(shownText(year), u"贰零贰陆"_s);
+            ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零壹"_s);
+            pasteOver(year, u"贰零贰柒"_s);
+            expectRefused(w, year,
+                          u"大写日期“贰零贰柒年零壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
+            QWidget* month = w.control(u"Lbl_Month"_s);
+            pasteOver(year, u"贰零贰陆"_s);
+            pasteOver(month, u"壹"_s); // a cheque writes 零壹月
+            expectRefused(w, month,
+                          u"大写日期“贰零贰陆年壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
+            pasteOver(month, u"零壹"_s);
+            msgs.clear();
+            EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
 
-        // A month from 3 to 9 needs no 零 (only 壹, 贰 and 壹拾 must have one), a day below 10 does; 陸 is
-        // 陆; nothing stands before a part.
-        everywindow::fillBox(&w, u"Txt_Month"_s, u"6"_s);
-        ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零陆"_s);
-        pasteOver(month, u"陸"_s);
-        msgs.clear();
-        EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(page().contains(u"陸"_s)) << page().toStdString();
-        QWidget* day = w.control(u"Lbl_Day"_s);
-        pasteOver(day, u"伍"_s);
-        expectRefused(w, day, u"大写日期“贰零贰陆年陸月伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
-        pasteOver(day, u"零伍"_s);
-        pasteOver(month, u" 零陆"_s);
-        expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
-    });
+            // A month from 3 to 9 needs no 零 (only 壹, 贰 and 壹拾 must have one), a day below 10 does; 陸
+            // is 陆; nothing stands before a part.
+            everywindow::fillBox(&w, u"Txt_Month"_s, u"6"_s);
+            ASSERT_EQ(w.textOf(u"Lbl_Month"_s), u"零陆"_s);
+            pasteOver(month, u"陸"_s);
+            msgs.clear();
+            EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(page().contains(u"陸"_s)) << page().toStdString();
+            QWidget* day = w.control(u"Lbl_Day"_s);
+            pasteOver(day, u"伍"_s);
+            expectRefused(w, day, u"大写日期“贰零贰陆年陸月伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
+            pasteOver(day, u"零伍"_s);
+            pasteOver(month, u" 零陆"_s);
+            expectRefused(w, month,
+                          u"大写日期“贰零贰陆年 零陆月零伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
+        });
 }

@@ -42,7 +42,6 @@ const QMap<QString, QStringList>& programBoxes() {
         {u"FrmCheck"_s,
          names(
              u"LblMoney Lbl_Year Lbl_Month Lbl_Day Lbl_BankName Lbl_Payee Lbl_Remitter Lbl_Money Lbl_Purpose"_s)},
-        {u"Frmcheck_js"_s, names(u"LblMoney Lbl_Year Lbl_Month Lbl_Day Lbl_Money"_s)},
         {u"FrmForeign"_s, {u"txt_money1"_s}},
         {u"FrmReckoning"_s, names(u"Lbl_RemitterAccount Lbl_CheckTakerAccount Lbl_Money Lbl_BillClass"_s)},
         {u"FrmReckon_gd_xy"_s, names(u"Lbl_RemitterAccount Lbl_CheckTakerAccount Lbl_Money Lbl_BillClass"_s)},

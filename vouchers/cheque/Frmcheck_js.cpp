@@ -309,10 +309,11 @@ VoucherDesign makeDesign() {
     // The counterfoil prints the face's purpose again, as on the cheque.
     d.copyParts = cheque().copyParts;
     d.saves = cheque().saves;
-    // The capitals, the stub figures and the face date are the program's; the face's payer, payee and
-    // purpose take typing as well (the record and a save keep what they show), and so does the payee's
-    // bank: a payee stored without one, as this window stores a payee, leaves it to be typed on the face.
-    d.readOnlyBoxes = {u("LblMoney"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")};
+    // Every box on the picture takes typing, as on the transfer cheque: the face's payer, payee, banks and
+    // purpose (the record and a save keep what they show; a payee stored without a bank, as this window
+    // stores one, leaves it to be typed on the face), and the capitals, stub figures and face date, which
+    // print only while they say what the figures and the date say.
+    d.readOnlyBoxes.clear();
     return d;
 }
 

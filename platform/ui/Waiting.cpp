@@ -1,5 +1,6 @@
 #include "platform/ui/Waiting.h"
 
+#include "platform/ui/keyboard/Keyboard.h"
 #include "platform/ui/messages/Messages.h"
 
 #include <QApplication>
@@ -51,25 +52,6 @@ bool isInput(QEvent::Type t) {
     }
 }
 
-bool isModifier(int key) {
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Her input to the windows open when the wait began is taken by none of them while it lasts, so nothing she
 // does there changes what the work does or starts anything, and nothing of it is left over for afterwards.
 // With a refusal, what she has done there (let go of a click, pressed a key, asked a window to close) is
@@ -110,7 +92,7 @@ class InputHeld : public QObject {
             refuse();
         if (t == QEvent::KeyPress) {
             const auto* k = static_cast<const QKeyEvent*>(e);
-            if (!k->isAutoRepeat() && !isModifier(k->key()))
+            if (!k->isAutoRepeat() && !isModifierKey(k->key()))
                 refuse();
         }
         return true;

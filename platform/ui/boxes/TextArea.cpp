@@ -1,6 +1,7 @@
 #include "platform/ui/boxes/TextArea.h"
 
 #include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/keyboard/Keyboard.h"
 #include "platform/ui/messages/Messages.h"
 
 #include <QDropEvent>
@@ -143,26 +144,10 @@ void TextArea::keepCompositionAtCursor() {
 
 namespace {
 
-// Shift, Ctrl, Alt and the like alone: the input method's and the desktop's, which change no text.
+// Shift, Ctrl, Alt and the like alone, and a key the platform could not name: the input method's and the
+// desktop's, which change no text.
 bool isModifierAlone(const QKeyEvent* e) {
-    switch (e->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Meta:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-    case Qt::Key_ScrollLock:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_Hyper_L:
-    case Qt::Key_Hyper_R:
-    case Qt::Key_unknown:
-        return true;
-    default:
-        return false;
-    }
+    return isModifierKey(e->key()) || e->key() == Qt::Key_unknown;
 }
 
 } // namespace

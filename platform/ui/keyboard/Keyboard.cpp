@@ -269,6 +269,26 @@ void hear(Hearing part, Hear hear) {
         watch->parts[std::size_t(part)] = std::move(hear);
 }
 
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool pointerReallyMoved(QPointF at, quint64 timestamp) {
     const KeyboardWatch* watch = KeyboardWatch::instance(false);
     return watch && watch->reallyMoved(at, timestamp);

@@ -100,4 +100,8 @@ template <class Part> Part* partOf(Hearing turn, bool make = true) {
 // move is none.
 bool pointerReallyMoved(QPointF at, quint64 timestamp);
 
+// Whether the key is one that changes no text alone: Shift, Ctrl, Alt, Meta and the like, and the lock
+// keys (the input method's and the desktop's own).
+bool isModifierKey(int key);
+
 } // namespace ui

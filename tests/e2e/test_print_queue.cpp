@@ -388,9 +388,12 @@ TEST_F(PrintService, TheLoginAndThePrinterChoiceTakeThePrintersAndTheDefaultAsTh
         FrmPrint choice;
         auto* list = choice.findChild<ui::ComboBox*>(u"Combo1"_s);
         ASSERT_TRUE(list);
-        // A queue another test adds and takes away meanwhile (AQueueAddedOrRemovedBetweenPrints...) may
-        // stand in one reading of the system's list and not the other: it is not one of this test's.
-        const auto another = [](const QString& name) { return name.startsWith(u"KestrovaAdded"_s); };
+        // A queue another test adds and takes away meanwhile (AQueueAddedOrRemovedBetweenPrints..., a
+        // ScratchQueue) may stand in one reading of the system's list and not the other: it is not one of
+        // this test's.
+        const auto another = [](const QString& name) {
+            return name.startsWith(u"KestrovaAdded"_s) || name.startsWith(u"KestrovaScratch-"_s);
+        };
         QStringList listed;
         for (int i = 0; i < list->count(); ++i)
             if (!another(list->itemText(i)))

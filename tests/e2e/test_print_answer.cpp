@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -94,7 +95,29 @@ bool ownReason(const QString& told) {
 struct Outcome {
     bool printed = false;
     QStringList told; // the messages, but the question whether to print texts past the printer's margins
+    // When she clicked, and how long the print took from there (where it ran in this process).
+    std::chrono::steady_clock::time_point clicked;
+    qint64 tookMs = 0;
 };
+
+// How much longer than the bound a print may take in all, for what the program does itself meanwhile (the
+// window, the page drawn, its threads started on a loaded machine): the exchange is bounded, not those.
+constexpr int kLate = 400;
+
+// The seconds a message names as waited for the print service ("打印服务2秒内没有回答"), or -1 where it names
+// none.
+int namedSeconds(const QString& told) {
+    static const QRegularExpression waited(u"打印服务(?:回答太慢，)?(\\d+)秒内没有"_s);
+    const QRegularExpressionMatch m = waited.match(told);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Whether the seconds named are the time the print really waited, `tookMs` at most (the half rounded up, so
+// at most half a second more), and never the bound where it waited less.
+bool namesTheWait(const QString& told, qint64 tookMs) {
+    const int seconds = namedSeconds(told);
+    return seconds >= 1 && seconds * 1000 <= tookMs + 500 && (seconds - 1) * 1000 < tookMs;
+}
 
 std::string printAnswerWindowName(const ::testing::TestParamInfo<std::tuple<QString, Cashier>>& info) {
     return (std::get<0>(info.param) + (std::get<1>(info.param) == Cashier::Root ? u"_root"_s : u"_other"_s))
@@ -166,7 +189,11 @@ class CashierPrint {
             EXPECT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
         m_msgs.clear();
         Outcome o;
+        o.clicked = std::chrono::steady_clock::now();
+        QElapsedTimer took;
+        took.start();
         o.printed = w->printVoucher();
+        o.tookMs = took.elapsed();
         o.told = m_msgs.texts();
         o.told.removeIf(isOffPaperQuestion);
         o.told.removeIf(isOverOthersQuestion);
@@ -877,19 +904,19 @@ TEST_F(ServiceOnOneWindow, AQueueThatHoldsItsJobsIsTold) {
 }
 
 // The print service goes as the job is created (gone, or its address closing every connection unanswered):
-// she is told the service cannot be reached, where it was looked for, not that her printer is missing;
-// nothing is kept. Once it is back the same print goes through.
+// she is told the service cannot be reached (where it was looked for, or that it closed the connection), not
+// that her printer is missing; nothing is kept. Once it is back the same print goes through.
 TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
-    const QString told =
-        u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（打印服务已停止或无法访问：%2）。"_s.arg(
-            PrivateScheduler::queue(), relay->server());
-    for (const PrintRelay::Then then : {PrintRelay::Then::Down, PrintRelay::Then::Closing}) {
+    const QString told = u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（%2）。"_s;
+    for (const auto& [then, why] :
+         {std::pair{PrintRelay::Then::Down, u"打印服务已停止或无法访问：%1"_s.arg(relay->server())},
+          {PrintRelay::Then::Closing, u"打印服务没有回答就断开了连接"_s}}) {
         SCOPED_TRACE(then == PrintRelay::Then::Down ? "gone" : "closing");
         const int kept = records();
         relay->closeAtEndOf(PrintRelay::Request::CreateJob, then);
         const Outcome o = print(uniqueJobMark());
         EXPECT_FALSE(o.printed);
-        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told}));
+        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told.arg(PrivateScheduler::queue(), why)}));
         EXPECT_EQ(records(), kept);
         ASSERT_TRUE(relay->up());
         const QString marker = uniqueJobMark();
@@ -941,7 +968,7 @@ TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
 TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheClick) {
     const QString queue = PrivateScheduler::queue();
     const QString server = scheduler->server();
-    const QString waited = u"打印服务2秒内没有回答"_s;
+    const QString waited = u"打印服务%1秒内没有回答"_s;
     PrintRelay* r = relay.get();
     const struct {
         const char* what;
@@ -977,13 +1004,17 @@ TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheCli
             relay->answerNothing();
         }
         const QString marker = uniqueJobMark();
-        const auto click = std::chrono::steady_clock::now();
         const Outcome o = print(marker);
-        // Each wait of libcups ends at its next step past the bound, a quarter of a second.
-        EXPECT_LE(relay->lastRequestAt() - click, std::chrono::milliseconds(print::serviceWaitLimit() + 500))
+        EXPECT_LE(relay->lastRequestAt() - o.clicked, std::chrono::milliseconds(print::serviceWaitLimit()))
             << "a request went out after the print's bound";
+        EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
         EXPECT_EQ(o.printed, c.printed);
-        EXPECT_EQ(o.told, c.told);
+        ASSERT_FALSE(o.told.isEmpty());
+        EXPECT_TRUE(namesTheWait(o.told.last(), o.tookMs))
+            << o.told.last().toStdString() << " after " << o.tookMs;
+        QStringList told = c.told;
+        told.last() = told.last().arg(namedSeconds(o.told.last()));
+        EXPECT_EQ(o.told, told);
         EXPECT_EQ(records(), kept + (c.printed ? 1 : 0));
         ASSERT_TRUE(relay->up());
         if (c.printed) {

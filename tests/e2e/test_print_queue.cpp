@@ -309,10 +309,8 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     const QStringList answers{
         u"打印失败：打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“%1”的打印作业（%2）"_s
             .arg(printer, QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE))),
-        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
-            .arg(printer, QString::fromLocal8Bit(std::strerror(EPIPE))),
-        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
-            .arg(printer, QString::fromLocal8Bit(std::strerror(ECONNRESET)))};
+        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（打印服务没有回答就断开了连接）"_s
+            .arg(printer)};
     const QStringList told = msgs.texts();
     ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
     EXPECT_EQ(told[0], u"是否保存记录"_s);

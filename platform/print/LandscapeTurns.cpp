@@ -32,14 +32,18 @@ std::optional<QByteArray> ppdOf(ServiceConnection& service, const QString& queue
         if (again || !service.takeAnotherWay(status, "GET", path))
             break;
     }
+    // No answer: the connection's verdict says what became of it, as it stands (nothing more is read).
+    if (status == HTTP_STATUS_ERROR) {
+        *why = service.verdict().words();
+        return std::nullopt;
+    }
     service.answeredNow();
     if (status == HTTP_STATUS_NOT_FOUND) {
         httpFlush(http);
         return QByteArray();
     }
     if (status != HTTP_STATUS_OK) {
-        *why =
-            status == HTTP_STATUS_ERROR ? service.verdict().words() : QString::fromUtf8(httpStatus(status));
+        *why = QString::fromUtf8(httpStatus(status));
         httpFlush(http);
         return std::nullopt;
     }

@@ -93,19 +93,23 @@ void ServiceConnection::connect() {
     }
     // The address is taken apart by libcups as its own default connection takes it (a socket path, or a
     // host with the port).
+    errno = 0;
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                           msecondsLeft(m_bound), nullptr);
     if (!m_http) {
-        // A connection its wait cut short was taken by nothing that answers within it: a silence; one refused
-        // or impossible, by nothing at all.
-        m_unconnected =
-            boundSpent() ? Verdict::silent(m_exchange.waited()) : Verdict::unreachable(serviceAddress());
+        m_unconnected = unconnected(errno);
         return;
     }
     m_unconnected.reset();
     // libcups waits a minute for each read and write where no timeout is set; here each wait is a short
     // step, after which the bound decides whether it goes on.
     httpSetTimeout(m_http, kWaitStep, &ServiceConnection::stillWaiting, this);
+}
+
+Verdict ServiceConnection::unconnected(int error) const {
+    // A connection its wait cut short was taken by nothing that answers within it: a silence; one refused or
+    // impossible, by nothing at all.
+    return error == ETIMEDOUT ? Verdict::silent(m_exchange.waited()) : Verdict::unreachable(serviceAddress());
 }
 
 ServiceConnection::~ServiceConnection() {
@@ -199,12 +203,12 @@ bool ServiceConnection::broken() const {
 bool ServiceConnection::reconnect() {
     if (!m_http || !waitAnew())
         return false;
+    errno = 0;
     if (httpReconnect2(m_http, msecondsLeft(m_bound), nullptr) == 0) {
         m_unconnected.reset();
         return true;
     }
-    m_unconnected =
-        boundSpent() ? Verdict::silent(m_exchange.waited()) : Verdict::unreachable(serviceAddress());
+    m_unconnected = unconnected(errno);
     return false;
 }
 
@@ -375,9 +379,9 @@ ServiceAnswer answerOf(ServiceConnection& service, ipp_t* response) {
                      v.said.toUtf8().constData());
         return ServiceAnswer(refusal);
     }
-    // No answer and no break: nothing that could be read came.
+    // No answer, and no break noted: the connection ended before an answer came.
     if (v.kind == Verdict::Kind::Answered)
-        v = Verdict::unreadable();
+        v = Verdict::closed();
     return ServiceAnswer(v);
 }
 

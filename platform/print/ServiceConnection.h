@@ -89,6 +89,7 @@ class ServiceConnection {
 
   private:
     void connect();
+    Verdict unconnected(int error) const;
     bool boundSpent() const;
     static int stillWaiting(http_t* http, void* self);
 

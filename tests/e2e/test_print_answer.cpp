@@ -715,6 +715,301 @@ INSTANTIATE_TEST_SUITE_P(Printers, SpoiltAnswer,
 
 namespace {
 
+// What the cashier is told of a print, by what became of it.
+enum class Told {
+    Unreached,  // the service cannot be reached: nothing went out
+    Unanswered, // the service said nothing that could be taken of the printer's queue: nothing went out
+    Refused,    // the service refused it: nothing prints
+    Area,       // the driver's printable area could not be read: nothing went out
+    NotSent,    // the job's creation went unanswered: no page went out
+    Cancelled,  // its page went out, no word came, and the job was cancelled: it does not print
+    Unknown,    // nobody knows: she looks at the printer and keeps the row
+    Paused,     // it counts, and waits at the paused printer
+};
+// The words in the message's brackets: those of the verdict of what failed.
+enum class Words { Silent, Closed, Stopped, Unreadable, ServerError };
+
+// What the relay does at a step: its answer withheld (the connection left open), and nothing said from then
+// on; lost (the connection closed as it comes back); the request taken and the connection closed, and from
+// then on every connection closed at once, or none taken; the answer garbled, later than the bound, or a
+// server's error in HTTP alone.
+enum class Spoil { Withheld, SilentOn, Lost, ClosingOn, GoneOn, Garbled, Late, Refused };
+
+struct Cell {
+    Spoil spoil;
+    Told told;
+    Words words = Words::Silent;
+    bool pagePrints = false; // its page comes out once the service answers again and the queue goes on
+    bool jobMayStay = false; // the service dropped every connection to the end: a job without its whole
+                             // document may stay there, where nobody could cancel it
+};
+
+const char* spoilName(Spoil spoil) {
+    switch (spoil) {
+    case Spoil::Withheld:
+        return "withheld";
+    case Spoil::SilentOn:
+        return "withheld, and nothing said from then on";
+    case Spoil::Lost:
+        return "lost";
+    case Spoil::ClosingOn:
+        return "its connection closed, and every one from then on at once";
+    case Spoil::GoneOn:
+        return "its connection closed, and the service gone";
+    case Spoil::Garbled:
+        return "garbled";
+    case Spoil::Late:
+        return "later than the bound";
+    case Spoil::Refused:
+        return "a server's error in HTTP alone";
+    }
+    return "";
+}
+
+using Request = PrintRelay::Request;
+
+// Every spoil at each step of a print's exchange: the steps before the page (the queue's question, its
+// driver, its media), the job's creation, its document, the question what became of it, and its cancel (its
+// document's answer lost, the queue paused).
+std::vector<Cell> cellsAt(Request step) {
+    using enum Spoil;
+    switch (step) {
+    case Request::PrinterAttributes:
+        return {{Withheld, Told::Unanswered},
+                {SilentOn, Told::Unanswered},
+                {Lost, Told::Unreached, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Closed},
+                {Garbled, Told::Unanswered, Words::Unreadable},
+                {Late, Told::Unanswered},
+                {Refused, Told::Refused, Words::ServerError}};
+    case Request::Driver:
+    case Request::Media:
+        return {{Withheld, Told::Unanswered},
+                {SilentOn, Told::Unanswered},
+                {Lost, Told::Area, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Stopped},
+                {Garbled, Told::Unanswered, Words::Unreadable},
+                {Late, Told::Unanswered},
+                {Refused, Told::Area, Words::ServerError}};
+    case Request::CreateJob:
+        return {{Withheld, Told::NotSent},
+                {SilentOn, Told::NotSent, Words::Silent, false, true},
+                {Lost, Told::NotSent, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Stopped},
+                {Garbled, Told::NotSent, Words::Unreadable},
+                {Late, Told::NotSent},
+                {Refused, Told::NotSent, Words::ServerError}};
+    case Request::Document:
+        return {{Withheld, Told::Cancelled},
+                {SilentOn, Told::Unknown, Words::Silent, true},
+                {Lost, Told::Cancelled, Words::Closed},
+                {ClosingOn, Told::Unknown, Words::Closed, false, true},
+                {GoneOn, Told::Unknown, Words::Stopped, false, true},
+                {Garbled, Told::Cancelled, Words::Unreadable},
+                {Late, Told::Cancelled},
+                {Refused, Told::Refused, Words::ServerError}};
+    case Request::JobAttributes:
+        return {
+            {Withheld, Told::Paused, Words::Silent, true}, {SilentOn, Told::Unknown, Words::Silent, true},
+            {Lost, Told::Paused, Words::Silent, true},     {ClosingOn, Told::Unknown, Words::Closed, true},
+            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Paused, Words::Silent, true},
+            {Late, Told::Paused, Words::Silent, true},     {Refused, Told::Paused, Words::Silent, true}};
+    case Request::Cancel:
+        // The cancel's own answer spoilt, the words are those of the document's lost answer; where the
+        // cancel itself never reached the service whole, the page prints once the queue goes on.
+        return {
+            {Withheld, Told::Cancelled, Words::Closed},    {SilentOn, Told::Unknown, Words::Silent},
+            {Lost, Told::Cancelled, Words::Closed},        {ClosingOn, Told::Unknown, Words::Closed, true},
+            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Cancelled, Words::Closed},
+            {Late, Told::Cancelled, Words::Closed},        {Refused, Told::Cancelled, Words::Closed}};
+    default:
+        return {};
+    }
+}
+
+class SpoilAtEveryStep : public ::testing::TestWithParam<Request>, protected OneWindow {
+  protected:
+    void SetUp() override {
+        QString why;
+        if (!ready(Printer::AtOnce, &why))
+            GTEST_SKIP() << why.toStdString();
+    }
+    void arm(Spoil spoil, Request step) {
+        PrintRelay* r = relay.get();
+        switch (spoil) {
+        case Spoil::Withheld:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld);
+        case Spoil::SilentOn:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
+        case Spoil::Lost:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Lost);
+        case Spoil::ClosingOn:
+            return relay->closeAtEndOf(step, PrintRelay::Then::Closing);
+        case Spoil::GoneOn:
+            return relay->closeAtEndOf(step, PrintRelay::Then::Down);
+        case Spoil::Garbled:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Garbled);
+        case Spoil::Late:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Late, {}, 2500);
+        case Spoil::Refused:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::ServerError);
+        }
+    }
+    QString words(Words w, const QString& told) const {
+        switch (w) {
+        case Words::Silent:
+            return u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told));
+        case Words::Closed:
+            return u"打印服务没有回答就断开了连接"_s;
+        case Words::Stopped:
+            return u"打印服务已停止或无法访问：%1"_s.arg(relay->server());
+        case Words::Unreadable:
+            return u"打印服务的回答无法读取"_s;
+        case Words::ServerError:
+            return u"Internal Server Error"_s;
+        }
+        return {};
+    }
+    // What she is told, in order; `last` is what the print told last, whose seconds a silence names.
+    QStringList expected(Told told, bool afterRecord, const QString& why) const {
+        const QString q = PrivateScheduler::queue();
+        QString said;
+        switch (told) {
+        case Told::Unreached:
+            said = u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（%2）。"_s;
+            break;
+        case Told::Unanswered:
+            said = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（%2）。"_s;
+            break;
+        case Told::Refused:
+            said = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（%2）"_s;
+            break;
+        case Told::Area:
+            said = u"打印失败：无法读取打印机“%1”的可打印区域（%2）。"_s;
+            break;
+        case Told::NotSent:
+            said = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（%2）。"_s;
+            break;
+        case Told::Cancelled:
+            said =
+                u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（%2）"_s;
+            break;
+        case Told::Unknown:
+            said = u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+                   u"程序无法知道凭证是否已经打印，请查看打印机（%2）\n是否保存记录"_s;
+            break;
+        case Told::Paused:
+            said = u"打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s;
+            break;
+        }
+        said = told == Told::Paused ? said.arg(q) : said.arg(q, why);
+        return afterRecord ? QStringList{u"是否保存记录"_s, said} : QStringList{said};
+    }
+};
+
+std::string stepName(const ::testing::TestParamInfo<Request>& info) {
+    switch (info.param) {
+    case Request::PrinterAttributes:
+        return "QueueQuestion";
+    case Request::Driver:
+        return "Driver";
+    case Request::Media:
+        return "Media";
+    case Request::CreateJob:
+        return "Creation";
+    case Request::Document:
+        return "Document";
+    case Request::JobAttributes:
+        return "JobState";
+    case Request::Cancel:
+        return "Cancel";
+    default:
+        return "Other";
+    }
+}
+
+} // namespace
+
+// Every spoil at every step of a print, on a printer that prints at once (the queue paused where the job is
+// to wait): the print's whole exchange ends within the program's bound from the click, no request going out
+// after it; she is told what the verdict of what failed was, in its own words (a silence naming the time the
+// print really waited), at the step where it failed; where she is told it does not print, no page of it ever
+// comes out and no job is left at the service (but where the service dropped every connection to the end,
+// so that nobody could cancel it); where it counts, its row is kept and its page comes out; where nobody
+// knows, she is told so, keeps the row, and the page comes out only where the service had it whole.
+TEST_P(SpoilAtEveryStep, EndsWithinTheBoundToldAsWhatHappened) {
+    const Request step = GetParam();
+    const QString server = scheduler->server();
+    const bool waits = step == Request::Document || step == Request::JobAttributes || step == Request::Cancel;
+    const bool beforeThePage =
+        step == Request::PrinterAttributes || step == Request::Driver || step == Request::Media;
+    for (const Cell& cell : cellsAt(step)) {
+        SCOPED_TRACE(spoilName(cell.spoil));
+        // A print system of its own where the driver is to be read: nothing read of the queue before.
+        std::optional<print::QtPrinterSystem> fresh;
+        if (step == Request::Driver || step == Request::Media) {
+            fresh.emplace();
+            print::setPrinters(&*fresh);
+        }
+        const int kept = records();
+        if (waits) {
+            ASSERT_TRUE(scheduler->pause());
+        }
+        if (step == Request::Cancel)
+            relay->spoilAnswerTo(Request::Document, PrintRelay::Spoil::Lost);
+        arm(cell.spoil, step);
+        const int asked = relay->seen(step);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        print::setPrinters(&sys);
+        EXPECT_GT(relay->seen(step), asked) << "the step was never reached";
+        EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
+        EXPECT_LE(relay->lastRequestAt() - o.clicked, std::chrono::milliseconds(print::serviceWaitLimit()))
+            << "a request went out after the print's bound";
+        ASSERT_FALSE(o.told.isEmpty());
+        const QString last = o.told.last();
+        if (cell.words == Words::Silent && cell.told != Told::Paused) {
+            EXPECT_TRUE(namesTheWait(last, o.tookMs)) << last.toStdString() << " after " << o.tookMs << " ms";
+        }
+        // The port of a relay gone may be taken meanwhile by a listener of another test run side by side,
+        // which closes what it does not know: the service looked for there closed the connection.
+        if (cell.words != Words::Stopped ||
+            o.told != expected(cell.told, !beforeThePage, words(Words::Closed, last))) {
+            EXPECT_EQ(o.told, expected(cell.told, !beforeThePage, words(cell.words, last)));
+        }
+        const bool counts = cell.told == Told::Unknown || cell.told == Told::Paused;
+        EXPECT_EQ(o.printed, counts);
+        EXPECT_EQ(records(), kept + (counts ? 1 : 0));
+
+        ASSERT_TRUE(relay->up());
+        if (waits) {
+            ASSERT_TRUE(scheduler->resume());
+        }
+        if (cell.pagePrints) {
+            EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+                << "the page left at the service was lost";
+            continue;
+        }
+        if (cell.jobMayStay) {
+            EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), true));
+        }
+        EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as not printed printed";
+        EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty())
+            << "a job was left at the service";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SpoilAtEveryStep,
+                         ::testing::Values(Request::PrinterAttributes, Request::Driver, Request::Media,
+                                           Request::CreateJob, Request::Document, Request::JobAttributes,
+                                           Request::Cancel),
+                         stepName);
+
+namespace {
+
 class ServiceOnOneWindow : public ::testing::Test, protected OneWindow {
   protected:
     void SetUp() override {

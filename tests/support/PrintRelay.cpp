@@ -532,11 +532,12 @@ void PrintRelay::down() {
 }
 
 bool PrintRelay::up() {
-    const bool closing = m_closing.exchange(false);
-    if (m_silent.exchange(false) || closing) {
+    m_closing = false;
+    m_silent = false;
+    {
         std::lock_guard lock(m_mutex);
         if (m_listener >= 0)
-            return true;
+            return true; // at its address already: it relays from now on
     }
     if (!listen())
         return false;
@@ -657,6 +658,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             spoiling = rule;
         return End::Pass;
     };
+    bool withheld = false; // an answer was withheld: nothing more comes from the service
     // The whole answer, spoilt; false where the connections are to close.
     const auto spoilt = [&](const QByteArray& whole) {
         switch (*spoiling->spoil) {
@@ -683,6 +685,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
         case Spoil::NotPossible:
             return sendAll(link->client, rewritten(whole, *spoiling->spoil));
         case Spoil::Withheld:
+            withheld = true;
             return true;
         case Spoil::ServerError:
             sendAll(link->client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
@@ -693,7 +696,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     };
     char buffer[64 * 1024];
     for (bool open = true; open;) {
-        pollfd fds[2] = {{link->client, POLLIN, 0}, {link->service, POLLIN, 0}};
+        // Once an answer is withheld, the program's side stays open whatever the service does meanwhile.
+        pollfd fds[2] = {{link->client, POLLIN, 0}, {withheld ? -1 : link->service, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;

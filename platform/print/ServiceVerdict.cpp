@@ -6,11 +6,19 @@
 
 namespace print {
 
-Verdict Verdict::answered(int status, const QString& words) {
+namespace {
+Verdict made(Verdict::Kind kind, qint64 waitedMs = 0, const QString& said = {}) {
     Verdict v;
-    v.kind = status > IPP_STATUS_OK_EVENTS_COMPLETE ? Kind::Refused : Kind::Answered;
+    v.kind = kind;
+    v.waited = waitedMs;
+    v.said = said;
+    return v;
+}
+} // namespace
+
+Verdict Verdict::answered(int status, const QString& words) {
+    Verdict v = made(status > IPP_STATUS_OK_EVENTS_COMPLETE ? Kind::Refused : Kind::Answered, 0, words);
     v.status = status;
-    v.said = words;
     return v;
 }
 
@@ -33,44 +41,29 @@ Verdict Verdict::refusedInHttp(int http) {
     default:
         status = IPP_STATUS_ERROR_INTERNAL;
     }
-    Verdict v;
-    v.kind = Kind::Refused;
+    Verdict v = made(Kind::Refused, 0, QString::fromUtf8(httpStatus(http_status_t(http))));
     v.status = status;
-    v.said = QString::fromUtf8(httpStatus(http_status_t(http)));
     return v;
 }
 
 Verdict Verdict::closed() {
-    Verdict v;
-    v.kind = Kind::Closed;
-    return v;
+    return made(Kind::Closed);
 }
 
 Verdict Verdict::unreadable() {
-    Verdict v;
-    v.kind = Kind::Unreadable;
-    return v;
+    return made(Kind::Unreadable);
 }
 
 Verdict Verdict::silent(qint64 waitedMs) {
-    Verdict v;
-    v.kind = Kind::Silent;
-    v.waited = waitedMs;
-    return v;
+    return made(Kind::Silent, waitedMs);
 }
 
 Verdict Verdict::unreachable(const QString& server) {
-    Verdict v;
-    v.kind = Kind::Unreachable;
-    v.said = server;
-    return v;
+    return made(Kind::Unreachable, 0, server);
 }
 
 Verdict Verdict::unasked(qint64 waitedMs) {
-    Verdict v;
-    v.kind = Kind::Unasked;
-    v.waited = waitedMs;
-    return v;
+    return made(Kind::Unasked, waitedMs);
 }
 
 Verdict Verdict::after(const Verdict& before) const {

@@ -319,6 +319,28 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a refused page was printed";
 }
 
+// A print service that asks who asks (its queue's policy wants each question about it or its jobs
+// authenticated, as a scheduler does of a cancel): the program's own questions are answered 401 and sent
+// again as libcups sends them, which authenticates over the scheduler's socket; the print goes through.
+TEST_F(PrintService, OneThatAsksWhoAsksIsAnsweredAsLibcupsAnswersIt) {
+    PrivateScheduler scheduler({u"AccessLogLevel all"_s,
+                                u"<Policy asking>\n  <Limit Get-Printer-Attributes Get-Job-Attributes>\n"
+                                u"    AuthType Basic\n    Require valid-user\n  </Limit>\n"
+                                u"  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>"_s});
+    QString why;
+    if (!scheduler.started(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(scheduler.usePolicy(u"asking"_s));
+    ScopedPrintServer server(scheduler.socket());
+    const int kept = records();
+    const QString printed = marker();
+    EXPECT_TRUE(print(PrivateScheduler::queue(), printed)) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(told(), QStringList{u"是否保存记录"_s});
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_FALSE(scheduler.waitForNewJob({}, printed).isEmpty()) << "the page did not print";
+    EXPECT_TRUE(scheduler.accessLog().contains(u" 401 "_s)) << "the service never asked who asks";
+}
+
 // Through the machine's print service, the login takes as the printer in use the default the system's own
 // tools take (her LPDEST, else PRINTER, else the Default of her lpoptions, else the service's), and
 // 选择打印机 lists every printer in the system's order after it, an instance of her own among them as

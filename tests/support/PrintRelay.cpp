@@ -259,6 +259,21 @@ QByteArray bodyOf(const QByteArray& response) {
     }
 }
 
+// An IPP message as it goes on the wire; none where it cannot be written.
+std::optional<QByteArray> ippBytes(ipp_t* ipp) {
+    struct Writer {
+        QByteArray data;
+        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
+            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
+            return ssize_t(bytes);
+        }
+    } writer;
+    ippSetState(ipp, IPP_STATE_IDLE);
+    if (ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp) != IPP_STATE_DATA)
+        return std::nullopt;
+    return writer.data;
+}
+
 // The response as `spoil` makes it, read and written again as IPP, with the length of its new body: Wordy,
 // its words made 32,700 characters long (the status message, and a job's state message where it has one);
 // Unstated, without the job's state; Stranger, the job's uuid another job's; InternalError, BadRequest and
@@ -337,15 +352,7 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
     endGroup(group);
     ippDelete(ipp);
     ipp = out;
-    struct Writer {
-        QByteArray data;
-        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
-            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
-            return ssize_t(bytes);
-        }
-    } writer;
-    ippSetState(ipp, IPP_STATE_IDLE);
-    const bool written = ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp) == IPP_STATE_DATA;
+    const std::optional<QByteArray> written = ippBytes(ipp);
     ippDelete(ipp);
     if (!written)
         return response;
@@ -355,7 +362,7 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
         if (name != "content-length" && name != "transfer-encoding")
             head += l.trimmed() + "\r\n";
     }
-    return head + "Content-Length: " + QByteArray::number(writer.data.size()) + "\r\n\r\n" + writer.data;
+    return head + "Content-Length: " + QByteArray::number(written->size()) + "\r\n\r\n" + *written;
 }
 
 // A whole HTTP answer holding an IPP answer of the status given, to the request of that id.
@@ -368,18 +375,10 @@ QByteArray refusalAnswer(int status, int requestId) {
     ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_LANGUAGE, "attributes-natural-language", nullptr, "en");
     ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr,
                  ippErrorString(ipp_status_t(status)));
-    struct Writer {
-        QByteArray data;
-        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
-            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
-            return ssize_t(bytes);
-        }
-    } writer;
-    ippSetState(ipp, IPP_STATE_IDLE);
-    ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp);
+    const QByteArray body = ippBytes(ipp).value_or(QByteArray());
     ippDelete(ipp);
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-           QByteArray::number(writer.data.size()) + "\r\n\r\n" + writer.data;
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 bool sendAll(int fd, const QByteArray& data) {

@@ -170,7 +170,7 @@ PrinterListing listingOf(const Look& look) {
 }
 
 // Why nothing is sent to `printer` where a question about its queue failed, in the words of the verdict.
-QString unasked(const QString& printer, const Verdict& why) {
+QString notSent(const QString& printer, const Verdict& why) {
     if (why.unreached())
         return reasons::unreachableService(printer, why.words()) + QStringLiteral("。");
     if (why.kind == Verdict::Kind::Refused)
@@ -554,7 +554,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
              "printer-make-and-model", "printer-config-change-time", "printer-current-time"});
         // Silent, unreadable, closing the connection unanswered, or not there at all: as its verdict says.
         if (!answer.answered()) {
-            asked.failure = unasked(name, answer.verdict());
+            asked.failure = notSent(name, answer.verdict());
             return;
         }
         // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
@@ -584,13 +584,13 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
             // where it broke off, whether it is still there, asked from the bound's reserve.
             const Verdict why = service.verdict();
             if (why.unanswered()) {
-                asked.failure = unasked(name, why);
+                asked.failure = notSent(name, why);
                 return;
             }
             ServiceConnection again(bound, ServiceConnection::Waits::ToTheEnd);
             const ServiceAnswer there = askQueue(again, queue, {"printer-state"});
             asked.failure = !there.answered()
-                                ? unasked(name, there.verdict().after(why))
+                                ? notSent(name, there.verdict().after(why))
                                 : reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
             return;
         }

@@ -17,6 +17,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,10 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     Lbl_Cancel->setObjectName(QStringLiteral("Lbl_Cancel"));
     placeTw(Lbl_Cancel, 3720, 1920, 1455, 375);
     Lbl_Cancel->setCursor(Qt::PointingHandCursor);
+    // What she types after a login she asked for while the printers were read is hers: that login is
+    // dropped.
+    Txt_User->installEventFilter(this);
+    Txt_Password->installEventFilter(this);
     connect(Lbl_Login, &ClickLabel::clicked, this, &FrmEnter::login);
     connect(Lbl_Cancel, &ClickLabel::clicked, this, &FrmEnter::cancel);
     // Below the boxes, left of the hint.
@@ -72,7 +77,7 @@ FrmEnter::FrmEnter(QWidget* parent) : QWidget(parent, Qt::Window) {
     load();
 }
 
-// A reading still under way is waited for: its thread must not outlive the window.
+// A reading still under way is left to end by itself: it touches nothing of the window.
 FrmEnter::~FrmEnter() = default;
 
 void FrmEnter::load() {
@@ -206,10 +211,27 @@ void FrmEnter::closeEvent(QCloseEvent* e) {
     // Before any login attempt the connection goes with the window; after one it stays for the run.
     if (m_loginUntried && pub().Conn && pub().Conn->isOpen())
         pub().Conn->close();
-    // Nothing more is told or logged in once she has left, whatever the printers' reading still brings.
+    // Nothing more is told or logged in once she has left, and the printers' reading is not waited for.
     m_closed = true;
     m_loginAsked = false;
+    if (m_reading)
+        m_reading->cutShort();
     e->accept();
+}
+
+bool FrmEnter::eventFilter(QObject* watched, QEvent* e) {
+    // A key that writes or moves in her box (her Enter asks for the login again), or an input method's text.
+    const auto typed = [e] {
+        if (e->type() == QEvent::InputMethod)
+            return !static_cast<const QInputMethodEvent*>(e)->commitString().isEmpty();
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<const QKeyEvent*>(e)->key();
+        return !ui::isModifierKey(key) && key != Qt::Key_Return && key != Qt::Key_Enter;
+    };
+    if (m_loginAsked && typed())
+        m_loginAsked = false;
+    return QWidget::eventFilter(watched, e);
 }
 
 void FrmEnter::paintEvent(QPaintEvent*) {

@@ -17,7 +17,8 @@ class ServiceQuestion;
 // taken once the window is on the screen, whatever the print service does meanwhile: the printers are read
 // while it shows, the wait shown in it, and her boxes stay hers. A successful login opens the main window
 // and closes this one; a login asked before the printers are in goes ahead once they are (and what the
-// reading has to tell is told).
+// reading has to tell is told), while she has typed nothing since she asked. Closed meanwhile, it goes at
+// once: the reading is left to end by itself.
 class FrmEnter : public QWidget {
     Q_OBJECT
   public:
@@ -36,6 +37,7 @@ class FrmEnter : public QWidget {
     bool printersTaken() const { return m_printers == Printers::Taken; }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -61,7 +63,7 @@ class FrmEnter : public QWidget {
     // The printers: not asked for yet, being read, read with something still to tell, taken.
     enum class Printers { Unread, Reading, Telling, Taken };
     Printers m_printers = Printers::Unread;
-    bool m_loginAsked = false; // a login waits for the printers
+    bool m_loginAsked = false; // a login waits for the printers, and she has typed nothing since
     bool m_closed = false;
     QString m_toTell;
     QString m_toTellCaption;

@@ -13,82 +13,52 @@ namespace print {
 
 namespace {
 
-bool failed(ipp_status_t status) {
-    return status > IPP_STATUS_OK_EVENTS_COMPLETE;
-}
-
 // The service's status and words in its answer.
-void takeAnswer(Submitted* s, ipp_t* answer) {
-    s->status = ippGetStatusCode(answer);
-    ipp_attribute_t* message = ippFindAttribute(answer, "status-message", IPP_TAG_TEXT);
-    s->answer = QString::fromUtf8(message ? ippGetString(message, 0, nullptr)
-                                          : ippErrorString(ippGetStatusCode(answer)));
+void takeAnswer(Submitted* s, const ServiceAnswer& answer) {
+    s->status = answer.status();
+    s->answer = answer.words();
 }
 
-// The service's last answer on this thread, read at once: the next request puts its own in its place.
-// Only for an answer libcups has just taken on the job's connection (a refused request, or an answer it
-// read while the document was being written).
-void takeLastAnswer(Submitted* s) {
-    s->status = cupsLastError();
-    s->answer = QString::fromUtf8(cupsLastErrorString());
-}
-
-// Why a request on the job's connection failed: the service's answer, or, where it got none (the
-// connection broke or was closed), the break's own words. libcups words a break by errno of the moment.
-void takeFailure(Submitted* s, const ServiceConnection& service) {
-    if (!service.broken())
-        return takeLastAnswer(s);
+// What is told of a job that went unanswered, after the clean-up that followed: the clean-up's word where
+// the service could not be reached then, or said nothing then either (its silence, or a silence before the
+// step it had no time for); else what became of the job's own request.
+void takeUnanswered(Submitted* s, const Verdict& request, const Verdict& cleanUp) {
     s->status = IPP_STATUS_ERROR_INTERNAL;
-    s->answer = service.breakReason();
-}
-
-// An answer in HTTP alone (no IPP in it), in the words and the IPP status libcups gives it.
-void takeHttpAnswer(Submitted* s, http_status_t status) {
-    switch (status) {
-    case HTTP_STATUS_REQUEST_TOO_LARGE:
-        s->status = IPP_STATUS_ERROR_REQUEST_VALUE;
-        break;
-    case HTTP_STATUS_UNAUTHORIZED:
-        s->status = IPP_STATUS_ERROR_NOT_AUTHENTICATED;
-        break;
-    case HTTP_STATUS_FORBIDDEN:
-        s->status = IPP_STATUS_ERROR_FORBIDDEN;
-        break;
-    case HTTP_STATUS_NOT_FOUND:
-        s->status = IPP_STATUS_ERROR_NOT_FOUND;
-        break;
-    default:
-        s->status = IPP_STATUS_ERROR_INTERNAL;
+    if (cleanUp.isAnswer()) {
+        s->answer = request.words();
+        return;
     }
-    s->answer = QString::fromUtf8(httpStatus(status));
+    const Verdict last = cleanUp.after(request);
+    s->serviceGone = last.unreached();
+    s->answer = last.words();
 }
 
 // Where a request broke before the service answered it, what the service says now on a connection of its
-// own: whether it can be reached, and whether it still has the queue.
+// own, in the bound's reserve: whether it can be reached, and whether it still has the queue.
 void askAfterBreak(const QByteArray& queue, const ExchangeBound& bound, Submitted* s) {
-    ServiceConnection service(bound);
+    ServiceConnection service(bound, ServiceConnection::Waits::ToTheEnd);
     const ServiceAnswer asked = askQueue(service, queue, {"printer-state"});
-    s->serviceGone = !asked.answered() && !service.silent();
+    if (!asked.answered() && asked.verdict().unreached()) {
+        s->serviceGone = true;
+        s->answer = asked.verdict().words();
+    }
     s->queueGone = asked.answered() && asked.status() == IPP_STATUS_ERROR_NOT_FOUND;
 }
 
 // Where the answer to the job's creation did not come, the service may have made the job all the same: it is
-// found by the program's uuid among this user's jobs of the queue that have not ended, and cancelled, so that
-// no job waits there for a document that never comes. What the service says tells whether it can be reached
-// (a service that takes the connection and says nothing is not answering, not gone), and whether it still
-// has the queue.
-void cancelUnmade(const QByteArray& queue, const QByteArray& uuid, const ExchangeBound& bound, Submitted* s) {
-    ServiceConnection service(bound);
+// found by the program's uuid among this user's jobs of the queue that have not ended, and cancelled, in the
+// bound's reserve, so that no job waits there for a document that never comes. What the service says then
+// tells whether it can be reached, and whether it still has the queue: the verdict of that look.
+Verdict cancelUnmade(const QByteArray& queue, const QByteArray& uuid, const ExchangeBound& bound,
+                     Submitted* s) {
+    ServiceConnection service(bound, ServiceConnection::Waits::ToTheEnd);
     const ServiceAnswer jobs = askOwnJobs(service, queue, {"job-id", "job-uuid"});
-    if (!jobs.answered()) {
-        s->serviceGone = !service.silent();
-        if (service.silent())
-            s->answer = service.breakReason(); // silent since the creation: named by the whole wait
-        return;
-    }
+    if (!jobs.answered())
+        return jobs.verdict();
     s->queueGone = jobs.status() == IPP_STATUS_ERROR_NOT_FOUND;
     if (const int made = jobs.jobWith(uuid))
         cancelJob(service, made);
+    return jobs.verdict();
 }
 
 // The printer's pause and the service's hold of a job it has whole that does not print yet.
@@ -149,60 +119,76 @@ bool printing(int state) {
     return state == IPP_JSTATE_PROCESSING || state == IPP_JSTATE_STOPPED || state == IPP_JSTATE_COMPLETED;
 }
 
-// What the service's answer to the document said, where it said nothing of the job: it never came (`words`
-// say why), or it came as a refusal (`refused`: its status and words), which is no word on a job the service
-// may keep and print all the same.
+// A refusal of a cancel that says the service keeps the job: not hers to cancel, or not possible now.
+bool keeps(ipp_status_t refusal) {
+    return refusal == IPP_STATUS_ERROR_FORBIDDEN || refusal == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
+           refusal == IPP_STATUS_ERROR_NOT_AUTHENTICATED || refusal == IPP_STATUS_ERROR_NOT_POSSIBLE;
+}
+
+// What the service's answer to the document said, where it said nothing of the job: it never came (the
+// verdict says what became of it), or it came as a refusal (`refused`: its status and words), which is no
+// word on a job the service may keep and print all the same.
 struct NoWord {
-    QString words;
+    Verdict verdict;
     std::optional<int> refused;
 };
 
 // What became of the job `job` (the program's `uuid`) on `queue`, whose whole document went out, the queue
 // found in `printerState` at the print's start. `noWord`: the answer to the document said nothing of the job;
 // none: it answered for it, and `first`, where it is still whole, is asked first. The job is asked for until
-// the service says what became of it or the print's bound ends, on a new connection after each question that
-// went unanswered.
+// the service says what became of it or the main part of the print's bound ends, on a new connection after
+// each question that went unanswered; what must follow a cancel (whether it took, or, refused, whether the
+// job still waits) is asked in the reserve.
 Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, const QByteArray& uuid,
                  const ExchangeBound& bound, int printerState, std::optional<NoWord> noWord) {
     Submitted s;
     const bool lost = noWord.has_value(); // no word on the job came with the document's answer
-    const QString lostWords = lost ? noWord->words : QString();
-    QString lastWords = lostWords; // what became of the last question that went unanswered
-    bool cancelSent = false;       // the program asked the service to cancel the job
+    const QString lostWords = lost ? noWord->verdict.words() : QString();
+    Verdict last = lost ? noWord->verdict : Verdict(); // what became of the last question left unanswered
+    bool cancelSent = false;                           // the program asked the service to cancel the job
+    bool cancelRefused = false;                        // and the service would not, the job waiting
     std::optional<ServiceConnection> fresh;
     ServiceConnection* service = first && !first->broken() ? first : nullptr;
-    bool unreachable = false; // the last time, the service could not be reached at all
-    bool silent = false;      // the last time, it took the connection and said nothing
-    const auto unanswered = [&](const QString& words) {
-        lastWords = words;
-        unreachable = false;
-        silent = service->silent();
+    const auto unanswered = [&](const Verdict& why) {
+        last = why;
         service = nullptr;
+    };
+    // The waits of a question: half of what is left of the main part, so that one left unanswered leaves
+    // time to ask again; once a cancel went out, to the end, for what became of it is to be known.
+    const auto waits = [&] {
+        return cancelSent ? ServiceConnection::Waits::ToTheEnd : ServiceConnection::Waits::AskingAfter;
     };
     for (bool again = false;; again = true) {
         if (again) {
-            if (bound.end().hasExpired())
+            // A moment between the questions, short beside what is left for them.
+            const QDeadlineTimer part = cancelSent ? bound.end() : bound.mainEnd();
+            if (part.hasExpired())
                 break;
-            QThread::msleep(std::min<qint64>(250, bound.end().remainingTime()));
+            QThread::msleep(std::min<qint64>(250, part.remainingTime() / 4));
         }
         if (!service) {
-            // Each question waits half of what is left at most, so that one left unanswered leaves time to
-            // ask again (a cancel whose answer is late is confirmed so).
-            fresh.emplace(bound, ServiceConnection::Waits::LeavingTimeToAskAfter);
+            fresh.emplace(bound, waits());
             if (!*fresh) {
-                // A connection cut short by the end of the bound says nothing of the service.
-                if (bound.end().hasExpired())
+                const Verdict why = fresh->verdict();
+                // A connection not made for the bound's end is the silence (or the slowness) before it.
+                if (why.kind == Verdict::Kind::Unasked) {
+                    last = why.after(last);
                     break;
-                lastWords = fresh->failure();
-                unreachable = true;
-                silent = false;
+                }
+                last = why;
                 continue;
             }
             service = &*fresh;
         }
+        service->setWaits(waits());
         const ServiceAnswer asked = askJobState(*service, job);
         if (!asked.answered() || (asked.refused() && asked.status() != IPP_STATUS_ERROR_NOT_FOUND)) {
-            unanswered(asked.answered() ? asked.words() : service->breakReason());
+            const Verdict why = asked.verdict();
+            if (why.kind == Verdict::Kind::Unasked) {
+                last = why.after(last);
+                break;
+            }
+            unanswered(why);
             continue;
         }
         // A job the service no longer knows (it forgets an ended job where it keeps no history of them, and
@@ -217,7 +203,7 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         }
         // An answer that says nothing readable of the job's state is no word about it.
         if (!asked.holds("job-state")) {
-            unanswered(reasons::noJobState());
+            unanswered(Verdict::answered(IPP_STATUS_ERROR_INTERNAL, reasons::noJobState()));
             continue;
         }
         const int state = asked.integer("job-state");
@@ -247,40 +233,68 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             s.answer = endWords(asked);
             return s;
         }
-        // Waiting (pending or held): it counts where the service answered for it; else it is cancelled, so
-        // that nothing prints that the cashier was not told of.
-        if (!lost) {
+        // Waiting (pending or held): it counts where the service answered for it, or where it would not let
+        // the program cancel it; else it is cancelled, so that nothing prints that the cashier was not told
+        // of.
+        if (!lost || cancelRefused) {
             s.outcome = Submitted::Outcome::Printed;
+            s.kept = cancelRefused;
             takeWait(&s, *service, queue, printerState, asked);
             return s;
         }
+        // A cancel is sent only while the main part leaves time for it and for what must follow it.
+        service->setWaits(ServiceConnection::Waits::Main);
+        if (bound.mainEnd().hasExpired())
+            break;
         cancelSent = true;
         const ServiceAnswer cancel = cancelJob(*service, job);
         if (!cancel.answered()) {
-            unanswered(service->breakReason());
+            unanswered(cancel.verdict());
             continue;
         }
         if (!cancel.refused())
             continue; // asked again: the service says it is cancelled
-        // Refused as not hers to cancel: it waits at the service, where it prints, and counts. Refused as no
-        // longer possible (it ended or began to print since) or unknown: asked again. Any other refusal (the
-        // service's internal error, an answer in HTTP alone from something between) says nothing of the job:
-        // asked again too, on a new connection, and the cancel tried again while it still waits.
+        // Refused as not hers to cancel, or as not possible now (it began to print since, or the service
+        // keeps it): asked once more, from the reserve; still waiting, it is the service's, and prints from
+        // there. No such job: asked again too. Any other refusal (the service's internal error, an answer in
+        // HTTP alone from something between) says nothing of the job: asked again too, on a new connection,
+        // and the cancel tried again while it still waits.
         const ipp_status_t refusal = cancel.status();
-        if (refusal == IPP_STATUS_ERROR_FORBIDDEN || refusal == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
-            refusal == IPP_STATUS_ERROR_NOT_AUTHENTICATED) {
-            s.outcome = Submitted::Outcome::Printed;
-            takeWait(&s, *service, queue, printerState, asked);
-            return s;
+        if (keeps(refusal)) {
+            cancelRefused = true;
+            continue;
         }
-        if (refusal != IPP_STATUS_ERROR_NOT_POSSIBLE && refusal != IPP_STATUS_ERROR_NOT_FOUND)
-            unanswered(cancel.words());
+        if (refusal != IPP_STATUS_ERROR_NOT_FOUND)
+            unanswered(cancel.verdict());
+    }
+    // The service would not cancel the job as it waited, and said nothing more of it since: it keeps it.
+    if (cancelRefused) {
+        s.outcome = Submitted::Outcome::Printed;
+        s.kept = true;
+        return s;
     }
     s.outcome = Submitted::Outcome::Unknown;
-    // Silence to the end is named by the whole of the print's wait.
-    s.answer = silent ? reasons::unansweredWithin(bound.waited()) : lastWords;
-    s.serviceGone = unreachable;
+    s.answer = last.words();
     return s;
+}
+
+// The job's name at the service, and the queue's address for its requests: its printer-uri-supported.
+QByteArray queueUri(const cups_dest_t* dest) {
+    if (const char* uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options))
+        return uri;
+    char own[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, own, sizeof own, "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", dest->name);
+    return own;
+}
+
+QByteArray resourceOf(const QByteArray& uri) {
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return "/";
+    return resource;
 }
 
 } // namespace
@@ -289,92 +303,92 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
                          const QByteArray& title, const ExchangeBound& bound, int printerState) {
     Submitted s;
     // The job and its document leave time, unanswered, to ask the service what became of them.
-    ServiceConnection service(bound, ServiceConnection::Waits::LeavingTimeToAskAfter);
-    cups_dest_t* dest = queue.dest.get();
-    cups_dinfo_t* info = queue.info.get();
+    ServiceConnection service(bound, ServiceConnection::Waits::AskingAfter);
+    const cups_dest_t* dest = queue.dest.get();
     if (!service) {
+        // Nothing went out: the service is not there, or the bound left no time to ask it.
+        const Verdict why = service.verdict();
         s.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        s.answer = service.failure();
-        s.serviceGone = true;
+        s.answer = why.words();
+        s.serviceGone = why.unreached();
+        s.unanswered = !s.serviceGone;
         return s;
     }
-    http_t* http = service.get();
-    const QByteArray resource = QByteArray("/printers/") + dest->name;
     std::vector<cups_option_t> cupsOptions;
     for (const auto& [name, value] : options)
         cupsOptions.push_back({const_cast<char*>(name.constData()), const_cast<char*>(value.constData())});
     // The job's own name at the service, by which an answer about its number is known to be about it.
     QByteArray uuid = "urn:uuid:" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
     cupsOptions.push_back({const_cast<char*>("job-uuid"), uuid.data()});
+    const QByteArray uri = queueUri(dest);
 
-    int job = 0;
-    service.waitAnew();
-    if (failed(cupsCreateDestJob(http, dest, info, &job, title.constData(), int(cupsOptions.size()),
-                                 cupsOptions.data())) ||
-        job == 0) {
-        // No document went out: nothing of it prints. Where no answer came (or a server's error in HTTP
-        // alone, from something between that gave up), the service may have made the job: it is found and
-        // cancelled, and what the service says then tells what failed.
-        s.unanswered = service.broken() || cupsLastError() == IPP_STATUS_ERROR_INTERNAL ||
-                       httpGetStatus(http) >= HTTP_STATUS_SERVER_ERROR;
-        takeFailure(&s, service);
-        if (s.unanswered)
-            cancelUnmade(dest->name, uuid, bound, &s);
+    const ServiceAnswer created = createJob(service, uri, title, int(cupsOptions.size()), cupsOptions.data());
+    const int job = created.integer("job-id");
+    if (!created.answered() || created.refused() || job == 0) {
+        // No document went out: nothing of it prints. Where no answer came (or the service's internal error,
+        // or a server's error in HTTP alone from something between that gave up), the service may have made
+        // the job: it is found and cancelled, and what the service says then tells what failed. Where the
+        // bound left no time to ask, nothing was made.
+        const Verdict why = created.verdict();
+        if (why.kind == Verdict::Kind::Unasked) {
+            s.unanswered = true;
+            s.status = IPP_STATUS_ERROR_INTERNAL;
+            s.answer = why.words();
+            return s;
+        }
+        s.unanswered = !created.answered() || created.status() == IPP_STATUS_ERROR_INTERNAL;
+        if (!s.unanswered) {
+            takeAnswer(&s, created);
+            return s;
+        }
+        takeUnanswered(&s, why, cancelUnmade(dest->name, uuid, bound, &s));
         return s;
     }
 
-    service.waitAnew();
-    http_status_t status =
-        cupsStartDestDocument(http, dest, info, job, title.constData(), CUPS_FORMAT_PDF, 0, nullptr, 1);
-    qsizetype sent = 0;
-    while (status == HTTP_STATUS_CONTINUE && sent < document.size()) {
-        const qsizetype chunk = std::min<qsizetype>(document.size() - sent, 64 * 1024);
-        status = cupsWriteRequestData(http, document.constData() + sent, size_t(chunk));
-        if (status == HTTP_STATUS_CONTINUE)
-            sent += chunk;
-    }
-    if (status == HTTP_STATUS_CONTINUE) {
+    // The document, whole from memory, its length known: every byte checked as it goes.
+    ipp_t* request = ippNewRequest(IPP_OP_SEND_DOCUMENT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "document-name", nullptr, title.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_PDF);
+    ippAddBoolean(request, IPP_TAG_OPERATION, "last-document", 1);
+    bool whole = false;
+    const ServiceAnswer sent = sendWith(service, request, resourceOf(uri), document, &whole);
+    if (whole) {
         // Every byte written: the service's own answer to the document says what became of the job it
         // names. An answer that refuses it, in IPP or in HTTP alone (as from something between the program
         // and the service, which may have passed the document on), and one that does not come, say nothing
         // of a job the service may keep and print all the same: the job is asked after.
-        if (ipp_t* answer = cupsGetResponse(http, resource.constData())) {
-            const ipp_status_t answered = ippGetStatusCode(answer);
-            takeAnswer(&s, answer);
-            ippDelete(answer);
-            if (!failed(answered))
-                return settle(&service, dest->name, job, uuid, bound, printerState, std::nullopt);
-            return settle(&service, dest->name, job, uuid, bound, printerState, NoWord{s.answer, s.status});
-        }
-        if (const http_status_t answered = httpGetStatus(http); answered >= HTTP_STATUS_BAD_REQUEST) {
-            takeHttpAnswer(&s, answered);
-            return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{s.answer, s.status});
-        }
-        return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{service.breakReason(), {}});
+        if (sent.answered() && !sent.refused())
+            return settle(&service, dest->name, job, uuid, bound, printerState, std::nullopt);
+        if (sent.answered())
+            return settle(&service, dest->name, job, uuid, bound, printerState,
+                          NoWord{sent.verdict(), int(sent.status())});
+        return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{sent.verdict(), {}});
     }
-    if (status != HTTP_STATUS_ERROR) {
-        // The service answered before it had the whole document (it has no room for it, or it is too
-        // large for it): that answer, which libcups has taken already, says why.
-        takeLastAnswer(&s);
-        ippDelete(cupsGetResponse(http, resource.constData()));
-    } else {
-        // The connection broke under the writes; the service may still have said why before it closed.
+    // Not sent, or cut short: the service has no whole document, and no part of the page is left waiting
+    // there. It is cancelled, in the reserve, over the connection as it stands, or anew where it broke.
+    const Verdict why = sent.verdict();
+    service.setWaits(ServiceConnection::Waits::ToTheEnd);
+    if (why.kind == Verdict::Kind::Unasked) {
+        // The bound left no time for the document: nothing of it went out.
+        s.unanswered = true;
         s.status = IPP_STATUS_ERROR_INTERNAL;
-        s.answer = service.breakReason();
-        if (ipp_t* answer = cupsGetResponse(http, resource.constData())) {
-            if (failed(ippGetStatusCode(answer)))
-                takeAnswer(&s, answer);
-            ippDelete(answer);
-        } else if (const http_status_t answered = httpGetStatus(http); answered >= HTTP_STATUS_BAD_REQUEST) {
-            takeHttpAnswer(&s, answered);
-        }
-    }
-    // Cut short: the service has no whole document, and no part of the page is left waiting there. Cancelled
-    // over the connection as it stands, or anew where it broke.
-    const bool broke = status == HTTP_STATUS_ERROR || httpGetStatus(http) == HTTP_STATUS_ERROR;
-    if (broke && service.reconnect())
+        s.answer = why.words();
         cancelJob(service, job);
-    else if (!broke)
+        return s;
+    }
+    if (sent.answered()) {
+        // The service answered before it had the whole document (it has no room for it, or it is too large)
+        // or, the connection breaking under the writes, said why before it closed.
+        takeAnswer(&s, sent);
+    } else {
+        s.status = IPP_STATUS_ERROR_INTERNAL;
+        s.answer = why.words();
+    }
+    const bool broke = service.broken();
+    if (!broke || service.reconnect())
         cancelJob(service, job);
     if (broke && s.status == IPP_STATUS_ERROR_INTERNAL)
         askAfterBreak(dest->name, bound, &s);

@@ -6,12 +6,14 @@
 // word: its answer to the document, and then what it says of the job when asked by its number. Where an
 // answer does not come, is cut or cannot be read, or refuses the document (a refusal is no word on a job the
 // service may keep and print all the same), the job is asked for again on a new connection until the
-// service says or the print's bound ends: a job printing or printed counts; one not yet printing is
-// cancelled, and counts as not printed once the service has confirmed it (a refused cancel is no
-// confirmation: the job is asked after again); one the service says is cancelled or aborted does not print;
-// and where the service no longer knows the job, or says nothing to the end, nobody knows, and the job is
-// left as it is. A job whose creation went unanswered is looked for by its uuid and cancelled, so that none
-// waits at the service for a document that never comes.
+// service says or the main part of the print's bound ends: a job printing or printed counts; one not yet
+// printing is cancelled, and counts as not printed once the service has confirmed it; one whose cancel the
+// service refuses is asked after once more, and where it still waits it is the service's and counts, told as
+// waiting there to print; one the service says is cancelled or aborted does not print; and where the service
+// no longer knows the job, or says nothing to the end, nobody knows, and the job is left as it is. A job
+// whose creation went unanswered, or whose document could not go out in time, is looked for by its uuid (or
+// its number) and cancelled in the reserve the bound keeps, so that none waits at the service for a
+// document that never comes.
 
 #include "platform/print/PrintableArea.h"
 
@@ -34,17 +36,17 @@ struct Submitted {
     };
     Outcome outcome = Outcome::Refused;
     // Refused: the service's IPP status and its words, or, where the connection broke before it answered,
-    // an internal error with the system's words for the break; where the document went out whole, the job
+    // an internal error with the words of the break's verdict; where the document went out whole, the job
     // the service kept was cancelled since. Cancelled: what became of the answer. Dropped: the service's
-    // words for the job's end. Unknown: why nothing was heard at the last.
+    // words for the job's end. Unknown: the words of what became of the last question about it.
     int status = 0;
     QString answer;
-    // Refused: asked again after a connection that broke, the service could not be reached, or answered
-    // that it has no such queue. Unknown: the service could not be reached at the last.
+    // Refused: the service could not be reached (at once, or when asked again after a connection that
+    // broke; `answer` says how), or answered that it has no such queue.
     bool serviceGone = false;
     bool queueGone = false;
-    // Refused: the service did not answer the job's creation (nothing went out). Unknown: the service said
-    // it has no such job, or has another under its number.
+    // Refused: the service did not answer the job's creation, or the document could not go out in time:
+    // nothing went out. Unknown: the service said it has no such job, or has another under its number.
     bool unanswered = false;
     bool forgotten = false;
     // Dropped: the job was cancelled at the service (else it was aborted).
@@ -54,15 +56,17 @@ struct Submitted {
     bool paused = false;
     QByteArray heldFor;
     QByteArray holdUntil;
+    // Printed: its answer lost, the service would not cancel it while it waited: it prints from there.
+    bool kept = false;
 };
 
 using JobOptions = QList<std::pair<QByteArray, QByteArray>>;
 
 // Hands `document` (a PDF) to the print service as a job named `title` on the queue the service answered
 // `queue` for, with the job options. Over connections of its own: every answer and every break is this
-// job's. Every wait lies within what is left of the print's `bound`. `printerState`: the queue's state as the
-// print's first question found it (printer-state; 0 where not known), by which a job waiting behind another
-// one is not taken for a job on a paused printer.
+// job's. Every wait lies within what is left of the print's `bound`, the clean-up in its reserve.
+// `printerState`: the queue's state as the print's first question found it (printer-state; 0 where not
+// known), by which a job waiting behind another one is not taken for a job on a paused printer.
 Submitted submitDocument(const DestinationInfo& queue, const QByteArray& document, const JobOptions& options,
                          const QByteArray& title, const ExchangeBound& bound, int printerState);
 

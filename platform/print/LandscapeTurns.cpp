@@ -10,23 +10,40 @@ namespace {
 // The PPD of a queue: empty for a queue without one; none, with *why, where the service did not give it
 // whole.
 std::optional<QByteArray> ppdOf(ServiceConnection& service, const QString& queue, QString* why) {
-    service.waitAnew();
-    http_t* http = service.get();
-    const QByteArray path = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-    httpClearFields(http);
-    if (httpGet(http, path.constData()) != 0) {
-        *why = service.breakReason();
+    if (!service.waitAnew()) {
+        *why = service.verdict().words();
         return std::nullopt;
     }
-    http_status_t status;
-    while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+    http_t* http = service.get();
+    const QByteArray path = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+    http_status_t status = HTTP_STATUS_ERROR;
+    // An answer that asks for another way (who asks, 401; encryption, 426) is answered as libcups answers
+    // it, once: it authenticates, or encrypts the connection, and the file is asked for again.
+    for (bool again = false;; again = true) {
+        httpClearFields(http);
+        if (const char* auth = httpGetAuthString(http))
+            httpSetField(http, HTTP_FIELD_AUTHORIZATION, auth);
+        if (httpGet(http, path.constData()) != 0) {
+            *why = service.verdict().words();
+            return std::nullopt;
+        }
+        while ((status = httpUpdate(http)) == HTTP_STATUS_CONTINUE) {
+        }
+        if (again || !service.takeAnotherWay(status, "GET", path))
+            break;
     }
+    // No answer: the connection's verdict says what became of it, as it stands (nothing more is read).
+    if (status == HTTP_STATUS_ERROR) {
+        *why = service.verdict().words();
+        return std::nullopt;
+    }
+    service.answeredNow();
     if (status == HTTP_STATUS_NOT_FOUND) {
         httpFlush(http);
         return QByteArray();
     }
     if (status != HTTP_STATUS_OK) {
-        *why = status == HTTP_STATUS_ERROR ? service.breakReason() : QString::fromUtf8(httpStatus(status));
+        *why = QString::fromUtf8(httpStatus(status));
         httpFlush(http);
         return std::nullopt;
     }
@@ -37,7 +54,7 @@ std::optional<QByteArray> ppdOf(ServiceConnection& service, const QString& queue
         text.append(buffer, n);
     // A body read to its end leaves the connection waiting for the next request; one cut short does not.
     if (n < 0 || httpGetState(http) != HTTP_STATE_WAITING) {
-        *why = service.breakReason();
+        *why = service.verdict().words();
         return std::nullopt;
     }
     return text;

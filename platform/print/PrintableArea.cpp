@@ -4,15 +4,20 @@ namespace print {
 
 std::optional<PrintableArea> readPrintableArea(ServiceConnection& service, std::shared_ptr<cups_dest_t> dest,
                                                QString* why) {
-    // Where the request breaks, its own words say why (libcups would tell whatever errno holds by then).
-    service.waitAnew();
+    // Where the request breaks, its verdict says why (libcups would tell whatever errno holds by then).
+    if (!service.waitAnew()) {
+        if (why)
+            *why = service.verdict().words();
+        return std::nullopt;
+    }
     http_t* http = service.get();
     cups_dinfo_t* answer = cupsCopyDestInfo(http, dest.get());
     if (!answer) {
         if (why)
-            *why = service.broken() ? service.breakReason() : QString::fromUtf8(cupsLastErrorString());
+            *why = service.broken() ? service.verdict().words() : QString::fromUtf8(cupsLastErrorString());
         return std::nullopt;
     }
+    service.answeredNow();
     PrintableArea area{{}, {dest, std::shared_ptr<cups_dinfo_t>(answer, cupsFreeDestInfo)}};
     // The media the driver lists, in hundredths of a millimetre. Sizes are matched as the service matches
     // a job's media, so an A4 the driver names otherwise (or takes as a custom size) is found too.

@@ -87,10 +87,10 @@ struct PrinterListing {
     // Device names, in the system's order; an instance of the user's own as "queue/instance".
     QStringList names;
     QString defaultName; // empty when none is installed or none is the default
-    // Why the installed printers cannot be listed now (the print service is stopped or nothing takes the
-    // connection where it is looked for; or it took the connection and did not answer within the program's
-    // bound), as a sentence; empty while the service answers. Where it is given no printer is listed and none
-    // is the default.
+    // Why the installed printers cannot be listed now, in the words of the verdict of what failed (the print
+    // service cannot be reached: stopped, nothing takes the connection, or it closes it unanswered; it said
+    // nothing that could be taken within the program's bound; it refused), as a sentence; empty while the
+    // service answers. Where it is given no printer is listed and none is the default.
     QString unreachable;
 };
 

@@ -30,19 +30,20 @@ PrinterSystem* g_current = nullptr;
 // high resolution, whatever the driver.
 constexpr int kQueueDpi = 1200;
 
-// The print system as one request reads it: whether the print service answered at all, the printers by
-// the names Qt gives them, the default one (found as Qt finds it), and each printer's entry, kept for the
-// job that prints on it.
+// The print system as libcups reads it (cupsGetDests2, whose default honours LPDEST, PRINTER and the
+// lpoptions files as the system's own tools do): the printers by the names Qt gives them, the default one
+// (found as Qt finds it), and each printer's entry, kept for the job that prints on it; and how libcups's
+// last request of it ended (an empty list is the service's word only where it answered).
 struct Destinations {
-    bool unreachable = false;
     QStringList names;
     QString defaultName;
+    ipp_status_t status = IPP_STATUS_OK;
+    QString words;
 
     explicit Destinations(http_t* http) {
         m_count = cupsGetDests2(http, &m_dests);
-        // A service that is stopped or cannot be reached lists no printers, which is no reason to call the
-        // chosen one missing.
-        unreachable = cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        status = cupsLastError();
+        words = QString::fromUtf8(cupsLastErrorString());
         for (int i = 0; i < m_count; ++i) {
             const cups_dest_t& d = m_dests[i];
             QString name = QString::fromLocal8Bit(d.name);
@@ -91,16 +92,90 @@ std::shared_ptr<cups_dest_t> entryOf(const QByteArray& queue, const QByteArray& 
     return std::shared_ptr<cups_dest_t>(dests, [n](cups_dest_t* c) { cupsFreeDests(n, c); });
 }
 
-QString serviceAddress() {
-    const QString server = QString::fromUtf8(cupsServer());
-    return server.startsWith(QLatin1Char('/')) ? server
-                                               : server + QLatin1Char(':') + QString::number(ippPort());
+// One look at the print system within `bound`: the list libcups reads (null where it could not be read), or
+// the verdict of the request that failed. The service is asked first by the program itself, whose requests
+// no wait of libcups's outlasts; only once it answers does libcups read its list, on a connection of its own,
+// within what is left of the bound's main part, and no longer than the bound is waited for.
+struct Look {
+    std::shared_ptr<Destinations> system;
+    Verdict why;
+};
+
+Look lookAtPrinters(const ExchangeBound& bound) {
+    Look look;
+    {
+        ServiceConnection service(bound, ServiceConnection::Waits::Main);
+        const ServiceAnswer asked = askDefaultPrinter(service);
+        // No default is an answer too.
+        if (!asked.answered() || (asked.refused() && asked.status() != IPP_STATUS_ERROR_NOT_FOUND)) {
+            look.why = asked.verdict();
+            return look;
+        }
+    }
+    struct Reading {
+        explicit Reading(const ExchangeBound& b) : bound(b) {}
+        ExchangeBound bound;
+        std::shared_ptr<Destinations> system;
+        Verdict why;
+    };
+    const auto reading = std::make_shared<Reading>(bound);
+    const bool ended = endsWithinBound(
+        [reading] {
+            ServiceConnection service(reading->bound, ServiceConnection::Waits::Main);
+            if (!service || !service.waitAnew()) {
+                reading->why = service.verdict();
+                return;
+            }
+            auto system = std::make_shared<Destinations>(service.get());
+            reading->why = service.verdict();
+            if (service.broken())
+                return;
+            service.answeredNow();
+            // A refusal lists nothing; no printers at all is the service's "not found".
+            if (system->names.isEmpty() && system->status > IPP_STATUS_OK_EVENTS_COMPLETE &&
+                system->status != IPP_STATUS_ERROR_NOT_FOUND) {
+                reading->why = Verdict::answered(system->status, system->words);
+                return;
+            }
+            reading->system = std::move(system);
+        },
+        bound);
+    if (!ended) {
+        look.why = Verdict::silent(bound.waited());
+        return look;
+    }
+    look.system = reading->system;
+    look.why = reading->why;
+    return look;
 }
 
-// Why nothing can be printed while the print service cannot be reached: the printer it was for (none
-// chosen: empty) and where the service was looked for.
-QString unreachableFor(const QString& printer) {
-    return reasons::unreachableService(printer, serviceAddress()) + QStringLiteral("。");
+// Why the printers could not be listed, as a sentence, in the words of the verdict.
+QString unlisted(const Verdict& why) {
+    if (why.unreached())
+        return reasons::unlistedPrinters(why.words()) + QStringLiteral("。");
+    if (why.kind == Verdict::Kind::Refused)
+        return reasons::refusedListing(why.words()) + QStringLiteral("。");
+    return reasons::unansweredListing(why.words()) + QStringLiteral("。");
+}
+
+PrinterListing listingOf(const Look& look) {
+    PrinterListing found;
+    if (look.system) {
+        found.names = look.system->names;
+        found.defaultName = look.system->defaultName;
+    } else {
+        found.unreachable = unlisted(look.why);
+    }
+    return found;
+}
+
+// Why nothing is sent to `printer` where a question about its queue failed, in the words of the verdict.
+QString notSent(const QString& printer, const Verdict& why) {
+    if (why.unreached())
+        return reasons::unreachableService(printer, why.words()) + QStringLiteral("。");
+    if (why.kind == Verdict::Kind::Refused)
+        return reasons::printFailure(why.status, why.words(), printer);
+    return reasons::unansweredQuestion(printer, why.words()) + QStringLiteral("。");
 }
 
 // Why the print service holds a job back, as a sentence.
@@ -117,11 +192,12 @@ class QtPrintJob : public PrintJob {
     // On the queue `printer`, whose driver prints the area given and turns a landscape page as given, as the
     // print service answered for it; `held`: why the service will hold the page, where that is known;
     // `printerState`: the queue's state then; `waitedMs`: how long the print waited for the service to know
-    // it.
+    // it, `slowestMs` its slowest answer meanwhile.
     QtPrintJob(const QString& printer, const QueueDrivers::Driver& driver, const QString& held,
-               int printerState, qint64 waitedMs)
+               int printerState, qint64 waitedMs, qint64 slowestMs)
         : m_printerName(printer), m_queue(driver.area.info), m_sheetMargins(driver.area.sheetMm),
-          m_turn(driver.turn), m_held(held), m_printerState(printerState), m_waited(waitedMs) {
+          m_turn(driver.turn), m_held(held), m_printerState(printerState), m_waited(waitedMs),
+          m_slowest(slowestMs) {
         makeDocument(kQueueDpi);
     }
     // Into a PDF file.
@@ -190,7 +266,7 @@ class QtPrintJob : public PrintJob {
         const JobOptions options = jobOptions();
         // The print's one bound goes on from where the questions before the page left it: the time she took
         // over them was hers.
-        const ExchangeBound bound(m_waited);
+        const ExchangeBound bound(m_waited, m_slowest);
         whileServiceAnswers(
             [&] { sent = submitDocument(m_queue, m_document, options, "Kestrova", bound, m_printerState); });
         const QString& name = m_printerName;
@@ -200,6 +276,8 @@ class QtPrintJob : public PrintJob {
                 m_waiting = reasons::pausedPrinter(name) + QStringLiteral("。");
             else if (!sent.heldFor.isEmpty())
                 m_waiting = heldFor(name, sent.heldFor, sent.holdUntil);
+            else if (sent.kept)
+                m_waiting = reasons::keptJob(name) + QStringLiteral("。");
             return true;
         case Submitted::Outcome::Cancelled:
             return fail(reasons::unansweredJob(name, sent.answer));
@@ -210,8 +288,7 @@ class QtPrintJob : public PrintJob {
             m_unknown = true;
             if (sent.forgotten)
                 return fail(reasons::forgottenJob(name, sent.answer));
-            return fail(
-                reasons::unknownOutcome(name, sent.answer, sent.serviceGone ? serviceAddress() : QString()));
+            return fail(reasons::unknownOutcome(name, sent.answer));
         case Submitted::Outcome::Refused:
             break;
         }
@@ -219,7 +296,7 @@ class QtPrintJob : public PrintJob {
         // directory") whether the queue was deleted while the page was laid out or the service stopped: what
         // the service says when asked again tells which.
         if (sent.serviceGone)
-            return fail(unreachableFor(name));
+            return fail(reasons::unreachableService(name, sent.answer) + QStringLiteral("。"));
         if (sent.queueGone || sent.status == IPP_STATUS_ERROR_NOT_FOUND)
             return fail(missingPrinterReason(name));
         if (sent.unanswered)
@@ -303,6 +380,7 @@ class QtPrintJob : public PrintJob {
     QString m_held;
     int m_printerState = 0;
     qint64 m_waited = 0;
+    qint64 m_slowest = 0;
     QString m_waiting;
     bool m_unknown = false;
 };
@@ -378,35 +456,19 @@ QString mapFace(const QString& face) {
 
 PrinterListing QtPrinterSystem::listing() {
     PrinterListing found;
-    whileServiceAnswers([&found] {
-        // One list, over a connection whose every wait is bounded: a service that takes the connection and
-        // never answers keeps no window waiting longer than the program's bound.
-        ServiceConnection service;
-        if (service) {
-            const Destinations system(service.get());
-            if (!system.unreachable && !service.broken()) {
-                found.names = system.names;
-                found.defaultName = system.defaultName;
-                return;
-            }
-            // It took the connection and said nothing that could be read.
-            if (service.broken()) {
-                found.unreachable = reasons::unansweredListing(service.breakReason()) + QStringLiteral("。");
-                return;
-            }
-        }
-        found.unreachable = reasons::unlistedPrinters(serviceAddress()) + QStringLiteral("。");
-    });
+    whileServiceAnswers([&found] { found = listingOf(lookAtPrinters(ExchangeBound())); });
     return found;
 }
 
 std::unique_ptr<ServiceQuestion>
 QtPrinterSystem::listingMeanwhile(std::function<void(const PrinterListing&)> read,
                                   std::function<void(const QString&)> showLine) {
+    // What the look finds is its own, and the question's only while the question lives.
     auto found = std::make_shared<PrinterListing>();
-    return std::make_unique<ServiceQuestion>([this, found] { *found = listing(); },
-                                             [found, read = std::move(read)] { read(*found); },
-                                             std::move(showLine));
+    const ExchangeBound bound;
+    return std::make_unique<ServiceQuestion>(
+        bound, [bound, found] { *found = listingOf(lookAtPrinters(bound)); },
+        [found, read = std::move(read)] { read(*found); }, std::move(showLine));
 }
 
 QStringList QtPrinterSystem::printerNames() {
@@ -462,27 +524,22 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     // The print's one bound of its exchange with the service begins with its first question.
     const ExchangeBound bound;
     whileServiceAnswers([&] {
-        ServiceConnection service(bound);
-        if (!service) {
-            asked.failure = unreachableFor(asked.name);
-            return;
-        }
         // None named (the default printer), or an instance of the user's own: the print system's list says
-        // which queue it is.
+        // which queue it is, read as the login reads it.
         std::shared_ptr<cups_dest_t> dest;
         if (asked.name.isEmpty() || asked.name.contains(QLatin1Char('/'))) {
-            const Destinations system(service.get());
+            const Look look = lookAtPrinters(bound);
+            if (!look.system) {
+                asked.failure = unlisted(look.why);
+                return;
+            }
             if (asked.name.isEmpty())
-                asked.name = system.defaultName;
-            if (system.unreachable || service.broken()) {
-                asked.failure = unreachableFor(asked.name);
-                return;
-            }
+                asked.name = look.system->defaultName;
             if (asked.name.isEmpty()) {
-                asked.failure = noPrinterReason(system.names);
+                asked.failure = noPrinterReason(look.system->names);
                 return;
             }
-            dest = system.copyOf(asked.name);
+            dest = look.system->copyOf(asked.name);
             if (!dest) {
                 asked.failure = missingPrinterReason(asked.name);
                 return;
@@ -490,21 +547,14 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         }
         const QString& name = asked.name;
         const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+        ServiceConnection service(bound, ServiceConnection::Waits::Main);
         const ServiceAnswer answer = askQueue(
             service, queue,
             {"printer-uri-supported", "printer-is-accepting-jobs", "printer-state", "job-hold-until-default",
              "printer-make-and-model", "printer-config-change-time", "printer-current-time"});
+        // Silent, unreadable, closing the connection unanswered, or not there at all: as its verdict says.
         if (!answer.answered()) {
-            // There and saying nothing; or gone, or there and answering nothing that can be read.
-            const auto unanswered = [&] {
-                return reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
-            };
-            if (service.silent()) {
-                asked.failure = unanswered();
-                return;
-            }
-            ServiceConnection again(bound);
-            asked.failure = !again ? unreachableFor(name) : unanswered();
+            asked.failure = notSent(name, answer.verdict());
             return;
         }
         // The page goes to the printer named or nowhere: a printer gone since it was chosen is no reason to
@@ -530,15 +580,17 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         QString unread;
         asked.driver = m_drivers.of(service, name, dest, QueueDrivers::markOf(name, answer), &unread);
         if (!asked.driver) {
-            // Where the service fell silent while it was asked, or went, that is what failed.
-            if (service.silent()) {
-                asked.failure =
-                    reasons::unansweredQuestion(name, service.breakReason()) + QStringLiteral("。");
+            // Where the service fell silent while it was asked, or had no time left, that is what failed;
+            // where it broke off, whether it is still there, asked from the bound's reserve.
+            const Verdict why = service.verdict();
+            if (why.unanswered()) {
+                asked.failure = notSent(name, why);
                 return;
             }
-            ServiceConnection again(bound);
-            asked.failure = !askQueue(again, queue, {"printer-state"}).answered()
-                                ? unreachableFor(name)
+            ServiceConnection again(bound, ServiceConnection::Waits::ToTheEnd);
+            const ServiceAnswer there = askQueue(again, queue, {"printer-state"});
+            asked.failure = !there.answered()
+                                ? notSent(name, there.verdict().after(why))
                                 : reasons::unreadablePrintableArea(name, unread) + QStringLiteral("。");
             return;
         }
@@ -553,7 +605,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
     if (!asked.driver)
         return fail(asked.failure);
     return std::make_unique<QtPrintJob>(asked.name, *asked.driver, asked.held, asked.printerState,
-                                        bound.waited());
+                                        bound.waited(), bound.slowest());
 }
 
 } // namespace print

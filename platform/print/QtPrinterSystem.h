@@ -11,12 +11,11 @@ namespace print {
 // fitted to the paper. Every exchange with the print service runs off the window's thread (ServiceWait.h).
 class QtPrinterSystem : public PrinterSystem {
   public:
-    // One list of the print system (cupsGetDests2, whose default honours LPDEST, PRINTER and the lpoptions
-    // files as the system's own tools do), read under whileServiceAnswers over a ServiceConnection; a service
-    // that cannot be reached is told as such, one that took the connection and did not answer within the
-    // program's bound as not answering.
+    // One look at the print system under whileServiceAnswers, within the program's bound: the service's
+    // default printer asked first, then libcups's list (cupsGetDests2, whose default honours LPDEST, PRINTER
+    // and the lpoptions files as the system's own tools do); what failed told in its verdict's words.
     PrinterListing listing() override;
-    // That list read under a ServiceQuestion.
+    // That look under a ServiceQuestion, which the window's going cuts short and does not wait for.
     std::unique_ptr<ServiceQuestion> listingMeanwhile(std::function<void(const PrinterListing&)> read,
                                                       std::function<void(const QString&)> showLine) override;
     QStringList printerNames() override;

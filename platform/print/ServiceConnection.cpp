@@ -4,6 +4,7 @@
 #include "platform/reasons/FailureReasons.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -13,18 +14,6 @@ namespace print {
 
 namespace {
 
-QString systemWords(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Why the service could not be reached, in libcups's words for the connect that just failed (it says so as
-// "service unavailable"; errno is no guide by then, the library has closed the socket since), else in
-// words of the program's own.
-QString unreachable() {
-    return cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE ? QString::fromUtf8(cupsLastErrorString())
-                                                                   : QStringLiteral("连接不上打印服务");
-}
-
 // How long each wait on the socket lasts before the bound is looked at again.
 constexpr double kWaitStep = 0.25;
 
@@ -32,55 +21,95 @@ int msecondsLeft(const QDeadlineTimer& bound) {
     return int(qMax<qint64>(1, bound.remainingTime()));
 }
 
-// A wait this short is not halved: what is left of the bound goes to it whole.
+// A wait this short is not halved: what is left of the main part goes to it whole.
 constexpr qint64 kLeastHalf = 250;
+
+// The share of the bound kept for the clean-up after a failure: a quarter.
+constexpr qint64 kReserveShare = 4;
 
 } // namespace
 
-ExchangeBound::ExchangeBound(qint64 spentMs) : m_spent(spentMs), m_limit(serviceWaitLimit()) {
-    m_since.start();
+QString serviceAddress() {
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(QLatin1Char('/')) ? server
+                                               : server + QLatin1Char(':') + QString::number(ippPort());
+}
+
+struct ExchangeBound::State {
+    qint64 spent = 0;
+    qint64 limit = 0;
+    QElapsedTimer since;
+    std::atomic<qint64> slowest{0};
+    std::atomic<bool> cut{false};
+};
+
+ExchangeBound::ExchangeBound(qint64 spentMs, qint64 slowestMs) : m_state(std::make_shared<State>()) {
+    m_state->spent = spentMs;
+    m_state->limit = serviceWaitLimit();
+    m_state->slowest = slowestMs;
+    m_state->since.start();
 }
 
 qint64 ExchangeBound::waited() const {
-    return m_spent + m_since.elapsed();
+    return m_state->spent + m_state->since.elapsed();
 }
 
 QDeadlineTimer ExchangeBound::end() const {
-    return QDeadlineTimer(qMax<qint64>(0, m_limit - waited()));
+    if (m_state->cut)
+        return QDeadlineTimer(0);
+    return QDeadlineTimer(qMax<qint64>(0, m_state->limit - waited()));
 }
 
-QDeadlineTimer ExchangeBound::half() const {
-    const qint64 left = qMax<qint64>(0, m_limit - waited());
-    return QDeadlineTimer(left <= 2 * kLeastHalf ? left : left / 2);
+QDeadlineTimer ExchangeBound::mainEnd() const {
+    if (m_state->cut)
+        return QDeadlineTimer(0);
+    const qint64 main = m_state->limit - m_state->limit / kReserveShare;
+    return QDeadlineTimer(qMax<qint64>(0, main - waited()));
 }
 
-ServiceConnection::ServiceConnection() {
-    waitAnew();
-    connect();
+qint64 ExchangeBound::slowest() const {
+    return m_state->slowest;
+}
+
+void ExchangeBound::answeredAfter(qint64 milliseconds) const {
+    qint64 known = m_state->slowest;
+    while (milliseconds > known && !m_state->slowest.compare_exchange_weak(known, milliseconds)) {
+    }
+}
+
+void ExchangeBound::cutShort() const {
+    m_state->cut = true;
 }
 
 ServiceConnection::ServiceConnection(const ExchangeBound& bound, Waits waits)
     : m_exchange(bound), m_waits(waits) {
-    waitAnew();
     connect();
 }
 
 void ServiceConnection::connect() {
-    if (boundSpent()) {
-        m_failure = reasons::unansweredWithin(m_exchange ? m_exchange->waited() : serviceWaitLimit());
+    if (!waitAnew()) {
+        m_unconnected = Verdict::unasked(m_exchange.waited());
         return;
     }
     // The address is taken apart by libcups as its own default connection takes it (a socket path, or a
     // host with the port).
+    errno = 0;
     m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                           msecondsLeft(m_bound), nullptr);
     if (!m_http) {
-        m_failure = unreachable();
+        m_unconnected = unconnected(errno);
         return;
     }
+    m_unconnected.reset();
     // libcups waits a minute for each read and write where no timeout is set; here each wait is a short
     // step, after which the bound decides whether it goes on.
     httpSetTimeout(m_http, kWaitStep, &ServiceConnection::stillWaiting, this);
+}
+
+Verdict ServiceConnection::unconnected(int error) const {
+    // A connection its wait cut short was taken by nothing that answers within it: a silence; one refused or
+    // impossible, by nothing at all.
+    return error == ETIMEDOUT ? Verdict::silent(m_exchange.waited()) : Verdict::unreachable(serviceAddress());
 }
 
 ServiceConnection::~ServiceConnection() {
@@ -89,43 +118,82 @@ ServiceConnection::~ServiceConnection() {
 }
 
 bool ServiceConnection::waitAnew() {
-    if (!m_exchange)
-        m_bound = QDeadlineTimer(serviceWaitLimit());
-    else
-        m_bound = m_waits == Waits::ToTheEnd ? m_exchange->end() : m_exchange->half();
-    m_unasked = boundSpent();
-    return !m_unasked;
+    const QDeadlineTimer part = m_waits == Waits::ToTheEnd ? m_exchange.end() : m_exchange.mainEnd();
+    const qint64 left = part.remainingTime();
+    const qint64 least = m_exchange.slowest();
+    m_unasked = left <= 0 || left < least;
+    if (m_unasked) {
+        m_bound = QDeadlineTimer(0);
+        return false;
+    }
+    qint64 wait = left;
+    if (m_waits == Waits::AskingAfter && left > 2 * kLeastHalf)
+        wait = qMax(left / 2, qMin(left, least));
+    m_bound = QDeadlineTimer(wait);
+    m_asked.start();
+    if (m_http)
+        httpSetTimeout(m_http, qMin(kWaitStep, qMax(0.01, double(wait) / 1000)),
+                       &ServiceConnection::stillWaiting, this);
+    return true;
 }
 
-int ServiceConnection::stillWaiting(http_t*, void* self) {
-    return !static_cast<ServiceConnection*>(self)->boundSpent();
+void ServiceConnection::answeredNow() {
+    if (m_asked.isValid())
+        m_exchange.answeredAfter(m_asked.elapsed());
+}
+
+int ServiceConnection::stillWaiting(http_t* http, void* self) {
+    auto* connection = static_cast<ServiceConnection*>(self);
+    if (connection->boundSpent())
+        return 0;
+    // The last step ends with the wait, not a step after it.
+    const qint64 left =
+        std::min(connection->m_bound.remainingTime(), connection->m_exchange.end().remainingTime());
+    if (left >= 0 && left < qint64(kWaitStep * 1000))
+        httpSetTimeout(http, qMax(0.01, double(left) / 1000), &ServiceConnection::stillWaiting, self);
+    return 1;
 }
 
 bool ServiceConnection::boundSpent() const {
-    return m_bound.hasExpired();
+    return m_bound.hasExpired() || m_exchange.end().hasExpired();
 }
 
-bool ServiceConnection::silent() const {
-    if (!m_http)
-        return false;
+Verdict ServiceConnection::verdict() const {
+    if (m_unconnected)
+        return *m_unconnected;
     if (m_unasked)
-        return true;
+        return Verdict::unasked(m_exchange.waited());
     const int why = httpError(m_http);
-    return (why == ETIMEDOUT || why == EWOULDBLOCK || why == EAGAIN) && boundSpent();
-}
-
-QString ServiceConnection::breakReason() const {
-    if (!m_http)
-        return m_failure;
-    // Silence is named by how long the print waited for the service in all, from the click.
-    if (silent())
-        return reasons::unansweredWithin(m_exchange ? m_exchange->waited() : serviceWaitLimit());
-    if (const int why = httpError(m_http))
-        return systemWords(why);
     const http_status_t status = httpGetStatus(m_http);
+    // Silence is named by how long the exchange waited for the service in all.
+    if ((why == ETIMEDOUT || why == EWOULDBLOCK || why == EAGAIN) && boundSpent())
+        return Verdict::silent(m_exchange.waited());
+    switch (why) {
+    case 0:
+        break;
+    case ECONNREFUSED:
+    case ENOENT:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+    case EADDRNOTAVAIL:
+        // Connected again after a break (libcups does so itself), and nothing took it.
+        return Verdict::unreachable(serviceAddress());
+    case EINVAL:
+    case EPROTO:
+    case EBADMSG:
+        // What came could not be read as an answer (libcups says so with these).
+        return Verdict::unreadable();
+    default:
+        // Reset, or the pipe broken under a write: the service closed it.
+        return Verdict::closed();
+    }
     // libcups words an end with no error noted (httpStatus(HTTP_STATUS_ERROR)) by errno of the moment,
     // which belongs to whatever failed last, here or anywhere else in the program.
-    return status == HTTP_STATUS_ERROR ? reasons::closedConnection() : QString::fromUtf8(httpStatus(status));
+    if (status == HTTP_STATUS_ERROR)
+        return Verdict::closed();
+    if (status >= HTTP_STATUS_BAD_REQUEST)
+        return Verdict::refusedInHttp(status);
+    return Verdict::answered(IPP_STATUS_OK, {});
 }
 
 bool ServiceConnection::broken() const {
@@ -135,13 +203,35 @@ bool ServiceConnection::broken() const {
 bool ServiceConnection::reconnect() {
     if (!m_http || !waitAnew())
         return false;
-    if (httpReconnect2(m_http, msecondsLeft(m_bound), nullptr) == 0)
+    errno = 0;
+    if (httpReconnect2(m_http, msecondsLeft(m_bound), nullptr) == 0) {
+        m_unconnected.reset();
         return true;
-    m_failure = unreachable();
+    }
+    m_unconnected = unconnected(errno);
     return false;
 }
 
+bool ServiceConnection::takeAnotherWay(http_status_t status, const char* method, const QByteArray& resource) {
+    if (!m_http || (status != HTTP_STATUS_UNAUTHORIZED && status != HTTP_STATUS_UPGRADE_REQUIRED))
+        return false;
+    httpFlush(m_http);
+    if (status == HTTP_STATUS_UNAUTHORIZED && cupsDoAuthentication(m_http, method, resource.constData()) != 0)
+        return false;
+    if (!reconnect())
+        return false;
+    if (status == HTTP_STATUS_UPGRADE_REQUIRED)
+        return httpEncryption(m_http, HTTP_ENCRYPTION_REQUIRED) == 0;
+    return true;
+}
+
+ServiceAnswer::ServiceAnswer(const Verdict& none) : m_none(none) {}
+
 ServiceAnswer::ServiceAnswer(ipp_t* response) : m_response(response, ippDelete) {}
+
+Verdict ServiceAnswer::verdict() const {
+    return answered() ? Verdict::answered(status(), words()) : m_none;
+}
 
 ipp_status_t ServiceAnswer::status() const {
     return m_response ? ippGetStatusCode(m_response.get()) : IPP_STATUS_ERROR_INTERNAL;
@@ -230,56 +320,116 @@ int ServiceAnswer::jobWith(const QByteArray& uuid) const {
 
 namespace {
 
-// The service's answer in HTTP alone (no IPP in it), as the IPP status libcups gives it.
-ipp_status_t statusOfHttp(http_status_t status) {
-    switch (status) {
-    case HTTP_STATUS_REQUEST_TOO_LARGE:
-        return IPP_STATUS_ERROR_REQUEST_VALUE;
-    case HTTP_STATUS_UNAUTHORIZED:
-        return IPP_STATUS_ERROR_NOT_AUTHENTICATED;
-    case HTTP_STATUS_FORBIDDEN:
-        return IPP_STATUS_ERROR_FORBIDDEN;
-    case HTTP_STATUS_NOT_FOUND:
-        return IPP_STATUS_ERROR_NOT_FOUND;
-    default:
-        return IPP_STATUS_ERROR_INTERNAL;
-    }
+// Whether an answer in HTTP alone asks for the request another way: who asks (401), over encryption (426).
+bool asksAnotherWay(http_status_t status) {
+    return status == HTTP_STATUS_UNAUTHORIZED || status == HTTP_STATUS_UPGRADE_REQUIRED;
 }
 
-// The request sent and its answer read, every wait on the connection's bound. libcups's own calls first wait
-// a second, which no bound cuts short, for the service to let a request's body follow (Expect:
-// 100-continue); a question has nothing to follow, so it is sent without that, and only where the service
-// wants to know who asks is it sent again as libcups sends it, which answers that. Takes the request.
-ipp_t* send(ServiceConnection& service, ipp_t* request, const QByteArray& resource) {
+// The request sent, its body after it, and its answer read, every wait on the connection's bound. libcups's
+// own calls first wait a second, which no bound cuts short, for the service to let a request's body follow
+// (Expect: 100-continue); here the length is known and everything is sent at once. Where the service wants
+// to know who asks, or wants the connection encrypted, libcups has already done what it asks as it read
+// that answer; the caller sends the request again as libcups sends it. *whole: every byte went out.
+ipp_t* sendOnce(ServiceConnection& service, ipp_t* request, const QByteArray& resource,
+                const QByteArray& body, bool* whole) {
     http_t* http = service.get();
-    ipp_t* response = nullptr;
+    *whole = false;
     httpClearFields(http);
     httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(http, ippLength(request));
-    if (httpPost(http, resource.constData()) == 0) {
-        ippSetState(request, IPP_STATE_IDLE);
-        ipp_state_t state;
-        do
-            state = ippWrite(http, request);
-        while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
-        if (state == IPP_STATE_DATA)
-            response = cupsGetResponse(http, resource.constData());
+    httpSetLength(http, ippLength(request) + size_t(body.size()));
+    if (httpPost(http, resource.constData()) != 0)
+        return nullptr;
+    ippSetState(request, IPP_STATE_IDLE);
+    ipp_state_t state;
+    do
+        state = ippWrite(http, request);
+    while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+    if (state != IPP_STATE_DATA)
+        return nullptr;
+    // A byte counts as sent once it has left for the service. The service may answer before it has the
+    // whole body (it has no room for it, or it is too large): the writes end there, and that answer is read,
+    // as is what it said before it closed a connection that broke under them.
+    qsizetype sent = 0;
+    while (sent < body.size()) {
+        const qsizetype chunk = std::min<qsizetype>(body.size() - sent, 64 * 1024);
+        if (httpWrite2(http, body.constData() + sent, size_t(chunk)) < 0)
+            break;
+        sent += chunk;
+        if (sent < body.size() && httpWait(http, 0))
+            break;
     }
-    if (!response && httpGetStatus(http) == HTTP_STATUS_UNAUTHORIZED && !service.broken())
+    *whole = sent == body.size() && httpFlushWrite(http) >= 0;
+    return cupsGetResponse(http, resource.constData());
+}
+
+// What the request got: the service's answer in IPP, a refusal in HTTP alone (from the service, or from
+// something between), or none, with what became of it.
+ServiceAnswer answerOf(ServiceConnection& service, ipp_t* response) {
+    if (response) {
+        service.answeredNow();
+        return ServiceAnswer(response);
+    }
+    Verdict v = service.verdict();
+    if (v.kind == Verdict::Kind::Refused) {
+        // A refusal in HTTP alone is an answer too, with its status as libcups gives it.
+        service.answeredNow();
+        ipp_t* refusal = ippNew();
+        ippSetStatusCode(refusal, ipp_status_t(v.status));
+        ippAddString(refusal, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr,
+                     v.said.toUtf8().constData());
+        return ServiceAnswer(refusal);
+    }
+    // No answer, and no break noted: the connection ended before an answer came.
+    if (v.kind == Verdict::Kind::Answered)
+        v = Verdict::closed();
+    return ServiceAnswer(v);
+}
+
+// As libcups sends a request (and its body): it authenticates, or encrypts the connection, as the answer it
+// just read asked, and sends it again.
+ipp_t* sendAsLibcups(http_t* http, ipp_t* request, const QByteArray& resource, const QByteArray& body,
+                     bool* whole) {
+    if (body.isEmpty()) {
+        *whole = true;
         return cupsDoRequest(http, request, resource.constData());
+    }
+    http_status_t status =
+        cupsSendRequest(http, request, resource.constData(), ippLength(request) + size_t(body.size()));
     ippDelete(request);
-    return response;
+    for (qsizetype sent = 0; status == HTTP_STATUS_CONTINUE && sent < body.size();) {
+        const qsizetype chunk = std::min<qsizetype>(body.size() - sent, 64 * 1024);
+        status = cupsWriteRequestData(http, body.constData() + sent, size_t(chunk));
+        if (status == HTTP_STATUS_CONTINUE)
+            sent += chunk;
+        *whole = sent == body.size();
+    }
+    return status == HTTP_STATUS_CONTINUE ? cupsGetResponse(http, resource.constData()) : nullptr;
+}
+
+ServiceAnswer send(ServiceConnection& service, ipp_t* request, const QByteArray& resource,
+                   const QByteArray& body = {}, bool* whole = nullptr) {
+    bool sentWhole = false;
+    ipp_t* response = sendOnce(service, request, resource, body, &sentWhole);
+    if (!response && asksAnotherWay(httpGetStatus(service.get())) && !service.broken()) {
+        response = sendAsLibcups(service.get(), request, resource, body, &sentWhole);
+    } else {
+        ippDelete(request);
+    }
+    if (whole)
+        *whole = sentWhole;
+    return answerOf(service, response);
 }
 
 ServiceAnswer ask(ServiceConnection& service, ipp_op_t operation, const char* target, const QByteArray& path,
                   std::initializer_list<const char*> wanted, const std::function<void(ipp_t*)>& more = {}) {
     if (!service || !service.waitAnew())
-        return {};
+        return ServiceAnswer(service.verdict());
     char uri[HTTP_MAX_URI];
     httpAssembleURI(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                     path.constData());
     ipp_t* request = ippNewRequest(operation);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri);
+    if (target)
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, target, nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     if (more)
         more(request);
@@ -288,19 +438,11 @@ ServiceAnswer ask(ServiceConnection& service, ipp_op_t operation, const char* ta
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(names.size()),
                       nullptr, names.data());
     }
-    // A question about a queue goes to the queue, one about a job to the jobs.
-    const QByteArray resource = !strcmp(target, "printer-uri") ? path : QByteArray("/jobs/");
-    if (ipp_t* response = send(service, request, resource))
-        return ServiceAnswer(response);
-    // A refusal in HTTP alone is an answer too; a connection that broke, a bound run out or an answer that
-    // could not be read is none.
-    const http_status_t status = httpGetStatus(service.get());
-    if (service.broken() || status < HTTP_STATUS_BAD_REQUEST)
-        return {};
-    ipp_t* refusal = ippNew();
-    ippSetStatusCode(refusal, statusOfHttp(status));
-    ippAddString(refusal, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, httpStatus(status));
-    return ServiceAnswer(refusal);
+    // A question about a queue goes to the queue, one about a job to the jobs, one about the service to it.
+    const QByteArray resource = !target                          ? QByteArray("/")
+                                : !strcmp(target, "printer-uri") ? path
+                                                                 : QByteArray("/jobs/");
+    return send(service, request, resource);
 }
 
 } // namespace
@@ -322,8 +464,40 @@ ServiceAnswer askOwnJobs(ServiceConnection& service, const QByteArray& queue,
     });
 }
 
+ServiceAnswer askDefaultPrinter(ServiceConnection& service) {
+    return ask(service, IPP_OP_CUPS_GET_DEFAULT, nullptr, "/", {"printer-name"});
+}
+
 ServiceAnswer cancelJob(ServiceConnection& service, int job) {
     return ask(service, IPP_OP_CANCEL_JOB, "job-uri", "/jobs/" + QByteArray::number(job), {});
+}
+
+ServiceAnswer createJob(ServiceConnection& service, const QByteArray& queueUri, const QByteArray& title,
+                        int optionCount, cups_option_t* options) {
+    if (!service || !service.waitAnew())
+        return ServiceAnswer(service.verdict());
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    httpSeparateURI(HTTP_URI_CODING_ALL, queueUri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                    sizeof host, &port, resource, sizeof resource);
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, queueUri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_SUBSCRIPTION);
+    return send(service, request, QByteArray(resource));
+}
+
+ServiceAnswer sendWith(ServiceConnection& service, ipp_t* request, const QByteArray& resource,
+                       const QByteArray& body, bool* whole) {
+    *whole = false;
+    if (!service || !service.waitAnew()) {
+        ippDelete(request);
+        return ServiceAnswer(service.verdict());
+    }
+    return send(service, request, resource, body, whole);
 }
 
 } // namespace print

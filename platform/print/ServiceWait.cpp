@@ -1,5 +1,6 @@
 #include "platform/print/ServiceWait.h"
 
+#include "platform/print/ServiceConnection.h"
 #include "platform/ui/Waiting.h"
 
 #include <QByteArray>
@@ -67,11 +68,21 @@ void whileServiceAnswers(const std::function<void()>& work) {
     });
 }
 
-ServiceQuestion::ServiceQuestion(std::function<void()> work, std::function<void()> answered,
-                                 std::function<void(const QString&)> showLine)
-    : m_sign(std::make_unique<ui::WaitSign>(QString::fromUtf8(kWaitingForService), std::move(showLine),
+bool endsWithinBound(std::function<void()> work, const ExchangeBound& bound) {
+    return ui::endsWithin(
+        [settings = ServiceSettings::ofThisThread(), work = std::move(work)] {
+            settings.apply();
+            work();
+        },
+        bound.end().remainingTime());
+}
+
+ServiceQuestion::ServiceQuestion(const ExchangeBound& bound, std::function<void()> work,
+                                 std::function<void()> answered, std::function<void(const QString&)> showLine)
+    : m_bound(std::make_unique<ExchangeBound>(bound)),
+      m_sign(std::make_unique<ui::WaitSign>(QString::fromUtf8(kWaitingForService), std::move(showLine),
                                             kSignAfterMs)) {
-    m_thread = std::make_unique<ui::WorkThread>(
+    m_work = std::make_unique<ui::LooseWork>(
         [settings = ServiceSettings::ofThisThread(), work = std::move(work)] {
             settings.apply();
             work();
@@ -83,6 +94,15 @@ ServiceQuestion::ServiceQuestion(std::function<void()> work, std::function<void(
         });
 }
 
-ServiceQuestion::~ServiceQuestion() = default;
+void ServiceQuestion::cutShort() {
+    m_bound->cutShort();
+}
+
+// What is still under way goes on by itself, cut short: no further request goes out, and each wait ends at
+// its next step.
+ServiceQuestion::~ServiceQuestion() {
+    m_bound->cutShort();
+    m_work.reset();
+}
 
 } // namespace print

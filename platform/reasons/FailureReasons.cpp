@@ -27,11 +27,6 @@ QString systemText(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Where a print service that cannot be reached was looked for.
-QString serviceGone(const QString& server) {
-    return QStringLiteral("打印服务已停止或无法访问：%1").arg(server);
-}
-
 } // namespace
 
 QString databaseFailure(int sqliteCode, const QString& libraryText, const QString& file, int systemError) {
@@ -132,19 +127,23 @@ QString refusingPrinter(const QString& printer) {
     return QStringLiteral("打印机“%1”已停止或不接受打印作业").arg(printer);
 }
 
-QString unreachableService(const QString& printer, const QString& server) {
+QString unreachableService(const QString& printer, const QString& why) {
     const QString reason =
         printer.isEmpty() ? QStringLiteral("连接不上打印服务")
                           : QStringLiteral("连接不上打印服务，给打印机“%1”的打印作业没有送出").arg(printer);
-    return withLibraryText(reason, serviceGone(server));
+    return withLibraryText(reason, why);
 }
 
-QString unlistedPrinters(const QString& server) {
-    return withLibraryText(QStringLiteral("连接不上打印服务，无法列出打印机"), serviceGone(server));
+QString unlistedPrinters(const QString& why) {
+    return withLibraryText(QStringLiteral("连接不上打印服务，无法列出打印机"), why);
 }
 
 QString unansweredListing(const QString& why) {
     return withLibraryText(QStringLiteral("打印服务没有回答，无法列出打印机"), why);
+}
+
+QString refusedListing(const QString& why) {
+    return withLibraryText(QStringLiteral("打印服务拒绝列出打印机"), why);
 }
 
 QString unansweredJob(const QString& printer, const QString& why) {
@@ -154,12 +153,18 @@ QString unansweredJob(const QString& printer, const QString& why) {
         why);
 }
 
-QString unknownOutcome(const QString& printer, const QString& why, const QString& server) {
+QString unknownOutcome(const QString& printer, const QString& why) {
     return withLibraryText(
         QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个"
                        "打印作业怎样了，程序无法知道凭证是否已经打印，请查看打印机")
             .arg(printer),
-        server.isEmpty() ? why : serviceGone(server));
+        why);
+}
+
+QString keptJob(const QString& printer) {
+    return QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有及时回应，之后又不肯取消这个打印作业："
+                          "凭证正在打印服务中等候，将会打印")
+        .arg(printer);
 }
 
 QString unansweredQuestion(const QString& printer, const QString& why) {
@@ -187,8 +192,27 @@ QString unansweredCreation(const QString& printer, const QString& why) {
         QStringLiteral("打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印").arg(printer), why);
 }
 
+namespace {
+// Whole seconds, the half rounded up; never none, for a wait that was.
+qint64 seconds(qint64 milliseconds) {
+    return qMax<qint64>(1, (milliseconds + 500) / 1000);
+}
+} // namespace
+
+QString stoppedService(const QString& server) {
+    return QStringLiteral("打印服务已停止或无法访问：%1").arg(server);
+}
+
+QString unreadableAnswer() {
+    return QStringLiteral("打印服务的回答无法读取");
+}
+
 QString unansweredWithin(qint64 milliseconds) {
-    return QStringLiteral("打印服务%1秒内没有回答").arg(qMax<qint64>(1, (milliseconds + 500) / 1000));
+    return QStringLiteral("打印服务%1秒内没有回答").arg(seconds(milliseconds));
+}
+
+QString tooSlowToAsk(qint64 milliseconds) {
+    return QStringLiteral("打印服务回答太慢，%1秒内没有答完").arg(seconds(milliseconds));
 }
 
 QString cancelledAsItPrinted() {

@@ -24,16 +24,26 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
 // A printer that is not installed (any more), and one that is stopped or refuses jobs.
 QString missingPrinter(const QString& printer);
 QString refusingPrinter(const QString& printer);
-// A print service that is stopped or cannot be reached at `server` (its socket, or host and port), for the
-// printer named (none: empty); and so the installed printers cannot be listed.
-QString unreachableService(const QString& printer, const QString& server);
-QString unlistedPrinters(const QString& server);
-// A print service that took the connection and gave no answer that could be read when asked for the installed
-// printers: `why` is what became of the answer (the program's bound ran out, the connection closed).
+// A print service that cannot be reached (stopped, or its address drops every connection), for the printer
+// named (none: empty); and so the installed printers cannot be listed. `why`: the words of what became of
+// the connection (stoppedService's, closedConnection's, the system's).
+QString unreachableService(const QString& printer, const QString& why);
+QString unlistedPrinters(const QString& why);
+// A print service that took the connection and gave no answer that could be taken when asked for the
+// installed printers, or refused to list them: `why` is what became of the answer.
 QString unansweredListing(const QString& why);
-// A connection to the print service that it closed with no answer and no error of the system's: the words
-// for what broke, where libcups would word it by whatever error number something else left.
+QString refusedListing(const QString& why);
+// The words of what became of one request to the print service, one for each way it can fail (the brackets
+// of the messages above and below): nothing takes the connection at `server` (its socket, or host and port);
+// it closed the connection with no answer and no error of the system's (where libcups would word it by
+// whatever error number something else left); what came back could not be read; nothing came within the
+// wait, `milliseconds` after the exchange began; and the request was not made, the exchange having waited so
+// long that no answer could come within the program's bound.
+QString stoppedService(const QString& server);
 QString closedConnection();
+QString unreadableAnswer();
+QString unansweredWithin(qint64 milliseconds);
+QString tooSlowToAsk(qint64 milliseconds);
 // A print service that could be reached but gave no answer that could be read when asked of the printer's
 // queue before the print: `why` is what became of the answer.
 QString unansweredQuestion(const QString& printer, const QString& why);
@@ -48,9 +58,12 @@ QString heldJob(const QString& printer, const QString& reason, const QString& un
 // was not yet printing: cancelled there, it does not print; `why` is what became of the answer.
 QString unansweredJob(const QString& printer, const QString& why);
 // The same, but the service said nothing of the job to the end of the program's wait: nobody knows whether
-// the page printed, and she is to look at the printer. `why` is the last word of it, or, where the service
-// could no more be reached, `server` says where it was looked for.
-QString unknownOutcome(const QString& printer, const QString& why, const QString& server = {});
+// the page printed, and she is to look at the printer. `why` is the words of what became of the last
+// question about it.
+QString unknownOutcome(const QString& printer, const QString& why);
+// A job whose whole document the print service had, an answer for it lost, that it then would not cancel
+// while it still waited to print: it is the service's, and prints from there.
+QString keptJob(const QString& printer);
 // A job whose whole document went out and that the print service then said it no longer knows (it keeps
 // no history of ended jobs, or lost its jobs): it may have printed before, or never; she is to look at the
 // printer. `why`: the service's words, or anotherJobUnder's.
@@ -62,8 +75,6 @@ QString noJobState();
 // The print service did not answer the creation of the job (the connection broke, the bound ran out, or what
 // came could not be read): no page went out. `why` says what became of the answer.
 QString unansweredCreation(const QString& printer, const QString& why);
-// The words of a wait for an answer that the program's bound ended, `milliseconds` after it began.
-QString unansweredWithin(qint64 milliseconds);
 // The words of a job the program cancelled just as it began to print.
 QString cancelledAsItPrinted();
 // A job the print service took and then did not keep (aborted), in its words.

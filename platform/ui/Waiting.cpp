@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
 
 namespace ui {
@@ -175,6 +177,75 @@ void WorkThread::finish() {
         m_thread.join();
     if (m_failure)
         std::rethrow_exception(std::exchange(m_failure, nullptr));
+}
+
+struct LooseWork::Shared {
+    std::mutex lock;
+    QObject* told = nullptr; // the owner's, while it lives
+};
+
+LooseWork::LooseWork(std::function<void()> work, std::function<void()> ended) : m_ended(std::move(ended)) {
+    if (!onWindowThread()) {
+        try {
+            work();
+        } catch (...) {
+        }
+        if (m_ended)
+            m_ended();
+        return;
+    }
+    m_shared = std::make_shared<Shared>();
+    m_told = std::make_unique<QObject>();
+    m_shared->told = m_told.get();
+    std::thread([shared = m_shared, work = std::move(work), this] {
+        try {
+            work();
+        } catch (...) {
+        }
+        // Told only while the owner lives; the owner's end takes the lock before it lets go.
+        const std::lock_guard hold(shared->lock);
+        if (shared->told)
+            QMetaObject::invokeMethod(
+                shared->told,
+                [this] {
+                    const std::function<void()> ended = m_ended;
+                    if (ended)
+                        ended();
+                },
+                Qt::QueuedConnection);
+    }).detach();
+}
+
+LooseWork::~LooseWork() {
+    if (m_shared) {
+        const std::lock_guard hold(m_shared->lock);
+        m_shared->told = nullptr;
+    }
+    // An end told meanwhile goes with it, untold.
+    m_told.reset();
+}
+
+bool endsWithin(std::function<void()> work, qint64 milliseconds) {
+    struct Shared {
+        std::mutex lock;
+        std::condition_variable over;
+        bool ended = false;
+    };
+    const auto shared = std::make_shared<Shared>();
+    std::thread([shared, work = std::move(work)] {
+        try {
+            work();
+        } catch (...) {
+        }
+        {
+            const std::lock_guard hold(shared->lock);
+            shared->ended = true;
+        }
+        shared->over.notify_all();
+    }).detach();
+    std::unique_lock hold(shared->lock);
+    return shared->over.wait_for(hold, std::chrono::milliseconds(qMax<qint64>(0, milliseconds)),
+                                 [&] { return shared->ended; });
 }
 
 void whileWaiting(const std::function<void()>& work, const QString& refusal) {

@@ -43,6 +43,30 @@ class WorkThread {
     std::exception_ptr m_failure;
 };
 
+// One piece of work on a thread of its own that nothing waits for: begun as the object is made. Once it has
+// ended, `ended` runs on the thread that made the object, from its event loop, unless the object has gone
+// first; gone first, the object lets the work end by itself, unseen: the work owns all it touches (what it
+// captures), nothing of it reaches the program again, and the object's end waits for nothing. Made off a
+// window application's thread, the work runs at once where it is made, and `ended` right after it.
+class LooseWork {
+  public:
+    explicit LooseWork(std::function<void()> work, std::function<void()> ended = {});
+    ~LooseWork();
+    LooseWork(const LooseWork&) = delete;
+    LooseWork& operator=(const LooseWork&) = delete;
+
+  private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+    std::unique_ptr<QObject> m_told; // the end is told through it, while it lives
+    std::function<void()> m_ended;
+};
+
+// Runs `work` on a thread of its own and waits for it, here, for at most `milliseconds`: true where it ended
+// by then (what it wrote may be read). Where it has not, it is left to end by itself, unseen, as a LooseWork
+// whose owner has gone: it owns all it touches.
+bool endsWithin(std::function<void()> work, qint64 milliseconds);
+
 // Runs `work` on a thread of its own and returns once it has ended, throwing again what it threw; meanwhile
 // this thread turns its event loop (a window that opens meanwhile, such as a message, takes her input as
 // usual). What she does on the windows that were open when the wait began is taken by none of them: without

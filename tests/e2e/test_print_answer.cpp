@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -94,7 +95,29 @@ bool ownReason(const QString& told) {
 struct Outcome {
     bool printed = false;
     QStringList told; // the messages, but the question whether to print texts past the printer's margins
+    // When she clicked, and how long the print took from there (where it ran in this process).
+    std::chrono::steady_clock::time_point clicked;
+    qint64 tookMs = 0;
 };
+
+// How much longer than the bound a print may take in all, for what the program does itself meanwhile (the
+// window, the page drawn, its threads started on a loaded machine): the exchange is bounded, not those.
+constexpr int kLate = 400;
+
+// The seconds a message names as waited for the print service ("打印服务2秒内没有回答"), or -1 where it names
+// none.
+int namedSeconds(const QString& told) {
+    static const QRegularExpression waited(u"打印服务(?:回答太慢，)?(\\d+)秒内没有"_s);
+    const QRegularExpressionMatch m = waited.match(told);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// Whether the seconds named are the time the print really waited, `tookMs` at most (the half rounded up, so
+// at most half a second more), and never the bound where it waited less.
+bool namesTheWait(const QString& told, qint64 tookMs) {
+    const int seconds = namedSeconds(told);
+    return seconds >= 1 && seconds * 1000 <= tookMs + 500 && (seconds - 1) * 1000 < tookMs;
+}
 
 std::string printAnswerWindowName(const ::testing::TestParamInfo<std::tuple<QString, Cashier>>& info) {
     return (std::get<0>(info.param) + (std::get<1>(info.param) == Cashier::Root ? u"_root"_s : u"_other"_s))
@@ -166,7 +189,11 @@ class CashierPrint {
             EXPECT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
         m_msgs.clear();
         Outcome o;
+        o.clicked = std::chrono::steady_clock::now();
+        QElapsedTimer took;
+        took.start();
         o.printed = w->printVoucher();
+        o.tookMs = took.elapsed();
         o.told = m_msgs.texts();
         o.told.removeIf(isOffPaperQuestion);
         o.told.removeIf(isOverOthersQuestion);
@@ -688,6 +715,301 @@ INSTANTIATE_TEST_SUITE_P(Printers, SpoiltAnswer,
 
 namespace {
 
+// What the cashier is told of a print, by what became of it.
+enum class Told {
+    Unreached,  // the service cannot be reached: nothing went out
+    Unanswered, // the service said nothing that could be taken of the printer's queue: nothing went out
+    Refused,    // the service refused it: nothing prints
+    Area,       // the driver's printable area could not be read: nothing went out
+    NotSent,    // the job's creation went unanswered: no page went out
+    Cancelled,  // its page went out, no word came, and the job was cancelled: it does not print
+    Unknown,    // nobody knows: she looks at the printer and keeps the row
+    Paused,     // it counts, and waits at the paused printer
+};
+// The words in the message's brackets: those of the verdict of what failed.
+enum class Words { Silent, Closed, Stopped, Unreadable, ServerError };
+
+// What the relay does at a step: its answer withheld (the connection left open), and nothing said from then
+// on; lost (the connection closed as it comes back); the request taken and the connection closed, and from
+// then on every connection closed at once, or none taken; the answer garbled, later than the bound, or a
+// server's error in HTTP alone.
+enum class Spoil { Withheld, SilentOn, Lost, ClosingOn, GoneOn, Garbled, Late, Refused };
+
+struct Cell {
+    Spoil spoil;
+    Told told;
+    Words words = Words::Silent;
+    bool pagePrints = false; // its page comes out once the service answers again and the queue goes on
+    bool jobMayStay = false; // the service dropped every connection to the end: a job without its whole
+                             // document may stay there, where nobody could cancel it
+};
+
+const char* spoilName(Spoil spoil) {
+    switch (spoil) {
+    case Spoil::Withheld:
+        return "withheld";
+    case Spoil::SilentOn:
+        return "withheld, and nothing said from then on";
+    case Spoil::Lost:
+        return "lost";
+    case Spoil::ClosingOn:
+        return "its connection closed, and every one from then on at once";
+    case Spoil::GoneOn:
+        return "its connection closed, and the service gone";
+    case Spoil::Garbled:
+        return "garbled";
+    case Spoil::Late:
+        return "later than the bound";
+    case Spoil::Refused:
+        return "a server's error in HTTP alone";
+    }
+    return "";
+}
+
+using Request = PrintRelay::Request;
+
+// Every spoil at each step of a print's exchange: the steps before the page (the queue's question, its
+// driver, its media), the job's creation, its document, the question what became of it, and its cancel (its
+// document's answer lost, the queue paused).
+std::vector<Cell> cellsAt(Request step) {
+    using enum Spoil;
+    switch (step) {
+    case Request::PrinterAttributes:
+        return {{Withheld, Told::Unanswered},
+                {SilentOn, Told::Unanswered},
+                {Lost, Told::Unreached, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Closed},
+                {Garbled, Told::Unanswered, Words::Unreadable},
+                {Late, Told::Unanswered},
+                {Refused, Told::Refused, Words::ServerError}};
+    case Request::Driver:
+    case Request::Media:
+        return {{Withheld, Told::Unanswered},
+                {SilentOn, Told::Unanswered},
+                {Lost, Told::Area, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Stopped},
+                {Garbled, Told::Unanswered, Words::Unreadable},
+                {Late, Told::Unanswered},
+                {Refused, Told::Area, Words::ServerError}};
+    case Request::CreateJob:
+        return {{Withheld, Told::NotSent},
+                {SilentOn, Told::NotSent, Words::Silent, false, true},
+                {Lost, Told::NotSent, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Stopped},
+                {Garbled, Told::NotSent, Words::Unreadable},
+                {Late, Told::NotSent},
+                {Refused, Told::NotSent, Words::ServerError}};
+    case Request::Document:
+        return {{Withheld, Told::Cancelled},
+                {SilentOn, Told::Unknown, Words::Silent, true},
+                {Lost, Told::Cancelled, Words::Closed},
+                {ClosingOn, Told::Unknown, Words::Closed, false, true},
+                {GoneOn, Told::Unknown, Words::Stopped, false, true},
+                {Garbled, Told::Cancelled, Words::Unreadable},
+                {Late, Told::Cancelled},
+                {Refused, Told::Refused, Words::ServerError}};
+    case Request::JobAttributes:
+        return {
+            {Withheld, Told::Paused, Words::Silent, true}, {SilentOn, Told::Unknown, Words::Silent, true},
+            {Lost, Told::Paused, Words::Silent, true},     {ClosingOn, Told::Unknown, Words::Closed, true},
+            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Paused, Words::Silent, true},
+            {Late, Told::Paused, Words::Silent, true},     {Refused, Told::Paused, Words::Silent, true}};
+    case Request::Cancel:
+        // The cancel's own answer spoilt, the words are those of the document's lost answer; where the
+        // cancel itself never reached the service whole, the page prints once the queue goes on.
+        return {
+            {Withheld, Told::Cancelled, Words::Closed},    {SilentOn, Told::Unknown, Words::Silent},
+            {Lost, Told::Cancelled, Words::Closed},        {ClosingOn, Told::Unknown, Words::Closed, true},
+            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Cancelled, Words::Closed},
+            {Late, Told::Cancelled, Words::Closed},        {Refused, Told::Cancelled, Words::Closed}};
+    default:
+        return {};
+    }
+}
+
+class SpoilAtEveryStep : public ::testing::TestWithParam<Request>, protected OneWindow {
+  protected:
+    void SetUp() override {
+        QString why;
+        if (!ready(Printer::AtOnce, &why))
+            GTEST_SKIP() << why.toStdString();
+    }
+    void arm(Spoil spoil, Request step) {
+        PrintRelay* r = relay.get();
+        switch (spoil) {
+        case Spoil::Withheld:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld);
+        case Spoil::SilentOn:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
+        case Spoil::Lost:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Lost);
+        case Spoil::ClosingOn:
+            return relay->closeAtEndOf(step, PrintRelay::Then::Closing);
+        case Spoil::GoneOn:
+            return relay->closeAtEndOf(step, PrintRelay::Then::Down);
+        case Spoil::Garbled:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Garbled);
+        case Spoil::Late:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Late, {}, 2500);
+        case Spoil::Refused:
+            return relay->spoilAnswerTo(step, PrintRelay::Spoil::ServerError);
+        }
+    }
+    QString words(Words w, const QString& told) const {
+        switch (w) {
+        case Words::Silent:
+            return u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told));
+        case Words::Closed:
+            return u"打印服务没有回答就断开了连接"_s;
+        case Words::Stopped:
+            return u"打印服务已停止或无法访问：%1"_s.arg(relay->server());
+        case Words::Unreadable:
+            return u"打印服务的回答无法读取"_s;
+        case Words::ServerError:
+            return u"Internal Server Error"_s;
+        }
+        return {};
+    }
+    // What she is told, in order; `last` is what the print told last, whose seconds a silence names.
+    QStringList expected(Told told, bool afterRecord, const QString& why) const {
+        const QString q = PrivateScheduler::queue();
+        QString said;
+        switch (told) {
+        case Told::Unreached:
+            said = u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（%2）。"_s;
+            break;
+        case Told::Unanswered:
+            said = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（%2）。"_s;
+            break;
+        case Told::Refused:
+            said = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（%2）"_s;
+            break;
+        case Told::Area:
+            said = u"打印失败：无法读取打印机“%1”的可打印区域（%2）。"_s;
+            break;
+        case Told::NotSent:
+            said = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（%2）。"_s;
+            break;
+        case Told::Cancelled:
+            said =
+                u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（%2）"_s;
+            break;
+        case Told::Unknown:
+            said = u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+                   u"程序无法知道凭证是否已经打印，请查看打印机（%2）\n是否保存记录"_s;
+            break;
+        case Told::Paused:
+            said = u"打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s;
+            break;
+        }
+        said = told == Told::Paused ? said.arg(q) : said.arg(q, why);
+        return afterRecord ? QStringList{u"是否保存记录"_s, said} : QStringList{said};
+    }
+};
+
+std::string stepName(const ::testing::TestParamInfo<Request>& info) {
+    switch (info.param) {
+    case Request::PrinterAttributes:
+        return "QueueQuestion";
+    case Request::Driver:
+        return "Driver";
+    case Request::Media:
+        return "Media";
+    case Request::CreateJob:
+        return "Creation";
+    case Request::Document:
+        return "Document";
+    case Request::JobAttributes:
+        return "JobState";
+    case Request::Cancel:
+        return "Cancel";
+    default:
+        return "Other";
+    }
+}
+
+} // namespace
+
+// Every spoil at every step of a print, on a printer that prints at once (the queue paused where the job is
+// to wait): the print's whole exchange ends within the program's bound from the click, no request going out
+// after it; she is told what the verdict of what failed was, in its own words (a silence naming the time the
+// print really waited), at the step where it failed; where she is told it does not print, no page of it ever
+// comes out and no job is left at the service (but where the service dropped every connection to the end,
+// so that nobody could cancel it); where it counts, its row is kept and its page comes out; where nobody
+// knows, she is told so, keeps the row, and the page comes out only where the service had it whole.
+TEST_P(SpoilAtEveryStep, EndsWithinTheBoundToldAsWhatHappened) {
+    const Request step = GetParam();
+    const QString server = scheduler->server();
+    const bool waits = step == Request::Document || step == Request::JobAttributes || step == Request::Cancel;
+    const bool beforeThePage =
+        step == Request::PrinterAttributes || step == Request::Driver || step == Request::Media;
+    for (const Cell& cell : cellsAt(step)) {
+        SCOPED_TRACE(spoilName(cell.spoil));
+        // A print system of its own where the driver is to be read: nothing read of the queue before.
+        std::optional<print::QtPrinterSystem> fresh;
+        if (step == Request::Driver || step == Request::Media) {
+            fresh.emplace();
+            print::setPrinters(&*fresh);
+        }
+        const int kept = records();
+        if (waits) {
+            ASSERT_TRUE(scheduler->pause());
+        }
+        if (step == Request::Cancel)
+            relay->spoilAnswerTo(Request::Document, PrintRelay::Spoil::Lost);
+        arm(cell.spoil, step);
+        const int asked = relay->seen(step);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        print::setPrinters(&sys);
+        EXPECT_GT(relay->seen(step), asked) << "the step was never reached";
+        EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
+        EXPECT_LE(relay->lastRequestAt() - o.clicked, std::chrono::milliseconds(print::serviceWaitLimit()))
+            << "a request went out after the print's bound";
+        ASSERT_FALSE(o.told.isEmpty());
+        const QString last = o.told.last();
+        if (cell.words == Words::Silent && cell.told != Told::Paused) {
+            EXPECT_TRUE(namesTheWait(last, o.tookMs)) << last.toStdString() << " after " << o.tookMs << " ms";
+        }
+        // The port of a relay gone may be taken meanwhile by a listener of another test run side by side,
+        // which closes what it does not know: the service looked for there closed the connection.
+        if (cell.words != Words::Stopped ||
+            o.told != expected(cell.told, !beforeThePage, words(Words::Closed, last))) {
+            EXPECT_EQ(o.told, expected(cell.told, !beforeThePage, words(cell.words, last)));
+        }
+        const bool counts = cell.told == Told::Unknown || cell.told == Told::Paused;
+        EXPECT_EQ(o.printed, counts);
+        EXPECT_EQ(records(), kept + (counts ? 1 : 0));
+
+        ASSERT_TRUE(relay->up());
+        if (waits) {
+            ASSERT_TRUE(scheduler->resume());
+        }
+        if (cell.pagePrints) {
+            EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty())
+                << "the page left at the service was lost";
+            continue;
+        }
+        if (cell.jobMayStay) {
+            EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), true));
+        }
+        EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as not printed printed";
+        EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty())
+            << "a job was left at the service";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SpoilAtEveryStep,
+                         ::testing::Values(Request::PrinterAttributes, Request::Driver, Request::Media,
+                                           Request::CreateJob, Request::Document, Request::JobAttributes,
+                                           Request::Cancel),
+                         stepName);
+
+namespace {
+
 class ServiceOnOneWindow : public ::testing::Test, protected OneWindow {
   protected:
     void SetUp() override {
@@ -877,19 +1199,19 @@ TEST_F(ServiceOnOneWindow, AQueueThatHoldsItsJobsIsTold) {
 }
 
 // The print service goes as the job is created (gone, or its address closing every connection unanswered):
-// she is told the service cannot be reached, where it was looked for, not that her printer is missing;
-// nothing is kept. Once it is back the same print goes through.
+// she is told the service cannot be reached (where it was looked for, or that it closed the connection), not
+// that her printer is missing; nothing is kept. Once it is back the same print goes through.
 TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
-    const QString told =
-        u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（打印服务已停止或无法访问：%2）。"_s.arg(
-            PrivateScheduler::queue(), relay->server());
-    for (const PrintRelay::Then then : {PrintRelay::Then::Down, PrintRelay::Then::Closing}) {
+    const QString told = u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（%2）。"_s;
+    for (const auto& [then, why] :
+         {std::pair{PrintRelay::Then::Down, u"打印服务已停止或无法访问：%1"_s.arg(relay->server())},
+          {PrintRelay::Then::Closing, u"打印服务没有回答就断开了连接"_s}}) {
         SCOPED_TRACE(then == PrintRelay::Then::Down ? "gone" : "closing");
         const int kept = records();
         relay->closeAtEndOf(PrintRelay::Request::CreateJob, then);
         const Outcome o = print(uniqueJobMark());
         EXPECT_FALSE(o.printed);
-        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told}));
+        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, told.arg(PrivateScheduler::queue(), why)}));
         EXPECT_EQ(records(), kept);
         ASSERT_TRUE(relay->up());
         const QString marker = uniqueJobMark();
@@ -941,7 +1263,7 @@ TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
 TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheClick) {
     const QString queue = PrivateScheduler::queue();
     const QString server = scheduler->server();
-    const QString waited = u"打印服务2秒内没有回答"_s;
+    const QString waited = u"打印服务%1秒内没有回答"_s;
     PrintRelay* r = relay.get();
     const struct {
         const char* what;
@@ -977,13 +1299,17 @@ TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheCli
             relay->answerNothing();
         }
         const QString marker = uniqueJobMark();
-        const auto click = std::chrono::steady_clock::now();
         const Outcome o = print(marker);
-        // Each wait of libcups ends at its next step past the bound, a quarter of a second.
-        EXPECT_LE(relay->lastRequestAt() - click, std::chrono::milliseconds(print::serviceWaitLimit() + 500))
+        EXPECT_LE(relay->lastRequestAt() - o.clicked, std::chrono::milliseconds(print::serviceWaitLimit()))
             << "a request went out after the print's bound";
+        EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
         EXPECT_EQ(o.printed, c.printed);
-        EXPECT_EQ(o.told, c.told);
+        ASSERT_FALSE(o.told.isEmpty());
+        EXPECT_TRUE(namesTheWait(o.told.last(), o.tookMs))
+            << o.told.last().toStdString() << " after " << o.tookMs;
+        QStringList told = c.told;
+        told.last() = told.last().arg(namedSeconds(o.told.last()));
+        EXPECT_EQ(o.told, told);
         EXPECT_EQ(records(), kept + (c.printed ? 1 : 0));
         ASSERT_TRUE(relay->up());
         if (c.printed) {
@@ -996,6 +1322,109 @@ TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheCli
             EXPECT_TRUE(scheduler->printsNoPageOf(marker)) << "a page told as not sent printed";
         }
     }
+}
+
+// The answer to the document is lost while the job waits behind a page the printer is still printing, and
+// the service refuses to cancel it, as no longer possible or as not hers to cancel (the refusal the relay's
+// own, the cancel never reaching the service): asked once more, the job still waits, so the service keeps
+// it and it prints from there. It counts as printed, its row kept at her word, and she is told it waits at
+// the service and will print; it does.
+TEST_F(ServiceOnOneWindow, AJobTheServiceWillNotCancelCountsAsPrinted) {
+    ASSERT_TRUE(scheduler->printThroughDriver(true));
+    const QString kept = u"打印服务收到给打印机“%"
+                         u"1”的打印内容后没有及时回应，之后又不肯取消这个打印作业：凭证正在打印服务中等候，"
+                         u"将会打印。"_s.arg(PrivateScheduler::queue());
+    for (const auto& [what, refusal] : {std::pair{"not possible", IPP_STATUS_ERROR_NOT_POSSIBLE},
+                                        {"not hers", IPP_STATUS_ERROR_FORBIDDEN}}) {
+        SCOPED_TRACE(what);
+        const int rows = records();
+        const QString before = uniqueJobMark();
+        ASSERT_TRUE(print(before).printed);
+        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
+        relay->refuseInstead(PrintRelay::Request::Cancel, refusal);
+        const int cancels = relay->seen(PrintRelay::Request::Cancel);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), cancels + 1);
+        EXPECT_TRUE(o.printed);
+        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, kept}));
+        EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
+        EXPECT_EQ(records(), rows + 2);
+        EXPECT_FALSE(scheduler->waitForNewJob({}, before, 60000).isEmpty()) << "the first page did not print";
+        EXPECT_FALSE(scheduler->waitForNewJob({}, marker, 60000).isEmpty()) << "the kept page did not print";
+    }
+}
+
+// The service answers the question about the printer's queue so slowly (0.7 s, the bound 1.5 s) that no
+// answer of its could come in what is left of the bound's main part: the next step is not asked at all (the
+// driver where it is not known yet, the job where it is), and she is told the service answered too slowly,
+// naming the time waited; nothing is made at the service and nothing prints. With the bound 0.45 s, an
+// answer to the job's creation withheld leaves the bound's reserve for finding the job and cancelling it.
+TEST_F(ServiceOnOneWindow, AStepNoAnswerCouldComeInTimeForIsNotAsked) {
+    const QString queue = PrivateScheduler::queue();
+    const QString server = scheduler->server();
+    // The driver known: read once the queue's settings are a second old, so that they stand as read (a
+    // change in the second the service answers in could follow unseen).
+    QThread::msleep(1100);
+    ASSERT_TRUE(print(uniqueJobMark()).printed);
+    const struct {
+        const char* what;
+        bool driverKnown;
+        Request unasked;
+        QStringList told;
+    } cases[] = {
+        {"the driver",
+         false,
+         Request::Driver,
+         {u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（打印服务回答太慢，%2秒内没有答完）。"_s}},
+        {"the job",
+         true,
+         Request::CreateJob,
+         {u"是否保存记录"_s,
+          u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（打印服务回答太慢，%2秒内没有答完）。"_s}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<print::QtPrinterSystem> fresh;
+        if (!c.driverKnown) {
+            fresh.emplace();
+            print::setPrinters(&*fresh);
+        }
+        const int kept = records();
+        const int asked = relay->seen(c.unasked);
+        relay->spoilAnswerTo(Request::PrinterAttributes, PrintRelay::Spoil::Late, {}, 700);
+        const QString marker = uniqueJobMark();
+        const Outcome o = print(marker);
+        print::setPrinters(&sys);
+        EXPECT_FALSE(o.printed);
+        EXPECT_EQ(relay->seen(c.unasked), asked) << "a step no answer could come in time for was asked";
+        ASSERT_FALSE(o.told.isEmpty());
+        EXPECT_TRUE(namesTheWait(o.told.last(), o.tookMs)) << o.told.last().toStdString();
+        QStringList told = c.told;
+        told.last() = told.last().arg(queue).arg(namedSeconds(o.told.last()));
+        EXPECT_EQ(o.told, told);
+        EXPECT_EQ(records(), kept);
+        EXPECT_TRUE(unfinishedJobs(server, queue).isEmpty()) << "a job was made";
+        EXPECT_TRUE(scheduler->printsNoPageOf(marker));
+    }
+
+    print::setServiceWaitLimit(450);
+    relay->spoilAnswerTo(Request::CreateJob, PrintRelay::Spoil::Withheld);
+    const int kept = records();
+    const QString marker = uniqueJobMark();
+    const Outcome o = print(marker);
+    EXPECT_FALSE(o.printed);
+    EXPECT_LE(o.tookMs, 450 + kLate);
+    EXPECT_LE(relay->lastRequestAt() - o.clicked, std::chrono::milliseconds(450));
+    EXPECT_EQ(
+        o.told,
+        (QStringList{
+            u"是否保存记录"_s,
+            u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（打印服务1秒内没有回答）。"_s
+                .arg(queue)}));
+    EXPECT_EQ(records(), kept);
+    EXPECT_TRUE(unfinishedJobs(server, queue).isEmpty()) << "the job made without its document was left";
+    EXPECT_TRUE(scheduler->printsNoPageOf(marker));
 }
 
 // The question to the printer's queue before the print is answered with nothing that can be read (garbled,
@@ -1153,6 +1582,261 @@ TEST_F(ServiceOnOneWindow, TheLoginShowsAtOnceAndHerEnterLogsInOnceThePrintersAr
     EXPECT_EQ(msgs.texts(), QStringList{});
     delete again.mainWindow();
 }
+
+// The login's Enter asked while the printers are read counts only while she types nothing after it: she
+// presses Enter in her name and types on into her password; once the wait has ended she is told once that
+// the service did not answer, no login has gone ahead under her fingers, and every key she typed is in its
+// box.
+TEST_F(ServiceOnOneWindow, TheLoginsKeptEnterIsDroppedOnceSheTypesOn) {
+    pub().PrinterName = PrivateScheduler::queue();
+    relay->answerNothing();
+    msgs.clear();
+    FrmEnter login;
+    login.show();
+    QApplication::setActiveWindow(&login);
+    auto* name = login.findChild<QLineEdit*>(u"Txt_User"_s);
+    auto* password = login.findChild<QLineEdit*>(u"Txt_Password"_s);
+    ASSERT_TRUE(name && password);
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, u"ADMIN"_s);
+    QTest::keyClick(name, Qt::Key_Return);
+    password->setFocus();
+    QTest::keyClicks(password, u"x9"_s);
+    EXPECT_FALSE(login.printersTaken()) << "the printers were in before she typed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return login.printersTaken(); }, print::serviceWaitLimit() + 10000));
+    QTest::qWait(50);
+    EXPECT_FALSE(login.mainWindow()) << "a login asked before she typed on went ahead";
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_EQ(name->text(), u"ADMIN"_s);
+    EXPECT_EQ(password->text(), u"x9"_s);
+    ASSERT_EQ(msgs.texts().size(), 1) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_TRUE(toldNotAnswering(msgs.texts()[0])) << msgs.texts()[0].toStdString();
+}
+
+// The login closed while the printers are read goes at once, window and all, the reading left to end by
+// itself: no further request goes out for it, and nothing of it is told afterwards.
+TEST_F(ServiceOnOneWindow, TheLoginClosedWhileThePrintersAreReadGoesAtOnce) {
+    relay->answerNothing();
+    msgs.clear();
+    auto* login = new FrmEnter;
+    login->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<FrmEnter> alive(login);
+    login->show();
+    auto* line = login->findChild<QLabel*>(u"Lbl_Waiting"_s);
+    ASSERT_TRUE(line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !line->text().isEmpty(); }, 5000)) << "the wait never showed";
+    const int lists = relay->seen(Request::Printers);
+    QElapsedTimer took;
+    took.start();
+    login->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 1000)) << "the closed login stayed";
+    EXPECT_LT(took.elapsed(), 500) << "the closed login waited for the printers";
+    // Past the reading's bound: it has ended by itself meanwhile.
+    QTest::qWait(print::serviceWaitLimit() + 300);
+    EXPECT_EQ(relay->seen(Request::Printers), lists) << "the reading went on asking after the window went";
+    EXPECT_EQ(msgs.texts(), QStringList{});
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+}
+
+// The program quit while the printers are read (its login, its one window, closed) ends at once: its run
+// is over without waiting for the reading, which goes with the program.
+TEST_F(ServiceOnOneWindow, TheProgramQuitWhileThePrintersAreReadEndsAtOnce) {
+    relay->answerNothing();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"CUPS_SERVER"_s, relay->server());
+    env.insert(u"KESTROVA_SERVICE_WAIT_MS"_s, u"20000"_s);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    p.setProcessEnvironment(env);
+    p.start(QFileInfo(printAsCashierProgram()).absolutePath() + u"/login_and_leave"_s, {tp.dir()});
+    ASSERT_TRUE(p.waitForFinished(15000)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit)
+        << QString::fromLocal8Bit(p.readAllStandardError()).toStdString();
+    EXPECT_EQ(p.exitCode(), 0);
+    bool read = false;
+    const int ended = QString::fromUtf8(p.readAllStandardOutput()).trimmed().toInt(&read);
+    ASSERT_TRUE(read);
+    EXPECT_GE(ended, 0) << "the login never showed";
+    EXPECT_LT(ended, 1000) << "the run waited for the printers after the login closed";
+}
+
+namespace {
+
+// Where the printers are read: 选择打印机, the login, and a print on the service's default printer.
+enum class Lister { Choice, Login, DefaultPrint };
+
+// What a look at the printers is told: the service cannot be reached, did not answer, or refused.
+enum class Listed { Unreached, Unanswered, Refused };
+
+struct ListCell {
+    Request step;
+    Spoil spoil;
+    Listed told;
+    Words words;
+};
+
+class ListingSpoil : public ::testing::TestWithParam<Lister>, protected OneWindow {
+  protected:
+    void SetUp() override {
+        QString why;
+        if (!ready(Printer::AtOnce, &why))
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(scheduler->makeDefault());
+    }
+    // What a look made where `lister` makes it tells, and how long it took.
+    QStringList look(Lister lister, qint64* tookMs, std::chrono::steady_clock::time_point* began) {
+        msgs.clear();
+        QElapsedTimer took;
+        *began = std::chrono::steady_clock::now();
+        took.start();
+        switch (lister) {
+        case Lister::Choice: {
+            const FrmPrint choice;
+            *tookMs = took.elapsed();
+            break;
+        }
+        case Lister::Login: {
+            FrmEnter login;
+            login.show();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return login.printersTaken(); }, 15000));
+            *tookMs = took.elapsed();
+            break;
+        }
+        case Lister::DefaultPrint: {
+            const Outcome o = cashier.print(window, {}, uniqueJobMark(), relay->server());
+            *tookMs = o.tookMs;
+            *began = o.clicked;
+            return o.told;
+        }
+        }
+        return msgs.texts();
+    }
+};
+
+} // namespace
+
+// Every spoil of the look at the printers (the service's default printer, which the program asks itself,
+// then the list libcups reads), in 选择打印机, at the login and at a print on the default printer: the look
+// ends within the program's bound, no request going out after it, and she is told what its verdict was, in
+// its words (a silence naming the time really waited), as at a print; once the service answers again the
+// printers are listed and nothing is said.
+TEST_P(ListingSpoil, EndsWithinTheBoundToldAsWhatHappened) {
+    const Lister lister = GetParam();
+    using enum Spoil;
+    const ListCell cells[] = {
+        {Request::DefaultPrinter, Withheld, Listed::Unanswered, Words::Silent},
+        {Request::DefaultPrinter, SilentOn, Listed::Unanswered, Words::Silent},
+        {Request::DefaultPrinter, Lost, Listed::Unreached, Words::Closed},
+        {Request::DefaultPrinter, ClosingOn, Listed::Unreached, Words::Closed},
+        {Request::DefaultPrinter, GoneOn, Listed::Unreached, Words::Closed},
+        {Request::DefaultPrinter, Garbled, Listed::Unanswered, Words::Unreadable},
+        {Request::DefaultPrinter, Late, Listed::Unanswered, Words::Silent},
+        {Request::DefaultPrinter, Refused, Listed::Refused, Words::ServerError},
+        {Request::Printers, Withheld, Listed::Unanswered, Words::Silent},
+        {Request::Printers, Lost, Listed::Unreached, Words::Closed},
+        {Request::Printers, ClosingOn, Listed::Unreached, Words::Closed},
+        {Request::Printers, Garbled, Listed::Unanswered, Words::Unreadable},
+        {Request::Printers, Late, Listed::Unanswered, Words::Silent},
+        {Request::Printers, Refused, Listed::Refused, Words::ServerError},
+    };
+    for (const ListCell& cell : cells) {
+        SCOPED_TRACE(
+            (QString::fromLatin1(cell.step == Request::DefaultPrinter ? "the default: " : "the list: ") +
+             QString::fromLatin1(spoilName(cell.spoil)))
+                .toStdString());
+        PrintRelay* r = relay.get();
+        switch (cell.spoil) {
+        case Withheld:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Withheld);
+            break;
+        case SilentOn:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
+            break;
+        case Lost:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Lost);
+            break;
+        case ClosingOn:
+            relay->closeAtEndOf(cell.step, PrintRelay::Then::Closing);
+            break;
+        case GoneOn:
+            relay->closeAtEndOf(cell.step, PrintRelay::Then::Down);
+            break;
+        case Garbled:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Garbled);
+            break;
+        case Late:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Late, {}, 2500);
+            break;
+        case Refused:
+            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::ServerError);
+            break;
+        }
+        const int asked = relay->seen(cell.step);
+        qint64 tookMs = 0;
+        std::chrono::steady_clock::time_point began;
+        const QStringList told = look(lister, &tookMs, &began);
+        EXPECT_GT(relay->seen(cell.step), asked) << "the step was never reached";
+        ASSERT_EQ(told.size(), 1) << told.join(u" | "_s).toStdString();
+        QString said;
+        switch (cell.told) {
+        case Listed::Unreached:
+            said = u"连接不上打印服务，无法列出打印机（%1）。"_s;
+            break;
+        case Listed::Unanswered:
+            said = u"打印服务没有回答，无法列出打印机（%1）。"_s;
+            break;
+        case Listed::Refused:
+            said = u"打印服务拒绝列出打印机（%1）。"_s;
+            break;
+        }
+        QString words;
+        switch (cell.words) {
+        case Words::Silent:
+            words = u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told[0]));
+            break;
+        case Words::Closed:
+            words = u"打印服务没有回答就断开了连接"_s;
+            break;
+        case Words::Unreadable:
+            words = u"打印服务的回答无法读取"_s;
+            break;
+        case Words::ServerError:
+            words = u"Internal Server Error"_s;
+            break;
+        case Words::Stopped:
+            break;
+        }
+        said = said.arg(words);
+        if (lister == Lister::DefaultPrint)
+            said = u"打印失败："_s + said;
+        EXPECT_EQ(told[0], said);
+        EXPECT_LE(tookMs, print::serviceWaitLimit() + kLate) << "the look outlasted its bound";
+        EXPECT_LE(relay->lastRequestAt() - began, std::chrono::milliseconds(print::serviceWaitLimit()))
+            << "a request went out after the look's bound";
+        if (cell.words == Words::Silent) {
+            EXPECT_TRUE(namesTheWait(told[0], tookMs)) << told[0].toStdString() << " after " << tookMs;
+        }
+        ASSERT_TRUE(relay->up());
+    }
+    qint64 tookMs = 0;
+    std::chrono::steady_clock::time_point began;
+    if (lister == Lister::DefaultPrint) {
+        const QString marker = uniqueJobMark();
+        const int kept = records();
+        expectPrinted(cashier.print(window, {}, marker, relay->server()), kept, marker);
+    } else {
+        EXPECT_EQ(look(lister, &tookMs, &began), QStringList{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Listers, ListingSpoil,
+                         ::testing::Values(Lister::Choice, Lister::Login, Lister::DefaultPrint),
+                         [](const ::testing::TestParamInfo<Lister>& info) {
+                             return std::string(info.param == Lister::Choice  ? "Choice"
+                                                : info.param == Lister::Login ? "Login"
+                                                                              : "DefaultPrint");
+                         });
 
 // The service's own words, 32,700 characters of them for a job cancelled there as it answered for it, are
 // told cut to a length she can read.

@@ -309,16 +309,36 @@ TEST_F(PrintService, AJobTooLargeForTheSpoolIsToldAsTheSchedulerAnswered) {
     const QStringList answers{
         u"打印失败：打印作业超过了打印服务允许的大小（或打印服务的磁盘空间不足），打印服务没有收下给打印机“%1”的打印作业（%2）"_s
             .arg(printer, QString::fromUtf8(httpStatus(HTTP_STATUS_REQUEST_TOO_LARGE))),
-        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
-            .arg(printer, QString::fromLocal8Bit(std::strerror(EPIPE))),
-        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（%2）"_s
-            .arg(printer, QString::fromLocal8Bit(std::strerror(ECONNRESET)))};
+        u"打印失败：打印服务在接收给打印机“%1”的打印作业时断开了连接，可能是打印服务的磁盘空间不足或作业过大（打印服务没有回答就断开了连接）"_s
+            .arg(printer)};
     const QStringList told = msgs.texts();
     ASSERT_EQ(told.size(), 2) << told.join(u" | "_s).toStdString();
     EXPECT_EQ(told[0], u"是否保存记录"_s);
     EXPECT_TRUE(answers.contains(told[1])) << told[1].toStdString();
     EXPECT_EQ(records(), kept);
     EXPECT_TRUE(scheduler.printsNoPageOf(refused)) << "a refused page was printed";
+}
+
+// A print service that asks who asks (its queue's policy wants each question about it or its jobs
+// authenticated, as a scheduler does of a cancel): the program's own questions are answered 401 and sent
+// again as libcups sends them, which authenticates over the scheduler's socket; the print goes through.
+TEST_F(PrintService, OneThatAsksWhoAsksIsAnsweredAsLibcupsAnswersIt) {
+    PrivateScheduler scheduler({u"AccessLogLevel all"_s,
+                                u"<Policy asking>\n  <Limit Get-Printer-Attributes Get-Job-Attributes>\n"
+                                u"    AuthType Basic\n    Require valid-user\n  </Limit>\n"
+                                u"  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>"_s});
+    QString why;
+    if (!scheduler.started(&why))
+        GTEST_SKIP() << why.toStdString();
+    ASSERT_TRUE(scheduler.usePolicy(u"asking"_s));
+    ScopedPrintServer server(scheduler.socket());
+    const int kept = records();
+    const QString printed = marker();
+    EXPECT_TRUE(print(PrivateScheduler::queue(), printed)) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(told(), QStringList{u"是否保存记录"_s});
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_FALSE(scheduler.waitForNewJob({}, printed).isEmpty()) << "the page did not print";
+    EXPECT_TRUE(scheduler.accessLog().contains(u" 401 "_s)) << "the service never asked who asks";
 }
 
 // Through the machine's print service, the login takes as the printer in use the default the system's own

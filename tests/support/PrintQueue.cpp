@@ -484,6 +484,20 @@ bool PrivateScheduler::holdJobs(const QString& until) {
                     u"job-hold-until-default="_s + until});
 }
 
+bool PrivateScheduler::makeDefault() {
+    return lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-d"), queue()});
+}
+
+bool PrivateScheduler::usePolicy(const QString& policy) {
+    return lpadmin({QStringLiteral("-h"), m_server, QStringLiteral("-p"), queue(), QStringLiteral("-o"),
+                    u"printer-op-policy="_s + policy});
+}
+
+QString PrivateScheduler::accessLog() const {
+    QFile log(m_dir.path() + QStringLiteral("/log/access_log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
 void PrivateScheduler::stop() {
     if (!m_cupsd || m_cupsd->state() == QProcess::NotRunning)
         return;

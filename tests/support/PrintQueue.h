@@ -134,6 +134,14 @@ class PrivateScheduler {
     // Makes its queue hold every job until `until` (indefinite: until someone releases it), as a queue's
     // job-hold-until-default does; "no-hold" lets them print at once again.
     bool holdJobs(const QString& until);
+    // Makes its queue the service's default printer, as lpadmin -d does.
+    bool makeDefault();
+    // Gives its queue the operation policy of that name (one its settings define), as lpadmin's
+    // printer-op-policy does.
+    bool usePolicy(const QString& policy);
+    // What its access log holds now (each request it answered, with the HTTP status of its answer, where its
+    // settings log them all: AccessLogLevel all).
+    QString accessLog() const;
     // Ends the scheduler and waits until it has gone.
     void stop();
 

@@ -21,11 +21,25 @@ using Request = PrintRelay::Request;
 // each request's kind and its end are known: a head, then a body of a length given or in chunks.
 class RequestStream {
   public:
+    // What becomes of a request's end: it passes, it is kept back and the connection closes, or it is kept
+    // back and the relay answers the request itself.
+    enum class End { Pass, Close, Answer };
     // Takes bytes from the program and appends to *out what passes on to the service. At the end of each
-    // request `atEnd` is asked with its kind; where it says to keep the end back, nothing of it passes and
-    // false is returned: the connection is to close.
+    // request `atEnd` is asked with its kind; where it says to keep the end back, nothing more of it passes:
+    // to close, false is returned; to answer, the request's bytes in *out are dropped, its end is noted
+    // (answered()) and what follows goes on.
     bool feed(const char* data, qsizetype size, QByteArray* out,
-              const std::function<bool(std::optional<Request>)>& atEnd) {
+              const std::function<End(std::optional<Request>)>& atEnd) {
+        if (m_state != State::Head)
+            m_start = 0; // the request under way began in an earlier piece
+        const auto ended = [&](qsizetype requestStart) {
+            const End end = atEnd(kind());
+            if (end == End::Answer) {
+                m_answered = true;
+                out->truncate(requestStart);
+            }
+            return end;
+        };
         for (qsizetype i = 0; i < size;) {
             switch (m_state) {
             case State::Head:
@@ -33,13 +47,19 @@ class RequestStream {
                 if (!m_line.endsWith("\r\n\r\n"))
                     break;
                 readHead();
+                m_start = out->size();
                 if (m_chunked) {
                     m_state = State::ChunkSize;
                 } else if (m_left > 0) {
                     m_state = State::Body;
                 } else {
-                    if (atEnd(kind()))
+                    const End end = ended(m_start);
+                    if (end == End::Close)
                         return false;
+                    if (end == End::Answer) {
+                        m_line.clear();
+                        break;
+                    }
                 }
                 out->append(m_line);
                 m_line.clear();
@@ -49,9 +69,11 @@ class RequestStream {
                 noteBody(data + i, n);
                 if (n == m_left) { // the request's last byte is in this piece
                     out->append(data + i, n - 1);
-                    if (atEnd(kind()))
+                    const End end = ended(m_start);
+                    if (end == End::Close)
                         return false;
-                    out->append(data[i + n - 1]);
+                    if (end == End::Pass)
+                        out->append(data[i + n - 1]);
                     m_state = State::Head;
                 } else {
                     out->append(data + i, n);
@@ -96,15 +118,27 @@ class RequestStream {
                 m_line += data[i++];
                 if (!m_line.endsWith("\r\n\r\n"))
                     break;
-                if (atEnd(kind()))
-                    return false;
-                out->append(m_line);
+                {
+                    const End end = ended(m_start);
+                    if (end == End::Close)
+                        return false;
+                    if (end == End::Pass)
+                        out->append(m_line);
+                }
                 m_line.clear();
                 m_state = State::Head;
                 break;
             }
         }
         return true;
+    }
+
+    // Whether the relay is to answer a request that ended in the last feed (once), and its request-id.
+    bool answered() { return std::exchange(m_answered, false); }
+    int requestId() const {
+        return m_body.size() < 8 ? 0
+                                 : int((quint8(m_body[4]) << 24) | (quint8(m_body[5]) << 16) |
+                                       (quint8(m_body[6]) << 8) | quint8(m_body[7]));
     }
 
   private:
@@ -152,6 +186,10 @@ class RequestStream {
             return Request::CreateJob;
         if (operation == IPP_OP_GET_JOBS)
             return Request::Jobs;
+        if (operation == IPP_OP_CUPS_GET_DEFAULT)
+            return Request::DefaultPrinter;
+        if (operation == IPP_OP_CUPS_GET_PRINTERS)
+            return Request::Printers;
         if (operation == IPP_OP_GET_PRINTER_ATTRIBUTES)
             return m_body.contains("media-col-database") ? Request::Media : Request::PrinterAttributes;
         return std::nullopt;
@@ -162,6 +200,8 @@ class RequestStream {
     QByteArray m_method, m_path, m_body;
     bool m_chunked = false;
     qint64 m_left = 0;
+    qsizetype m_start = 0; // where the request's bytes begin in this feed's *out
+    bool m_answered = false;
 };
 
 // The length of the first whole HTTP response at the start of `bytes` (its head, and its body of the length
@@ -217,6 +257,21 @@ QByteArray bodyOf(const QByteArray& response) {
         body += response.mid(lineEnd + 2, size);
         at = lineEnd + 2 + size + 2;
     }
+}
+
+// An IPP message as it goes on the wire; none where it cannot be written.
+std::optional<QByteArray> ippBytes(ipp_t* ipp) {
+    struct Writer {
+        QByteArray data;
+        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
+            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
+            return ssize_t(bytes);
+        }
+    } writer;
+    ippSetState(ipp, IPP_STATE_IDLE);
+    if (ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp) != IPP_STATE_DATA)
+        return std::nullopt;
+    return writer.data;
 }
 
 // The response as `spoil` makes it, read and written again as IPP, with the length of its new body: Wordy,
@@ -297,15 +352,7 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
     endGroup(group);
     ippDelete(ipp);
     ipp = out;
-    struct Writer {
-        QByteArray data;
-        static ssize_t write(void* self, ipp_uchar_t* buffer, size_t bytes) {
-            static_cast<Writer*>(self)->data.append(reinterpret_cast<const char*>(buffer), qsizetype(bytes));
-            return ssize_t(bytes);
-        }
-    } writer;
-    ippSetState(ipp, IPP_STATE_IDLE);
-    const bool written = ippWriteIO(&writer, &Writer::write, 1, nullptr, ipp) == IPP_STATE_DATA;
+    const std::optional<QByteArray> written = ippBytes(ipp);
     ippDelete(ipp);
     if (!written)
         return response;
@@ -315,7 +362,23 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
         if (name != "content-length" && name != "transfer-encoding")
             head += l.trimmed() + "\r\n";
     }
-    return head + "Content-Length: " + QByteArray::number(writer.data.size()) + "\r\n\r\n" + writer.data;
+    return head + "Content-Length: " + QByteArray::number(written->size()) + "\r\n\r\n" + *written;
+}
+
+// A whole HTTP answer holding an IPP answer of the status given, to the request of that id.
+QByteArray refusalAnswer(int status, int requestId) {
+    ipp_t* ipp = ippNew();
+    ippSetVersion(ipp, 2, 0);
+    ippSetStatusCode(ipp, ipp_status_t(status));
+    ippSetRequestId(ipp, requestId);
+    ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_CHARSET, "attributes-charset", nullptr, "utf-8");
+    ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_LANGUAGE, "attributes-natural-language", nullptr, "en");
+    ippAddString(ipp, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr,
+                 ippErrorString(ipp_status_t(status)));
+    const QByteArray body = ippBytes(ipp).value_or(QByteArray());
+    ippDelete(ipp);
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
 
 bool sendAll(int fd, const QByteArray& data) {
@@ -468,11 +531,12 @@ void PrintRelay::down() {
 }
 
 bool PrintRelay::up() {
-    const bool closing = m_closing.exchange(false);
-    if (m_silent.exchange(false) || closing) {
+    m_closing = false;
+    m_silent = false;
+    {
         std::lock_guard lock(m_mutex);
         if (m_listener >= 0)
-            return true;
+            return true; // at its address already: it relays from now on
     }
     if (!listen())
         return false;
@@ -519,6 +583,14 @@ void PrintRelay::beforeSending(Request request, std::function<void()> act) {
     m_rules.push_back(std::move(rule));
 }
 
+void PrintRelay::refuseInstead(Request request, int status) {
+    std::lock_guard lock(m_mutex);
+    Rule rule;
+    rule.request = request;
+    rule.refusal = status;
+    m_rules.push_back(std::move(rule));
+}
+
 void PrintRelay::spoilAnswerTo(Request request, Spoil spoil, std::function<void()> act, int lateMs) {
     std::lock_guard lock(m_mutex);
     Rule rule;
@@ -559,26 +631,33 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     QByteArray answer;                  // of which this much has come from the service
     bool close = false;
     Then then = Then::Serving;
+    int refusal = 0; // the status the relay answers the request just ended with itself
+    using End = RequestStream::End;
     const auto atEnd = [&](std::optional<Request> kind) {
         if (!kind)
-            return false;
+            return End::Pass;
         const std::optional<Rule> rule = takeRule(*kind);
         if (!rule)
-            return false;
+            return End::Pass;
         if (rule->close) {
             close = true;
             then = rule->then;
-            return true;
+            return End::Close;
+        }
+        if (rule->refusal) {
+            refusal = rule->refusal;
+            return End::Answer;
         }
         if (rule->beforeSend) {
             rule->act();
-            return false;
+            return End::Pass;
         }
         beforeAnswer = rule->act;
         if (rule->spoil)
             spoiling = rule;
-        return false;
+        return End::Pass;
     };
+    bool withheld = false; // an answer was withheld: nothing more comes from the service
     // The whole answer, spoilt; false where the connections are to close.
     const auto spoilt = [&](const QByteArray& whole) {
         switch (*spoiling->spoil) {
@@ -605,6 +684,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
         case Spoil::NotPossible:
             return sendAll(link->client, rewritten(whole, *spoiling->spoil));
         case Spoil::Withheld:
+            withheld = true;
             return true;
         case Spoil::ServerError:
             sendAll(link->client, "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n"
@@ -615,7 +695,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     };
     char buffer[64 * 1024];
     for (bool open = true; open;) {
-        pollfd fds[2] = {{link->client, POLLIN, 0}, {link->service, POLLIN, 0}};
+        // Once an answer is withheld, the program's side stays open whatever the service does meanwhile.
+        pollfd fds[2] = {{link->client, POLLIN, 0}, {withheld ? -1 : link->service, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
             if (errno == EINTR)
                 continue;
@@ -625,6 +706,17 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             const ssize_t n = ::recv(link->client, buffer, sizeof buffer, 0);
             QByteArray out;
             open = n > 0 && requests.feed(buffer, n, &out, atEnd);
+            if (open && requests.answered()) {
+                // The service got part of the request and is left with it: the next requests go to it over
+                // a connection of their own, and the program gets the relay's answer.
+                const int service = connectTo(m_service);
+                {
+                    std::lock_guard lock(m_mutex);
+                    ::close(link->service);
+                    link->service = service;
+                }
+                open = service >= 0 && sendAll(link->client, refusalAnswer(refusal, requests.requestId()));
+            }
             if (!sendAll(link->service, out))
                 open = false;
         }
@@ -673,7 +765,7 @@ void PrintRelay::hold(const std::shared_ptr<Link>& link) {
             ++m_seen[int(*kind)];
             m_lastRequest = std::chrono::steady_clock::now();
         }
-        return false;
+        return RequestStream::End::Pass;
     };
     char buffer[64 * 1024];
     for (;;) {

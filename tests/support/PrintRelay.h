@@ -29,8 +29,10 @@ class PrintRelay {
         JobAttributes,     // IPP Get-Job-Attributes: what became of a job
         CreateJob,         // IPP Create-Job
         Jobs,              // IPP Get-Jobs: the jobs of a queue
+        DefaultPrinter,    // IPP CUPS-Get-Default: the service's default printer
+        Printers,          // IPP CUPS-Get-Printers: the list of printers
     };
-    static constexpr int kRequests = 8;
+    static constexpr int kRequests = 10;
 
     // Relays to `service` ("127.0.0.1:port").
     explicit PrintRelay(const QString& service);
@@ -80,6 +82,9 @@ class PrintRelay {
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on the
     // relay's thread), and then the answer reaches the program as `spoil` makes it (Late: `lateMs` later).
     void spoilAnswerTo(Request request, Spoil spoil, std::function<void()> act = {}, int lateMs = 0);
+    // The next such request is taken whole from the program but never reaches the service: the relay answers
+    // it itself with the IPP status `status` (as a service that will not do it), and the connection goes on.
+    void refuseInstead(Request request, int status);
     // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
     // at the same address (and relays them, after Then::Closing).
     void down();
@@ -106,6 +111,7 @@ class PrintRelay {
         std::optional<Spoil> spoil;
         int lateMs = 0;
         bool beforeSend = false;
+        int refusal = 0; // refuseInstead: the status it answers with
     };
     struct Link;
     bool listen();

@@ -87,7 +87,7 @@ ServiceConnection::ServiceConnection(const ExchangeBound& bound, Waits waits)
 }
 
 void ServiceConnection::connect() {
-    if (!waitAnew()) {
+    if (!startWait(Wait::Connection)) {
         m_unconnected = Verdict::unasked(m_exchange.waited());
         return;
     }
@@ -118,10 +118,17 @@ ServiceConnection::~ServiceConnection() {
 }
 
 bool ServiceConnection::waitAnew() {
+    return startWait(Wait::Request);
+}
+
+bool ServiceConnection::startWait(Wait what) {
     const QDeadlineTimer part = m_waits == Waits::ToTheEnd ? m_exchange.end() : m_exchange.mainEnd();
     const qint64 left = part.remainingTime();
     const qint64 least = m_exchange.slowest();
-    m_unasked = left <= 0 || left < least;
+    // A request whose answer could not come in what is left is not made. A connection is tried while any of
+    // the bound is left: a refusal says at once that nothing is there, where taking the slowest answer for
+    // its time would name the failure before it instead; what is asked over it is judged as a request.
+    m_unasked = left <= 0 || (what == Wait::Request && left < least);
     if (m_unasked) {
         m_bound = QDeadlineTimer(0);
         return false;
@@ -201,7 +208,7 @@ bool ServiceConnection::broken() const {
 }
 
 bool ServiceConnection::reconnect() {
-    if (!m_http || !waitAnew())
+    if (!m_http || !startWait(Wait::Connection))
         return false;
     errno = 0;
     if (httpReconnect2(m_http, msecondsLeft(m_bound), nullptr) == 0) {

@@ -88,6 +88,8 @@ class ServiceConnection {
     bool takeAnotherWay(http_status_t status, const char* method, const QByteArray& resource);
 
   private:
+    enum class Wait { Connection, Request };
+    bool startWait(Wait what);
     void connect();
     Verdict unconnected(int error) const;
     bool boundSpent() const;

@@ -518,6 +518,9 @@ void PrintRelay::acceptLoop() {
 void PrintRelay::down() {
     std::lock_guard lock(m_mutex);
     if (m_listener >= 0) {
+        // Shut first: the accept thread's poll holds the socket until it wakes, and a close alone would leave
+        // it listening meanwhile, taking a connection only to reset it once the poll lets go.
+        ::shutdown(m_listener, SHUT_RDWR);
         ::close(m_listener);
         m_listener = -1;
     }

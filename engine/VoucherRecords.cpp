@@ -53,7 +53,9 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
                    : typed;
     }
     case ValueSource::TypedAmountOr: {
-        const QString typed = m_controls.textOf(m_design.amount.typedBox);
+        // As typed (12.50 stays 12.50), but for the blanks around the figures, which the page leaves out
+        // as it prints their amount.
+        const QString typed = m_controls.textOf(m_design.amount.typedBox).trimmed();
         return typed.isEmpty() ? c.constant : typed;
     }
     case ValueSource::Date8: {

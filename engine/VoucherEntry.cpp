@@ -616,9 +616,11 @@ void VoucherEntry::loadParties() {
         kPayee, kPartyName, m_design.partyNamesPerRow ? Listing::EveryRow : Listing::OnceRarelyRepeated);
     for (const PartySide& p : m_design.parties)
         setEntries(p.nameList, names);
+    // A side's accounts are those of the name it shows; with none chosen, none (not those of a payee kept
+    // without a name).
     for (const PartySide& p : m_design.parties)
-        fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts,
-                 {m_controls.textOf(p.nameList)});
+        if (const QString name = m_controls.textOf(p.nameList); !name.isEmpty())
+            fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts, {name});
 }
 
 void VoucherEntry::fillPayeeNames(const QString& list) {

@@ -2,6 +2,7 @@
 
 #include "app/ModulePubvar.h"
 #include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/dates/DateJudge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -321,33 +322,81 @@ bool namedWhenMissing(const QString& fullest, qsizetype j) {
            (c == u'壹' && j + 1 < fullest.size() && fullest[j + 1] == u'拾');
 }
 
+// A writing the banks take at its fullest, with what each of its characters may be: left out freely
+// (`optional`), or left out as a fault a refusal names (`named`); every other character must stand.
+struct Writing {
+    QString chars;
+    std::vector<bool> optional, named;
+};
+
+Writing amountWriting(const QString& fullest) {
+    Writing w{fullest, {}, {}};
+    for (qsizetype j = 0; j < fullest.size(); ++j) {
+        w.optional.push_back(optionalIn(fullest, j));
+        w.named.push_back(namedWhenMissing(fullest, j));
+    }
+    return w;
+}
+
+// The capital a writer means by a character that is none (一 or 1 for 壹, 两 for 贰, 〇 for 零, 十 for 拾,
+// 园 for 元); a null character for any other.
+QChar capitalMeant(QChar c) {
+    static const QString small = QStringLiteral("〇一二三四五六七八九");
+    static const QString capitals = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
+    if (const qsizetype d = small.indexOf(c); d >= 0)
+        return capitals[d];
+    if (c >= u'0' && c <= u'9')
+        return capitals[c.unicode() - u'0'];
+    if (c >= u'０' && c <= u'９')
+        return capitals[c.unicode() - u'０'];
+    static const std::pair<char16_t, char16_t> others[] = {{u'○', u'零'},  {u'两', u'贰'}, {u'十', u'拾'},
+                                                           {u'百', u'佰'}, {u'千', u'仟'}, {u'园', u'元'}};
+    for (const auto& [hers, capital] : others)
+        if (c == QChar(hers))
+            return QChar(capital);
+    return {};
+}
+
+// The text with every character a writer means as a capital written as that capital.
+QString capitalsMeant(QString text) {
+    for (QChar& c : text)
+        if (const QChar capital = capitalMeant(c); !capital.isNull())
+            c = capital;
+    return text;
+}
+
 // How `text` stands against a fullest writing: matched character by character, what the rules leave to
 // the writer left out freely, every other departure a fault (a character the banks want left out, one
-// that no writing has); the fewest faults that explain it, in the order they stand. `found` false where no
-// alignment explains it (a digit or a unit of the amount left out or written otherwise).
+// written for the capital it means, one that no writing has); the fewest faults that explain it, in the
+// order they stand. `found` false where no alignment explains it (a digit or a unit left out or written as
+// another).
 struct Alignment {
     bool found = false;
-    int cost = 0; // the characters missing or stray
+    int cost = 0; // the characters missing, stray or written otherwise
     QList<WritingFault> faults;
 };
 
-Alignment align(const QString& text, const QString& fullest) {
+Alignment align(const QString& text, const Writing& writing) {
+    const QString& fullest = writing.chars;
     const qsizetype n = text.size(), m = fullest.size();
     // Most texts judged are a writing the banks take: walked once, each optional character left out where
     // the text does not have it. That is exact, as a required character of the writing always stands
-    // between an optional 零 and the next 零.
+    // between an optional character and the next one the same.
     {
         qsizetype i = 0, j = 0;
         for (; j < m; ++j) {
             if (i < n && text[i] == fullest[j])
                 ++i;
-            else if (!optionalIn(fullest, j))
+            else if (!writing.optional[size_t(j)])
                 break;
         }
         if (j == m && i == n)
             return {true, 0, {}};
     }
     constexpr int none = 1 << 20;
+    const auto meant = [&](qsizetype i, qsizetype j) {
+        return i < n && j < m && capitalMeant(text[i]) == fullest[j];
+    };
     // cost[i][j]: the fewest faults of text from i against fullest from j.
     std::vector<int> cost(size_t((n + 1) * (m + 1)), none);
     const auto at = [&](qsizetype i, qsizetype j) -> int& { return cost[size_t(i * (m + 1) + j)]; };
@@ -359,9 +408,11 @@ Alignment align(const QString& text, const QString& fullest) {
             int best = none;
             if (i < n && j < m && text[i] == fullest[j])
                 best = qMin(best, at(i + 1, j + 1));
-            if (j < m && optionalIn(fullest, j))
+            if (meant(i, j))
+                best = qMin(best, at(i + 1, j + 1) + 1);
+            if (j < m && writing.optional[size_t(j)])
                 best = qMin(best, at(i, j + 1));
-            if (j < m && namedWhenMissing(fullest, j))
+            if (j < m && writing.named[size_t(j)])
                 best = qMin(best, at(i, j + 1) + 1);
             if (i < n)
                 best = qMin(best, at(i + 1, j) + 1);
@@ -372,27 +423,52 @@ Alignment align(const QString& text, const QString& fullest) {
         return a;
     a.found = true;
     a.cost = at(0, 0);
-    // The way the fewest faults take, a match preferred: a stray character after the amount's writing
-    // rather than before it.
-    qsizetype i = 0, j = 0;
-    const auto add = [&a](WritingFault::Kind kind, qsizetype place, QChar c) {
-        if (!a.faults.isEmpty() && a.faults.last().kind == kind &&
-            a.faults.last().at + (kind == WritingFault::Stray ? a.faults.last().chars.size() : 0) == place)
-            a.faults.last().chars += c;
-        else
-            a.faults << WritingFault{kind, place, QString(c)};
+    // The way the fewest faults take, a match preferred, then a character written for the capital it
+    // means: a stray character after the amount's writing rather than before it. Missing characters and
+    // characters written otherwise that meet are one fault to write otherwise (一百五 for 壹佰零伍).
+    const auto endOf = [](const WritingFault& f) {
+        return f.at + (f.kind == WritingFault::Missing ? 0 : f.chars.size());
     };
+    const auto add = [&a, &endOf](WritingFault::Kind kind, qsizetype place, QChar hers, QChar wanted) {
+        if (!a.faults.isEmpty() && endOf(a.faults.last()) == place) {
+            WritingFault& last = a.faults.last();
+            if (last.kind == kind && kind != WritingFault::Written) {
+                last.chars += kind == WritingFault::Missing ? wanted : hers;
+                return;
+            }
+            const auto rewrites = [](WritingFault::Kind k) {
+                return k == WritingFault::Missing || k == WritingFault::Written;
+            };
+            if (rewrites(last.kind) && rewrites(kind) &&
+                (last.kind == WritingFault::Written || kind == WritingFault::Written)) {
+                if (last.kind == WritingFault::Missing)
+                    last = {WritingFault::Written, last.at, QString(), last.chars};
+                if (kind == WritingFault::Written)
+                    last.chars += hers;
+                last.as += wanted;
+                return;
+            }
+        }
+        if (kind == WritingFault::Written)
+            a.faults << WritingFault{kind, place, QString(hers), QString(wanted)};
+        else
+            a.faults << WritingFault{kind, place, QString(kind == WritingFault::Missing ? wanted : hers)};
+    };
+    qsizetype i = 0, j = 0;
     while (i < n || j < m) {
         const int here = at(i, j);
         if (i < n && j < m && text[i] == fullest[j] && at(i + 1, j + 1) == here) {
             ++i, ++j;
-        } else if (j < m && optionalIn(fullest, j) && at(i, j + 1) == here) {
+        } else if (meant(i, j) && at(i + 1, j + 1) + 1 == here) {
+            add(WritingFault::Written, i, text[i], fullest[j]);
+            ++i, ++j;
+        } else if (j < m && writing.optional[size_t(j)] && at(i, j + 1) == here) {
             ++j;
-        } else if (j < m && namedWhenMissing(fullest, j) && at(i, j + 1) + 1 == here) {
-            add(WritingFault::Missing, i, fullest[j]);
+        } else if (j < m && writing.named[size_t(j)] && at(i, j + 1) + 1 == here) {
+            add(WritingFault::Missing, i, QChar(), fullest[j]);
             ++j;
         } else {
-            add(WritingFault::Stray, i, text[i]);
+            add(WritingFault::Stray, i, text[i], QChar());
             ++i;
         }
     }
@@ -453,7 +529,7 @@ QString capitalsAmount(const QString& capitals, const QString& currency, bool wr
         return {};
     const QString plain = plainOfFen(fen);
     for (const QString& writing : fullestWritings(plain))
-        if (const Alignment a = align(text, writing); a.found && a.faults.isEmpty())
+        if (const Alignment a = align(text, amountWriting(writing)); a.found && a.faults.isEmpty())
             return plain;
     return {};
 }
@@ -465,12 +541,12 @@ namespace {
 QList<WritingFault> faultsAfter(const QString& capitals, const QString& text, qsizetype offset,
                                 const QString& plain, QList<WritingFault> faults) {
     const QString rest = text.mid(offset);
-    // Capitals of another amount are no writing of this one.
-    if (const qint64 fen = fenNamed(rest); fen >= 0 && plainOfFen(fen) != plain)
+    // Capitals of another amount are no writing of this one, however its numerals are written.
+    if (const qint64 fen = fenNamed(capitalsMeant(rest)); fen >= 0 && plainOfFen(fen) != plain)
         return {};
     std::optional<Alignment> best;
     for (const QString& writing : fullestWritings(plain))
-        if (Alignment a = align(rest, writing); a.found && (!best || a.cost < best->cost))
+        if (Alignment a = align(rest, amountWriting(writing)); a.found && (!best || a.cost < best->cost))
             best = std::move(a);
     if (!best || (best->faults.isEmpty() && faults.isEmpty()))
         return {};
@@ -479,7 +555,7 @@ QList<WritingFault> faultsAfter(const QString& capitals, const QString& text, qs
         if (f.kind == WritingFault::Stray && namesACurrency(rest, f.at, f.chars.size()))
             return {};
         f.at += offset;
-        if (f.kind == WritingFault::Stray)
+        if (f.kind != WritingFault::Missing)
             f.chars = capitals.mid(f.at, f.chars.size()); // as she wrote them (圓, not 元)
         faults << f;
     }
@@ -495,8 +571,14 @@ QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amoun
         return {};
     const QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
     const QString word = inConvertersCharacters(currency);
-    if (text.startsWith(word))
-        return faultsAfter(capitals, text, word.size(), plain, {});
+    if (text.startsWith(word)) {
+        // The word written again after it (人民币人民币壹拾贰元整).
+        QList<WritingFault> faults;
+        qsizetype after = word.size();
+        for (; !word.isEmpty() && text.mid(after).startsWith(word); after += word.size())
+            faults << WritingFault{WritingFault::Repeated, after, capitals.mid(after, word.size())};
+        return faultsAfter(capitals, text, after, plain, faults);
+    }
     if (QList<WritingFault> faults = faultsAfter(
             capitals, text, 0, plain,
             written ? QList<WritingFault>{{WritingFault::Missing, 0, currency}} : QList<WritingFault>());
@@ -509,6 +591,52 @@ QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amoun
     return {};
 }
 
+QList<WritingFault> datePartFaults(const QString& capitals, const QString& digits, ui::DatePart part) {
+    const QString wanted = part == ui::DatePart::Year ? yearToCapital(digits) : monthDayToCapital(digits);
+    if (wanted.isEmpty() || !ui::isDigits(digits))
+        return {};
+    const bool month = part == ui::DatePart::Month;
+    Writing writing{wanted, std::vector<bool>(size_t(wanted.size()), false),
+                    std::vector<bool>(size_t(wanted.size()), false)};
+    // The 零 that leads a month or a day, which a month from 3 to 9 may go without, and the 壹 before 拾.
+    if (digits.size() <= 2 && wanted.startsWith(u'零')) {
+        const int value = digits.toInt();
+        (month && value >= 3 && value <= 9 ? writing.optional : writing.named)[0] = true;
+    }
+    for (qsizetype j = 0; j + 1 < wanted.size(); ++j)
+        if (wanted[j] == u'壹' && wanted[j + 1] == u'拾')
+            writing.named[size_t(j)] = true;
+    const QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
+    const Alignment a = align(text, writing);
+    QList<WritingFault> faults = a.found ? a.faults : QList<WritingFault>();
+    for (WritingFault& f : faults)
+        if (f.kind != WritingFault::Missing)
+            f.chars = capitals.mid(f.at, f.chars.size());
+    return faults;
+}
+
+QString mendedWriting(const QString& text, const QList<WritingFault>& faults) {
+    QString out;
+    qsizetype from = 0;
+    for (const WritingFault& f : faults) {
+        out += text.mid(from, f.at - from);
+        from = f.at;
+        if (f.kind == WritingFault::Missing) {
+            out += f.chars;
+            continue;
+        }
+        if (f.kind == WritingFault::Written)
+            out += f.as;
+        from = f.at + f.chars.size();
+    }
+    return out + text.mid(from);
+}
+
+bool numeralsForCapitals(const QString& chars) {
+    return !chars.isEmpty() && std::all_of(chars.begin(), chars.end(),
+                                           [](QChar c) { return !capitalMeant(c).isNull() && c != u'园'; });
+}
+
 namespace {
 
 // The ways of writing a mark the stub figures take: ￥ also half-width.
@@ -519,10 +647,26 @@ QStringList marksOf(const QString& mark) {
     return marks;
 }
 
+// The other ways of naming the mark's currency, which the stub does not take (RMB for ￥).
+QStringList otherNamesOf(const QString& mark) {
+    if (mark == QStringLiteral("￥"))
+        return {QStringLiteral("RMB"), QStringLiteral("CNY"), QStringLiteral("人民币")};
+    if (mark == QStringLiteral("$"))
+        return {QStringLiteral("US$"), QStringLiteral("USD")};
+    if (mark == QStringLiteral("USD"))
+        return {QStringLiteral("US$"), QStringLiteral("$")};
+    return {};
+}
+
+// The separators a writer may put between the figures of the whole number (1,234.50).
+bool isSeparator(QChar c) {
+    return c == u',' || c == u'，' || c == u'\'' || c == u'’' || c == u'、';
+}
+
 } // namespace
 
 QString figuresAmount(const QString& figures, const QString& mark) {
-    const QString text = figures.trimmed();
+    const QString text = ui::halfWidthFigures(figures).trimmed();
     for (const QString& m : marksOf(mark)) {
         if (!text.startsWith(m))
             continue;
@@ -539,25 +683,64 @@ QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, c
     QString plain;
     if (checkTypedAmount(amount, &plain) != AmountRefusal::None || !figuresAmount(figures, mark).isEmpty())
         return {};
-    const QString kept = withoutBlanksAfter(figures);
+    const QString kept = ui::halfWidthFigures(withoutBlanksAfter(figures));
+    const qsizetype n = kept.size();
     qsizetype lead = 0;
-    while (lead < kept.size() && kept[lead].isSpace())
+    while (lead < n && kept[lead].isSpace())
         ++lead;
     qsizetype start = lead;
-    while (start < kept.size() && !isDigit(kept[start]) && kept[start] != u'.')
+    while (start < n && !isDigit(kept[start]) && kept[start] != u'.')
         ++start;
-    const QString prefix = kept.mid(lead, start - lead), rest = kept.mid(start);
+    QList<WritingFault> faults;
+    const auto add = [&faults, &figures](WritingFault::Kind kind, qsizetype at, qsizetype size) {
+        if (!faults.isEmpty() && faults.last().kind == kind && kind != WritingFault::Written &&
+            faults.last().at + faults.last().chars.size() == at)
+            faults.last().chars += figures.mid(at, size);
+        else
+            faults << WritingFault{kind, at, figures.mid(at, size)};
+    };
+    // Before the figures: the mark, or another name of its currency, and nothing after it but blanks.
+    if (start == lead) {
+        faults << WritingFault{WritingFault::Missing, lead, mark};
+    } else {
+        const QString prefix = kept.mid(lead, start - lead);
+        qsizetype named = 0;
+        for (const QString& m : marksOf(mark))
+            if (prefix.startsWith(m))
+                named = m.size();
+        if (named == 0)
+            for (const QString& other : otherNamesOf(mark))
+                if (prefix.startsWith(other, Qt::CaseInsensitive)) {
+                    named = other.size();
+                    faults << WritingFault{WritingFault::Written, lead, figures.mid(lead, named), mark};
+                    break;
+                }
+        if (named == 0 || !prefix.mid(named).trimmed().isEmpty())
+            return {}; // another currency's mark, or none
+        if (named < prefix.size())
+            add(WritingFault::Stray, lead + named, prefix.size() - named);
+    }
+    // The figures: blanks and separators among them left out, they must be the amount.
+    QString written;
+    bool point = false;
+    for (qsizetype k = start; k < n; ++k) {
+        const QChar c = kept[k];
+        if (isDigit(c) || c == u'.') {
+            point = point || c == u'.';
+            written += c;
+        } else if (c.isSpace()) {
+            add(WritingFault::Stray, k, 1);
+        } else if (isSeparator(c) && !point && !written.isEmpty() && k + 1 < n && isDigit(kept[k + 1])) {
+            add(WritingFault::Separator, k, 1);
+        } else {
+            return {};
+        }
+    }
     QString said;
-    if (!isPlainAmountText(rest) || rest.trimmed() != rest ||
-        checkTypedAmount(rest, &said) != AmountRefusal::None || said != plain)
+    if (!isPlainAmountText(written) || checkTypedAmount(written, &said) != AmountRefusal::None ||
+        said != plain)
         return {};
-    if (prefix.isEmpty())
-        return {{WritingFault::Missing, lead, mark}};
-    // The mark and blanks after it, where a figure could be written in.
-    for (const QString& m : marksOf(mark))
-        if (prefix.startsWith(m) && prefix.size() > m.size() && prefix.mid(m.size()).trimmed().isEmpty())
-            return {{WritingFault::Stray, lead + m.size(), prefix.mid(m.size())}};
-    return {}; // another currency's mark, or none
+    return faults;
 }
 
 QString withoutLeadingZeros(const QString& text) {

@@ -9,6 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui {
+enum class DatePart;
+}
+
 namespace engine {
 
 // A text counts as a number when it is not empty and converts whole (blanks around it allowed).
@@ -61,22 +65,41 @@ QString capitalsAmount(const QString& capitals, const QString& currency = QStrin
                        bool written = false);
 
 // Where a text departs from a writing of its amount that the banks take: characters missing (the banks
-// want them there) or stray (no writing of the amount has them there). `at` counts in the text as she
-// wrote it: where the missing characters belong, or where the stray ones begin.
+// want them there), stray (no writing of the amount has them there), written otherwise (a small numeral or
+// a figure for a capital, 两 for 贰, 园 for 元, RMB for ￥: `as` says what to write), the currency's word
+// written again, or a separator among the figures. `at` counts in the text as she wrote it: where the
+// missing characters belong, or where the others begin.
 struct WritingFault {
-    enum Kind { Missing, Stray };
+    enum Kind { Missing, Stray, Written, Repeated, Separator };
     Kind kind;
     qsizetype at;
     QString chars;
+    QString as = {};
 };
 // What keeps a text in capitals written for `amount` (a typed amount the judge takes) from saying it, in
 // the order it stands: the 零 the banks want where a digit is missing (壹佰伍元整, 壹拾贰元伍分), the 整
-// after 元, the 壹 before 拾, the currency's word where the window writes it; a blank, or characters no
-// writing of it has (壹拾贰元整99). Empty where the text says the amount, or where it is no writing of it
-// with a fault that can be named: it says another amount, in another currency's word, or departs in its
-// digits or units.
+// after 元, the 壹 before 拾, the currency's word where the window writes it; small numerals or figures
+// for the capitals (一千二百元整, 两 for 贰, 〇 for 零), 园 for 元, the currency's word twice; a blank, or
+// characters no writing of it has (壹拾贰元整99). Empty where the text says the amount, or where it is no
+// writing of it with a fault that can be named: it says another amount (read with its small numerals as
+// capitals), in another currency's word, or departs in its digits or units.
 QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amount,
                                    const QString& currency = QStringLiteral("人民币"), bool written = false);
+
+// What keeps a part of a date in capitals from being the writing the banks take of the part's digits
+// (`digits`: a year of four, a month or a day of one or two): the 零 before a month of 1, 2 or 10 and a
+// day below 11 or of 20 or 30 (壹拾 for the 10th), the 壹 before 拾, small numerals or figures for the
+// capitals (二〇二六), and characters no writing of it has. A month from 3 to 9 may go without its 零.
+// Empty where it is that writing, or where it says another part.
+QList<WritingFault> datePartFaults(const QString& capitals, const QString& digits, ui::DatePart part);
+
+// The text with the faults mended: what is missing put in, what is stray or a separator left out, what is
+// written otherwise written as it should be, the repeated word once.
+QString mendedWriting(const QString& text, const QList<WritingFault>& faults);
+
+// Whether every character is a numeral that stands for a capital (一 for 壹, 2 for 贰, 〇 for 零, 十 for
+// 拾): a writing that wants its capitals.
+bool numeralsForCapitals(const QString& chars);
 
 // A text in capitals in the converter's characters: the variants the banks take (圆 圓 萬 億 貳 參 叄 陸 正
 // 幣) written as it writes them (元 元 万 亿 贰 叁 叁 陆 整 币).
@@ -86,12 +109,14 @@ QString inConvertersCharacters(QString text);
 QString withoutBlanksAfter(const QString& text);
 
 // The judge of the stub figures beside figuresOf: the amount a text of the mark and figures says (￥12.00,
-// ￥12.5 -> 12.5); empty when it says none. The mark is `mark` (for ￥ the half-width ¥ too) and stands
-// first; the figures are digits with at most one point and two decimals, nothing between them.
+// ￥12.5 -> 12.5, ￥１２．５０ -> 12.5); empty when it says none. The mark is `mark` (for ￥ the half-width ¥
+// too) and stands first; the figures are digits with at most one point and two decimals, nothing between
+// them; full-width digits and point are their half-width forms.
 QString figuresAmount(const QString& figures, const QString& mark);
 // What keeps stub figures of `amount` from saying it where the figures themselves are its amount: the mark
-// missing before them (3000.30 for ￥3000.30), or blanks between the mark and the figures. Empty where they
-// say it, or say another amount, or stand behind another mark.
+// missing before them (3000.30 for ￥3000.30), written otherwise (RMB or CNY for ￥, USD for $), blanks
+// between the mark and the figures or among them, separators among the figures (￥1,234.50). Empty where
+// they say it, or say another amount, or stand behind another currency's mark.
 QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, const QString& amount);
 
 // The text without the zeros that lead its whole number, which are no part of the amount: blanks and a

@@ -1,16 +1,14 @@
 #include "engine/AmountEntry.h"
 
 #include "engine/EntryRules.h"
+#include "engine/MendWords.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/boxes/InputFilter.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QScopeGuard>
-#include <QTextCursor>
 
 namespace engine {
 
@@ -54,56 +52,6 @@ QString messageOf(const AmountDesign& a, AmountRefusal r) {
     if (r == AmountRefusal::Negative)
         return a.negativeMessage;
     return a.notNumberMessage;
-}
-
-// Selects, in a box told of its refusal, the characters `from` to `to` of `printed`, the text it prints (a
-// text area's, where the print joins its lines, is its text without the line breaks), or the whole text
-// where `from` is negative: what she types next replaces it. `from` equal to `to` puts the cursor there.
-std::function<void()> selects(QWidget* box, const QString& printed = {}, qsizetype from = -1,
-                              qsizetype to = -1) {
-    return [box = QPointer<QWidget>(box), printed, from, to] {
-        const auto inBox = [&printed](const QString& text, qsizetype place) {
-            qsizetype k = 0;
-            for (qsizetype p = 0; k < text.size() && p < place; ++k)
-                if (p < printed.size() && text[k] == printed[p])
-                    ++p;
-            return k;
-        };
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            if (from < 0)
-                line->selectAll();
-            else
-                line->setSelection(int(inBox(line->text(), from)), int(to - from));
-        } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
-            if (from < 0) {
-                area->selectAll();
-                return;
-            }
-            const QString text = area->toPlainText();
-            QTextCursor c = area->textCursor();
-            c.setPosition(int(inBox(text, from)));
-            c.setPosition(int(inBox(text, to)), QTextCursor::KeepAnchor);
-            area->setTextCursor(c);
-        }
-    };
-}
-
-// How a refusal names what to mend in a copy that writes the figures' amount as the form does not take
-// it: "<what>“<copy>”中“佰”后少了“零”，…，请重输！", each fault in the order it stands.
-QString mendMessage(const QString& what, const QString& copy, const QList<WritingFault>& faults) {
-    QStringList parts;
-    for (const WritingFault& f : faults) {
-        if (f.kind == WritingFault::Missing)
-            parts << (f.at == 0 ? QStringLiteral("前少了“%1”").arg(f.chars)
-                                : QStringLiteral("“%1”后少了“%2”").arg(copy.at(f.at - 1)).arg(f.chars));
-        else if (f.chars.trimmed().isEmpty())
-            parts << QStringLiteral("不能留空");
-        else
-            parts << QStringLiteral("多了“%1”").arg(f.chars);
-    }
-    const QString joined = parts.join(QStringLiteral("，"));
-    return QStringLiteral("%1“%2”%3%4，请重输！")
-        .arg(what, copy, joined.startsWith(u'前') ? QString() : QStringLiteral("中"), joined);
 }
 
 // How a refusal names a copy of the amount and the figures: "<what>“<copy>”与小写金额 12.00 不符", an
@@ -178,6 +126,11 @@ void AmountEntry::wire() {
             showMark();
         });
     }
+    // The close tick governs the amount texts: ticked or cleared after the amount, it writes them again at
+    // once, as they stand when it was ticked first, so no copy of an amount it blanks is left to print.
+    if (auto* close = m_controls.ctl<ui::CheckBox>(a.closeTick))
+        QObject::connect(close, &ui::CheckBox::toggledByAnyone, m_handlers.context(),
+                         [this](bool) { toCapitals(); });
 }
 
 void AmountEntry::showMark() {
@@ -375,14 +328,13 @@ bool AmountEntry::copiesAgree() {
             const QList<WritingFault> faults =
                 amount.isEmpty() ? QList<WritingFault>() : c.faults(text, amount);
             if (faults.isEmpty()) {
-                ui::sayWhy(w, copyDiffersMessage(c.what, text, amount), a.messageTitle, selects(w), differs);
+                ui::sayWhy(w, copyDiffersMessage(c.what, text, amount), a.messageTitle, selectsPrinted(w),
+                           differs);
             } else {
                 // Only what she wrote wrongly is selected; where a character is missing, the cursor stands
                 // where it belongs.
-                const WritingFault& first = faults.first();
-                const qsizetype to = first.at + (first.kind == WritingFault::Stray ? first.chars.size() : 0);
                 ui::sayWhy(w, mendMessage(c.what, text, faults), a.messageTitle,
-                           selects(w, text, first.at, to), differs);
+                           selectsFirstFault(w, text, faults), differs);
             }
         }
         return false;

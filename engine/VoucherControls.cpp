@@ -149,6 +149,9 @@ void VoucherControls::build() {
             // An area that holds a party's name or account takes a paste only whole, as a line box does.
             if (rule.kind == EntryKind::OneItemArea)
                 ui::judgePastes(e);
+            // A line she starts with Enter would show on the screen alone: the page and the record join
+            // the lines of what they keep.
+            e->setTypesLineBreaks(!m_design.print.joinLines && !m_design.history.joinLines);
             e->setPlainText(ui::showableText(c.caption, true));
             e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

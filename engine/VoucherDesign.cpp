@@ -236,7 +236,6 @@ ReferenceSave partySave(const QString& button, const QString& label, const Party
     s.lists = {side.nameList};
     if (!side.accountList.isEmpty())
         s.furtherLists = {{side.accountList, QStringLiteral("收款人帐号")}};
-    s.trimmed = true;
     return s;
 }
 
@@ -254,7 +253,6 @@ ReferenceSave purposeSave(const QString& button, const QString& list) {
     s.table = QStringLiteral("purpose");
     s.nameColumn = QStringLiteral("用途");
     s.lists = {list};
-    s.trimmed = true;
     return s;
 }
 

@@ -471,6 +471,8 @@ struct HistoryDesign {
     bool joinLines = true; // the texts are kept without line breaks, as they were printed
 };
 
+// A save button's work: the name and the further texts are stored without the blanks at their ends, and the
+// name is tested for duplicates so.
 struct ReferenceSave {
     KESTROVA_DESIGN_MEMBERS(ReferenceSave);
 
@@ -482,7 +484,6 @@ struct ReferenceSave {
     QList<RecordColumn> further;                 // further columns (Constant "" writes the empty text)
     QStringList lists;                           // lists that offer the saved text at once
     QList<QPair<QString, QString>> furtherLists; // (list, further column): offer that stored value too
-    bool trimmed = false; // the name and the further texts are stored without surrounding blanks
     // The name and the further texts are stored (the name tested for duplicates) without line breaks.
     bool joinLines = true;
 };

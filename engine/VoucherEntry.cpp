@@ -4,6 +4,7 @@
 #include "engine/Amount.h"
 #include "engine/EntryRules.h"
 #include "engine/FittingBoxes.h"
+#include "engine/MendWords.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
@@ -407,7 +408,9 @@ bool VoucherEntry::copiesAgree() {
     // The date in capitals where the cashier may type over it (a transfer cheque's face): it prints only
     // while it is a writing of what the date's parts make that the banks take: the converter's, or a month
     // from 3 to 9 without the 零 the converter puts before it (only 壹, 贰 and 壹拾 must have one); 貳 and 陸
-    // as for an amount; nothing before it, which would leave a gap to write into.
+    // as for an amount; nothing before it, which would leave a gap to write into. A writing of the right
+    // part the banks do not take (壹拾 for the 10th, 二〇二六) is told what to write, only what she wrote
+    // wrongly selected; another date is told as such.
     const DateDesign& d = m_design.date;
     const QSet<QString> programs = readOnlyBoxes(m_design);
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
@@ -436,11 +439,15 @@ bool VoucherEntry::copiesAgree() {
         const auto dated = [](const QStringList& p) {
             return QStringLiteral("%1年%2月%3日").arg(p[0], p[1], p[2]);
         };
+        const QString hers = shown[part];
+        const QList<WritingFault> faults = datePartFaults(hers, figures[part], ui::DatePart(part));
         if (QWidget* w = m_controls.control(caps[part]))
-            ui::sayWhy(
-                w,
-                QStringLiteral("大写日期“%1”与小写日期 %2 不符，请重输！").arg(dated(shown), dated(figures)),
-                MessageTitle, selectsWhole(w), differs);
+            ui::sayWhy(w,
+                       faults.isEmpty() ? QStringLiteral("大写日期“%1”与小写日期 %2 不符，请重输！")
+                                              .arg(dated(shown), dated(figures))
+                                        : QStringLiteral("大写日期“%1”中%2，请重输！")
+                                              .arg(dated(shown), rewriteWords(hers, faults)),
+                       MessageTitle, selectsFirstFault(w, hers, faults), differs);
         return false;
     }
     // A party, a purpose or any value printed on two parts: the texts the page prints.
@@ -609,9 +616,11 @@ void VoucherEntry::loadParties() {
         kPayee, kPartyName, m_design.partyNamesPerRow ? Listing::EveryRow : Listing::OnceRarelyRepeated);
     for (const PartySide& p : m_design.parties)
         setEntries(p.nameList, names);
+    // A side's accounts are those of the name it shows; with none chosen, none (not those of a payee kept
+    // without a name).
     for (const PartySide& p : m_design.parties)
-        fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts,
-                 {m_controls.textOf(p.nameList)});
+        if (const QString name = m_controls.textOf(p.nameList); !name.isEmpty())
+            fillList(p.accountList, QStringLiteral("收款人帐号"), kPartyAccounts, {name});
 }
 
 void VoucherEntry::fillPayeeNames(const QString& list) {

@@ -53,7 +53,9 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
                    : typed;
     }
     case ValueSource::TypedAmountOr: {
-        const QString typed = m_controls.textOf(m_design.amount.typedBox);
+        // As typed (12.50 stays 12.50), but for the blanks around the figures, which the page leaves out
+        // as it prints their amount.
+        const QString typed = m_controls.textOf(m_design.amount.typedBox).trimmed();
         return typed.isEmpty() ? c.constant : typed;
     }
     case ValueSource::Date8: {
@@ -118,19 +120,32 @@ bool VoucherRecords::saveRecordRow() {
     return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："), {false, h.joinLines});
 }
 
+namespace {
+// The blanks a text loses at its ends (QString::trimmed's), for the database to leave out as well.
+const QString& blanksAtEnds() {
+    static const QString blanks = QStringLiteral(" \t\n\v\f\r\u0085\u00A0\u1680\u2000\u2001\u2002\u2003\u2004"
+                                                 "\u2005\u2006\u2007\u2008\u2009\u200A\u2028\u2029\u202F"
+                                                 "\u205F\u3000");
+    return blanks;
+}
+} // namespace
+
 void VoucherRecords::saveReference(const ReferenceSave& s) {
+    // A name, account or purpose goes without the blanks at its ends, which show nothing: one saved with
+    // them would be a second entry that looks the same in every list.
     const QString shown =
         s.joinLines ? withoutLineBreaks(m_controls.textOf(s.source)) : m_controls.textOf(s.source);
-    const QString text = s.trimmed ? shown.trimmed() : shown;
+    const QString text = shown.trimmed();
     if (text.isEmpty()) {
         ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
                             ui::Icon::None);
         return;
     }
-    // The database finds the candidates; the comparison itself is exact, on the text that is stored.
-    auto rs = runSql(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ?")
+    // The database finds the candidates, the blanks at the ends of what it holds left out as they are here
+    // (an entry kept with them before is the same entry); the comparison itself is exact.
+    auto rs = runSql(QStringLiteral("SELECT trim(%1, ?) AS %1 FROM %2 WHERE trim(%1, ?) = ?")
                          .arg(db::quotedName(s.nameColumn), db::quotedName(s.table)),
-                     {text});
+                     {blanksAtEnds(), blanksAtEnds(), text});
     if (!rs)
         return;
     if (valueExists(text, *rs, s.nameColumn)) {
@@ -139,8 +154,8 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         return;
     }
     QHash<QString, QString> stored{{s.nameColumn, text}};
-    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), {s.trimmed, s.joinLines}, s.nameColumn,
-                   text, &stored))
+    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), {true, s.joinLines}, s.nameColumn, text,
+                   &stored))
         return;
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
     for (const QString& l : s.lists)

@@ -16,10 +16,14 @@ void ImageButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    // One mark, ours: the style's own would come and go with how the focus arrived.
-    option.state &= ~QStyle::State_HasFocus;
+    // The keyboard focus is our frame, however it came (the style's own comes and goes with how it
+    // arrived). The pointer's mark is the hover the style draws for a pointer on a button, and only the
+    // mark: a pointer on the button that gives no mark (an open composition in her box) shows nothing.
+    option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (pointerMarks(this))
+        option.state |= QStyle::State_MouseOver;
     p.drawComplexControl(QStyle::CC_ToolButton, option);
-    if (!hasFocus() && !pointerMarks(this))
+    if (!hasFocus())
         return;
     QPen pen(palette().color(QPalette::Highlight), kMarkWidth);
     pen.setJoinStyle(Qt::MiterJoin);

@@ -4,11 +4,12 @@
 
 namespace ui {
 
-// A button that shows a picture and no caption (a voucher's print button). It marks the focus with a
-// frame of the selection colour inside its edge, however the focus came to it (Tab, the program), so the
-// cashier sees where her Space goes, and the same frame while the pointer's mark is on it (PointerFocus.h);
-// the style alone marks it only after a Tab, and so 打印 looked the same with and without it. The frame
-// keeps clear of the picture.
+// A button that shows a picture and no caption (a voucher's print button). It marks the keyboard focus with
+// a frame of the selection colour inside its edge, however the focus came to it (Tab, the program), so the
+// cashier sees where her Space goes; the style alone marks it only after a Tab, and so 打印 looked the same
+// with and without it. The frame keeps clear of the picture. The pointer's mark (PointerFocus.h) is drawn
+// as the style draws a pointer on a button, its hover, never as that frame: a Space presses only the
+// button that holds the keyboard focus.
 class ImageButton : public QToolButton {
     Q_OBJECT
   public:

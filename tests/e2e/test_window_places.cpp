@@ -1152,7 +1152,7 @@ const QList<Areas>& areas() {
     return a;
 }
 
-TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
+TEST_F(WindowPlaces, BoxesOfSeveralLinesWrapTheirTextAndEnterStartsNoLine) {
     QSet<QString> listed;
     for (const Areas& a : areas()) {
         const QString window = QString::fromUtf8(a.window);
@@ -1165,10 +1165,9 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             EXPECT_TRUE(area) << box.toStdString();
             if (!area)
                 continue;
-            // Enter starts a line in it; Tab still moves on to the next control. A number (a fee row's
-            // price or count) takes no line: the Enter is refused with a beep, its message told only while
-            // it is true (the digit typed after it makes the box a number again). Nor does a part of the
-            // date: Enter ends its edit.
+            // It wraps its text over its lines, but Enter starts none, as in a line box: the page and the
+            // record keep the text on one line, and a line she started would show only on the screen. Tab
+            // still moves on to the next control.
             EXPECT_TRUE(area->tabChangesFocus()) << box.toStdString();
             if (area->isReadOnly())
                 continue; // the program writes it, and the cashier nothing (test_program_boxes.cpp)
@@ -1181,11 +1180,11 @@ TEST_F(WindowPlaces, BoxesOfSeveralLinesTakeSeveralLines) {
             QTest::keyClick(area, Qt::Key_Return);
             QTest::keyClicks(area, digits ? u"2"_s : u"B"_s);
             afterEvents();
-            EXPECT_EQ(w->textOf(box), digits ? u"12"_s : u"A\nB"_s) << box.toStdString();
+            EXPECT_EQ(w->textOf(box), digits ? u"12"_s : u"AB"_s) << box.toStdString();
             EXPECT_TRUE(msgs.shown.isEmpty()) << box.toStdString();
-            EXPECT_EQ(msgs.beeps - beeps, number ? 1 : 0) << box.toStdString();
+            EXPECT_EQ(msgs.beeps - beeps, 0) << box.toStdString();
         }
-        // Enter starts no line in any other box.
+        // No other box is one of several lines.
         if (a.onlyThese) {
             for (const QPlainTextEdit* area : w->findChildren<QPlainTextEdit*>())
                 EXPECT_TRUE(a.boxes.contains(controlOf(area)))

@@ -1,5 +1,6 @@
 #include "engine/Amount.h"
 #include "engine/PrintMath.h"
+#include "platform/ui/dates/DateJudge.h"
 
 #include <gtest/gtest.h>
 
@@ -394,14 +395,16 @@ TEST(CapitalsJudge, ReadsTheWritingsTheBanksTake) {
 
 namespace {
 
-// Faults as a table writes them: "kind@at:chars" each, in order.
+// Faults as a table writes them: "kind@at:chars" each, in order, "written@at:chars>as" for a writing
+// otherwise.
 QString faultsText(const QList<WritingFault>& faults) {
+    static const char* const kinds[] = {"missing", "stray", "written", "repeated", "separator"};
     QStringList out;
     for (const WritingFault& f : faults)
-        out << QStringLiteral("%1@%2:%3")
-                   .arg(f.kind == WritingFault::Missing ? "missing" : "stray")
+        out << QStringLiteral("%1@%2:%3%4")
+                   .arg(QLatin1String(kinds[f.kind]))
                    .arg(f.at)
-                   .arg(f.chars);
+                   .arg(f.chars, f.kind == WritingFault::Written ? QStringLiteral(">") + f.as : QString());
     return out.join(u' ');
 }
 
@@ -436,6 +439,19 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
         {"壹拾零元整", "10", "stray@2:零"},
         {"壹拾贰元整整", "12", "stray@5:整"},
         {"零元零壹分", "0.01", "stray@2:零"},
+        // Small numerals, figures or 两 for the capitals, 园 for 元, the currency's word twice.
+        {"一千二百三十四元五角整", "1234.5", "written@0:一千二百三十四>壹仟贰佰叁拾肆 written@8:五>伍"},
+        {"一千二百三十四元五角", "1234.5", "written@0:一千二百三十四>壹仟贰佰叁拾肆 written@8:五>伍"},
+        {"一十二元整", "12", "written@0:一十二>壹拾贰"},
+        {"十二元整", "12", "written@0:十二>壹拾贰"},
+        {"一百五元", "105", "written@0:一百五>壹佰零伍 missing@4:整"},
+        {"壹仟两佰元整", "1200", "written@2:两>贰"},
+        {"壹仟〇伍元整", "1005", "written@2:〇>零"},
+        {"壹拾2元整", "12", "written@2:2>贰"},
+        {"壹拾贰园整", "12", "written@3:园>元"},
+        {"人民币人民币壹拾贰元整", "12", "repeated@3:人民币"},
+        {"人民币人民幣壹拾贰园整", "12", "repeated@3:人民幣 written@9:园>元"},
+        {"美元美元壹拾贰元整", "12", "repeated@2:美元", "美元", true},
         // Nothing to name: it says the amount, another amount, another currency, or none of its digits.
         {"壹拾贰元整", "12", ""},
         {"参萬元整", "30000", ""},
@@ -447,7 +463,9 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
         {"壹拾贰美元整", "12", ""},
         {"人民币壹拾贰元整", "12", "", "美元", true},
         {"港币壹拾贰元整", "12", ""},
-        {"一十二元整", "12", ""},
+        {"一十三元整", "12", ""},
+        {"壹拾叁园整", "12", ""},
+        {"人民币人民币壹拾叁元整", "12", ""},
         {"", "12", ""},
         {"壹拾贰元整", "12.5", ""},
     };
@@ -460,7 +478,8 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
     }
 }
 
-// Stub figures of the right amount told what to mend: the mark missing before them, or a gap after it.
+// Stub figures of the right amount told what to mend: the mark missing before them or written otherwise, a
+// gap after it or among the figures, a separator among them; full-width figures are the figures.
 TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
     const struct {
         const char* figures;
@@ -474,11 +493,23 @@ TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
         {"￥ 3000.30", "￥", "3000.3", "stray@1: "},
         {"¥\u30003000.30", "￥", "3000.3", "stray@1:\u3000"},
         {"USD  12.00", "USD", "12", "stray@3:  "},
+        {"￥30 00.30", "￥", "3000.3", "stray@3: "},
+        {"￥1,234.50", "￥", "1234.5", "separator@2:,"},
+        {"￥1,234,567.50", "￥", "1234567.5", "separator@2:, separator@6:,"},
+        {"￥1，234.50", "￥", "1234.5", "separator@2:，"},
+        {"１，２３４．５０", "￥", "1234.5", "missing@0:￥ separator@1:，"},
+        {"RMB1234.50", "￥", "1234.5", "written@0:RMB>￥"},
+        {"rmb 1234.50", "￥", "1234.5", "written@0:rmb>￥ stray@3: "},
+        {"人民币1234.50", "￥", "1234.5", "written@0:人民币>￥"},
+        {"USD12.00", "$", "12", "written@0:USD>$"},
         {"￥3000.30", "￥", "3000.3", ""},
+        {"￥３０００．３０", "￥", "3000.3", ""},
         {"￥3000.31", "￥", "3000.3", ""},
         {"3000.31", "￥", "3000.3", ""},
         {"$3000.30", "￥", "3000.3", ""},
-        {"￥30 00.30", "￥", "3000.3", ""},
+        {"RMB3000.31", "￥", "3000.3", ""},
+        {"￥1,234.5,0", "￥", "1234.5", ""},
+        {"￥,1234.50", "￥", "1234.5", ""},
         {"3000.30￥", "￥", "3000.3", ""},
         {"", "￥", "3000.3", ""},
     };
@@ -487,6 +518,53 @@ TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
         EXPECT_EQ(faultsText(figuresFaults(QString::fromUtf8(c.figures), QString::fromUtf8(c.mark),
                                            QString::fromUtf8(c.amount))),
                   QString::fromUtf8(c.faults));
+    }
+}
+
+// A part of the face date in capitals that writes the right part as the banks do not take it is told what
+// to write (the 零 a month of 1, 2 or 10 and a day below 11, of 20 or 30 need, 壹 before 拾, capitals for
+// numerals); a month from 3 to 9 may go without its 零; another part has nothing to name.
+TEST(DateCapitalsJudge, NamesWhatToWriteInAPartOfTheRightDate) {
+    const struct {
+        const char* capitals;
+        const char* digits;
+        ui::DatePart part;
+        const char* faults;
+        const char* mended = "";
+    } cases[] = {
+        {"壹拾", "10", ui::DatePart::Day, "missing@0:零", "零壹拾"},
+        {"壹拾", "10", ui::DatePart::Month, "missing@0:零", "零壹拾"},
+        {"拾", "10", ui::DatePart::Day, "missing@0:零壹", "零壹拾"},
+        {"伍", "5", ui::DatePart::Day, "missing@0:零", "零伍"},
+        {"伍", "05", ui::DatePart::Day, "missing@0:零", "零伍"},
+        {"五", "5", ui::DatePart::Day, "written@0:五>零伍", "零伍"},
+        {"拾伍", "15", ui::DatePart::Day, "missing@0:壹", "壹拾伍"},
+        {"贰拾", "20", ui::DatePart::Day, "missing@0:零", "零贰拾"},
+        {"壹", "1", ui::DatePart::Month, "missing@0:零", "零壹"},
+        {"二〇二六", "2026", ui::DatePart::Year, "written@0:二〇二六>贰零贰陆", "贰零贰陆"},
+        {"贰〇贰陆", "2026", ui::DatePart::Year, "written@1:〇>零", "贰零贰陆"},
+        {"2026", "2026", ui::DatePart::Year, "written@0:2026>贰零贰陆", "贰零贰陆"},
+        {" 零陆", "6", ui::DatePart::Month, "stray@0: ", "零陆"},
+        {"零陆日", "6", ui::DatePart::Day, "stray@2:日", "零陆"},
+        // Taken, or another part.
+        {"零壹拾", "10", ui::DatePart::Day, ""},
+        {"陆", "6", ui::DatePart::Month, ""},
+        {"陸", "6", ui::DatePart::Month, ""},
+        {"零陆", "6", ui::DatePart::Month, ""},
+        {"陆", "6", ui::DatePart::Day, "missing@0:零", "零陆"},
+        {"贰零贰柒", "2026", ui::DatePart::Year, ""},
+        {"陆", "5", ui::DatePart::Day, ""},
+        {"伍", "15", ui::DatePart::Day, ""},
+        {"壹拾叁", "13", ui::DatePart::Month, ""},
+        {"", "5", ui::DatePart::Day, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.capitals);
+        const QString capitals = QString::fromUtf8(c.capitals);
+        const QList<WritingFault> faults = datePartFaults(capitals, QString::fromUtf8(c.digits), c.part);
+        EXPECT_EQ(faultsText(faults), QString::fromUtf8(c.faults));
+        if (*c.mended)
+            EXPECT_EQ(mendedWriting(capitals, faults), QString::fromUtf8(c.mended));
     }
 }
 

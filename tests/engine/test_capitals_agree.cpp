@@ -279,7 +279,7 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
                 EXPECT_TRUE(print(w)) << same << msgs.texts().join(u'|').toStdString();
                 EXPECT_TRUE(page().contains(QString::fromUtf8(same))) << same;
             }
-            for (const char* other : {"￥1234.59", "￥12 34.50", "$1234.50"}) {
+            for (const char* other : {"￥1234.59", "$1234.50"}) {
                 pasteOver(stub, QString::fromUtf8(other));
                 expectRefused(
                     w, stub,
@@ -297,6 +297,8 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             EXPECT_TRUE(page().contains(u"￥1234.50"_s));
             pasteOver(stub, u"￥ 1234.50"_s);
             expectRefused(w, stub, u"存根金额“￥ 1234.50”中不能留空，请重输！"_s, u" "_s);
+            pasteOver(stub, u"￥12 34.50"_s);
+            expectRefused(w, stub, u"存根金额“￥12 34.50”中不能留空，请重输！"_s, u" "_s);
             pasteOver(stub, u"￥1234.50"_s);
 
             everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
@@ -312,8 +314,9 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             QWidget* month = w.control(u"Lbl_Month"_s);
             pasteOver(year, u"贰零贰陆"_s);
             pasteOver(month, u"壹"_s); // a cheque writes 零壹月
-            expectRefused(w, month,
-                          u"大写日期“贰零贰陆年壹月零伍日”与小写日期 2026年1月5日 不符，请重输！"_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”中“壹”应写作“零壹”，请重输！"_s,
+                          QString());
+            EXPECT_EQ(cursorIn(month), 0);
             pasteOver(month, u"零壹"_s);
             msgs.clear();
             EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
@@ -327,11 +330,133 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
             EXPECT_TRUE(page().contains(u"陸"_s)) << page().toStdString();
             QWidget* day = w.control(u"Lbl_Day"_s);
-            pasteOver(day, u"伍"_s);
-            expectRefused(w, day, u"大写日期“贰零贰陆年陸月伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
+            pasteOver(day, u"陆"_s);
+            expectRefused(w, day, u"大写日期“贰零贰陆年陸月陆日”与小写日期 2026年6月5日 不符，请重输！"_s);
             pasteOver(day, u"零伍"_s);
             pasteOver(month, u" 零陆"_s);
-            expectRefused(w, month,
-                          u"大写日期“贰零贰陆年 零陆月零伍日”与小写日期 2026年6月5日 不符，请重输！"_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”中“ 零陆”应写作“零陆”，请重输！"_s,
+                          u" "_s);
+        });
+}
+
+// A writing of the right amount or date that the form does not take is told what to mend, never 「不符」:
+// small numerals, 两 or 园 in the capitals, the currency's word twice; a separator or another name of the
+// mark in the stub figures; a face date's part without the 零 the banks write, or in small numerals. Only
+// what she wrote wrongly is selected (the cursor where a missing character belongs), her next keys mend it,
+// and the page prints what she mended; full-width stub figures are the figures and print as she wrote them.
+TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
+    struct Round {
+        const char* message; // after the quoted text
+        const char* selected;
+        const char* typed; // typed over the selection; empty: Delete
+    };
+    const struct {
+        const char* window;
+        const char* box;
+        const char* written;
+        std::vector<Round> rounds; // none: it prints as written
+        const char* day = "5";
+    } cases[] = {
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Money",
+         "一千二百三十四元五角整",
+         {{"中“一千二百三十四”应用大写数字写作“壹仟贰佰叁拾肆”，“五”应用大写数字写作“伍”", "一千二百三十四",
+           "壹仟贰佰叁拾肆"},
+          {"中“五”应用大写数字写作“伍”", "五", "伍"}}},
+        {"Frmproxy",
+         "Lbl_Money",
+         "一千二百三十四元五角",
+         {{"中“一千二百三十四”应用大写数字写作“壹仟贰佰叁拾肆”，“五”应用大写数字写作“伍”", "一千二百三十四",
+           "壹仟贰佰叁拾肆"},
+          {"中“五”应用大写数字写作“伍”", "五", "伍"}}},
+        {"FrmTeleCredence",
+         "Lbl_Money",
+         "壹仟两佰叁拾肆元伍角整",
+         {{"中“两”应用大写数字写作“贰”", "两", "贰"}}},
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Money",
+         "人民币人民币壹仟贰佰叁拾肆元伍角整",
+         {{"中“人民币”只写一次", "人民币", ""}}},
+        {"FrmCheck_zhuanzhang", "Lbl_Money", "壹仟贰佰叁拾肆园伍角整", {{"中“园”应写作“元”", "园", "元"}}},
+        {"FrmCheck_zhuanzhang", "LblMoney", "￥1,234.50", {{"中分隔符“,”要去掉", ",", ""}}},
+        {"FrmCheck_zhuanzhang", "LblMoney", "RMB1234.50", {{"中“RMB”应写作“￥”", "RMB", "￥"}}},
+        {"FrmCheck_zhuanzhang", "LblMoney", "￥１２３４．５０", {}},
+        {"Frmcheck_js", "LblMoney", "￥1，234.5", {{"中分隔符“，”要去掉", "，", ""}}},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "壹拾", {{"中“壹拾”应写作“零壹拾”", "", "零"}}, "10"},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "伍", {{"中“伍”应写作“零伍”", "", "零"}}},
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Year",
+         "二〇二六",
+         {{"中“二〇二六”应用大写数字写作“贰零贰陆”", "二〇二六", "贰零贰陆"}}},
+    };
+    for (const auto& c : cases)
+        inWindow(QString::fromUtf8(c.window), [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+            SCOPED_TRACE(c.written);
+            if (auto* counterfoil = w.ctl<ui::CheckBox>(u"ChK_Counterfoil"_s))
+                counterfoil->setSet(true);
+            const QString box = QString::fromUtf8(c.box);
+            const bool dated = box.startsWith(u"Lbl_"_s) && box != u"Lbl_Money"_s;
+            if (dated) {
+                everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
+                everywindow::fillBox(&w, u"Txt_Month"_s, u"1"_s);
+                everywindow::fillBox(&w, u"Txt_Day"_s, QString::fromUtf8(c.day));
+            }
+            QWidget* copy = w.control(box);
+            ASSERT_TRUE(copy && takesTyping(copy));
+            const QString row = storedRows(w.design()) ? lastStored(w.design()) : QString();
+            pasteOver(copy, QString::fromUtf8(c.written));
+            for (const Round& r : c.rounds) {
+                // The face date is quoted whole, as the page prints it.
+                const QString quoted = dated ? u"%1年%2月%3日"_s.arg(shownText(w.control(u"Lbl_Year"_s)),
+                                                                     shownText(w.control(u"Lbl_Month"_s)),
+                                                                     shownText(w.control(u"Lbl_Day"_s)))
+                                             : shownText(copy);
+                const QString what = dated                  ? u"大写日期"_s
+                                     : box == u"LblMoney"_s ? u"存根金额"_s
+                                                            : u"大写金额"_s;
+                const QString message =
+                    u"%1“%2”%3，请重输！"_s.arg(what, quoted, QString::fromUtf8(r.message));
+                expectRefused(w, copy, message, QString::fromUtf8(r.selected));
+                if (*r.typed)
+                    typeKeys(copy, QString::fromUtf8(r.typed));
+                else
+                    QTest::keyClick(copy, Qt::Key_Delete);
+            }
+            const QString mended = shownText(copy).remove(u'\n');
+            msgs.clear();
+            ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(page().contains(mended)) << page().toStdString();
+            if (c.rounds.empty()) {
+                EXPECT_EQ(mended, QString::fromUtf8(c.written));
+            }
+        });
+}
+
+// 打印封口 blanks the amount's capitals and stub figures whichever comes first, the tick or the amount:
+// ticked after the amount it empties them at once, on the screen and the page, in the cash cheque and the
+// transfer cheque alike, and the print never refuses capitals of an amount she can see; cleared, it writes
+// them again.
+TEST_F(CapitalsAgree, TheCloseTickBlanksTheAmountTextsAtOnce) {
+    for (const QString& window : {u"FrmCheck"_s, u"FrmCheck_zhuanzhang"_s, u"Frmcheck_js"_s})
+        inWindow(window, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+            SCOPED_TRACE(window.toStdString());
+            auto* close = w.ctl<ui::CheckBox>(u"Check_FK"_s);
+            ASSERT_TRUE(close);
+            const QString capitals = w.textOf(u"Lbl_Money"_s), figures = w.textOf(u"LblMoney"_s);
+            ASSERT_FALSE(capitals.isEmpty());
+            QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(6, close->height() / 2));
+            ASSERT_TRUE(close->isChecked());
+            EXPECT_EQ(w.textOf(u"Lbl_Money"_s), QString());
+            EXPECT_EQ(w.textOf(u"LblMoney"_s), QString());
+            msgs.clear();
+            ASSERT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(msgs.texts().filter(u"不符"_s).isEmpty());
+            EXPECT_FALSE(page().contains(capitals)) << page().toStdString();
+            EXPECT_FALSE(page().contains(u"1234"_s)) << page().toStdString();
+
+            QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(6, close->height() / 2));
+            ASSERT_FALSE(close->isChecked());
+            EXPECT_EQ(w.textOf(u"Lbl_Money"_s), capitals);
+            EXPECT_EQ(w.textOf(u"LblMoney"_s), figures);
         });
 }

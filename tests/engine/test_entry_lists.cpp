@@ -277,3 +277,32 @@ TEST_F(EntryLists, AnAccountTypedPicksItsOwnBank) {
     });
     EXPECT_GT(lists, 50);
 }
+
+// 托收凭证 opened with its account lists holding the account of a payee kept without a name: the lists were
+// filled at the load with the accounts of the empty name. In every window a party's account list stays
+// empty until a name is chosen, and then holds that name's accounts.
+TEST_F(EntryLists, AnAccountListStaysEmptyUntilANameIsChosen) {
+    storeTexts(prog, 2);
+    prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('', '6229999')"_s);
+    QStringList windows;
+    for (const QString& name : registeredWindows()) {
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(name, everywindow::bankOf(name));
+        if (!w)
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        for (const engine::PartySide& p : w->design().parties) {
+            auto* names = w->ctl<ui::ComboBox>(p.nameList);
+            auto* accounts = w->ctl<ui::ComboBox>(p.accountList);
+            if (!names || !accounts)
+                continue;
+            windows << name;
+            SCOPED_TRACE(p.accountList.toStdString());
+            EXPECT_EQ(entries(accounts), QStringList());
+            EXPECT_EQ(accounts->text(), QString());
+            names->pick(storedTexts[1]);
+            EXPECT_EQ(entries(accounts), QStringList{storedAccounts[1]});
+        }
+    }
+    EXPECT_TRUE(windows.contains(u"FrmConsign"_s) && windows.contains(u"FrmConsign1"_s))
+        << windows.join(u' ').toStdString();
+}

@@ -15,7 +15,9 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -120,6 +122,60 @@ TEST_F(PageAndRecord, AnAccountPickPutsTheNameBackWhereTheWindowSaysSo) {
             }
     }
     EXPECT_EQ(puttingBack, QStringList{u"Frmgs_cash_store"_s});
+}
+
+// 业务委托书 kept " 12" in ProxyInfo.金额 with the blank that the page, printing the amount's cells and
+// capitals, leaves out. The history keeps the typed amount as its figures say it (12.50 stays 12.50), the
+// blanks around them left out, in every window that keeps the amount as typed.
+TEST_F(PageAndRecord, TheAmountKeptAsTypedLeavesOutTheBlanksAroundIt) {
+    QStringList windows;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const auto kept = std::find_if(
+            d.history.columns.begin(), d.history.columns.end(),
+            [](const engine::RecordColumn& r) { return r.source == engine::ValueSource::TypedAmountOr; });
+        if (kept == d.history.columns.end())
+            return;
+        windows << c.window;
+        for (const char* typed : {" 12", "12.50 "}) {
+            everywindow::fillBox(&w, d.amount.typedBox, QString::fromUtf8(typed));
+            msgs.clear();
+            ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(lastStored(d, kept->column), QString::fromUtf8(typed).trimmed());
+        }
+    });
+    EXPECT_TRUE(windows.contains(u"Frmproxy"_s)) << windows.join(u' ').toStdString();
+}
+
+// In 业务委托书 an Enter in a box of several lines showed a second line that the page and the history row
+// joined to the first. No text area of a window whose page and record join the lines takes a line break
+// from Enter: the area shows one text wrapped at its width, as the page prints it, and the row keeps it.
+TEST_F(PageAndRecord, EnterStartsNoLineThePageAndTheRowWouldJoin) {
+    inEveryWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        for (QPlainTextEdit* area : w.findChildren<QPlainTextEdit*>()) {
+            if (area->isReadOnly() || !area->isVisibleTo(&w))
+                continue;
+            const QString before = area->toPlainText();
+            area->setFocus();
+            QTest::keyClick(area, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClick(area, Qt::Key_Return);
+            QTest::keyClick(area, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(area, Qt::Key_Return, Qt::ShiftModifier);
+            EXPECT_EQ(area->toPlainText(), before) << area->objectName().toStdString();
+        }
+    });
+    inWindow(u"Frmproxy"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        auto* purpose = w.ctl<QPlainTextEdit>(u"Lbl_Purpose"_s);
+        ASSERT_TRUE(purpose);
+        purpose->setFocus();
+        QTest::keyClick(purpose, Qt::Key_End, Qt::ControlModifier);
+        typeKeys(purpose, u"甲\n乙"_s);
+        ASSERT_EQ(purpose->toPlainText(), u"货款甲乙"_s);
+        msgs.clear();
+        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(printer.find(u"货款甲乙"_s));
+        EXPECT_EQ(lastStored(w.design(), u"用途"_s), u"货款甲乙"_s);
+    });
 }
 
 } // namespace

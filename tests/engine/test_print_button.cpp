@@ -3,10 +3,11 @@
 // marks it and nothing else: every key is her box's then, a plain Space too. Ctrl+Space and Shift+Space
 // are the input method's own keys, Meta+Space and Alt+Space the desktop's; no window makes Enter press it;
 // Select, a Space held down and the end of a Space pressed elsewhere press nothing either. The button shows
-// the focus and the pointer's mark alike, with a frame that stays clear of its picture, and the mark goes
-// as the pointer leaves, at a click elsewhere, Esc or the window losing the activation. Only a real move of
-// the pointer marks it, the one that brings the pointer in from outside the window too, and none while the
-// cashier is picking a word with the input method; the keyboard never leaves her box for it.
+// the keyboard focus with a frame that stays clear of its picture, and the pointer's mark as the desktop
+// draws a hover, never with that frame; the mark goes as the pointer leaves, at a click elsewhere, Esc or the
+// window losing the activation. Only a real move of the pointer marks it, the one that brings the pointer in
+// from outside the window too, and none while the cashier is picking a word with the input method; the
+// keyboard never leaves her box for it.
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/ImageButton.h"
@@ -269,9 +270,9 @@ bool framed(const QImage& image, qreal ratio, QRgb colour) {
 
 // The button looks different with the focus than without, however the focus came (Tab, the program), at
 // 100% and at 200%: a frame of the selection colour inside its edge, as wide on every side, that leaves
-// the printer's picture as it is; the pointer resting on it shows the same frame, the keyboard staying in
-// the box. The pointer leaving, a click elsewhere, Esc and the window losing the activation take the
-// pointer's frame away again.
+// the printer's picture as it is; the pointer resting on it shows the hover, not that frame (which would
+// promise that her Space presses it), the keyboard staying in the box. The pointer leaving, a click
+// elsewhere, Esc and the window losing the activation take the hover away again.
 TEST_F(PrintButton, ShowsWhenItHasTheFocusOrThePointersMark) {
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
@@ -316,10 +317,13 @@ TEST_F(PrintButton, ShowsWhenItHasTheFocusOrThePointersMark) {
             print->setFocus(Qt::OtherFocusReason);
             EXPECT_EQ(shown(), with) << "another mark where the program gave the focus";
             box->setFocus();
-            EXPECT_FALSE(framed(shown(), ratio, mark));
+            EXPECT_EQ(shown(), without);
             pointerCrosses(print);
             ASSERT_TRUE(ui::pointerMarks(print));
-            EXPECT_TRUE(framed(shown(), ratio, mark)) << "the pointer on 打印 shows no frame";
+            const QImage hovered = shown();
+            EXPECT_FALSE(framed(hovered, ratio, mark)) << "the pointer on 打印 shows the keyboard's frame";
+            EXPECT_NE(hovered, without) << "the pointer on 打印 shows nothing";
+            EXPECT_NE(hovered, with);
             EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
             QTest::mouseMove(w->windowHandle(), box->mapTo(w.get(), box->rect().center()));
         }
@@ -345,12 +349,16 @@ TEST_F(PrintButton, ShowsWhenItHasTheFocusOrThePointersMark) {
             box->setFocus();
             pointerCrosses(print);
             ASSERT_TRUE(ui::pointerMarks(print));
+            QPixmap before(print->size());
+            before.fill(Qt::white);
+            print->render(&before);
             end.ends();
             EXPECT_FALSE(ui::pointerMarks(print));
             QPixmap p(print->size());
             p.fill(Qt::white);
             print->render(&p);
             EXPECT_FALSE(framed(p.toImage().convertToFormat(QImage::Format_RGB32), 1, mark));
+            EXPECT_NE(p.toImage(), before.toImage()) << "the hover stays";
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(controlHolding(*w, QApplication::focusWidget()), box);
         }

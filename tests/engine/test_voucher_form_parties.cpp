@@ -117,7 +117,8 @@ TEST(VoucherFormParties, BothSidesListTheNamesAndLookUpTheirOwnBoxes) {
     auto* names = f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name"));
     EXPECT_EQ(entries(names), (QStringList{QStringLiteral("甲"), QStringLiteral("乙")}));
     EXPECT_EQ(entries(f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Name2"))), entries(names));
-    EXPECT_EQ(entries(f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"))), QStringList{QStringLiteral("4")});
+    // No name chosen, no accounts: not those of the row kept without a name.
+    EXPECT_EQ(entries(f.ctl<ui::ComboBox>(QStringLiteral("Cmb_Account"))), QStringList());
 
     names->pick(QStringLiteral("甲"));
     EXPECT_EQ(f.textOf(QStringLiteral("Txt_Name")), QStringLiteral("甲"));

@@ -1,8 +1,8 @@
-// The pointer on a button marks it: the button shows its focus frame while the pointer is on it, and the
-// keyboard stays in the box the cashier is typing in. The mark is a look: every key, Space and Enter
-// included, is the box's as if the pointer had never moved, through her input method first, and a key
-// presses the button only where it holds the keyboard focus; the pointer leaving, a click elsewhere, Esc or
-// the window losing the activation ends the mark.
+// The pointer on a button marks it: the button shows the desktop's hover while the pointer is on it, never
+// the keyboard's focus frame, and the keyboard stays in the box the cashier is typing in. The mark is a look:
+// every key, Space and Enter included, is the box's as if the pointer had never moved, through her input
+// method first, and a key presses the button only where it holds the keyboard focus; the pointer leaving, a
+// click elsewhere, Esc or the window losing the activation ends the mark.
 #include "platform/ui/ImageButton.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/dates/DatePicker.h"
@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -78,6 +79,27 @@ struct PrintWindow {
                 return false;
         return true;
     }
+    // The button as drawn now.
+    QImage drawn() const {
+        QPixmap p(print->size());
+        p.fill(Qt::white);
+        print->render(&p);
+        return p.toImage();
+    }
+    // A plain tool button of the same picture and size as the style draws it, with the pointer on it or
+    // not: how the desktop draws a button and its hover.
+    QImage styleDraws(bool pointerOn) const {
+        QToolButton plain;
+        plain.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        plain.setIcon(print->icon());
+        plain.setIconSize(print->iconSize());
+        plain.resize(print->size());
+        plain.setAttribute(Qt::WA_UnderMouse, pointerOn);
+        QPixmap p(plain.size());
+        p.fill(Qt::white);
+        plain.render(&p);
+        return p.toImage();
+    }
     QWidget window;
     QLineEdit* name = new QLineEdit(&window);
     ui::DatePicker* picker = new ui::DatePicker(&window);
@@ -107,10 +129,11 @@ QString focusName() {
     return f ? f->objectName() : u"(none)"_s;
 }
 
-// The mark shows while the pointer is on 打印, the same frame the button shows with the focus, and the
-// focus never leaves the box; the pointer leaving, a click elsewhere, Esc (which the box still hears), the
-// window losing the activation and a click on 打印 (which prints) each end it, and the button looks as it
-// did before.
+// The mark shows while the pointer is on 打印, drawn as the style draws the hover of a button the pointer is
+// on, never with the frame the button shows with the keyboard focus (which promises that Space presses it),
+// and the focus never leaves the box; the pointer leaving, a click elsewhere, Esc (which the box still
+// hears), the window losing the activation and a click on 打印 (which prints) each end it, and the button
+// looks as it did before.
 TEST(PointerFocus, TheMarkShowsWhileThePointerIsOnTheButtonAndTheKeyboardStaysInTheBox) {
     ui::ScopedScriptedMessages msgs;
     const struct {
@@ -145,13 +168,18 @@ TEST(PointerFocus, TheMarkShowsWhileThePointerIsOnTheButtonAndTheKeyboardStaysIn
         w.name->installEventFilter(&heard);
         w.name->setFocus(Qt::TabFocusReason);
         EXPECT_FALSE(w.framed());
+        const QImage plain = w.drawn();
+        EXPECT_EQ(plain, w.styleDraws(false));
         w.pointerOnto(w.name);
         EXPECT_EQ(focusName(), u"name"_s);
-        EXPECT_TRUE(w.framed()) << "the mark shows no frame";
+        EXPECT_FALSE(w.framed()) << "the mark shows the keyboard's focus frame";
+        EXPECT_EQ(w.drawn(), w.styleDraws(true)) << "the mark is not the style's hover";
+        EXPECT_NE(w.drawn(), plain) << "the mark shows nothing";
         way.ends(w);
         afterEvents();
         EXPECT_FALSE(ui::pointerMarks(w.print));
         EXPECT_FALSE(w.framed());
+        EXPECT_EQ(w.drawn(), plain);
         EXPECT_EQ(focusName(), QString::fromLatin1(way.focus));
         EXPECT_EQ(w.printed, way.printed);
         if (std::string_view(way.what) == "Esc") {

@@ -279,14 +279,13 @@ VoucherDesign makeDesign() {
                     {u("Cmb_Remitter"), {u("Lbl_Remitter")}}};
     d.copyParts = {QString(), u("存根")};
 
-    // The payee is saved by its name alone; both saves keep the texts as they stand.
+    // The payee is saved by its name alone.
     PartySide payeeName;
     payeeName.nameList = u("Cmb_Payee");
     payeeName.nameBox = u("Lbl_Payee");
     ReferenceSave payee = partySave(u("Cmd_Payee"), u("收款人"), payeeName);
     ReferenceSave purpose = purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"));
     purpose.source = u("Lbl_Purpose");
-    payee.trimmed = purpose.trimmed = false;
     d.saves = {payee, purpose};
 
     // What the cheque's face and its stub figures show is the program's: the capitals and the figures

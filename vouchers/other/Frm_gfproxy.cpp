@@ -3,9 +3,13 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 #include "engine/DecimalSum.h"
+#include "platform/ui/boxes/BoxKind.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/boxes/Refusals.h"
 #include "vouchers/other/PayingUnitParts.h"
+
+#include <utility>
 
 using namespace engine;
 
@@ -20,6 +24,12 @@ constexpr const char* kRowBoxes[][2] = {{"Txt_type", "凭证种类"}, {"Txt_pric
 QString rowBox(int column, int row) {
     return u(kRowBoxes[column][0]) + QString::number(row + 1);
 }
+// The refusals of a total that the amount box would empty, which a price or count is blamed for: a total
+// below nothing, or too large. (One of three decimals the amount box itself keeps and tells.)
+bool blamesARow(AmountRefusal r) {
+    return r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
+}
+
 QString rowPrefix(int column, int row) {
     return u(kRowBoxes[column][1]) + QString::number(row + 1);
 }
@@ -150,21 +160,43 @@ const VoucherDesign& Frm_gfproxy::feeDesign() {
 Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Lbl_Money")}, {u("Txt_Money")});
     styleBankCaption();
+    const QString caption = design().amount.messageTitle;
     for (int column = 1; column < 3; ++column)
         for (int row = 0; row < 4; ++row) {
             const QString box = rowBox(column, row);
-            // A price or count that makes a total the amount box would refuse and empty is refused itself,
-            // with the amount's message: it stays as she typed it, and the total and its capitals show
-            // nothing until the rows make a total the form takes. The box whose change made the total one
-            // the form does not take stands refused while the total stays so; the other rows she types
-            // meanwhile are not blamed for it.
-            const auto totalRefusal = m_handlers.whileHere([this, box](const QString& text) {
-                if (!m_refusedBy.isEmpty() && m_refusedBy != box)
-                    return QString();
-                return amountRefusal(feeTotal(box, text));
-            });
-            if (auto* n = ui::NumberBox::of(control(box)))
-                n->judgeHeld(totalRefusal, design().amount.messageTitle);
+            auto* n = ui::NumberBox::of(control(box));
+            if (!n)
+                continue;
+            // A digit past what the form's total can hold is refused at its key, as the amount's cells
+            // refuse one, and leaves no trace: one past the places of the largest total, or one that makes
+            // the total too large.
+            n->judgeAlso(
+                m_handlers.whileHere([this, box, caption](const QString& after) -> std::function<void()> {
+                    QString why = pastThePlaces(box, after);
+                    if (why.isEmpty() && totalRefusal(feeTotal(box, after)) == AmountRefusal::TooManyDigits)
+                        why = totalMessage(feeTotal(box, after), box);
+                    if (why.isEmpty())
+                        return {};
+                    return [w = control(box), why, caption] {
+                        ui::sayWhy(w, why, caption);
+                        ui::holdTyping(w); // nor does what she types on before she is told
+                    };
+                }));
+            // A total the amount box would refuse and empty (below nothing, or too large after a rubbing
+            // out) refuses the price or count it is blamed on, with words naming the total and the row: what
+            // she typed stays as she typed it, and the total and its capitals show nothing until the rows
+            // make a total the form takes.
+            n->judgeHeld(m_handlers.whileHere([this, box](const QString& text) {
+                if (const QString why = pastThePlaces(box, text); !why.isEmpty())
+                    return why;
+                // What the box holds is judged by the blame the rows' last change left; what a paste or a
+                // drop would make it, by the blame it would move.
+                const bool blamedHere =
+                    text == textOf(box) ? m_refusedBy == box && blamesARow(totalRefusal(feeTotal(box, text)))
+                                        : blamed(box, text) == box;
+                return blamedHere ? totalMessage(feeTotal(box, text), box) : QString();
+            }),
+                         caption);
             // After the box's own judge, so a refused text is reported before the total moves.
             onTextChanged(box, [this, box](const QString&) { computeFeeTotal(box); });
         }
@@ -172,26 +204,124 @@ Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
 }
 
 QString Frm_gfproxy::feeTotal(const QString& changed, const QString& text) const {
-    const auto figuresOf = [&](int column, int row) {
-        const QString box = rowBox(column, row);
-        const QString t = box == changed ? text : textOf(box);
-        return ui::isFigures(t, false, true) ? t : QString();
-    };
     // In decimal, as the figures say: 1.2 × 3 and −2.7 × 1 make 0.9, never its binary neighbour.
     DecimalSum total;
     for (int row = 0; row < 4; ++row)
-        total.addProduct(figuresOf(1, row), figuresOf(2, row));
+        total.addProduct(factor(1, row, changed, text), factor(2, row, changed, text));
     return total.exactText();
 }
 
+QString Frm_gfproxy::factor(int column, int row, const QString& changed, const QString& text) const {
+    // A box that is empty or holds no number in figures (a lone sign) counts 0.
+    const QString box = rowBox(column, row);
+    const QString t = box == changed ? text : textOf(box);
+    // One refused for its own digits counts 0 too, as a refused text does.
+    return ui::isFigures(t, false, true) && pastThePlaces(box, t).isEmpty() ? t : QString();
+}
+
+AmountRefusal Frm_gfproxy::totalRefusal(const QString& total) const {
+    return checkTypedAmount(total, nullptr, design().amount.integerDigits);
+}
+
+QString Frm_gfproxy::blamed(const QString& changed, const QString& text) const {
+    const AmountRefusal r = totalRefusal(feeTotal(changed, text));
+    if (!blamesARow(r))
+        return {};
+    // Her change made the total one the form does not take: the box she changed.
+    if (m_refusedBy.isEmpty())
+        return changed;
+    QStringList changes = m_changes;
+    changes.removeAll(changed);
+    changes << changed;
+    // How much a row takes off a total below nothing, or adds to one too large: in decimal, as the
+    // figures say.
+    const auto product = [&](int row) {
+        DecimalSum p;
+        p.addProduct(factor(1, row, changed, text), factor(2, row, changed, text));
+        return p.exactText();
+    };
+    const auto beyond = [r](const QString& a, const QString& b) {
+        DecimalSum d;
+        d.add(a);
+        d.addProduct(b, u"-1");
+        return !d.isZero() && d.exactText().startsWith(u'-') == (r == AmountRefusal::Negative);
+    };
+    const auto lastOf = [&](int row) {
+        return qMax(changes.lastIndexOf(rowBox(1, row)), changes.lastIndexOf(rowBox(2, row)));
+    };
+    const auto lastChangedIn = [&](int row) {
+        const QString price = rowBox(1, row), count = rowBox(2, row);
+        return changes.lastIndexOf(count) > changes.lastIndexOf(price) ? count : price;
+    };
+    const auto rowOf = [](const QString& box) {
+        for (int row = 0; row < 4; ++row)
+            if (box == rowBox(1, row) || box == rowBox(2, row))
+                return row;
+        return -1;
+    };
+    const int blamedRow = rowOf(m_refusedBy);
+    const bool mending = rowOf(changed) == blamedRow;
+    // The rows that make it so, the one that does most first (of rows alike the one she changed last);
+    // the row she mends last of all, for what she mends is hers to judge again.
+    int row = -1;
+    QString most;
+    for (int k = 0; k < 4; ++k) {
+        const QString p = product(k);
+        if (!beyond(p, QStringLiteral("0")) || (mending && k == blamedRow))
+            continue;
+        if (!mending && k == blamedRow)
+            return lastChangedIn(k); // the row blamed keeps it while it still makes the total so
+        if (row < 0 || beyond(p, most) || (!beyond(most, p) && lastOf(k) > lastOf(row))) {
+            row = k;
+            most = p;
+        }
+    }
+    return row < 0 ? (mending ? changed : m_refusedBy) : lastChangedIn(row);
+}
+
+QString Frm_gfproxy::totalMessage(const QString& total, const QString& box) const {
+    const QString where = rowWords(box);
+    if (totalRefusal(total) == AmountRefusal::Negative)
+        return u("合计金额 %1 不能是负数，请重输%2！").arg(total, where);
+    return u("合计金额 %1 超出本凭证可填写的位数，最大为 %2，请重输%3！")
+        .arg(total, largestAmount(design().amount.integerDigits), where);
+}
+
+QString Frm_gfproxy::pastThePlaces(const QString& box, const QString& text) const {
+    // No price or count of more whole digits than the form's largest total can make one it takes with a
+    // count or a price of one; the box's length keeps its decimals within reach too.
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = withoutLeadingZeros(point < 0 ? text : text.left(point));
+    qsizetype digits = 0;
+    for (const QChar c : whole)
+        digits += ui::isAsciiDigit(c);
+    if (digits <= design().amount.integerDigits)
+        return {};
+    return u("%1超出本凭证可填写的位数，请重输！").arg(rowWords(box));
+}
+
+QString Frm_gfproxy::rowWords(const QString& box) const {
+    for (int column = 1; column < 3; ++column)
+        for (int row = 0; row < 4; ++row)
+            if (rowBox(column, row) == box)
+                return u("第%1行%2").arg(row + 1).arg(u(kRowBoxes[column][1]));
+    return box;
+}
+
 void Frm_gfproxy::computeFeeTotal(const QString& changed) {
-    const QString total = feeTotal(changed, textOf(changed));
+    m_changes.removeAll(changed);
+    m_changes << changed;
+    const QString total = feeTotal();
+    // The blame follows what the rows make now: a box newly blamed (the one she changed, or another row
+    // that still makes the total one the form does not take once she mended the one blamed) is told, for
+    // her to mend; one no longer blamed is told nothing.
+    const QString before = std::exchange(m_refusedBy, blamed(changed, textOf(changed)));
+    if (!m_refusedBy.isEmpty() && m_refusedBy != before)
+        if (auto* n = ui::NumberBox::of(control(m_refusedBy)))
+            n->judgeHeldAgain();
     if (!amountRefusal(total).isEmpty()) {
-        if (m_refusedBy.isEmpty())
-            m_refusedBy = changed;
         setTextOf(u("Txt_Money"), QString()); // no figure she never typed
         return;
     }
-    m_refusedBy.clear();
     setTextOf(u("Txt_Money"), total);
 }

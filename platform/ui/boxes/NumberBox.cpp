@@ -68,6 +68,11 @@ void NumberBox::judgeHeld(HeldJudge judge, QString caption) {
     m_heldCaption = std::move(caption);
 }
 
+void NumberBox::judgeHeldAgain() {
+    if (const QString why = heldRefusal(text()); !why.isEmpty())
+        sayHeld(why);
+}
+
 QString NumberBox::heldRefusal(const QString& text) const {
     return m_held && holds(text) ? m_held(text) : QString();
 }

@@ -41,6 +41,9 @@ class NumberBox : public BoxKind {
     // box says refused, and a print says why. A paste or a drop it refuses leaves the box as it was.
     using HeldJudge = std::function<QString(const QString& text)>;
     void judgeHeld(HeldJudge judge, QString caption);
+    // Judges the number the box holds again by that judge, where what it rests on changed (another fee
+    // row): refused, it is told and selected as if she had typed it.
+    void judgeHeldAgain();
 
   private:
     NumberBox(QWidget* box, QString message, QString caption, Kind kind);

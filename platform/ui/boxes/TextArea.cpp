@@ -165,6 +165,10 @@ void TextArea::keyPressEvent(QKeyEvent* e) {
         return;
     }
     const bool lineBreak = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (lineBreak && !m_typesLineBreaks && !isReadOnly()) {
+        e->accept(); // as in a line box: Enter changes nothing
+        return;
+    }
     const bool typed = !e->text().isEmpty() && isShowable(e->text()) &&
                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if ((lineBreak || typed) && !isReadOnly() && !takes(lineBreak ? 1 : e->text().size())) {

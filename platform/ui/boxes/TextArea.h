@@ -10,10 +10,10 @@ namespace ui {
 // committed is freed of what cannot be shown and refused whole when it would pass the box's limit, and a
 // commit of several lines or cells is taken as their paste; text
 // set from code (setPlainText, insertPlainText, the document) is freed of it as soon as it is in.
-// Enter starts a new line; Tab moves the focus, as in the other boxes, instead of typing a tab. A tab in
-// what the area is given (a spreadsheet's row pasted) separates as a blank does, but in an area of one
-// item, where it parts a second cell and the paste is refused. An input method's commit goes in place of
-// the range it names, cut to the text.
+// Enter starts a new line (where the area types line breaks); Tab moves the focus, as in the other boxes,
+// instead of typing a tab. A tab in what the area is given (a spreadsheet's row pasted) separates as a blank
+// does, but in an area of one item, where it parts a second cell and the paste is refused. An input method's
+// commit goes in place of the range it names, cut to the text.
 //
 // A composition shows where the cursor is and nowhere else. The area lays its letters out with its text,
 // though the text does not hold them: a key that reaches the area while they show (one the input method
@@ -41,6 +41,9 @@ class TextArea : public QPlainTextEdit {
     // What is typed (a key, Enter, an input method's text) is judged by the text it makes (as
     // ui::judgeTyping describes).
     void judgeTyping(TypingJudge judge) { m_typingJudge = std::move(judge); }
+    // Where the page and the record keep the text on one line (the lines joined), Enter types no line
+    // break: the area wraps the text at its width, as the page does, and shows no line the page drops.
+    void setTypesLineBreaks(bool types) { m_typesLineBreaks = types; }
 
     // Longer texts than this are broken anywhere.
     static constexpr int LongestWrappedByWords = 1024;
@@ -82,6 +85,7 @@ class TextArea : public QPlainTextEdit {
 
     int m_most = 0;
     bool m_oneItem = false;
+    bool m_typesLineBreaks = true;
     PasteJudge m_judge;
     TypingJudge m_typingJudge;
     bool m_dropping = false; // insertFromMimeData is taking a drop, not a paste

@@ -1,8 +1,9 @@
 #pragma once
 
-// The pointer's mark on a button (a voucher's print button): the look of the focus, never Qt's keyboard
-// focus. The keyboard stays in the box she is typing in, whatever the pointer does: her input method hears
-// her keys first there, Tab goes on from there, the window's activation lost and regained gives it back.
+// The pointer's mark on a button (a voucher's print button): the look the desktop gives a button the pointer
+// is on, its hover, never the keyboard focus nor its frame. The keyboard stays in the box she is typing in,
+// whatever the pointer does: her input method hears her keys first there, Tab goes on from there, the
+// window's activation lost and regained gives it back.
 //
 // Only a pointer that really moves onto the button marks it (Keyboard.h, pointerReallyMoved): an enter
 // with no move (a popup, an input method's candidate bar, a message box or another window closing over a
@@ -22,7 +23,7 @@ namespace ui {
 // `button` is marked by the pointer as described above.
 void markWithPointer(QWidget* button);
 
-// Whether the pointer's mark is on `button` now: it shows the focus frame.
+// Whether the pointer's mark is on `button` now: it shows the hover look.
 bool pointerMarks(const QWidget* button);
 
 } // namespace ui

@@ -64,7 +64,7 @@ TEST_F(GdCash, OpensWithTodayAndTheRowsFonts) {
     EXPECT_EQ(shown("Lbl_Day"), today.toString(QStringLiteral("dd")));
     EXPECT_EQ(shown("Lbl_bank"), kCEB);
     EXPECT_EQ(entries(combo("Cmb_CheckTakerFullName")), QStringList{u"甲公司"_s});
-    EXPECT_EQ(entries(combo("Cmb_CheckTakerAccount")), QStringList{u"622"_s});
+    EXPECT_EQ(entries(combo("Cmb_CheckTakerAccount")), QStringList()); // none until a name is chosen
     EXPECT_EQ(fontSize("Txt_CheckTakerFullName"), 11);
     EXPECT_EQ(fontSize("Lbl_Money"), 14);
     EXPECT_EQ(entries(combo("Cmb_Position")).size(), 12);

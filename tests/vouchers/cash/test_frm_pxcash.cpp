@@ -17,7 +17,7 @@ TEST_F(PxCashWindow, OpensWithAShortYearTheBankThePayeesAndTheRowsFonts) {
     EXPECT_EQ(shown("Txt_day"), today.toString(QStringLiteral("dd")));
     EXPECT_EQ(shown("Lbl_bank"), kFX);
     EXPECT_EQ(entries(combo("Cmb_PayeeFullName")), QStringList{QStringLiteral("甲")});
-    EXPECT_EQ(entries(combo("Cmb_PayeeAccount")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(entries(combo("Cmb_PayeeAccount")), QStringList()); // none until a name is chosen
     EXPECT_EQ(box("Txt_PayeeFullName")->font().pointSizeF(), 11);
     EXPECT_EQ(find<QPlainTextEdit>("Lbl_Money")->font().pointSizeF(), 12);
     EXPECT_EQ(shown("Com_Printer"), kDHL);

@@ -19,11 +19,12 @@ TEST_F(CashWindow, OpensWithTodayTheBankThePartiesAndTheRowInUse) {
     EXPECT_EQ(shown("txt_month"), today.toString(QStringLiteral("MM")));
     EXPECT_EQ(shown("txt_Day"), today.toString(QStringLiteral("dd")));
     EXPECT_EQ(shown("Lbl_bank"), kABC);
-    // Both name lists hold each stored name once, none empty; the account list the empty name's account.
+    // Both name lists hold each stored name once, none empty; the account list nothing until a name is
+    // chosen.
     const QStringList names{QStringLiteral("甲公司"), QStringLiteral("乙公司")};
     EXPECT_EQ(entries(combo("Cmb_CheckTakerFullName")), names);
     EXPECT_EQ(entries(combo("Cmb_RemitterFullName")), names);
-    EXPECT_EQ(entries(combo("Cmb_CheckTakerAccount")), QStringList{QStringLiteral("622")});
+    EXPECT_EQ(entries(combo("Cmb_CheckTakerAccount")), QStringList());
     EXPECT_EQ(shown("Com_Printer"), kDHL);
     EXPECT_TRUE(find<QLabel>("Img_Format")
                     ->property("pictureFile")

@@ -17,7 +17,7 @@ TEST_F(GsCashWindow, OpensWithTodayTheBankTheListsAndTheRowInUse) {
     EXPECT_EQ(shown("Txt_day"), today.toString(QStringLiteral("dd")));
     EXPECT_EQ(shown("Lbl_bank"), kICBC);
     EXPECT_EQ(entries(combo("Cmb_RemitterFullName")), QStringList{QStringLiteral("甲")});
-    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList()); // none until a name is chosen
     EXPECT_EQ(entries(combo("Cmb_Purpose")),
               (QStringList{QStringLiteral("营业款"), QStringLiteral("备用金")}));
     EXPECT_EQ(shown("Com_Printer"), kDHL);

@@ -337,15 +337,31 @@ TEST_F(ChequeTest, SavingPayeesAndPurposes) {
     EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
     EXPECT_EQ(tp.count(QStringLiteral("payee")), before);
 
-    // Letter case and trailing blanks make another name.
-    for (const char* name : {"Abc", "abc", "甲公司 "}) {
+    // Letter case makes another name; blanks at its ends do not, and are not stored: a name typed with a
+    // blank after it (a Space she meant for 打印) was a second payee that looked the same in every list.
+    for (const char* name : {"Abc", "abc"}) {
         box("Lbl_Payee")->setText(QString::fromUtf8(name));
         click("Cmd_Payee");
         EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！")) << name;
         EXPECT_EQ(msgs.shown.last().caption, MessageTitle);
         EXPECT_EQ(combo("Cmb_Payee")->itemText(combo("Cmb_Payee")->count() - 1), QString::fromUtf8(name));
     }
-    EXPECT_EQ(tp.count(QStringLiteral("payee")), before + 3);
+    for (const char* name : {"甲公司 ", "\u3000甲公司", " Abc\t"}) {
+        box("Lbl_Payee")->setText(QString::fromUtf8(name));
+        click("Cmd_Payee");
+        EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！")) << name;
+    }
+    box("Lbl_Payee")->setText(QStringLiteral("乙公司 "));
+    click("Cmd_Payee");
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
+    EXPECT_EQ(combo("Cmb_Payee")->itemText(combo("Cmb_Payee")->count() - 1), QStringLiteral("乙公司"));
+    EXPECT_EQ(tp.count(QStringLiteral("payee"), QStringLiteral("收款人全称 = '乙公司' COLLATE BINARY")), 1);
+    // One kept with a blank before the program left them out is the same payee.
+    tp.exec(QStringLiteral("INSERT INTO payee (收款人全称) VALUES ('丙公司 ')"));
+    box("Lbl_Payee")->setText(QStringLiteral("丙公司"));
+    click("Cmd_Payee");
+    EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
+    EXPECT_EQ(tp.count(QStringLiteral("payee")), before + 4);
     EXPECT_EQ(
         tp.count(
             QStringLiteral("payee"),
@@ -354,9 +370,10 @@ TEST_F(ChequeTest, SavingPayeesAndPurposes) {
                 "收款人简称 = '' AND 地址 = '' AND 身份证 = '' AND 备注 = '' AND 省 IS NULL AND 市 IS NULL")),
         1);
 
-    box("Lbl_Purpose")->setText(QStringLiteral("差旅费"));
+    box("Lbl_Purpose")->setText(QStringLiteral("差旅费 "));
     click("Cmd_Purpose");
     EXPECT_EQ(msgs.last(), QStringLiteral("数据保存成功！"));
+    box("Lbl_Purpose")->setText(QStringLiteral("差旅费"));
     click("Cmd_Purpose");
     EXPECT_EQ(msgs.last(), QStringLiteral("数据已存在，不能再保存！"));
     EXPECT_EQ(tp.count(QStringLiteral("purpose"), QStringLiteral("用途 = '差旅费'")), 1);

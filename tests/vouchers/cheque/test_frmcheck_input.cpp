@@ -40,7 +40,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
         typeKeys(combo("Cmb_Payee"), h.text);
         for (const char* box : {"Cmb_Payee", "Txt_Payee", "Lbl_Payee"})
             EXPECT_EQ(text(box), h.oneLine) << "typed, " << box;
-        // The stub's area keeps typed line breaks.
+        // The stub's area takes no line break typed (the page and the record keep the name on one line).
         auto* area = find<QPlainTextEdit>("Txt_Payee");
         msgs.clear();
         pasteOver(area, h.text);
@@ -48,7 +48,7 @@ TEST_F(ChequeTest, ListsAndAreasKeepOnlyWhatCanBeShownTypedOrPasted) {
         EXPECT_EQ(msgs.texts(), told);
         emptyByKeys(area);
         typeKeys(area, h.text);
-        EXPECT_EQ(text("Txt_Payee"), h.typedInLines()) << "typed into the area";
+        EXPECT_EQ(text("Txt_Payee"), h.oneLine) << "typed into the area";
     }
     msgs.clear();
 

@@ -229,17 +229,21 @@ TEST_F(PaymentTest, SavesThePayeeAndPurposeOfTheFace) {
     combo("Cmb_Payee")->setText(u("甲公司"));
     click("Cmd_Payee");
     EXPECT_EQ(msgs.last(), u("数据已存在，不能再保存！"));
+    // Blanks at its ends make no other name.
     combo("Cmb_Payee")->setText(u("甲公司 "));
+    click("Cmd_Payee");
+    EXPECT_EQ(msgs.last(), u("数据已存在，不能再保存！"));
+    combo("Cmb_Payee")->setText(u("乙公司 "));
     combo("Cmb_Account2")->setText(u("6227"));
     click("Cmd_Payee");
     EXPECT_EQ(msgs.last(), u("数据保存成功！"));
     EXPECT_EQ(tp.count(u("payee")), 2);
-    // Only the name is stored, as typed; the account on the voucher is not.
+    // Only the name is stored, without the blank at its end; the account on the voucher is not.
     EXPECT_EQ(tp.scalar(u("SELECT 收款人帐号 || '|' || 收款人开户银行 || '|' || 备注 FROM payee WHERE "
-                          "收款人全称 = '甲公司 '")),
+                          "收款人全称 = '乙公司'")),
               u("||"));
-    EXPECT_EQ(entries(combo("Cmb_Payee")).last(), u("甲公司 "));
-    EXPECT_FALSE(entries(combo("Cmb_Remitter")).contains(u("甲公司 ")));
+    EXPECT_EQ(entries(combo("Cmb_Payee")).last(), u("乙公司"));
+    EXPECT_FALSE(entries(combo("Cmb_Remitter")).contains(u("乙公司")));
 
     click("Cmd_Purpose");
     EXPECT_EQ(msgs.last(), u("用途不能为空，请重输！"));

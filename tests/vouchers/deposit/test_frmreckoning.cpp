@@ -83,11 +83,12 @@ TEST_F(Slip, OpensFromTheTreeWithTodayTheBankItsListsAndItsRow) {
     EXPECT_EQ(text("Txt_Month"), padTwoDigits(QString::number(today.month())));
     EXPECT_EQ(text("Txt_day"), padTwoDigits(QString::number(today.day())));
     EXPECT_EQ(text("Lbl_bank"), QStringLiteral("中国建设银行"));
-    // One list of parties for both sides, each name once, none empty; the empty name's account only.
+    // One list of parties for both sides, each name once, none empty; no accounts until a name is chosen
+    // (not the account of the row kept without a name).
     const QStringList parties{QStringLiteral("甲公司"), QStringLiteral("乙公司")};
     EXPECT_EQ(entries("Cmb_RemitterFullName"), parties);
     EXPECT_EQ(entries("Cmb_CheckTakerFullName"), parties);
-    EXPECT_EQ(entries("Cmb_RemitterAccount"), QStringList{QStringLiteral("999")});
+    EXPECT_EQ(entries("Cmb_RemitterAccount"), QStringList());
     EXPECT_TRUE(text("Cmb_RemitterFullName").isEmpty());
     EXPECT_TRUE(text("Cmb_RemitterAccount").isEmpty());
     EXPECT_EQ(entries("Cmb_BillClass").size(), prog.count(QStringLiteral("BillClass")));

@@ -212,7 +212,7 @@ TEST_F(ProxyPrintTest, RecordRowHoldsTheLetterAsShownAndNoPassword) {
     EXPECT_EQ(value("收款人帐号"), u("31001234"));
     EXPECT_EQ(value("汇入地点"), u("上海上海市浦东新区张江"));
     EXPECT_EQ(value("汇入行名称"), u("建行浦东支行"));
-    EXPECT_EQ(value("金额"), u(" 12"));      // as typed
+    EXPECT_EQ(value("金额"), u("12"));       // as typed, without the blank the page leaves out
     EXPECT_EQ(value("支付密码"), QString()); // printed, never stored
     EXPECT_EQ(value("用途"), u("货款"));
     EXPECT_EQ(value("操作员"), u("admin"));

@@ -160,37 +160,70 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
          "0",
          "零元整",
          {}},
-        // A total below nothing is no amount: the row that makes it is refused in the amount's words.
+        // A total below nothing is no amount: the box whose change made it is refused, in words that name
+        // the total and the row.
         {"a negative total",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}},
          "",
          "",
-         {u("金额不能是负数，请重输！")},
+         {u("合计金额 -6 不能是负数，请重输第1行笔数！")},
          "Txt_num1"},
+        // A price or count of more whole digits than the form's total has is refused itself, and counts 0.
         {"ten integer digits",
          {{"Txt_price1", "1000000000"}, {"Txt_num1", "1"}},
-         "",
-         "",
-         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
-         "Txt_num1"},
+         "0",
+         "零元整",
+         {u("第1行单价超出本凭证可填写的位数，请重输！")},
+         "Txt_price1"},
         {"the row that makes it too large",
          {{"Txt_price1", "12.5"}, {"Txt_num1", "2"}, {"Txt_num2", "11"}, {"Txt_price2", "99999999"}},
          "",
          "",
-         {u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！")},
+         {u("合计金额 1100000014 超出本凭证可填写的位数，最大为 999999999.99，请重输第2行单价！")},
          "Txt_price2"},
         // The rows a refused total stands on are not blamed for it: only the box that made it is told.
         {"another row typed while refused",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}, {"Txt_price2", "1"}},
          "",
          "",
-         {u("金额不能是负数，请重输！")},
+         {u("合计金额 -6 不能是负数，请重输第1行笔数！")},
          "Txt_num1"},
         {"a row that mends it",
          {{"Txt_price1", "-2"}, {"Txt_num1", "3"}, {"Txt_price2", "10"}, {"Txt_num2", "1"}},
          "4",
          "肆元整",
-         {u("金额不能是负数，请重输！")}},
+         {u("合计金额 -6 不能是负数，请重输第1行笔数！")}},
+        // Mended where it is blamed, the total may still be refused for another row: the blame goes there,
+        // and that box is told; the one she mended is told nothing more. So it goes where another row makes
+        // the total refused otherwise.
+        {"mended, another row makes it too large",
+         {{"Txt_price1", "999999999"},
+          {"Txt_num1", "2"},
+          {"Txt_price2", "5"},
+          {"Txt_num2", "1"},
+          {"Txt_num1", "1"}},
+         "",
+         "",
+         {u("合计金额 1999999998 超出本凭证可填写的位数，最大为 999999999.99，请重输第1行笔数！"),
+          u("合计金额 1000000004 超出本凭证可填写的位数，最大为 999999999.99，请重输第2行笔数！")},
+         "Txt_num2"},
+        {"another row makes it too large instead",
+         {{"Txt_price1", "-2"},
+          {"Txt_num1", "3"},
+          {"Txt_price2", "999999999"},
+          {"Txt_num2", "2"},
+          {"Txt_num1", "1"}},
+         "",
+         "",
+         {u("合计金额 -6 不能是负数，请重输第1行笔数！"),
+          u("合计金额 1999999992 超出本凭证可填写的位数，最大为 999999999.99，请重输第2行笔数！")},
+         "Txt_num2"},
+        {"the blamed row mended in its other box",
+         {{"Txt_price1", "-2"}, {"Txt_num1", "3"}, {"Txt_price1", "-3"}},
+         "",
+         "",
+         {u("合计金额 -6 不能是负数，请重输第1行笔数！"), u("合计金额 -9 不能是负数，请重输第1行单价！")},
+         "Txt_price1"},
         {"an exponent is no price nor count",
          {{"Txt_price1", "1e200"}, {"Txt_num1", "1e200"}},
          "0",
@@ -205,11 +238,16 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
             type(box, u(text));
         EXPECT_EQ(shown("Txt_Money"), u(c.total));
         EXPECT_EQ(shown("Lbl_Money"), u(c.capitals));
+        // The box blamed keeps what she typed last, refused; every other box she typed is taken.
         for (const auto& [box, text] : c.typed)
-            if (c.refused && std::string(box) == c.refused) {
-                EXPECT_EQ(shown(box), u(text));
-                EXPECT_EQ(ui::stateOf(find<QWidget>(box)), QValidator::Invalid);
-            }
+            if (c.refused)
+                EXPECT_EQ(ui::stateOf(find<QWidget>(box)),
+                          std::string(box) == c.refused ? QValidator::Invalid : QValidator::Acceptable)
+                    << box;
+        if (c.refused)
+            EXPECT_EQ(shown(c.refused), u(std::find_if(c.typed.rbegin(), c.typed.rend(), [&](const auto& t) {
+                                              return std::string(t.first) == c.refused;
+                                          })->second));
         QStringList shownMessages;
         for (const auto& m : msgs.shown) {
             shownMessages << m.text;
@@ -512,74 +550,59 @@ TEST_F(FeePrint, WorkedNumbersAt600Dpi) {
     }
 }
 
-// The digit that makes the total more than the form holds, typed or committed into a price or a count, is
-// refused with the amount's message and stays as she typed it: the total and its capitals show nothing,
-// once she is told the whole text is selected (her next key types it again), and 打印 says why and prints
-// nothing until the rows make a total the form takes. The box went back to the number it held, which
-// then printed beside a total she had not made. Pasted, the digit is refused whole and the box keeps what it
-// held, as every box keeps what a refused paste would replace.
-TEST_F(FeePrint, ADigitThatMakesTheTotalTooLargeStaysAsSheTypedIt) {
+// A digit past what the form's total can hold, typed, pasted or committed into a price or a count, is
+// refused at its key, as the amount's cells refuse one, and leaves no trace: one that makes the total more
+// than the form holds (told with the total and the row), and one past the whole digits of the largest
+// total. The box keeps the
+// number it held, the total and its capitals stay the rows' total, the keyboard stays in the box, and 打印
+// prints what they show.
+TEST_F(FeePrint, ADigitPastWhatTheTotalCanHoldIsRefusedAtItsKey) {
     FakeInputMethod ime;
-    const QString tooLarge = u("金额超出本凭证可填写的位数，最大为 999999999.99，请重输！");
     const struct {
         const char* box;
-        const char* zeros;  // the most it takes: one zero more is too large
-        const char* mended; // typed over the selection: the total it makes
-    } boxes[] = {{"Txt_num4", "00000000", "36"}, {"Txt_price2", "0000000", "28"}}; // 0.5 × 9, 10 × 2
+        const char* typed; // typed over its number first: taken
+        const char* total; // the total it makes
+        const char* message;
+    } cases[] = {
+        {"Txt_price2", "60000000", "120000018",
+         "合计金额 1200000018 超出本凭证可填写的位数，最大为 999999999.99，请重输第2行单价！"}, // × 2
+        {"Txt_num4", "900000000", "450000033.5", "第4行笔数超出本凭证可填写的位数，请重输！"},
+    };
     for (const char* way : {"typed", "pasted", "committed"})
-        for (const auto& [name, zeros, mended] : boxes) {
-            SCOPED_TRACE(std::string(way) + " into " + name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(way) + " into " + c.box);
             open();
             w->show();
             QApplication::setActiveWindow(w.get());
             ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
             fill();
-            auto* box = find<QPlainTextEdit>(name);
+            auto* box = find<QPlainTextEdit>(c.box);
             box->setFocus();
-            QTest::keyClick(box, Qt::Key_End);
-            const QString held = shown(name) + u(zeros);
-            typeKeys(box, u(zeros));
-            ASSERT_EQ(shown(name), held);
-            const QString total = shown("Txt_Money"), capitals = shown("Lbl_Money");
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            typeKeys(box, u(c.typed));
+            ASSERT_EQ(shown(c.box), u(c.typed));
+            ASSERT_EQ(shown("Txt_Money"), u(c.total));
+            const QString capitals = shown("Lbl_Money");
             msgs.clear();
-            const bool pasted = way == std::string("pasted");
             if (way == std::string("typed"))
                 typeKeys(box, u("0"));
-            else if (pasted) {
+            else if (way == std::string("pasted")) {
                 QGuiApplication::clipboard()->setText(u("0"));
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             } else
                 ime.choose(u("0"));
             afterEvents();
-            EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
+            EXPECT_EQ(msgs.texts(), QStringList{u(c.message)});
             EXPECT_EQ(w->focusWidget(), box);
-            if (pasted) {
-                EXPECT_EQ(shown(name), held);
-                EXPECT_EQ(shown("Txt_Money"), total);
-                EXPECT_EQ(shown("Lbl_Money"), capitals);
-            } else {
-                EXPECT_EQ(shown(name), held + u("0"));
-                EXPECT_EQ(box->textCursor().selectedText(), held + u("0"));
-                EXPECT_EQ(shown("Txt_Money"), QString());
-                EXPECT_EQ(shown("Lbl_Money"), QString());
-                msgs.clear();
-                click("Img_Print");
-                EXPECT_TRUE(printer.jobs.isEmpty());
-                EXPECT_EQ(msgs.texts(), QStringList{tooLarge});
-                EXPECT_EQ(w->focusWidget(), box);
-                // Her next key types the box again.
-                typeKeys(box, u("5"));
-                EXPECT_EQ(shown(name), u("5"));
-                EXPECT_EQ(shown("Txt_Money"), u(mended));
-            }
-            const QString printed = shown(name), printedCapitals = shown("Lbl_Money");
-            ASSERT_FALSE(printedCapitals.isEmpty());
+            EXPECT_EQ(shown(c.box), u(c.typed));
+            EXPECT_EQ(shown("Txt_Money"), u(c.total));
+            EXPECT_EQ(shown("Lbl_Money"), capitals);
             msgs.clear();
             click("Img_Print");
             ASSERT_EQ(printer.jobs.size(), 1);
             EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
-            EXPECT_TRUE(printer.find(printedCapitals));
-            EXPECT_TRUE(printer.find(printed));
+            EXPECT_TRUE(printer.find(capitals.left(16)));
+            EXPECT_TRUE(printer.find(u(c.typed)));
             printer.jobs.clear();
         }
 }
@@ -634,7 +657,7 @@ TEST_F(FeePrint, APriceTakenOffIsTakenTypedOrPasted) {
             typeAtPace(u("-20"));
             afterEvents();
         }
-        EXPECT_EQ(msgs.texts(), QStringList{u("金额不能是负数，请重输！")});
+        EXPECT_EQ(msgs.texts(), QStringList{u("合计金额 -8.5 不能是负数，请重输第3行单价！")});
         EXPECT_EQ(w->focusWidget(), price);
         EXPECT_EQ(shown("Txt_price3"), pasted ? u("-4") : u("-20"));
         EXPECT_EQ(shown("Txt_Money"), pasted ? u("7.5") : QString());
@@ -644,7 +667,7 @@ TEST_F(FeePrint, APriceTakenOffIsTakenTypedOrPasted) {
             msgs.clear();
             click("Img_Print");
             EXPECT_TRUE(printer.jobs.isEmpty());
-            EXPECT_EQ(msgs.texts(), QStringList{u("金额不能是负数，请重输！")});
+            EXPECT_EQ(msgs.texts(), QStringList{u("合计金额 -8.5 不能是负数，请重输第3行单价！")});
             // A price that makes a total the form takes: the total and capitals come back.
             typeAtPace(u("-2"));
             afterEvents();

@@ -54,9 +54,9 @@ TEST(FrmTeleCredenceLoad, OpensOnTheBanksRowWithTodayAndItsLists) {
     const QStringList names{QStringLiteral("甲公司"), QStringLiteral("乙公司")};
     EXPECT_EQ(entries(w.combo("Cmb_RemitterFullName")), names);
     EXPECT_EQ(entries(w.combo("Cmb_CheckTakerFullName")), names);
-    // The empty name list text lists the accounts of the rows whose name is empty.
-    EXPECT_EQ(entries(w.combo("Cmb_RemitterAccount")), QStringList{QStringLiteral("555")});
-    EXPECT_EQ(entries(w.combo("Cmb_CheckTakerAccount")), QStringList{QStringLiteral("555")});
+    // No name chosen, no accounts: not those of the rows whose name is empty.
+    EXPECT_EQ(entries(w.combo("Cmb_RemitterAccount")), QStringList());
+    EXPECT_EQ(entries(w.combo("Cmb_CheckTakerAccount")), QStringList());
     EXPECT_EQ(entries(w.combo("Cmb_Purpose")), QStringList{QStringLiteral("货款")});
     for (const char* c : {"Cmb_RemitterFullName", "Cmb_RemitterAccount", "Cmb_CheckTakerFullName",
                           "Cmb_CheckTakerAccount", "Cmb_Purpose", "Txt_Money", "Txt_Psd", "Txt_CheckCode"})

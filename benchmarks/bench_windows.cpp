@@ -111,7 +111,10 @@ struct Setup {
     explicit Setup(const QString& window) {
         msgs.defaultAnswer = ui::Answer::Cancel; // no history row
         // Some cases put a text partly off the paper, and the print asks first: such a page prints anyway.
+        // So does the page of the one set that puts two items on one place (编辑打印进帐单's dot-matrix set
+        // prints the payee on the drawer): every window is timed.
         msgs.standingAnswers.append({QStringLiteral("超出纸张"), ui::Answer::Yes});
+        msgs.standingAnswers.append({QStringLiteral("会压住别的项目"), ui::Answer::Yes});
         pub().CurrentBank = everywindow::bankOf(window);
         pub().CurrentUser = QStringLiteral("admin");
         fillUnitWords();

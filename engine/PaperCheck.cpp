@@ -20,11 +20,16 @@ double overlapTolerance(const print::LogFont& font) {
     return std::max(2.0, print::fontOf(font).pixelSize() / 20.0);
 }
 
-PaperCheck::PaperCheck(const print::PrintJob& printer, int orientation) : m_printer(printer) {
+PaperCheck::PaperCheck(const print::PrintJob& printer, int orientation)
+    : m_printer(printer), m_orientation(orientation) {
     const QMarginsF m = printer.printableMargins();
     m_paper = QRectF(QPointF(-m.left(), -m.top()),
                      print::a4Pixels(orientation, printer.logPixelsX(), printer.logPixelsY()));
     m_printable = m_paper.marginsRemoved(m);
+}
+
+std::unique_ptr<PaperCheck> PaperCheck::emptySheet() const {
+    return std::make_unique<PaperCheck>(m_printer, m_orientation);
 }
 
 int PaperCheck::createFont(const print::LogFont& font) {
@@ -32,26 +37,90 @@ int PaperCheck::createFont(const print::LogFont& font) {
     return m_next;
 }
 
+const PaperCheck::Font& PaperCheck::selected() {
+    const auto f = m_fonts.constFind(m_selected);
+    if (f != m_fonts.cend())
+        return *f;
+    if (!m_unselected)
+        m_unselected = Font{{}, overlapTolerance({})};
+    return *m_unselected;
+}
+
 bool PaperCheck::textOut(int x, int y, const QString& text) {
     if (m_item < 0 || text.isEmpty())
         return true;
-    const Font font = m_fonts.value(m_selected, {{}, overlapTolerance({})});
+    const Font& font = selected();
     const QRectF ink = textRect(font.logical, x, y, text);
-    if (ink.isEmpty())
-        return true;
-    m_inks.append({ink, QPoint(x, y), m_item, font.logical.escapement == 1800, font.tolerance});
-    if (m_off.contains(m_item))
-        return true;
-    if (!within(ink, m_paper)) {
-        m_past.removeOne(m_item);
-        m_off.append(m_item);
-    } else if (!within(ink, m_printable) && !m_past.contains(m_item)) {
-        m_past.append(m_item);
-    }
+    if (!ink.isEmpty())
+        m_inks.append({ink, QPoint(x, y), m_item, font.logical.escapement == 1800, font.tolerance});
     return true;
 }
 
-QList<PaperCheck::Overlap> PaperCheck::overlaps() const {
+QList<int> PaperCheck::itemsOffPaper() const {
+    QList<int> off;
+    for (const Ink& k : m_inks)
+        if (!within(k.rect, m_paper) && !off.contains(k.item))
+            off.append(k.item);
+    return off;
+}
+
+QList<int> PaperCheck::itemsPastPrintable() const {
+    const QList<int> off = itemsOffPaper();
+    QList<int> past;
+    for (const Ink& k : m_inks)
+        if (!within(k.rect, m_printable) && !off.contains(k.item) && !past.contains(k.item))
+            past.append(k.item);
+    return past;
+}
+
+bool PaperCheck::liesOver(const Ink& a, const Ink& b, Clearance clearance) const {
+    if (a.item == b.item)
+        return false;
+    // How deep the two lie over each other where ink reaches the paper: the shallower side of what they
+    // share there, as far as one would have to move to clear the other. Texts that only touch share
+    // nothing, and what lies beyond the area the printer prints is never seen over anything.
+    const QRectF common = a.rect.intersected(b.rect).intersected(m_printable);
+    const double allowed = clearance == Clearance::Apart ? 0.0 : std::min(a.tolerance, b.tolerance);
+    return !common.isEmpty() && std::min(common.width(), common.height()) > allowed;
+}
+
+bool PaperCheck::runsInto(const Ink& a, const Ink& b) {
+    // A text's ink reaches from its place rightwards and down (turned, leftwards and up). Along either
+    // direction the one that starts first runs into the other, as far as its far edge passes the other's
+    // near edge. Where one starts first along the line and the other first down the page (two texts half a
+    // line apart), the one that runs in is the one that runs in by the smaller share of its own reach: what
+    // it would have to draw back to clear the other. Of two that start at one place the one printed first
+    // runs into the other.
+    const double turn = a.turned ? -1.0 : 1.0;
+    struct Reach {
+        double start, nearEdge, farEdge;
+    };
+    const auto along = [turn](const Ink& k, bool across) {
+        const QRectF r =
+            turn < 0 ? QRectF(-k.rect.right(), -k.rect.bottom(), k.rect.width(), k.rect.height()) : k.rect;
+        return across ? Reach{turn * k.start.x(), r.left(), r.right()}
+                      : Reach{turn * k.start.y(), r.top(), r.bottom()};
+    };
+    // Along one direction: 1 where `a` runs in, -1 where `b` does, 0 where they start level; and the share.
+    const auto runner = [&](bool across, double* share) {
+        const Reach ra = along(a, across), rb = along(b, across);
+        if (ra.start == rb.start)
+            return 0;
+        const Reach& first = ra.start < rb.start ? ra : rb;
+        const Reach& second = ra.start < rb.start ? rb : ra;
+        *share = (first.farEdge - second.nearEdge) / std::max(1.0, first.farEdge - first.start);
+        return ra.start < rb.start ? 1 : -1;
+    };
+    double shareAcross = 0, shareDown = 0;
+    const int across = runner(true, &shareAcross), down = runner(false, &shareDown);
+    if (across == 0 && down == 0)
+        return a.item < b.item;
+    if (across == 0 || (down != 0 && shareDown < shareAcross))
+        return down > 0;
+    return across > 0;
+}
+
+QList<PaperCheck::Overlap> PaperCheck::overlaps(Clearance clearance) const {
     QList<Overlap> found;
     // Tens of texts a page, each measured once as it was laid out: every pair of their rectangles is
     // compared.
@@ -59,25 +128,9 @@ QList<PaperCheck::Overlap> PaperCheck::overlaps() const {
         for (qsizetype j = i + 1; j < m_inks.size(); ++j) {
             const Ink& a = m_inks[i];
             const Ink& b = m_inks[j];
-            if (a.item == b.item)
+            if (!liesOver(a, b, clearance))
                 continue;
-            // How deep the two lie over each other: the shallower side of what they share, as far as one
-            // would have to move to clear the other. Texts that only touch share nothing.
-            const QRectF common = a.rect.intersected(b.rect);
-            const double tolerance = std::min(a.tolerance, b.tolerance);
-            if (common.isEmpty() || std::min(common.width(), common.height()) <= tolerance)
-                continue;
-            // Side by side (sharing more than half the height of the lower one), the one that starts first
-            // along the line ran into the other; one above the other, the upper one reached down onto it.
-            // A turned text reads from right to left and from the bottom up. Of two that start at one
-            // place the one printed first is named first.
-            const bool sideBySide = 2 * common.height() > std::min(a.rect.height(), b.rect.height());
-            const auto start = [sideBySide](const Ink& k) {
-                const int along = sideBySide ? k.start.x() : k.start.y();
-                return k.turned ? -along : along;
-            };
-            const bool aFirst = start(a) != start(b) ? start(a) < start(b) : a.item < b.item;
-            const Overlap o = aFirst ? Overlap{a.item, b.item} : Overlap{b.item, a.item};
+            const Overlap o = runsInto(a, b) ? Overlap{a.item, b.item} : Overlap{b.item, a.item};
             if (!found.contains(o) && !found.contains(Overlap{o.under, o.over}))
                 found << o;
         }
@@ -85,6 +138,27 @@ QList<PaperCheck::Overlap> PaperCheck::overlaps() const {
         return l.over != r.over ? l.over < r.over : l.under < r.under;
     });
     return found;
+}
+
+bool PaperCheck::clears(int item, const PaperCheck& alone, Clearance clearance) const {
+    for (const Ink& mine : alone.m_inks) {
+        if (mine.item != item)
+            continue;
+        for (const Ink& other : m_inks)
+            if (other.item != item && liesOver(mine, other, clearance) && runsInto(mine, other))
+                return false;
+    }
+    return true;
+}
+
+void PaperCheck::take(int item, const PaperCheck& alone) {
+    const auto first =
+        std::find_if(m_inks.cbegin(), m_inks.cend(), [item](const Ink& k) { return k.item == item; });
+    qsizetype at = first - m_inks.cbegin();
+    m_inks.removeIf([item](const Ink& k) { return k.item == item; });
+    for (const Ink& k : alone.m_inks)
+        if (k.item == item)
+            m_inks.insert(at++, k);
 }
 
 } // namespace engine

@@ -1,17 +1,20 @@
 #pragma once
 
 // The page a print is about to draw, measured instead of drawn: the print's items are laid out onto this
-// job, which draws nothing and keeps, for each item, whether the ink of any of its texts would reach past
-// the paper, or past the area the printer can print (its driver's margins), and where the ink of one
-// item's text would lie over another item's. It measures with the printer's own job (same fonts, device
-// units, turn and printable corner) on the A4 sheet at the printer's resolution, so what it finds is what
-// the paper would show.
+// job, which draws nothing and keeps the ink of every text, item by item: whether any of an item's texts
+// would reach past the paper, or past the area the printer can print (its driver's margins), and where the
+// ink of one item's text would lie over another item's. It measures with the printer's own job (same
+// fonts, device units, turn and printable corner) on the A4 sheet at the printer's resolution, so what it
+// finds is what the paper would show. An item laid out again alone (at another size) can be tried against
+// the rest of the page and take its place there.
 
 #include "platform/print/PrinterSystem.h"
 
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -26,18 +29,30 @@ class PaperCheck : public print::PrintJob {
         bool operator==(const Overlap&) const = default;
     };
 
+    // How clear two inks must lie of each other: wholly apart, or reaching into each other no deeper than
+    // the smaller font's tolerance (`overlapTolerance`), as texts that only touch do.
+    enum class Clearance { Apart, WithinTolerance };
+
     // `printer` is the job that will draw the page, its page set up; `orientation` the one the print sets.
     PaperCheck(const print::PrintJob& printer, int orientation);
+    // A page of the same sheet with nothing laid out on it yet.
+    std::unique_ptr<PaperCheck> emptySheet() const;
 
     // The texts that follow belong to this item (an index of the print's items).
     void setItem(int item) { m_item = item; }
     // The items with a text that would run off the paper, in print order, each once.
-    const QList<int>& itemsOffPaper() const { return m_off; }
+    QList<int> itemsOffPaper() const;
     // The items whose texts stay on the paper but of which the printer could not print all, in print order.
-    const QList<int>& itemsPastPrintable() const { return m_past; }
-    // The pairs of items whose inks would lie over each other deeper, across and down, than the smaller
-    // font's tolerance (`overlapTolerance`); each pair once, in print order of `over`, then of `under`.
-    QList<Overlap> overlaps() const;
+    QList<int> itemsPastPrintable() const;
+    // The pairs of items whose inks would lie over each other, on the area the printer prints, deeper,
+    // across and down, than the clearance allows (by default what the page may not print unasked); each
+    // pair once, in print order of `over`, then of `under`.
+    QList<Overlap> overlaps(Clearance clearance = Clearance::WithinTolerance) const;
+    // Whether the texts `alone` holds of `item` would run into no other item's ink on this page (ink
+    // another item runs into is that item's to clear).
+    bool clears(int item, const PaperCheck& alone, Clearance clearance) const;
+    // The texts `alone` holds of `item` in place of the ones this page holds of it.
+    void take(int item, const PaperCheck& alone);
 
     int logPixelsX() const override { return m_printer.logPixelsX(); }
     int logPixelsY() const override { return m_printer.logPixelsY(); }
@@ -64,21 +79,29 @@ class PaperCheck : public print::PrintJob {
         bool turned = false;
         double tolerance = 0;
     };
-
-    const print::PrintJob& m_printer;
-    QRectF m_paper;     // in device pixels: its corner lies beyond the printable one
-    QRectF m_printable; // from the device's origin
     struct Font {
         print::LogFont logical;
         double tolerance = 0;
     };
+
+    // Whether the two inks, of two items, lie over each other where the printer prints, deeper than the
+    // clearance allows.
+    bool liesOver(const Ink& a, const Ink& b, Clearance clearance) const;
+    // Of two inks lying over each other, whether `a` is the one that runs into `b`.
+    static bool runsInto(const Ink& a, const Ink& b);
+    // The font selected, or the job's default where none is.
+    const Font& selected();
+
+    const print::PrintJob& m_printer;
+    int m_orientation;
+    QRectF m_paper;     // in device pixels: its corner lies beyond the printable one
+    QRectF m_printable; // from the device's origin
     QHash<int, Font> m_fonts;
+    std::optional<Font> m_unselected; // worked out once, where a text comes before any font
     int m_next = 0;
     int m_selected = 0;
     int m_item = -1;
-    QList<int> m_off;
-    QList<int> m_past;
-    QList<Ink> m_inks;
+    QList<Ink> m_inks; // in the order laid out
 };
 
 // How far, in device pixels, the ink of a text in this font may reach into another text's before the two

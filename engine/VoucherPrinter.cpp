@@ -7,6 +7,7 @@
 #include "engine/LayoutRow.h"
 #include "engine/PaperCheck.h"
 #include "engine/PrintMath.h"
+#include "engine/TextFitting.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherRecords.h"
 #include "platform/print/PrinterSystem.h"
@@ -27,8 +28,9 @@ QString columnPrefix(QString column) {
 }
 
 // Whether the cashier prints a page whose named items would not come out whole, or would print over
-// one another; No is the default. The question says whether they run off the paper, past what the
-// printer can print, or either, and which item each one lies over.
+// one another at every size their texts may be fitted to; No is the default, and keeps all she typed. The
+// question says whether they run off the paper, past what the printer can print, or either, which item
+// each one lies over, and how she mends it.
 bool printAnyway(const OffPage& off) {
     QStringList parts;
     if (!off.names.isEmpty()) {
@@ -39,7 +41,9 @@ bool printAnyway(const OffPage& off) {
                      .arg(where, off.names.join(QLatin1Char('\n')));
     }
     if (!off.overlaps.isEmpty())
-        parts << QStringLiteral("以下项目会压住别的项目，打印出来会看不清：\n%1")
+        parts << QStringLiteral("以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n%1\n"
+                                "请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，"
+                                "填写的内容都会保留。")
                      .arg(off.overlaps.join(QLatin1Char('\n')));
     return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
 }
@@ -85,7 +89,8 @@ bool VoucherPrinter::print() {
     job->setOrientation(orientation);
 
     OffPage offPage;
-    if (!itemsOffPage(*job, orientation, rotated, &offPage, &error)) {
+    QHash<int, double> fitted; // the texts printed smaller to clear the items they would run into
+    if (!itemsOffPage(*job, orientation, rotated, &offPage, &fitted, &error)) {
         job->abortDoc();
         return fail(error);
     }
@@ -102,7 +107,7 @@ bool VoucherPrinter::print() {
                                               : held + QLatin1Char('\n') + m_design.history.question,
                                MessageTitle);
 
-    if (!printItems(*job, rotated, &error)) {
+    if (!printItems(*job, rotated, {&fitted, -1, {}}, &error)) {
         job->abortDoc();
         return fail(error);
     }
@@ -130,29 +135,38 @@ bool VoucherPrinter::print() {
 }
 
 bool VoucherPrinter::itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,
-                                  QString* error) {
+                                  QHash<int, double>* sizes, QString* error) {
     PaperCheck page(job, orientation);
-    if (!printItems(page, rotated, error, [&page](int item) { page.setItem(item); }))
+    if (!printItems(page, rotated, {nullptr, -1, [&page](int item) { page.setItem(item); }}, error))
         return false;
-    off->offPaper = !page.itemsOffPaper().isEmpty();
-    off->pastPrintable = !page.itemsPastPrintable().isEmpty();
-    // Named as the adjuster lists them, where the cashier moves them back onto the paper or apart; an
-    // item no entry places is named by its column, after the listed ones.
+    // The texts that may give way: an amount's cells, per-character items and marks keep their size.
+    QHash<int, double> own;
+    for (int i = 0; i < m_design.print.items.size(); ++i)
+        if (double size = 0;
+            m_design.print.items[i].kind == PrintKind::Text && ownSize(m_design.print.items[i], &size))
+            own.insert(i, size);
+    const LayOutAlone layOut = [&](PaperCheck& alone, int item, double size, QString* why) {
+        const QHash<int, double> at{{item, size}};
+        return printItems(alone, rotated, {&at, item, [&alone](int i) { alone.setItem(i); }}, why);
+    };
+    if (!fitTexts(page, own, layOut, sizes, error))
+        return false;
+
+    const QList<int> offPaper = page.itemsOffPaper(), pastPrintable = page.itemsPastPrintable();
+    off->offPaper = !offPaper.isEmpty();
+    off->pastPrintable = !pastPrintable.isEmpty();
+    // Named in the adjuster's order, where the cashier moves them back onto the paper or apart; an item
+    // no entry places comes after the listed ones.
     const QList<AdjusterItem>& entries = m_design.adjuster.items;
     const auto place = [&](int item) {
         const int entry = adjusterItemOf(m_design.print.items[item]);
         return entry >= 0 ? entry : int(entries.size()) + item;
     };
-    const auto name = [&](int item) {
-        const PrintItem& p = m_design.print.items[item];
-        const int entry = adjusterItemOf(p);
-        return entry >= 0 ? entries[entry].text : columnPrefix(p.leftColumn);
-    };
-    QList<int> items = page.itemsOffPaper() + page.itemsPastPrintable();
+    QList<int> items = offPaper + pastPrintable;
     std::sort(items.begin(), items.end(), [&](int a, int b) { return place(a) < place(b); });
     for (int item : items)
-        if (!off->names.contains(name(item)))
-            off->names << name(item);
+        if (!off->names.contains(wordsOf(item)))
+            off->names << wordsOf(item);
     // Each item that runs into others once, naming them all: 「收款单位名称」压住了「壹佰元」、「零分」.
     QList<PaperCheck::Overlap> overlaps = page.overlaps();
     std::stable_sort(overlaps.begin(), overlaps.end(), [&](const auto& a, const auto& b) {
@@ -162,7 +176,7 @@ bool VoucherPrinter::itemsOffPage(const print::PrintJob& job, int orientation, b
     QStringList overs;
     QList<QStringList> unders;
     for (const PaperCheck::Overlap& o : overlaps) {
-        const QString over = name(o.over), under = name(o.under);
+        const QString over = wordsOf(o.over), under = wordsOf(o.under);
         const qsizetype reverse = overs.indexOf(under);
         if (over == under || (reverse >= 0 && unders[reverse].contains(over)))
             continue; // an entry does not lie over itself, and a pair is named once
@@ -191,6 +205,24 @@ int VoucherPrinter::adjusterItemOf(const PrintItem& item) const {
     return -1;
 }
 
+QString VoucherPrinter::wordsOf(int index) const {
+    const PrintItem& item = m_design.print.items[index];
+    const int entry = adjusterItemOf(item);
+    const QString words = entry >= 0 ? m_design.adjuster.items[entry].text : columnPrefix(item.leftColumn);
+    return QString(words).replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+bool VoucherPrinter::ownSize(const PrintItem& item, double* size) const {
+    if (!item.fontSizeColumn.isEmpty()) {
+        if (m_row.row()->isNull(item.fontSizeColumn))
+            return false;
+        *size = m_row.row()->number(item.fontSizeColumn);
+    } else {
+        *size = item.fontSize > 0 ? item.fontSize : m_design.print.baseFontSize;
+    }
+    return true;
+}
+
 double VoucherPrinter::markGapOf(const PrintItem& item, bool rotated, const QString& typed) const {
     const double upright = item.markGap < 0 ? m_design.amount.markGap : item.markGap;
     if (rotated && item.markGapRotated >= 0)
@@ -201,8 +233,7 @@ double VoucherPrinter::markGapOf(const PrintItem& item, bool rotated, const QStr
     return twoDecimals && item.markGapTwoDecimals >= 0 ? item.markGapTwoDecimals : upright;
 }
 
-bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* error,
-                                const std::function<void(int)>& itemStarts) {
+bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, const Layout& layout, QString* error) {
     const PrintDesign& p = m_design.print;
     const int dpiX = job.logPixelsX();
     const int dpiY = job.logPixelsY();
@@ -245,9 +276,11 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
     };
 
     for (int index = 0; index < p.items.size(); ++index) {
+        if (layout.only >= 0 && index != layout.only)
+            continue;
         const PrintItem& item = p.items[index];
-        if (itemStarts)
-            itemStarts(index);
+        if (layout.itemStarts)
+            layout.itemStarts(index);
         bool open = true;
         for (const QString& g : item.gates)
             open = open && m_controls.isTicked(g);
@@ -298,15 +331,15 @@ bool VoucherPrinter::printItems(print::PrintJob& job, bool rotated, QString* err
         }
 
         double size = p.baseFontSize;
-        bool ownFont = false;
-        if (!item.fontSizeColumn.isEmpty()) {
-            if (!column(item.fontSizeColumn, &size))
-                return false;
-            ownFont = true;
-        } else if (item.fontSize > 0) {
-            size = item.fontSize;
-            ownFont = true;
-        }
+        if (!ownSize(item, &size) && !column(item.fontSizeColumn, &size))
+            return false; // its size column is empty, which the error names
+        bool ownFont = !item.fontSizeColumn.isEmpty() || item.fontSize > 0;
+        // A text fitted to its place prints in the size it was fitted to; its second line follows it.
+        if (layout.sizes && item.kind == PrintKind::Text)
+            if (const auto fitted = layout.sizes->constFind(index); fitted != layout.sizes->cend()) {
+                size = *fitted;
+                ownFont = true;
+            }
         if (ownFont || item.weight != 0)
             job.selectFont(makeFont(size, item.weight));
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The print of a voucher: the checks before it, the texts that would run off the paper, past what the
-// printer can print or over one another (the page is measured before anything is asked), the record question,
+// printer can print or over one another (the page is measured before anything is asked, and a text that
+// would run into another item is printed smaller, as far as its floor, to clear it), the record question,
 // the printer and page set-up, every print item at its place from the open row (overall offset, rotated feed,
 // split lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort
 // on failure, the history row only after the whole page went out, and then a printer that holds it told;
@@ -10,6 +11,7 @@
 
 #include "engine/VoucherDesign.h"
 
+#include <QHash>
 #include <functional>
 
 namespace print {
@@ -23,9 +25,10 @@ class LayoutRow;
 class VoucherControls;
 class VoucherRecords;
 
-// The items of a page that would not come out whole: their adjuster-list names in the list's order, and
-// whether any runs off the paper and any, on the paper, past what the printer can print; and the items
-// that would print over others, each once as 「over」压住了「under」、「…」 in the list's order.
+// The items of a page that would not come out whole: their names (as the window names them) in the
+// adjuster list's order, and whether any runs off the paper and any, on the paper, past what the printer
+// can print; and the items that would print over others at every size they may be fitted to, each once as
+// 「over」压住了「under」、「…」 in the list's order.
 struct OffPage {
     QStringList names;
     QStringList overlaps;
@@ -44,14 +47,28 @@ class VoucherPrinter {
     bool print();
 
   private:
-    // Every item at its place on the job; `itemStarts` hears of each item before its texts.
-    bool printItems(print::PrintJob& job, bool rotated, QString* error,
-                    const std::function<void(int item)>& itemStarts = {});
-    // The items whose texts would not come out whole on the page of `job`: running off the paper, past
-    // the area its printer can print, or over another item's. False (with *error) when the page could not
-    // be laid out.
+    // How the page is laid out: the size each fitted text prints in instead of its own (item → points;
+    // none: every text in its own), only one item (-1: all of them), and who hears of each item before
+    // its texts.
+    struct Layout {
+        const QHash<int, double>* sizes = nullptr;
+        int only = -1;
+        std::function<void(int item)> itemStarts;
+    };
+    // Every item (or the one item) at its place on the job.
+    bool printItems(print::PrintJob& job, bool rotated, const Layout& layout, QString* error);
+    // The page measured on `job` before anything is asked: the texts fitted where they would run into
+    // another item (`*sizes`, for the print to draw them in), then the items that would still not come
+    // out whole: running off the paper, past the area its printer can print, or over another item's.
+    // False (with *error) when the page could not be laid out.
     bool itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,
-                      QString* error);
+                      QHash<int, double>* sizes, QString* error);
+    // The size a text item prints in at its own: its size column's, its fixed size or the base font's;
+    // false where its size column is empty.
+    bool ownSize(const PrintItem& item, double* size) const;
+    // The item as the window names it to the cashier: the adjuster's list text (or its column), a
+    // heading and its part, which the list joins with "_", apart as the form shows them.
+    QString wordsOf(int item) const;
     // The index of the adjuster entry that places a print item; -1 when none does.
     int adjusterItemOf(const PrintItem& item) const;
     // The mark's distance beyond the last cell for an amount item, by the typed text and the feed.

@@ -1,13 +1,15 @@
 // Texts printed over one another: the print measures each text's ink as it would be drawn (the printer's
-// resolution, its fonts, turned where the type turns the page) and, before the record question, names every
-// item that would run into another's ink by the adjuster's list texts. No prints and keeps nothing, Yes
-// prints as before; texts that only touch, or reach in no deeper than a side bearing of their type, ask
-// nothing. The shipped sets with the every-window fills ask only where their own values put two items on one
-// place.
+// resolution, its fonts, turned where the type turns the page); a text that would run into another item's ink
+// prints smaller, just clear of it, down to its floor, and only where no size clears it does the question
+// before the record question name the items, in the window's words, with what to do. No prints and keeps
+// nothing, Yes prints as before; texts that only touch, or reach in no deeper than a side bearing of their
+// type, ask nothing. Every window, with the every-window fill on every set and with ordinary texts on the set
+// it opens with, asks only where the set puts two items on one place.
 
 #include "app/ModulePubvar.h"
 #include "engine/PaperCheck.h"
 #include "engine/PrintMath.h"
+#include "engine/TextFitting.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/print/TextPlacement.h"
@@ -21,6 +23,7 @@
 #include <QAbstractButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -116,6 +119,14 @@ TEST(TextsOverTexts, InkDeeperThanASideBearingIsOverTheOtherText) {
         {"two at one place: the one printed first",
          {{0, 300, 600, u"12"_s}, {1, 300, 600, u"3"_s}, {2, 300, 600, u"戊方单位"_s}},
          {{0, 1}, {0, 2}, {1, 2}}},
+        // Half a line lower, the province still runs along its line into the city: it has a quarter of its
+        // length to draw back, the city half its height.
+        {"half a line apart, the one that runs along the line runs in",
+         {{0, 300, 620, province}, {1, 300 + 6 * 42, 600, city}},
+         {{0, 1}}},
+        {"ink beyond the sheet lies over nothing",
+         {{0, -700, 600, province}, {1, -700 + 6 * 42, 600, city}},
+         {}},
     };
     print::RecordingPrinterSystem printers;
     for (const OverlapCase& c : cases) {
@@ -131,7 +142,7 @@ TEST(TextsOverTexts, InkDeeperThanASideBearingIsOverTheOtherText) {
             page.textOut(t.x, t.y, t.text);
         }
         EXPECT_EQ(page.overlaps(), c.overlaps);
-        EXPECT_TRUE(page.itemsOffPaper().isEmpty());
+        EXPECT_EQ(page.itemsOffPaper().isEmpty(), c.texts[0].x >= 0);
         job->abortDoc();
     }
 }
@@ -144,15 +155,107 @@ TEST(TextsOverTexts, TheToleranceIsASideBearingOfTheType) {
     EXPECT_DOUBLE_EQ(engine::overlapTolerance({-25, 400, 0, u"MS Sans Serif"_s}), 2.0);   // 6 points
 }
 
+// Two thirds of the size, and never below 7 points; a text of 7 points or less keeps its size.
+TEST(TextsOverTexts, AFittedTextGoesNoSmallerThanItsFloor) {
+    for (const auto& [size, floor] :
+         {std::pair{10.0, 7.0}, {12.0, 8.0}, {15.0, 10.0}, {7.0, 7.0}, {6.0, 6.0}})
+        EXPECT_DOUBLE_EQ(engine::fittingFloor(size), floor) << size;
+}
+
 namespace {
 
-struct FoundCase {
-    QString window;
-    everywindow::Fill typed; // beside the window's every-window fill: the text that runs in, the other
-    QString over, under;     // their column prefixes
-    QString question;
-    QString fitting; // a text of the first box that keeps to its place
+// A text of the fitting tests: an item's text at its device place in its own size, split after `perLine`
+// characters with the second line 0.4 × the size lower (4 pixels a point at 300 dpi), as a split prints.
+struct Placed {
+    int item;
+    int x, y;
+    QString text;
+    double size = 10;
+    bool mayGiveWay = true; // a text; false: a cell or a mark, which keeps its size
+    int perLine = 0;
 };
+
+struct FitCase {
+    const char* what;
+    QList<Placed> texts;
+    QList<int> fitted; // the items printed smaller
+};
+
+// Lays out the texts of `item` (every item: -1) at `size` (their own: 0) onto the page.
+void layOutTexts(engine::PaperCheck& page, const QList<Placed>& texts, int item, double size) {
+    for (const Placed& t : texts) {
+        if (item >= 0 && t.item != item)
+            continue;
+        const double s = size > 0 ? size : t.size;
+        page.setItem(t.item);
+        page.selectFont(page.createFont({engine::printFontHeight(s, 300), 400, 0, u"MS Sans Serif"_s}));
+        const auto [first, second] = engine::wrapInTwo(t.text, t.perLine > 0 ? t.perLine : t.text.size());
+        page.textOut(t.x, t.y, first);
+        page.textOut(t.x, t.y + engine::layoutToDevice(300, 0.4 * s), second);
+    }
+}
+
+} // namespace
+
+// A text that would run into another item prints in the largest size that clears it wholly (one pixel of
+// type more would not), no smaller than its floor; a split's second line comes up as its size goes down. A
+// text at another's place, one that the floor does not clear, and a cell keep their size.
+TEST(TextsOverTexts, ATextThatRunsIntoAnotherIsFittedJustClearOfIt) {
+    const QString province = u"新疆维吾尔自治区"_s, city = u"乌鲁木齐"_s;
+    const QList<FitCase> cases{
+        {"a province longer than its place", {{0, 300, 600, province}, {1, 300 + 6 * 42, 600, city}}, {0}},
+        {"a name whose second line reaches the account below it",
+         {{0, 300, 600, u"一二三四五六七八九十一二"_s, 10, true, 8},
+          {1, 300, below(640, u"九十一二"_s, u"6222021234"_s, 6), u"6222021234"_s}},
+         {0}},
+        {"a province the floor does not clear", {{0, 300, 600, province}, {1, 300 + 2 * 42, 600, city}}, {}},
+        {"two at one place", {{0, 300, 600, u"12"_s}, {1, 300, 600, u"3"_s}}, {}},
+        {"a cell on a text", {{0, 300, 600, u"5"_s, 10, false}, {1, 305, 600, u"12"_s}}, {}},
+        {"texts apart", {{0, 300, 600, city}, {1, 300 + 6 * 42, 600, city}}, {}},
+    };
+    print::RecordingPrinterSystem printers;
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString error;
+        const std::unique_ptr<print::PrintJob> job = printers.startJob(&error);
+        ASSERT_TRUE(job) << error.toStdString();
+        PaperCheck page(*job, print::Portrait);
+        layOutTexts(page, c.texts, -1, 0);
+        const bool overBefore = !page.overlaps().isEmpty();
+        QHash<int, double> own;
+        for (const Placed& t : c.texts)
+            if (t.mayGiveWay)
+                own.insert(t.item, t.size);
+        QHash<int, double> fitted;
+        ASSERT_TRUE(engine::fitTexts(
+            page, own,
+            [&](PaperCheck& alone, int item, double size, QString*) {
+                layOutTexts(alone, c.texts, item, size);
+                return true;
+            },
+            &fitted, &error));
+        QList<int> items = fitted.keys();
+        std::sort(items.begin(), items.end());
+        EXPECT_EQ(items, c.fitted);
+        for (const int item : c.fitted) {
+            const double size = fitted.value(item);
+            EXPECT_LT(size, own.value(item));
+            EXPECT_GE(size, engine::fittingFloor(own.value(item)));
+            // What the page holds now is the fitted text, clear of the rest; a pixel more type is not.
+            EXPECT_TRUE(page.overlaps(PaperCheck::Clearance::Apart).isEmpty());
+            const auto larger = page.emptySheet();
+            layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
+            EXPECT_FALSE(page.clears(item, *larger, PaperCheck::Clearance::Apart));
+        }
+        EXPECT_TRUE(overBefore || c.fitted.isEmpty());
+        if (c.fitted.isEmpty()) {
+            EXPECT_EQ(page.overlaps().isEmpty(), !overBefore);
+        }
+        job->abortDoc();
+    }
+}
+
+namespace {
 
 class OverEachOther : public ::testing::Test {
   protected:
@@ -198,117 +301,220 @@ class OverEachOther : public ::testing::Test {
 
 } // namespace
 
-// The rural credit letter's province 新疆维吾尔自治区 runs its last characters over the city 乌鲁木齐, and
-// the fee voucher's price 按0.1%收取 over the quantity 3, on the rows as they ship: the question comes before
-// the record question and names both by their list texts; No prints and keeps nothing, Yes prints the page as
-// the row lays it out and keeps it where the window keeps a history. A short province or price asks nothing.
-TEST_F(OverEachOther, ALongProvinceOrPriceAsksFirstAndOnlyYesPrints) {
-    const QList<FoundCase> cases{
+namespace {
+
+struct FittedCase {
+    QString window;
+    everywindow::Fill typed; // beside the window's every-window fill
+    QString over, under;     // the column prefixes of the text that runs in and of the one it runs into
+    QString text;            // what the first prints, split after its characters per line
+    QString kept = {};       // the history column that keeps the text; empty: no history
+};
+
+// The recorded texts drawn at a device place.
+QList<print::RecordingPrinterSystem::Text> drawnAt(const print::RecordingPrinterSystem& printer, QPoint p) {
+    QList<print::RecordingPrinterSystem::Text> at;
+    for (const auto& t : printer.lastJob().texts)
+        if (QPoint(t.x, t.y) == p)
+            at << t;
+    return at;
+}
+
+} // namespace
+
+// The rural credit letter's province 新疆维吾尔自治区 would run its last characters over the city 乌鲁木齐,
+// the fee voucher's price 按0.1%收取 over the quantity, and on the second deposit slip a Latin name broken
+// after its characters per line would put its second line on the account: each prints smaller, at its place,
+// with its line break and its second line closer by as much, clear of the other, which keeps its size.
+// Nothing is asked but the record question, and the box and the history keep the text as typed.
+TEST_F(OverEachOther, ATextLongerThanItsPlacePrintsSmallerClearOfItsNeighbour) {
+    const QList<FittedCase> cases{
         {u"FrmProxy_gn"_s,
          {{u"Txt_Province"_s, u"新疆维吾尔自治区"_s}, {u"Txt_City"_s, u"乌鲁木齐"_s}},
          u"汇出地点_省"_s,
          u"汇出地点_市"_s,
-         u"以下项目会压住别的项目，打印出来会看不清：\n「汇出地点_省」压住了「汇出地点_市」\n是否继续打印？"_s,
-         u"新疆"_s},
+         u"新疆维吾尔自治区"_s},
         {u"FrmgsCharge"_s,
          {{u"Txt_Price"_s, u"按0.1%收取"_s}, {u"Txt_Num"_s, u"3"_s}},
          u"单价"_s,
          u"数量"_s,
-         u"以下项目会压住别的项目，打印出来会看不清：\n「单价」压住了「数量」\n是否继续打印？"_s,
-         u"0.1%"_s},
+         u"按0.1%收取"_s},
+        {u"FrmReckon"_s,
+         {{u"Cmb_RemitterFullName"_s, u"Acme Trading Co"_s}},
+         u"左联出票人全称"_s,
+         u"左联出票人帐号"_s,
+         u"Acme Trading Co"_s,
+         u"出票人全称"_s},
     };
-    for (const FoundCase& c : cases) {
+    for (const FittedCase& c : cases) {
         SCOPED_TRACE(c.window.toStdString());
-        const QString history =
-            openVoucherWindow(c.window, everywindow::bankOf(c.window))->design().history.table;
-        const auto stored = [&] { return history.isEmpty() ? 0 : tp.count(history); };
-        // The record question, where the window keeps a history.
-        const QStringList record = history.isEmpty() ? QStringList() : QStringList{u"是否保存记录"_s};
-        const int kept = stored();
-
-        // No: nothing prints, nothing is kept, and the record question is not asked.
         auto w = openFilled(c.window, c.typed);
         ASSERT_TRUE(w);
-        msgs.clear();
-        printer.jobs.clear();
-        msgs.answers = {ui::Answer::No};
-        clickPrint(*w);
-        ASSERT_EQ(msgs.texts(), QStringList{c.question});
-        EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::YesNoDefaultNo);
-        for (const auto& job : printer.jobs)
-            EXPECT_TRUE(job.texts.isEmpty() && !job.ended);
-        EXPECT_EQ(stored(), kept);
-
-        // Yes: the page as before, each text at its row's place, and then the record question.
-        msgs.clear();
-        msgs.answers = {ui::Answer::Yes, ui::Answer::Ok};
-        clickPrint(*w);
-        EXPECT_EQ(msgs.texts(), QStringList{c.question} + record);
-        ASSERT_FALSE(printer.jobs.isEmpty());
-        ASSERT_TRUE(printer.lastJob().ended);
-        for (const auto& [text, prefix] :
-             {std::pair{c.typed[0].second, c.over}, {c.typed[1].second, c.under}}) {
-            const QPoint place = placeOf(*w, prefix);
-            const auto& texts = printer.lastJob().texts;
-            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& t) {
-                return t.text == text && QPoint(t.x, t.y) == place;
-            })) << text.toStdString();
-        }
-        EXPECT_EQ(stored(), kept + record.size());
-
-        // What fits its place asks nothing new.
-        w = openFilled(c.window, {{c.typed[0].first, c.fitting}, c.typed[1]});
+        const engine::VoucherDesign& d = w->design();
+        const LayoutRows rows(tp, d.layout.table, d.layout.keyColumn, w->layoutKey());
+        const QString type = rows.markedType();
+        const double own = rows.number(c.over + u"字体大小"_s, type) > 0
+                               ? rows.number(c.over + u"字体大小"_s, type)
+                               : d.print.baseFontSize;
         msgs.clear();
         msgs.answers = {ui::Answer::Ok};
         clickPrint(*w);
-        EXPECT_EQ(msgs.texts(), record);
-        EXPECT_TRUE(printer.lastJob().ended);
-        EXPECT_EQ(stored(), kept + 2 * record.size());
+        EXPECT_EQ(msgs.texts(), d.history.table.isEmpty() ? QStringList() : QStringList{u"是否保存记录"_s});
+        ASSERT_FALSE(printer.jobs.isEmpty());
+        ASSERT_TRUE(printer.lastJob().ended);
+
+        // The text that runs in, at its place and line break, in a size between its floor and its own.
+        const auto item = std::find_if(d.print.items.begin(), d.print.items.end(),
+                                       [&](const auto& i) { return i.leftColumn == c.over + u"与左"_s; });
+        ASSERT_NE(item, d.print.items.end());
+        const double perLine =
+            item->perLineColumn.isEmpty() ? c.text.size() : rows.number(item->perLineColumn, type);
+        const auto [first, second] = engine::wrapInTwo(c.text, perLine);
+        const auto lines = drawnAt(printer, placeOf(*w, c.over));
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].text, first);
+        const int height = -lines[0].font.height;
+        EXPECT_LT(height, -engine::printFontHeight(own, printer.dpiY));
+        EXPECT_GE(height, -engine::printFontHeight(engine::fittingFloor(own), printer.dpiY));
+        const double size = height * 72.0 / printer.dpiY;
+        QList<QRectF> overInk{print::textInk(lines[0].font, lines[0].x, lines[0].y, first)};
+        if (!second.isEmpty()) {
+            // The second line as far below as the size it prints in puts it.
+            const double x =
+                rows.number(u"整体与左"_s, type) + rows.number(c.over + u"与左"_s, type) + item->secondDx;
+            const double y =
+                rows.number(u"整体与上"_s, type) + rows.number(c.over + u"与上"_s, type) +
+                (item->secondDy + item->secondDyPerPoint * size + item->secondDyPerLineCount * perLine);
+            const auto next = drawnAt(
+                printer, {engine::layoutToDevice(printer.dpiX, x), engine::layoutToDevice(printer.dpiY, y)});
+            ASSERT_EQ(next.size(), 1);
+            EXPECT_EQ(next[0].text, second);
+            EXPECT_EQ(next[0].font.height, lines[0].font.height);
+            overInk << print::textInk(next[0].font, next[0].x, next[0].y, second);
+        }
+        // The other keeps its size, and the inks lie apart.
+        const auto under = drawnAt(printer, placeOf(*w, c.under));
+        ASSERT_EQ(under.size(), 1);
+        const QRectF underInk = print::textInk(under[0].font, under[0].x, under[0].y, under[0].text);
+        for (const QRectF& ink : overInk) {
+            const QRectF common = ink.intersected(underInk);
+            EXPECT_TRUE(common.isEmpty() || std::min(common.width(), common.height()) <= 2.0);
+        }
+
+        // The screen and the history keep the text as typed.
+        EXPECT_EQ(w->textOf(c.typed[0].first), c.typed[0].second);
+        if (!c.kept.isEmpty()) {
+            EXPECT_EQ(tp.scalar(u"SELECT %1 FROM %2"_s.arg(c.kept, d.history.table)), c.typed[0].second);
+        }
     }
+}
+
+// Two items the set puts on one place lie over each other at every size: the question names them as the
+// window does and says how to mend it, default No. No prints nothing, keeps nothing and leaves every box as
+// she typed it; Yes prints both at their own size.
+TEST_F(OverEachOther, TwoItemsOnOnePlaceAskInTheWindowsWordsAndNoKeepsWhatSheTyped) {
+    const everywindow::Fill typed{{u"Txt_Province"_s, u"广东"_s}, {u"Txt_City"_s, u"深圳"_s}};
+    {
+        auto w = openFilled(u"FrmProxy_gn"_s, {});
+        const LayoutRows rows(tp, w->design().layout.table, w->design().layout.keyColumn, w->layoutKey());
+        const QString type = rows.markedType();
+        rows.set(u"汇出地点_市与左"_s, rows.number(u"汇出地点_省与左"_s, type), type);
+        rows.set(u"汇出地点_市与上"_s, rows.number(u"汇出地点_省与上"_s, type), type);
+    }
+    auto w = openFilled(u"FrmProxy_gn"_s, typed);
+    ASSERT_TRUE(w);
+    const QString history = w->design().history.table;
+    const int kept = tp.count(history);
+    const QString question =
+        u"以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n「汇出地点 省」压住了「汇出地点 "
+        u"市」\n"
+        "请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，填写的内容都会保留。\n是否继续打印？"_s;
+
+    msgs.clear();
+    printer.jobs.clear();
+    msgs.answers = {ui::Answer::No};
+    clickPrint(*w);
+    ASSERT_EQ(msgs.texts(), QStringList{question});
+    EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::YesNoDefaultNo);
+    for (const auto& job : printer.jobs)
+        EXPECT_TRUE(job.texts.isEmpty() && !job.ended);
+    EXPECT_EQ(tp.count(history), kept);
+    for (const auto& [box, text] : typed)
+        EXPECT_EQ(w->textOf(box), text);
+
+    msgs.clear();
+    msgs.answers = {ui::Answer::Yes, ui::Answer::Ok};
+    clickPrint(*w);
+    EXPECT_EQ(msgs.texts(), (QStringList{question, u"是否保存记录"_s}));
+    ASSERT_TRUE(printer.lastJob().ended);
+    const auto both = drawnAt(printer, placeOf(*w, u"汇出地点_省"_s));
+    ASSERT_EQ(both.size(), 2);
+    for (const auto& t : both)
+        EXPECT_EQ(t.font.height, engine::printFontHeight(10, printer.dpiY)) << t.text.toStdString();
+    EXPECT_EQ(tp.count(history), kept + 1);
+}
+
+// The fee voucher's turned laser set puts its price and quantity below the landscape sheet: a long price
+// lies over the quantity there, where no ink reaches the paper, and the question says only that both run
+// off it.
+TEST_F(OverEachOther, TextsOverEachOtherOffTheSheetAreOnlyOffThePaper) {
+    {
+        auto w = openFilled(u"FrmgsCharge"_s, {});
+        LayoutRows(tp, w->design().layout.table, w->design().layout.keyColumn, w->layoutKey())
+            .markOnly(engine::LaserVerticalRight);
+    }
+    auto w = openFilled(u"FrmgsCharge"_s, {{u"Txt_Price"_s, u"按0.1%收取"_s}, {u"Txt_Num"_s, u"3"_s}});
+    ASSERT_TRUE(w);
+    msgs.clear();
+    msgs.answers = {ui::Answer::No};
+    clickPrint(*w);
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_TRUE(isOffPaperQuestion(msgs.texts()[0]));
+    EXPECT_FALSE(isOverOthersQuestion(msgs.texts()[0])) << msgs.texts()[0].toStdString();
+    EXPECT_TRUE(msgs.texts()[0].contains(u"\n单价\n"_s) && msgs.texts()[0].contains(u"\n数量\n"_s))
+        << msgs.texts()[0].toStdString();
 }
 
 namespace {
 
-// The shipped sets that put two items on one place: a window's printer types and what each one's question
-// names. Every other set of every window, filled as the every-window tables fill it, asks nothing.
+// The shipped sets that put two items on one place, or so near it that no size down to the floor clears
+// them at every resolution: a window's printer types and the items they put there. Every other set of every
+// window, filled as the every-window tables fill it, asks nothing, and neither does any ordinary text on the
+// set a window opens with.
 struct OnePlace {
     QString window;
     QStringList types;
-    QStringList named;
+    QStringList items;
 };
 
 const QList<OnePlace>& setsWithTwoItemsOnOnePlace() {
     using namespace engine;
     static const QList<OnePlace> sets{
-        // The back of the cash cheque: the laser sets put the month at 167.4, right of the day at 166.
-        {u"FrmCheckBook"_s,
-         {LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight},
-         {u"「日」压住了「月」"_s}},
         // The deposit slip with currency marks: the dot-matrix set puts each payee item on the drawer's.
         {u"FrmReckon_gd_xy"_s,
          {DotHorizontalLeft},
-         {u"「出票人全称」压住了「收款人全称」"_s, u"「出票人帐号」压住了「收款人帐号」"_s}},
+         {u"出票人全称"_s, u"收款人全称"_s, u"出票人帐号"_s, u"收款人帐号"_s}},
         // The cash payment slip: the turned sets print every count at the payee's place.
         {u"Frm_PXCash"_s,
          {DotVerticalLeft, InkjetVerticalRight},
-         {u"「收款单位名称」压住了「壹佰元」、「零分」"_s, u"「壹佰元」压住了「零分」"_s}},
-        // The cash slips of 中国工商银行: the turned sets put the capitals 2 units from the bank (208 and
-        // 210), and LaserVerticalRight the payer 3 units above the source (165 and 168).
-        {u"Frmgs_cash_store"_s,
-         {DotVerticalLeft, InkjetVerticalRight},
-         {u"「存款人开户行」压住了「人民币大写」"_s}},
-        {u"Frmgs_cash_store"_s, {LaserVerticalRight}, {u"「交款人」压住了「款项来源」"_s}},
-        {u"Frm_lpsCash"_s,
-         {DotVerticalLeft, InkjetVerticalRight},
-         {u"「存款人开户行」压住了「人民币大写」"_s}},
-        {u"Frm_lpsCash"_s, {LaserVerticalRight}, {u"「交款人」压住了「款项来源」"_s}},
-        {u"Frm_cash_carry"_s,
-         {DotVerticalLeft, InkjetVerticalRight},
-         {u"「收款人开户行」压住了「人民币大写」"_s}},
+         {u"收款单位名称"_s, u"壹佰元"_s, u"零分"_s}},
+        // The cash slips of 中国工商银行: the turned sets put the capitals 2 units above the bank (208 and
+        // 210).
+        {u"Frmgs_cash_store"_s, {DotVerticalLeft, InkjetVerticalRight}, {u"存款人开户行"_s, u"人民币大写"_s}},
+        {u"Frm_lpsCash"_s, {DotVerticalLeft, InkjetVerticalRight}, {u"存款人开户行"_s, u"人民币大写"_s}},
+        {u"Frm_cash_carry"_s, {DotVerticalLeft, InkjetVerticalRight}, {u"收款人开户行"_s, u"人民币大写"_s}},
         // The 中国光大银行 slip: the inkjet set puts the bank and the remark at 120 and 18 both.
-        {u"Frm_gdcash"_s, {InkjetVerticalRight}, {u"「开户行」压住了「备注」"_s}},
+        {u"Frm_gdcash"_s, {InkjetVerticalRight}, {u"开户行"_s, u"备注"_s}},
     };
     return sets;
+}
+
+// The items a question's line names: 「收款单位名称」压住了「壹佰元」、「零分」.
+QStringList namedIn(const QString& line) {
+    QStringList names;
+    for (const QString& part : line.split(u'「').mid(1))
+        names << part.section(u'」', 0, 0);
+    return names;
 }
 
 // The items the question names as lying over others, one line each; none where nothing was asked.
@@ -329,15 +535,13 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, TextsOverTextsEach, ::testing::ValuesIn(ev
 
 } // namespace
 
-// Every printer type of the window, filled as the every-window tables fill it, at a dot-matrix printer's
-// resolution and at the print service's: only the sets named above ask, and they name what they put on one
-// place.
-TEST_P(TextsOverTextsEach, TheShippedSetsAskOnlyWhereTheyPutTwoItemsOnOnePlace) {
+// Every printer type of the window, filled as the every-window tables fill it and then with each ordinary
+// text, at a dot-matrix printer's resolution and at the print service's: a text that would run into another
+// item prints smaller, clear of it, and the question is left to the sets named above, which put two items on
+// one place. What still asks is written out, a line a print, for the figures.
+TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace) {
     const QString window = QString::fromStdString(GetParam());
-    const everywindow::WindowCase* filled = nullptr;
-    for (const everywindow::WindowCase& c : everywindow::cases())
-        if (c.window == window)
-            filled = &c;
+    const everywindow::WindowCase* filled = everywindow::caseOf(window);
     ASSERT_TRUE(filled);
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
@@ -348,31 +552,76 @@ TEST_P(TextsOverTextsEach, TheShippedSetsAskOnlyWhereTheyPutTwoItemsOnOnePlace) 
     msgs.defaultAnswer = ui::Answer::Ok; // the record question; the page's question No
     QStringList types;
     QString table, keyColumn, key;
+    QList<everywindow::OrdinaryText> texts;
     {
         const auto probe = openVoucherWindow(window, everywindow::bankOf(window));
         ASSERT_TRUE(probe);
-        types = probe->design().layout.printerTypes;
-        table = probe->design().layout.table;
-        keyColumn = probe->design().layout.keyColumn;
+        const engine::VoucherDesign& d = probe->design();
+        types = d.layout.printerTypes;
+        table = d.layout.table;
+        keyColumn = d.layout.keyColumn;
         key = probe->layoutKey();
+        texts = everywindow::ordinaryTexts(d);
     }
     const LayoutRows rows(tp, table, keyColumn, key);
+    const QString opensWith = rows.markedType();
+    QHash<QString, bool> asked; // an ordinary text asked of texts over texts on the type, at a resolution
     for (const int dpi : {300, 1200})
         for (const QString& type : types) {
-            SCOPED_TRACE((type + u" "_s + QString::number(dpi)).toStdString());
             if (rows.text(u"打印机类型"_s, type).isEmpty())
                 continue; // a type without a row of its own prints on the row in use
             rows.markOnly(type);
             printer.dpiX = printer.dpiY = dpi;
-            const auto w = openVoucherWindow(window, everywindow::bankOf(window));
-            for (const auto& [name, text] : filled->fill)
-                everywindow::fillBox(w.get(), name, text);
-            msgs.clear();
-            w->printVoucher();
-            QStringList expected;
+            const OnePlace* onOnePlace = nullptr;
             for (const OnePlace& s : setsWithTwoItemsOnOnePlace())
                 if (s.window == window && s.types.contains(type))
-                    expected = s.named;
-            EXPECT_EQ(overOthers(msgs.texts()), expected);
+                    onOnePlace = &s;
+            for (qsizetype t = 0; t < texts.size(); ++t) {
+                SCOPED_TRACE(
+                    (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromUtf8(texts[t].what))
+                        .toStdString());
+                const auto w = openVoucherWindow(window, everywindow::bankOf(window));
+                for (const auto& [name, text] : filled->fill)
+                    everywindow::fillBox(w.get(), name, text);
+                for (const QString& box : texts[t].boxes)
+                    EXPECT_TRUE(everywindow::fillBox(w.get(), box, texts[t].text)) << box.toStdString();
+                msgs.clear();
+                w->printVoucher();
+                const QStringList over = overOthers(msgs.texts());
+                QStringList off;
+                for (const QString& m : msgs.texts())
+                    if (isOffPaperQuestion(m))
+                        off << m.section(u'\n', 1).section(u"\n以下项目会压住"_s, 0, 0).split(u'\n');
+                if (!over.isEmpty() || !off.isEmpty())
+                    std::cout << "ASKED\t" << window.toStdString() << '\t' << type.toStdString() << '\t'
+                              << dpi << '\t' << texts[t].what << '\t'
+                              << (type == opensWith ? "opens" : "other") << '\t'
+                              << over.join(u' ').toStdString() << '\t' << off.join(u' ').toStdString()
+                              << '\n';
+                // The every-window fill on every set, and every ordinary text on the set the window opens
+                // with, ask only where the set puts two items on one place, and only of what lies over
+                // them.
+                asked[type] = asked.value(type) || !over.isEmpty();
+                if (t == 0 || type == opensWith) {
+                    if (!onOnePlace) {
+                        EXPECT_EQ(over, QStringList());
+                    }
+                    for (const QString& line : over) {
+                        const QStringList names = namedIn(line);
+                        EXPECT_TRUE(onOnePlace && std::any_of(names.begin(), names.end(),
+                                                              [&](const QString& n) {
+                                                                  return onOnePlace->items.contains(n);
+                                                              }))
+                            << line.toStdString();
+                    }
+                }
+            }
         }
+    // Each set named above does put two items so near that some ordinary text asks there.
+    for (const OnePlace& s : setsWithTwoItemsOnOnePlace()) {
+        if (s.window != window)
+            continue;
+        for (const QString& type : s.types)
+            EXPECT_TRUE(asked.value(type)) << type.toStdString();
+    }
 }

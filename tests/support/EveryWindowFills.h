@@ -4,6 +4,8 @@
 // print each window: the window's name, the boxes filled in order, and the bank it is opened for.
 
 #include "app/NodeKeyTable.h"
+#include "engine/Amount.h"
+#include "engine/VoucherDesign.h"
 #include "platform/ui/boxes/ComboBox.h"
 #include "tests/support/Controls.h"
 
@@ -283,12 +285,52 @@ inline const QList<WindowCase>& cases() {
     return c;
 }
 
+// The case of a window; null where it has none.
+inline const WindowCase* caseOf(const QString& window) {
+    for (const WindowCase& c : cases())
+        if (c.window == window)
+            return &c;
+    return nullptr;
+}
+
 // The bank the window is opened for: its first tree node's, or its own when no tree node opens it.
 inline QString bankOf(const QString& window) {
     for (const NodeKeyEntry& e : nodeKeyTable())
         if (e.window == window)
             return e.bank;
     return banksOfWindowsWithoutANode.value(window);
+}
+
+// What a cashier types on an ordinary voucher, beside the fill: company names of 12, 16 and 20 Chinese
+// characters and a Latin one with blanks in every party's name list, a 19-digit account in every party's
+// account list, the largest amount the form's cells take. The first is the fill alone; a text goes only
+// where the window has its boxes.
+struct OrdinaryText {
+    const char* what;
+    QStringList boxes;
+    QString text;
+};
+
+inline QList<OrdinaryText> ordinaryTexts(const engine::VoucherDesign& d) {
+    QStringList names, accounts;
+    for (const engine::PartySide& p : d.parties) {
+        if (!p.nameList.isEmpty() && !names.contains(p.nameList))
+            names << p.nameList;
+        if (!p.accountList.isEmpty() && !accounts.contains(p.accountList))
+            accounts << p.accountList;
+    }
+    const QString company = u"北京市海淀区中关村科技发展股份有限公司总"_s;
+    QList<OrdinaryText> texts{{"the every-window fill", {}, {}},
+                              {"a name of 12 characters", names, company.left(12)},
+                              {"a name of 16 characters", names, company.left(16)},
+                              {"a name of 20 characters", names, company.left(20)},
+                              {"a Latin name", names, u"Acme Trading Co"_s},
+                              {"a 19-digit account", accounts, u"6222021234567890123"_s}};
+    if (!d.amount.typedBox.isEmpty())
+        texts.append(
+            {"the largest amount", {d.amount.typedBox}, engine::largestAmount(d.amount.integerDigits)});
+    texts.removeIf([](const OrdinaryText& t) { return t.text.size() > 0 && t.boxes.isEmpty(); });
+    return texts;
 }
 
 // Types the text into the named box as a cashier does; false when the window has no such box.

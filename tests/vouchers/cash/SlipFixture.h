@@ -73,11 +73,23 @@ class SlipTest : public VoucherWindowTest<engine::VoucherForm> {
                    const QString& type = engine::DotHorizontalLeft) {
         rows().set(column, v, type);
     }
-    // A text expected at its two columns on the row of `type`, the overall offset added (layout units).
+    // A text expected at its two columns on the row of `type`, the overall offset added (layout units), in
+    // its own size or fitted to its place.
     ExpectedText placed(const QString& type, const QString& text, const QString& left, const QString& top,
                         double dx = 0, double dy = 0, double size = 10, int weight = 0) {
-        return ExpectedText{text, number(QStringLiteral("整体与左"), type) + number(left, type) + dx,
-                            number(QStringLiteral("整体与上"), type) + number(top, type) + dy, size, weight};
+        return ExpectedText{text,
+                            number(QStringLiteral("整体与左"), type) + number(left, type) + dx,
+                            number(QStringLiteral("整体与上"), type) + number(top, type) + dy,
+                            size,
+                            weight,
+                            true};
+    }
+    // A cell or a mark there, always in its own size.
+    ExpectedText cell(const QString& type, const QString& text, const QString& left, const QString& top,
+                      double dx = 0) {
+        ExpectedText t = placed(type, text, left, top, dx);
+        t.mayFit = false;
+        return t;
     }
     // A bold text of its own size split after its characters per line, the second line 0.4 × the size
     // further down the slip (up on the device for a turned feed).
@@ -86,9 +98,14 @@ class SlipTest : public VoucherWindowTest<engine::VoucherForm> {
         const int perLine = int(number(prefix + QStringLiteral("每行字数"), type));
         const QString left = prefix + QStringLiteral("与左"), top = prefix + QStringLiteral("与上");
         e << placed(type, text.left(perLine), left, top, 0, 0, size, 700);
-        if (text.size() > perLine)
-            e << placed(type, text.mid(perLine), left, top, 0, (slip::rotated(type) ? -0.4 : 0.4) * size,
-                        size, 700);
+        if (text.size() > perLine) {
+            const double perPoint = slip::rotated(type) ? -0.4 : 0.4;
+            ExpectedText second = placed(type, text.mid(perLine), left, top, 0, perPoint * size, size, 700);
+            second.mayFit = false;
+            second.secondLine = true;
+            second.perPoint = perPoint;
+            e << second;
+        }
     }
     // The digit cells of 人民币小写 from the 分 cell outwards, then "￥" 0.9 beyond the last cell.
     void addCells(QList<ExpectedText>& e, const QString& type, const QStringList& cells) {
@@ -97,9 +114,9 @@ class SlipTest : public VoucherWindowTest<engine::VoucherForm> {
         const QString left = QStringLiteral("人民币小写与左"), top = QStringLiteral("人民币小写与上");
         const int c = int(cells.size());
         for (int i = 1; i <= c; ++i)
-            e << placed(type, cells[c - i], left, top, -m * s * (i - 1));
+            e << cell(type, cells[c - i], left, top, -m * s * (i - 1));
         if (c > 0)
-            e << placed(type, QStringLiteral("￥"), left, top, -m * (0.9 + s * c));
+            e << cell(type, QStringLiteral("￥"), left, top, -m * (0.9 + s * c));
     }
     // The value columns of the layout table, in table order.
     QStringList valueColumns() {

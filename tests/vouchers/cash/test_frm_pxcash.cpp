@@ -92,10 +92,20 @@ class PxCashPrint : public PxCashTest {
         const double m = type == kDVL || type == kIVR ? -1 : 1;
         const auto v = [&](const char* c) { return number(QString::fromUtf8(c), type); };
         const double ox = v("整体与左"), oy = v("整体与上");
+        // A text, in its own size or fitted to its place; the cells and the mark keep theirs.
         const auto at = [&](const QString& text, const QString& prefix, double dx = 0, double dy = 0,
                             double size = 10, int weight = 0) {
-            return ExpectedText{text, ox + number(prefix + QStringLiteral("与左"), type) + dx,
-                                oy + number(prefix + QStringLiteral("与上"), type) + dy, size, weight};
+            return ExpectedText{text,
+                                ox + number(prefix + QStringLiteral("与左"), type) + dx,
+                                oy + number(prefix + QStringLiteral("与上"), type) + dy,
+                                size,
+                                weight,
+                                true};
+        };
+        const auto cell = [&](const QString& text, double dx) {
+            ExpectedText t = at(text, QStringLiteral("人民币小写"), dx);
+            t.mayFit = false;
+            return t;
         };
         const auto date = [&](const char* text, const char* left) {
             return ExpectedText{QString::fromUtf8(text), ox + v(left), oy + v("日期与上"), 10, 0};
@@ -105,8 +115,13 @@ class PxCashPrint : public PxCashTest {
             const double size = number(prefix + QStringLiteral("字体大小"), type);
             const int perLine = int(number(prefix + QStringLiteral("每行字数"), type));
             e << at(text.left(perLine), prefix, 0, 0, size, weight);
-            if (text.size() > perLine)
-                e << at(text.mid(perLine), prefix, 0, m * 0.4 * size, size, weight);
+            if (text.size() > perLine) {
+                ExpectedText second = at(text.mid(perLine), prefix, 0, m * 0.4 * size, size, weight);
+                second.mayFit = false;
+                second.secondLine = true;
+                second.perPoint = m * 0.4;
+                e << second;
+            }
         };
         wrapped(kPayee, QStringLiteral("收款人户名"), 0);
         e << at(QStringLiteral("6228-01"), QStringLiteral("收款人帐号"))
@@ -116,9 +131,9 @@ class PxCashPrint : public PxCashTest {
         const double s = v("人民币小写间距");
         const int c = int(cells.size());
         for (int i = 1; i <= c; ++i)
-            e << at(cells[c - i], QStringLiteral("人民币小写"), -m * s * (i - 1));
+            e << cell(cells[c - i], -m * s * (i - 1));
         if (c > 0)
-            e << at(QStringLiteral("￥"), QStringLiteral("人民币小写"), -m * (0.9 + s * c));
+            e << cell(QStringLiteral("￥"), -m * (0.9 + s * c));
         for (int i = 0; i < 11; ++i) // an empty box leaves nothing visible at its place
             e << at(i == 3 ? QString() : QStringLiteral("%1张").arg(i + 1),
                     QString::fromUtf8(kCountPrefixes[i]));
@@ -127,9 +142,9 @@ class PxCashPrint : public PxCashTest {
 };
 
 TEST_F(PxCashPrint, UprightAndTurnedPagesOfEveryItem) {
-    // The laser row puts the 分 cell past the landscape paper's right edge, the turned rows put every
-    // count at the payee's place, and capitals split after four characters reach the account: printed
-    // anyway.
+    // The laser row puts the 分 cell past the landscape paper's right edge and the turned rows put every
+    // count at the payee's place: printed anyway. Capitals split after four characters would reach the
+    // account, and print smaller.
     printEvenOffPaper(msgs);
     printEvenOverOthers(msgs);
     const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),

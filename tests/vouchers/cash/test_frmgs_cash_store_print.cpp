@@ -35,13 +35,21 @@ class GsCashPrint : public GsCashTest {
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.paperSize, 9);
         ASSERT_EQ(job.texts.size(), e.size());
+        // The capitals in 12 points, or where they would run into the bank smaller, their second line 0.4 ×
+        // the size they print in beyond the first (e gives it for 12 points).
+        const int capitalsHeight = -job.texts[8].font.height;
+        EXPECT_LE(capitalsHeight, 100);
+        EXPECT_GE(capitalsHeight, -engine::printFontHeight(engine::fittingFloor(12), 600));
+        const double capitalsSize = sizeOfPrinted(capitalsHeight, 12, 600);
         for (int i = 0; i < e.size(); ++i) {
             SCOPED_TRACE(e[i].text.toStdString());
             EXPECT_EQ(job.texts[i].text, e[i].text);
             EXPECT_EQ(job.texts[i].x, e[i].x);
-            EXPECT_EQ(job.texts[i].y, e[i].y);
+            EXPECT_EQ(job.texts[i].y, i == 9 ? engine::layoutToDevice(
+                                                   600, e[8].y / 20.0 + (turned ? -0.4 : 0.4) * capitalsSize)
+                                             : e[i].y);
             const bool capitals = i == 8 || i == 9; // the two lines of the capitals
-            EXPECT_EQ(job.texts[i].font.height, capitals ? -100 : -83);
+            EXPECT_EQ(job.texts[i].font.height, capitals ? -capitalsHeight : -83);
             EXPECT_EQ(job.texts[i].font.weight, capitals ? 700 : 0);
             EXPECT_EQ(job.texts[i].font.escapement, turned ? 1800 : 0);
         }

@@ -21,6 +21,9 @@ struct Expected {
     double x, y; // layout units
     double size;
     int weight;
+    bool mayFit = false;     // a text the print may fit to its place
+    bool secondLine = false; // the second line of the text before it, `perPoint` further a point of size
+    double perPoint = 0;
 };
 
 const QString kPayer = u("北京某某科技发展有限责任公司"); // 14 characters
@@ -34,7 +37,8 @@ class PaymentPrintTest : public PaymentTest {
         PaymentTest::SetUp();
         printer.dpiX = printer.dpiY = 600;
         // The worked places put the password 270 units from the left, past the portrait sheet's right
-        // edge, and run the long names into the items beside and below them: those pages print anyway.
+        // edge, and the capitals on the payer's row, at its place on the dot-matrix row: those pages print
+        // anyway. Upside down the long names run into the items beside and below them and print smaller.
         printEvenOffPaper(msgs);
         printEvenOverOthers(msgs);
     }
@@ -61,7 +65,10 @@ class PaymentPrintTest : public PaymentTest {
                       {"票面小写金额与左", 200},
                       {"小写金额字符间距", 5},
                       {"支票密码与左", 270},
-                      {"支票密码间距", 3}};
+                      {"支票密码间距", 3},
+                      // The stub's figures and purpose below the worked payee's two lines.
+                      {"存根金额与上", 80},
+                      {"存根用途与上", 86}};
         for (const auto& v : values)
             setColumn(u(v.column), v.value, type);
     }
@@ -96,51 +103,60 @@ class PaymentPrintTest : public PaymentTest {
         };
         const auto pos = [&](const QString& prefix) { return at(prefix + u("与左"), prefix + u("与上")); };
         QList<Expected> e;
+        // A cell or a mark, in its own size; a text, which may be fitted to its place; a second line.
         const auto add = [&](Group g, const QString& t, std::pair<double, double> p, double size = 10,
                              int weight = 0) {
             e.append({g, t, p.first, p.second, size, weight});
         };
-        add(Info, u("甲"), pos(u("附加信息")));
-        add(Info, QString(), pos(u("附加信息第二行")));
-        add(Info, u("乙"), pos(u("附加信息第三行")));
+        const auto text = [&](Group g, const QString& t, std::pair<double, double> p, double size = 10,
+                              int weight = 0) {
+            e.append({g, t, p.first, p.second, size, weight, true});
+        };
+        const auto second = [&](Group g, const QString& t, std::pair<double, double> p, double perPoint,
+                                double size = 10, int weight = 0) {
+            e.append({g, t, p.first, p.second, size, weight, false, true, perPoint});
+        };
+        text(Info, u("甲"), pos(u("附加信息")));
+        text(Info, QString(), pos(u("附加信息第二行")));
+        text(Info, u("乙"), pos(u("附加信息第三行")));
         const QString stubTop = u("存根日期与上");
-        add(StubDate, u("2012"), at(u("存根年与左"), stubTop));
-        add(StubDate, u("05"), at(u("存根月与左"), stubTop));
-        add(StubDate, u("12"), at(u("存根日与左"), stubTop));
+        text(StubDate, u("2012"), at(u("存根年与左"), stubTop));
+        text(StubDate, u("05"), at(u("存根月与左"), stubTop));
+        text(StubDate, u("12"), at(u("存根日与左"), stubTop));
         auto p = pos(u("存根收款人"));
-        add(Stub, kPayee.left(8), p);
-        add(Stub, kPayee.mid(8), {p.first - m * 6, p.second + m * 0.6 * 10});
-        add(Stub, u("￥1234.50"), pos(u("存根金额")));
-        add(Stub, u("货款"), pos(u("存根用途")));
+        text(Stub, kPayee.left(8), p);
+        second(Stub, kPayee.mid(8), {p.first - m * 6, p.second + m * 0.6 * 10}, m * 0.6);
+        text(Stub, u("￥1234.50"), pos(u("存根金额")));
+        text(Stub, u("货款"), pos(u("存根用途")));
         add(StubTick, u("√ "), pos(u("存根现金支票功能")));
         add(StubTick, u("√ "), pos(u("存根汇兑功能")));
         const QString faceTop = u("票面日期与上");
-        add(FaceDate, u("贰零壹贰"), at(u("票面年与左"), faceTop));
+        text(FaceDate, u("贰零壹贰"), at(u("票面年与左"), faceTop));
         p = at(u("票面月与左"), faceTop);
-        add(FaceDate, u("零伍"), {p.first + m * 3, p.second});
-        add(FaceDate, u("壹拾贰"), at(u("票面日与左"), faceTop));
+        text(FaceDate, u("零伍"), {p.first + m * 3, p.second});
+        text(FaceDate, u("壹拾贰"), at(u("票面日与左"), faceTop));
         add(FaceTick, u("√ "), pos(u("票面转账支票功能")));
         add(FaceTick, u("√ "), pos(u("票面银行本票申请功能")));
         p = pos(u("付款人全称"));
-        add(Party, kPayer.left(10), p, 12);
-        add(Party, kPayer.mid(10), {p.first, p.second + m * 0.4 * 12}, 12);
-        add(Party, u("6227001"), pos(u("付款人账号")));
-        add(Party, u("建行北京分行"), pos(u("付款行名称")), number(u("付款行名称字体大小"), type));
-        add(Party, kPayee, pos(u("收款人全称")), number(u("收款人全称字体大小"), type));
-        add(Party, u("95588"), pos(u("收款人账号")));
-        add(Party, u("工行上海分行"), pos(u("收款行名称")), number(u("收款行名称字体大小"), type));
+        text(Party, kPayer.left(10), p, 12);
+        second(Party, kPayer.mid(10), {p.first, p.second + m * 0.4 * 12}, m * 0.4, 12);
+        text(Party, u("6227001"), pos(u("付款人账号")));
+        text(Party, u("建行北京分行"), pos(u("付款行名称")), number(u("付款行名称字体大小"), type));
+        text(Party, kPayee, pos(u("收款人全称")), number(u("收款人全称字体大小"), type));
+        text(Party, u("95588"), pos(u("收款人账号")));
+        text(Party, u("工行上海分行"), pos(u("收款行名称")), number(u("收款行名称字体大小"), type));
         const QString caps = u("壹仟贰佰叁拾肆元伍角整");
         const double capSize = number(u("票面大写金额字体大小"), type);
         p = pos(u("票面大写金额"));
-        add(Capitals, caps.left(8), p, capSize, 700);
-        add(Capitals, caps.mid(8), {p.first, p.second + m * 9}, capSize, 700);
+        text(Capitals, caps.left(8), p, capSize, 700);
+        second(Capitals, caps.mid(8), {p.first, p.second + m * 9}, 0, capSize, 700);
         p = pos(u("票面小写金额"));
         const double s = number(u("小写金额字符间距"), type);
         const QString cells = u("123450");
         for (int k = 1; k <= 6; ++k)
             add(Cells, cells.mid(6 - k, 1), {p.first - m * s * (k - 1), p.second});
         add(Cells, u("￥"), {p.first - m * (0.9 + s * 6), p.second});
-        add(Purpose, u("货款"), pos(u("票面用途")));
+        text(Purpose, u("货款"), pos(u("票面用途")));
         p = pos(u("支票密码"));
         const double ps = number(u("支票密码间距"), type), psdSize = number(u("支票密码字体大小"), type);
         const QString psd = u("12345678");
@@ -157,7 +173,7 @@ class PaymentPrintTest : public PaymentTest {
     void expectPage(const QList<Expected>& e, bool rotated) {
         QList<ExpectedText> page;
         for (const Expected& x : e)
-            page.append({x.text, x.x, x.y, x.size, x.weight});
+            page.append({x.text, x.x, x.y, x.size, x.weight, x.mayFit, x.secondLine, x.perPoint});
         ::expectPage(printer, page, rotated);
     }
 
@@ -233,7 +249,11 @@ TEST_F(PaymentPrintTest, RotatedPagesTurnEveryTextAndMirrorTheAddedOffsets) {
         EXPECT_EQ(printer.lastJob().orientation, 2);
         EXPECT_EQ(at("公司乙"), QPoint(520, 1080));
         EXPECT_EQ(at("零伍").x(), 1940);
-        EXPECT_EQ(at("责任公司").y(), 744);
+        // The payer's second line, 744 at its own 12 points, as far above as the size it prints in puts it.
+        const auto* payer = printer.find(u("北京某某科技发展有限"));
+        ASSERT_TRUE(payer);
+        EXPECT_EQ(at("责任公司").y(),
+                  engine::layoutToDevice(600, 42 - 0.4 * sizeOfPrinted(-payer->font.height, 12, 600)));
         EXPECT_EQ(at("伍角整").y(), 660);
         EXPECT_EQ(at("1").x(), 4500);
         EXPECT_EQ(at("￥").x(), 4618);

@@ -391,7 +391,7 @@ TEST_F(CheckBookTest, RestoreWritesTheOpenTypesSetAndSwitchMovesTheMark) {
     EXPECT_EQ(msgs.texts(),
               QStringList{QStringLiteral("是否恢复") + laserLeft + QStringLiteral("默认数据？")});
     EXPECT_DOUBLE_EQ(value(QStringLiteral("整体与左"), laserLeft), 0);
-    EXPECT_DOUBLE_EQ(value(QStringLiteral("月与左"), laserLeft), 167.4);
+    EXPECT_DOUBLE_EQ(value(QStringLiteral("月与左"), laserLeft), 158.4);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("右信息3与上"), laserLeft), 45);
     EXPECT_DOUBLE_EQ(value(QStringLiteral("月与左"), DHL), 1); // other rows untouched
     EXPECT_EQ(markedType(), laserLeft);

@@ -43,7 +43,7 @@ TEST(LayoutRows, CheckBookTypesAreSeededWithTheirOwnSets) {
         {QStringLiteral("日期与上"), {50, 65, 135, 60, 210, 65}},
         {QStringLiteral("右信息3与上"), {36, 36, 129, 45, 195, 36}},
         {QStringLiteral("附加信息1与上"), {27, 27, 111, 36, 186, 27}},
-        {QStringLiteral("月与左"), {155.4, 155.4, 167.4, 167.4, 167.4, 155.4}},
+        {QStringLiteral("月与左"), {155.4, 155.4, 158.4, 158.4, 158.4, 155.4}},
         {QStringLiteral("日与左"), {163, 163, 166, 166, 166, 163}},
         {QStringLiteral("证件名称与上"), {66.3, 66.3, 142.5, 67.5, 217.5, 66.3}},
         {QStringLiteral("证件名称与左"), {117.2, 117.2, 118.2, 118.2, 118.2, 117.2}},

@@ -152,10 +152,10 @@ const QList<SeededValue> kSecondSeeded = {
 
 } // namespace
 
-TEST_F(ConsignTest, SixRowsOfTheIndustrialBankTheVerticalDotMatrixInUse) {
+TEST_F(ConsignTest, SixRowsOfTheIndustrialBankTheHorizontalDotMatrixInUse) {
     EXPECT_EQ(tp.count(u("consign")), 6);
     EXPECT_EQ(tp.count(u("consign"), u("开户银行 = ? AND 状态 = '1'"), {bank}), 1);
-    EXPECT_EQ(markedType(), DotVerticalLeft);
+    EXPECT_EQ(markedType(), DotHorizontalLeft);
     EXPECT_EQ(tp.scalar(u("select count(distinct 打印机类型) from consign where 开户银行 = ?"), {bank}),
               u("6"));
     EXPECT_EQ(valueColumns().size(), 71);
@@ -306,8 +306,9 @@ TEST_P(EitherConsignTest, AdjusterEntriesShowAndWriteTheirColumns) {
 }
 
 TEST_F(ConsignTest, EditsWriteTheChosenItemsColumn) {
-    open();
     const QString t = DotVerticalLeft;
+    markOnly(t);
+    open();
     EXPECT_EQ(find<QWidget>("Txt_Zs")->toolTip(), u("单位为毫米"));
     EXPECT_EQ(find<QWidget>("UpDown_Zs")->toolTip(), u("单位为毫米"));
     EXPECT_EQ(find<QWidget>("Txt_Left")->toolTip(), u("单位为毫米"));

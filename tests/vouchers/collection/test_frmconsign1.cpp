@@ -3,6 +3,7 @@
 // with the first design's tests.
 
 #include "ConsignFixture.h"
+#include "tests/support/ExpectedPage.h"
 
 #include "app/NodeKeyTable.h"
 #include "app/WindowRegistry.h"
@@ -10,13 +11,13 @@
 
 using namespace engine;
 
-// No tree node opens the window, so every bank has its six rows, the vertical dot-matrix row in use.
+// No tree node opens the window, so every bank has its six rows, the horizontal dot-matrix row in use.
 TEST_F(Consign1Test, EveryBankHasSixRowsOneInUse) {
     EXPECT_EQ(valueColumns().size(), 73);
     const int banks = tp.scalar(u("select count(distinct 开户银行) from consign1")).toInt();
     EXPECT_GE(banks, 34);
     EXPECT_EQ(tp.count(u("consign1")), 6 * banks);
-    EXPECT_EQ(tp.count(u("consign1"), u("状态 = '1' AND 打印机类型 = ?"), {DotVerticalLeft}), banks);
+    EXPECT_EQ(tp.count(u("consign1"), u("状态 = '1' AND 打印机类型 = ?"), {DotHorizontalLeft}), banks);
     EXPECT_EQ(tp.count(u("consign1"), u("状态 = '1'")), banks);
     for (const char* b : {"中国工商银行", "中国农业银行", "重庆农村商业银行"})
         EXPECT_EQ(tp.count(u("consign1"), u("开户银行 = ?"), {u(b)}), 6) << b;
@@ -27,8 +28,9 @@ TEST_F(Consign1Test, EveryBankHasSixRowsOneInUse) {
 
 // Chosen after an item, 开户银行_市 leaves the boxes editing that item's columns.
 TEST_F(Consign1Test, TheEntryWithoutAnItemKeepsEditingThePreviousItem) {
-    open();
     const QString t = DotVerticalLeft;
+    markOnly(t);
+    open();
     const QList<double> before = {number(u("付款人帐号与上"), t), number(u("付款人帐号与左"), t)};
     choose("Cmb_Position", "付款人全称");
     choose("Cmb_Position", "开户银行_市");
@@ -100,7 +102,6 @@ TEST_F(Consign1Test, TextsSplitAtTheirCharactersPerLine) {
         }
     }
     setColumn(u("人民币大写每行字数"), 0, type);
-    printEvenOverOthers(msgs); // the capitals all on their second line lie on the purpose
     w.reset();
     open();
     setText("Txt_Money", u("12.5"));
@@ -109,7 +110,11 @@ TEST_F(Consign1Test, TextsSplitAtTheirCharactersPerLine) {
     ASSERT_TRUE(w->printVoucher());
     const auto* capitals = printer.find(u("壹拾贰元伍角整"));
     ASSERT_TRUE(capitals);
-    EXPECT_EQ(capitals->y, y("人民币大写", 0.4 * 12));
+    // All on their second line the capitals would lie on the purpose: they print smaller, 0.4 × that size
+    // lower.
+    const double size = expectOwnOrFitted(*capitals, 12, printer.dpiY);
+    EXPECT_LT(size, 12);
+    EXPECT_EQ(capitals->y, y("人民币大写", 0.4 * size));
     EXPECT_EQ(capitals->font.weight, 700);
     const auto* p = printer.find(purpose);
     ASSERT_TRUE(p);

@@ -10,8 +10,8 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
     ConsignPrintTest() : ConsignTest(GetParam() ? secondConsign() : firstConsign()) {}
     void SetUp() override {
         ConsignTest::SetUp();
-        // The long names and purpose run into their neighbours, and the places the tests move put the
-        // year on the month and the figures under the capitals: those pages print all the same.
+        // The long names and purpose run into their neighbours and print smaller; the places the tests move
+        // put the year on the month and the figures under the capitals: those pages print all the same.
         printEvenOverOthers(msgs);
     }
 
@@ -57,9 +57,13 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
         const auto at = [&](const QString& left, const QString& top) {
             return std::pair{number(left, type) + ol, number(top, type) + ot};
         };
+        // A text, in its own size or fitted to its place; a cell or a mark, always in its own.
         const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
                              int weight = 0) {
-            e.append({t, p.first, p.second, size, weight});
+            e.append({t, p.first, p.second, size, weight, true});
+        };
+        const auto fixed = [&](const QString& t, std::pair<double, double> p) {
+            e.append({t, p.first, p.second, 10, 0});
         };
         const auto item = [&](const char* prefix) {
             return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
@@ -70,15 +74,15 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
             const auto p = item(prefix);
             add(first, p, size, weight);
             if (!second.isEmpty())
-                add(second, {p.first, p.second + m * 0.4 * size}, size, weight);
+                e.append({second, p.first, p.second + m * 0.4 * size, size, weight, false, true, m * 0.4});
         };
         if (withDate) {
             add(u("2024"), at(u("年与左"), u("日期与上")));
             add(u("03"), at(u("月与左"), u("日期与上")));
             add(u("05"), at(u("日与左"), u("日期与上")));
         }
-        add(u("√"), at(mark(1) + u("与左"), mark(1) + u("与上")));
-        add(u("√"), at(mark(3) + u("与左"), mark(3) + u("与上")));
+        fixed(u("√"), at(mark(1) + u("与左"), mark(1) + u("与上")));
+        fixed(u("√"), at(mark(3) + u("与左"), mark(3) + u("与上")));
         wrapped("付款人全称", u("北京某某科技有限公司财务部甲乙丙丁戊己庚"), u("辛"));
         add(u("6222000011112222"), item("付款人帐号"));
         add(u("北京"), item("付款人地址_省"));
@@ -94,8 +98,8 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
         const double s = number(u("人民币小写间距"), type);
         const QString cells = u("123450");
         for (int k = 1; k <= 6; ++k)
-            add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
-        add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
+            fixed(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
+        fixed(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
         // Where 款项内容 has no size of its own it prints whole on one line in the base font.
         if (design.purposeWrapped)
             wrapped("款项内容", u("货款一二三四五六七八九十一二三四五六七八"), u("九十"));
@@ -115,8 +119,8 @@ class ConsignPrintTest : public ConsignTest, public ::testing::WithParamInterfac
 
 TEST_P(ConsignPrintTest, EveryTypePrintsTheWholeVoucherAtItsRowWithoutAQuestion) {
     // Some rows put texts off the paper (the laser rows below the landscape sheet, the turned ones left of
-    // it), and the long texts run into their neighbours: the page prints anyway, and nothing else is
-    // asked.
+    // it), and some long texts run into their neighbours at every size: the page prints anyway, and nothing
+    // else is asked.
     printEvenOffPaper(msgs);
     for (const QString& type : {DotHorizontalLeft, LaserVerticalCentre, LaserVerticalLeft, LaserVerticalRight,
                                 DotVerticalLeft, InkjetVerticalRight}) {

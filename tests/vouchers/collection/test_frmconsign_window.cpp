@@ -58,7 +58,7 @@ TEST_F(ConsignTest, TreeNodeOpensTheVoucherBesideThePicturePane) {
     });
     EXPECT_TRUE(openNodeWindow(u("zw112"), 2520, 840, nullptr));
     EXPECT_EQ(seenBank, bank);
-    EXPECT_EQ(seenType, DotVerticalLeft);
+    EXPECT_EQ(seenType, DotHorizontalLeft); // the type the shipped rows mark, as in every window
     EXPECT_EQ(seenPos, QPoint(tw(2530), tw(200)));
 }
 
@@ -81,8 +81,8 @@ TEST_P(EitherConsignTest, SwitchingTypesMovesTheMarkAndThePicture) {
     open();
     msgs.answers = {ui::Answer::Cancel};
     combo("Com_Printer")->pick(LaserVerticalRight);
-    EXPECT_EQ(markedType(), DotVerticalLeft);
-    EXPECT_EQ(combo("Com_Printer")->text(), DotVerticalLeft); // back to the open row's type
+    EXPECT_EQ(markedType(), DotHorizontalLeft);
+    EXPECT_EQ(combo("Com_Printer")->text(), DotHorizontalLeft); // back to the open row's type
     const struct {
         QString type;
         const char* picture;
@@ -271,7 +271,7 @@ TEST_P(EitherConsignTest, FormCaptionsEndBeforeTheBoxAfterThem) {
 // back by the next edit.
 TEST_P(EitherConsignTest, SwitchAndRestoreReloadTheChosenItem) {
     setColumn(u("备注与左"), 55, LaserVerticalLeft);
-    setColumn(u("备注与上"), 66, DotVerticalLeft);
+    setColumn(u("备注与上"), 66, DotHorizontalLeft);
     open();
     choose("Cmb_Position", "备注");
     EXPECT_EQ(find<QLineEdit>("Txt_up")->text(), u("66"));
@@ -283,7 +283,7 @@ TEST_P(EitherConsignTest, SwitchAndRestoreReloadTheChosenItem) {
     find<QLineEdit>("Txt_up")->setText(u("91"));
     EXPECT_DOUBLE_EQ(number(u("备注与左"), LaserVerticalLeft), 144);
     EXPECT_DOUBLE_EQ(number(u("备注与上"), LaserVerticalLeft), 91);
-    EXPECT_DOUBLE_EQ(number(u("备注与上"), DotVerticalLeft), 66);
+    EXPECT_DOUBLE_EQ(number(u("备注与上"), DotHorizontalLeft), 66);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDesigns, EitherConsignTest, ::testing::Bool(),

@@ -10,6 +10,7 @@
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindowTest.h"
@@ -44,8 +45,7 @@ class SlipGdXy : public VoucherWindowTest<QDialog> {
         pub().PrinterName = printer.defaultName;
         pub().ReckoningFromCheck = 0;
         fillUnitWords();
-        // The marked set puts each payee item on the drawer's, and the fifteen-character name runs onto
-        // the account: the pages print all the same.
+        // The marked set puts each payee item on the drawer's: the pages print all the same.
         printEvenOverOthers(msgs);
     }
     void TearDown() override { engine::endHandover(); }
@@ -272,8 +272,8 @@ TEST_F(SlipGdXy, PrintsEveryItemWhereTheRowPutsItInEitherFeed) {
         const auto r = [&](const char* c) { return row(u(c), type); };
         const struct {
             QString text;
-            QString prefix; // "<prefix>与左" / "<prefix>与上"; the date parts share 右联日期与上
-            double dy;
+            QString prefix;  // "<prefix>与左" / "<prefix>与上"; the date parts share 右联日期与上
+            double perPoint; // not 0: a second line, so far below a point of the size its first prints in
             double size;
             int weight;
         } want[] = {
@@ -281,8 +281,7 @@ TEST_F(SlipGdXy, PrintsEveryItemWhereTheRowPutsItInEitherFeed) {
             {u("03"), u("右联月"), 0, 10, 0},
             {u("05"), u("右联日"), 0, 10, 0},
             {kName.left(12), u("右联出票人全称"), 0, r("右联出票人全称字体大小"), 0},
-            {kName.mid(12), u("右联出票人全称"), m * 0.4 * r("右联出票人全称字体大小"),
-             r("右联出票人全称字体大小"), 0},
+            {kName.mid(12), u("右联出票人全称"), m * 0.4, r("右联出票人全称字体大小"), 0},
             {u("6222-1"), u("右联出票人帐号"), 0, 10, 0},
             {u("付款银行"), u("右联出票人开户银行"), 0, 10, 0},
             {u("收款单位"), u("右联收款人全称"), 0, 10, 0},
@@ -296,18 +295,24 @@ TEST_F(SlipGdXy, PrintsEveryItemWhereTheRowPutsItInEitherFeed) {
             {u("No.77"), u("右联票据号码"), 0, 10, 0},
             {u("备注文字"), u("右联备注"), 0, 10, 0},
         };
+        double printed = 0; // the size the text before printed in
         for (const auto& e : want) {
             const bool date =
                 e.prefix.endsWith(u("年")) || e.prefix.endsWith(u("月")) || e.prefix.endsWith(u("日"));
-            const QPoint p =
-                at(type, e.prefix + u("与左"), date ? u("右联日期与上") : e.prefix + u("与上"), 0, e.dy);
+            const QPoint p = at(type, e.prefix + u("与左"), date ? u("右联日期与上") : e.prefix + u("与上"),
+                                0, e.perPoint * printed);
             bool found = false;
             for (const auto& t : job.texts) {
                 if (t.text != e.text || t.x != p.x() || t.y != p.y())
                     continue;
                 found = true;
-                EXPECT_EQ(t.font.height, engine::printFontHeight(e.size, printer.dpiY))
-                    << e.text.toStdString();
+                // A text in its own size or, where it would run into another item, fitted smaller; its
+                // second line in the size it prints in.
+                if (e.perPoint != 0) {
+                    EXPECT_EQ(t.font.height, engine::printFontHeight(printed, printer.dpiY));
+                } else {
+                    printed = expectOwnOrFitted(t, e.size, printer.dpiY);
+                }
                 EXPECT_EQ(t.font.weight, e.weight) << e.text.toStdString();
                 EXPECT_EQ(t.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
             }

@@ -7,6 +7,7 @@
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 
@@ -25,12 +26,16 @@ const QString DVL = QStringLiteral("针式打印机_纵向靠左进纸");
 const QString ICBC = QStringLiteral("中国工商银行");
 const QString kName = QStringLiteral("一二三四五六七八九十一二三四五六七八九十"); // 20 characters
 
+// A text at its place, in its own size or fitted to its place; a second line `perPoint` units a point of
+// the size its first line prints in below it.
 struct Expected {
     QString text;
     QString left, top;
     double dx = 0, dy = 0;
     double size = 9;
     int weight = 0;
+    bool secondLine = false;
+    double perPoint = 0;
 };
 
 class ReckonPrint : public ::testing::Test {
@@ -47,8 +52,6 @@ class ReckonPrint : public ::testing::Test {
         fillUnitWords();
         prog.exec(QStringLiteral("update Reckon set 整体与左 = 2, 整体与上 = 1.5 where 开户银行 = ?"),
                   {ICBC});
-        // The twenty-character drawer's second line runs onto the account: the pages print all the same.
-        printEvenOverOthers(msgs);
     }
     LayoutRows rows() { return LayoutRows(prog, QStringLiteral("Reckon"), QStringLiteral("开户银行"), ICBC); }
     void open(const QString& type) {
@@ -113,7 +116,8 @@ QList<Expected> slipItems(const std::function<double(const QString&)>& row, doub
         const double size = row(drawer + u("字体大小"));
         want << item(drawer, kName.left(int(perLine)), size);
         Expected second = item(drawer, kName.mid(int(perLine)), size);
-        second.dy = m * 0.42 * size;
+        second.secondLine = true;
+        second.perPoint = m * 0.42;
         want << second;
         want << item(part + u("出票人帐号"), u("6222-1"))
              << item(part + u("出票人开户银行"), u("付款银行"), row(part + u("出票人开户银行字体大小")))
@@ -143,15 +147,20 @@ TEST_F(ReckonPrint, BothPartsLandWhereTheOpenRowSaysInEitherFeed) {
         EXPECT_EQ(job.orientation, rotated ? 2 : 1);
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
         const auto rowOf = [&](const QString& c) { return row(c, type); };
+        double printed = 0; // the size the text before printed in
         for (const Expected& e : slipItems(rowOf, rotated ? -1 : 1)) {
-            const QPoint p = at(type, e.left, e.top, e.dx, e.dy);
+            const QPoint p = at(type, e.left, e.top, e.dx, e.secondLine ? e.perPoint * printed : e.dy);
             bool found = false;
             for (const auto& t : job.texts) {
                 if (t.text != e.text || t.x != p.x() || t.y != p.y())
                     continue;
                 found = true;
-                EXPECT_EQ(t.font.height, engine::printFontHeight(e.size, printer.dpiY))
-                    << e.text.toStdString();
+                // Its own size, or where it would run into another item a smaller one, down to its floor.
+                if (e.secondLine) {
+                    EXPECT_EQ(t.font.height, engine::printFontHeight(printed, printer.dpiY));
+                } else {
+                    printed = expectOwnOrFitted(t, e.size, printer.dpiY);
+                }
                 EXPECT_EQ(t.font.weight, e.weight) << e.text.toStdString();
                 EXPECT_EQ(t.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
             }
@@ -215,8 +224,11 @@ TEST_F(ReckonPrint, LineLengthsZeroAndNull) {
     open(DHL);
     fill();
     print();
-    const double size = row(drawer + u("字体大小"), DHL);
-    // 0: nothing on the first line, the whole name on the second.
+    // 0: nothing on the first line, the whole name on the second, 0.42 × the size it prints in lower (it
+    // runs into the payee beside it, and prints smaller).
+    const auto* name = printer.find(kName);
+    ASSERT_TRUE(name);
+    const double size = sizeOfPrinted(-name->font.height, row(drawer + u("字体大小"), DHL), printer.dpiY);
     EXPECT_TRUE(textsAt(at(DHL, drawer + u("与左"), drawer + u("与上"), 0, 0.42 * size)).contains(kName));
     for (const QString& t : textsAt(at(DHL, drawer + u("与左"), drawer + u("与上"))))
         EXPECT_TRUE(t.isEmpty()) << t.toStdString();

@@ -9,6 +9,7 @@
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/support/LayoutRows.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
@@ -322,12 +323,16 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
 
 namespace {
 
+// A text at its place, in its own size or fitted to its place; a second line `perPoint` units a point of
+// the size its first line prints in below it.
 struct Expected {
     QString text;
     QString left, top;
     double dx = 0, dy = 0;
     double size = 10;
     int weight = 0;
+    bool secondLine = false;
+    double perPoint = 0;
 };
 
 } // namespace
@@ -354,7 +359,7 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
         {name.left(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
          0, 0, nameSize},
         {name.mid(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
-         0, m * 0.4 * nameSize, nameSize},
+         0, 0, nameSize, 0, true, m * 0.4},
         {QStringLiteral("6222-1"), P + QStringLiteral("出票人帐号与左"),
          P + QStringLiteral("出票人帐号与上")},
         {QStringLiteral("收款单位"), P + QStringLiteral("收款人全称与左"),
@@ -380,15 +385,22 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
                      P + QStringLiteral("人民币小写与上"), -m * (0.9 + s * 6)};
 
     const double ox = row(QStringLiteral("整体与左")), oy = row(QStringLiteral("整体与上"));
+    double printed = 0; // the size the text before printed in
     for (const Expected& e : want) {
         const int x = engine::layoutToDevice(printer.dpiX, ox + row(e.left) + e.dx);
-        const int y = engine::layoutToDevice(printer.dpiY, oy + row(e.top) + e.dy);
+        const int y = engine::layoutToDevice(printer.dpiY,
+                                             oy + row(e.top) + (e.secondLine ? e.perPoint * printed : e.dy));
         bool found = false;
         for (const auto& r : job.texts) {
             if (r.text != e.text || r.x != x || r.y != y)
                 continue;
             found = true;
-            EXPECT_EQ(r.font.height, engine::printFontHeight(e.size, printer.dpiY)) << e.text.toStdString();
+            // Its own size, or where a text would run into another item a smaller one, down to its floor.
+            if (e.secondLine) {
+                EXPECT_EQ(r.font.height, engine::printFontHeight(printed, printer.dpiY));
+            } else {
+                printed = expectOwnOrFitted(r, e.size, printer.dpiY);
+            }
             EXPECT_EQ(r.font.weight, e.weight) << e.text.toStdString();
             EXPECT_EQ(r.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
         }
@@ -399,7 +411,6 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
 }
 
 TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
-    printEvenOverOthers(msgs); // the twenty-character drawer's second line runs onto the account
     prog.exec(QStringLiteral("update Reckoning set 整体与左 = 2, 整体与上 = 1.5 where 开户银行 = ?"), {ICBC});
     open();
     box("Txt_Year")->setText(QStringLiteral("2024"));
@@ -420,9 +431,9 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     msgs.answers = {ui::Answer::Cancel};
     c<QToolButton>("Img_Print")->click();
     ASSERT_EQ(printer.jobs.size(), 1);
-    ASSERT_EQ(msgs.shown.size(), 2);
-    EXPECT_TRUE(isOverOthersQuestion(msgs.shown[0].text));
-    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("是否保存记录"));
+    // The twenty-character drawer's second line would run onto the account: it prints smaller, and only the
+    // record question is asked.
+    EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("是否保存记录")});
     checkPrint(this, printer, DHL, false, [this](const QString& col) { return rowValue(col, DHL); });
     EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo")), 0);
 

@@ -23,17 +23,26 @@ class ExpectedProxyPage {
     std::pair<double, double> item(const char* prefix) const {
         return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
     }
+    // A cell or a mark: always in its own size.
     void add(const QString& t, std::pair<double, double> p, double size = 10, int weight = 0) {
         texts.append({t, p.first, p.second, size, weight});
     }
-    void plain(const char* prefix, const QString& t) { add(t, item(prefix)); }
-    // A text in its own size, its second line 0.4 × the size further.
+    // A text at a place, in 10 points or fitted to its place (a date part).
+    void text(const QString& t, std::pair<double, double> p) {
+        texts.append({t, p.first, p.second, 10, 0, true});
+    }
+    // A text, which may be fitted to its place.
+    void plain(const char* prefix, const QString& t) {
+        texts.append({t, item(prefix).first, item(prefix).second, 10, 0, true});
+    }
+    // A text in its own size, its second line 0.4 × the size further, or both fitted to their place.
     void wrapped(const char* prefix, const QString& first, const QString& second, int weight = 0) {
         const double size = m_number(u(prefix) + u("字体大小"));
         const auto p = item(prefix);
-        add(first, p, size, weight);
+        texts.append({first, p.first, p.second, size, weight, true});
         if (!second.isEmpty())
-            add(second, {p.first, p.second + m_sign * 0.4 * size}, size, weight);
+            texts.append(
+                {second, p.first, p.second + m_sign * 0.4 * size, size, weight, false, true, m_sign * 0.4});
     }
     // The amount's cells from the 分 cell on, one spacing apart, then the mark 0.6 units beyond.
     void figures(const QString& cells) {

@@ -7,13 +7,7 @@ using namespace engine;
 
 class JTProxyPrintTest : public JTProxyTest {
   protected:
-    void SetUp() override {
-        JTProxyTest::SetUp();
-        // The twenty-first character of the remitter goes onto a second line, over its account, and the
-        // year in capitals is wider than the set leaves it before the month: those pages print all the
-        // same.
-        printEvenOverOthers(msgs);
-    }
+    void SetUp() override { JTProxyTest::SetUp(); }
     void fill() {
         find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));
         for (const char* t : {"Check1", "Check5", "Chk_Urgency"})

@@ -31,9 +31,6 @@ class ShangxiProxyTest : public VoucherWindowTest<Frm_shangxiProxy> {
         pub().CurrentUser = u("admin");
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
-        // The twenty-first character of the payer goes onto a second line, over its account: those
-        // pages print all the same.
-        printEvenOverOthers(msgs);
     }
     void open() {
         pub().CurrentBank = u("农村信用合作社");
@@ -275,7 +272,10 @@ TEST_F(ShangxiProxyTest, PrintsUpsideDownAtTheWorkedPlaces) {
     const auto* name = printer.find(u("山西某某煤业有限公司财务部甲"));
     ASSERT_TRUE(name);
     EXPECT_EQ(std::pair(name->x, name->y), std::pair(1638, 990));
-    EXPECT_EQ(printer.find(u("乙"))->y, 966);
+    // The name runs into what stands beside it and prints smaller; its second line, 966 at its own 10
+    // points, comes down by as much (upside down) as 0.4 × the size it prints in puts it.
+    const double size = expectOwnOrFitted(*name, 10, 180);
+    EXPECT_EQ(printer.find(u("乙"))->y, engine::layoutToDevice(180, 990 / 6.0 - 0.4 * size));
     // The amount 12: the cells from the 分 cell on towards larger x, then the mark.
     int cells = 0;
     while (cells < job.texts.size() && job.texts[cells].text != u("￥"))

@@ -15,12 +15,7 @@ using namespace engine;
 class AgriProxyFoTest : public AgriWindowTest<FrmAgriPorxy_fo> {
   protected:
     AgriProxyFoTest() : AgriWindowTest(u("proxy_fo")) {}
-    void SetUp() override {
-        AgriWindowTest::SetUp();
-        // The twenty-first character of the applicant goes onto a second line, over its account: those
-        // pages print all the same.
-        printEvenOverOthers(msgs);
-    }
+    void SetUp() override { AgriWindowTest::SetUp(); }
 
     void fill() {
         find<ui::DatePicker>("DTPicker1")->setDate(QDate(2012, 2, 5));

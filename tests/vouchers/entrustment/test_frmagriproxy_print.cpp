@@ -8,9 +8,8 @@ class AgriProxyPrintTest : public AgriProxyTest {
   protected:
     void SetUp() override {
         AgriProxyTest::SetUp();
-        // The twenty-first character of the remitter goes onto a second line, over its account, the year
-        // in capitals is wider than the set leaves it before the month, and the figures moved to 150
-        // stand under the capitals: those pages print all the same.
+        // The figures moved to 150 stand under the capitals, which no size clears: those pages print all
+        // the same.
         printEvenOverOthers(msgs);
     }
     void fill() {
@@ -202,9 +201,8 @@ TEST_F(AgriProxyPrintTest, RecordRowIsWrittenAfterThePageAsTheWindowShowsIt) {
     setText("Txt_Money", u("12.00"));
     tick("ChK_Lower")->setSet(false); // the date shows in capitals, and is stored in digits
     ASSERT_TRUE(w->printVoucher());
-    ASSERT_EQ(msgs.shown.size(), 2);
-    EXPECT_TRUE(isOverOthersQuestion(msgs.shown[0].text));
-    EXPECT_EQ(msgs.shown[1].text, u("是否保存记录"));
+    // The long remitter prints smaller, clear of its account: the record question alone.
+    EXPECT_EQ(msgs.texts(), QStringList{u("是否保存记录")});
     ASSERT_EQ(tp.count(u("ProxyInfo")), 1);
     const auto value = [&](const char* c) { return tp.scalar(u("SELECT \"%1\" FROM ProxyInfo").arg(u(c))); };
     EXPECT_EQ(value("开户银行"), bank);

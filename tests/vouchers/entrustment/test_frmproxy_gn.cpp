@@ -33,9 +33,6 @@ class ProxyGnTest : public VoucherWindowTest<FrmProxy_gn> {
         pub().CurrentUser = u("admin");
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
-        // The twenty-first character of the remitter goes onto a second line, over its account, and a
-        // city of nine characters over what stands beside it: those pages print all the same.
-        printEvenOverOthers(msgs);
     }
     void open() {
         pub().CurrentBank = bank;
@@ -293,9 +290,10 @@ TEST_F(ProxyGnTest, PrintsEveryItemAtTheRowsPlacesOnBothFeeds) {
         msgs.answers = {ui::Answer::Cancel};
         ASSERT_TRUE(w->printVoucher());
         ExpectedProxyPage e([&](const QString& c) { return number(c, type); }, rotated, true);
-        e.add(u("贰零贰肆"), e.at(u("年与左"), u("日期与上")));
-        e.add(u("零叁"), e.at(u("月与左"), u("日期与上")));
-        e.add(u("零伍"), e.at(u("日与左"), u("日期与上")));
+        // Upside down the year in capitals runs into the month and prints smaller.
+        e.text(u("贰零贰肆"), e.at(u("年与左"), u("日期与上")));
+        e.text(u("零叁"), e.at(u("月与左"), u("日期与上")));
+        e.text(u("零伍"), e.at(u("日与左"), u("日期与上")));
         e.plain("现金", u("√"));
         e.plain("其他", u("√"));
         e.wrapped("汇款人全称", u("泰州某某机械制造有限公司财务结算中心甲乙"), u("丙"));

@@ -11,8 +11,8 @@ class ProxyPrintTest : public ProxyTest {
   protected:
     void SetUp() override {
         ProxyTest::SetUp();
-        // The twenty-first character of the remitter goes onto a second line, over its account, and a
-        // payee's city of nine characters over what stands beside it: those pages print all the same.
+        // A payee's city of nine characters is longer at every size than its place before the county, and
+        // the inkjet set puts the further details on the purpose: those pages print all the same.
         printEvenOverOthers(msgs);
     }
     void fill() {

@@ -38,8 +38,7 @@ template <class Window> class SettlementProxyTest : public VoucherWindowTest<Win
         pub().CurrentUser = u("admin");
         pub().PrinterName = u("Recording Printer");
         fillUnitWords();
-        // The twenty-first character of the remitter goes onto a second line, over its account: those
-        // pages print all the same.
+        // The inkjet set puts the 其他 tick on the remitter's name: those pages print all the same.
         printEvenOverOthers(this->msgs);
     }
     void open() {

@@ -31,9 +31,14 @@ class ChargePrintTest : public ChargeTest {
         const auto item = [&](const char* prefix) {
             return at(u(prefix) + u("与左"), u(prefix) + u("与上"));
         };
+        // A text, in its own size or fitted to its place (the turned row's account runs into the name); the
+        // cells and the mark keep their size.
         const auto add = [&](const QString& t, std::pair<double, double> p, double size = 10,
                              int weight = 0) {
-            e.append({t, p.first, p.second, size, weight});
+            e.append({t, p.first, p.second, size, weight, true});
+        };
+        const auto cell = [&](const QString& t, std::pair<double, double> p) {
+            e.append({t, p.first, p.second, 10, 0});
         };
         if (withDate) {
             add(u("2012"), at(u("年与左"), u("日期与上")));
@@ -52,8 +57,8 @@ class ChargePrintTest : public ChargeTest {
         const double s = number(u("人民币小写间距"), type);
         const QString cells = u("123450");
         for (int k = 1; k <= 6; ++k)
-            add(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
-        add(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
+            cell(cells.mid(6 - k, 1), {base.first - m * s * (k - 1), base.second});
+        cell(u("￥"), {base.first - m * (0.6 + s * 6), base.second});
         return e;
     }
 };

@@ -87,15 +87,21 @@ class ApprovalPrint : public ApprovalTest {
         type("Txt_Money", QStringLiteral("1234.50"));
         type("Txt_Reason", QStringLiteral("发放养老保险补贴"));
     }
-    // The filled form on the row of `type`: every text at its columns plus the overall offset; the
-    // second lines 0.4 × their size below the first on the form.
+    // The filled form on the row of `type`: every text at its columns plus the overall offset, in its own
+    // size or fitted to its place (turned, the capitals run into the figures); the second lines 0.4 × their
+    // size below the first on the form.
     QList<ExpectedText> page(const QString& type) {
         const double m = type == kDVL || type == kIVR ? -1 : 1;
         const auto v = [&](const char* c) { return number(c, type); };
         const double ox = v("整体与左"), oy = v("整体与上");
         const auto at = [&](const QString& text, const char* left, const char* top, double dy = 0,
                             double size = 10, int weight = 0) {
-            return ExpectedText{text, ox + v(left), oy + v(top) + dy, size, weight};
+            return ExpectedText{text, ox + v(left), oy + v(top) + dy, size, weight, true};
+        };
+        const auto second = [&](const QString& text, const char* left, const char* top, double perPoint,
+                                double size) {
+            return ExpectedText{text, ox + v(left), oy + v(top) + perPoint * size, size, 0, false,
+                                true, perPoint};
         };
         const double unitSize = v("申请单位字体大小"), capsSize = v("人民币大写字体大小");
         const int unitLine = int(v("申请单位每行字数"));
@@ -103,7 +109,7 @@ class ApprovalPrint : public ApprovalTest {
                 at(QStringLiteral("03"), "月与左", "日期与上"),
                 at(QStringLiteral("05"), "日与左", "日期与上"),
                 at(kUnit.left(unitLine), "申请单位与左", "申请单位与上", 0, unitSize),
-                at(kUnit.mid(unitLine), "申请单位与左", "申请单位与上", m * 0.4 * unitSize, unitSize),
+                second(kUnit.mid(unitLine), "申请单位与左", "申请单位与上", m * 0.4, unitSize),
                 at(QStringLiteral("专项资金"), "资金性质与左", "资金性质与上", 0, v("资金性质字体大小")),
                 at(QStringLiteral("社发[2024]3号"), "预算指标及文号与左", "预算指标及文号与上"),
                 at(QStringLiteral("50000"), "预算数与左", "预算数与上"),

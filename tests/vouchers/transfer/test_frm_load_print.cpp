@@ -2,6 +2,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/messages/Messages.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/support/TestSupport.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
@@ -214,7 +215,6 @@ TEST_F(FrmLoadVoucher, UprightFeedDrawsEveryItemAtTheRowsPlaces) {
 
 TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) {
     printer.dpiX = printer.dpiY = 600;
-    printEvenOverOthers(msgs); // turned, the remitter's second line runs onto its account
     prog.exec(QStringLiteral("update LoadCredence_gd set 整体与左 = 1, 整体与上 = 2 where 开户银行 = ?"),
               {kBank});
     const PagePlaces turned{600, 1, 2, 1800};
@@ -235,11 +235,16 @@ TEST_F(FrmLoadVoucher, RotatedFeedTurnsEveryOffsetAndBothTurnedTypesPrintAlike) 
         expectWholePage(printer.lastJob(), 2);
         const QList<Drawn> page = drawn(printer);
         EXPECT_FALSE(textsOf(page).contains(QStringLiteral("2012")));
-        // The name's second line lies 0.4 × 10 units above the first on the turned page.
+        // Turned, the name's second line would run onto its account: the name prints smaller, its second
+        // line 0.4 × that size above the first.
         const QList<Drawn> name = page.mid(0, 2);
-        EXPECT_EQ(name,
-                  (QList<Drawn>{at(QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉"), 161, 219),
-                                at(QStringLiteral("戌"), 161, 215)}));
+        ASSERT_EQ(name.size(), 2);
+        const double size = sizeOfPrinted(-name[0].height, 10, 600);
+        EXPECT_LT(size, 10);
+        EXPECT_GE(size, engine::fittingFloor(10));
+        EXPECT_EQ(name, (QList<Drawn>{
+                            at(QStringLiteral("甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉"), 161, 219, size),
+                            at(QStringLiteral("戌"), 161, 219 - 0.4 * size, size)}));
         EXPECT_EQ(from(page, QStringLiteral("壹拾贰元伍角整")).value(0),
                   at(QStringLiteral("壹拾贰元伍角整"), 163, 190, 12, 700));
         // 12.5 fills 1 2 5 0: the 分 cell at the item's place, the others towards larger x, the mark

@@ -2,6 +2,7 @@
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/messages/Messages.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>
@@ -189,7 +190,6 @@ TEST_F(FrmZsProxy, UprightFeedPrintsEveryItemAndKeepsTheRecord) {
 
 TEST_F(FrmZsProxy, RotatedFeedTurnsTheTextsAndMirrorsOnlyTheOffsets) {
     printer.dpiX = printer.dpiY = 600;
-    printEvenOverOthers(msgs); // the remitter's second line runs onto its account
     restoreRow(prog, msgs, kDotVL);
     ZsWindow w;
     fill(w, QStringLiteral("234.5"));
@@ -213,11 +213,16 @@ TEST_F(FrmZsProxy, RotatedFeedTurnsTheTextsAndMirrorsOnlyTheOffsets) {
                                              {2740, 4700},
                                              {2440, 4700},
                                              {2260, 4700}}));
-    // A name's second line 0.4 × 10 units above the first.
+    // A name's second line 0.4 × its size above the first: it would run onto the account, and the name
+    // prints smaller (at its own 10 points the second line stands at 4372).
     const QList<Drawn> name = from(page, remitter.left(20)).mid(0, 2);
     ASSERT_EQ(name.size(), 2);
     EXPECT_EQ(name[0].y, 4452);
-    EXPECT_EQ(name[1].y, 4372);
+    const double size = sizeOfPrinted(-name[0].height, 10, 600);
+    EXPECT_LT(size, 10);
+    EXPECT_GE(size, engine::fittingFloor(10));
+    EXPECT_EQ(name[1].height, name[0].height);
+    EXPECT_EQ(name[1].y, engine::layoutToDevice(600, 4452 / 20.0 - 0.4 * size));
     // 234.5 turned: 0 at 14.2, 5 at 18.9, 4 at 23.6, 3 at 28.3, 2 at 33, the mark at 38.3.
     const QList<Drawn> cells = from(page, QStringLiteral("贰佰叁拾肆元伍角整")).mid(1, 6);
     QList<int> xs;

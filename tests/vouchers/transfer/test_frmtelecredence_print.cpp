@@ -1,6 +1,7 @@
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/messages/Messages.h"
+#include "tests/support/ExpectedPage.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 
 #include <QDate>
@@ -29,7 +30,10 @@ void fillVoucher(const WireWindow& w) {
 }
 
 // What the voucher above must draw, from the open layout row: upright, or turned with its offsets mirrored.
-QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated) {
+// A text in two lines that would run into another item prints smaller (as `job` shows), its second line
+// 0.4 × that size further.
+QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated,
+                      const print::RecordingPrinterSystem::Job& job) {
     auto v = [&](const QString& c) { return layoutValue(bank, c); };
     const double ox = v(QStringLiteral("整体与左")), oy = v(QStringLiteral("整体与上"));
     const int esc = rotated ? 1800 : 0;
@@ -43,9 +47,15 @@ QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated) {
         out.append({text, px(ox + v(left)), py(oy + v(top)), height(size), weight, esc});
     };
     auto text = [&](const QString& prefix, const QString& t, int weight = 0) {
-        const double size = v(prefix + QStringLiteral("字体大小"));
+        const double own = v(prefix + QStringLiteral("字体大小"));
         const int n = int(v(prefix + QStringLiteral("每行字数")));
         const QString first = t.size() > n ? t.left(n) : t, second = t.size() > n ? t.mid(n) : QString();
+        double size = own;
+        for (const auto& d : job.texts)
+            if (d.text == first && d.x == px(ox + v(prefix + QStringLiteral("与左"))) &&
+                d.y == py(oy + v(prefix + QStringLiteral("与上")))) {
+                size = expectOwnOrFitted(d, own, dpiY);
+            }
         at(first, prefix + QStringLiteral("与左"), prefix + QStringLiteral("与上"), size, weight);
         if (!second.isEmpty())
             out.append({second, px(ox + v(prefix + QStringLiteral("与左"))),
@@ -104,28 +114,22 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
         QStringLiteral(
             "update TelCredence set 整体与左 = 2, 整体与上 = 1.25, 支付密码字体大小 = 12 where 开户银行 = ?"),
         {bank});
-    // The long remitter's second line runs onto its account: printed all the same.
-    printEvenOverOthers(msgs);
     {
         WireWindow w(bank);
         ASSERT_TRUE(w.window());
         fillVoucher(w);
         msgs.answers = {ui::Answer::Ok};
         w.click("Img_Print");
-        ASSERT_EQ(msgs.shown.size(), 2);
-        EXPECT_EQ(
-            msgs.shown[0].text,
-            QStringLiteral("以下项目会压住别的项目，打印出来会看不清：\n「汇款人全称」压住了「汇款人帐号」\n"
-                           "是否继续打印？"));
-        EXPECT_EQ(msgs.shown[1].text, QStringLiteral("是否保存记录"));
-        EXPECT_EQ(msgs.shown[1].buttons, ui::Buttons::OkCancel);
+        // The long remitter's second line would run onto its account: it prints smaller, unasked.
+        ASSERT_EQ(msgs.texts(), QStringList{QStringLiteral("是否保存记录")});
+        EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::OkCancel);
         ASSERT_EQ(printer.jobs.size(), 1);
         const auto& job = printer.lastJob();
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.paperSize, 9);
         EXPECT_EQ(job.orientation, 1);
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawnTexts(job), expected(bank, 600, 360, false));
+        expectSameDrawing(drawnTexts(job), expected(bank, 600, 360, false, job));
         EXPECT_EQ(w.text("Txt_Psd"), QStringLiteral("1234"));
 
         ASSERT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
@@ -153,7 +157,7 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
     laser.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 2);
     EXPECT_EQ(printer.lastJob().orientation, 2);
-    expectSameDrawing(drawnTexts(printer.lastJob()), expected(bank, 600, 360, false));
+    expectSameDrawing(drawnTexts(printer.lastJob()), expected(bank, 600, 360, false, printer.lastJob()));
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
 }
 
@@ -163,7 +167,6 @@ TEST(FrmTeleCredencePrint, RotatedFeedTurnsEveryTextAndMirrorsTheOffsets) {
     print::ScopedRecordingPrinter printer;
     printer.dpiX = 600;
     printer.dpiY = 600;
-    printEvenOverOthers(msgs); // the long remitter's second line runs onto its account
     for (const QString& type : {kDotVL, kInkVR}) {
         const QString bank = QStringLiteral("中国农业银行");
         markInUse(prog, bank, type);
@@ -179,7 +182,7 @@ TEST(FrmTeleCredencePrint, RotatedFeedTurnsEveryTextAndMirrorsTheOffsets) {
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.orientation, 2) << type.toStdString();
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawnTexts(job), expected(bank, 600, 600, true));
+        expectSameDrawing(drawnTexts(job), expected(bank, 600, 600, true, job));
     }
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
 }
@@ -227,7 +230,6 @@ TEST(FrmTeleCredencePrint, AFailedPrintIsAbortedAndKeepsNoRecord) {
     TempProgram prog;
     ui::ScopedScriptedMessages msgs;
     msgs.defaultAnswer = ui::Answer::Ok;
-    printEvenOverOthers(msgs); // the long remitter's second line runs onto its account
     print::ScopedRecordingPrinter printer;
     printer.failAtText = 3;
     {
@@ -240,7 +242,7 @@ TEST(FrmTeleCredencePrint, AFailedPrintIsAbortedAndKeepsNoRecord) {
         EXPECT_FALSE(printer.lastJob().ended);
         EXPECT_EQ(printer.lastJob().fontsCreated, printer.lastJob().fontsDeleted);
         EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 0);
-        EXPECT_EQ(msgs.shown.size(), 3); // the page's question, the record's, then why it failed
+        EXPECT_EQ(msgs.shown.size(), 2); // the record's question, then why it failed
         EXPECT_EQ(w.text("Txt_Money"), QStringLiteral("1234.5"));
     }
 

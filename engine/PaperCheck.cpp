@@ -73,6 +73,16 @@ QList<int> PaperCheck::itemsPastPrintable() const {
     return past;
 }
 
+bool PaperCheck::startsOnPrintable(int item) const {
+    return std::all_of(m_inks.cbegin(), m_inks.cend(),
+                       [&](const Ink& k) { return k.item != item || m_printable.contains(k.start); });
+}
+
+bool PaperCheck::liesOnPrintable(int item) const {
+    return std::all_of(m_inks.cbegin(), m_inks.cend(),
+                       [&](const Ink& k) { return k.item != item || within(k.rect, m_printable); });
+}
+
 bool PaperCheck::liesOver(const Ink& a, const Ink& b, Clearance clearance) const {
     if (a.item == b.item)
         return false;

@@ -44,6 +44,11 @@ class PaperCheck : public print::PrintJob {
     QList<int> itemsOffPaper() const;
     // The items whose texts stay on the paper but of which the printer could not print all, in print order.
     QList<int> itemsPastPrintable() const;
+    // Whether every text of `item` starts on the area the printer prints: a smaller type draws its ink back
+    // towards that point, so a text that runs past the area from there can be brought within it.
+    bool startsOnPrintable(int item) const;
+    // Whether the ink of every text of `item` lies on the area the printer prints (and so on the paper).
+    bool liesOnPrintable(int item) const;
     // The pairs of items whose inks would lie over each other, on the area the printer prints, deeper,
     // across and down, than the clearance allows (by default what the page may not print unasked); each
     // pair once, in print order of `over`, then of `under`.

@@ -4,6 +4,7 @@
 #include "engine/PrintMath.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <algorithm>
 
@@ -27,11 +28,27 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
               QHash<int, double>* fitted, QString* error) {
     using Clearance = PaperCheck::Clearance;
     const int dpiY = page.logPixelsY();
-    QList<int> giving; // in print order: the overlaps come sorted by the item that runs in
+    // The texts that give way, in print order: those that run into another item, and those that run past
+    // the area the printer prints from a place on it, which must also end within it at the size they take.
+    QList<int> giving;
     for (const PaperCheck::Overlap& o : page.overlaps(Clearance::Apart))
         if (ownSizes.contains(o.over) && !giving.contains(o.over))
             giving << o.over;
+    QSet<int> toArea;
+    for (auto i = ownSizes.cbegin(); i != ownSizes.cend(); ++i)
+        if (page.startsOnPrintable(i.key()) && !page.liesOnPrintable(i.key())) {
+            toArea.insert(i.key());
+            if (!giving.contains(i.key()))
+                giving << i.key();
+        }
+    std::sort(giving.begin(), giving.end());
     for (const int item : giving) {
+        const bool withinArea = toArea.contains(item);
+        // Whether the item as `alone` holds it clears the rest of this page, and ends on the area where
+        // it must.
+        const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
+            return page.clears(item, alone, clearance) && (!withinArea || alone.liesOnPrintable(item));
+        };
         const double own = ownSizes.value(item), floor = fittingFloor(own);
         const int largest = -printFontHeight(own, dpiY);
         const int smallest = -printFontHeight(floor, dpiY);
@@ -39,7 +56,7 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
         const auto sizeAt = [&](int pixels) {
             return pixels == smallest ? floor : sizeOfHeight(pixels, dpiY);
         };
-        // Whether the item at `pixels` clears the rest of the page, the page kept where it does.
+        // Whether the item at `pixels` fits, the page it is laid out on kept where it does.
         std::unique_ptr<PaperCheck> clear;
         bool failed = false;
         const auto clearsAt = [&](int pixels, Clearance clearance) {
@@ -48,21 +65,22 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
                 failed = true;
                 return false;
             }
-            if (!page.clears(item, *alone, clearance))
+            if (!fits(*alone, clearance))
                 return false;
             clear = std::move(alone);
             return true;
         };
         // A text is fitted wholly apart from what it runs into where its floor allows that, else only as
         // far as a touch, which the page prints unasked; one that only touches at its own size and cannot
-        // draw wholly back keeps its size, and so does one that even the floor does not clear (the page
-        // asks). A text fitted before may have drawn back from this one already.
+        // draw wholly back keeps its size, and so does one that even the floor does not clear or bring
+        // within the area (the page asks). A text fitted before may have drawn back from this one already.
         for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
-            if (smallest >= largest || page.clears(item, page, clearance))
+            if (smallest >= largest || fits(page, clearance))
                 break;
-            // A smaller type only draws back towards the text's place, so the sizes that clear are the ones
+            // A smaller type only draws back towards the text's place, so the sizes that fit are the ones
             // below some height: the floor first, then halving the heights between it and the text's own.
             if (!clearsAt(smallest, clearance)) {
+
                 if (failed)
                     return false;
                 continue;

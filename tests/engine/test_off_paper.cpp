@@ -104,14 +104,14 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          {{u"出票人全称"_s, 10}},
          u"甲方公司"_s,
          offPaper + u"出票人全称"_s + goOn},
-        // With the LaserJet's margins the same turned text stays on the paper, in the printer's margin
-        // left of the printable corner.
+        // With the LaserJet's margins the same turned text placed in the printer's margin left of the
+        // printable corner stays on the paper, past the area.
         {u"FrmReckoning"_s,
          u"中国农业银行"_s,
          DotVerticalLeft,
          laserJet,
          reckoningShort,
-         {{u"出票人全称"_s, 3}},
+         {{u"出票人全称"_s, -1}},
          u"甲"_s,
          pastPrintable + u"出票人全称"_s + goOn},
         // Upright, the printable area ends 197.3 mm (233 units) right of its corner and the paper 6.35 mm
@@ -251,8 +251,9 @@ TEST(OffPaper, EveryPrintItemIsPlacedByAnAdjusterEntry) {
     }
 }
 
-// A shipped set as it ships: the denomination-count slip's inkjet row runs the capitals of an everyday
-// amount past the paper's edge, so its first print asks; No leaves nothing printed and nothing kept.
+// A shipped set as it ships: the denomination-count slip's laser rows run the figures' cells of an everyday
+// amount past the paper's edge (cells keep their size), so its first print asks; No leaves nothing printed
+// and nothing kept.
 TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
@@ -260,7 +261,7 @@ TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
     auto probe = openWindow(u"Frm_PXCash"_s, u"阜新银行"_s);
     ASSERT_TRUE(probe);
     LayoutRows(tp, probe->design().layout.table, probe->design().layout.keyColumn, probe->layoutKey())
-        .markOnly(InkjetVerticalRight);
+        .markOnly(LaserVerticalCentre);
     const QString history = probe->design().history.table;
     const int kept = history.isEmpty() ? 0 : tp.count(history);
     probe.reset();
@@ -270,7 +271,7 @@ TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
     msgs.answers = {ui::Answer::No};
     EXPECT_FALSE(w->printVoucher());
     ASSERT_FALSE(msgs.shown.isEmpty());
-    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币大写\n是否继续打印？"_s);
+    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币小写\n是否继续打印？"_s);
     EXPECT_EQ(msgs.shown.size(), 1);
     for (const auto& job : printer.jobs)
         EXPECT_TRUE(job.texts.isEmpty() && !job.ended);

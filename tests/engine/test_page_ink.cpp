@@ -1,9 +1,10 @@
 // The printed page's ink, measured apart from the print's own check: each text the recording printer was
 // given is drawn alone, as the Qt print job draws it (its font, its place, turned where the page turns), into
 // a picture of its own at the printer's resolution (a 300-dpi printer's and the print service's), and the
-// pictures of every two texts are laid over each other pixel by pixel. On the set each of these windows opens
-// with, with the every-window fill and with each ordinary text, a page printed without a question has no
-// pixel inked by two of its texts; the set that puts two items on one place shows them.
+// pictures of every two texts are laid over each other pixel by pixel, and over the sheet. On the set each of
+// these windows opens with, with the every-window fill and with each ordinary text, a page printed without a
+// question has no pixel inked by two of its texts and none off the sheet; the set that puts two items on one
+// place shows them.
 
 #include "app/ModulePubvar.h"
 #include "platform/print/RecordingPrinter.h"
@@ -79,6 +80,27 @@ QStringList inkedTwice(const print::RecordingPrinterSystem::Job& job) {
     return found;
 }
 
+// The texts of the page with a pixel inked off the sheet (the printer prints all of it), with how many.
+QStringList inkedOffSheet(const print::RecordingPrinterSystem::Job& job, int dpiX, int dpiY) {
+    const QRectF sheet(QPointF(), print::a4Pixels(job.orientation, dpiX, dpiY));
+    QStringList found;
+    for (const auto& t : job.texts) {
+        if (t.text.trimmed().isEmpty())
+            continue;
+        const Inked k = inked(t);
+        int off = 0;
+        for (int y = 0; y < k.box.height(); ++y) {
+            const uchar* line = k.picture.constScanLine(y);
+            for (int x = 0; x < k.box.width(); ++x)
+                if (line[x] >= 128 && !sheet.contains(QPointF(k.box.left() + x + 0.5, k.box.top() + y + 0.5)))
+                    ++off;
+        }
+        if (off > 0)
+            found << u"「%1」 %2"_s.arg(t.text).arg(off);
+    }
+    return found;
+}
+
 class PageInk : public ::testing::TestWithParam<std::string> {
   protected:
     void SetUp() override {
@@ -129,9 +151,11 @@ TEST_P(PageInk, NoPixelIsInkedByTwoTextsOnTheSetTheWindowOpensWith) {
                 continue; // asked about the page, answered No: nothing printed to measure
             ++pages;
             EXPECT_EQ(inkedTwice(printer.lastJob()), QStringList());
+            EXPECT_EQ(inkedOffSheet(printer.lastJob(), dpi, dpi), QStringList());
         }
-    // Only the texts the opening set does not take whole off the paper are asked about.
-    EXPECT_GE(pages, 2 * (texts.size() - 2));
+    // Only a text the floor does not bring onto the sheet is asked about: the entrustment letter's receipt
+    // with a name of 20 characters, at the print service's resolution.
+    EXPECT_GE(pages, 2 * texts.size() - 1);
 }
 
 // The measure sees what the question is about: the deposit slip's dot-matrix set puts the payee on the
@@ -157,4 +181,29 @@ TEST(PageInkOfTwoItemsOnOnePlace, ShowsTheirTextsInkedOverEachOther) {
     EXPECT_TRUE(std::any_of(twice.begin(), twice.end(), [](const QString& l) {
         return l.startsWith(u"「6222001」「6222002」"_s);
     })) << twice.join(u'\n').toStdString();
+}
+
+// And it sees ink off the sheet: the entrustment letter's receipt with a name of 20 characters, which no size
+// down to the floor brings onto the sheet at the print service's resolution, printed as it is once asked.
+TEST(PageInkOffTheSheet, ShowsTheTextsTheSheetCuts) {
+    TempProgram tp;
+    ui::ScopedScriptedMessages msgs;
+    print::ScopedRecordingPrinter printer;
+    printer.dpiX = printer.dpiY = 1200;
+    pub().CurrentUser = u"admin"_s;
+    pub().PrinterName = printer.defaultName;
+    fillUnitWords();
+    msgs.defaultAnswer = ui::Answer::Ok;
+    printEvenOffPaper(msgs);
+    const QString window = u"frmgsproxy"_s, name = u"北京市海淀区中关村科技发展股份有限公司总"_s;
+    const auto w = openVoucherWindow(window, everywindow::bankOf(window));
+    for (const auto& [box, text] : everywindow::caseOf(window)->fill)
+        everywindow::fillBox(w.get(), box, text);
+    everywindow::fillBox(w.get(), u"Cmb_RemitterFullName"_s, name);
+    ASSERT_TRUE(w->printVoucher());
+    ASSERT_EQ(msgs.texts().size(), 1);
+    EXPECT_TRUE(isOffPaperQuestion(msgs.texts()[0]));
+    const QStringList off = inkedOffSheet(printer.lastJob(), 1200, 1200);
+    ASSERT_EQ(off.size(), 1);
+    EXPECT_TRUE(off[0].startsWith(u"「%1」"_s.arg(name))) << off[0].toStdString();
 }

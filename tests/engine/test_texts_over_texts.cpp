@@ -21,6 +21,7 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QAbstractButton>
+#include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -165,7 +166,8 @@ TEST(TextsOverTexts, AFittedTextGoesNoSmallerThanItsFloor) {
 namespace {
 
 // A text of the fitting tests: an item's text at its device place in its own size, split after `perLine`
-// characters with the second line 0.4 × the size lower (4 pixels a point at 300 dpi), as a split prints.
+// characters with the second line 0.4 × the size lower (4 pixels a point at 300 dpi; turned, higher), as a
+// split prints.
 struct Placed {
     int item;
     int x, y;
@@ -173,6 +175,7 @@ struct Placed {
     double size = 10;
     bool mayGiveWay = true; // a text; false: a cell or a mark, which keeps its size
     int perLine = 0;
+    bool turned = false;
 };
 
 struct FitCase {
@@ -188,20 +191,26 @@ void layOutTexts(engine::PaperCheck& page, const QList<Placed>& texts, int item,
             continue;
         const double s = size > 0 ? size : t.size;
         page.setItem(t.item);
-        page.selectFont(page.createFont({engine::printFontHeight(s, 300), 400, 0, u"MS Sans Serif"_s}));
+        page.selectFont(
+            page.createFont({engine::printFontHeight(s, 300), 400, t.turned ? 1800 : 0, u"MS Sans Serif"_s}));
         const auto [first, second] = engine::wrapInTwo(t.text, t.perLine > 0 ? t.perLine : t.text.size());
         page.textOut(t.x, t.y, first);
-        page.textOut(t.x, t.y + engine::layoutToDevice(300, 0.4 * s), second);
+        page.textOut(t.x, t.y + (t.turned ? -1 : 1) * engine::layoutToDevice(300, 0.4 * s), second);
     }
 }
 
 } // namespace
 
-// A text that would run into another item prints in the largest size that clears it wholly (one pixel of
-// type more would not), no smaller than its floor; a split's second line comes up as its size goes down. A
-// text at another's place, one that the floor does not clear, and a cell keep their size.
-TEST(TextsOverTexts, ATextThatRunsIntoAnotherIsFittedJustClearOfIt) {
+// A text that would run into another item, or from its place on the sheet past the sheet's edge, prints in
+// the largest size that clears the other wholly and ends on the sheet (one pixel of type more would not), no
+// smaller than its floor; a split's second line comes up as its size goes down. A text at another's place,
+// one that the floor does not clear or bring onto the sheet, one whose place lies off it, and a cell keep
+// their size.
+TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
     const QString province = u"新疆维吾尔自治区"_s, city = u"乌鲁木齐"_s;
+    // The portrait A4 sheet at 300 dpi: 2480 × 3508 pixels; 8 ideographs are 336 pixels at 10 points, 232 at
+    // the floor.
+    const int right = 2480, foot = 3508;
     const QList<FitCase> cases{
         {"a province longer than its place", {{0, 300, 600, province}, {1, 300 + 6 * 42, 600, city}}, {0}},
         {"a name whose second line reaches the account below it",
@@ -212,6 +221,18 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherIsFittedJustClearOfIt) {
         {"two at one place", {{0, 300, 600, u"12"_s}, {1, 300, 600, u"3"_s}}, {}},
         {"a cell on a text", {{0, 300, 600, u"5"_s, 10, false}, {1, 305, 600, u"12"_s}}, {}},
         {"texts apart", {{0, 300, 600, city}, {1, 300 + 6 * 42, 600, city}}, {}},
+        {"a name past the sheet's right edge", {{0, right - 7 * 42, 600, province}}, {0}},
+        {"a split name whose second line runs below the sheet's foot",
+         {{0, 300, foot - 78, province + province, 10, true, 8}},
+         {0}},
+        {"turned, a name past the sheet's left edge", {{0, 7 * 42, 600, province, 10, true, 0, true}}, {0}},
+        {"a name past the edge and into another",
+         {{0, right - 7 * 42, 600, province}, {1, right - 40, 610, u"3"_s}},
+         {0}},
+        {"a name the floor does not bring onto the sheet", {{0, right - 5 * 42, 600, province}}, {}},
+        {"a name whose place lies off the sheet", {{0, right + 10, 600, city}}, {}},
+        {"a name whose place lies left of the sheet", {{0, -10, 600, city}}, {}},
+        {"cells past the edge", {{0, right - 20, 600, u"12"_s, 10, false}}, {}},
     };
     print::RecordingPrinterSystem printers;
     for (const FitCase& c : cases) {
@@ -221,7 +242,9 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherIsFittedJustClearOfIt) {
         ASSERT_TRUE(job) << error.toStdString();
         PaperCheck page(*job, print::Portrait);
         layOutTexts(page, c.texts, -1, 0);
-        const bool overBefore = !page.overlaps().isEmpty();
+        const QList<PaperCheck::Overlap> overBefore = page.overlaps();
+        const QList<int> offBefore = page.itemsOffPaper();
+        EXPECT_TRUE(!overBefore.isEmpty() || !offBefore.isEmpty() || c.fitted.isEmpty());
         QHash<int, double> own;
         for (const Placed& t : c.texts)
             if (t.mayGiveWay)
@@ -237,19 +260,23 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherIsFittedJustClearOfIt) {
         QList<int> items = fitted.keys();
         std::sort(items.begin(), items.end());
         EXPECT_EQ(items, c.fitted);
+        if (c.fitted.isEmpty()) {
+            EXPECT_EQ(page.overlaps(), overBefore);
+            EXPECT_EQ(page.itemsOffPaper(), offBefore);
+        } else {
+            // What the page holds now is the fitted text, clear of the rest and on the sheet.
+            EXPECT_TRUE(page.overlaps(PaperCheck::Clearance::Apart).isEmpty());
+            EXPECT_TRUE(page.itemsOffPaper().isEmpty());
+        }
         for (const int item : c.fitted) {
             const double size = fitted.value(item);
             EXPECT_LT(size, own.value(item));
             EXPECT_GE(size, engine::fittingFloor(own.value(item)));
-            // What the page holds now is the fitted text, clear of the rest; a pixel more type is not.
-            EXPECT_TRUE(page.overlaps(PaperCheck::Clearance::Apart).isEmpty());
+            // A pixel more type runs into the other or off the sheet.
             const auto larger = page.emptySheet();
             layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
-            EXPECT_FALSE(page.clears(item, *larger, PaperCheck::Clearance::Apart));
-        }
-        EXPECT_TRUE(overBefore || c.fitted.isEmpty());
-        if (c.fitted.isEmpty()) {
-            EXPECT_EQ(page.overlaps().isEmpty(), !overBefore);
+            EXPECT_FALSE(page.clears(item, *larger, PaperCheck::Clearance::Apart) &&
+                         larger->liesOnPrintable(item));
         }
         job->abortDoc();
     }
@@ -306,9 +333,11 @@ namespace {
 struct FittedCase {
     QString window;
     everywindow::Fill typed; // beside the window's every-window fill
-    QString over, under;     // the column prefixes of the text that runs in and of the one it runs into
-    QString text;            // what the first prints, split after its characters per line
-    QString kept = {};       // the history column that keeps the text; empty: no history
+    // The column prefixes of the text that runs in and of the one it runs into; none: it runs off the sheet.
+    QString over, under;
+    QString text;           // what the first prints, split after its characters per line
+    QString kept = {};      // the history column that keeps the text; empty: no history
+    QMarginsF margins = {}; // what the printer cannot print, mm of the upright sheet
 };
 
 // The recorded texts drawn at a device place.
@@ -323,11 +352,14 @@ QList<print::RecordingPrinterSystem::Text> drawnAt(const print::RecordingPrinter
 } // namespace
 
 // The rural credit letter's province 新疆维吾尔自治区 would run its last characters over the city 乌鲁木齐,
-// the fee voucher's price 按0.1%收取 over the quantity, and on the second deposit slip a Latin name broken
-// after its characters per line would put its second line on the account: each prints smaller, at its place,
-// with its line break and its second line closer by as much, clear of the other, which keeps its size.
-// Nothing is asked but the record question, and the box and the history keep the text as typed.
-TEST_F(OverEachOther, ATextLongerThanItsPlacePrintsSmallerClearOfItsNeighbour) {
+// the fee voucher's price 按0.1%收取 over the quantity, on the second deposit slip a Latin name broken
+// after its characters per line would put its second line on the account, and the entrustment letter's
+// receipt, in the sheet's right margin, would run a name of 16 characters past the sheet's edge, and on the
+// LaserJet's printable area one of 12 past that area: each prints smaller, at its place, with its line break
+// and its second line closer by as much, clear of the other, which keeps its size, and where the printer
+// prints. Nothing is asked but the record question, and the box and the
+// history keep the text as typed.
+TEST_F(OverEachOther, ATextLongerThanItsPlacePrintsSmallerClearOfItsNeighbourAndOnTheSheet) {
     const QList<FittedCase> cases{
         {u"FrmProxy_gn"_s,
          {{u"Txt_Province"_s, u"新疆维吾尔自治区"_s}, {u"Txt_City"_s, u"乌鲁木齐"_s}},
@@ -345,9 +377,22 @@ TEST_F(OverEachOther, ATextLongerThanItsPlacePrintsSmallerClearOfItsNeighbour) {
          u"左联出票人帐号"_s,
          u"Acme Trading Co"_s,
          u"出票人全称"_s},
+        {u"frmgsproxy"_s,
+         {{u"Cmb_RemitterFullName"_s, u"北京市海淀区中关村科技发展股份有"_s}},
+         u"回执_委托人全称"_s,
+         {},
+         u"北京市海淀区中关村科技发展股份有"_s},
+        {u"frmgsproxy"_s,
+         {{u"Cmb_RemitterFullName"_s, u"北京市海淀区中关村科技发"_s}},
+         u"回执_委托人全称"_s,
+         {},
+         u"北京市海淀区中关村科技发"_s,
+         {},
+         QMarginsF(6.35, 12.7, 6.35, 12.7)},
     };
     for (const FittedCase& c : cases) {
         SCOPED_TRACE(c.window.toStdString());
+        printer.sheetMargins = c.margins;
         auto w = openFilled(c.window, c.typed);
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
@@ -392,13 +437,25 @@ TEST_F(OverEachOther, ATextLongerThanItsPlacePrintsSmallerClearOfItsNeighbour) {
             EXPECT_EQ(next[0].font.height, lines[0].font.height);
             overInk << print::textInk(next[0].font, next[0].x, next[0].y, second);
         }
-        // The other keeps its size, and the inks lie apart.
-        const auto under = drawnAt(printer, placeOf(*w, c.under));
-        ASSERT_EQ(under.size(), 1);
-        const QRectF underInk = print::textInk(under[0].font, under[0].x, under[0].y, under[0].text);
-        for (const QRectF& ink : overInk) {
-            const QRectF common = ink.intersected(underInk);
-            EXPECT_TRUE(common.isEmpty() || std::min(common.width(), common.height()) <= 2.0);
+        // The other keeps its size, and the inks lie apart; or the text ends where the printer prints.
+        if (c.under.isEmpty()) {
+            // Device points count from the printable corner.
+            const int orientation = printer.lastJob().orientation;
+            const QRectF printable(
+                QPointF(), QRectF(QPointF(), print::a4Pixels(orientation, printer.dpiX, printer.dpiY))
+                               .marginsRemoved(print::pageMargins(c.margins, orientation, printer.dpiX,
+                                                                  printer.dpiY, printer.landscapeTurn))
+                               .size());
+            for (const QRectF& ink : overInk)
+                EXPECT_TRUE(printable.contains(ink));
+        } else {
+            const auto under = drawnAt(printer, placeOf(*w, c.under));
+            ASSERT_EQ(under.size(), 1);
+            const QRectF underInk = print::textInk(under[0].font, under[0].x, under[0].y, under[0].text);
+            for (const QRectF& ink : overInk) {
+                const QRectF common = ink.intersected(underInk);
+                EXPECT_TRUE(common.isEmpty() || std::min(common.width(), common.height()) <= 2.0);
+            }
         }
 
         // The screen and the history keep the text as typed.
@@ -509,6 +566,26 @@ const QList<OnePlace>& setsWithTwoItemsOnOnePlace() {
     return sets;
 }
 
+// The ordinary texts that run off the sheet from a place on it on the set a window opens with, and that the
+// floor does not bring onto it at some resolution: the window, the text and the items asked about. Every
+// other ordinary text on an opening set ends on the sheet, or prints smaller until it does, and asks nothing
+// of the paper; no opening set places an ordinary text off the sheet.
+struct PastTheFloor {
+    QString window;
+    const char* what;
+    QStringList items;
+};
+
+const QList<PastTheFloor>& textsTheFloorKeepsOffTheSheet() {
+    static const QList<PastTheFloor> texts{
+        // The entrustment letter's receipt stands 190 units (160.9 mm) in on the upright sheet: 49 mm are
+        // left to its edge, and a name of 20 characters at 7 points is 49.4 mm of ink at the print service's
+        // resolution (at 300 dpi its 7 points round to 6.96 and end within).
+        {u"frmgsproxy"_s, "a name of 20 characters", {u"回执 委托人全称"_s, u"回执 收款人全称"_s}},
+    };
+    return texts;
+}
+
 // The items a question's line names: 「收款单位名称」压住了「壹佰元」、「零分」.
 QStringList namedIn(const QString& line) {
     QStringList names;
@@ -537,8 +614,10 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, TextsOverTextsEach, ::testing::ValuesIn(ev
 
 // Every printer type of the window, filled as the every-window tables fill it and then with each ordinary
 // text, at a dot-matrix printer's resolution and at the print service's: a text that would run into another
-// item prints smaller, clear of it, and the question is left to the sets named above, which put two items on
-// one place. What still asks is written out, a line a print, for the figures.
+// item, or past the sheet's edge, prints smaller, clear of it and on the sheet, and the question of texts
+// over texts is left to the sets named above, which put two items on one place; on the set the window opens
+// with, that of the paper to the texts named above. What still asks is written out, a line a print, for the
+// figures.
 TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace) {
     const QString window = QString::fromStdString(GetParam());
     const everywindow::WindowCase* filled = everywindow::caseOf(window);
@@ -566,6 +645,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
     const LayoutRows rows(tp, table, keyColumn, key);
     const QString opensWith = rows.markedType();
     QHash<QString, bool> asked; // an ordinary text asked of texts over texts on the type, at a resolution
+    QSet<QString> offAsked;     // the ordinary texts asked of the paper on the opening set
     for (const int dpi : {300, 1200})
         for (const QString& type : types) {
             if (rows.text(u"打印机类型"_s, type).isEmpty())
@@ -591,7 +671,10 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 QStringList off;
                 for (const QString& m : msgs.texts())
                     if (isOffPaperQuestion(m))
-                        off << m.section(u'\n', 1).section(u"\n以下项目会压住"_s, 0, 0).split(u'\n');
+                        off << m.section(u'\n', 1)
+                                   .section(u"\n以下项目会压住"_s, 0, 0)
+                                   .section(u"\n是否继续打印"_s, 0, 0)
+                                   .split(u'\n');
                 if (!over.isEmpty() || !off.isEmpty())
                     std::cout << "ASKED\t" << window.toStdString() << '\t' << type.toStdString() << '\t'
                               << dpi << '\t' << texts[t].what << '\t'
@@ -602,6 +685,18 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 // with, ask only where the set puts two items on one place, and only of what lies over
                 // them.
                 asked[type] = asked.value(type) || !over.isEmpty();
+                if (type == opensWith) {
+                    const auto past =
+                        std::find_if(textsTheFloorKeepsOffTheSheet().begin(),
+                                     textsTheFloorKeepsOffTheSheet().end(), [&](const PastTheFloor& p) {
+                                         return p.window == window && std::string(p.what) == texts[t].what;
+                                     });
+                    const bool listed = past != textsTheFloorKeepsOffTheSheet().end();
+                    for (const QString& item : off)
+                        EXPECT_TRUE(listed && past->items.contains(item)) << item.toStdString();
+                    if (!off.isEmpty())
+                        offAsked.insert(QString::fromUtf8(texts[t].what));
+                }
                 if (t == 0 || type == opensWith) {
                     if (!onOnePlace) {
                         EXPECT_EQ(over, QStringList());
@@ -617,11 +712,16 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 }
             }
         }
-    // Each set named above does put two items so near that some ordinary text asks there.
+    // Each set named above does put two items so near that some ordinary text asks there, and each text
+    // named above does ask of the paper.
     for (const OnePlace& s : setsWithTwoItemsOnOnePlace()) {
         if (s.window != window)
             continue;
         for (const QString& type : s.types)
             EXPECT_TRUE(asked.value(type)) << type.toStdString();
     }
+    for (const PastTheFloor& p : textsTheFloorKeepsOffTheSheet())
+        if (p.window == window) {
+            EXPECT_TRUE(offAsked.contains(QString::fromUtf8(p.what))) << p.what;
+        }
 }

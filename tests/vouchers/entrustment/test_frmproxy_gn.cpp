@@ -241,7 +241,7 @@ TEST_F(ProxyGnTest, SwitchesAndEditsStayWithTheirBank) {
 // The worked places of the amount, at 300 pixels an inch (10 a layout unit): 人民币小写与左 100, 整体与左 2,
 // 人民币小写间距 5; upright the cells run left from 102, upside down right from 98.
 TEST_F(ProxyGnTest, AmountCellsAndTicksAtTheWorkedPlaces) {
-    printEvenOffPaper(msgs); // the laser row runs the twenty-character remitter past the paper's edge
+    printEvenOverOthers(msgs); // the city of nine characters runs into the province at every size
     for (const QString& type : {LaserVerticalRight, DotVerticalLeft}) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = !isUprightFeed(type);
@@ -277,7 +277,7 @@ TEST_F(ProxyGnTest, AmountCellsAndTicksAtTheWorkedPlaces) {
 // Every item at the row's places; upside down the overall offset is taken away from every item.
 TEST_F(ProxyGnTest, PrintsEveryItemAtTheRowsPlacesOnBothFeeds) {
     printer.dpiX = printer.dpiY = 600;
-    printEvenOffPaper(msgs); // the laser row runs the twenty-character remitter past the paper's edge
+    printEvenOverOthers(msgs); // the city of nine characters runs into the province at every size
     for (const QString& type : {DotHorizontalLeft, LaserVerticalLeft, DotVerticalLeft, InkjetVerticalRight}) {
         SCOPED_TRACE(type.toStdString());
         const bool rotated = !isUprightFeed(type);

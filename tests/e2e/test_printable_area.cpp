@@ -271,12 +271,14 @@ class MarginQueue : public ::testing::Test {
 } // namespace
 
 // The cash cheque and the first deposit slip on an upright, a landscape and a turned printer type, on the
-// LaserJet and on the driver that turns a landscape page clockwise, and the cash cheque and the social
-// security approval on a landscape type on the drivers whose PPDs say Plus90, Any and nothing: the page as
-// the engine lays it out (the recording printer, with the driver's margins, the turn its filters make and
-// the queue's resolution) must be what the driver's raster puts on the sheet, each text's ink at the
-// printable corner plus its place. Texts the printer would cut are named first and printed anyway, the
-// same names the engine gives with the driver's real turn; where none is cut nothing is asked.
+// LaserJet and on the driver that turns a landscape page clockwise, the cash cheque and the social
+// security approval on a landscape type on the drivers whose PPDs say Plus90, Any and nothing, and the
+// entrustment letter on the LaserJet with a payee of 12 characters, which its receipt, near the sheet's
+// right edge, prints smaller to end within the printable area: the page as the engine lays it out (the
+// recording printer, with the driver's margins, the turn its filters make and the queue's resolution) must
+// be what the driver's raster puts on the sheet, each text's ink at the printable corner plus its place.
+// Texts the printer would cut are named first and printed anyway, the same names the engine gives with the
+// driver's real turn; where none is cut nothing is asked.
 TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
     if (!PrintedQueue::turnsAvailable(&why))
         GTEST_SKIP() << why.toStdString();
@@ -295,6 +297,8 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         QString window;
         Driver driver;
         QString type;
+        everywindow::Fill typed = {}; // beside the every-window fill
+        bool fitted = false;          // a text is fitted within the printable area, and nothing is asked
     };
     QList<Print> prints;
     for (const QString& window : {u"FrmCheck"_s, u"FrmReckoning"_s})
@@ -306,12 +310,17 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         prints.append({u"FrmCheck"_s, driver, engine::LaserVerticalCentre});
         prints.append({u"social_security"_s, driver, engine::DotVerticalLeft});
     }
+    prints.append({u"frmgsproxy"_s,
+                   kLaserJet,
+                   engine::DotHorizontalLeft,
+                   {{u"Cmb_CheckTakerFullName"_s, u"北京市海淀区中关村科技发"_s}},
+                   true});
     const auto questions = [](const QStringList& asked) {
         QStringList off;
         std::copy_if(asked.begin(), asked.end(), std::back_inserter(off), isOffPaperQuestion);
         return off.join(u" | "_s).toStdString();
     };
-    for (const auto& [window, driver, type] : prints) {
+    for (const auto& [window, driver, type, typed, fitted] : prints) {
         SCOPED_TRACE((window + u" "_s + type + u" "_s + driver.queue).toStdString());
         const LayoutRows rows = rowsOf(window);
         rows.markOnly(type);
@@ -319,6 +328,7 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         everywindow::Fill fill = caseOf(window).fill;
         const QString marker = uniqueJobMark();
         fill[0].second += marker;
+        fill += typed;
 
         print::RecordingPrinterSystem recorder;
         recorder.dpiX = recorder.dpiY = dpi;
@@ -350,6 +360,9 @@ TEST_F(MarginQueue, EachTextOfAVoucherLandsAtThePrintableCornerPlusItsPlace) {
         EXPECT_EQ(std::any_of(asked.begin(), asked.end(), isOffPaperQuestion), looked < drawn.size())
             << asked.join(u" | "_s).toStdString();
         EXPECT_EQ(questions(asked), laidOutQuestions);
+        if (fitted) {
+            EXPECT_EQ(asked, QStringList()); // the letter keeps no history
+        }
     }
 }
 

@@ -28,80 +28,91 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
               QHash<int, double>* fitted, QString* error) {
     using Clearance = PaperCheck::Clearance;
     const int dpiY = page.logPixelsY();
-    // The texts that give way, in print order: those that run into another item, and those that run past
-    // the area the printer prints from a place on it, which must also end within it at the size they take.
-    QList<int> giving;
+    // The texts that give way, in print order: those that run into another item, and those that from a
+    // place on the area the printer prints run past it, which must also end within it at the size they
+    // take.
+    QSet<int> runningIn, pastArea;
     for (const PaperCheck::Overlap& o : page.overlaps(Clearance::Apart))
-        if (ownSizes.contains(o.over) && !giving.contains(o.over))
-            giving << o.over;
-    QSet<int> toArea;
+        if (ownSizes.contains(o.over))
+            runningIn.insert(o.over);
     for (auto i = ownSizes.cbegin(); i != ownSizes.cend(); ++i)
-        if (page.startsOnPrintable(i.key()) && !page.liesOnPrintable(i.key())) {
-            toArea.insert(i.key());
-            if (!giving.contains(i.key()))
-                giving << i.key();
-        }
+        if (page.startsOnPrintable(i.key()) && !page.liesOnPrintable(i.key()))
+            pastArea.insert(i.key());
+    QList<int> giving = (runningIn | pastArea).values();
     std::sort(giving.begin(), giving.end());
     for (const int item : giving) {
-        const bool withinArea = toArea.contains(item);
-        // Whether the item as `alone` holds it clears the rest of this page, and ends on the area where
-        // it must.
-        const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
-            return page.clears(item, alone, clearance) && (!withinArea || alone.liesOnPrintable(item));
-        };
         const double own = ownSizes.value(item), floor = fittingFloor(own);
         const int largest = -printFontHeight(own, dpiY);
         const int smallest = -printFontHeight(floor, dpiY);
+        if (smallest >= largest)
+            continue;
         // The floor prints in its own size, the heights above it in the size each one stands for.
         const auto sizeAt = [&](int pixels) {
             return pixels == smallest ? floor : sizeOfHeight(pixels, dpiY);
         };
-        // Whether the item at `pixels` fits, the page it is laid out on kept where it does.
-        std::unique_ptr<PaperCheck> clear;
         bool failed = false;
-        const auto clearsAt = [&](int pixels, Clearance clearance) {
-            std::unique_ptr<PaperCheck> alone = page.emptySheet();
-            if (!layOut(*alone, item, sizeAt(pixels), error)) {
-                failed = true;
-                return false;
-            }
-            if (!fits(*alone, clearance))
-                return false;
-            clear = std::move(alone);
-            return true;
-        };
-        // A text is fitted wholly apart from what it runs into where its floor allows that, else only as
-        // far as a touch, which the page prints unasked; one that only touches at its own size and cannot
-        // draw wholly back keeps its size, and so does one that even the floor does not clear or bring
-        // within the area (the page asks). A text fitted before may have drawn back from this one already.
-        for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
-            if (smallest >= largest || fits(page, clearance))
-                break;
-            // A smaller type only draws back towards the text's place, so the sizes that fit are the ones
-            // below some height: the floor first, then halving the heights between it and the text's own.
-            if (!clearsAt(smallest, clearance)) {
-
-                if (failed)
+        // Fits the item clear of what it runs into and, where `withinArea`, within the area: false where
+        // no size down to its floor does (it keeps its own).
+        const auto fitItem = [&](bool withinArea) {
+            // Whether the item as `alone` holds it clears the rest of this page, and ends on the area where
+            // it must.
+            const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
+                return page.clears(item, alone, clearance) && (!withinArea || alone.liesOnPrintable(item));
+            };
+            // Whether the item at `pixels` fits, the page it is laid out on kept where it does.
+            std::unique_ptr<PaperCheck> kept;
+            const auto fitsAt = [&](int pixels, Clearance clearance) {
+                std::unique_ptr<PaperCheck> alone = page.emptySheet();
+                if (!layOut(*alone, item, sizeAt(pixels), error)) {
+                    failed = true;
                     return false;
-                continue;
-            }
-            int lo = smallest, hi = largest;
-            std::unique_ptr<PaperCheck> best = std::move(clear);
-            while (hi - lo > 1) {
-                const int mid = lo + (hi - lo) / 2;
-                if (clearsAt(mid, clearance)) {
-                    lo = mid;
-                    best = std::move(clear);
-                } else if (failed) {
-                    return false;
-                } else {
-                    hi = mid;
                 }
+                if (!fits(*alone, clearance))
+                    return false;
+                kept = std::move(alone);
+                return true;
+            };
+            // A text is fitted wholly apart from what it runs into where its floor allows that, else only
+            // as far as a touch, which the page prints unasked; one that only touches at its own size and
+            // cannot draw wholly back keeps its size. A text fitted before may have drawn back from this
+            // one already.
+            for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
+                if (fits(page, clearance))
+                    return true;
+                // A smaller type only draws back towards the text's place, so the sizes that fit are the
+                // ones below some height: the floor first, then halving the heights between it and the
+                // text's own.
+                if (!fitsAt(smallest, clearance)) {
+                    if (failed)
+                        return false;
+                    continue;
+                }
+                int lo = smallest, hi = largest;
+                std::unique_ptr<PaperCheck> best = std::move(kept);
+                while (hi - lo > 1) {
+                    const int mid = lo + (hi - lo) / 2;
+                    if (fitsAt(mid, clearance)) {
+                        lo = mid;
+                        best = std::move(kept);
+                    } else if (failed) {
+                        return false;
+                    } else {
+                        hi = mid;
+                    }
+                }
+                page.take(item, *best);
+                fitted->insert(item, sizeAt(lo));
+                return true;
             }
-            page.take(item, *best);
-            fitted->insert(item, sizeAt(lo));
-            break;
-        }
+            return false;
+        };
+        // One that no size brings within the area still draws back from what it runs into; what the floor
+        // leaves past the area or over another, the page asks about.
+        if (!fitItem(pastArea.contains(item)) && !failed && pastArea.contains(item) &&
+            runningIn.contains(item))
+            fitItem(false);
+        if (failed)
+            return false;
     }
     return true;
 }

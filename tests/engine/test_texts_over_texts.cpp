@@ -181,7 +181,8 @@ struct Placed {
 struct FitCase {
     const char* what;
     QList<Placed> texts;
-    QList<int> fitted; // the items printed smaller
+    QList<int> fitted;     // the items printed smaller
+    bool stillOff = false; // what is fitted still runs off the sheet
 };
 
 // Lays out the texts of `item` (every item: -1) at `size` (their own: 0) onto the page.
@@ -203,9 +204,9 @@ void layOutTexts(engine::PaperCheck& page, const QList<Placed>& texts, int item,
 
 // A text that would run into another item, or from its place on the sheet past the sheet's edge, prints in
 // the largest size that clears the other wholly and ends on the sheet (one pixel of type more would not), no
-// smaller than its floor; a split's second line comes up as its size goes down. A text at another's place,
-// one that the floor does not clear or bring onto the sheet, one whose place lies off it, and a cell keep
-// their size.
+// smaller than its floor; a split's second line comes up as its size goes down; one the floor does not
+// bring onto the sheet still draws back from what it runs into. A text at another's place, one that the
+// floor does not clear or bring onto the sheet, one whose place lies off it, and a cell keep their size.
 TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
     const QString province = u"新疆维吾尔自治区"_s, city = u"乌鲁木齐"_s;
     // The portrait A4 sheet at 300 dpi: 2480 × 3508 pixels; 8 ideographs are 336 pixels at 10 points, 232 at
@@ -230,6 +231,10 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
          {{0, right - 7 * 42, 600, province}, {1, right - 40, 610, u"3"_s}},
          {0}},
         {"a name the floor does not bring onto the sheet", {{0, right - 5 * 42, 600, province}}, {}},
+        {"one that still draws back from the text below it",
+         {{0, right - 5 * 42, 600, province}, {1, right - 100, below(600, province, u"3"_s, 6), u"3"_s}},
+         {0},
+         true},
         {"a name whose place lies off the sheet", {{0, right + 10, 600, city}}, {}},
         {"a name whose place lies left of the sheet", {{0, -10, 600, city}}, {}},
         {"cells past the edge", {{0, right - 20, 600, u"12"_s, 10, false}}, {}},
@@ -266,7 +271,7 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
         } else {
             // What the page holds now is the fitted text, clear of the rest and on the sheet.
             EXPECT_TRUE(page.overlaps(PaperCheck::Clearance::Apart).isEmpty());
-            EXPECT_TRUE(page.itemsOffPaper().isEmpty());
+            EXPECT_EQ(page.itemsOffPaper().isEmpty(), !c.stillOff);
         }
         for (const int item : c.fitted) {
             const double size = fitted.value(item);
@@ -276,7 +281,7 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
             const auto larger = page.emptySheet();
             layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
             EXPECT_FALSE(page.clears(item, *larger, PaperCheck::Clearance::Apart) &&
-                         larger->liesOnPrintable(item));
+                         (c.stillOff || larger->liesOnPrintable(item)));
         }
         job->abortDoc();
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/boxes/TextArea.h"
 #include "platform/ui/boxes/TextList.h"
 #include "platform/ui/dates/DateJudge.h"
@@ -91,7 +92,7 @@ void VoucherEntry::wireDate() {
             year->judgeAlso(m_handlers.whileHere([this, b](const QString& after) -> std::function<void()> {
                 if (after.size() <= 4)
                     return {};
-                return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage); });
+                return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage, {}, false); });
             }));
         if (d.style != DateStyle::Free || keepsFreeDate(m_design))
             judgeWhenLeft(b);
@@ -239,11 +240,13 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
     const DateDesign& d = m_design.date;
     const QString text = m_controls.textOf(b.parts[part]);
     // Told only while the parts still make no date (the month retyped after it may make one).
+    // Her keys until she is told make nothing else of the part refused.
     const auto refuse = [&](int refused, const QString& message) {
         refusePart(b, refused, message, m_handlers.whileHere([this, b] {
             int wrong = 0;
             return !impossibleDate(b, true, &wrong).isEmpty();
         }));
+        ui::holdTyping(m_controls.control(b.parts[refused]));
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself
@@ -347,16 +350,25 @@ bool VoucherEntry::readyToPrint(const DateBoxes& b, std::function<bool()> stillT
     const QString why = impossibleDate(b, false, &part);
     if (why.isEmpty())
         return true;
+    // Refused at the print, it stands while the boxes make no date.
+    if (!stillTrue)
+        stillTrue = m_handlers.whileHere([this, b] {
+            int wrong = 0;
+            return !impossibleDate(b, false, &wrong).isEmpty();
+        });
     refusePart(b, part, why, std::move(stillTrue));
     return false;
 }
 
 void VoucherEntry::refusePart(const DateBoxes& b, int part, const QString& why,
-                              std::function<bool()> stillTrue) {
+                              std::function<bool()> stillTrue, bool kept) {
     QWidget* w = m_controls.control(b.parts[part]);
     if (!w)
         return;
     ui::sayWhy(w, datePartWords(m_design, b.copy, why), MessageTitle, selectsWhole(w), std::move(stillTrue));
+    // What she typed stays in the box for her to type again.
+    if (kept)
+        ui::keepForMending(w);
 }
 
 namespace {
@@ -423,9 +435,8 @@ bool VoucherEntry::copiesAgree() {
     for (int part = 0; part < 3 && d.picker.isEmpty() && d.style == DateStyle::Capitals; ++part) {
         if (programs.contains(caps[part]) || !m_controls.prints(caps[part]))
             continue;
-        const auto differs = m_handlers.whileHere([this, caps, part, saysPart] {
-            return !saysPart(part, m_controls.printedText(caps[part]));
-        });
+        const auto differs = m_handlers.whileHere(
+            [this, caps, part, saysPart] { return !saysPart(part, m_controls.printedText(caps[part])); });
         if (!differs())
             continue;
         QStringList shown, figures;

@@ -76,8 +76,10 @@ class VoucherEntry {
     // judges them, once she leaves them for another control.
     void judgeWhenLeft(const DateBoxes& b);
     // Tells why a part of the boxes is refused, in words naming the part of the form they stand on; the
-    // part is selected then, for her next keys to type it again.
-    void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {});
+    // part is selected then, for her next keys to type it again. `kept`: the box holds what she typed that
+    // is refused, hers to mend (ui::keepForMending); else the refusal left it as it was (a key refused).
+    void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {},
+                    bool kept = true);
     // The message naming a typed part left empty while the date is not (a year empty: the year's length
     // message); empty where the part holds something, or where all three are empty and the history may keep
     // no date.

@@ -271,7 +271,8 @@ bool DatePartBox::judgeDate(bool sayNow) {
 }
 
 bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now) {
-    return window && old && now && window->isVisible() && old->window() == window && now->window() == window;
+    return window && old && now && window->isVisible() && old->window() == window &&
+           now->window() == window && !keyboardMovedByProgram();
 }
 
 void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
@@ -331,16 +332,16 @@ void DatePartBox::refusePasted(const QString& why) {
 
 void DatePartBox::tellRefused(const QString& why, bool selectNow) {
     if (selectNow) {
-        if (!hasFocus())
-            box()->setFocus(Qt::OtherFocusReason);
+        giveKeyboardTo(box());
         selectToRetype();
     }
     // Told once she has stopped typing, while what was typed still makes no date; her keys meanwhile make
-    // nothing of the part.
+    // nothing of the part, and the part stays hers to type again.
     sayWhy(
         box(), why, {}, [this] { selectToRetype(); },
         [this] { return m_picker && (m_holds == Holds::WholeDate || !m_picker->shownDate().isValid()); });
     holdTyping(box());
+    keepForMending(box());
 }
 
 DatePartBox* DatePartBox::boxOf(DatePart part) const {
@@ -445,8 +446,9 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut:
         if (!onBox || !leavesForGood(static_cast<QFocusEvent*>(e)->reason()))
             break;
-        // The part alone: whether she left the three boxes is told once the focus is where it goes.
-        if (m_edited || m_refused)
+        // The part alone: whether she left the three boxes is told once the focus is where it goes. A part
+        // refused and not typed again is told again by the refusal service where she left it herself.
+        if (m_edited)
             endPart(false);
         else
             showAsBefore();

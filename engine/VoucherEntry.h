@@ -52,8 +52,16 @@ class VoucherEntry {
         QString parts[3];
         QString caps[3];
         bool copy = false;
+        bool other = false; // a further date (DateDesign::otherDates)
     };
     DateBoxes dateBoxes(bool copy) const;
+    // Every date typed into three boxes of the picture (engine::typedDates).
+    QList<DateBoxes> typedDates() const;
+    // A part's edit is over: told where it is no part alone (partRefusal).
+    void partEnded(const DateBoxes& b, int part);
+    // Why a typed part is refused by its own rule, the other parts aside: of a length the form cannot print,
+    // left empty where the capitals need it, or no month or day alone (0); empty where it is one.
+    QString partRefusal(const DateBoxes& b, int part) const;
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);

@@ -60,17 +60,14 @@ enum class Moment { AtOnce, WithinThePause, WhileTheMessageIsUp, AfterHerAnswer 
 
 class AfterARefusal : public EveryWindowPrinting {
   protected:
-    // The dates on the window's picture that the cashier types and the window judges: the date's own
-    // boxes and its copy on the form's other part, where each takes typing.
+    // The dates on the window's picture that the cashier types: the boxes beside a picker, the date's own
+    // boxes, its copy on the form's other part and the further dates, where each takes typing.
     static QList<PictureDate> typedDates(engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
         const QSet<QString> readOnly = engine::readOnlyBoxes(d);
-        // A free date is judged only at the print.
-        if (d.date.picker.isEmpty() && d.date.style == engine::DateStyle::Free)
-            return {};
-        QList<QStringList> triples{{d.date.yearBox, d.date.monthBox, d.date.dayBox}};
-        if (d.date.copyBoxes.size() == 3)
-            triples << d.date.copyBoxes;
+        QList<QStringList> triples = engine::typedDates(d);
+        if (!d.date.picker.isEmpty())
+            triples.prepend({d.date.yearBox, d.date.monthBox, d.date.dayBox});
         const auto typed = [&](const QString& name) -> QWidget* {
             QWidget* box = w.control(name);
             auto* line = qobject_cast<QLineEdit*>(box);

@@ -76,7 +76,10 @@ void VoucherEntry::wireDate() {
             if (QWidget* box = m_controls.control(name);
                 !readOnly.contains(name) &&
                 (qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box)))
-                ui::DatePartBox::attach(box, picker, holds, asTyped);
+                ui::DatePartBox::attach(
+                    box, picker, holds, asTyped, [](ui::DatePart part, const QString& digits) {
+                        return part == ui::DatePart::Year ? yearToCapital(digits) : monthDayToCapital(digits);
+                    });
     }
     for (const DateBoxes& b : typedDates()) {
         // A date box too narrow for its digits at its font would scroll the first digit out of sight.

@@ -729,24 +729,27 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
 }
 
 // Where the picture shows the date in capitals (the tick 日期小写 cleared), the cashier types the capitals
-// she sees over a box: 贰零壹玖 over the year, 零柒 over the month, a character at a time or given whole by
-// her input method. The boxes take digits, and say so, once: the box and the date stay as they were, and
-// the part typed in digits then is the date.
-TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
+// she sees over a box: 贰零壹玖 over the year, 零柒 over the month, 零壹拾 over the day, a character at a
+// time or given whole by her input method. The box takes what it shows: the part written so is that part,
+// the picker holds the date it makes, and once the part is taken the box shows it as the page prints it. A
+// writing that is no part the box shows (一八 in small numerals) is refused, once, the box and the date as
+// they were, and the part typed in digits then is the date.
+TEST_P(PictureDatesEach, CapitalsTypedAsTheBoxShowsThemAreThePart) {
     const QDate feb5(2012, 2, 5);
-    const QString inDigits = u"日期只能输入数字，请重输！"_s;
+    const QString inWords = u"日期只能输入数字，或按框中的大写写法输入，请重输！"_s;
     const struct {
         const char* what;
         int part;
         const char* capitals;
-        bool whole; // given at once, not a character at a time
-        const char* digits;
+        bool whole;         // given at once, not a character at a time
+        const char* digits; // null: taken as written
         QDate date;
     } cases[] = {
-        {"the year, a character at a time", 0, "贰零壹玖", false, "2019", {2019, 2, 5}},
-        {"the year, given whole", 0, "贰零壹玖", true, "2019", {2019, 2, 5}},
-        {"the month, a character at a time", 1, "零柒", false, "07", {2012, 7, 5}},
-        {"the day in Chinese numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
+        {"the year, a character at a time", 0, "贰零壹玖", false, nullptr, {2019, 2, 5}},
+        {"the year, given whole", 0, "贰零壹玖", true, nullptr, {2019, 2, 5}},
+        {"the month, a character at a time", 1, "零柒", false, nullptr, {2012, 7, 5}},
+        {"the tenth, given whole", 2, "零壹拾", true, nullptr, {2012, 2, 10}},
+        {"the day in small numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
     };
     FakeInputMethod ime;
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
@@ -775,22 +778,31 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
                 }
             }
             afterEvents();
-            EXPECT_EQ(msgs.texts(), QStringList{inDigits});
-            msgs.clear();
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(shownText(box), digitsShown);
-            EXPECT_EQ(selectedText(box), digitsShown);
-            EXPECT_EQ(picker->shownDate(), feb5);
-            typeAtPace(QString::fromLatin1(k.digits));
+            if (k.digits) {
+                EXPECT_EQ(msgs.texts(), QStringList{inWords});
+                msgs.clear();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(shownText(box), digitsShown);
+                EXPECT_EQ(selectedText(box), digitsShown);
+                EXPECT_EQ(picker->shownDate(), feb5);
+                typeAtPace(QString::fromLatin1(k.digits));
+            } else {
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(picker->shownDate(), k.date);
+            }
             QTest::keyClick(box, Qt::Key_Tab);
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(picker->shownDate(), k.date);
-            EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
+            EXPECT_EQ(shownText(box),
+                      k.part == 0
+                          ? yearToCapital(QString::number(k.date.year()))
+                          : monthDayToCapital(QString::number(k.part == 1 ? k.date.month() : k.date.day())));
             expectPrinted(w, k.date, true);
         }
     });
 }
+
 // The picture's date boxes stand in the form's order: the cheque of 中國信托銀行 stands its date day,
 // month, year, every other window year, month, day. In every window whose picture's three boxes take the
 // date typed, beside a picker or as the date itself (a cheque, a deposit slip, a cash slip that keeps its

@@ -36,7 +36,7 @@ class RefusalDesk : public QObject {
 
     RefusalDesk() {
         m_again.setSingleShot(true);
-        connect(&m_again, &QTimer::timeout, this, [this] { tellNext(); });
+        connect(&m_again, &QTimer::timeout, this, [this] { tellNext(true); });
     }
 
     void add(QWidget* box, const QString& text, const QString& caption, std::function<void()> told,
@@ -111,8 +111,8 @@ class RefusalDesk : public QObject {
     }
 
     // Tells the first refusal waiting that still stands, when the program may take the keyboard; else it is
-    // tried again when it may.
-    void tellNext() {
+    // tried again when it may. `timed`: asked by the timer of what held it back.
+    void tellNext(bool timed = false) {
         if (m_telling || messageOpen())
             return; // messagesClosed() and the end of this one turn it again
         for (auto it = m_waiting.begin(); it != m_waiting.end();) {
@@ -131,6 +131,13 @@ class RefusalDesk : public QObject {
                     return;
                 ++it;
                 continue;
+            }
+            // Her pause found over by the timer of her pause, which a loaded machine may run late: what she
+            // did meanwhile (her next key, due before it) is heard first, and the refusal is told as the
+            // loop next turns if she has stopped still.
+            if (timed) {
+                turnLater();
+                return;
             }
             Refusal r = std::move(*it);
             m_waiting.erase(it);

@@ -29,15 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The text a line box or a text area has selected.
-QString selectedIn(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->selectedText();
-    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
-        return area->textCursor().selectedText();
-    return {};
-}
-
 // She goes into the box by the keys, its text selected for her to type over it.
 void enterByTab(QWidget* box) {
     box->setFocus(Qt::TabFocusReason);
@@ -135,7 +126,23 @@ class AfterARefusal : public EveryWindowPrinting {
     }
 };
 
-class AfterARefusalEach : public EachWindow<AfterARefusal> {};
+class AfterARefusalEach : public EachWindow<AfterARefusal> {
+  protected:
+    // Runs `check(window, date, page, row)` on every date typed on the picture of the test's window, with
+    // the page and the history row the window prints as it opens.
+    template <class Check> void inEveryTypedDate(Check check) {
+        inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+            const QList<PictureDate> dates = typedDates(w);
+            if (dates.isEmpty())
+                return;
+            const auto [page, row] = printed(w);
+            for (const PictureDate& date : dates) {
+                SCOPED_TRACE(date.name.toStdString());
+                check(w, date, page, row);
+            }
+        });
+    }
+};
 EACH_WINDOW(AfterARefusalEach);
 
 // The windows the rules below are tried in, so that none passes by finding nothing to try.
@@ -156,71 +163,64 @@ TEST_F(AfterARefusal, EachRuleIsTriedInTheWindowsItIsFor) {
 // for what she typed and once again for a leave that came after it was told; the month she types then is
 // the month, and the page and the history row are those of the date given by the window. Each run twice.
 TEST_P(AfterARefusalEach, ARefusedPartStaysHersToMendHoweverHerLeaveFalls) {
-    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
-        const QList<PictureDate> dates = typedDates(w);
-        if (dates.isEmpty())
-            return;
-        const auto [page, row] = printed(w);
-        for (const PictureDate& date : dates) {
-            SCOPED_TRACE(date.name.toStdString());
-            QWidget* month = date.parts[1];
-            const QString meant = shownText(month), year = shownText(date.parts[0]),
-                          day = shownText(date.parts[2]);
-            for (const Leave leave : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click})
-                for (const Moment moment : {Moment::AtOnce, Moment::WithinThePause,
-                                            Moment::WhileTheMessageIsUp, Moment::AfterHerAnswer})
-                    for (int run = 0; run < 2; ++run) {
-                        SCOPED_TRACE(testing::Message() << "leave " << int(leave) << ", moment "
-                                                        << int(moment) << ", run " << run);
-                        ModalMessages modal(herMs(700));
-                        modal.likeADesktop = true;
-                        enterByTab(month);
-                        ASSERT_EQ(selectedIn(month), meant);
-                        typeAtPace(u"13"_s);
-                        qsizetype toldBefore = 0;
-                        switch (moment) {
-                        case Moment::AtOnce:
-                            toldBefore = modal.shown.size();
-                            leaveTheMonth(date, leave);
-                            break;
-                        case Moment::WithinThePause:
-                            sheWaits(200);
-                            toldBefore = modal.shown.size();
-                            leaveTheMonth(date, leave);
-                            break;
-                        case Moment::WhileTheMessageIsUp:
-                            leaveWhileTheMessageIsUp(date, leave);
-                            break;
-                        case Moment::AfterHerAnswer:
-                            sheReadsWhatSheIsTold(w);
-                            toldBefore = modal.shown.size();
-                            EXPECT_EQ(toldBefore, 1);
-                            leaveTheMonth(date, leave);
-                            break;
-                        }
+    inEveryTypedDate([&](engine::VoucherForm& w, const PictureDate& date, const QStringList& page,
+                         const QString& row) {
+        QWidget* month = date.parts[1];
+        const QString meant = shownText(month), year = shownText(date.parts[0]),
+                      day = shownText(date.parts[2]);
+        for (const Leave leave : {Leave::Tab, Leave::BackTab, Leave::Enter, Leave::Click})
+            for (const Moment moment : {Moment::AtOnce, Moment::WithinThePause, Moment::WhileTheMessageIsUp,
+                                        Moment::AfterHerAnswer})
+                for (int run = 0; run < 2; ++run) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "leave " << int(leave) << ", moment " << int(moment) << ", run " << run);
+                    ModalMessages modal(herMs(700));
+                    modal.likeADesktop = true;
+                    enterByTab(month);
+                    ASSERT_EQ(selectionOf(month), meant);
+                    typeAtPace(u"13"_s);
+                    qsizetype toldBefore = 0;
+                    switch (moment) {
+                    case Moment::AtOnce:
+                        toldBefore = modal.shown.size();
+                        leaveTheMonth(date, leave);
+                        break;
+                    case Moment::WithinThePause:
+                        sheWaits(200);
+                        toldBefore = modal.shown.size();
+                        leaveTheMonth(date, leave);
+                        break;
+                    case Moment::WhileTheMessageIsUp:
+                        leaveWhileTheMessageIsUp(date, leave);
+                        break;
+                    case Moment::AfterHerAnswer:
                         sheReadsWhatSheIsTold(w);
-                        // Told for what she typed, and again for her leave once it had been told.
-                        ASSERT_FALSE(modal.shown.isEmpty());
-                        EXPECT_EQ(modal.texts(),
-                                  QStringList(toldBefore > 0 ? 2 : 1, modal.shown.first().text))
-                            << modal.texts().join(u'|').toStdString();
-                        EXPECT_EQ(modal.deepest, 1);
-                        EXPECT_EQ(QApplication::focusWidget(), month);
-                        EXPECT_EQ(shownText(month), u"13"_s);
-                        EXPECT_EQ(selectedIn(month), u"13"_s);
-                        EXPECT_EQ(shownText(date.parts[0]), year);
-                        EXPECT_EQ(shownText(date.parts[2]), day);
-                        // Her next keys mend the month.
-                        modal.clear();
-                        typeAtPace(meant);
-                        pressKey(Qt::Key_Tab);
-                        sheReadsWhatSheIsTold(w);
-                        EXPECT_TRUE(modal.shown.isEmpty()) << modal.texts().join(u'|').toStdString();
-                        EXPECT_EQ(shownText(month), meant);
-                        EXPECT_EQ(shownText(date.parts[2]), day);
+                        toldBefore = modal.shown.size();
+                        EXPECT_EQ(toldBefore, 1);
+                        leaveTheMonth(date, leave);
+                        break;
                     }
-            EXPECT_EQ(printed(w), std::make_pair(page, row));
-        }
+                    sheReadsWhatSheIsTold(w);
+                    // Told for what she typed, and again for her leave once it had been told.
+                    ASSERT_FALSE(modal.shown.isEmpty());
+                    EXPECT_EQ(modal.texts(), QStringList(toldBefore > 0 ? 2 : 1, modal.shown.first().text))
+                        << modal.texts().join(u'|').toStdString();
+                    EXPECT_EQ(modal.deepest, 1);
+                    EXPECT_EQ(QApplication::focusWidget(), month);
+                    EXPECT_EQ(shownText(month), u"13"_s);
+                    EXPECT_EQ(selectionOf(month), u"13"_s);
+                    EXPECT_EQ(shownText(date.parts[0]), year);
+                    EXPECT_EQ(shownText(date.parts[2]), day);
+                    // Her next keys mend the month.
+                    modal.clear();
+                    typeAtPace(meant);
+                    pressKey(Qt::Key_Tab);
+                    sheReadsWhatSheIsTold(w);
+                    EXPECT_TRUE(modal.shown.isEmpty()) << modal.texts().join(u'|').toStdString();
+                    EXPECT_EQ(shownText(month), meant);
+                    EXPECT_EQ(shownText(date.parts[2]), day);
+                }
+        EXPECT_EQ(printed(w), std::make_pair(page, row));
     });
 }
 
@@ -232,13 +232,8 @@ TEST_P(AfterARefusalEach, ARefusedPartStaysHersToMendHoweverHerLeaveFalls) {
 // no edit. The keyboard ends in a part refused, selected; she types what she meant there, and into the
 // part named next, and the page and the history row are those of the date given by the window.
 TEST_P(AfterARefusalEach, TwoPartsRefusedAtOnceAreEachToldOnce) {
-    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
-        const QList<PictureDate> dates = typedDates(w);
-        if (dates.isEmpty())
-            return;
-        const auto [page, row] = printed(w);
-        for (const PictureDate& date : dates) {
-            SCOPED_TRACE(date.name.toStdString());
+    inEveryTypedDate(
+        [&](engine::VoucherForm& w, const PictureDate& date, const QStringList& page, const QString& row) {
             QWidget* month = date.parts[1];
             QWidget* day = date.parts[2];
             const QString meant[] = {shownText(date.parts[0]), shownText(month), shownText(day)};
@@ -282,7 +277,7 @@ TEST_P(AfterARefusalEach, TwoPartsRefusedAtOnceAreEachToldOnce) {
                             QWidget* in = QApplication::focusWidget();
                             const int part = int(std::find(date.parts, date.parts + 3, in) - date.parts);
                             ASSERT_LT(part, 3) << (in ? in->objectName().toStdString() : "no focus");
-                            EXPECT_EQ(selectedIn(in), shownText(in));
+                            EXPECT_EQ(selectionOf(in), shownText(in));
                             modal.clear();
                             typeAtPace(meant[part]);
                             QTest::mouseClick(w.control(w.design().print.printButton), Qt::LeftButton);
@@ -299,8 +294,7 @@ TEST_P(AfterARefusalEach, TwoPartsRefusedAtOnceAreEachToldOnce) {
                         EXPECT_EQ(lastPage(), page);
                         EXPECT_EQ(lastStored(w.design()), row);
                     }
-        }
-    });
+        });
 }
 
 } // namespace

@@ -31,15 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The text a line box or a text area has selected.
-QString selectedText(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->selectedText();
-    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
-        return area->textCursor().selectedText();
-    return {};
-}
-
 // How a text comes into a box: typed, given by an input method, pasted or dropped over its text, or the
 // text rubbed out.
 enum class Way { Keys, Given, Pasted, Dropped, RubbedOut };
@@ -228,7 +219,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             if (!msgs.texts().isEmpty()) {
                 EXPECT_EQ(textsOf(&w), before);
                 EXPECT_EQ(QApplication::focusWidget(), box);
-                EXPECT_EQ(selectedText(box), shownText(box));
+                EXPECT_EQ(selectionOf(box), shownText(box));
             }
             if (text.contains(u'a')) {
                 EXPECT_EQ(shownText(box), before.value(box->objectName())) << "a letter left a trace";
@@ -396,7 +387,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             if (k.why && k.way == Way::Keys) {
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(shownText(box), text);
-                EXPECT_EQ(selectedText(box), text);
+                EXPECT_EQ(selectionOf(box), text);
                 EXPECT_FALSE(print(*w));
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
@@ -697,7 +688,7 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
                 QWidget* named = parts[k.named];
                 EXPECT_EQ(QApplication::focusWidget(), named);
                 EXPECT_EQ(shownText(named), kept[k.named]);
-                EXPECT_EQ(selectedText(named), kept[k.named]);
+                EXPECT_EQ(selectionOf(named), kept[k.named]);
                 auto* namedKind = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(named));
                 ASSERT_TRUE(namedKind);
                 EXPECT_EQ(namedKind->state(), QValidator::Invalid);
@@ -783,7 +774,7 @@ TEST_P(PictureDatesEach, CapitalsTypedAsTheBoxShowsThemAreThePart) {
                 msgs.clear();
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(shownText(box), digitsShown);
-                EXPECT_EQ(selectedText(box), digitsShown);
+                EXPECT_EQ(selectionOf(box), digitsShown);
                 EXPECT_EQ(picker->shownDate(), feb5);
                 typeAtPace(QString::fromLatin1(k.digits));
             } else {
@@ -921,7 +912,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     }
                     ASSERT_EQ(QApplication::focusWidget(), parts[part]);
                     // The part selected, in digits, for what she types to replace it.
-                    EXPECT_EQ(selectedText(parts[part]), shown[part]);
+                    EXPECT_EQ(selectionOf(parts[part]), shown[part]);
                     shown[part] = QString::fromLatin1(k.parts[part]);
                     if (part == 0 && twoDigitYear)
                         shown[part] = shown[part].right(2);
@@ -953,7 +944,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     EXPECT_EQ(printer.jobs.size(), jobs);
                     EXPECT_EQ(storedRows(d), rows);
                     EXPECT_EQ(QApplication::focusWidget(), parts[2]);
-                    EXPECT_EQ(selectedText(parts[2]), QString::fromLatin1(k.parts[2]));
+                    EXPECT_EQ(selectionOf(parts[2]), QString::fromLatin1(k.parts[2]));
                     typeAtPace(QString::fromLatin1(k.retyped));
                 }
                 afterEvents();
@@ -983,7 +974,7 @@ TEST_P(PictureDatesEach, ThePickerShowsWhatTheBoxesMakeAsSheTypes) {
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，没有13月，请重输！"_s});
         msgs.clear();
         EXPECT_EQ(QApplication::focusWidget(), month);
-        EXPECT_EQ(selectedText(month), u"13"_s);
+        EXPECT_EQ(selectionOf(month), u"13"_s);
         EXPECT_EQ(picker->text(), u"2027-13-28"_s);
         QTest::keyClicks(month, u"1"_s);
         EXPECT_EQ(picker->text(), u"2027-01-28"_s);
@@ -1030,7 +1021,7 @@ TEST_P(PictureDatesEach, ADayRefusedAtThePrintIsToldOnce) {
         EXPECT_EQ(printer.jobs.size(), jobs);
         EXPECT_EQ(storedRows(d), rows);
         EXPECT_EQ(QApplication::focusWidget(), parts[2]);
-        EXPECT_EQ(selectedText(parts[2]), u"31"_s);
+        EXPECT_EQ(selectionOf(parts[2]), u"31"_s);
         msgs.clear();
         typeAtPace(u"30"_s);
         expectPrinted(w, {2026, 4, 30}, false);

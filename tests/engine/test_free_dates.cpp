@@ -501,9 +501,10 @@ TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
 // collection voucher's bank-signature date printed the month 13, 2026-2-29 and a year "20x4", with no word.
 // In every window, into every date typed on its picture but a copy (which follows the date), at the
 // cashier's pace: a letter leaves no trace and says so; the month 13 or the day 32 is told once she stops,
-// the part selected; a day its month lacks, or a year short of the form's digits, is told once she leaves
-// the three (here at the print), and nothing prints or is kept; a date the calendar has prints each part as
-// she typed it (a month of one digit as one) and the history keeps it.
+// the month 0 (told only at the print on the transfer cheque) once she leaves it, the part selected; a day
+// its month lacks, or a year short of the form's digits, is told once she leaves the three (here at the
+// print), and nothing prints or is kept; a date the calendar has prints each part as she typed it (a month of
+// one digit as one) and the history keeps it.
 TEST_P(FreeDatesEach, EveryDateOnThePictureIsACalendarDateOrNone) {
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
         const engine::VoucherDesign& d = w.design();
@@ -523,6 +524,7 @@ TEST_P(FreeDatesEach, EveryDateOnThePictureIsACalendarDateOrNone) {
             {"a date", {"2028", "2", "29"}},
             {"a month and a day of one digit", {"2026", "3", "5"}},
             {"the month 13", {"2026", "13", "29"}, 1, true},
+            {"the month 0, told as she leaves it", {"2026", "0", "5"}, 1, true},
             {"the day 32", {"2026", "12", "32"}, 2, true},
             {"a day its month lacks", {"2026", "2", "29"}, 2},
             {"a letter in the year", {"2024", "3", "5"}, -1, false, 0},

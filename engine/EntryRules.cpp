@@ -52,16 +52,15 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // year's own message.
     // Its copy on the form's other part takes what the date's boxes take.
     const DateDesign& t = d.date;
-    const QString copyYear = t.copyBoxes.value(0);
-    const bool yearJudged = !t.picker.isEmpty() || t.style != DateStyle::Free || keepsFreeDate(d);
-    if (yearJudged) {
-        hold(t.yearBox, 0);
-        hold(copyYear, 0);
-    }
+    const QList<QStringList> dates = typedDates(d);
+    hold(t.yearBox, 0);
+    for (const QStringList& date : dates)
+        hold(date.value(0), 0);
     for (const QString& box : {t.yearBox, t.monthBox, t.dayBox})
         hold(box, textLength::DatePart);
-    for (const QString& box : t.copyBoxes)
-        hold(box, textLength::DatePart);
+    for (const QStringList& date : dates)
+        for (const QString& box : date)
+            hold(box, textLength::DatePart);
     for (const NumberBox& n : d.numberBoxes)
         hold(n.box, textLength::Number);
     for (const PartySide& p : d.parties) {
@@ -103,8 +102,7 @@ QHash<QString, int> boxLimits(const VoucherDesign& d) {
     // typed) is judged by nothing of that: it takes the length of what its source makes, never any length.
     QHash<QString, int> made;
     made.insert(d.amount.typedBox, textLength::Amount);
-    if (yearJudged)
-        made.insert(t.yearBox, textLength::DatePart);
+    made.insert(t.yearBox, textLength::DatePart);
     for (const auto& [source, target] : copies)
         if (limits.contains(source) && limits.contains(target) && !own.contains(target))
             limits.insert(target, limits.value(source) > 0 ? limits.value(source)
@@ -153,6 +151,20 @@ QSet<QString> oneItemAreas(const VoucherDesign& d) {
     return areas;
 }
 
+QList<QStringList> typedDates(const VoucherDesign& d) {
+    const DateDesign& t = d.date;
+    QList<QStringList> dates;
+    if (t.picker.isEmpty() && !t.yearBox.isEmpty()) {
+        dates << QStringList{t.yearBox, t.monthBox, t.dayBox};
+        if (t.copyBoxes.size() == 3)
+            dates << t.copyBoxes;
+    }
+    for (const QStringList& other : t.otherDates)
+        if (other.size() == 3)
+            dates << other;
+    return dates;
+}
+
 bool keepsFreeDate(const VoucherDesign& d) {
     return d.date.style == DateStyle::Free && keepsTypedDate(d);
 }
@@ -193,16 +205,11 @@ QHash<QString, EntryRule> entryRules(const VoucherDesign& d) {
             signed_ << n.box;
     }
     const DateDesign& t = d.date;
-    // The parts of a typed date are digits, however the date is judged, and so are its copy's.
-    if (t.picker.isEmpty() && (t.style != DateStyle::Free || keepsFreeDate(d))) {
-        const QString messages[3] = {t.yearNotNumber, t.monthNotNumber, t.dayNotNumber};
-        const QString boxes[3] = {t.yearBox, t.monthBox, t.dayBox};
-        for (int part = 0; part < 3; ++part) {
-            digits.insert(boxes[part], datePartWords(d, false, messages[part]));
-            if (part < t.copyBoxes.size())
-                digits.insert(t.copyBoxes[part], datePartWords(d, true, messages[part]));
-        }
-    }
+    // The parts of every typed date are digits, however the date is typed; the copy's are named so.
+    const QString messages[3] = {t.yearNotNumber, t.monthNotNumber, t.dayNotNumber};
+    for (const QStringList& date : typedDates(d))
+        for (int part = 0; part < 3; ++part)
+            digits.insert(date[part], datePartWords(d, date == t.copyBoxes, messages[part]));
     QHash<QString, EntryRule> rules;
     for (const ControlDef& c : d.controls) {
         if (!takesText(c.kind))

@@ -36,10 +36,13 @@ struct EntryRule {
     bool sign = false; // a number's: it may carry a sign
 };
 // Whether the design's date is typed into three boxes (no picker) and the history keeps it (a Date8 column
-// of those boxes): then it is a calendar date, or nothing. keepsFreeDate: so, and typed freely (no check as
-// it is typed).
+// of those boxes). keepsFreeDate: so, and of the free style (no capitals).
 bool keepsTypedDate(const VoucherDesign& design);
 bool keepsFreeDate(const VoucherDesign& design);
+// The dates typed into three boxes of the picture, each year, month and day: the date's own where no picker
+// holds it, its copy on the form's other part, and the further dates. Every one is a calendar date or
+// nothing, judged as it is typed, as she leaves it and at the print.
+QList<QStringList> typedDates(const VoucherDesign& design);
 
 // A message about a part of the typed date, as the form's parts name it where the date prints on two of
 // them: "左联" before the words for the copy's boxes (`copy`); the date's own boxes speak as they do on a

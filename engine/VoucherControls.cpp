@@ -399,6 +399,50 @@ void sortInColumns(QList<QWidget*>& controls, const QList<int>& starts, const QW
     }
 }
 
+// The boxes of the picture each party's part of the form holds, by the party's order: its name, account,
+// bank and place boxes, and what stands among them (a county beside its city), within the rectangle they
+// span.
+QList<QSet<QWidget*>> partyParts(const VoucherDesign& d, const QList<QWidget*>& boxes, const QWidget* picture,
+                                 const QWidget* window,
+                                 const std::function<QWidget*(const QString&)>& control) {
+    QList<QSet<QWidget*>> parts;
+    for (const PartySide& p : d.parties) {
+        QRect span;
+        QSet<QWidget*> part;
+        for (const QString& name :
+             {p.nameBox, p.accountBox, p.bankBox, p.provinceBox, p.cityBox, p.addressBox})
+            if (QWidget* box = control(name); box && picture && picture->isAncestorOf(box)) {
+                part << box;
+                span |= placeOnWindow(box, window);
+            }
+        for (QWidget* box : boxes)
+            if (picture && picture->isAncestorOf(box) && span.contains(placeOnWindow(box, window).center()))
+                part << box;
+        parts << part;
+    }
+    return parts;
+}
+
+// Keeps each party's boxes together where the first of them stands, in the order they have: the form is
+// read one party whole before the next, though the two stand side by side row by row.
+void keepPartiesTogether(QList<QWidget*>& controls, const QList<QSet<QWidget*>>& parts) {
+    QList<QWidget*> ordered;
+    for (QWidget* c : std::as_const(controls)) {
+        if (ordered.contains(c))
+            continue;
+        const auto part =
+            std::find_if(parts.begin(), parts.end(), [c](const QSet<QWidget*>& p) { return p.contains(c); });
+        if (part == parts.end()) {
+            ordered << c;
+            continue;
+        }
+        for (QWidget* other : std::as_const(controls))
+            if (part->contains(other) && !ordered.contains(other))
+                ordered << other;
+    }
+    controls = ordered;
+}
+
 // The boxes on the voucher that something the cashier types or picks fills: the copies of lists and
 // boxes, the parties' names and accounts (their lists' copies), what the amount writes, the dates a picker
 // or the typed date writes, and what the window's own handlers fill. A party's bank, place and address are
@@ -475,12 +519,17 @@ void VoucherControls::orderKeys() {
     // what the entries fill there, one column whole before the next.
     const QList<int> starts =
         m_design.pictureInColumns ? columnStarts(groups[Typed] + groups[Filled], m_window) : QList<int>();
+    const QList<QSet<QWidget*>> parties =
+        partyParts(m_design, groups[Typed] + groups[Filled], picture, m_window,
+                   [this](const QString& name) { return control(name); });
     QList<QWidget*> ruled;
     for (int g = 0; g < Groups; ++g) {
         if ((g == Typed || g == Filled) && m_design.pictureInColumns)
             sortInColumns(groups[g], starts, m_window);
         else
             sortInReadingOrder(groups[g], m_window);
+        if (g == Typed || g == Filled)
+            keepPartiesTogether(groups[g], parties);
         ruled << groups[g];
     }
 

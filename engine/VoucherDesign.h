@@ -330,8 +330,9 @@ struct AmountDesign {
 // `PostInput_Money` and in capitals in `Lbl_Money`. Sets those fields only.
 void setTypedAmount(AmountDesign& m);
 
-// Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only;
-// Free: the load fills today's date and the boxes take any text.
+// Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only; Free: no
+// capitals, the load fills today's date and the cashier may leave the three empty to write the date by hand.
+// However typed, a date of three boxes is a calendar date, or nothing.
 enum class DateStyle { Capitals, DigitsOnly, Free };
 // A date picker may hold the date instead (DateDesign::picker): the three boxes then show it, in digits
 // after the load and every change of the picker, in capitals after a click that clears `lowerTick`.
@@ -365,6 +366,10 @@ struct DateDesign {
     // parts make different dates is refused naming both, as two copies of one value are (PrintedTwice.h).
     // Empty: the date prints once.
     QStringList copyBoxes;
+    // Further dates the picture's boxes hold, each its year, month and day (a bank's signature date beside
+    // the voucher's, an endorsement's second column): they start as the day of loading, take digits, are
+    // judged as the date's own typed boxes are and print as typed, where they print; no history keeps them.
+    QList<QStringList> otherDates;
 };
 
 // ---------------------------------------------------------------------------------------------

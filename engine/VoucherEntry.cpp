@@ -13,6 +13,7 @@
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"
+#include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/boxes/TextArea.h"
 #include "platform/ui/boxes/TextList.h"
 #include "platform/ui/dates/DateJudge.h"
@@ -76,28 +77,26 @@ void VoucherEntry::wireDate() {
             if (QWidget* box = m_controls.control(name);
                 !readOnly.contains(name) &&
                 (qobject_cast<QLineEdit*>(box) || qobject_cast<ui::TextArea*>(box)))
-                ui::DatePartBox::attach(box, picker, holds, asTyped);
-        return;
+                ui::DatePartBox::attach(
+                    box, picker, holds, asTyped, [](ui::DatePart part, const QString& digits) {
+                        return part == ui::DatePart::Year ? yearToCapital(digits) : monthDayToCapital(digits);
+                    });
     }
-    for (const bool copy : {false, true}) {
-        const DateBoxes b = dateBoxes(copy);
+    for (const DateBoxes& b : typedDates()) {
         // A date box too narrow for its digits at its font would scroll the first digit out of sight.
         for (int part = 0; part < 3; ++part)
             if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part]))
                 fitDigitsToBox(box, part == 0 && !d.twoDigitYear ? 4 : 2);
-        // The parts of a date judged as it is typed are number boxes (entryRules): they refuse what is no
-        // number in their own words, and a year typed past its four digits with the length message (the
-        // box holds more, so that it is told, not stopped with a beep at the fourth).
+        // The parts of a date are number boxes (entryRules): they refuse what is no number in their own
+        // words, and a year typed past its four digits with the length message (the box holds more, so that
+        // it is told, not stopped with a beep at the fourth).
         if (auto* year = ui::NumberBox::of(m_controls.control(b.parts[0])))
             year->judgeAlso(m_handlers.whileHere([this, b](const QString& after) -> std::function<void()> {
                 if (after.size() <= 4)
                     return {};
-                return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage); });
+                return m_handlers.whileHere([this, b] { refusePart(b, 0, yearLengthMessage, {}, false); });
             }));
-        if (d.style != DateStyle::Free || keepsFreeDate(m_design))
-            judgeWhenLeft(b);
-        if (d.style == DateStyle::Free)
-            continue;
+        judgeWhenLeft(b);
         for (int part = 0; part < 3; ++part)
             if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part])) {
                 // The copy is judged for what is typed into it; what the date writes there is judged where
@@ -106,20 +105,11 @@ void VoucherEntry::wireDate() {
                     if (!m_copying)
                         dateBoxChanged(b, part);
                 });
-                // A part too long or too short for its capitals, or left empty beside the others, is told
-                // once its edit is over (the print tells it too), not at every digit of it.
-                if (d.style == DateStyle::Capitals) {
-                    const auto tellLength = m_handlers.whileHere([this, box, b, part] {
-                        const auto why = m_handlers.whileHere([this, b, part] {
-                            const QString length = lengthRefusal(b, part);
-                            return length.isEmpty() ? emptyPartRefusal(b, part) : length;
-                        });
-                        if (const QString now = why(); !now.isEmpty())
-                            refusePart(b, part, now, [why] { return !why().isEmpty(); });
-                    });
-                    // A year half typed waits for her to come back.
-                    ui::whenEditEnds(box, tellLength, ui::WindowLeft::WaitsForHer);
-                }
+                // A part no date has alone (the month 0), or of a length the form cannot print, is told once
+                // its edit is over (the print tells it too), not at every digit of it; a year half typed
+                // waits for her to come back.
+                ui::whenEditEnds(box, m_handlers.whileHere([this, b, part] { partEnded(b, part); }),
+                                 ui::WindowLeft::WaitsForHer);
             }
     }
     // The copy follows the date: a number or nothing, as the date's own boxes take it.
@@ -140,15 +130,55 @@ VoucherEntry::DateBoxes VoucherEntry::dateBoxes(bool copy) const {
     return b;
 }
 
+QList<VoucherEntry::DateBoxes> VoucherEntry::typedDates() const {
+    const DateDesign& d = m_design.date;
+    QList<DateBoxes> dates;
+    for (const QStringList& parts : engine::typedDates(m_design)) {
+        if (parts == QStringList{d.yearBox, d.monthBox, d.dayBox}) {
+            dates << dateBoxes(false);
+        } else if (parts == d.copyBoxes) {
+            dates << dateBoxes(true);
+        } else {
+            DateBoxes other;
+            for (int part = 0; part < 3; ++part)
+                other.parts[part] = parts[part];
+            other.other = true;
+            dates << other;
+        }
+    }
+    return dates;
+}
+
+void VoucherEntry::partEnded(const DateBoxes& b, int part) {
+    const auto why = m_handlers.whileHere([this, b, part] { return partRefusal(b, part); });
+    if (const QString now = why(); !now.isEmpty())
+        refusePart(b, part, now, [why] { return !why().isEmpty(); });
+}
+
+QString VoucherEntry::partRefusal(const DateBoxes& b, int part) const {
+    const DateDesign& d = m_design.date;
+    if (const QString length = lengthRefusal(b, part); !length.isEmpty())
+        return length;
+    // A part rubbed out is retyped, or the three left empty for a date written by hand; the capitals of an
+    // empty part cannot be written.
+    if (d.style == DateStyle::Capitals && !b.copy && !b.other)
+        if (const QString empty = emptyPartRefusal(b, part); !empty.isEmpty())
+            return empty;
+    const QString text = m_controls.textOf(b.parts[part]);
+    if (part == 0 || text.isEmpty() ||
+        ui::partAloneRefusal(ui::DatePart(part), text, QDate(1, 1, 1), QDate(9999, 12, 31)).isEmpty())
+        return {};
+    return part == 1 ? d.monthOutOfRange : d.dayOutOfRange;
+}
+
 QString VoucherEntry::emptyPartRefusal(const DateBoxes& b, int part) const {
     const DateDesign& d = m_design.date;
-    if (!d.picker.isEmpty() || b.parts[0].isEmpty())
+    if (b.parts[0].isEmpty())
         return {};
     const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
                               m_controls.textOf(b.parts[2])};
-    // A date written by hand leaves all three empty where the history may keep none.
-    if (!parts[part].isEmpty() ||
-        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
+    // A date written by hand leaves all three empty.
+    if (!parts[part].isEmpty() || (parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
         return {};
     // The part's own words: an empty year is of the wrong length as the capitals have it, an empty day is
     // no day's number, an empty month no month from 1 to 12.
@@ -159,11 +189,10 @@ QString VoucherEntry::emptyPartRefusal(const DateBoxes& b, int part) const {
 
 QString VoucherEntry::lengthRefusal(const DateBoxes& b, int part) const {
     const DateDesign& d = m_design.date;
-    // The capitals of a part too long or too short cannot be written; a typed date the history keeps
-    // prints each part as typed, so a year of two digits ("26") would print 26 while the history keeps
-    // 2026.
-    if (!d.picker.isEmpty() || b.parts[0].isEmpty() ||
-        (d.style != DateStyle::Capitals && !keepsTypedDate(m_design)))
+    // The capitals of a part too long or too short cannot be written; a typed date prints each part as
+    // typed, so a year of two digits ("26") would print 26 where the form has four (and the history keeps
+    // 2026).
+    if (b.parts[0].isEmpty())
         return {};
     const QString text = m_controls.textOf(b.parts[part]);
     if (part == 0)
@@ -222,17 +251,21 @@ void VoucherEntry::loadDate() {
     if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
         picker->setDate(QDate::currentDate());
         showPickerDate(false);
-    } else if (!d.yearBox.isEmpty()) {
-        const QDate today = QDate::currentDate();
-        const QString year = QString::number(today.year());
-        m_controls.setTextOf(d.yearBox, d.twoDigitYear ? year.right(2) : year);
-        m_controls.setTextOf(d.monthBox, padTwoDigits(QString::number(today.month())));
-        m_controls.setTextOf(d.dayBox, padTwoDigits(QString::number(today.day())));
-        if (d.style == DateStyle::Capitals) {
-            m_controls.setTextOf(d.yearCaps, yearToCapital(m_controls.textOf(d.yearBox)));
-            m_controls.setTextOf(d.monthCaps, monthDayToCapital(m_controls.textOf(d.monthBox)));
-            m_controls.setTextOf(d.dayCaps, monthDayToCapital(m_controls.textOf(d.dayBox)));
-        }
+    }
+    // Every date typed on the picture starts as the day of loading (its copy follows it).
+    const QDate today = QDate::currentDate();
+    const QString year = QString::number(today.year());
+    for (const DateBoxes& b : typedDates()) {
+        if (b.copy)
+            continue;
+        m_controls.setTextOf(b.parts[0], d.twoDigitYear ? year.right(2) : year);
+        m_controls.setTextOf(b.parts[1], padTwoDigits(QString::number(today.month())));
+        m_controls.setTextOf(b.parts[2], padTwoDigits(QString::number(today.day())));
+    }
+    if (d.picker.isEmpty() && d.style == DateStyle::Capitals) {
+        m_controls.setTextOf(d.yearCaps, yearToCapital(m_controls.textOf(d.yearBox)));
+        m_controls.setTextOf(d.monthCaps, monthDayToCapital(m_controls.textOf(d.monthBox)));
+        m_controls.setTextOf(d.dayCaps, monthDayToCapital(m_controls.textOf(d.dayBox)));
     }
 }
 
@@ -240,21 +273,23 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
     const DateDesign& d = m_design.date;
     const QString text = m_controls.textOf(b.parts[part]);
     // Told only while the parts still make no date (the month retyped after it may make one).
+    // Her keys until she is told make nothing else of the part she typed that is refused; one refused
+    // again as she types another part is hers to type again.
     const auto refuse = [&](int refused, const QString& message) {
         refusePart(b, refused, message, m_handlers.whileHere([this, b] {
             int wrong = 0;
             return !impossibleDate(b, true, &wrong).isEmpty();
         }));
+        if (refused == part)
+            ui::holdTyping(m_controls.control(b.parts[refused]));
     };
     if (!text.isEmpty() && !isNumber(text))
         return; // the part has said so itself
-    if (d.style == DateStyle::Free)
-        return;
     int refused = part;
     const QString why = impossibleDate(b, true, &refused);
     // The capitals follow the part as typed, a refused one too (the month 13 is 壹拾叁): the face stands as
     // the stub's part does, and nothing prints until the date is one.
-    if (d.style == DateStyle::Capitals)
+    if (d.style == DateStyle::Capitals && !b.caps[part].isEmpty())
         m_controls.setTextOf(b.caps[part], part == 0 ? yearToCapital(text) : monthDayToCapital(text));
     if (part > 0 && !why.isEmpty())
         refuse(refused, why);
@@ -262,9 +297,8 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
 
 QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part) const {
     const DateDesign& d = m_design.date;
-    if (!d.picker.isEmpty() || b.parts[0].isEmpty() || b.parts[1].isEmpty() || b.parts[2].isEmpty())
+    if (b.parts[0].isEmpty() || b.parts[1].isEmpty() || b.parts[2].isEmpty())
         return {};
-    const bool judged = d.style != DateStyle::Free || keepsFreeDate(m_design);
     const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
                               m_controls.textOf(b.parts[2])};
     // The date's own message for a part the calendar judge refuses: the part's where it is left empty,
@@ -280,8 +314,6 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
         // month 13, the day 32, "00"). The boxes stand in the form's order, so the parts beside it may still
         // be typed after it (the month 2 over the 31st): the three are judged as a date once she leaves them
         // (judgeWhenLeft), a part whose length is wrong once its edit ends, and all of it at the print.
-        if (d.style == DateStyle::Free)
-            return {};
         for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day})
             if (ui::judgeTypedPart(p, parts[int(p)], {}, {}, QDate(1, 1, 1), QDate(9999, 12, 31)) ==
                 ui::PartTyping::Refused)
@@ -295,11 +327,9 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
             *part = p;
             return why;
         }
-    // A typed date is a calendar date, a year of two digits this century's; one the history keeps may
-    // also be nothing at all (the cashier writes the date by hand). Judged as the print begins, the first
-    // wrong part told.
-    if (!judged ||
-        (keepsTypedDate(m_design) && parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
+    // A typed date is a calendar date, a year of two digits this century's, or nothing at all (the
+    // cashier writes the date by hand). Judged as the print begins, the first wrong part told.
+    if (parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty())
         return {};
     const ui::DateVerdict v = ui::judgeDateParts(parts[0], parts[1], parts[2]);
     return v.isDate() ? QString() : refused(v.wrong);
@@ -321,26 +351,28 @@ void VoucherEntry::judgeWhenLeft(const DateBoxes& b) {
         int part = 0;
         return !impossibleDate(b, false, &part).isEmpty();
     });
-    QObject::connect(qApp, &QApplication::focusChanged, m_handlers.context(),
-                     [this, b, boxes, typed, stillNoDate](QWidget* old, QWidget* now) {
-                         const auto inDate = [&boxes](const QWidget* w) {
-                             return std::any_of(boxes.begin(), boxes.end(),
-                                                [w](const QLineEdit* box) { return box == w; });
-                         };
-                         if (!*typed || !inDate(old) || inDate(now) ||
-                             !ui::movedByHerWithin(old->window(), old, now))
-                             return;
-                         // The copy on the form's other part is judged only where it prints, as the print
-                         // judges it. Refused, the three are judged again as she next leaves them, typed
-                         // again or not.
-                         if ((b.copy && !m_controls.prints(b.parts[0])) || readyToPrint(b, stillNoDate))
-                             *typed = false;
-                     });
+    QObject::connect(
+        qApp, &QApplication::focusChanged, m_handlers.context(),
+        [this, b, boxes, typed, stillNoDate](QWidget* old, QWidget* now) {
+            const auto inDate = [&boxes](const QWidget* w) {
+                return std::any_of(boxes.begin(), boxes.end(),
+                                   [w](const QLineEdit* box) { return box == w; });
+            };
+            if (!*typed || !inDate(old) || inDate(now) || !ui::movedByHerWithin(old->window(), old, now))
+                return;
+            // The copy on the form's other part, and a further date, are judged only where
+            // they print, as the print judges them. Refused, the three are judged again as she
+            // next leaves them, typed again or not.
+            if (((b.copy || b.other) && !m_controls.prints(b.parts[0])) || readyToPrint(b, stillNoDate))
+                *typed = false;
+        });
 }
 
 bool VoucherEntry::dateReadyToPrint() {
-    const DateBoxes copy = dateBoxes(true);
-    return readyToPrint(dateBoxes(false)) && (!m_controls.prints(copy.parts[0]) || readyToPrint(copy));
+    for (const DateBoxes& b : typedDates())
+        if ((!(b.copy || b.other) || m_controls.prints(b.parts[0])) && !readyToPrint(b))
+            return false;
+    return true;
 }
 
 bool VoucherEntry::readyToPrint(const DateBoxes& b, std::function<bool()> stillTrue) {
@@ -348,16 +380,25 @@ bool VoucherEntry::readyToPrint(const DateBoxes& b, std::function<bool()> stillT
     const QString why = impossibleDate(b, false, &part);
     if (why.isEmpty())
         return true;
+    // Refused at the print, it stands while the boxes make no date.
+    if (!stillTrue)
+        stillTrue = m_handlers.whileHere([this, b] {
+            int wrong = 0;
+            return !impossibleDate(b, false, &wrong).isEmpty();
+        });
     refusePart(b, part, why, std::move(stillTrue));
     return false;
 }
 
 void VoucherEntry::refusePart(const DateBoxes& b, int part, const QString& why,
-                              std::function<bool()> stillTrue) {
+                              std::function<bool()> stillTrue, bool kept) {
     QWidget* w = m_controls.control(b.parts[part]);
     if (!w)
         return;
     ui::sayWhy(w, datePartWords(m_design, b.copy, why), MessageTitle, selectsWhole(w), std::move(stillTrue));
+    // What she typed stays in the box for her to type again.
+    if (kept)
+        ui::keepForMending(w);
 }
 
 namespace {
@@ -426,9 +467,8 @@ bool VoucherEntry::copiesAgree() {
     for (int part = 0; part < 3 && d.picker.isEmpty() && d.style == DateStyle::Capitals; ++part) {
         if (programs.contains(caps[part]) || !m_controls.prints(caps[part]))
             continue;
-        const auto differs = m_handlers.whileHere([this, caps, part, saysPart] {
-            return !saysPart(part, m_controls.printedText(caps[part]));
-        });
+        const auto differs = m_handlers.whileHere(
+            [this, caps, part, saysPart] { return !saysPart(part, m_controls.printedText(caps[part])); });
         if (!differs())
             continue;
         QStringList shown, figures;

@@ -52,8 +52,16 @@ class VoucherEntry {
         QString parts[3];
         QString caps[3];
         bool copy = false;
+        bool other = false; // a further date (DateDesign::otherDates)
     };
     DateBoxes dateBoxes(bool copy) const;
+    // Every date typed into three boxes of the picture (engine::typedDates).
+    QList<DateBoxes> typedDates() const;
+    // A part's edit is over: told where it is no part alone (partRefusal).
+    void partEnded(const DateBoxes& b, int part);
+    // Why a typed part is refused by its own rule, the other parts aside: of a length the form cannot print,
+    // left empty where the capitals need it, or no month or day alone (0); empty where it is one.
+    QString partRefusal(const DateBoxes& b, int part) const;
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
     void showPickerDate(bool capitals);
@@ -76,8 +84,10 @@ class VoucherEntry {
     // judges them, once she leaves them for another control.
     void judgeWhenLeft(const DateBoxes& b);
     // Tells why a part of the boxes is refused, in words naming the part of the form they stand on; the
-    // part is selected then, for her next keys to type it again.
-    void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {});
+    // part is selected then, for her next keys to type it again. `kept`: the box holds what she typed that
+    // is refused, hers to mend (ui::keepForMending); else the refusal left it as it was (a key refused).
+    void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {},
+                    bool kept = true);
     // The message naming a typed part left empty while the date is not (a year empty: the year's length
     // message); empty where the part holds something, or where all three are empty and the history may keep
     // no date.

@@ -33,6 +33,14 @@ class FreeDates : public EveryWindowPrinting {
     qsizetype storedRows(const engine::VoucherDesign& d) { return prog.count(d.history.table); }
 };
 
+class FreeDatesEach : public EachWindow<FreeDates> {
+  protected:
+    qsizetype storedRows(const engine::VoucherDesign& d) {
+        return d.history.table.isEmpty() ? 0 : prog.count(d.history.table);
+    }
+};
+EACH_WINDOW(FreeDatesEach);
+
 // Each of the three boxes emptied and typed as the cashier types, then the print: the page prints what the
 // boxes show and the history keeps the date they make, or nothing is asked, printed or stored.
 TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
@@ -486,6 +494,127 @@ TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
         << windows.join(u' ').toStdString();
     EXPECT_TRUE(copies.contains(u"frmcq_agri_reckon"_s) && copies.contains(u"FrmReckon"_s))
         << copies.join(u' ').toStdString();
+}
+
+// Every date typed into three boxes of a picture, with or without a history, is a date: the cash slips
+// and the approval form printed "2026 13 29", the approval form's month took "1Ac3" and its day "6225", the
+// collection voucher's bank-signature date printed the month 13, 2026-2-29 and a year "20x4", with no word.
+// In every window, into every date typed on its picture but a copy (which follows the date), at the
+// cashier's pace: a letter leaves no trace and says so; the month 13 or the day 32 is told once she stops,
+// the month 0 (told only at the print on the transfer cheque) once she leaves it, the part selected; a day
+// its month lacks, or a year short of the form's digits, is told once she leaves the three (here at the
+// print), and nothing prints or is kept; a date the calendar has prints each part as she typed it (a month of
+// one digit as one) and the history keeps it.
+TEST_P(FreeDatesEach, EveryDateOnThePictureIsACalendarDateOrNone) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const QSet<QString> readOnly = engine::readOnlyBoxes(d);
+        // Every tick the date's parts print under, ticked.
+        for (const engine::PrintItem& item : d.print.items)
+            for (const QString& gate : item.gates)
+                if (auto* tick = w.ctl<ui::CheckBox>(gate))
+                    tick->setSet(true);
+        const struct {
+            const char* what;
+            const char* typed[3];
+            int wrong = -1;             // the part refused (-1: printed) ...
+            bool toldAsSheGoes = false; // ... told once she stops, before she leaves the three
+            int letterIn = -1;          // the part a letter is typed into after its digits
+        } cases[] = {
+            {"a date", {"2028", "2", "29"}},
+            {"a month and a day of one digit", {"2026", "3", "5"}},
+            {"the month 13", {"2026", "13", "29"}, 1, true},
+            {"the month 0, told as she leaves it", {"2026", "0", "5"}, 1, true},
+            {"the day 32", {"2026", "12", "32"}, 2, true},
+            {"a day its month lacks", {"2026", "2", "29"}, 2},
+            {"a letter in the year", {"2024", "3", "5"}, -1, false, 0},
+            {"a letter in the month", {"2024", "11", "5"}, -1, false, 1},
+            {"a year of three digits", {"204", "1", "3"}, 0, true},
+        };
+        for (const QStringList& names : engine::typedDates(d)) {
+            if (names == d.date.copyBoxes)
+                continue;
+            QWidget* boxes[3];
+            for (int part = 0; part < 3; ++part) {
+                boxes[part] = w.control(names[part]);
+                ASSERT_TRUE(boxes[part]);
+            }
+            if (readOnly.contains(names[0]) || !boxes[0]->isVisible())
+                continue;
+            SCOPED_TRACE(names.join(u' ').toStdString());
+            const QString messages[] = {d.date.yearNotNumber, d.date.monthNotNumber, d.date.dayNotNumber};
+            for (const auto& k : cases) {
+                SCOPED_TRACE(k.what);
+                // A year of two digits where the form has two; one short of them is told only at the print.
+                const auto typedPart = [&](int part) {
+                    const QString typed = QString::fromLatin1(k.typed[part]);
+                    return part == 0 && d.date.twoDigitYear ? typed.right(2) : typed;
+                };
+                if (d.date.twoDigitYear && k.wrong == 0)
+                    continue;
+                // The dates the window gives (a refusal before stands no more).
+                for (const QStringList& date : engine::typedDates(d))
+                    if (date != d.date.copyBoxes)
+                        for (int part = 0; part < 3; ++part)
+                            w.setTextOf(date[part],
+                                        part == 0 ? (d.date.twoDigitYear ? u"27"_s : u"2027"_s) : u"01"_s);
+                afterEvents();
+                msgs.clear();
+                for (int part = 0; part < 3; ++part) {
+                    boxes[part]->setFocus(Qt::TabFocusReason);
+                    qobject_cast<QLineEdit*>(boxes[part])->selectAll();
+                    QString typed = typedPart(part);
+                    if (k.letterIn == part)
+                        typed += part == 0 ? u'X' : u'A';
+                    typeAtPace(typed);
+                    if (k.letterIn == part) {
+                        afterEvents();
+                        EXPECT_EQ(msgs.texts(), QStringList{messages[part]});
+                        msgs.clear();
+                    }
+                    EXPECT_EQ(shownText(boxes[part]), typedPart(part));
+                }
+                afterEvents();
+                if (k.toldAsSheGoes) {
+                    const QString why = k.wrong == 0   ? yearLengthMessage
+                                        : k.wrong == 1 ? d.date.monthOutOfRange
+                                                       : d.date.dayOutOfRange;
+                    EXPECT_EQ(msgs.texts(), QStringList{why});
+                    EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                    EXPECT_EQ(qobject_cast<QLineEdit*>(boxes[k.wrong])->selectedText(), typedPart(k.wrong));
+                } else {
+                    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                }
+                msgs.clear();
+                const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
+                QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+                afterEvents();
+                if (k.wrong >= 0) {
+                    EXPECT_EQ(msgs.texts().size(), 1) << msgs.texts().join(u'|').toStdString();
+                    EXPECT_EQ(printer.jobs.size(), jobs);
+                    EXPECT_EQ(storedRows(d), rows);
+                    EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
+                    continue;
+                }
+                ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+                QStringList printed;
+                for (const auto& t : printer.lastJob().texts)
+                    printed << t.text;
+                for (int part = 0; part < 3; ++part)
+                    if (std::any_of(d.print.items.begin(), d.print.items.end(),
+                                    [&](const engine::PrintItem& i) { return i.source == names[part]; })) {
+                        EXPECT_TRUE(printed.contains(typedPart(part))) << part;
+                    }
+                if (names == QStringList{d.date.yearBox, d.date.monthBox, d.date.dayBox} &&
+                    engine::keepsTypedDate(d)) {
+                    EXPECT_EQ(storedDate(d), QDate(QString::fromLatin1(k.typed[0]).toInt(),
+                                                   QString::fromLatin1(k.typed[1]).toInt(),
+                                                   QString::fromLatin1(k.typed[2]).toInt())
+                                                 .toString(u"yyyyMMdd"_s));
+                }
+            }
+        }
+    });
 }
 
 } // namespace

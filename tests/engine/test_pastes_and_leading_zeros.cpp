@@ -451,12 +451,13 @@ TEST_F(PastesJudgedWhole, ANameAccountOrOtherLineBoxTakesAPasteAsOneItem) {
         ASSERT_TRUE(w);
         const engine::VoucherDesign& d = w->design();
         // The areas of a party's name or account, and every line box and list but those that judge a paste
-        // in their own words (the amount, a count, a date or a part of it, a part of the date's copy).
+        // in their own words (the amount, a count, a date or a part of it, a part of every typed date).
         QSet<QString> oneItem = engine::oneItemAreas(d);
         QSet<QString> ownWords{d.amount.typedBox, d.date.yearBox, d.date.monthBox, d.date.dayBox,
                                d.date.pickerTextBox};
-        for (const QString& part : d.date.copyBoxes)
-            ownWords << part;
+        for (const QStringList& date : engine::typedDates(d))
+            for (const QString& part : date)
+                ownWords << part;
         for (const engine::NumberBox& n : d.numberBoxes)
             ownWords << n.box;
         for (const engine::ControlDef& cd : d.controls)

@@ -31,15 +31,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The text a line box or a text area has selected.
-QString selectedText(const QWidget* box) {
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->selectedText();
-    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
-        return area->textCursor().selectedText();
-    return {};
-}
-
 // How a text comes into a box: typed, given by an input method, pasted or dropped over its text, or the
 // text rubbed out.
 enum class Way { Keys, Given, Pasted, Dropped, RubbedOut };
@@ -228,7 +219,7 @@ TEST_F(PictureDates, APartTypedOnThePictureIsTheVouchersDate) {
             if (!msgs.texts().isEmpty()) {
                 EXPECT_EQ(textsOf(&w), before);
                 EXPECT_EQ(QApplication::focusWidget(), box);
-                EXPECT_EQ(selectedText(box), shownText(box));
+                EXPECT_EQ(selectionOf(box), shownText(box));
             }
             if (text.contains(u'a')) {
                 EXPECT_EQ(shownText(box), before.value(box->objectName())) << "a letter left a trace";
@@ -396,7 +387,7 @@ TEST_F(PictureDates, ADateTypedIntoTheWholeDateBoxIsTheVouchersDate) {
             if (k.why && k.way == Way::Keys) {
                 EXPECT_EQ(QApplication::focusWidget(), box);
                 EXPECT_EQ(shownText(box), text);
-                EXPECT_EQ(selectedText(box), text);
+                EXPECT_EQ(selectionOf(box), text);
                 EXPECT_FALSE(print(*w));
                 afterEvents();
                 EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.why)});
@@ -697,7 +688,7 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
                 QWidget* named = parts[k.named];
                 EXPECT_EQ(QApplication::focusWidget(), named);
                 EXPECT_EQ(shownText(named), kept[k.named]);
-                EXPECT_EQ(selectedText(named), kept[k.named]);
+                EXPECT_EQ(selectionOf(named), kept[k.named]);
                 auto* namedKind = dynamic_cast<ui::DatePartBox*>(ui::BoxKind::of(named));
                 ASSERT_TRUE(namedKind);
                 EXPECT_EQ(namedKind->state(), QValidator::Invalid);
@@ -729,24 +720,27 @@ TEST_P(PictureDatesEach, APartRefusedOnThePictureIsKeptAndThePartNamedTakesTheNe
 }
 
 // Where the picture shows the date in capitals (the tick 日期小写 cleared), the cashier types the capitals
-// she sees over a box: 贰零壹玖 over the year, 零柒 over the month, a character at a time or given whole by
-// her input method. The boxes take digits, and say so, once: the box and the date stay as they were, and
-// the part typed in digits then is the date.
-TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
+// she sees over a box: 贰零壹玖 over the year, 零柒 over the month, 零壹拾 over the day, a character at a
+// time or given whole by her input method. The box takes what it shows: the part written so is that part,
+// the picker holds the date it makes, and once the part is taken the box shows it as the page prints it. A
+// writing that is no part the box shows (一八 in small numerals) is refused, once, the box and the date as
+// they were, and the part typed in digits then is the date.
+TEST_P(PictureDatesEach, CapitalsTypedAsTheBoxShowsThemAreThePart) {
     const QDate feb5(2012, 2, 5);
-    const QString inDigits = u"日期只能输入数字，请重输！"_s;
+    const QString inWords = u"日期只能输入数字，或按框中的大写写法输入，请重输！"_s;
     const struct {
         const char* what;
         int part;
         const char* capitals;
-        bool whole; // given at once, not a character at a time
-        const char* digits;
+        bool whole;         // given at once, not a character at a time
+        const char* digits; // null: taken as written
         QDate date;
     } cases[] = {
-        {"the year, a character at a time", 0, "贰零壹玖", false, "2019", {2019, 2, 5}},
-        {"the year, given whole", 0, "贰零壹玖", true, "2019", {2019, 2, 5}},
-        {"the month, a character at a time", 1, "零柒", false, "07", {2012, 7, 5}},
-        {"the day in Chinese numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
+        {"the year, a character at a time", 0, "贰零壹玖", false, nullptr, {2019, 2, 5}},
+        {"the year, given whole", 0, "贰零壹玖", true, nullptr, {2019, 2, 5}},
+        {"the month, a character at a time", 1, "零柒", false, nullptr, {2012, 7, 5}},
+        {"the tenth, given whole", 2, "零壹拾", true, nullptr, {2012, 2, 10}},
+        {"the day in small numerals, given whole", 2, "一八", true, "18", {2012, 2, 18}},
     };
     FakeInputMethod ime;
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
@@ -775,22 +769,31 @@ TEST_P(PictureDatesEach, CapitalsTypedOverTheDateBoxesAreToldTheyTakeDigits) {
                 }
             }
             afterEvents();
-            EXPECT_EQ(msgs.texts(), QStringList{inDigits});
-            msgs.clear();
-            EXPECT_EQ(QApplication::focusWidget(), box);
-            EXPECT_EQ(shownText(box), digitsShown);
-            EXPECT_EQ(selectedText(box), digitsShown);
-            EXPECT_EQ(picker->shownDate(), feb5);
-            typeAtPace(QString::fromLatin1(k.digits));
+            if (k.digits) {
+                EXPECT_EQ(msgs.texts(), QStringList{inWords});
+                msgs.clear();
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(shownText(box), digitsShown);
+                EXPECT_EQ(selectionOf(box), digitsShown);
+                EXPECT_EQ(picker->shownDate(), feb5);
+                typeAtPace(QString::fromLatin1(k.digits));
+            } else {
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                EXPECT_EQ(picker->shownDate(), k.date);
+            }
             QTest::keyClick(box, Qt::Key_Tab);
             afterEvents();
             EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
             EXPECT_EQ(picker->shownDate(), k.date);
-            EXPECT_EQ(shownText(parts[0]), yearToCapital(QString::number(k.date.year())));
+            EXPECT_EQ(shownText(box),
+                      k.part == 0
+                          ? yearToCapital(QString::number(k.date.year()))
+                          : monthDayToCapital(QString::number(k.part == 1 ? k.date.month() : k.date.day())));
             expectPrinted(w, k.date, true);
         }
     });
 }
+
 // The picture's date boxes stand in the form's order: the cheque of 中國信托銀行 stands its date day,
 // month, year, every other window year, month, day. In every window whose picture's three boxes take the
 // date typed, beside a picker or as the date itself (a cheque, a deposit slip, a cash slip that keeps its
@@ -909,7 +912,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     }
                     ASSERT_EQ(QApplication::focusWidget(), parts[part]);
                     // The part selected, in digits, for what she types to replace it.
-                    EXPECT_EQ(selectedText(parts[part]), shown[part]);
+                    EXPECT_EQ(selectionOf(parts[part]), shown[part]);
                     shown[part] = QString::fromLatin1(k.parts[part]);
                     if (part == 0 && twoDigitYear)
                         shown[part] = shown[part].right(2);
@@ -941,7 +944,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     EXPECT_EQ(printer.jobs.size(), jobs);
                     EXPECT_EQ(storedRows(d), rows);
                     EXPECT_EQ(QApplication::focusWidget(), parts[2]);
-                    EXPECT_EQ(selectedText(parts[2]), QString::fromLatin1(k.parts[2]));
+                    EXPECT_EQ(selectionOf(parts[2]), QString::fromLatin1(k.parts[2]));
                     typeAtPace(QString::fromLatin1(k.retyped));
                 }
                 afterEvents();
@@ -971,7 +974,7 @@ TEST_P(PictureDatesEach, ThePickerShowsWhatTheBoxesMakeAsSheTypes) {
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，没有13月，请重输！"_s});
         msgs.clear();
         EXPECT_EQ(QApplication::focusWidget(), month);
-        EXPECT_EQ(selectedText(month), u"13"_s);
+        EXPECT_EQ(selectionOf(month), u"13"_s);
         EXPECT_EQ(picker->text(), u"2027-13-28"_s);
         QTest::keyClicks(month, u"1"_s);
         EXPECT_EQ(picker->text(), u"2027-01-28"_s);
@@ -1018,7 +1021,7 @@ TEST_P(PictureDatesEach, ADayRefusedAtThePrintIsToldOnce) {
         EXPECT_EQ(printer.jobs.size(), jobs);
         EXPECT_EQ(storedRows(d), rows);
         EXPECT_EQ(QApplication::focusWidget(), parts[2]);
-        EXPECT_EQ(selectedText(parts[2]), u"31"_s);
+        EXPECT_EQ(selectionOf(parts[2]), u"31"_s);
         msgs.clear();
         typeAtPace(u"30"_s);
         expectPrinted(w, {2026, 4, 30}, false);

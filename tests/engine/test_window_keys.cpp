@@ -154,6 +154,24 @@ bool readsAfter(const QRect& a, const QRect& b) {
     return !(sameRow && b.left() < a.left());
 }
 
+// The party whose part of the form holds a box of the picture, by its index in the design (-1: none): one
+// of the party's name, account, bank and place boxes, or a box within the rectangle they span (a county
+// beside its city).
+int partyOf(const QWidget* c, const engine::VoucherForm& w) {
+    const engine::VoucherDesign& d = w.design();
+    for (qsizetype i = 0; i < d.parties.size(); ++i) {
+        const engine::PartySide& p = d.parties[i];
+        QRect span;
+        for (const QString& name :
+             {p.nameBox, p.accountBox, p.bankBox, p.provinceBox, p.cityBox, p.addressBox})
+            if (const QWidget* box = w.control(name); box && w.control(d.preview)->isAncestorOf(box))
+                span |= placeOf(box, &w);
+        if (span.contains(placeOf(c, &w).center()))
+            return int(i);
+    }
+    return -1;
+}
+
 QStringList namesOf(const QList<QWidget*>& controls) {
     QStringList names;
     for (const QWidget* c : controls)
@@ -215,7 +233,9 @@ QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
 
 // Tab from the first focus, window by window: first the entry frame's boxes and lists in the reading
 // order of their places, then what the cashier types only on the picture (no other box fills it) in
-// reading order, or one column whole before the next where the form is read in columns, then the print
+// reading order, each party's part of the form whole before the next (业务委托书 ran bank, bank, province,
+// city, county, province, city, county across its two parties), or one column whole before the next where
+// the form is read in columns, then the print
 // button, then the picture's boxes the entries fill, the other boxes and ticks, the other buttons
 // (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once, but the
 // boxes only the program writes, which Tab passes. A window whose description gives its own order starts
@@ -308,11 +328,34 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
                 continue;
             EXPECT_LE(columnOf(ring[i - 1]), columnOf(ring[i]))
                 << ring[i]->objectName().toStdString() << " goes back to a column already walked";
+            // Out of one party's part, what comes next reads after where that part began.
+            const int from = partyOf(ring[i - 1], *w), to = partyOf(ring[i], *w);
+            if (from >= 0 && from != to) {
+                const auto firstOf = [&](int party) {
+                    return *std::find_if(ring.begin(), ring.end(), [&](QWidget* c) {
+                        return rankOf(c) == rankOf(ring[i]) && partyOf(c, *w) == party;
+                    });
+                };
+                EXPECT_TRUE(readsAfter(placeOf(firstOf(from), w), placeOf(ring[i], w)))
+                    << ring[i]->objectName().toStdString() << " begins its party before "
+                    << firstOf(from)->objectName().toStdString();
+                continue;
+            }
             if (columnOf(ring[i - 1]) == columnOf(ring[i])) {
                 EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
                     << ring[i]->objectName().toStdString() << " after "
                     << ring[i - 1]->objectName().toStdString();
             }
+        }
+        // Each party's part whole: once the walk leaves a party's boxes in a group, it comes back to none.
+        for (qsizetype i = 1; i < ring.size(); ++i) {
+            const int party = partyOf(ring[i], *w);
+            if (party < 0 || rankOf(ring[i]) > Filled || partyOf(ring[i - 1], *w) == party)
+                continue;
+            EXPECT_TRUE(std::none_of(
+                ring.begin(), ring.begin() + i - 1,
+                [&](QWidget* c) { return rankOf(c) == rankOf(ring[i]) && partyOf(c, *w) == party; }))
+                << ring[i]->objectName().toStdString() << " comes back to its party";
         }
         if (print->isEnabled()) {
             EXPECT_EQ(ring.value(typed.size()), print) << "the print button right after the last box typed";
@@ -369,6 +412,27 @@ TEST_F(WindowKeys, TheEndorsementsAreWalkedOneColumnWhole) {
         QApplication::setActiveWindow(w.get());
         EXPECT_EQ(namesOf(tabRing(*w).mid(0, walk.size())).join(u' ').toStdString(),
                   walk.join(u' ').toStdString());
+    }
+}
+
+// Each party's part of the form whole before the next, in reading order: on 业务委托书 the payer's bank,
+// province, city and county, then the payee's (Tab ran bank, bank, province, city, county, province, city,
+// county across the two), and on 进帐单一 the drawer's bank before the payee's, each beside its name and
+// account.
+TEST_F(WindowKeys, EachPartysBoxesAreWalkedTogether) {
+    const QStringList proxy{u"Txt_RemitterBank"_s,   u"Txt_Province"_s,   u"Txt_City"_s,   u"Txt_county1"_s,
+                            u"Txt_CheckTakerBank"_s, u"Txt_ProvinceIn"_s, u"Txt_CityIn"_s, u"Txt_county2"_s};
+    const QStringList slip{u"Txt_RemitterBank"_s, u"Txt_CheckTakerBank"_s};
+    for (const auto& [window, walk] : {std::pair{u"Frmproxy"_s, proxy}, std::pair{u"FrmReckoning"_s, slip}}) {
+        SCOPED_TRACE(window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, treeBankOf(window));
+        ASSERT_TRUE(w);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        const QStringList ring = namesOf(tabRing(*w));
+        const qsizetype first = ring.indexOf(walk.first());
+        ASSERT_GE(first, 0) << ring.join(u' ').toStdString();
+        EXPECT_EQ(ring.mid(first, walk.size()).join(u' ').toStdString(), walk.join(u' ').toStdString());
     }
 }
 

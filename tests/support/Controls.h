@@ -44,6 +44,15 @@ inline QString shownText(const QWidget* w) {
     return {};
 }
 
+// The text a line box or a text area has selected; empty for anything else.
+inline QString selectionOf(const QWidget* box) {
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->selectedText();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(box))
+        return area->textCursor().selectedText();
+    return {};
+}
+
 // The text every box, list and text area of a window shows, by name.
 inline QMap<QString, QString> textsOf(const QWidget* w) {
     QMap<QString, QString> texts;

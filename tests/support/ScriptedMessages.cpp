@@ -18,7 +18,7 @@ Answer ScriptedMessages::show(const QString& text, const QString& caption, Butto
     const OpenMessage open;
     shown.append({text, caption, buttons, icon, {}, false});
     const qsizetype index = shown.size() - 1;
-    if (QWidget* under = likeADesktop && readingMs <= 0 ? QApplication::activeWindow() : nullptr) {
+    if (QWidget* under = likeADesktop && readingMs <= 0 ? windowUnder() : nullptr) {
         QApplication::setActiveWindow(nullptr);
         QTimer::singleShot(0, under, [under] {
             if (!QApplication::activeWindow())
@@ -87,9 +87,17 @@ class KeysReaching : public QObject {
 
 } // namespace
 
+QWidget* ScriptedMessages::windowUnder() {
+    // A message that opens as another has just closed, before the window manager has made the window
+    // under them active again, opens over that window all the same, and it is made active after it.
+    if (QWidget* active = QApplication::activeWindow())
+        m_under = active;
+    return likeADesktop ? m_under.data() : QApplication::activeWindow();
+}
+
 Answer ScriptedMessages::read(qsizetype index) {
     // The window under the box may go while she reads, and the box with it.
-    const QPointer<QWidget> under = QApplication::activeWindow();
+    const QPointer<QWidget> under = windowUnder();
     const Shown& message = shown[index];
     const OwnedDialog<QMessageBox> box =
         messageBox(under, message.text, message.caption, message.buttons, message.icon);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,10 @@ class ScriptedMessages : public Messages {
     Answer scripted(const QString& text, Buttons buttons);
     // The message shown[index] open for her reading time, as described at readingMs; the answer.
     Answer read(qsizetype index);
+    // The window a message opens over: the active one, or (likeADesktop) the one the last message opened
+    // over while none is active yet.
+    QWidget* windowUnder();
+    QPointer<QWidget> m_under;
 };
 
 // Installs a scripted service for the lifetime of the object.

@@ -21,8 +21,10 @@
 #include <QWindow>
 #include <QtPlugin>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <utility>
 
 // The tests' input method (tests/support/InputContext.h), whatever the desktop's is.
 Q_IMPORT_PLUGIN(TestInputContextPlugin)
@@ -56,7 +58,50 @@ int herMs(int ms) {
     return std::max(1, int((qint64(ms) * pause + desktop / 2) / desktop));
 }
 
+namespace {
+
+// The gap she leaves before her next act, in the program's milliseconds, counted from the act the program
+// last heard (ui::sinceSheActed); -1: none pending. Her acts within her pace (typeAtPace, pointerTravels,
+// clickAt, pressKey, a short sheWaits) are done from a timer due at the end of the gap, never after a wait
+// of the clock alone: on a machine too loaded to run the program meanwhile, the timer of her act is due
+// before the program's own timer of her pause, and the event loop hands her act over first, so the
+// program never sees her stop where she did not.
+int g_nextGap = -1;
+
+void herTurn(const std::function<void()>& act) {
+    const int gap = std::exchange(g_nextGap, -1);
+    const qint64 since = ui::sinceSheActed();
+    const qint64 left = gap < 0 || since < 0 ? 0 : gap - since;
+    if (left <= 0) {
+        act();
+        return;
+    }
+    bool done = false;
+    QObject turn;
+    QTimer::singleShot(int(left), Qt::PreciseTimer, &turn, [&] {
+        act();
+        done = true;
+    });
+    while (!done)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Her next act comes `ms` (the program's) after her last.
+void nextActIn(int ms) {
+    g_nextGap = std::max(g_nextGap, ms);
+}
+
+} // namespace
+
 void sheWaits(int ms) {
+    // A wait shorter than her pause is a gap within her pace, taken before her next act; a longer one is
+    // a stop, which the clock measures.
+    if (herMs(ms) < ui::typingPause()) {
+        QCoreApplication::processEvents();
+        nextActIn(herMs(ms));
+        return;
+    }
+    g_nextGap = -1;
     QTest::qWait(herMs(ms));
 }
 
@@ -76,6 +121,7 @@ void ScopedTypingPause::set(int ms) {
 }
 
 void afterEvents() {
+    g_nextGap = -1;
     QCoreApplication::processEvents();
     // The cashier stops here: what a box refused is told, each refusal in its turn (the window made active
     // again after a message is no act of hers).
@@ -126,45 +172,55 @@ void typeKey(QChar c) {
 } // namespace
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers held) {
-    QWidget* at = QApplication::focusWidget();
-    QWindow* window = at ? at->window()->windowHandle() : nullptr;
-    if (!window)
-        return;
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
-    for (const bool down : {true, false}) {
-        QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, held, text);
-        if (!testime::takes(&e))
-            QTest::simulateEvent(window, down, key, held, text, false);
-    }
+    herTurn([key, held] {
+        QWidget* at = QApplication::focusWidget();
+        QWindow* window = at ? at->window()->windowHandle() : nullptr;
+        if (!window)
+            return;
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        for (const bool down : {true, false}) {
+            QKeyEvent e(down ? QEvent::KeyPress : QEvent::KeyRelease, key, held, text);
+            if (!testime::takes(&e))
+                QTest::simulateEvent(window, down, key, held, text, false);
+        }
+    });
 }
 
 void typeAtPace(const QString& text, int ms) {
-    // Each key at its time, whatever holds the event loop meanwhile: a message that opens under her fingers
-    // (its own event loop) takes the keys that come while it is open, as on a desktop.
+    // Each key `ms` after the one before as the program heard it, from a timer, whatever holds the event
+    // loop meanwhile: a message that opens under her fingers (its own event loop) takes the keys that come
+    // while it is open, as on a desktop.
     ms = herMs(ms);
+    if (text.isEmpty())
+        return;
     qsizetype typed = 0;
     QObject pace;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const auto type = [&typed, c = text[i]] {
-            typeKey(c);
-            ++typed;
-        };
-        if (i == 0)
-            type();
-        else
-            QTimer::singleShot(int(i * ms), Qt::PreciseTimer, &pace, type);
-    }
+    // A key whose gap has passed already (the last one took that long) is typed at once: a timer due now
+    // could come after the program's own.
+    std::function<void()> next = [&] {
+        for (;;) {
+            typeKey(text[typed]);
+            if (++typed == text.size())
+                return;
+            const qint64 since = ui::sinceSheActed();
+            if (const qint64 left = since < 0 ? ms : ms - since; left > 0) {
+                QTimer::singleShot(int(left), Qt::PreciseTimer, &pace, next);
+                return;
+            }
+        }
+    };
+    herTurn(next);
     while (typed < text.size())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QTest::qWait(ms);
+    nextActIn(ms);
 }
 
 void pointerTravels(QWidget* from, QWidget* to, QPoint at) {
     QWidget* window = to->window();
     const QPoint start = from->mapTo(window, from->rect().center()), end = to->mapTo(window, at);
     for (int step = 1; step <= 6; ++step) {
-        QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6);
-        sheWaits(60);
+        herTurn([&] { QTest::mouseMove(window->windowHandle(), start + (end - start) * step / 6); });
+        nextActIn(herMs(60));
     }
 }
 
@@ -198,7 +254,9 @@ void pointerCrosses(QWidget* button) {
 }
 
 void clickAt(QWidget* on, QPoint at) {
-    QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+    herTurn([on, at] {
+        QTest::mouseClick(on->window()->windowHandle(), Qt::LeftButton, {}, on->mapTo(on->window(), at));
+    });
 }
 
 void turnWheel(QWidget* over, QPoint at, int notches) {

@@ -31,7 +31,11 @@ class TestApplication : public QApplication {
 // (ui::setTypingPause): on a shorter pause she types, moves and stops as much quicker, so each wait stays as
 // far under or over the pause as on the desktop. At the desktop's own pause her time is the clock's.
 int herMs(int ms);
-// She does nothing for `ms` of her time (herMs), the event loop turning.
+// She does nothing for `ms` of her time (herMs), the event loop turning. A wait shorter than the typing
+// pause is a gap within her pace, counted from her last act as the program heard it and taken before her
+// next act (typeAtPace, pointerTravels, clickAt, pressKey), which is done from a timer at its end: however
+// loaded the machine, the program hears her act before it could take her for stopped. A longer one is a
+// stop of hers.
 void sheWaits(int ms);
 // The typing pause the program keeps while the object lives, in milliseconds (negative: the desktop's), and
 // in the same proportion to the desktop's typing pause the desktop's double-click interval, as the second

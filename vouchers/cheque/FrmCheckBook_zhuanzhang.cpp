@@ -122,6 +122,8 @@ VoucherDesign makeDesign() {
     d.date.yearBox = u(kColumns[0].date[0]);
     d.date.monthBox = u(kColumns[0].date[1]);
     d.date.dayBox = u(kColumns[0].date[2]);
+    // The right column's date is a date of its own, which starts as the same day.
+    d.date.otherDates = {{u(kColumns[1].date[0]), u(kColumns[1].date[1]), u(kColumns[1].date[2])}};
 
     // Both columns' texts first, then the left date and the right date under their ticks.
     for (const Column& col : kColumns) {
@@ -156,10 +158,4 @@ FrmCheckBook_zhuanzhang::FrmCheckBook_zhuanzhang(QWidget* parent)
             framed << u(line);
     styleFormBoxes({}, framed);
     load();
-}
-
-// The engine fills the left date with today; the right column's date shows the same day.
-void FrmCheckBook_zhuanzhang::loadEntries() {
-    for (int part = 0; part < 3; ++part)
-        setTextOf(u(kColumns[1].date[part]), textOf(u(kColumns[0].date[part])));
 }

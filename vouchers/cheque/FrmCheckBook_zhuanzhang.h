@@ -10,7 +10,4 @@ class FrmCheckBook_zhuanzhang : public engine::VoucherForm {
     explicit FrmCheckBook_zhuanzhang(QWidget* parent = nullptr);
 
     static const engine::VoucherDesign& transferBookDesign();
-
-  protected:
-    void loadEntries() override;
 };

@@ -306,6 +306,9 @@ VoucherDesign design(const Variant& v) {
     t.yearBox = u("Lbl_Year");
     t.monthBox = u("Lbl_Month");
     t.dayBox = u("Lbl_Day");
+    // The dates typed on the form are dates of their own, which start as the day of loading.
+    for (const TypedDate& typed : v.typedDates)
+        t.otherDates << QStringList{u(typed.boxes[0]), u(typed.boxes[1]), u(typed.boxes[2])};
 
     PartySide payer{u("Cmb_RemitterFullName"), u("Cmb_RemitterAccount"),
                     u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"),

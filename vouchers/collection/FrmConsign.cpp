@@ -4,8 +4,6 @@
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
 
-#include <QDate>
-
 using namespace engine;
 
 namespace {
@@ -37,25 +35,12 @@ const VoucherDesign& FrmConsign::consignDesign() {
     return d;
 }
 
-FrmConsign::FrmConsign(QWidget* parent) : FrmConsign(consignDesign(), variant().typedDates, parent) {}
+FrmConsign::FrmConsign(QWidget* parent) : FrmConsign(consignDesign(), parent) {}
 
-FrmConsign::FrmConsign(const VoucherDesign& design, const QList<consign::TypedDate>& typedDates,
-                       QWidget* parent)
-    : VoucherForm(design, parent), m_typedDates(typedDates) {
+FrmConsign::FrmConsign(const VoucherDesign& design, QWidget* parent) : VoucherForm(design, parent) {
     styleBankCaption();
     styleFormBoxes({u("Txt_RemitterFullName"), u("Lbl_RemitterAccount"), u("Txt_PayeeFullName"),
                     u("Lbl_PayeeAccount"), u("Lbl_Year"), u("Lbl_Month"), u("Lbl_Day"), u("Lbl_Money")},
                    {});
     load();
-}
-
-// The dates typed on the form start as the day of loading and are then typed; the date picker never
-// moves them.
-void FrmConsign::loadEntries() {
-    const QDate today = QDate::currentDate();
-    for (const consign::TypedDate& d : m_typedDates) {
-        setTextOf(u(d.boxes[0]), QString::number(today.year()));
-        setTextOf(u(d.boxes[1]), padTwoDigits(QString::number(today.month())));
-        setTextOf(u(d.boxes[2]), padTwoDigits(QString::number(today.day())));
-    }
 }

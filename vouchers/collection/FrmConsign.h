@@ -13,13 +13,6 @@ class FrmConsign : public engine::VoucherForm {
     static const engine::VoucherDesign& consignDesign();
 
   protected:
-    // Another design of the voucher; `typedDates` are the dates typed on its form, which start as the
-    // day of loading.
-    FrmConsign(const engine::VoucherDesign& design, const QList<consign::TypedDate>& typedDates,
-               QWidget* parent);
-
-    void loadEntries() override;
-
-  private:
-    QList<consign::TypedDate> m_typedDates;
+    // Another design of the voucher.
+    FrmConsign(const engine::VoucherDesign& design, QWidget* parent);
 };

@@ -43,4 +43,4 @@ const VoucherDesign& FrmConsign1::consign1Design() {
     return d;
 }
 
-FrmConsign1::FrmConsign1(QWidget* parent) : FrmConsign(consign1Design(), variant().typedDates, parent) {}
+FrmConsign1::FrmConsign1(QWidget* parent) : FrmConsign(consign1Design(), parent) {}

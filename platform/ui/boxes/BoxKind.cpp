@@ -1,6 +1,7 @@
 #include "platform/ui/boxes/BoxKind.h"
 
 #include "platform/ui/boxes/InputFilter.h"
+#include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/boxes/TextArea.h"
 #include "platform/ui/dates/DatePicker.h"
 
@@ -167,7 +168,8 @@ namespace {
 // text; a key folded to nothing types nothing.
 class TypedFold : public QObject {
   public:
-    TypedFold(QWidget* box, std::function<QString(const QString&)> fold) : QObject(box), m_fold(std::move(fold)) {}
+    TypedFold(QWidget* box, std::function<QString(const QString&)> fold)
+        : QObject(box), m_fold(std::move(fold)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -226,8 +228,9 @@ class EditEnd : public QObject {
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 m_ended();
         } else if (e->type() == QEvent::FocusOut) {
+            // The keyboard the program gives back to a refused box ends no edit of hers.
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            if (r != Qt::PopupFocusReason &&
+            if (r != Qt::PopupFocusReason && !keyboardMovedByProgram() &&
                 !(r == Qt::ActiveWindowFocusReason && m_windowLeft == WindowLeft::WaitsForHer))
                 m_ended();
         }

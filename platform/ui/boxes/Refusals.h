@@ -15,7 +15,14 @@
 //  - judged again just before it is told, by the box's kind (BoxKind.h, stateOf): a box that has taken a
 //    value since (she typed on and it took what she typed), or whose own judge no longer refuses it, is
 //    told nothing. Each box has one refusal waiting, its latest; the refusals of several boxes, or of several
-//    windows, are each told in turn.
+//    windows, are each told in turn;
+//  - the one owner of where the keyboard goes after a refusal: once it is told, the keyboard goes back to
+//    the box (giveKeyboardTo), and no box judges itself for the focus the program moved so (a box that
+//    lost the focus to a message, or that the keyboard left for another box's refusal, says nothing of it:
+//    keyboardMovedByProgram). A refusal that keeps what she typed for her to mend (a date's part kept as
+//    typed: keepForMending) stays hers until she types over it: Tab, Shift+Tab and Enter stay in the box,
+//    and her leaving it by a click into another control while it still holds the refused value tells it
+//    again, the keyboard coming back to it with the value selected.
 
 #include "platform/ui/keyboard/Keyboard.h" // typingPause: how long she must have stopped
 
@@ -49,6 +56,18 @@ bool refusalStandsIn(const QWidget* window);
 // into the box is refused with a beep, so the keys after the refused one make no other value of what is left;
 // and its kind says it refused until then (BoxKind.h, refusedAsItWas).
 void holdTyping(QWidget* box);
+
+// The box's refusal still to be told keeps in the box what the cashier typed, for her to mend it (a date's
+// part as she typed it): until she types over it, Tab, Shift+Tab and Enter in the box are refused, telling
+// it again once it has been told, and a click that takes her into another control of the window tells it
+// again once she stops, the keyboard coming back to the box then (above).
+void keepForMending(QWidget* box);
+
+// Gives the keyboard to the box a refusal names, as the program does once the refusal is told: no box
+// judges itself for the focus moved so. Whatever judges an edit as the focus leaves a box asks
+// keyboardMovedByProgram, true while the program moves the keyboard so.
+void giveKeyboardTo(QWidget* box);
+bool keyboardMovedByProgram();
 
 // The cashier has stopped typing: what waits only for her pause is told as the event loop next turns,
 // as once the pause has passed (a test, which stops at once, says so instead of waiting the pause out).

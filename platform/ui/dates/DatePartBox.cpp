@@ -41,14 +41,15 @@ bool writtenInWords(const QString& text) {
 }
 
 QString inDigitsMessage() {
-    return QStringLiteral("日期只能输入数字，请重输！");
+    return QStringLiteral("日期只能输入数字，或按框中的大写写法输入，请重输！");
 }
 
 } // namespace
 
 DatePartBox::DatePartBox(QWidget* box, DatePicker* picker, Holds holds,
-                         std::function<void(const PickerChange&)> asTyped)
-    : BoxKind(box), m_picker(picker), m_holds(holds), m_asTyped(std::move(asTyped)) {
+                         std::function<void(const PickerChange&)> asTyped, InWords inWords)
+    : BoxKind(box), m_picker(picker), m_holds(holds), m_asTyped(std::move(asTyped)),
+      m_inWords(std::move(inWords)) {
     if (!m_asTyped)
         m_asTyped = [](const PickerChange& change) { change(); };
     m_shown = text();
@@ -108,12 +109,18 @@ void DatePartBox::changed() {
 }
 
 DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
-                                 std::function<void(const PickerChange&)> asTyped) {
-    auto* b = new DatePartBox(box, picker, holds, std::move(asTyped));
-    judgeTyping(box, [b](const QString& after) -> std::function<void()> {
+                                 std::function<void(const PickerChange&)> asTyped, InWords inWords) {
+    auto* b = new DatePartBox(box, picker, holds, std::move(asTyped), std::move(inWords));
+    judgeTyping(box, [b](const QString& typed) -> std::function<void()> {
         if (!b->m_picker)
             return {};
-        if (writtenInWords(after))
+        // The part in the words the box shows it in is that part; what begins such a writing may be
+        // written on.
+        bool words = false, begun = false;
+        const QString after = b->partDigits(typed, &words, &begun);
+        if (begun)
+            return {};
+        if (words && after.isEmpty())
             return [b] { sayWhy(b->box(), inDigitsMessage(), {}, [b] { b->selectToRetype(); }); };
         const auto beep = [] { messages().beep(); };
         if (b->m_holds == Holds::WholeDate) {
@@ -140,10 +147,11 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
     judgePastes(box, [b](const QString& after, bool severalItems) -> PasteVerdict {
         if (!b->m_picker)
             return {};
-        const QString text = halfWidthFigures(after.trimmed());
-        const QString why = severalItems           ? noDateMessage()
-                            : writtenInWords(text) ? inDigitsMessage()
-                                                   : b->verdict(text).why;
+        bool words = false;
+        const QString text = b->partDigits(after.trimmed(), &words);
+        const QString why = severalItems               ? noDateMessage()
+                            : words && !isDigits(text) ? inDigitsMessage()
+                                                       : b->verdict(text).why;
         if (!why.isEmpty())
             return {[b, why] { b->refusePasted(why); }, {}};
         return {{}, text};
@@ -166,6 +174,38 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
     if (auto* area = qobject_cast<TextArea*>(box))
         area->viewport()->installEventFilter(b);
     return b;
+}
+
+QString DatePartBox::partDigits(const QString& text, bool* words, bool* begun) const {
+    const QString folded = halfWidthFigures(text);
+    const bool inWords = writtenInWords(folded);
+    if (words)
+        *words = inWords;
+    if (begun)
+        *begun = false;
+    if (!inWords || !m_inWords || m_holds == Holds::WholeDate)
+        return inWords ? QString() : folded;
+    // Every part the picker takes, in the window's words: a year of its four digits, a month or a day.
+    if (m_writings.isEmpty()) {
+        const DatePart part = DatePart(int(m_holds));
+        const int first = part == DatePart::Year ? m_picker->minimumDate().year() : 1;
+        const int last = part == DatePart::Year    ? m_picker->maximumDate().year()
+                         : part == DatePart::Month ? 12
+                                                   : 31;
+        for (int value = first; value <= last; ++value) {
+            const QString digits = part == DatePart::Year
+                                       ? QString::number(value)
+                                       : QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+            if (const QString written = m_inWords(part, digits); !written.isEmpty())
+                m_writings.insert(written, digits);
+        }
+    }
+    if (const auto it = m_writings.constFind(folded); it != m_writings.constEnd())
+        return *it;
+    if (begun)
+        *begun = std::any_of(m_writings.keyBegin(), m_writings.keyEnd(),
+                             [&folded](const QString& written) { return written.startsWith(folded); });
+    return {};
 }
 
 QString DatePartBox::digits() const {
@@ -207,8 +247,8 @@ DateVerdict DatePartBox::verdict(const QString& text) const {
 void DatePartBox::showTyped() {
     if (m_holds == Holds::WholeDate || !m_picker)
         return;
-    const QString typed = halfWidthFigures(text());
-    if (typed.isEmpty() || isDigits(typed))
+    const QString typed = partDigits(text());
+    if (typed.isEmpty() ? text().isEmpty() : isDigits(typed))
         m_asTyped([this, typed] { m_picker->showTypedPart(DatePart(int(m_holds)), typed); });
 }
 
@@ -217,9 +257,15 @@ bool DatePartBox::endPart(bool sayNow) {
         return endEdit(sayNow);
     if (!m_edited && !m_refused)
         return true;
-    // A part the refusal named and not typed again is judged as the picker shows it.
-    const QString typed = halfWidthFigures(m_edited ? text() : digits());
+    // A part the refusal named and not typed again is judged as the picker shows it; a writing in words
+    // that is no part leaves the box as it was.
+    bool words = false;
+    const QString typed = m_edited ? partDigits(text(), &words) : digits();
     m_edited = false;
+    if (words && typed.isEmpty()) {
+        refusePasted(inDigitsMessage());
+        return false;
+    }
     const DatePart part = DatePart(int(m_holds));
     if (const QString why = partAloneRefusal(part, typed, m_picker->minimumDate(), m_picker->maximumDate());
         !why.isEmpty()) {
@@ -271,7 +317,8 @@ bool DatePartBox::judgeDate(bool sayNow) {
 }
 
 bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now) {
-    return window && old && now && window->isVisible() && old->window() == window && now->window() == window;
+    return window && old && now && window->isVisible() && old->window() == window &&
+           now->window() == window && !keyboardMovedByProgram();
 }
 
 void DatePartBox::focusMoved(QWidget* old, QWidget* now) {
@@ -331,16 +378,16 @@ void DatePartBox::refusePasted(const QString& why) {
 
 void DatePartBox::tellRefused(const QString& why, bool selectNow) {
     if (selectNow) {
-        if (!hasFocus())
-            box()->setFocus(Qt::OtherFocusReason);
+        giveKeyboardTo(box());
         selectToRetype();
     }
     // Told once she has stopped typing, while what was typed still makes no date; her keys meanwhile make
-    // nothing of the part.
+    // nothing of the part, and the part stays hers to type again.
     sayWhy(
         box(), why, {}, [this] { selectToRetype(); },
         [this] { return m_picker && (m_holds == Holds::WholeDate || !m_picker->shownDate().isValid()); });
     holdTyping(box());
+    keepForMending(box());
 }
 
 DatePartBox* DatePartBox::boxOf(DatePart part) const {
@@ -410,7 +457,10 @@ QValidator::State DatePartBox::state() const {
         return QValidator::Invalid;
     if (!m_edited)
         return m_picker->state();
-    const QString typed = halfWidthFigures(text());
+    bool words = false, begun = false;
+    const QString typed = partDigits(text(), &words, &begun);
+    if (words && typed.isEmpty())
+        return begun ? QValidator::Intermediate : QValidator::Invalid;
     if (verdict(typed).isDate())
         return QValidator::Acceptable;
     if (m_holds == Holds::WholeDate)
@@ -445,8 +495,9 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
     case QEvent::FocusOut:
         if (!onBox || !leavesForGood(static_cast<QFocusEvent*>(e)->reason()))
             break;
-        // The part alone: whether she left the three boxes is told once the focus is where it goes.
-        if (m_edited || m_refused)
+        // The part alone: whether she left the three boxes is told once the focus is where it goes. A part
+        // refused and not typed again is told again by the refusal service where she left it herself.
+        if (m_edited)
             endPart(false);
         else
             showAsBefore();
@@ -489,12 +540,13 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
             break;
         bool several = false;
         const QString item = pastedItem(drop->mimeData()->text(), &several);
-        const QString dropped = halfWidthFigures(showableText(item).trimmed());
-        if (!several && dropped.isEmpty())
+        bool words = false;
+        const QString dropped = partDigits(showableText(item).trimmed(), &words);
+        if (!several && !words && dropped.isEmpty())
             return true;
-        const QString why = several                   ? noDateMessage()
-                            : writtenInWords(dropped) ? inDigitsMessage()
-                                                      : verdict(dropped).why;
+        const QString why = several                       ? noDateMessage()
+                            : words && !isDigits(dropped) ? inDigitsMessage()
+                                                          : verdict(dropped).why;
         if (!why.isEmpty()) {
             drop->ignore();
             refusePasted(why); // told once the drop is over

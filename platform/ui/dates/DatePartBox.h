@@ -26,6 +26,7 @@
 #include "platform/ui/boxes/BoxKind.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -49,8 +50,11 @@ class DatePartBox : public BoxKind {
     // A change the box makes to the picker (a date taken, a part refused shown among its parts), run as
     // typed on the picture; `asTyped` runs it so, by default as it is.
     using PickerChange = std::function<void()>;
+    // How the window shows a part in words (贰零贰陆, 零叁, 零壹拾), given its digits: a part written so is
+    // taken as that part. None: the box takes digits only.
+    using InWords = std::function<QString(DatePart part, const QString& digits)>;
     static DatePartBox* attach(QWidget* box, DatePicker* picker, Holds holds,
-                               std::function<void(const PickerChange&)> asTyped = {});
+                               std::function<void(const PickerChange&)> asTyped = {}, InWords inWords = {});
     bool takeShown() override;
     // What the box shows now: a part of the date the picker holds, or a part typed that makes one
     // (Acceptable); a part being typed (Intermediate); a part refused, held until a part is typed again
@@ -65,7 +69,7 @@ class DatePartBox : public BoxKind {
 
   private:
     DatePartBox(QWidget* box, DatePicker* picker, Holds holds,
-                std::function<void(const PickerChange&)> asTyped);
+                std::function<void(const PickerChange&)> asTyped, InWords inWords);
     QString text() const;
     // The text set as the window sets it (no edit of the cashier's), or put in as she does.
     void setText(const QString& text);
@@ -78,6 +82,10 @@ class DatePartBox : public BoxKind {
     void changed();
     // The picker's part in digits, as the cashier types it.
     QString digits() const;
+    // What is typed or given, as the part's digits: full-width digits as digits, the part written in the
+    // window's words (零柒, 贰零壹玖) as its digits. *words: it is in Chinese numerals (then empty where it
+    // is no part written so); *begun: it begins such a writing, which may be written on.
+    QString partDigits(const QString& text, bool* words = nullptr, bool* begun = nullptr) const;
     // Whether the box shows its part otherwise than in digits, and nothing typed.
     bool showsWords() const;
     void showDigits();
@@ -122,8 +130,10 @@ class DatePartBox : public BoxKind {
     QPointer<DatePicker> m_picker;
     Holds m_holds;
     std::function<void(const PickerChange&)> m_asTyped;
-    QString m_shown;       // what the window last showed in the box
-    bool m_edited = false; // the cashier has changed the text since
+    InWords m_inWords;
+    mutable QHash<QString, QString> m_writings; // every part in words, and its digits
+    QString m_shown;                            // what the window last showed in the box
+    bool m_edited = false;                      // the cashier has changed the text since
     bool m_setting = false;
     bool m_refused = false; // the part a refusal named, until the picker holds a date again
     // The part was taken alone, beside parts that make no date yet: the three are judged as a date once

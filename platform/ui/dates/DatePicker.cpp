@@ -399,6 +399,9 @@ void DatePicker::sayRefused(const DateVerdict& refusal, bool selectNow, bool sho
             partSelected();
         },
         std::move(stillTrue));
+    // What she typed stays hers to mend.
+    if (shown)
+        keepForMending(this);
     if (selectNow)
         partSelected();
 }
@@ -820,7 +823,10 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
     }
     bool refused = false;
     DateVerdict left;
-    if (!isReadOnly() &&
+    // Left still showing what was refused, there is nothing new to judge: the refusal service tells it
+    // again where she left it herself, and says nothing where the program moved the keyboard.
+    const bool asRefused = !m_refusedText.isEmpty() && lineEdit()->text() == m_refusedText;
+    if (!isReadOnly() && !asRefused &&
         (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason ||
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
         takeTwoDigitYear();

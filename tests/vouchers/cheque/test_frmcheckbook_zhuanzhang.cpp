@@ -525,18 +525,23 @@ TEST_F(TransferBookTest, PrintsTheDefaultLayoutsAtTheirDevicePositions) {
         QPoint at;
     } cases[] = {
         {LVR, 600, "Txt_Book1", u("甲公司"), {1620, 3320}},
-        {LVR, 600, "Txt_Day2", u("右日"), {3450, 4320}},
-        {DHL, 180, "Txt_Year1", u("左年"), {368, 360}},
-        {DHL, 180, "Txt_Month2", u("右月"), {932, 360}},
+        {LVR, 600, "Txt_Day2", u("17"), {3450, 4320}},
+        {DHL, 180, "Txt_Year1", u("2031"), {368, 360}},
+        {DHL, 180, "Txt_Month2", u("11"), {932, 360}},
         // Halves go to the even neighbour: 103.5 units are 517.5 pixels at 150 dpi, 172.5 are 862.5.
-        {LVL, 150, "Txt_Month1", u("左月"), {518, 330}},
-        {LVL, 150, "Txt_Day2", u("右日"), {862, 330}},
+        {LVL, 150, "Txt_Month1", u("10"), {518, 330}},
+        {LVL, 150, "Txt_Day2", u("17"), {862, 330}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         rows().markOnly(c.type);
         open();
         printer.dpiX = printer.dpiY = c.dpi;
+        // Two dates each of whose parts prints once: 2031-10-16 on the left, 2032-11-17 on the right.
+        const char* dates[][2] = {{"Txt_Year1", "2031"}, {"Txt_Month1", "10"}, {"Txt_Day1", "16"},
+                                  {"Txt_Year2", "2032"}, {"Txt_Month2", "11"}, {"Txt_Day2", "17"}};
+        for (const auto& [box, part] : dates)
+            w->setTextOf(u(box), u(part));
         w->setTextOf(u(c.box), c.text);
         ASSERT_TRUE(w->printVoucher());
         EXPECT_EQ(printedAt(c.text), c.at);
@@ -627,22 +632,21 @@ TEST_F(TransferBookTest, EachDateTickGovernsItsThreePartsAndTextsPrintWhole) {
         EXPECT_EQ(printer.lastJob().texts.size(), c.texts) << c.left << c.right;
     }
 
-    // Empty boxes draw nothing; a mixed line and a date of double-byte characters print whole.
+    // Empty boxes draw nothing; a mixed line prints whole beside the date.
     for (const auto& t : kTextItems)
         w->setTextOf(u(t.box), QString());
     w->setTextOf(u("Txt_left2"), u("背书转让给ABC公司 No.12 用于货款"));
-    w->setTextOf(u("Txt_Year1"), u("二〇二六"));
-    w->setTextOf(u("Txt_Month1"), u("１２"));
+    w->setTextOf(u("Txt_Year1"), u("2026"));
+    w->setTextOf(u("Txt_Month1"), u("12"));
     tick("ChK_LeftDate")->setChecked(true);
     tick("Chk_RightDate")->setChecked(false);
-    printEvenOverOthers(msgs); // the year of double-byte characters runs into the month
     ASSERT_TRUE(w->printVoucher());
     QStringList printed;
     for (const auto& t : printer.lastJob().texts)
         if (!t.text.isEmpty())
             printed << t.text;
-    EXPECT_EQ(printed, (QStringList{u("背书转让给ABC公司 No.12 用于货款"), u("二〇二六"), u("１２"),
-                                    text("Txt_Day1")}));
+    EXPECT_EQ(printed,
+              (QStringList{u("背书转让给ABC公司 No.12 用于货款"), u("2026"), u("12"), text("Txt_Day1")}));
 }
 
 // A null column fails the print only when an item that reads it is printed; a failed print is aborted,

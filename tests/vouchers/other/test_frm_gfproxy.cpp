@@ -346,9 +346,16 @@ TEST_F(FeeTest, LoadFillsTheDateAndTheNameList) {
     EXPECT_EQ(entries(combo("Cmb_RemitterAccount")), QStringList{u("22")});
     combo("Cmb_RemitterAccount")->pick(u("22"));
     EXPECT_EQ(shown("Lbl_RemitterAccount"), u("22"));
-    // The date boxes take any text.
-    type("txt_Month", u("三月"));
-    EXPECT_TRUE(msgs.shown.isEmpty());
+    // The date boxes take digits: a month in words leaves no trace, and says so.
+    const QString month = shown("txt_Month");
+    auto* monthBox = find<QLineEdit>("txt_Month");
+    for (const QChar c : u("三月")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(monthBox, &key);
+    }
+    afterEvents();
+    EXPECT_EQ(shown("txt_Month"), month);
+    EXPECT_EQ(msgs.texts().value(0), w->design().date.monthNotNumber);
 }
 
 TEST_F(FeeTest, SaveStoresThePayingUnitTrimmed) {

@@ -140,11 +140,7 @@ TEST_P(PageInk, NoPixelIsInkedByTwoTextsOnTheSetTheWindowOpensWith) {
         for (const everywindow::OrdinaryText& t : texts) {
             SCOPED_TRACE(std::string(t.what) + " " + std::to_string(dpi));
             printer.dpiX = printer.dpiY = dpi;
-            const auto w = openVoucherWindow(window, everywindow::bankOf(window));
-            for (const auto& [name, text] : filled->fill)
-                everywindow::fillBox(w.get(), name, text);
-            for (const QString& box : t.boxes)
-                everywindow::fillBox(w.get(), box, t.text);
+            const auto w = everywindow::openWithText(window, t);
             msgs.clear();
             printer.jobs.clear();
             if (!w->printVoucher())

@@ -667,11 +667,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 SCOPED_TRACE(
                     (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromUtf8(texts[t].what))
                         .toStdString());
-                const auto w = openVoucherWindow(window, everywindow::bankOf(window));
-                for (const auto& [name, text] : filled->fill)
-                    everywindow::fillBox(w.get(), name, text);
-                for (const QString& box : texts[t].boxes)
-                    EXPECT_TRUE(everywindow::fillBox(w.get(), box, texts[t].text)) << box.toStdString();
+                const auto w = everywindow::openWithText(window, texts[t]);
                 msgs.clear();
                 w->printVoucher();
                 const QStringList over = overOthers(msgs.texts());

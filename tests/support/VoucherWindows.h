@@ -88,6 +88,21 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
     return w;
 }
 
+// The window opened (not shown) and filled as the every-window tables fill it, then with an ordinary text in
+// each of its boxes, for a print to look at.
+inline std::unique_ptr<engine::VoucherForm> openWithText(const QString& window, const OrdinaryText& t) {
+    std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, bankOf(window));
+    const WindowCase* c = caseOf(window);
+    EXPECT_TRUE(w && c) << window.toStdString();
+    if (!w || !c)
+        return w;
+    for (const auto& [name, text] : c->fill)
+        fillBox(w.get(), name, text);
+    for (const QString& box : t.boxes)
+        EXPECT_TRUE(fillBox(w.get(), box, t.text)) << box.toStdString();
+    return w;
+}
+
 } // namespace everywindow
 
 // The pace of the tests of every window. What they try in each of the 42 windows is the order of her acts and

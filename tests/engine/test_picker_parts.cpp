@@ -20,20 +20,22 @@ namespace {
 
 class PickerParts : public EveryWindowPrinting {
   protected:
-    // Keys typed into the picker at her pace, the event loop turning between them as on a desktop ("\r" is
-    // Enter, "\t" Tab, ">" Right, "~" a wheel notch towards her over the picker).
+    // Keys typed into the picker at her pace, 60 ms apart, the event loop turning between them as on a
+    // desktop ("\r" is Enter, "\t" Tab, ">" Right, "~" a wheel notch towards her over the picker). Each
+    // key comes from a timer due one gap after the last as the program heard it, so a loaded machine never
+    // makes the program take her for stopped between two of them.
     static void typeAtHerPace(ui::DatePicker* picker, const QString& keys) {
         for (const QChar c : keys) {
             if (c == u'\r')
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                pressKey(Qt::Key_Return);
             else if (c == u'\t')
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                pressKey(Qt::Key_Tab);
             else if (c == u'>')
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+                pressKey(Qt::Key_Right);
             else if (c == u'~')
                 turnWheel(picker, QPoint(6, picker->height() / 2), -1);
             else
-                QTest::keyClicks(QApplication::focusWidget(), QString(c));
+                typeAtPace(QString(c), 60);
             sheWaits(60);
         }
     }

@@ -101,18 +101,22 @@ QStringList inkedOffSheet(const print::RecordingPrinterSystem::Job& job, int dpi
     return found;
 }
 
-class PageInk : public ::testing::TestWithParam<std::string> {
+// Prints to the recording printer over a temporary database, answering the record question OK and a
+// question about the page No.
+class PageInkPrinting : public ::testing::Test {
   protected:
     void SetUp() override {
         pub().CurrentUser = u"admin"_s;
         pub().PrinterName = printer.defaultName;
         fillUnitWords();
-        msgs.defaultAnswer = ui::Answer::Ok; // the record question; a question about the page No
+        msgs.defaultAnswer = ui::Answer::Ok;
     }
     TempProgram tp;
     ui::ScopedScriptedMessages msgs;
     print::ScopedRecordingPrinter printer;
 };
+
+class PageInk : public PageInkPrinting, public ::testing::WithParamInterface<std::string> {};
 
 // Cheques, slips, remittances, letters, a collection, a cash slip and the fee vouchers: every kind of form
 // and both feeds.
@@ -156,19 +160,10 @@ TEST_P(PageInk, NoPixelIsInkedByTwoTextsOnTheSetTheWindowOpensWith) {
 
 // The measure sees what the question is about: the deposit slip's dot-matrix set puts the payee on the
 // drawer, and a page printed so has their names and their accounts inked over each other.
-TEST(PageInkOfTwoItemsOnOnePlace, ShowsTheirTextsInkedOverEachOther) {
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
-    pub().CurrentUser = u"admin"_s;
-    pub().PrinterName = printer.defaultName;
-    fillUnitWords();
-    msgs.defaultAnswer = ui::Answer::Ok;
+TEST_F(PageInkPrinting, OfTwoItemsOnOnePlaceShowsTheirTextsInkedOverEachOther) {
     printEvenOverOthers(msgs);
-    const QString window = u"FrmReckon_gd_xy"_s;
-    const auto w = openVoucherWindow(window, everywindow::bankOf(window));
-    for (const auto& [name, text] : everywindow::caseOf(window)->fill)
-        everywindow::fillBox(w.get(), name, text);
+    const auto w = everywindow::openWithText(u"FrmReckon_gd_xy"_s, {"the every-window fill", {}, {}});
+    ASSERT_TRUE(w);
     ASSERT_TRUE(w->printVoucher());
     const QStringList twice = inkedTwice(printer.lastJob());
     EXPECT_TRUE(std::any_of(twice.begin(), twice.end(), [](const QString& l) {
@@ -181,21 +176,13 @@ TEST(PageInkOfTwoItemsOnOnePlace, ShowsTheirTextsInkedOverEachOther) {
 
 // And it sees ink off the sheet: the entrustment letter's receipt with a name of 20 characters, which no size
 // down to the floor brings onto the sheet at the print service's resolution, printed as it is once asked.
-TEST(PageInkOffTheSheet, ShowsTheTextsTheSheetCuts) {
-    TempProgram tp;
-    ui::ScopedScriptedMessages msgs;
-    print::ScopedRecordingPrinter printer;
+TEST_F(PageInkPrinting, OffTheSheetShowsTheTextsTheSheetCuts) {
     printer.dpiX = printer.dpiY = 1200;
-    pub().CurrentUser = u"admin"_s;
-    pub().PrinterName = printer.defaultName;
-    fillUnitWords();
-    msgs.defaultAnswer = ui::Answer::Ok;
     printEvenOffPaper(msgs);
-    const QString window = u"frmgsproxy"_s, name = u"北京市海淀区中关村科技发展股份有限公司总"_s;
-    const auto w = openVoucherWindow(window, everywindow::bankOf(window));
-    for (const auto& [box, text] : everywindow::caseOf(window)->fill)
-        everywindow::fillBox(w.get(), box, text);
-    everywindow::fillBox(w.get(), u"Cmb_RemitterFullName"_s, name);
+    const QString name = u"北京市海淀区中关村科技发展股份有限公司总"_s;
+    const auto w = everywindow::openWithText(u"frmgsproxy"_s,
+                                             {"a name of 20 characters", {u"Cmb_RemitterFullName"_s}, name});
+    ASSERT_TRUE(w);
     ASSERT_TRUE(w->printVoucher());
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(isOffPaperQuestion(msgs.texts()[0]));

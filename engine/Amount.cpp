@@ -487,12 +487,16 @@ QString plainOfFen(qint64 fen) {
 }
 
 // Whether the stray characters at `at` of `text` name a currency with what follows them: 币, or 元 after a
-// character that is none of the capitals' (美元, 壹拾贰美元整).
+// Chinese character that is none of the capitals' nor a numeral written for one (美元, 壹拾贰美元整). A
+// blank, a figure, a letter or a mark before 元 is a stray key, told as such.
 bool namesACurrency(const QString& text, qsizetype at, qsizetype size) {
     static const QString capitals = QStringLiteral("零壹贰叁肆伍陆柒捌玖拾佰仟万亿元角分整");
+    const auto namesOne = [](QChar c) {
+        return c.script() == QChar::Script_Han && !capitals.contains(c) && capitalMeant(c).isNull();
+    };
     const QString run = text.mid(at, size + 1);
     for (qsizetype k = 0; k < run.size(); ++k)
-        if ((run[k] == u'币' && k < size) || (run[k] == u'元' && k > 0 && !capitals.contains(run[k - 1])))
+        if ((run[k] == u'币' && k < size) || (run[k] == u'元' && k > 0 && namesOne(run[k - 1])))
             return true;
     return false;
 }

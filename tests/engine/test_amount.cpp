@@ -435,6 +435,11 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
         {"壹拾贰元整  99", "12", "stray@5:  99"},
         {"\u3000\u3000壹拾贰元整", "12", "stray@0:\u3000\u3000"},
         {"壹拾贰元 整", "12", "stray@4: "},
+        // A stray key before 元 is no currency's name.
+        {"壹拾贰 元整", "12", "stray@3: "},
+        {"壹拾贰9元整", "12", "stray@3:9"},
+        {"壹拾贰a元整", "12", "stray@3:a"},
+        {"壹拾贰五元整", "12", "stray@3:五"},
         {"人民币 壹拾贰元整", "12", "stray@3: "},
         {"壹拾零元整", "10", "stray@2:零"},
         {"壹拾贰元整整", "12", "stray@5:整"},

@@ -378,6 +378,8 @@ TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
          "人民币人民币壹仟贰佰叁拾肆元伍角整",
          {{"中“人民币”只写一次", "人民币", ""}}},
         {"FrmCheck_zhuanzhang", "Lbl_Money", "壹仟贰佰叁拾肆园伍角整", {{"中“园”应写作“元”", "园", "元"}}},
+        {"FrmCheck_zhuanzhang", "Lbl_Money", "壹仟贰佰叁拾肆 元伍角整", {{"中不能留空", " ", ""}}},
+        {"Frmproxy", "Lbl_Money", "壹仟贰佰叁拾肆x元伍角", {{"中多了“x”", "x", ""}}},
         {"FrmCheck_zhuanzhang", "LblMoney", "￥1,234.50", {{"中分隔符“,”要去掉", ",", ""}}},
         {"FrmCheck_zhuanzhang", "LblMoney", "RMB1234.50", {{"中“RMB”应写作“￥”", "RMB", "￥"}}},
         {"FrmCheck_zhuanzhang", "LblMoney", "￥１２３４．５０", {}},

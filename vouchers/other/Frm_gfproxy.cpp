@@ -29,6 +29,14 @@ QString rowBox(int column, int row) {
 bool blamesARow(AmountRefusal r) {
     return r == AmountRefusal::Negative || r == AmountRefusal::TooManyDigits;
 }
+// Whether the amount `a` lies further than `b` the way the refusal `r` goes (below nothing: lower; too
+// large: higher), in decimal, as the figures say.
+bool beyond(const QString& a, const QString& b, AmountRefusal r) {
+    DecimalSum d;
+    d.add(a);
+    d.addProduct(b, u"-1");
+    return !d.isZero() && d.exactText().startsWith(u'-') == (r == AmountRefusal::Negative);
+}
 
 QString rowPrefix(int column, int row) {
     return u(kRowBoxes[column][1]) + QString::number(row + 1);
@@ -169,12 +177,16 @@ Frm_gfproxy::Frm_gfproxy(QWidget* parent) : VoucherForm(feeDesign(), parent) {
                 continue;
             // A digit past what the form's total can hold is refused at its key, as the amount's cells
             // refuse one, and leaves no trace: one past the places of the largest total, or one that makes
-            // the total too large.
+            // the total too large. A total already too large (a count rubbed out) refuses only a key that
+            // makes it larger still: the others may be her way to mend it (a fee taken off in another row).
             n->judgeAlso(
                 m_handlers.whileHere([this, box, caption](const QString& after) -> std::function<void()> {
                     QString why = pastThePlaces(box, after);
-                    if (why.isEmpty() && totalRefusal(feeTotal(box, after)) == AmountRefusal::TooManyDigits)
-                        why = totalMessage(feeTotal(box, after), box);
+                    const QString total = feeTotal(box, after), before = feeTotal();
+                    if (why.isEmpty() && totalRefusal(total) == AmountRefusal::TooManyDigits &&
+                        (totalRefusal(before) != AmountRefusal::TooManyDigits ||
+                         beyond(total, before, AmountRefusal::TooManyDigits)))
+                        why = totalMessage(total, box);
                     if (why.isEmpty())
                         return {};
                     return [w = control(box), why, caption] {
@@ -240,12 +252,6 @@ QString Frm_gfproxy::blamed(const QString& changed, const QString& text) const {
         p.addProduct(factor(1, row, changed, text), factor(2, row, changed, text));
         return p.exactText();
     };
-    const auto beyond = [r](const QString& a, const QString& b) {
-        DecimalSum d;
-        d.add(a);
-        d.addProduct(b, u"-1");
-        return !d.isZero() && d.exactText().startsWith(u'-') == (r == AmountRefusal::Negative);
-    };
     const auto lastOf = [&](int row) {
         return qMax(changes.lastIndexOf(rowBox(1, row)), changes.lastIndexOf(rowBox(2, row)));
     };
@@ -267,11 +273,11 @@ QString Frm_gfproxy::blamed(const QString& changed, const QString& text) const {
     QString most;
     for (int k = 0; k < 4; ++k) {
         const QString p = product(k);
-        if (!beyond(p, QStringLiteral("0")) || (mending && k == blamedRow))
+        if (!beyond(p, QStringLiteral("0"), r) || (mending && k == blamedRow))
             continue;
         if (!mending && k == blamedRow)
             return lastChangedIn(k); // the row blamed keeps it while it still makes the total so
-        if (row < 0 || beyond(p, most) || (!beyond(most, p) && lastOf(k) > lastOf(row))) {
+        if (row < 0 || beyond(p, most, r) || (!beyond(most, p, r) && lastOf(k) > lastOf(row))) {
             row = k;
             most = p;
         }

@@ -614,6 +614,56 @@ TEST_F(FeePrint, ADigitPastWhatTheTotalCanHoldIsRefusedAtItsKey) {
         }
 }
 
+// A total made too large by a rubbing out (the sign of a fee taken off) stays refused on the box rubbed,
+// and the keys that mend it elsewhere are taken: a count typed in a row still without a price changes
+// nothing, and a fee taken off in that row brings the total back within what the form holds. A key that
+// would make the total larger still is refused at once, in the total's words naming its own row.
+TEST_F(FeePrint, ATotalTooLargeAfterARubbingOutTakesTheKeysThatMendIt) {
+    open();
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    const auto typeInto = [&](const char* name, const char* text) {
+        auto* box = find<QPlainTextEdit>(name);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        typeKeys(box, u(text));
+        afterEvents();
+    };
+    for (const auto& [name, text] :
+         {std::pair{"Txt_price1", "999999999"}, {"Txt_num1", "1"}, {"Txt_price2", "5"}, {"Txt_num2", "-1"}})
+        typeInto(name, text);
+    ASSERT_EQ(shown("Txt_Money"), u("999999994"));
+    auto* rubbed = find<QPlainTextEdit>("Txt_num2");
+    rubbed->setFocus();
+    QTest::keyClick(rubbed, Qt::Key_Home);
+    QTest::keyClick(rubbed, Qt::Key_Delete);
+    afterEvents();
+    const QString tooLarge =
+        u("合计金额 1000000004 超出本凭证可填写的位数，最大为 999999999.99，请重输第2行笔数！");
+    ASSERT_EQ(msgs.texts(), QStringList{tooLarge});
+    ASSERT_EQ(shown("Txt_Money"), QString());
+
+    msgs.clear();
+    typeInto("Txt_num3", "1");
+    EXPECT_EQ(shown("Txt_num3"), u("1"));
+    typeInto("Txt_price3", "7");
+    EXPECT_EQ(
+        msgs.texts(),
+        QStringList{u("合计金额 1000000011 超出本凭证可填写的位数，最大为 999999999.99，请重输第3行单价！")});
+    EXPECT_EQ(shown("Txt_price3"), QString());
+    msgs.clear();
+    typeInto("Txt_price3", "-10");
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    EXPECT_EQ(shown("Txt_price3"), u("-10"));
+    EXPECT_EQ(shown("Txt_Money"), u("999999994"));
+    EXPECT_EQ(ui::stateOf(rubbed), QValidator::Acceptable);
+    click("Img_Print");
+    ASSERT_EQ(printer.jobs.size(), 1);
+    EXPECT_TRUE(printer.find(u("-10")));
+    EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
 // A fee taken off is typed as she types any price, a key at a time, the sign first (no beep, nothing
 // dropped), or pasted whole: the rows make the total and the page prints its capitals beside the price
 // as typed. A price that takes the total below nothing is refused in the amount's words, never as no

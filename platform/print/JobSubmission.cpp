@@ -125,6 +125,15 @@ bool keeps(ipp_status_t refusal) {
            refusal == IPP_STATUS_ERROR_NOT_AUTHENTICATED || refusal == IPP_STATUS_ERROR_NOT_POSSIBLE;
 }
 
+// A refusal of a cancel by which the service did nothing to the job: the request's fault, or the service
+// busy. Its internal error may come from something between that passed the cancel on, or from a service
+// that did it all the same; no such job says the job has gone.
+bool leftAsItWas(ipp_status_t refusal) {
+    return (refusal >= IPP_STATUS_ERROR_BAD_REQUEST && refusal < IPP_STATUS_ERROR_INTERNAL &&
+            refusal != IPP_STATUS_ERROR_NOT_FOUND) ||
+           refusal == IPP_STATUS_ERROR_BUSY;
+}
+
 // What the service's answer to the document said, where it said nothing of the job: it never came (the
 // verdict says what became of it), or it came as a refusal (`refused`: its status and words), which is no
 // word on a job the service may keep and print all the same.
@@ -147,6 +156,9 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
     Verdict last = lost ? noWord->verdict : Verdict(); // what became of the last question left unanswered
     bool cancelSent = false;                           // the program asked the service to cancel the job
     bool cancelRefused = false;                        // and the service would not, the job waiting
+    bool cancelTaken = false;                          // the service took a cancel
+    bool cancelOpen = false; // whether the last cancel took is not known, and the service has not said since
+                             // that the job still waits
     std::optional<ServiceConnection> fresh;
     ServiceConnection* service = first && !first->broken() ? first : nullptr;
     const auto unanswered = [&](const Verdict& why) {
@@ -236,6 +248,7 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         // Waiting (pending or held): it counts where the service answered for it, or where it would not let
         // the program cancel it; else it is cancelled, so that nothing prints that the cashier was not told
         // of.
+        cancelOpen = false;
         if (!lost || cancelRefused) {
             s.outcome = Submitted::Outcome::Printed;
             s.kept = cancelRefused;
@@ -248,6 +261,8 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             break;
         cancelSent = true;
         const ServiceAnswer cancel = cancelJob(*service, job);
+        cancelTaken = cancelTaken || !cancel.refused();
+        cancelOpen = cancel.refused() && !leftAsItWas(cancel.status());
         if (!cancel.answered()) {
             unanswered(cancel.verdict());
             continue;
@@ -258,7 +273,8 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         // keeps it): asked once more, from the reserve; still waiting, it is the service's, and prints from
         // there. No such job: asked again too. Any other refusal (the service's internal error, an answer in
         // HTTP alone from something between) says nothing of the job: asked again too, on a new connection,
-        // and the cancel tried again while it still waits.
+        // and the cancel tried again while it still waits. Where none took to the end, the job waits there
+        // as the service said last: it is the service's too.
         const ipp_status_t refusal = cancel.status();
         if (keeps(refusal)) {
             cancelRefused = true;
@@ -267,8 +283,9 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         if (refusal != IPP_STATUS_ERROR_NOT_FOUND)
             unanswered(cancel.verdict());
     }
-    // The service would not cancel the job as it waited, and said nothing more of it since: it keeps it.
-    if (cancelRefused) {
+    // The service would not cancel the job as it waited, and said nothing more of it since; or no cancel took
+    // and the service's last word was that it waits: it keeps it.
+    if (cancelRefused || (cancelSent && !cancelTaken && !cancelOpen)) {
         s.outcome = Submitted::Outcome::Printed;
         s.kept = true;
         return s;

@@ -9,7 +9,8 @@
 // service says or the main part of the print's bound ends: a job printing or printed counts; one not yet
 // printing is cancelled, and counts as not printed once the service has confirmed it; one whose cancel the
 // service refuses is asked after once more, and where it still waits it is the service's and counts, told as
-// waiting there to print; one the service says is cancelled or aborted does not print; and where the service
+// waiting there to print, as is one whose every cancel to the end the service turned down, leaving it
+// waiting; one the service says is cancelled or aborted does not print; and where the service
 // no longer knows the job, or says nothing to the end, nobody knows, and the job is left as it is. A job
 // whose creation went unanswered, or whose document could not go out in time, is looked for by its uuid (or
 // its number) and cancelled in the reserve the bound keeps, so that none waits at the service for a

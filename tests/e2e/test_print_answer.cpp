@@ -1327,25 +1327,40 @@ TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheCli
 // The answer to the document is lost while the job waits behind a page the printer is still printing, and
 // the service refuses to cancel it, as no longer possible or as not hers to cancel (the refusal the relay's
 // own, the cancel never reaching the service): asked once more, the job still waits, so the service keeps
-// it and it prints from there. It counts as printed, its row kept at her word, and she is told it waits at
-// the service and will print; it does.
+// it and it prints from there. So too where it turns down, busy, every cancel tried to the end of the wait,
+// saying each time that the job waits. It counts as printed, its row kept at her word, and she is told it
+// waits at the service and will print; it does.
 TEST_F(ServiceOnOneWindow, AJobTheServiceWillNotCancelCountsAsPrinted) {
     ASSERT_TRUE(scheduler->printThroughDriver(true));
     const QString kept = u"打印服务收到给打印机“%"
                          u"1”的打印内容后没有及时回应，之后又不肯取消这个打印作业：凭证正在打印服务中等候，"
                          u"将会打印。"_s.arg(PrivateScheduler::queue());
-    for (const auto& [what, refusal] : {std::pair{"not possible", IPP_STATUS_ERROR_NOT_POSSIBLE},
-                                        {"not hers", IPP_STATUS_ERROR_FORBIDDEN}}) {
-        SCOPED_TRACE(what);
+    // Busy to the end: every cancel tried again is turned down too (armed last, so that no refusal left over
+    // meets another case).
+    const struct {
+        const char* what;
+        ipp_status_t refusal;
+        bool everyTime;
+    } cases[] = {{"not possible", IPP_STATUS_ERROR_NOT_POSSIBLE, false},
+                 {"not hers", IPP_STATUS_ERROR_FORBIDDEN, false},
+                 {"busy to the end", IPP_STATUS_ERROR_BUSY, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const int rows = records();
         const QString before = uniqueJobMark();
         ASSERT_TRUE(print(before).printed);
         relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
-        relay->refuseInstead(PrintRelay::Request::Cancel, refusal);
+        for (int i = 0; i < (c.everyTime ? 100 : 1); ++i)
+            relay->refuseInstead(PrintRelay::Request::Cancel, c.refusal);
         const int cancels = relay->seen(PrintRelay::Request::Cancel);
         const QString marker = uniqueJobMark();
         const Outcome o = print(marker);
-        EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), cancels + 1);
+        // Busy, it is tried again as often as the bound lets it, which a loaded machine may not.
+        if (c.everyTime) {
+            EXPECT_GE(relay->seen(PrintRelay::Request::Cancel), cancels + 1);
+        } else {
+            EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), cancels + 1);
+        }
         EXPECT_TRUE(o.printed);
         EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, kept}));
         EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";

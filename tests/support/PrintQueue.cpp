@@ -300,11 +300,24 @@ bool writeText(const QString& path, const QString& text) {
     return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0;
 }
 
+// Where the scheduler's folder goes: the temporary folder, where every folder on the way to it lets anyone
+// pass, else /tmp. Its programs (a driver's filters) run as its own user, who must reach its settings there
+// (a queue's PPD): a temporary folder made for one test run is often closed to all but its owner.
+QString schedulerBase() {
+    const QString temporary = QDir::tempPath();
+    for (QDir d(temporary);; d.cdUp()) {
+        if (!QFileInfo(d.absolutePath()).permission(QFileDevice::ExeOther))
+            return QStringLiteral("/tmp");
+        if (d.isRoot())
+            return temporary;
+    }
+}
+
 } // namespace
 
 // Its folder's name is plain ASCII: the queue's device URI names the folder of its jobs.
 PrivateScheduler::PrivateScheduler(const QStringList& settings, const QString& spool)
-    : m_dir(QDir::tempPath() + QStringLiteral("/kestrova-scheduler-XXXXXX")) {
+    : m_dir(schedulerBase() + QStringLiteral("/kestrova-scheduler-XXXXXX")) {
     const int port = freePort();
     const QString root = m_dir.path();
     if (!m_dir.isValid() || port == 0 || !QFileInfo(QStringLiteral("/usr/sbin/cupsd")).isExecutable()) {

@@ -298,3 +298,50 @@ TEST_P(AfterARefusalEach, TwoPartsRefusedAtOnceAreEachToldOnce) {
 }
 
 } // namespace
+
+// A character refused in a part of a date whose boxes are the date (no picker beside them, where a letter
+// is a beep alone) leaves no trace, and she may leave the part before she is told: a letter typed over the
+// month, or after the day's first digit, then Tab, Enter or a click into the next part. Once told, the part
+// is selected with the keyboard in it, and what she types again replaces it: her month 12 typed again
+// became 1212, refused again for its length.
+TEST_P(AfterARefusalEach, APartLeftAfterACharacterRefusedIsSelectedOnceTold) {
+    inEveryTypedDate([&](engine::VoucherForm& w, const PictureDate& date, const QStringList& page,
+                         const QString& row) {
+        if (!w.design().date.picker.isEmpty() && date.name == w.design().date.monthBox)
+            return;
+        const QString meant[3] = {shownText(date.parts[0]), shownText(date.parts[1]), shownText(date.parts[2])};
+        const struct {
+            int part;
+            const char* typed;
+        } cases[] = {{1, "a"}, {2, "3x"}};
+        for (const auto& c : cases)
+            for (const Leave leave : {Leave::Tab, Leave::Click, Leave::Enter}) {
+                SCOPED_TRACE(testing::Message() << c.typed << ", leave " << int(leave));
+                ModalMessages modal(herMs(700));
+                modal.likeADesktop = true;
+                QWidget* box = date.parts[c.part];
+                enterByTab(box);
+                typeAtPace(QString::fromLatin1(c.typed));
+                const QString refusedShows = shownText(box);
+                if (leave == Leave::Click) {
+                    QWidget* other = date.parts[c.part == 1 ? 2 : 1];
+                    clickAt(other, QPoint(4, other->height() / 2));
+                } else {
+                    pressKey(leave == Leave::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                }
+                sheReadsWhatSheIsTold(w);
+                ASSERT_FALSE(modal.shown.isEmpty());
+                EXPECT_EQ(QApplication::focusWidget(), box);
+                EXPECT_EQ(shownText(box), refusedShows);
+                EXPECT_EQ(selectionOf(box), refusedShows);
+                modal.clear();
+                typeAtPace(meant[c.part]);
+                pressKey(Qt::Key_Tab);
+                sheReadsWhatSheIsTold(w);
+                EXPECT_TRUE(modal.shown.isEmpty()) << modal.texts().join(u'|').toStdString();
+                for (int part = 0; part < 3; ++part)
+                    EXPECT_EQ(shownText(date.parts[part]), meant[part]) << part;
+            }
+        EXPECT_EQ(printed(w), std::make_pair(page, row));
+    });
+}

@@ -77,14 +77,19 @@ QString NumberBox::heldRefusal(const QString& text) const {
     return m_held && holds(text) ? m_held(text) : QString();
 }
 
-void NumberBox::sayHeld(const QString& why) const {
-    // Told, what she typed is selected: her next keys type it again.
-    sayWhy(box(), why, m_heldCaption, [box = QPointer<QWidget>(box())] {
+std::function<void()> NumberBox::selectWhenTold() const {
+    // Told, what the box holds is selected, however she left it meanwhile (a Tab after a letter refused):
+    // her next keys type it again instead of running on after it.
+    return [box = QPointer<QWidget>(box())] {
         if (auto* line = qobject_cast<QLineEdit*>(box.data()))
             line->selectAll();
         else if (auto* area = qobject_cast<QPlainTextEdit*>(box.data()))
             area->selectAll();
-    });
+    };
+}
+
+void NumberBox::sayHeld(const QString& why) const {
+    sayWhy(box(), why, m_heldCaption, selectWhenTold());
 }
 
 std::function<void()> NumberBox::refusal(const QString& after) const {
@@ -116,7 +121,7 @@ void NumberBox::editEnded() {
 }
 
 void NumberBox::say() const {
-    sayWhy(box(), m_message, m_caption);
+    sayWhy(box(), m_message, m_caption, selectWhenTold());
 }
 
 bool NumberBox::takeShown() {

@@ -56,6 +56,8 @@ class NumberBox : public BoxKind {
     // Why the further judge refuses the number `text` makes; empty when it takes it, or `text` is no number.
     QString heldRefusal(const QString& text) const;
     void sayHeld(const QString& why) const;
+    // Selects the box's text once its refusal is told.
+    std::function<void()> selectWhenTold() const;
     QString text() const;
     void changed();
     void editEnded();

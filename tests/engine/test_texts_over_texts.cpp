@@ -647,7 +647,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
         table = d.layout.table;
         keyColumn = d.layout.keyColumn;
         key = probe->layoutKey();
-        texts = everywindow::ordinaryTexts(d);
+        texts = everywindow::ordinaryTexts(*probe);
     }
     const LayoutRows rows(tp, table, keyColumn, key);
     const QString opensWith = rows.markedType();
@@ -665,7 +665,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                     onOnePlace = &s;
             for (qsizetype t = 0; t < texts.size(); ++t) {
                 SCOPED_TRACE(
-                    (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromUtf8(texts[t].what))
+                    (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromStdString(texts[t].what))
                         .toStdString());
                 const auto w = everywindow::openWithText(window, texts[t]);
                 msgs.clear();
@@ -689,16 +689,14 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 // them.
                 asked[type] = asked.value(type) || !over.isEmpty();
                 if (type == opensWith) {
-                    const auto past =
-                        std::find_if(textsTheFloorKeepsOffTheSheet().begin(),
-                                     textsTheFloorKeepsOffTheSheet().end(), [&](const PastTheFloor& p) {
-                                         return p.window == window && std::string(p.what) == texts[t].what;
-                                     });
+                    const auto past = std::find_if(
+                        textsTheFloorKeepsOffTheSheet().begin(), textsTheFloorKeepsOffTheSheet().end(),
+                        [&](const PastTheFloor& p) { return p.window == window && p.what == texts[t].what; });
                     const bool listed = past != textsTheFloorKeepsOffTheSheet().end();
                     for (const QString& item : off)
                         EXPECT_TRUE(listed && past->items.contains(item)) << item.toStdString();
                     if (!off.isEmpty())
-                        offAsked.insert(QString::fromUtf8(texts[t].what));
+                        offAsked.insert(QString::fromStdString(texts[t].what));
                 }
                 if (t == 0 || type == opensWith) {
                     if (!onOnePlace) {

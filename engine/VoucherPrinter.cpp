@@ -30,21 +30,29 @@ QString columnPrefix(QString column) {
 // Whether the cashier prints a page whose named items would not come out whole, or would print over
 // one another at every size their texts may be fitted to; No is the default, and keeps all she typed. The
 // question says whether they run off the paper, past what the printer can print, or either, which item
-// each one lies over, and how she mends it.
+// each one lies over, and how she mends each: where she moves them, and that No keeps what she typed,
+// said once, after the last.
 bool printAnyway(const OffPage& off) {
-    QStringList parts;
+    QStringList parts, mends;
     if (!off.names.isEmpty()) {
         const QString where = !off.pastPrintable ? QStringLiteral("纸张")
                               : !off.offPaper    ? QStringLiteral("打印机的可打印区域")
                                                  : QStringLiteral("纸张或打印机的可打印区域");
         parts << QStringLiteral("以下项目超出%1，打印出来会不完整：\n%2")
                      .arg(where, off.names.join(QLatin1Char('\n')));
+        // Within the printable area is within the paper too.
+        mends << QStringLiteral("请在“位置调整器”中把这些项目移到%1以内，或把文字改短")
+                     .arg(off.pastPrintable ? QStringLiteral("打印机的可打印区域") : QStringLiteral("纸张"));
     }
-    if (!off.overlaps.isEmpty())
-        parts << QStringLiteral("以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n%1\n"
-                                "请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，"
-                                "填写的内容都会保留。")
+    if (!off.overlaps.isEmpty()) {
+        parts << QStringLiteral("以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n%1")
                      .arg(off.overlaps.join(QLatin1Char('\n')));
+        mends << QStringLiteral("请在“位置调整器”中把其中一项移开，或把文字改短");
+    }
+    for (qsizetype i = 0; i < parts.size(); ++i)
+        parts[i] += QLatin1Char('\n') + mends[i] +
+                    (i + 1 < parts.size() ? QStringLiteral("。")
+                                          : QStringLiteral("；选“否”不打印，填写的内容都会保留。"));
     return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
 }
 
@@ -208,8 +216,7 @@ int VoucherPrinter::adjusterItemOf(const PrintItem& item) const {
 QString VoucherPrinter::wordsOf(int index) const {
     const PrintItem& item = m_design.print.items[index];
     const int entry = adjusterItemOf(item);
-    const QString words = entry >= 0 ? m_design.adjuster.items[entry].text : columnPrefix(item.leftColumn);
-    return QString(words).replace(QLatin1Char('_'), QLatin1Char(' '));
+    return entry >= 0 ? m_design.adjuster.items[entry].text : columnPrefix(item.leftColumn);
 }
 
 bool VoucherPrinter::ownSize(const PrintItem& item, double* size) const {

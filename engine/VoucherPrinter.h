@@ -66,8 +66,8 @@ class VoucherPrinter {
     // The size a text item prints in at its own: its size column's, its fixed size or the base font's;
     // false where its size column is empty.
     bool ownSize(const PrintItem& item, double* size) const;
-    // The item as the window names it to the cashier: the adjuster's list text (or its column), a
-    // heading and its part, which the list joins with "_", apart as the form shows them.
+    // The item as the window names it to the cashier: the adjuster's list text (or its column), character
+    // for character as the list shows it ("回执_委托人全称"), so she finds it there by the same words.
     QString wordsOf(int item) const;
     // The index of the adjuster entry that places a print item; -1 when none does.
     int adjusterItemOf(const PrintItem& item) const;

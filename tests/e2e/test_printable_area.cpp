@@ -383,7 +383,9 @@ TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     msgs.answers = {ui::Answer::No};
     EXPECT_FALSE(fillAndPrint(sys, window, fill));
     EXPECT_EQ(msgs.texts(),
-              QStringList{u"以下项目超出纸张，打印出来会不完整：\n票面小写金额\n是否继续打印？"_s});
+              QStringList{u"以下项目超出纸张，打印出来会不完整：\n票面小写金额\n"
+                          u"请在“位置调整器”中把这些项目移到纸张以内，或把文字改短；选“否”不打印，"
+                          u"填写的内容都会保留。\n是否继续打印？"_s});
     ASSERT_FALSE(msgs.shown.isEmpty());
     EXPECT_EQ(msgs.shown[0].buttons, ui::Buttons::YesNoDefaultNo);
     EXPECT_EQ(records(window), 0);

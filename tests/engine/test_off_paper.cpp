@@ -75,7 +75,12 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
     const QString offPaper = u"以下项目超出纸张，打印出来会不完整：\n"_s;
     const QString pastPrintable = u"以下项目超出打印机的可打印区域，打印出来会不完整：\n"_s;
     const QString either = u"以下项目超出纸张或打印机的可打印区域，打印出来会不完整：\n"_s;
-    const QString goOn = u"\n是否继续打印？"_s;
+    // Where she moves them, within the paper or within what the printer prints (which is within the paper
+    // too), and that No keeps all she typed.
+    const QString intoPaper =
+        u"\n请在“位置调整器”中把这些项目移到纸张以内，或把文字改短；选“否”不打印，填写的内容都会保留。\n是否继续打印？"_s;
+    const QString intoPrintable = u"\n请在“位置调整器”中把这些项目移到打印机的可打印区域以内，或把文字改短；"
+                                  u"选“否”不打印，填写的内容都会保留。\n是否继续打印？"_s;
     const QList<QPair<QString, QString>> teleCredence{{u"Cmb_CheckTakerFullName"_s, u"乙方贸易有限公司"_s},
                                                       {u"Txt_Money"_s, u"12"_s}};
     const QList<QPair<QString, QString>> shortNames{{u"Cmb_RemitterFullName"_s, u"甲"_s},
@@ -94,7 +99,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          teleCredence,
          {{u"收款人全称"_s, 240}},
          u"乙方贸易有限公司"_s,
-         offPaper + u"收款人全称"_s + goOn},
+         offPaper + u"收款人全称"_s + intoPaper},
         // Turned, a text runs leftwards from its place: from 10 units it runs past the left edge.
         {u"FrmReckoning"_s,
          u"中国农业银行"_s,
@@ -103,7 +108,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          reckoning,
          {{u"出票人全称"_s, 10}},
          u"甲方公司"_s,
-         offPaper + u"出票人全称"_s + goOn},
+         offPaper + u"出票人全称"_s + intoPaper},
         // With the LaserJet's margins the same turned text placed in the printer's margin left of the
         // printable corner stays on the paper, past the area.
         {u"FrmReckoning"_s,
@@ -113,7 +118,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          reckoningShort,
          {{u"出票人全称"_s, -1}},
          u"甲"_s,
-         pastPrintable + u"出票人全称"_s + goOn},
+         pastPrintable + u"出票人全称"_s + intoPrintable},
         // Upright, the printable area ends 197.3 mm (233 units) right of its corner and the paper 6.35 mm
         // further: a name of one character from 235 units stays on the paper, past the area.
         {u"FrmTeleCredence"_s,
@@ -123,7 +128,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          shortNames,
          {{u"汇款人全称"_s, 235}},
          u"甲"_s,
-         pastPrintable + u"汇款人全称"_s + goOn},
+         pastPrintable + u"汇款人全称"_s + intoPrintable},
         // A landscape page is turned a quarter anticlockwise onto the sheet: the sheet's bottom margin
         // (9 mm) lies left of the printable corner, its top one (5 mm) right of the area, and the paper
         // ends 288 mm across. The text at 286.2 mm (338 units) runs off it: on a page turned clockwise
@@ -136,7 +141,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          reckoningShort,
          {{u"出票人全称"_s, 338}},
          u"甲"_s,
-         offPaper + u"出票人全称"_s + goOn},
+         offPaper + u"出票人全称"_s + intoPaper},
         // The same on a driver that turns the page clockwise: the sheet's top margin lies left of the
         // printable corner, its bottom one right of the area, so the text stays on the paper and only
         // runs past what the printer prints.
@@ -147,7 +152,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          reckoningShort,
          {{u"出票人全称"_s, 338}},
          u"甲"_s,
-         pastPrintable + u"出票人全称"_s + goOn,
+         pastPrintable + u"出票人全称"_s + intoPrintable,
          true},
         // One entry off the paper and one past the printable area: named together, in the list's order.
         {u"FrmTeleCredence"_s,
@@ -157,7 +162,7 @@ TEST(OffPaper, TheQuestionNamesTheItemsAndOnlyYesPrints) {
          shortNames,
          {{u"收款人全称"_s, 250}, {u"汇款人全称"_s, 235}},
          u"乙"_s,
-         either + u"汇款人全称\n收款人全称"_s + goOn},
+         either + u"汇款人全称\n收款人全称"_s + intoPrintable},
     };
     for (const OffPaperCase& c : cases) {
         SCOPED_TRACE((c.window + u" "_s + c.type + u" "_s + c.moved[0].entry).toStdString());
@@ -271,7 +276,9 @@ TEST(OffPaper, AShippedSetThatRunsOffThePaperAsksFirst) {
     msgs.answers = {ui::Answer::No};
     EXPECT_FALSE(w->printVoucher());
     ASSERT_FALSE(msgs.shown.isEmpty());
-    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币小写\n是否继续打印？"_s);
+    EXPECT_EQ(msgs.shown[0].text, u"以下项目超出纸张，打印出来会不完整：\n人民币小写\n"
+                                  u"请在“位置调整器”中把这些项目移到纸张以内，或把文字改短；选“否”不打印，"
+                                  u"填写的内容都会保留。\n是否继续打印？"_s);
     EXPECT_EQ(msgs.shown.size(), 1);
     for (const auto& job : printer.jobs)
         EXPECT_TRUE(job.texts.isEmpty() && !job.ended);

@@ -137,12 +137,12 @@ TEST_P(PageInk, NoPixelIsInkedByTwoTextsOnTheSetTheWindowOpensWith) {
     {
         const auto probe = openVoucherWindow(window, everywindow::bankOf(window));
         ASSERT_TRUE(probe);
-        texts = everywindow::ordinaryTexts(probe->design());
+        texts = everywindow::ordinaryTexts(*probe);
     }
     int pages = 0;
     for (const int dpi : {300, 1200})
         for (const everywindow::OrdinaryText& t : texts) {
-            SCOPED_TRACE(std::string(t.what) + " " + std::to_string(dpi));
+            SCOPED_TRACE(t.what + " " + std::to_string(dpi));
             printer.dpiX = printer.dpiY = dpi;
             const auto w = everywindow::openWithText(window, t);
             msgs.clear();

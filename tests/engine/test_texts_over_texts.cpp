@@ -23,6 +23,7 @@
 #include "tests/support/VoucherWindows.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -490,7 +491,7 @@ TEST_F(OverEachOther, TwoItemsOnOnePlaceAskInTheWindowsWordsAndNoKeepsWhatSheTyp
     const QString history = w->design().history.table;
     const int kept = tp.count(history);
     const QString question =
-        u"以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n「汇出地点 省」压住了「汇出地点 "
+        u"以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n「汇出地点_省」压住了「汇出地点_"
         u"市」\n"
         "请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，填写的内容都会保留。\n是否继续打印？"_s;
 
@@ -516,6 +517,33 @@ TEST_F(OverEachOther, TwoItemsOnOnePlaceAskInTheWindowsWordsAndNoKeepsWhatSheTyp
     for (const auto& t : both)
         EXPECT_EQ(t.font.height, engine::printFontHeight(10, printer.dpiY)) << t.text.toStdString();
     EXPECT_EQ(tp.count(history), kept + 1);
+}
+
+// A page with an item placed off the paper and two items on one place asks once: each part names its items
+// as the adjuster's list does and says where to move them, and that No keeps all she typed is said once,
+// last.
+TEST_F(OverEachOther, OffThePaperAndOnOnePlaceAskOnceSayingHowToMendEach) {
+    {
+        auto w = openFilled(u"FrmProxy_gn"_s, {});
+        const LayoutRows rows(tp, w->design().layout.table, w->design().layout.keyColumn, w->layoutKey());
+        const QString type = rows.markedType();
+        rows.set(u"汇出地点_市与左"_s, rows.number(u"汇出地点_省与左"_s, type), type);
+        rows.set(u"汇出地点_市与上"_s, rows.number(u"汇出地点_省与上"_s, type), type);
+        rows.set(u"收款人全称与左"_s, 400, type); // past the edge of either sheet
+    }
+    auto w = openFilled(u"FrmProxy_gn"_s, {{u"Txt_Province"_s, u"广东"_s}, {u"Txt_City"_s, u"深圳"_s}});
+    ASSERT_TRUE(w);
+    msgs.clear();
+    msgs.answers = {ui::Answer::No};
+    clickPrint(*w);
+    EXPECT_EQ(
+        msgs.texts(),
+        QStringList{u"以下项目超出纸张，打印出来会不完整：\n收款人全称\n"
+                    u"请在“位置调整器”中把这些项目移到纸张以内，或把文字改短。\n"
+                    u"以下项目会压住别的项目，字体缩小后仍然避不开，打印出来会看不清：\n"
+                    u"「汇出地点_省」压住了「汇出地点_市」\n"
+                    u"请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，填写的内容都会保留。\n"
+                    u"是否继续打印？"_s});
 }
 
 // The fee voucher's turned laser set puts its price and quantity below the landscape sheet: a long price
@@ -588,7 +616,7 @@ const QList<PastTheFloor>& textsTheFloorKeepsOffTheSheet() {
         // The entrustment letter's receipt stands 190 units (160.9 mm) in on the upright sheet: 49 mm are
         // left to its edge, and a name of 20 characters at 7 points is 49.4 mm of ink at the print service's
         // resolution (at 300 dpi its 7 points round to 6.96 and end within).
-        {u"frmgsproxy"_s, "a name of 20 characters", {u"回执 委托人全称"_s, u"回执 收款人全称"_s}},
+        {u"frmgsproxy"_s, "a name of 20 characters", {u"回执_委托人全称"_s, u"回执_收款人全称"_s}},
     };
     return texts;
 }
@@ -639,6 +667,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
     QStringList types;
     QString table, keyColumn, key;
     QList<everywindow::OrdinaryText> texts;
+    QStringList adjusterList; // the entries of 位置调整器's list, as she finds the items there
     {
         const auto probe = openVoucherWindow(window, everywindow::bankOf(window));
         ASSERT_TRUE(probe);
@@ -647,7 +676,11 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
         table = d.layout.table;
         keyColumn = d.layout.keyColumn;
         key = probe->layoutKey();
-        texts = everywindow::ordinaryTexts(d);
+        texts = everywindow::ordinaryTexts(*probe);
+        const auto* list = probe->findChild<QComboBox*>(u"Cmb_Position"_s);
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->count(); ++i)
+            adjusterList << list->itemText(i);
     }
     const LayoutRows rows(tp, table, keyColumn, key);
     const QString opensWith = rows.markedType();
@@ -665,7 +698,7 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                     onOnePlace = &s;
             for (qsizetype t = 0; t < texts.size(); ++t) {
                 SCOPED_TRACE(
-                    (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromUtf8(texts[t].what))
+                    (type + u" "_s + QString::number(dpi) + u" "_s + QString::fromStdString(texts[t].what))
                         .toStdString());
                 const auto w = everywindow::openWithText(window, texts[t]);
                 msgs.clear();
@@ -674,10 +707,13 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 QStringList off;
                 for (const QString& m : msgs.texts())
                     if (isOffPaperQuestion(m))
-                        off << m.section(u'\n', 1)
-                                   .section(u"\n以下项目会压住"_s, 0, 0)
-                                   .section(u"\n是否继续打印"_s, 0, 0)
-                                   .split(u'\n');
+                        off << m.section(u'\n', 1).section(u"\n请在“位置调整器”"_s, 0, 0).split(u'\n');
+                // Every item a question names is named as the adjuster's list shows it.
+                QStringList named = off;
+                for (const QString& line : over)
+                    named << namedIn(line);
+                for (const QString& item : named)
+                    EXPECT_TRUE(adjusterList.contains(item)) << item.toStdString();
                 if (!over.isEmpty() || !off.isEmpty())
                     std::cout << "ASKED\t" << window.toStdString() << '\t' << type.toStdString() << '\t'
                               << dpi << '\t' << texts[t].what << '\t'
@@ -689,16 +725,14 @@ TEST_P(TextsOverTextsEach, OrdinaryTextsAskOnlyWhereTheSetPutsTwoItemsOnOnePlace
                 // them.
                 asked[type] = asked.value(type) || !over.isEmpty();
                 if (type == opensWith) {
-                    const auto past =
-                        std::find_if(textsTheFloorKeepsOffTheSheet().begin(),
-                                     textsTheFloorKeepsOffTheSheet().end(), [&](const PastTheFloor& p) {
-                                         return p.window == window && std::string(p.what) == texts[t].what;
-                                     });
+                    const auto past = std::find_if(
+                        textsTheFloorKeepsOffTheSheet().begin(), textsTheFloorKeepsOffTheSheet().end(),
+                        [&](const PastTheFloor& p) { return p.window == window && p.what == texts[t].what; });
                     const bool listed = past != textsTheFloorKeepsOffTheSheet().end();
                     for (const QString& item : off)
                         EXPECT_TRUE(listed && past->items.contains(item)) << item.toStdString();
                     if (!off.isEmpty())
-                        offAsked.insert(QString::fromUtf8(texts[t].what));
+                        offAsked.insert(QString::fromStdString(texts[t].what));
                 }
                 if (t == 0 || type == opensWith) {
                     if (!onOnePlace) {

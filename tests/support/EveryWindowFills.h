@@ -6,6 +6,7 @@
 #include "app/NodeKeyTable.h"
 #include "engine/Amount.h"
 #include "engine/VoucherDesign.h"
+#include "engine/VoucherForm.h"
 #include "platform/ui/boxes/ComboBox.h"
 #include "tests/support/Controls.h"
 
@@ -14,6 +15,7 @@
 #include <QPair>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace everywindow {
 
@@ -69,6 +71,8 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_RemitterAccount"_s, u"6222001"_s},
           {u"Cmb_CheckTakerFullName"_s, u"己方单位"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
+          {u"Cmb_BillClass"_s, u"转账支票"_s},
+          {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmReckon"_s,
@@ -78,6 +82,8 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_CheckCode"_s, u"20240305"_s},
+          {u"Cmb_BillClass"_s, u"转账支票"_s},
+          {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmReckon_wuhan"_s,
@@ -87,6 +93,8 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_code_in"_s, u"20240305"_s},
+          {u"Cmb_BillClass"_s, u"转账支票"_s},
+          {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"frmcq_agri_reckon"_s,
@@ -96,6 +104,8 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_CheckCode"_s, u"20240305"_s},
+          {u"Cmb_BillClass"_s, u"转账支票"_s},
+          {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"Frmcheck_js"_s,
@@ -113,6 +123,8 @@ inline const QList<WindowCase>& cases() {
           {u"Cmb_CheckTakerFullName"_s, u"乙方公司"_s},
           {u"Cmb_CheckTakerAccount"_s, u"6222002"_s},
           {u"Txt_backup"_s, u"货款"_s},
+          {u"Cmb_BillClass"_s, u"转账支票"_s},
+          {u"Txt_Sheet"_s, u"3"_s},
           {u"Txt_Money"_s, u"1234.50"_s}},
          {}},
         {u"FrmTeleCredence"_s, remittance, {}},
@@ -303,15 +315,27 @@ inline QString bankOf(const QString& window) {
 
 // What a cashier types on an ordinary voucher, beside the fill: company names of 12, 16 and 20 Chinese
 // characters and a Latin one with blanks in every party's name list, a 19-digit account in every party's
-// account list, the largest amount the form's cells take. The first is the fill alone; a text goes only
-// where the window has its boxes.
+// account list, the largest amount the form's cells take, and every entry of the window's own lists (those
+// that hold entries on the shipped database: the bill classes, the kinds of identity), picked as she picks
+// it. The first is the fill alone; a text goes only where the window has its boxes.
 struct OrdinaryText {
-    const char* what;
+    std::string what;
     QStringList boxes;
     QString text;
+    bool picked = false; // an entry of its list, picked there
 };
 
-inline QList<OrdinaryText> ordinaryTexts(const engine::VoucherDesign& d) {
+// The window's lists with entries of their own, but for the printer types and the adjuster's items.
+inline QList<const ui::ComboBox*> shippedLists(const QWidget& w) {
+    QList<const ui::ComboBox*> lists;
+    for (const ui::ComboBox* c : w.findChildren<ui::ComboBox*>())
+        if (c->count() > 0 && c->objectName() != u"Com_Printer"_s && c->objectName() != u"Cmb_Position"_s)
+            lists << c;
+    return lists;
+}
+
+inline QList<OrdinaryText> ordinaryTexts(const engine::VoucherForm& w) {
+    const engine::VoucherDesign& d = w.design();
     QStringList names, accounts;
     for (const engine::PartySide& p : d.parties) {
         if (!p.nameList.isEmpty() && !names.contains(p.nameList))
@@ -330,17 +354,27 @@ inline QList<OrdinaryText> ordinaryTexts(const engine::VoucherDesign& d) {
         texts.append(
             {"the largest amount", {d.amount.typedBox}, engine::largestAmount(d.amount.integerDigits)});
     texts.removeIf([](const OrdinaryText& t) { return t.text.size() > 0 && t.boxes.isEmpty(); });
+    for (const ui::ComboBox* list : shippedLists(w))
+        for (int i = 0; i < list->count(); ++i)
+            texts.append({(list->objectName() + u" "_s + list->itemText(i)).toStdString(),
+                          {list->objectName()},
+                          list->itemText(i),
+                          true});
     return texts;
 }
 
-// Types the text into the named box as a cashier does; false when the window has no such box.
-inline bool fillBox(QWidget* w, const QString& name, const QString& text) {
+// Types the text into the named box as a cashier does (or picks it there, `pick`, from the list's entries);
+// false when the window has no such box.
+inline bool fillBox(QWidget* w, const QString& name, const QString& text, bool pick = false) {
     QWidget* c = w->findChild<QWidget*>(name);
     if (auto* combo = qobject_cast<ui::ComboBox*>(c)) {
-        combo->setText(text);
-        return true;
+        if (pick)
+            combo->pick(text);
+        else
+            combo->setText(text);
+        return !pick || combo->currentText() == text;
     }
-    return typeInto(c, text);
+    return !pick && typeInto(c, text);
 }
 
 } // namespace everywindow

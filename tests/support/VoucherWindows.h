@@ -89,7 +89,7 @@ inline std::unique_ptr<engine::VoucherForm> openFilled(const WindowCase& c) {
 }
 
 // The window opened (not shown) and filled as the every-window tables fill it, then with an ordinary text in
-// each of its boxes, for a print to look at.
+// each of its boxes (or picked there from its list), for a print to look at.
 inline std::unique_ptr<engine::VoucherForm> openWithText(const QString& window, const OrdinaryText& t) {
     std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, bankOf(window));
     const WindowCase* c = caseOf(window);
@@ -99,7 +99,7 @@ inline std::unique_ptr<engine::VoucherForm> openWithText(const QString& window, 
     for (const auto& [name, text] : c->fill)
         fillBox(w.get(), name, text);
     for (const QString& box : t.boxes)
-        EXPECT_TRUE(fillBox(w.get(), box, t.text)) << box.toStdString();
+        EXPECT_TRUE(fillBox(w.get(), box, t.text, t.picked)) << box.toStdString();
     return w;
 }
 

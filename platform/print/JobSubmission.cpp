@@ -13,24 +13,12 @@ namespace print {
 
 namespace {
 
-// The service's status and words in its answer.
-void takeAnswer(Submitted* s, const ServiceAnswer& answer) {
-    s->status = answer.status();
-    s->answer = answer.words();
-}
-
-// What is told of a job that went unanswered, after the clean-up that followed: the clean-up's word where
-// the service could not be reached then, or said nothing then either (its silence, or a silence before the
-// step it had no time for); else what became of the job's own request.
-void takeUnanswered(Submitted* s, const Verdict& request, const Verdict& cleanUp) {
-    s->status = IPP_STATUS_ERROR_INTERNAL;
-    if (cleanUp.isAnswer()) {
-        s->answer = request.words();
-        return;
-    }
-    const Verdict last = cleanUp.after(request);
-    s->serviceGone = last.unreached();
-    s->answer = last.words();
+// What is told of a job whose creation went unanswered, after the clean-up that followed: the clean-up's word
+// where the service could not be reached then, or said nothing then either (its silence, or a silence before
+// the step it had no time for); else what became of the job's own request. A refusal is the service's own
+// word on the creation, whatever the clean-up met.
+Verdict afterCleanUp(const Verdict& request, const Verdict& cleanUp) {
+    return request.isAnswer() || cleanUp.isAnswer() ? request : cleanUp.after(request);
 }
 
 // Where a request broke before the service answered it, what the service says now on a connection of its
@@ -40,7 +28,7 @@ void askAfterBreak(const QByteArray& queue, const ExchangeBound& bound, Submitte
     const ServiceAnswer asked = askQueue(service, queue, {"printer-state"});
     if (!asked.answered() && asked.verdict().unreached()) {
         s->serviceGone = true;
-        s->answer = asked.verdict().words();
+        s->why = asked.verdict();
     }
     s->queueGone = asked.answered() && asked.status() == IPP_STATUS_ERROR_NOT_FOUND;
 }
@@ -134,13 +122,33 @@ bool leftAsItWas(ipp_status_t refusal) {
            refusal == IPP_STATUS_ERROR_BUSY;
 }
 
-// What the service's answer to the document said, where it said nothing of the job: it never came (the
-// verdict says what became of it), or it came as a refusal (`refused`: its status and words), which is no
-// word on a job the service may keep and print all the same.
-struct NoWord {
-    Verdict verdict;
-    std::optional<int> refused;
+// What the service's answer to the document said, where it said nothing of the job: it never came or could
+// not be read (the verdict says what became of it), or it came as a refusal (the verdict's status and
+// words), which is no word on a job the service may keep and print all the same.
+using NoWord = Verdict;
+
+// The cancels the asking after sent, as far as the service said what became of them.
+struct Cancels {
+    bool sent = false;  // one went out
+    bool kept = false;  // one was refused as the service's to keep (not hers, or not possible now) while the
+                        // job waited
+    bool taken = false; // one was taken
+    bool open = false;  // the last one's refusal said nothing of the job, and the service has not said since
+                        // that it still waits
 };
+
+// Whether a job whose document's answer said nothing of it counts as printed where the asking after ends
+// without the service's last word on it (the job was last said to wait whenever a cancel went out):
+//
+//   sent  kept  taken  open   gives
+//   no    -     -      -      unknown: nothing was asked of it, and the service said nothing to the end
+//   yes   yes   any    any    printed: the service said it keeps the job, which waits there
+//   yes   no    no     no     printed: every cancel turned down as doing nothing to it, the job waiting
+//   yes   no    no     yes    unknown: the last refusal (an internal error, ...) says nothing of the job
+//   yes   no    yes    any    unknown: a cancel took, and the service never said that the job ended
+bool countsAsPrinted(const Cancels& c) {
+    return c.kept || (c.sent && !c.taken && !c.open);
+}
 
 // What became of the job `job` (the program's `uuid`) on `queue`, whose whole document went out, the queue
 // found in `printerState` at the print's start. `noWord`: the answer to the document said nothing of the job;
@@ -151,14 +159,12 @@ struct NoWord {
 Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, const QByteArray& uuid,
                  const ExchangeBound& bound, int printerState, std::optional<NoWord> noWord) {
     Submitted s;
-    const bool lost = noWord.has_value(); // no word on the job came with the document's answer
-    const QString lostWords = lost ? noWord->verdict.words() : QString();
-    Verdict last = lost ? noWord->verdict : Verdict(); // what became of the last question left unanswered
-    bool cancelSent = false;                           // the program asked the service to cancel the job
-    bool cancelRefused = false;                        // and the service would not, the job waiting
-    bool cancelTaken = false;                          // the service took a cancel
-    bool cancelOpen = false; // whether the last cancel took is not known, and the service has not said since
-                             // that the job still waits
+    s.step = Submitted::Step::Document;
+    s.documentAnswer = noWord;
+    const bool lost = noWord.has_value();      // no word on the job came with the document's answer
+    Verdict last = lost ? *noWord : Verdict(); // what became of the last question left unanswered
+    Cancels cancels;
+    std::optional<ServiceAnswer> waiting; // the service's last word that the job waits
     std::optional<ServiceConnection> fresh;
     ServiceConnection* service = first && !first->broken() ? first : nullptr;
     const auto unanswered = [&](const Verdict& why) {
@@ -168,12 +174,23 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
     // The waits of a question: half of what is left of the main part, so that one left unanswered leaves
     // time to ask again; once a cancel went out, to the end, for what became of it is to be known.
     const auto waits = [&] {
-        return cancelSent ? ServiceConnection::Waits::ToTheEnd : ServiceConnection::Waits::AskingAfter;
+        return cancels.sent ? ServiceConnection::Waits::ToTheEnd : ServiceConnection::Waits::AskingAfter;
+    };
+    // Counted as printed, it waits at the service: paused or held as the service's last word on it says.
+    const auto countedWaiting = [&](const ServiceAnswer& job) {
+        s.outcome = Submitted::Outcome::Printed;
+        s.kept = cancels.kept || cancels.sent;
+        if (!service) {
+            fresh.emplace(bound, ServiceConnection::Waits::ToTheEnd);
+            service = &*fresh;
+        }
+        takeWait(&s, *service, queue, printerState, job);
+        return s;
     };
     for (bool again = false;; again = true) {
         if (again) {
             // A moment between the questions, short beside what is left for them.
-            const QDeadlineTimer part = cancelSent ? bound.end() : bound.mainEnd();
+            const QDeadlineTimer part = cancels.sent ? bound.end() : bound.mainEnd();
             if (part.hasExpired())
                 break;
             QThread::msleep(std::min<qint64>(250, part.remainingTime() / 4));
@@ -224,7 +241,7 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
             return s;
         }
         if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-            if (cancelSent) {
+            if (cancels.sent) {
                 // Cancelled by the program as it began to print: some of it, or all, may have come out.
                 if (asked.holds("time-at-processing")) {
                     s.outcome = Submitted::Outcome::Unknown;
@@ -232,43 +249,44 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
                     return s;
                 }
                 // Cancelled by the program, the service says so: it does not print, for the reason the
-                // document's answer gave.
-                s.outcome = noWord->refused ? Submitted::Outcome::Refused : Submitted::Outcome::Cancelled;
-                s.status = noWord->refused.value_or(IPP_STATUS_ERROR_NOT_FOUND);
-                s.answer = lostWords;
+                // document's answer gave (its refusal, or what became of it).
+                s.outcome = noWord->kind == Verdict::Kind::Refused ? Submitted::Outcome::Refused
+                                                                   : Submitted::Outcome::Cancelled;
+                s.why = *noWord;
                 return s;
             }
             // Ended there by someone else (cancelled at the service) or by the service itself.
             s.outcome = Submitted::Outcome::Dropped;
             s.cancelledThere = state == IPP_JSTATE_CANCELED;
-            s.status = IPP_STATUS_ERROR_NOT_FOUND;
             s.answer = endWords(asked);
             return s;
         }
         // Waiting (pending or held): it counts where the service answered for it, or where it would not let
         // the program cancel it; else it is cancelled, so that nothing prints that the cashier was not told
         // of.
-        cancelOpen = false;
-        if (!lost || cancelRefused) {
-            s.outcome = Submitted::Outcome::Printed;
-            s.kept = cancelRefused;
-            takeWait(&s, *service, queue, printerState, asked);
-            return s;
-        }
+        cancels.open = false;
+        waiting = asked;
+        if (!lost || cancels.kept)
+            return countedWaiting(asked);
         // A cancel is sent only while the main part leaves time for it and for what must follow it.
         service->setWaits(ServiceConnection::Waits::Main);
         if (bound.mainEnd().hasExpired())
             break;
-        cancelSent = true;
+        cancels.sent = true;
         const ServiceAnswer cancel = cancelJob(*service, job);
-        cancelTaken = cancelTaken || !cancel.refused();
-        cancelOpen = cancel.refused() && !leftAsItWas(cancel.status());
         if (!cancel.answered()) {
+            // Whether it took is not known until the job is asked after again.
+            cancels.open = true;
             unanswered(cancel.verdict());
             continue;
         }
-        if (!cancel.refused())
+        if (!cancel.refused()) {
+            cancels.taken = true;
+            cancels.open = false;
             continue; // asked again: the service says it is cancelled
+        }
+        s.cancelRefusal = cancel.words();
+        cancels.open = !leftAsItWas(cancel.status());
         // Refused as not hers to cancel, or as not possible now (it began to print since, or the service
         // keeps it): asked once more, from the reserve; still waiting, it is the service's, and prints from
         // there. No such job: asked again too. Any other refusal (the service's internal error, an answer in
@@ -277,19 +295,15 @@ Submitted settle(ServiceConnection* first, const QByteArray& queue, int job, con
         // as the service said last: it is the service's too.
         const ipp_status_t refusal = cancel.status();
         if (keeps(refusal)) {
-            cancelRefused = true;
+            cancels.kept = true;
             continue;
         }
         if (refusal != IPP_STATUS_ERROR_NOT_FOUND)
             unanswered(cancel.verdict());
     }
-    // The service would not cancel the job as it waited, and said nothing more of it since; or no cancel took
-    // and the service's last word was that it waits: it keeps it.
-    if (cancelRefused || (cancelSent && !cancelTaken && !cancelOpen)) {
-        s.outcome = Submitted::Outcome::Printed;
-        s.kept = true;
-        return s;
-    }
+    // The asking after ended without the service's last word on the job.
+    if (waiting && countsAsPrinted(cancels))
+        return countedWaiting(*waiting);
     s.outcome = Submitted::Outcome::Unknown;
     s.answer = last.words();
     return s;
@@ -324,11 +338,8 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
     const cups_dest_t* dest = queue.dest.get();
     if (!service) {
         // Nothing went out: the service is not there, or the bound left no time to ask it.
-        const Verdict why = service.verdict();
-        s.status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
-        s.answer = why.words();
-        s.serviceGone = why.unreached();
-        s.unanswered = !s.serviceGone;
+        s.why = service.verdict();
+        s.serviceGone = s.why.unreached();
         return s;
     }
     std::vector<cups_option_t> cupsOptions;
@@ -342,23 +353,20 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
     const ServiceAnswer created = createJob(service, uri, title, int(cupsOptions.size()), cupsOptions.data());
     const int job = created.integer("job-id");
     if (!created.answered() || created.refused() || job == 0) {
-        // No document went out: nothing of it prints. Where no answer came (or the service's internal error,
-        // or a server's error in HTTP alone from something between that gave up), the service may have made
-        // the job: it is found and cancelled, and what the service says then tells what failed. Where the
-        // bound left no time to ask, nothing was made.
-        const Verdict why = created.verdict();
-        if (why.kind == Verdict::Kind::Unasked) {
-            s.unanswered = true;
-            s.status = IPP_STATUS_ERROR_INTERNAL;
-            s.answer = why.words();
+        // No document went out: nothing of it prints. An answer that names no job is none that could be
+        // read. Where no answer came (or the service's internal error, or a server's error in HTTP alone from
+        // something between that gave up), the service may have made the job: it is found and cancelled, and
+        // what the service says then tells whether it can be reached. Where the bound left no time to ask,
+        // nothing was made.
+        const Verdict why =
+            created.answered() && !created.refused() ? Verdict::unreadable() : created.verdict();
+        s.why = why;
+        if (why.kind == Verdict::Kind::Unasked ||
+            (why.isAnswer() && created.status() != IPP_STATUS_ERROR_INTERNAL))
             return s;
-        }
-        s.unanswered = !created.answered() || created.status() == IPP_STATUS_ERROR_INTERNAL;
-        if (!s.unanswered) {
-            takeAnswer(&s, created);
-            return s;
-        }
-        takeUnanswered(&s, why, cancelUnmade(dest->name, uuid, bound, &s));
+        const Verdict cleanUp = cancelUnmade(dest->name, uuid, bound, &s);
+        s.why = afterCleanUp(why, cleanUp);
+        s.serviceGone = !cleanUp.isAnswer() && s.why.unreached();
         return s;
     }
 
@@ -379,35 +387,25 @@ Submitted submitDocument(const DestinationInfo& queue, const QByteArray& documen
         // of a job the service may keep and print all the same: the job is asked after.
         if (sent.answered() && !sent.refused())
             return settle(&service, dest->name, job, uuid, bound, printerState, std::nullopt);
-        if (sent.answered())
-            return settle(&service, dest->name, job, uuid, bound, printerState,
-                          NoWord{sent.verdict(), int(sent.status())});
-        return settle(nullptr, dest->name, job, uuid, bound, printerState, NoWord{sent.verdict(), {}});
+        return settle(sent.answered() ? &service : nullptr, dest->name, job, uuid, bound, printerState,
+                      sent.verdict());
     }
     // Not sent, or cut short: the service has no whole document, and no part of the page is left waiting
     // there. It is cancelled, in the reserve, over the connection as it stands, or anew where it broke.
-    const Verdict why = sent.verdict();
+    s.step = Submitted::Step::Document;
+    s.why = sent.verdict();
     service.setWaits(ServiceConnection::Waits::ToTheEnd);
-    if (why.kind == Verdict::Kind::Unasked) {
+    if (s.why.kind == Verdict::Kind::Unasked) {
         // The bound left no time for the document: nothing of it went out.
-        s.unanswered = true;
-        s.status = IPP_STATUS_ERROR_INTERNAL;
-        s.answer = why.words();
         cancelJob(service, job);
         return s;
     }
-    if (sent.answered()) {
-        // The service answered before it had the whole document (it has no room for it, or it is too large)
-        // or, the connection breaking under the writes, said why before it closed.
-        takeAnswer(&s, sent);
-    } else {
-        s.status = IPP_STATUS_ERROR_INTERNAL;
-        s.answer = why.words();
-    }
+    // Where the service answered before it had the whole document (it has no room for it, or it is too
+    // large) or, the connection breaking under the writes, said why before it closed, that is its word.
     const bool broke = service.broken();
     if (!broke || service.reconnect())
         cancelJob(service, job);
-    if (broke && s.status == IPP_STATUS_ERROR_INTERNAL)
+    if (broke && (!sent.answered() || sent.status() == IPP_STATUS_ERROR_INTERNAL))
         askAfterBreak(dest->name, bound, &s);
     return s;
 }

@@ -12,15 +12,18 @@
 // waiting there to print, as is one whose every cancel to the end the service turned down, leaving it
 // waiting; one the service says is cancelled or aborted does not print; and where the service
 // no longer knows the job, or says nothing to the end, nobody knows, and the job is left as it is. A job
-// whose creation went unanswered, or whose document could not go out in time, is looked for by its uuid (or
-// its number) and cancelled in the reserve the bound keeps, so that none waits at the service for a
-// document that never comes.
+// whose creation went unanswered or was answered with an internal error, or whose document could not go out
+// in time, is looked for by its uuid (or its number) and cancelled in the reserve the bound keeps, so that
+// none waits at the service for a document that never comes. What is told names the step that failed and
+// how: the creation or the document refused, unanswered, unreadable, or the service unreachable.
 
 #include "platform/print/PrintableArea.h"
+#include "platform/print/ServiceVerdict.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <utility>
 
 namespace print {
@@ -29,26 +32,33 @@ namespace print {
 struct Submitted {
     enum class Outcome {
         Printed,   // the service has the whole document as a job, which prints, has printed or waits (below)
-        Refused,   // the service did not take it (status and answer say why); nothing of it prints
+        Refused,   // the service did not take it (`step` and `why` say how); nothing of it prints
         Cancelled, // it went out whole, an answer did not come, and the job, not yet printing, is cancelled
         Dropped,   // then the service said the job was cancelled there (not by the program) or aborted
         Unknown,   // it went out whole and the service said nothing of the job to the end of the wait, or
                    // no longer knows it (forgotten)
     };
     Outcome outcome = Outcome::Refused;
-    // Refused: the service's IPP status and its words, or, where the connection broke before it answered,
-    // an internal error with the words of the break's verdict; where the document went out whole, the job
-    // the service kept was cancelled since. Cancelled: what became of the answer. Dropped: the service's
-    // words for the job's end. Unknown: the words of what became of the last question about it.
-    int status = 0;
-    QString answer;
-    // Refused: the service could not be reached (at once, or when asked again after a connection that
-    // broke; `answer` says how), or answered that it has no such queue.
+    // Refused: the step that failed, the job's creation or its document, and what became of its request: the
+    // service's refusal (its status and words), or how no answer came (silent, closed, unreadable, not
+    // asked, or unreachable). Where the document went out whole, the job the service kept was cancelled
+    // since.
+    enum class Step { Creation, Document };
+    Step step = Step::Creation;
+    Verdict why;
+    // Refused: the service could not be reached (at once, or when asked again after a connection that broke,
+    // or in the clean-up after a creation that went unanswered: `why` says how), or answered that it has no
+    // such queue.
     bool serviceGone = false;
     bool queueGone = false;
-    // Refused: the service did not answer the job's creation, or the document could not go out in time:
-    // nothing went out. Unknown: the service said it has no such job, or has another under its number.
-    bool unanswered = false;
+    // Printed, Cancelled, Dropped, Unknown: what became of the answer to the whole document where it said
+    // nothing of the job (it did not come, could not be read, or refused the document); none: it answered
+    // for the job.
+    std::optional<Verdict> documentAnswer;
+    // Dropped: the service's words for the job's end. Unknown: the words of what became of the last question
+    // about it, or, forgotten, the service's words.
+    QString answer;
+    // Unknown: the service said it has no such job, or has another under its number.
     bool forgotten = false;
     // Dropped: the job was cancelled at the service (else it was aborted).
     bool cancelledThere = false;
@@ -58,7 +68,9 @@ struct Submitted {
     QByteArray heldFor;
     QByteArray holdUntil;
     // Printed: its answer lost, the service would not cancel it while it waited: it prints from there.
+    // `cancelRefusal`: the service's words for the last cancel it turned down.
     bool kept = false;
+    QString cancelRefusal;
 };
 
 using JobOptions = QList<std::pair<QByteArray, QByteArray>>;

@@ -13,8 +13,14 @@ std::optional<PrintableArea> readPrintableArea(ServiceConnection& service, std::
     http_t* http = service.get();
     cups_dinfo_t* answer = cupsCopyDestInfo(http, dest.get());
     if (!answer) {
+        // The connection's verdict where it broke, or where the answer came in HTTP alone; else the service's
+        // answer in IPP, as libcups kept it (a status it has no name for told as such, one of no class as an
+        // answer that could not be read).
+        const Verdict broke = service.verdict();
         if (why)
-            *why = service.broken() ? service.verdict().words() : QString::fromUtf8(cupsLastErrorString());
+            *why = broke.kind != Verdict::Kind::Answered
+                       ? broke.words()
+                       : Verdict::answered(cupsLastError(), QString::fromUtf8(cupsLastErrorString())).words();
         return std::nullopt;
     }
     service.answeredNow();

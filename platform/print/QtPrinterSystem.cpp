@@ -155,6 +155,8 @@ QString unlisted(const Verdict& why) {
         return reasons::unlistedPrinters(why.words()) + QStringLiteral("。");
     if (why.kind == Verdict::Kind::Refused)
         return reasons::refusedListing(why.words()) + QStringLiteral("。");
+    if (why.kind == Verdict::Kind::Unreadable)
+        return reasons::unreadableListing() + QStringLiteral("。");
     return reasons::unansweredListing(why.words()) + QStringLiteral("。");
 }
 
@@ -174,8 +176,44 @@ QString notSent(const QString& printer, const Verdict& why) {
     if (why.unreached())
         return reasons::unreachableService(printer, why.words()) + QStringLiteral("。");
     if (why.kind == Verdict::Kind::Refused)
-        return reasons::printFailure(why.status, why.words(), printer);
+        return reasons::refusedQuestion(printer, why.words()) + QStringLiteral("。");
+    if (why.kind == Verdict::Kind::Unreadable)
+        return reasons::unreadableQuestion(printer) + QStringLiteral("。");
     return reasons::unansweredQuestion(printer, why.words()) + QStringLiteral("。");
+}
+
+// What the service answered to a job's whole document, as what is told of the job after it begins.
+reasons::DocumentAnswer documentAnswer(const Submitted& sent) {
+    using Kind = reasons::DocumentAnswer::Kind;
+    if (!sent.documentAnswer)
+        return {Kind::Taken, {}};
+    const Verdict& why = *sent.documentAnswer;
+    if (why.kind == Verdict::Kind::Refused)
+        return {Kind::Refused, why.words()};
+    return {why.kind == Verdict::Kind::Unreadable ? Kind::Unreadable : Kind::None, {}};
+}
+
+// Why a job the service did not take prints nothing, in the words of the step that failed and its verdict.
+QString notTaken(const QString& printer, const Submitted& sent) {
+    const Verdict& why = sent.why;
+    // A job that could not reach its queue is answered alike (an internal error, "No such file or
+    // directory") whether the queue was deleted while the page was laid out or the service stopped: what
+    // the service says when asked again tells which.
+    if (sent.serviceGone)
+        return reasons::unreachableService(printer, why.words()) + QStringLiteral("。");
+    if (sent.queueGone || (why.isAnswer() && why.status == IPP_STATUS_ERROR_NOT_FOUND))
+        return missingPrinterReason(printer);
+    if (why.isAnswer())
+        return reasons::printFailure(why.status, why.words(), printer);
+    if (sent.step == Submitted::Step::Creation)
+        return (why.kind == Verdict::Kind::Unreadable ? reasons::unreadableCreation(printer)
+                                                      : reasons::unansweredCreation(printer, why.words())) +
+               QStringLiteral("。");
+    // The document not whole at the service: the connection closed under it (what a full spool disk does),
+    // or the service fell silent or unreadable while it went, or the bound left no time for it.
+    if (why.kind == Verdict::Kind::Closed)
+        return reasons::printFailure(IPP_STATUS_ERROR_INTERNAL, why.words(), printer);
+    return reasons::unsentDocument(printer, why.words()) + QStringLiteral("。");
 }
 
 // Why the print service holds a job back, as a sentence.
@@ -270,6 +308,7 @@ class QtPrintJob : public PrintJob {
         whileServiceAnswers(
             [&] { sent = submitDocument(m_queue, m_document, options, "Kestrova", bound, m_printerState); });
         const QString& name = m_printerName;
+        const reasons::DocumentAnswer answered = documentAnswer(sent);
         switch (sent.outcome) {
         case Submitted::Outcome::Printed:
             if (sent.paused)
@@ -277,31 +316,22 @@ class QtPrintJob : public PrintJob {
             else if (!sent.heldFor.isEmpty())
                 m_waiting = heldFor(name, sent.heldFor, sent.holdUntil);
             else if (sent.kept)
-                m_waiting = reasons::keptJob(name) + QStringLiteral("。");
+                m_waiting = reasons::keptJob(name, answered, sent.cancelRefusal) + QStringLiteral("。");
             return true;
         case Submitted::Outcome::Cancelled:
-            return fail(reasons::unansweredJob(name, sent.answer));
+            return fail(reasons::unansweredJob(name, answered, sent.documentAnswer->words()));
         case Submitted::Outcome::Dropped:
-            return fail(sent.cancelledThere ? reasons::cancelledJob(name, sent.answer)
-                                            : reasons::droppedJob(name, sent.answer));
+            return fail(sent.cancelledThere ? reasons::cancelledJob(name, answered, sent.answer)
+                                            : reasons::droppedJob(name, answered, sent.answer));
         case Submitted::Outcome::Unknown:
             m_unknown = true;
             if (sent.forgotten)
-                return fail(reasons::forgottenJob(name, sent.answer));
-            return fail(reasons::unknownOutcome(name, sent.answer));
+                return fail(reasons::forgottenJob(name, answered, sent.answer));
+            return fail(reasons::unknownOutcome(name, answered, sent.answer));
         case Submitted::Outcome::Refused:
             break;
         }
-        // A job that could not reach its queue is answered alike (an internal error, "No such file or
-        // directory") whether the queue was deleted while the page was laid out or the service stopped: what
-        // the service says when asked again tells which.
-        if (sent.serviceGone)
-            return fail(reasons::unreachableService(name, sent.answer) + QStringLiteral("。"));
-        if (sent.queueGone || sent.status == IPP_STATUS_ERROR_NOT_FOUND)
-            return fail(missingPrinterReason(name));
-        if (sent.unanswered)
-            return fail(reasons::unansweredCreation(name, sent.answer) + QStringLiteral("。"));
-        return fail(reasons::printFailure(sent.status, sent.answer, name));
+        return fail(notTaken(name, sent));
     }
     void abortDoc() override {
         // Nothing has left the program before the end: the page is let go.
@@ -566,7 +596,7 @@ std::unique_ptr<PrintJob> QtPrinterSystem::start(const QString* chosen, QString*
         asked.installed = true;
         asked.printerState = answer.integer("printer-state");
         if (answer.refused()) {
-            asked.failure = reasons::printFailure(answer.status(), answer.words(), name);
+            asked.failure = notSent(name, answer.verdict());
             return;
         }
         // A queue that refuses jobs takes no page; a paused one takes it, and prints it once it is resumed.

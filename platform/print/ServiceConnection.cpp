@@ -198,7 +198,9 @@ Verdict ServiceConnection::verdict() const {
     // which belongs to whatever failed last, here or anywhere else in the program.
     if (status == HTTP_STATUS_ERROR)
         return Verdict::closed();
-    if (status >= HTTP_STATUS_BAD_REQUEST)
+    // An error in HTTP alone, or an answer that sends the request elsewhere, which the program does not
+    // follow: the service (or something between) answered, and did not do what was asked.
+    if (status >= HTTP_STATUS_MULTIPLE_CHOICES)
         return Verdict::refusedInHttp(status);
     return Verdict::answered(IPP_STATUS_OK, {});
 }
@@ -234,7 +236,13 @@ bool ServiceConnection::takeAnotherWay(http_status_t status, const char* method,
 
 ServiceAnswer::ServiceAnswer(const Verdict& none) : m_none(none) {}
 
-ServiceAnswer::ServiceAnswer(ipp_t* response) : m_response(response, ippDelete) {}
+ServiceAnswer::ServiceAnswer(ipp_t* response) : m_response(response, ippDelete) {
+    // A status of no class a service answers with is bytes read as one, not an answer.
+    if (m_response && !Verdict::readableStatus(ippGetStatusCode(response))) {
+        m_response.reset();
+        m_none = Verdict::unreadable();
+    }
+}
 
 Verdict ServiceAnswer::verdict() const {
     return answered() ? Verdict::answered(status(), words()) : m_none;
@@ -245,8 +253,7 @@ ipp_status_t ServiceAnswer::status() const {
 }
 
 QString ServiceAnswer::words() const {
-    const QString said = text("status-message");
-    return !said.isEmpty() ? said : QString::fromUtf8(ippErrorString(status()));
+    return Verdict::answered(status(), text("status-message")).said;
 }
 
 ipp_attribute_t* ServiceAnswer::find(const char* name) const {
@@ -386,9 +393,10 @@ ServiceAnswer answerOf(ServiceConnection& service, ipp_t* response) {
                      v.said.toUtf8().constData());
         return ServiceAnswer(refusal);
     }
-    // No answer, and no break noted: the connection ended before an answer came.
+    // No answer, and no break noted: the connection ended before an answer came; or an answer came in HTTP
+    // (200, or another the program does not follow) that held nothing that could be read as one.
     if (v.kind == Verdict::Kind::Answered)
-        v = Verdict::closed();
+        v = httpGetStatus(service.get()) >= HTTP_STATUS_OK ? Verdict::unreadable() : Verdict::closed();
     return ServiceAnswer(v);
 }
 

@@ -16,8 +16,29 @@ Verdict made(Verdict::Kind kind, qint64 waitedMs = 0, const QString& said = {}) 
 }
 } // namespace
 
+bool Verdict::readableStatus(int status) {
+    switch (status >> 8) {
+    case 0x00:
+    case 0x01:
+    case 0x02:
+    case 0x04:
+    case 0x05:
+    case 0x10:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Verdict Verdict::answered(int status, const QString& words) {
-    Verdict v = made(status > IPP_STATUS_OK_EVENTS_COMPLETE ? Kind::Refused : Kind::Answered, 0, words);
+    if (!readableStatus(status))
+        return unreadable();
+    // Where the words are only the status's number (libcups words a status it has no name for so), they are
+    // the status's own.
+    const bool numberOnly =
+        words.isEmpty() || words == QString::fromUtf8(ippErrorString(ipp_status_t(status)));
+    Verdict v = made(status > IPP_STATUS_OK_EVENTS_COMPLETE ? Kind::Refused : Kind::Answered, 0,
+                     numberOnly ? reasons::serviceStatus(status) : words);
     v.status = status;
     return v;
 }
@@ -39,7 +60,10 @@ Verdict Verdict::refusedInHttp(int http) {
         status = IPP_STATUS_ERROR_NOT_FOUND;
         break;
     default:
-        status = IPP_STATUS_ERROR_INTERNAL;
+        // One that sends it elsewhere, which the program does not follow: the request was not done there.
+        status = http >= HTTP_STATUS_MULTIPLE_CHOICES && http < HTTP_STATUS_BAD_REQUEST
+                     ? IPP_STATUS_REDIRECTION_OTHER_SITE
+                     : IPP_STATUS_ERROR_INTERNAL;
     }
     Verdict v = made(Kind::Refused, 0, QString::fromUtf8(httpStatus(http_status_t(http))));
     v.status = status;
@@ -80,7 +104,7 @@ QString Verdict::words() const {
     case Kind::Answered:
         return {};
     case Kind::Refused:
-        return !said.isEmpty() ? said : QString::fromUtf8(ippErrorString(ipp_status_t(status)));
+        return !said.isEmpty() ? said : reasons::serviceStatus(status);
     case Kind::Closed:
         return reasons::closedConnection();
     case Kind::Unreadable:

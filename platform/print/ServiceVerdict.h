@@ -12,21 +12,28 @@ namespace print {
 struct Verdict {
     enum class Kind {
         Answered,    // it answered, and the answer says it did what was asked
-        Refused,     // it answered with an error status, in IPP or in HTTP alone
+        Refused,     // it answered with an error status, in IPP or in HTTP alone, or sent the request
+                     // elsewhere (which the program does not follow)
         Closed,      // the connection ended before any answer came (closed at once, or reset)
-        Unreadable,  // what came back could not be read (scrambled, or cut short)
+        Unreadable,  // what came back could not be read (scrambled, cut short, or of a status of no class)
         Silent,      // the connection stood and nothing came before the wait ended
         Unreachable, // no connection could be made: nothing takes it where the service is looked for
         Unasked,     // not asked: the bound was spent, or too little of it was left for an answer to come
     };
     Kind kind = Kind::Unasked;
-    int status = 0;    // Answered, Refused: the IPP status (an answer in HTTP alone as libcups maps it)
-    QString said;      // Refused: the service's words; Unreachable: where the service was looked for
+    int status = 0; // Answered, Refused: the IPP status (an answer in HTTP alone as libcups maps it)
+    QString said;   // Answered, Refused: the service's words; Unreachable: where the service was looked for
     qint64 waited = 0; // Silent, Unasked: how long the whole exchange had waited, in milliseconds
 
+    // An answer in IPP with its status and the service's words for it (none, or only its number: the words
+    // are the status's own); one whose status is of no class a service answers with is unreadable.
     static Verdict answered(int status, const QString& words);
-    // An answer in HTTP alone with an error status, from the service or from something between: its IPP
-    // status as libcups gives it, its words HTTP's.
+    // Whether an IPP status is of a class a service answers with (successful, informational, redirection,
+    // client or server error, or the CUPS's own): anything else is bytes that could not be read as one.
+    static bool readableStatus(int status);
+    // An answer in HTTP alone with an error status, or one that sends the request elsewhere (which the
+    // program does not follow), from the service or from something between: its IPP status as libcups gives
+    // it (a redirection's, for one sent elsewhere), its words HTTP's.
     static Verdict refusedInHttp(int httpStatus);
     static Verdict closed();
     static Verdict unreadable();

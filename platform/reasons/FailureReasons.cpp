@@ -142,29 +142,49 @@ QString unansweredListing(const QString& why) {
     return withLibraryText(QStringLiteral("打印服务没有回答，无法列出打印机"), why);
 }
 
+QString unreadableListing() {
+    return QStringLiteral("打印服务的回答无法读取，无法列出打印机");
+}
+
 QString refusedListing(const QString& why) {
     return withLibraryText(QStringLiteral("打印服务拒绝列出打印机"), why);
 }
 
-QString unansweredJob(const QString& printer, const QString& why) {
-    return withLibraryText(
-        QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印")
-            .arg(printer),
-        why);
+namespace {
+// What the service did with the job's whole document, as what is told of the job after it begins.
+QString afterDocument(const QString& printer, const DocumentAnswer& answer) {
+    switch (answer.kind) {
+    case DocumentAnswer::Kind::Taken:
+        break;
+    case DocumentAnswer::Kind::None:
+        return QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应").arg(printer);
+    case DocumentAnswer::Kind::Unreadable:
+        return QStringLiteral("打印服务收到给打印机“%1”的打印内容后的回答无法读取").arg(printer);
+    case DocumentAnswer::Kind::Refused:
+        return withLibraryText(QStringLiteral("打印服务收到给打印机“%1”的打印内容后拒绝了它").arg(printer),
+                               answer.words);
+    }
+    return QStringLiteral("打印服务收下了给打印机“%1”的打印作业").arg(printer);
+}
+} // namespace
+
+QString unansweredJob(const QString& printer, const DocumentAnswer& answer, const QString& why) {
+    // An answer that could not be read says so itself; no answer is told how it went.
+    return withLibraryText(afterDocument(printer, answer) + QStringLiteral("，这个打印作业已取消，不会打印"),
+                           answer.kind == DocumentAnswer::Kind::None ? why : QString());
 }
 
-QString unknownOutcome(const QString& printer, const QString& why) {
-    return withLibraryText(
-        QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个"
-                       "打印作业怎样了，程序无法知道凭证是否已经打印，请查看打印机")
-            .arg(printer),
-        why);
+QString unknownOutcome(const QString& printer, const DocumentAnswer& answer, const QString& why) {
+    return withLibraryText(afterDocument(printer, answer) +
+                               QStringLiteral("，之后也一直没有说出这个打印作业怎样了，"
+                                              "程序无法知道凭证是否已经打印，请查看打印机"),
+                           why);
 }
 
-QString keptJob(const QString& printer) {
-    return QStringLiteral("打印服务收到给打印机“%1”的打印内容后没有及时回应，之后又不肯取消这个打印作业："
-                          "凭证正在打印服务中等候，将会打印")
-        .arg(printer);
+QString keptJob(const QString& printer, const DocumentAnswer& answer, const QString& refusal) {
+    return withLibraryText(afterDocument(printer, answer) + QStringLiteral("，之后又不肯取消这个打印作业"),
+                           refusal) +
+           QStringLiteral("：凭证正在打印服务中等候，将会打印");
 }
 
 QString unansweredQuestion(const QString& printer, const QString& why) {
@@ -172,10 +192,19 @@ QString unansweredQuestion(const QString& printer, const QString& why) {
         QStringLiteral("打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出").arg(printer), why);
 }
 
-QString forgottenJob(const QString& printer, const QString& why) {
-    return withLibraryText(QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，"
-                                          "程序无法知道凭证是否已经打印，请查看打印机")
-                               .arg(printer),
+QString unreadableQuestion(const QString& printer) {
+    return QStringLiteral("打印服务关于打印机“%1”情况的回答无法读取，给它的打印作业没有送出").arg(printer);
+}
+
+QString refusedQuestion(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("打印服务拒绝回答打印机“%1”的情况，给它的打印作业没有送出").arg(printer), why);
+}
+
+QString forgottenJob(const QString& printer, const DocumentAnswer& answer, const QString& why) {
+    return withLibraryText(afterDocument(printer, answer) +
+                               QStringLiteral("，随后却说不再有这个打印作业，"
+                                              "程序无法知道凭证是否已经打印，请查看打印机"),
                            why);
 }
 
@@ -192,10 +221,21 @@ QString unansweredCreation(const QString& printer, const QString& why) {
         QStringLiteral("打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印").arg(printer), why);
 }
 
+QString unreadableCreation(const QString& printer) {
+    return QStringLiteral("打印服务关于给打印机“%1”的打印作业的回答无法读取，凭证没有送出，不会打印")
+        .arg(printer);
+}
+
+QString unsentDocument(const QString& printer, const QString& why) {
+    return withLibraryText(
+        QStringLiteral("给打印机“%1”的打印内容没有完整送到打印服务，凭证不会打印").arg(printer), why);
+}
+
 namespace {
-// Whole seconds, the half rounded up; never none, for a wait that was.
+// The whole seconds waited: "within 8 s" said after 7.5 s would claim a wait that never was. Never none, for
+// a wait that was.
 qint64 seconds(qint64 milliseconds) {
-    return qMax<qint64>(1, (milliseconds + 500) / 1000);
+    return qMax<qint64>(1, milliseconds / 1000);
 }
 } // namespace
 
@@ -215,23 +255,27 @@ QString tooSlowToAsk(qint64 milliseconds) {
     return QStringLiteral("打印服务回答太慢，%1秒内没有答完").arg(seconds(milliseconds));
 }
 
+QString serviceStatus(int ippStatus) {
+    // libcups names a status it does not know by its number alone.
+    const QString name = QString::fromUtf8(ippErrorString(ipp_status_t(ippStatus)));
+    const QString number = QStringLiteral("0x%1").arg(ippStatus, 4, 16, QLatin1Char('0'));
+    return name != number ? name : QStringLiteral("无法识别的状态 %1").arg(number);
+}
+
 QString cancelledAsItPrinted() {
     return QStringLiteral("打印作业在取消时已经开始打印");
 }
 
-QString droppedJob(const QString& printer, const QString& serviceText) {
-    return withLibraryText(
-        QStringLiteral("打印服务收下了给打印机“%1”的打印作业，随后却没有保留它，这个打印作业不会打印")
-            .arg(printer),
-        serviceText);
+QString droppedJob(const QString& printer, const DocumentAnswer& answer, const QString& serviceText) {
+    return withLibraryText(afterDocument(printer, answer) +
+                               QStringLiteral("，随后却没有保留它，这个打印作业不会打印"),
+                           serviceText);
 }
 
-QString cancelledJob(const QString& printer, const QString& serviceText) {
-    return withLibraryText(
-        QStringLiteral(
-            "打印服务收下了给打印机“%1”的打印作业，随后它在打印服务中被取消了，这个打印作业不会打印")
-            .arg(printer),
-        serviceText);
+QString cancelledJob(const QString& printer, const DocumentAnswer& answer, const QString& serviceText) {
+    return withLibraryText(afterDocument(printer, answer) +
+                               QStringLiteral("，随后它在打印服务中被取消了，这个打印作业不会打印"),
+                           serviceText);
 }
 
 QString unreadablePrintableArea(const QString& printer, const QString& why) {
@@ -282,8 +326,6 @@ QString printFailure(int ippStatus, const QString& serviceText, const QString& p
     else if (ippStatus == IPP_STATUS_ERROR_FORBIDDEN || ippStatus == IPP_STATUS_ERROR_NOT_AUTHORIZED ||
              ippStatus == IPP_STATUS_ERROR_NOT_AUTHENTICATED)
         reason = QStringLiteral("没有在%1上打印的权限");
-    else if (ippStatus == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
-        reason = QStringLiteral("连接不上打印服务，给%1的打印作业没有送出");
     else if (serviceText == systemText(EPIPE) || serviceText == systemText(ECONNRESET) ||
              serviceText == closedConnection())
         reason = QStringLiteral(

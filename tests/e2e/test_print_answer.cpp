@@ -112,11 +112,13 @@ int namedSeconds(const QString& told) {
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-// Whether the seconds named are the time the print really waited, `tookMs` at most (the half rounded up, so
-// at most half a second more), and never the bound where it waited less.
+// Whether the seconds named are whole ones the print really waited: never more than the `tookMs` it took (a
+// wait shorter than a second named as one), and no fewer but for what the program does itself after the
+// wait; never the bound where it waited less.
 bool namesTheWait(const QString& told, qint64 tookMs) {
     const int seconds = namedSeconds(told);
-    return seconds >= 1 && seconds * 1000 <= tookMs + 500 && (seconds - 1) * 1000 < tookMs;
+    return seconds >= 1 && (seconds == 1 || seconds * 1000 <= tookMs) &&
+           (seconds + 1) * 1000 > tookMs - kLate;
 }
 
 std::string printAnswerWindowName(const ::testing::TestParamInfo<std::tuple<QString, Cashier>>& info) {
@@ -571,16 +573,17 @@ std::string spoiltAnswerName(const ::testing::TestParamInfo<std::tuple<Printer, 
 
 } // namespace
 
-// The service answers for the document and then says it has no such job (it keeps no history of ended jobs,
-// or lost its jobs), or names another job under its number (a service that lost its jobs and began its
-// numbers again): the page may have printed before, or never. She is told so, to look at the printer,
-// naming it, and decides on the row knowing it (here yes: it is kept); nothing is cancelled, least of all the
-// other job. Forgotten here once while the queue held the job, so that it never printed, and once after it
-// printed; the other job stands waiting on the held queue.
+// The service answers for the document (or its answer is lost) and then says it has no such job (it keeps no
+// history of ended jobs, or lost its jobs), or names another job under its number (a service that lost its
+// jobs and began its numbers again): the page may have printed before, or never. She is told so, in the words
+// of what the service answered to the document, to look at the printer, naming it, and decides on the row
+// knowing it (here yes: it is kept); nothing is cancelled, least of all the other job. Forgotten here once
+// while the queue held the job, so that it never printed, and once after it printed; the other job stands
+// waiting on the held queue.
 TEST_P(ServiceAnswer, AJobTheServiceNoLongerKnowsIsLeftToHerJudgement) {
-    const QString forgotten =
-        u"打印服务收下了给打印机“%1”的打印作业，随后却说不再有这个打印作业，程序无法知道凭证是否已经打印，"
-        u"请查看打印机（"_s.arg(queue());
+    const QString taken = u"打印服务收下了给打印机“%1”的打印作业"_s.arg(queue());
+    const QString lost = u"打印服务收到给打印机“%1”的打印内容后没有回应"_s.arg(queue());
+    const QString forgotten = u"，随后却说不再有这个打印作业，程序无法知道凭证是否已经打印，请查看打印机（"_s;
     const QString server = scheduler->server();
     enum class Fault { ForgottenWaiting, ForgottenPrinted, AnotherJob };
     const struct {
@@ -620,7 +623,8 @@ TEST_P(ServiceAnswer, AJobTheServiceNoLongerKnowsIsLeftToHerJudgement) {
         EXPECT_TRUE(o.printed);
         ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
         EXPECT_EQ(o.told[0], u"是否保存记录"_s);
-        EXPECT_TRUE(o.told[1].startsWith(forgotten) && o.told[1].endsWith(u"）\n是否保存记录"_s))
+        const QString told = (f.fault == Fault::AnotherJob ? lost : taken) + forgotten;
+        EXPECT_TRUE(o.told[1].startsWith(told) && o.told[1].endsWith(u"）\n是否保存记录"_s))
             << o.told[1].toStdString();
         if (f.fault == Fault::AnotherJob) {
             EXPECT_TRUE(o.told[1].contains(u"已是另一个打印作业"_s)) << o.told[1].toStdString();
@@ -715,30 +719,50 @@ INSTANTIATE_TEST_SUITE_P(Printers, SpoiltAnswer,
 
 namespace {
 
-// What the cashier is told of a print, by what became of it.
+// What the cashier is told of a print: the step whose failure is told, and how it failed, in its sentence.
 enum class Told {
-    Unreached,  // the service cannot be reached: nothing went out
-    Unanswered, // the service said nothing that could be taken of the printer's queue: nothing went out
-    Refused,    // the service refused it: nothing prints
-    Area,       // the driver's printable area could not be read: nothing went out
-    NotSent,    // the job's creation went unanswered: no page went out
-    Cancelled,  // its page went out, no word came, and the job was cancelled: it does not print
-    Unknown,    // nobody knows: she looks at the printer and keeps the row
-    Paused,     // it counts, and waits at the paused printer
+    Unreached,           // the service cannot be reached: nothing went out
+    QuestionUnanswered,  // the printer's question: nothing came in time
+    QuestionUnreadable,  // the printer's question: what came could not be read
+    QuestionRefused,     // the printer's question refused
+    Area,                // the driver's printable area could not be read: nothing went out
+    CreationUnanswered,  // the job's creation: nothing came in time, or before the connection closed
+    CreationUnreadable,  // the job's creation: what came could not be read
+    Refused,             // the job, its creation or its whole document, refused: nothing prints
+    Cancelled,           // its page went out, no answer came, and the job was cancelled: it does not print
+    CancelledUnreadable, // its page went out, its answer could not be read, and the job was cancelled
+    Unknown,             // its page went out, no answer came, and nobody knows: she looks at the printer
+    UnknownTaken,        // the service took the page and then said nothing of the job: nobody knows
+    Paused,              // it counts, and waits at the paused printer
 };
-// The words in the message's brackets: those of the verdict of what failed.
-enum class Words { Silent, Closed, Stopped, Unreadable, ServerError };
+// The words in the message's brackets: those of the verdict of what failed, and none where its sentence says
+// it all (an answer that could not be read).
+enum class Words { None, Silent, Closed, Stopped, Unreadable, ServerError, InternalError, Redirect };
 
 // What the relay does at a step: its answer withheld (the connection left open), and nothing said from then
 // on; lost (the connection closed as it comes back); the request taken and the connection closed, and from
-// then on every connection closed at once, or none taken; the answer garbled, later than the bound, or a
-// server's error in HTTP alone.
-enum class Spoil { Withheld, SilentOn, Lost, ClosingOn, GoneOn, Garbled, Late, Refused };
+// then on every connection closed at once, or none taken; the answer garbled, cut in half, of a status of no
+// class, later than the bound, a server's error in HTTP alone, the service's internal error in IPP; or the
+// request sent elsewhere in its place.
+enum class Spoil {
+    Withheld,
+    SilentOn,
+    Lost,
+    ClosingOn,
+    GoneOn,
+    Garbled,
+    Cut,
+    Nameless,
+    Late,
+    Refused,
+    InternalError,
+    Redirected
+};
 
 struct Cell {
     Spoil spoil;
     Told told;
-    Words words = Words::Silent;
+    Words words = Words::None;
     bool pagePrints = false; // its page comes out once the service answers again and the queue goes on
     bool jobMayStay = false; // the service dropped every connection to the end: a job without its whole
                              // document may stay there, where nobody could cancel it
@@ -758,73 +782,173 @@ const char* spoilName(Spoil spoil) {
         return "its connection closed, and the service gone";
     case Spoil::Garbled:
         return "garbled";
+    case Spoil::Cut:
+        return "cut in half";
+    case Spoil::Nameless:
+        return "a status of no class";
     case Spoil::Late:
         return "later than the bound";
     case Spoil::Refused:
         return "a server's error in HTTP alone";
+    case Spoil::InternalError:
+        return "the service's internal error in IPP";
+    case Spoil::Redirected:
+        return "sent elsewhere in its place";
     }
     return "";
 }
 
 using Request = PrintRelay::Request;
 
+// Arms the relay to spoil the next request `step` so.
+void arm(PrintRelay* relay, Spoil spoil, Request step) {
+    switch (spoil) {
+    case Spoil::Withheld:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld);
+    case Spoil::SilentOn:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld, [relay] { relay->answerNothing(); });
+    case Spoil::Lost:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Lost);
+    case Spoil::ClosingOn:
+        return relay->closeAtEndOf(step, PrintRelay::Then::Closing);
+    case Spoil::GoneOn:
+        return relay->closeAtEndOf(step, PrintRelay::Then::Down);
+    case Spoil::Garbled:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Garbled);
+    case Spoil::Cut:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Cut);
+    case Spoil::Nameless:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Nameless);
+    case Spoil::Late:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::Late, {}, 2500);
+    case Spoil::Refused:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::ServerError);
+    case Spoil::InternalError:
+        return relay->spoilAnswerTo(step, PrintRelay::Spoil::InternalError);
+    case Spoil::Redirected:
+        return relay->redirectInstead(step);
+    }
+}
+
+// The words in a message's brackets for `w`; `told` is the message whose seconds a silence names.
+QString wordsOf(Words w, const QString& told, const PrintRelay& relay) {
+    switch (w) {
+    case Words::None:
+        return {};
+    case Words::Silent:
+        return u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told));
+    case Words::Closed:
+        return u"打印服务没有回答就断开了连接"_s;
+    case Words::Stopped:
+        return u"打印服务已停止或无法访问：%1"_s.arg(relay.server());
+    case Words::Unreadable:
+        return u"打印服务的回答无法读取"_s;
+    case Words::ServerError:
+        return u"Internal Server Error"_s;
+    case Words::InternalError:
+        return u"server-error-internal-error"_s;
+    case Words::Redirect:
+        return u"Found"_s;
+    }
+    return {};
+}
+
 // Every spoil at each step of a print's exchange: the steps before the page (the queue's question, its
 // driver, its media), the job's creation, its document, the question what became of it, and its cancel (its
-// document's answer lost, the queue paused).
+// document's answer lost, the queue paused). Each is told as its step and its kind: the printer's question,
+// the job's creation or its document, refused (with the status in words), silent, closed, unreadable or
+// unreachable; never as another's.
 std::vector<Cell> cellsAt(Request step) {
     using enum Spoil;
     switch (step) {
     case Request::PrinterAttributes:
-        return {{Withheld, Told::Unanswered},
-                {SilentOn, Told::Unanswered},
+        return {{Withheld, Told::QuestionUnanswered, Words::Silent},
+                {SilentOn, Told::QuestionUnanswered, Words::Silent},
                 {Lost, Told::Unreached, Words::Closed},
                 {ClosingOn, Told::Unreached, Words::Closed},
                 {GoneOn, Told::Unreached, Words::Closed},
-                {Garbled, Told::Unanswered, Words::Unreadable},
-                {Late, Told::Unanswered},
-                {Refused, Told::Refused, Words::ServerError}};
+                {Garbled, Told::QuestionUnreadable},
+                {Cut, Told::QuestionUnreadable},
+                {Nameless, Told::QuestionUnreadable},
+                {Late, Told::QuestionUnanswered, Words::Silent},
+                {Refused, Told::QuestionRefused, Words::ServerError},
+                {InternalError, Told::QuestionRefused, Words::InternalError},
+                {Redirected, Told::QuestionRefused, Words::Redirect}};
     case Request::Driver:
-    case Request::Media:
-        return {{Withheld, Told::Unanswered},
-                {SilentOn, Told::Unanswered},
+        // (None cut: the queue has no driver, and the service's "not found" is read before half its answer
+        // is in.)
+        return {{Withheld, Told::QuestionUnanswered, Words::Silent},
+                {SilentOn, Told::QuestionUnanswered, Words::Silent},
                 {Lost, Told::Area, Words::Closed},
                 {ClosingOn, Told::Unreached, Words::Closed},
                 {GoneOn, Told::Unreached, Words::Stopped},
-                {Garbled, Told::Unanswered, Words::Unreadable},
-                {Late, Told::Unanswered},
-                {Refused, Told::Area, Words::ServerError}};
-    case Request::CreateJob:
-        return {{Withheld, Told::NotSent},
-                {SilentOn, Told::NotSent, Words::Silent, false, true},
-                {Lost, Told::NotSent, Words::Closed},
+                {Garbled, Told::QuestionUnreadable},
+                {Late, Told::QuestionUnanswered, Words::Silent},
+                {Refused, Told::Area, Words::ServerError},
+                {Redirected, Told::Area, Words::Redirect}};
+    case Request::Media:
+        // libcups reads the media itself, and sends its request again where it was sent elsewhere.
+        return {{Withheld, Told::QuestionUnanswered, Words::Silent},
+                {SilentOn, Told::QuestionUnanswered, Words::Silent},
+                {Lost, Told::Area, Words::Closed},
                 {ClosingOn, Told::Unreached, Words::Closed},
                 {GoneOn, Told::Unreached, Words::Stopped},
-                {Garbled, Told::NotSent, Words::Unreadable},
-                {Late, Told::NotSent},
-                {Refused, Told::NotSent, Words::ServerError}};
+                {Garbled, Told::QuestionUnreadable},
+                {Cut, Told::QuestionUnreadable},
+                {Nameless, Told::Area, Words::Unreadable},
+                {Late, Told::QuestionUnanswered, Words::Silent},
+                {Refused, Told::Area, Words::ServerError},
+                {InternalError, Told::Area, Words::InternalError}};
+    case Request::CreateJob:
+        return {{Withheld, Told::CreationUnanswered, Words::Silent},
+                {SilentOn, Told::CreationUnanswered, Words::Silent, false, true},
+                {Lost, Told::CreationUnanswered, Words::Closed},
+                {ClosingOn, Told::Unreached, Words::Closed},
+                {GoneOn, Told::Unreached, Words::Stopped},
+                {Garbled, Told::CreationUnreadable},
+                {Cut, Told::CreationUnreadable},
+                {Nameless, Told::CreationUnreadable},
+                {Late, Told::CreationUnanswered, Words::Silent},
+                {Refused, Told::Refused, Words::ServerError},
+                {InternalError, Told::Refused, Words::InternalError},
+                {Redirected, Told::Refused, Words::Redirect}};
     case Request::Document:
-        return {{Withheld, Told::Cancelled},
+        return {{Withheld, Told::Cancelled, Words::Silent},
                 {SilentOn, Told::Unknown, Words::Silent, true},
                 {Lost, Told::Cancelled, Words::Closed},
                 {ClosingOn, Told::Unknown, Words::Closed, false, true},
                 {GoneOn, Told::Unknown, Words::Stopped, false, true},
-                {Garbled, Told::Cancelled, Words::Unreadable},
-                {Late, Told::Cancelled},
-                {Refused, Told::Refused, Words::ServerError}};
+                {Garbled, Told::CancelledUnreadable},
+                {Cut, Told::CancelledUnreadable},
+                {Nameless, Told::CancelledUnreadable},
+                {Late, Told::Cancelled, Words::Silent},
+                {Refused, Told::Refused, Words::ServerError},
+                {InternalError, Told::Refused, Words::InternalError},
+                {Redirected, Told::Refused, Words::Redirect}};
     case Request::JobAttributes:
-        return {
-            {Withheld, Told::Paused, Words::Silent, true}, {SilentOn, Told::Unknown, Words::Silent, true},
-            {Lost, Told::Paused, Words::Silent, true},     {ClosingOn, Told::Unknown, Words::Closed, true},
-            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Paused, Words::Silent, true},
-            {Late, Told::Paused, Words::Silent, true},     {Refused, Told::Paused, Words::Silent, true}};
+        // The service took the page: a question about it that comes to nothing is asked again.
+        return {{Withheld, Told::Paused, Words::None, true},
+                {SilentOn, Told::UnknownTaken, Words::Silent, true},
+                {Lost, Told::Paused, Words::None, true},
+                {ClosingOn, Told::UnknownTaken, Words::Closed, true},
+                {GoneOn, Told::UnknownTaken, Words::Stopped, true},
+                {Garbled, Told::Paused, Words::None, true},
+                {Cut, Told::Paused, Words::None, true},
+                {Nameless, Told::Paused, Words::None, true},
+                {Late, Told::Paused, Words::None, true},
+                {Refused, Told::Paused, Words::None, true},
+                {InternalError, Told::Paused, Words::None, true},
+                {Redirected, Told::Paused, Words::None, true}};
     case Request::Cancel:
         // The cancel's own answer spoilt, the words are those of the document's lost answer; where the
         // cancel itself never reached the service whole, the page prints once the queue goes on.
         return {
-            {Withheld, Told::Cancelled, Words::Closed},    {SilentOn, Told::Unknown, Words::Silent},
-            {Lost, Told::Cancelled, Words::Closed},        {ClosingOn, Told::Unknown, Words::Closed, true},
-            {GoneOn, Told::Unknown, Words::Stopped, true}, {Garbled, Told::Cancelled, Words::Closed},
-            {Late, Told::Cancelled, Words::Closed},        {Refused, Told::Cancelled, Words::Closed}};
+            {Withheld, Told::Cancelled, Words::Closed},      {SilentOn, Told::Unknown, Words::Silent},
+            {Lost, Told::Cancelled, Words::Closed},          {ClosingOn, Told::Unknown, Words::Closed, true},
+            {GoneOn, Told::Unknown, Words::Stopped, true},   {Garbled, Told::Cancelled, Words::Closed},
+            {Cut, Told::Cancelled, Words::Closed},           {Nameless, Told::Cancelled, Words::Closed},
+            {Late, Told::Cancelled, Words::Closed},          {Refused, Told::Cancelled, Words::Closed},
+            {InternalError, Told::Cancelled, Words::Closed}, {Redirected, Told::Cancelled, Words::Closed}};
     default:
         return {};
     }
@@ -837,75 +961,57 @@ class SpoilAtEveryStep : public ::testing::TestWithParam<Request>, protected One
         if (!ready(Printer::AtOnce, &why))
             GTEST_SKIP() << why.toStdString();
     }
-    void arm(Spoil spoil, Request step) {
-        PrintRelay* r = relay.get();
-        switch (spoil) {
-        case Spoil::Withheld:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld);
-        case Spoil::SilentOn:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
-        case Spoil::Lost:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Lost);
-        case Spoil::ClosingOn:
-            return relay->closeAtEndOf(step, PrintRelay::Then::Closing);
-        case Spoil::GoneOn:
-            return relay->closeAtEndOf(step, PrintRelay::Then::Down);
-        case Spoil::Garbled:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Garbled);
-        case Spoil::Late:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::Late, {}, 2500);
-        case Spoil::Refused:
-            return relay->spoilAnswerTo(step, PrintRelay::Spoil::ServerError);
-        }
-    }
-    QString words(Words w, const QString& told) const {
-        switch (w) {
-        case Words::Silent:
-            return u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told));
-        case Words::Closed:
-            return u"打印服务没有回答就断开了连接"_s;
-        case Words::Stopped:
-            return u"打印服务已停止或无法访问：%1"_s.arg(relay->server());
-        case Words::Unreadable:
-            return u"打印服务的回答无法读取"_s;
-        case Words::ServerError:
-            return u"Internal Server Error"_s;
-        }
-        return {};
-    }
-    // What she is told, in order; `last` is what the print told last, whose seconds a silence names.
-    QStringList expected(Told told, bool afterRecord, const QString& why) const {
-        const QString q = PrivateScheduler::queue();
+    // What she is told, in order: the step's sentence with the words of its kind (`why`) in its brackets.
+    static QStringList expected(Told told, bool afterRecord, const QString& why) {
         QString said;
         switch (told) {
         case Told::Unreached:
             said = u"打印失败：连接不上打印服务，给打印机“%1”的打印作业没有送出（%2）。"_s;
             break;
-        case Told::Unanswered:
+        case Told::QuestionUnanswered:
             said = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（%2）。"_s;
             break;
-        case Told::Refused:
-            said = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（%2）"_s;
+        case Told::QuestionUnreadable:
+            said = u"打印失败：打印服务关于打印机“%1”情况的回答无法读取，给它的打印作业没有送出。"_s;
+            break;
+        case Told::QuestionRefused:
+            said = u"打印失败：打印服务拒绝回答打印机“%1”的情况，给它的打印作业没有送出（%2）。"_s;
             break;
         case Told::Area:
             said = u"打印失败：无法读取打印机“%1”的可打印区域（%2）。"_s;
             break;
-        case Told::NotSent:
+        case Told::CreationUnanswered:
             said = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（%2）。"_s;
+            break;
+        case Told::CreationUnreadable:
+            said = u"打印失败：打印服务关于给打印机“%1”的打印作业的回答无法读取，凭证没有送出，不会打印。"_s;
+            break;
+        case Told::Refused:
+            said = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（%2）"_s;
             break;
         case Told::Cancelled:
             said =
                 u"打印失败：打印服务收到给打印机“%1”的打印内容后没有回应，这个打印作业已取消，不会打印（%2）"_s;
             break;
+        case Told::CancelledUnreadable:
+            said =
+                u"打印失败：打印服务收到给打印机“%1”的打印内容后的回答无法读取，这个打印作业已取消，不会打印"_s;
+            break;
         case Told::Unknown:
             said = u"打印服务收到给打印机“%1”的打印内容后没有回应，之后也一直没有说出这个打印作业怎样了，"
+                   u"程序无法知道凭证是否已经打印，请查看打印机（%2）\n是否保存记录"_s;
+            break;
+        case Told::UnknownTaken:
+            said = u"打印服务收下了给打印机“%1”的打印作业，之后也一直没有说出这个打印作业怎样了，"
                    u"程序无法知道凭证是否已经打印，请查看打印机（%2）\n是否保存记录"_s;
             break;
         case Told::Paused:
             said = u"打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s;
             break;
         }
-        said = told == Told::Paused ? said.arg(q) : said.arg(q, why);
+        said = said.arg(PrivateScheduler::queue());
+        if (said.contains(u"%2"_s))
+            said = said.arg(why);
         return afterRecord ? QStringList{u"是否保存记录"_s, said} : QStringList{said};
     }
 };
@@ -935,11 +1041,12 @@ std::string stepName(const ::testing::TestParamInfo<Request>& info) {
 
 // Every spoil at every step of a print, on a printer that prints at once (the queue paused where the job is
 // to wait): the print's whole exchange ends within the program's bound from the click, no request going out
-// after it; she is told what the verdict of what failed was, in its own words (a silence naming the time the
-// print really waited), at the step where it failed; where she is told it does not print, no page of it ever
-// comes out and no job is left at the service (but where the service dropped every connection to the end,
-// so that nobody could cancel it); where it counts, its row is kept and its page comes out; where nobody
-// knows, she is told so, keeps the row, and the page comes out only where the service had it whole.
+// after it; she is told what the verdict of what failed was, in the sentence of the step that failed and of
+// its kind, the verdict's own words in its brackets (a silence naming the whole seconds the print really
+// waited); where she is told it does not print, no page of it ever comes out and no job is left at the
+// service (but where the service dropped every connection to the end, so that nobody could cancel it);
+// where it counts, its row is kept and its page comes out; where nobody knows, she is told so, keeps the row,
+// and the page comes out only where the service had it whole.
 TEST_P(SpoilAtEveryStep, EndsWithinTheBoundToldAsWhatHappened) {
     const Request step = GetParam();
     const QString server = scheduler->server();
@@ -960,7 +1067,7 @@ TEST_P(SpoilAtEveryStep, EndsWithinTheBoundToldAsWhatHappened) {
         }
         if (step == Request::Cancel)
             relay->spoilAnswerTo(Request::Document, PrintRelay::Spoil::Lost);
-        arm(cell.spoil, step);
+        arm(relay.get(), cell.spoil, step);
         const int asked = relay->seen(step);
         const QString marker = uniqueJobMark();
         const Outcome o = print(marker);
@@ -971,16 +1078,17 @@ TEST_P(SpoilAtEveryStep, EndsWithinTheBoundToldAsWhatHappened) {
             << "a request went out after the print's bound";
         ASSERT_FALSE(o.told.isEmpty());
         const QString last = o.told.last();
-        if (cell.words == Words::Silent && cell.told != Told::Paused) {
+        if (cell.words == Words::Silent) {
             EXPECT_TRUE(namesTheWait(last, o.tookMs)) << last.toStdString() << " after " << o.tookMs << " ms";
         }
         // The port of a relay gone may be taken meanwhile by a listener of another test run side by side,
         // which closes what it does not know: the service looked for there closed the connection.
         if (cell.words != Words::Stopped ||
-            o.told != expected(cell.told, !beforeThePage, words(Words::Closed, last))) {
-            EXPECT_EQ(o.told, expected(cell.told, !beforeThePage, words(cell.words, last)));
+            o.told != expected(cell.told, !beforeThePage, wordsOf(Words::Closed, last, *relay))) {
+            EXPECT_EQ(o.told, expected(cell.told, !beforeThePage, wordsOf(cell.words, last, *relay)));
         }
-        const bool counts = cell.told == Told::Unknown || cell.told == Told::Paused;
+        const bool counts =
+            cell.told == Told::Unknown || cell.told == Told::UnknownTaken || cell.told == Told::Paused;
         EXPECT_EQ(o.printed, counts);
         EXPECT_EQ(records(), kept + (counts ? 1 : 0));
 
@@ -1219,34 +1327,50 @@ TEST_F(ServiceOnOneWindow, AServiceGoneAtTheJobIsToldAsTheService) {
     }
 }
 
-// The answer to the job's creation is lost, garbled, cut, later than the program waits or a server's error
-// in HTTP alone: no page went out. She is told that the service did not answer the job, not that it refused
-// it or ran out of room; nothing prints or is kept, and the job the service made is not left there waiting
-// for a document that never comes. The next print goes through.
-TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
-    const QString told = u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(
-        PrivateScheduler::queue());
+// The answer to the job's creation is lost, later than the program waits, garbled, cut or a server's error in
+// HTTP alone: no page went out. She is told that the service did not answer the job, that its answer could
+// not be read, or that it refused it (with its status in words), each as it was, never another; nothing
+// prints or is kept, and the job the service may have made is not left there waiting for a document that
+// never comes. The next print goes through.
+TEST_F(ServiceOnOneWindow, AJobWhoseCreationCameToNothingIsToldAsItWas) {
+    const QString queue = PrivateScheduler::queue();
+    const QString unanswered =
+        u"打印失败：打印服务没有回答给打印机“%1”的打印作业，凭证没有送出，不会打印（"_s.arg(queue);
+    const QString unreadable =
+        u"打印失败：打印服务关于给打印机“%1”的打印作业的回答无法读取，凭证没有送出，不会打印。"_s.arg(queue);
+    const QString refused = u"打印失败：打印服务拒绝了给打印机“%1”的打印作业（"_s.arg(queue);
     const QString server = scheduler->server();
-    for (const auto& [what, spoil] : {std::pair{"lost", PrintRelay::Spoil::Lost},
-                                      {"garbled", PrintRelay::Spoil::Garbled},
-                                      {"cut", PrintRelay::Spoil::Cut},
-                                      {"late", PrintRelay::Spoil::Late},
-                                      {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError}}) {
-        SCOPED_TRACE(what);
+    const struct {
+        const char* what;
+        PrintRelay::Spoil spoil;
+        QString told; // how what she is told begins, or all of it
+    } cases[] = {{"lost", PrintRelay::Spoil::Lost, unanswered},
+                 {"late", PrintRelay::Spoil::Late, unanswered},
+                 {"garbled", PrintRelay::Spoil::Garbled, unreadable},
+                 {"cut", PrintRelay::Spoil::Cut, unreadable},
+                 {"a server's error in HTTP alone", PrintRelay::Spoil::ServerError,
+                  refused + u"Internal Server Error）"_s}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         const int kept = records();
         const int documents = relay->seen(PrintRelay::Request::Document);
-        relay->spoilAnswerTo(PrintRelay::Request::CreateJob, spoil, {}, 2500);
+        relay->spoilAnswerTo(PrintRelay::Request::CreateJob, c.spoil, {}, 2500);
         const Outcome o = print(uniqueJobMark());
         EXPECT_FALSE(o.printed);
         ASSERT_EQ(o.told.size(), 2) << o.told.join(u" | "_s).toStdString();
         EXPECT_EQ(o.told[0], u"是否保存记录"_s);
-        EXPECT_TRUE(o.told[1].startsWith(told) && o.told[1].endsWith(u"）。"_s)) << o.told[1].toStdString();
+        if (c.told == unanswered) {
+            EXPECT_TRUE(o.told[1].startsWith(c.told) && o.told[1].endsWith(u"）。"_s))
+                << o.told[1].toStdString();
+        } else {
+            EXPECT_EQ(o.told[1], c.told);
+        }
         EXPECT_TRUE(ownReason(o.told[1])) << o.told[1].toStdString();
         EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
         EXPECT_EQ(records(), kept);
-        EXPECT_TRUE(unfinishedJobs(server, PrivateScheduler::queue()).isEmpty())
+        EXPECT_TRUE(unfinishedJobs(server, queue).isEmpty())
             << "the job the service made was left waiting for its document";
-        EXPECT_TRUE(cancelEveryJob(server, PrivateScheduler::queue(), true));
+        EXPECT_TRUE(cancelEveryJob(server, queue, true));
         const QString marker = uniqueJobMark();
         expectPrinted(print(marker), kept, marker);
     }
@@ -1255,11 +1379,11 @@ TEST_F(ServiceOnOneWindow, AJobWhoseCreationIsUnansweredIsToldSo) {
 // A print service that takes every connection and from some request on says nothing (the program's bound
 // 1.5 s): the print's whole exchange, every request and every asking after together, ends within that bound
 // from the click, no request going out after it, and she is told that the service did not answer, naming the
-// time the print waited, 2 s, never that it cannot be reached. Silent from the answer to the document on,
-// nobody knows whether the page printed: she decides on the row (here she keeps it), and the job, held by
-// the paused queue, is left as it is and prints once the service answers and the queue goes on. Silent from
-// the answer to the job's creation on, or from the question to the queue, nothing went out and nothing is
-// kept.
+// whole seconds the print waited, 1 s, never that it cannot be reached. Silent from the answer to the
+// document on, nobody knows whether the page printed: she decides on the row (here she keeps it), and the
+// job, held by the paused queue, is left as it is and prints once the service answers and the queue goes on.
+// Silent from the answer to the job's creation on, or from the question to the queue, nothing went out and
+// nothing is kept.
 TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheClick) {
     const QString queue = PrivateScheduler::queue();
     const QString server = scheduler->server();
@@ -1324,32 +1448,54 @@ TEST_F(ServiceOnOneWindow, AServiceThatSaysNothingIsToldWithinTheBoundFromTheCli
     }
 }
 
-// The answer to the document is lost while the job waits behind a page the printer is still printing, and
-// the service refuses to cancel it, as no longer possible or as not hers to cancel (the refusal the relay's
-// own, the cancel never reaching the service): asked once more, the job still waits, so the service keeps
-// it and it prints from there. So too where it turns down, busy, every cancel tried to the end of the wait,
-// saying each time that the job waits. It counts as printed, its row kept at her word, and she is told it
-// waits at the service and will print; it does.
+// The answer to the document is lost, or refuses it (the service's internal error, though it has the job),
+// while the job waits behind a page the printer is still printing, and the service refuses to cancel it, as
+// no longer possible or as not hers to cancel (the refusal the relay's own, the cancel never reaching the
+// service): asked once more, the job still waits, so the service keeps it and it prints from there. So too
+// where it turns down, busy, every cancel tried to the end of the wait, saying each time that the job waits.
+// It counts as printed, its row kept at her word, and she is told it waits at the service and will print, in
+// the words of what became of the document's answer (none came, or it refused it, with its status) and of
+// the cancel's refusal; it does. Kept so on a paused printer, she is told the printer is paused, as of any
+// page waiting there, however the asking after ended.
 TEST_F(ServiceOnOneWindow, AJobTheServiceWillNotCancelCountsAsPrinted) {
     ASSERT_TRUE(scheduler->printThroughDriver(true));
-    const QString kept = u"打印服务收到给打印机“%"
-                         u"1”的打印内容后没有及时回应，之后又不肯取消这个打印作业：凭证正在打印服务中等候，"
-                         u"将会打印。"_s.arg(PrivateScheduler::queue());
+    const QString queue = PrivateScheduler::queue();
+    const QString kept = u"打印服务收到给打印机“%1”的打印内容后%2，之后又不肯取消这个打印作业（%3）："
+                         u"凭证正在打印服务中等候，将会打印。"_s;
+    const QString lost = u"没有回应"_s;
+    const QString refused = u"拒绝了它（server-error-internal-error）"_s;
     // Busy to the end: every cancel tried again is turned down too (armed last, so that no refusal left over
     // meets another case).
     const struct {
         const char* what;
+        PrintRelay::Spoil document;
         ipp_status_t refusal;
         bool everyTime;
-    } cases[] = {{"not possible", IPP_STATUS_ERROR_NOT_POSSIBLE, false},
-                 {"not hers", IPP_STATUS_ERROR_FORBIDDEN, false},
-                 {"busy to the end", IPP_STATUS_ERROR_BUSY, true}};
+        bool paused; // the printer paused, not printing a page before
+        QString told;
+    } cases[] = {
+        {"not possible", PrintRelay::Spoil::Lost, IPP_STATUS_ERROR_NOT_POSSIBLE, false, false,
+         kept.arg(queue, lost, u"client-error-not-possible"_s)},
+        {"not hers", PrintRelay::Spoil::Lost, IPP_STATUS_ERROR_FORBIDDEN, false, false,
+         kept.arg(queue, lost, u"client-error-forbidden"_s)},
+        {"not possible, the document refused", PrintRelay::Spoil::InternalError,
+         IPP_STATUS_ERROR_NOT_POSSIBLE, false, false,
+         kept.arg(queue, refused, u"client-error-not-possible"_s)},
+        {"busy to the end", PrintRelay::Spoil::Lost, IPP_STATUS_ERROR_BUSY, true, false,
+         kept.arg(queue, lost, u"server-error-busy"_s)},
+        {"busy to the end on a paused printer", PrintRelay::Spoil::Lost, IPP_STATUS_ERROR_BUSY, true, true,
+         u"打印机“%1”已暂停，凭证将在打印机恢复后打印。"_s.arg(queue)},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int rows = records();
         const QString before = uniqueJobMark();
-        ASSERT_TRUE(print(before).printed);
-        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Lost);
+        if (c.paused) {
+            ASSERT_TRUE(scheduler->pause());
+        } else {
+            ASSERT_TRUE(print(before).printed);
+        }
+        relay->spoilAnswerTo(PrintRelay::Request::Document, c.document);
         for (int i = 0; i < (c.everyTime ? 100 : 1); ++i)
             relay->refuseInstead(PrintRelay::Request::Cancel, c.refusal);
         const int cancels = relay->seen(PrintRelay::Request::Cancel);
@@ -1362,10 +1508,15 @@ TEST_F(ServiceOnOneWindow, AJobTheServiceWillNotCancelCountsAsPrinted) {
             EXPECT_EQ(relay->seen(PrintRelay::Request::Cancel), cancels + 1);
         }
         EXPECT_TRUE(o.printed);
-        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, kept}));
+        EXPECT_EQ(o.told, (QStringList{u"是否保存记录"_s, c.told}));
         EXPECT_LE(o.tookMs, print::serviceWaitLimit() + kLate) << "the print outlasted its bound";
-        EXPECT_EQ(records(), rows + 2);
-        EXPECT_FALSE(scheduler->waitForNewJob({}, before, 60000).isEmpty()) << "the first page did not print";
+        EXPECT_EQ(records(), rows + (c.paused ? 1 : 2));
+        if (c.paused) {
+            ASSERT_TRUE(scheduler->resume());
+        } else {
+            EXPECT_FALSE(scheduler->waitForNewJob({}, before, 60000).isEmpty())
+                << "the first page did not print";
+        }
         EXPECT_FALSE(scheduler->waitForNewJob({}, marker, 60000).isEmpty()) << "the kept page did not print";
     }
 }
@@ -1443,11 +1594,12 @@ TEST_F(ServiceOnOneWindow, AStepNoAnswerCouldComeInTimeForIsNotAsked) {
 }
 
 // The question to the printer's queue before the print is answered with nothing that can be read (garbled,
-// cut): nothing prints or is kept, and she is told that the service did not answer, not that it cannot be
-// reached. The next print goes through.
-TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
-    const QString told = u"打印失败：打印服务没有回答打印机“%1”的情况，给它的打印作业没有送出（"_s.arg(
-        PrivateScheduler::queue());
+// cut): nothing prints or is kept, and she is told that the service's answer about the printer could not be
+// read, not that it gave none, nor that it cannot be reached. The next print goes through.
+TEST_F(ServiceOnOneWindow, AQueueQuestionAnsweredUnreadablyPrintsNothing) {
+    const QString told =
+        u"打印失败：打印服务关于打印机“%1”情况的回答无法读取，给它的打印作业没有送出。"_s.arg(
+            PrivateScheduler::queue());
     for (const PrintRelay::Spoil spoil : {PrintRelay::Spoil::Garbled, PrintRelay::Spoil::Cut}) {
         SCOPED_TRACE(spoil == PrintRelay::Spoil::Garbled ? "garbled" : "cut");
         const int kept = records();
@@ -1455,9 +1607,7 @@ TEST_F(ServiceOnOneWindow, AQueueQuestionLeftUnansweredPrintsNothing) {
         relay->spoilAnswerTo(PrintRelay::Request::PrinterAttributes, spoil);
         const Outcome o = print(uniqueJobMark());
         EXPECT_FALSE(o.printed);
-        ASSERT_EQ(o.told.size(), 1) << o.told.join(u" | "_s).toStdString();
-        EXPECT_TRUE(o.told[0].startsWith(told) && o.told[0].endsWith(u"）。"_s)) << o.told[0].toStdString();
-        EXPECT_TRUE(ownReason(o.told[0])) << o.told[0].toStdString();
+        EXPECT_EQ(o.told, QStringList{told});
         EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents);
         EXPECT_EQ(records(), kept);
         const QString marker = uniqueJobMark();
@@ -1682,7 +1832,7 @@ namespace {
 enum class Lister { Choice, Login, DefaultPrint };
 
 // What a look at the printers is told: the service cannot be reached, did not answer, or refused.
-enum class Listed { Unreached, Unanswered, Refused };
+enum class Listed { Unreached, Unanswered, Unreadable, Refused };
 
 struct ListCell {
     Request step;
@@ -1734,8 +1884,10 @@ class ListingSpoil : public ::testing::TestWithParam<Lister>, protected OneWindo
 // Every spoil of the look at the printers (the service's default printer, which the program asks itself,
 // then the list libcups reads), in 选择打印机, at the login and at a print on the default printer: the look
 // ends within the program's bound, no request going out after it, and she is told what its verdict was, in
-// its words (a silence naming the time really waited), as at a print; once the service answers again the
-// printers are listed and nothing is said.
+// the sentence of its kind (refused, silent, closed, unreadable or unreachable) with its words (a silence
+// naming the whole seconds really waited), as at a print; once the service answers again the printers are
+// listed and nothing is said. (libcups takes the printers from a list whatever status it comes with, and
+// sends its request again where it was sent elsewhere.)
 TEST_P(ListingSpoil, EndsWithinTheBoundToldAsWhatHappened) {
     const Lister lister = GetParam();
     using enum Spoil;
@@ -1745,13 +1897,18 @@ TEST_P(ListingSpoil, EndsWithinTheBoundToldAsWhatHappened) {
         {Request::DefaultPrinter, Lost, Listed::Unreached, Words::Closed},
         {Request::DefaultPrinter, ClosingOn, Listed::Unreached, Words::Closed},
         {Request::DefaultPrinter, GoneOn, Listed::Unreached, Words::Closed},
-        {Request::DefaultPrinter, Garbled, Listed::Unanswered, Words::Unreadable},
+        {Request::DefaultPrinter, Garbled, Listed::Unreadable, Words::None},
+        {Request::DefaultPrinter, Cut, Listed::Unreadable, Words::None},
+        {Request::DefaultPrinter, Nameless, Listed::Unreadable, Words::None},
         {Request::DefaultPrinter, Late, Listed::Unanswered, Words::Silent},
         {Request::DefaultPrinter, Refused, Listed::Refused, Words::ServerError},
+        {Request::DefaultPrinter, InternalError, Listed::Refused, Words::InternalError},
+        {Request::DefaultPrinter, Redirected, Listed::Refused, Words::Redirect},
         {Request::Printers, Withheld, Listed::Unanswered, Words::Silent},
         {Request::Printers, Lost, Listed::Unreached, Words::Closed},
         {Request::Printers, ClosingOn, Listed::Unreached, Words::Closed},
-        {Request::Printers, Garbled, Listed::Unanswered, Words::Unreadable},
+        {Request::Printers, Garbled, Listed::Unreadable, Words::None},
+        {Request::Printers, Cut, Listed::Unreadable, Words::None},
         {Request::Printers, Late, Listed::Unanswered, Words::Silent},
         {Request::Printers, Refused, Listed::Refused, Words::ServerError},
     };
@@ -1760,33 +1917,7 @@ TEST_P(ListingSpoil, EndsWithinTheBoundToldAsWhatHappened) {
             (QString::fromLatin1(cell.step == Request::DefaultPrinter ? "the default: " : "the list: ") +
              QString::fromLatin1(spoilName(cell.spoil)))
                 .toStdString());
-        PrintRelay* r = relay.get();
-        switch (cell.spoil) {
-        case Withheld:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Withheld);
-            break;
-        case SilentOn:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Withheld, [r] { r->answerNothing(); });
-            break;
-        case Lost:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Lost);
-            break;
-        case ClosingOn:
-            relay->closeAtEndOf(cell.step, PrintRelay::Then::Closing);
-            break;
-        case GoneOn:
-            relay->closeAtEndOf(cell.step, PrintRelay::Then::Down);
-            break;
-        case Garbled:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Garbled);
-            break;
-        case Late:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::Late, {}, 2500);
-            break;
-        case Refused:
-            relay->spoilAnswerTo(cell.step, PrintRelay::Spoil::ServerError);
-            break;
-        }
+        arm(relay.get(), cell.spoil, cell.step);
         const int asked = relay->seen(cell.step);
         qint64 tookMs = 0;
         std::chrono::steady_clock::time_point began;
@@ -1801,28 +1932,15 @@ TEST_P(ListingSpoil, EndsWithinTheBoundToldAsWhatHappened) {
         case Listed::Unanswered:
             said = u"打印服务没有回答，无法列出打印机（%1）。"_s;
             break;
+        case Listed::Unreadable:
+            said = u"打印服务的回答无法读取，无法列出打印机。"_s;
+            break;
         case Listed::Refused:
             said = u"打印服务拒绝列出打印机（%1）。"_s;
             break;
         }
-        QString words;
-        switch (cell.words) {
-        case Words::Silent:
-            words = u"打印服务%1秒内没有回答"_s.arg(namedSeconds(told[0]));
-            break;
-        case Words::Closed:
-            words = u"打印服务没有回答就断开了连接"_s;
-            break;
-        case Words::Unreadable:
-            words = u"打印服务的回答无法读取"_s;
-            break;
-        case Words::ServerError:
-            words = u"Internal Server Error"_s;
-            break;
-        case Words::Stopped:
-            break;
-        }
-        said = said.arg(words);
+        if (said.contains(u"%1"_s))
+            said = said.arg(wordsOf(cell.words, told[0], *relay));
         if (lister == Lister::DefaultPrint)
             said = u"打印失败："_s + said;
         EXPECT_EQ(told[0], said);

@@ -1,6 +1,7 @@
 #include "platform/print/LandscapeTurns.h"
 #include "platform/print/QtPrinterSystem.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/print/ServiceVerdict.h"
 #include "platform/reasons/FailureReasons.h"
 
 #include <QProcess>
@@ -211,7 +212,7 @@ TEST(LandscapeTurns, APpdsLandscapeOrientationIsReadWhateverItsLinesEndWith) {
 // Entity Too Large", whichever status libcups makes of it: the size first, as it says), one whose document
 // never reached it, or whose
 // connection broke while the document was sent (both what a full spool disk does), a printer gone since
-// the job began, one that takes no jobs, and any other refusal.
+// the job began, one that takes no jobs, and any other refusal (one saying the service is unavailable too).
 TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
     const struct {
         int status;
@@ -244,12 +245,51 @@ TEST(QtPrint, AJobThePrintServiceRefusesIsToldWhyInChinese) {
          "打印机“财务室”已停止或不接受打印作业（Printer not accepting jobs）"},
         {IPP_STATUS_ERROR_DOCUMENT_FORMAT_NOT_SUPPORTED, "Unsupported document-format",
          "打印服务拒绝了给打印机“财务室”的打印作业（Unsupported document-format）"},
+        // The service answered: a refusal, not a service that cannot be reached.
+        {IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "Service Unavailable",
+         "打印服务拒绝了给打印机“财务室”的打印作业（Service Unavailable）"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(reasons::printFailure(c.status, QString::fromUtf8(c.text), QStringLiteral("财务室"))
                       .toStdString(),
                   c.told)
             << c.text;
+}
+
+// A silence, and an answer too slow to ask for, name the whole seconds the exchange waited, never more (not
+// "8 s" after 7.5 s), and never none; a refusal whose status has no name is told so, with its number, never
+// by the number alone; and a status of no class a service answers with is no answer that could be read.
+TEST(FailureReasons, AFailedExchangeIsToldInTheSecondsItWaitedAndInWords) {
+    const struct {
+        qint64 waited;
+        int seconds;
+    } waits[] = {{400, 1}, {1000, 1}, {1999, 1}, {7500, 7}, {15000, 15}, {15600, 15}};
+    for (const auto& w : waits) {
+        EXPECT_EQ(reasons::unansweredWithin(w.waited),
+                  QStringLiteral("打印服务%1秒内没有回答").arg(w.seconds))
+            << w.waited;
+        EXPECT_EQ(reasons::tooSlowToAsk(w.waited),
+                  QStringLiteral("打印服务回答太慢，%1秒内没有答完").arg(w.seconds))
+            << w.waited;
+    }
+    const struct {
+        int status;
+        const char* said;
+        print::Verdict::Kind kind;
+        const char* words;
+    } answers[] = {
+        {IPP_STATUS_ERROR_INTERNAL, "", print::Verdict::Kind::Refused, "server-error-internal-error"},
+        {IPP_STATUS_ERROR_BUSY, "Busy now", print::Verdict::Kind::Refused, "Busy now"},
+        {0x04ff, "", print::Verdict::Kind::Refused, "无法识别的状态 0x04ff"},
+        {0x04ff, "0x04ff", print::Verdict::Kind::Refused, "无法识别的状态 0x04ff"},
+        {0xe02b, "0xe02b", print::Verdict::Kind::Unreadable, "打印服务的回答无法读取"},
+        {IPP_STATUS_OK, "", print::Verdict::Kind::Answered, ""},
+    };
+    for (const auto& a : answers) {
+        const print::Verdict v = print::Verdict::answered(a.status, QString::fromUtf8(a.said));
+        EXPECT_EQ(v.kind, a.kind) << a.status;
+        EXPECT_EQ(v.words(), QString::fromUtf8(a.words)) << a.status;
+    }
 }
 
 // A database file whose folder cannot be written, or that was moved away while the program ran, is told

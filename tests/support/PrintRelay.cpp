@@ -277,7 +277,7 @@ std::optional<QByteArray> ippBytes(ipp_t* ipp) {
 // The response as `spoil` makes it, read and written again as IPP, with the length of its new body: Wordy,
 // its words made 32,700 characters long (the status message, and a job's state message where it has one);
 // Unstated, without the job's state; Stranger, the job's uuid another job's; InternalError, BadRequest and
-// NotPossible, its status that error.
+// NotPossible, its status that error; Nameless, a status of no class.
 QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
     using Spoil = PrintRelay::Spoil;
     struct Reader {
@@ -314,6 +314,9 @@ QByteArray rewritten(const QByteArray& response, PrintRelay::Spoil spoil) {
         break;
     case Spoil::NotPossible:
         ippSetStatusCode(out, IPP_STATUS_ERROR_NOT_POSSIBLE);
+        break;
+    case Spoil::Nameless:
+        ippSetStatusCode(out, ipp_status_t(0xe02b));
         break;
     default:
         ippSetStatusCode(out, ippGetStatusCode(ipp));
@@ -380,6 +383,10 @@ QByteArray refusalAnswer(int status, int requestId) {
     return "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
            QByteArray::number(body.size()) + "\r\n\r\n" + body;
 }
+
+// A whole HTTP answer that sends the request elsewhere, to an address where nothing listens.
+const QByteArray kRedirect =
+    "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:9/\r\nContent-Length: 0\r\n\r\n";
 
 bool sendAll(int fd, const QByteArray& data) {
     for (qsizetype sent = 0; sent < data.size();) {
@@ -594,6 +601,14 @@ void PrintRelay::refuseInstead(Request request, int status) {
     m_rules.push_back(std::move(rule));
 }
 
+void PrintRelay::redirectInstead(Request request) {
+    std::lock_guard lock(m_mutex);
+    Rule rule;
+    rule.request = request;
+    rule.redirect = true;
+    m_rules.push_back(std::move(rule));
+}
+
 void PrintRelay::spoilAnswerTo(Request request, Spoil spoil, std::function<void()> act, int lateMs) {
     std::lock_guard lock(m_mutex);
     Rule rule;
@@ -634,7 +649,8 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     QByteArray answer;                  // of which this much has come from the service
     bool close = false;
     Then then = Then::Serving;
-    int refusal = 0; // the status the relay answers the request just ended with itself
+    int refusal = 0;       // the status the relay answers the request just ended with itself
+    bool redirect = false; // or it sends it elsewhere
     using End = RequestStream::End;
     const auto atEnd = [&](std::optional<Request> kind) {
         if (!kind)
@@ -647,8 +663,9 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             then = rule->then;
             return End::Close;
         }
-        if (rule->refusal) {
+        if (rule->refusal || rule->redirect) {
             refusal = rule->refusal;
+            redirect = rule->redirect;
             return End::Answer;
         }
         if (rule->beforeSend) {
@@ -685,6 +702,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
         case Spoil::InternalError:
         case Spoil::BadRequest:
         case Spoil::NotPossible:
+        case Spoil::Nameless:
             return sendAll(link->client, rewritten(whole, *spoiling->spoil));
         case Spoil::Withheld:
             withheld = true;
@@ -718,7 +736,9 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
                     ::close(link->service);
                     link->service = service;
                 }
-                open = service >= 0 && sendAll(link->client, refusalAnswer(refusal, requests.requestId()));
+                open = service >= 0 &&
+                       sendAll(link->client,
+                               redirect ? kRedirect : refusalAnswer(refusal, requests.requestId()));
             }
             if (!sendAll(link->service, out))
                 open = false;

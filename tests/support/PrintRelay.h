@@ -78,6 +78,7 @@ class PrintRelay {
         BadRequest,    // its IPP status client-error-bad-request, the rest as the service gave it
         NotPossible,   // its IPP status client-error-not-possible, the rest as the service gave it
         Withheld,      // it never arrives, and the connection stays open: the service said nothing
+        Nameless,      // its IPP status one no status class holds (0xe02b), as a scrambled answer may read
     };
     // The next such request goes through whole; as the service's answer to it comes back, `act` runs (on the
     // relay's thread), and then the answer reaches the program as `spoil` makes it (Late: `lateMs` later).
@@ -85,6 +86,9 @@ class PrintRelay {
     // The next such request is taken whole from the program but never reaches the service: the relay answers
     // it itself with the IPP status `status` (as a service that will not do it), and the connection goes on.
     void refuseInstead(Request request, int status);
+    // The same, but answered in HTTP alone with a redirect elsewhere (302 Found), as something between the
+    // program and the service that sends it on to another address.
+    void redirectInstead(Request request);
     // Stops taking connections and ends those it holds, as a service that has gone; up() takes them again
     // at the same address (and relays them, after Then::Closing).
     void down();
@@ -111,7 +115,8 @@ class PrintRelay {
         std::optional<Spoil> spoil;
         int lateMs = 0;
         bool beforeSend = false;
-        int refusal = 0; // refuseInstead: the status it answers with
+        int refusal = 0;       // refuseInstead: the status it answers with
+        bool redirect = false; // redirectInstead
     };
     struct Link;
     bool listen();

@@ -451,7 +451,7 @@ bool VoucherEntry::copiesAgree() {
     // from 3 to 9 without the 零 the converter puts before it (only 壹, 贰 and 壹拾 must have one); 貳 and 陸
     // as for an amount; nothing before it, which would leave a gap to write into. A writing of the right
     // part the banks do not take (壹拾 for the 10th, 二〇二六) is told what to write, only what she wrote
-    // wrongly selected; another date is told as such.
+    // wrongly selected; another number (叁拾 for the 3rd) is another date, told as such, naming both.
     const DateDesign& d = m_design.date;
     const QSet<QString> programs = readOnlyBoxes(m_design);
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};

@@ -314,10 +314,9 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             QWidget* month = w.control(u"Lbl_Month"_s);
             pasteOver(year, u"贰零贰陆"_s);
             pasteOver(month, u"壹"_s); // a cheque writes 零壹月
-            expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”中“壹”应写作“零壹”，请重输！"_s,
-                          QString());
-            EXPECT_EQ(cursorIn(month), 0);
-            pasteOver(month, u"零壹"_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”中“壹”应写作“零壹”，请重输！"_s);
+            typeKeys(month, u"零壹"_s);
+            ASSERT_EQ(shownText(month), u"零壹"_s);
             msgs.clear();
             EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
 
@@ -334,8 +333,7 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             expectRefused(w, day, u"大写日期“贰零贰陆年陸月陆日”与小写日期 2026年6月5日 不符，请重输！"_s);
             pasteOver(day, u"零伍"_s);
             pasteOver(month, u" 零陆"_s);
-            expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”中“ 零陆”应写作“零陆”，请重输！"_s,
-                          u" "_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”中“ 零陆”应写作“零陆”，请重输！"_s);
         });
 }
 
@@ -394,9 +392,9 @@ TEST_F(CapitalsAgree, AnotherNumberThanTheStubsIsToldAsDiffering) {
 // small numerals, 两 or 园 in the capitals, the currency's word twice, a unit left out, the amount in
 // figures; a separator, another name of the mark, a third decimal or a stray after them in the stub
 // figures; a face date's part without the 零 the banks write, or in small numerals, also digit by digit.
-// Only what she wrote wrongly is selected (the cursor where a missing character belongs), her next keys mend
-// it, and the page prints what she mended; full-width stub figures are the figures and print as she wrote
-// them.
+// Only what she wrote wrongly is selected (the cursor where a missing character belongs; a face date's part
+// whole, as the words name it), her next keys mend it, and the page prints what she mended; full-width stub
+// figures are the figures and print as she wrote them.
 TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
     struct Round {
         const char* message; // after the quoted text
@@ -522,8 +520,8 @@ TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
         // A third decimal, a stray after the stub figures.
         {"FrmCheck_zhuanzhang", "LblMoney", "￥1234.500", {{"中多了“0”", "0", ""}}},
         {"FrmCheck_zhuanzhang", "LblMoney", "￥1234.50元", {{"中多了“元”", "元", ""}}},
-        {"FrmCheck_zhuanzhang", "Lbl_Day", "壹拾", {{"中“壹拾”应写作“零壹拾”", "", "零"}}, "10"},
-        {"FrmCheck_zhuanzhang", "Lbl_Day", "伍", {{"中“伍”应写作“零伍”", "", "零"}}},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "壹拾", {{"中“壹拾”应写作“零壹拾”", "壹拾", "零壹拾"}}, "10"},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "伍", {{"中“伍”应写作“零伍”", "伍", "零伍"}}},
         {"FrmCheck_zhuanzhang",
          "Lbl_Year",
          "二〇二六",

@@ -865,7 +865,8 @@ QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, c
             written += c;
         } else if (c.isSpace()) {
             add(WritingFault::Stray, k, 1);
-        } else if (isSeparator(c) && point < 0 && !written.isEmpty() && isDigit(kept[k + 1])) {
+        } else if (isSeparator(c) && point < 0 && !written.isEmpty() && k + 1 < last &&
+                   isDigit(kept[k + 1])) {
             add(WritingFault::Separator, k, 1);
         } else {
             return {};

@@ -643,13 +643,7 @@ QList<WritingFault> faultsAfter(const QString& capitals, const QString& text, qs
         if (Alignment a = align(rest, amountWriting(writing, fen >= 0));
             a.found && (!best || a.cost < best->cost))
             best = std::move(a);
-    if (!best) {
-        // It says the amount in an order no fault explains: written again whole.
-        if (fen < 0)
-            return {};
-        return faults << WritingFault{WritingFault::Written, offset, hers, capitalsOf(plain)};
-    }
-    if (best->faults.isEmpty() && faults.isEmpty())
+    if (!best || (best->faults.isEmpty() && faults.isEmpty()))
         return {};
     for (WritingFault f : best->faults) {
         // Another currency's word is another amount.

@@ -47,6 +47,11 @@ bool isDigit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The separators a writer may put between the figures of the whole number (1,234.50).
+bool isSeparator(QChar c) {
+    return c == u',' || c == u'，' || c == u'\'' || c == u'’' || c == u'、';
+}
+
 // The value of a typed number, exactly, as its significant digits and the place of the point: the value
 // is 0.<digits> x 10^point. Leading and trailing zeros are dropped (no digits for zero). False when
 // the text is not a decimal numeral with an optional sign and exponent.
@@ -245,49 +250,100 @@ QString typedAmountToCapitals(const QString& typed, const CapitalsStyle& style) 
 
 namespace {
 
-// The amount in fen that the digits and units of a text in capitals name, read leniently (a 零 counts for
-// nothing, 整 ends nothing); -1 where they name none. Whether it is written as the banks take it is the
-// converter's to say.
-qint64 fenNamed(QStringView text) {
+// The amount in fen a text in capitals says, read as its writer means it: a 零 counts for nothing and 整
+// ends nothing, 拾 without its digit is 壹拾, 元 may be left out (at the end, or before the digit of the
+// 角 or 分: 壹仟贰佰, 壹拾贰伍角, 壹仟零伍分), a digit straight after 元 without its unit is the 角 and
+// one straight after 角 the 分 (壹拾贰元伍), and what is neither a capital's digit nor a unit is read past
+// (a blank, a stray key). -1 where the digits and units name no amount (units out of their order, two
+// digits without a unit between them but where the 元 is left out, no digit at all). Whether it is
+// written as the banks take it is the alignment's to say.
+qint64 fenMeant(QStringView text) {
     static const QString digits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
+    static const QString groupUnits = QStringLiteral("拾佰仟");
     qint64 yuan = 0, group = 0, fen = 0;
-    int digit = -1; // the digit waiting for its unit
-    const auto take = [&digit] {
-        const int d = qMax(digit, 0);
-        digit = -1;
-        return d;
-    };
+    int digit = -1;          // the digit waiting for its unit
+    int groupPlace = 4;      // the last unit of the group: 拾 1, 佰 2, 仟 3; 4 before any
+    int bigPlace = 3;        // the last of 亿 2, 万 1; 3 before any
+    bool yuanClosed = false; // 元 written, or left out before the 角 or 分
+    int decimalPlace = 2;    // the next unit after 元: 角 2, 分 1, none 0
+    QChar lastUnit;          // 元 or 角 where the last character read was that unit
+    QChar digitAfter;        // the unit the waiting digit came straight after
+    bool numeral = false;
     for (const QChar c : text) {
+        const QChar unitBefore = lastUnit;
+        lastUnit = QChar();
         if (const int d = int(digits.indexOf(c)); d > 0) {
-            if (digit >= 0)
-                return -1;
+            numeral = true;
+            if (digit >= 0) {
+                // Two digits in a row: the 元 left out after the first, the second the 角's or the 分's.
+                if (yuanClosed)
+                    return -1;
+                yuan += group + digit;
+                group = 0;
+                yuanClosed = true;
+            }
             digit = d;
-        } else if (d == 0 || c == u'整') {
-            continue;
-        } else if (c == u'拾' || c == u'佰' || c == u'仟') {
-            if (digit < 0)
+            digitAfter = unitBefore;
+        } else if (d == 0) {
+            numeral = true;
+        } else if (const int place = int(groupUnits.indexOf(c)) + 1; place > 0) {
+            if (yuanClosed || place >= groupPlace || (digit < 0 && place != 1))
                 return -1;
-            group += take() * (c == u'拾' ? 10 : c == u'佰' ? 100 : 1000);
-        } else if (c == u'万') {
-            yuan += (group + take()) * 10000;
+            numeral = true;
+            group += qint64(digit < 0 ? 1 : digit) * (place == 1 ? 10 : place == 2 ? 100 : 1000);
+            digit = -1;
+            groupPlace = place;
+        } else if (c == u'万' || c == u'亿') {
+            const int big = c == u'万' ? 1 : 2;
+            if (yuanClosed || big >= bigPlace)
+                return -1;
+            yuan += (group + qMax(digit, 0)) * (big == 1 ? 10000 : 100000000);
             group = 0;
-        } else if (c == u'亿') {
-            yuan = (yuan + group + take()) * 100000000;
-            group = 0;
+            digit = -1;
+            groupPlace = 4;
+            bigPlace = big;
         } else if (c == u'元') {
-            yuan += group + take();
-            group = 0;
-        } else if (c == u'角' || c == u'分') {
-            if (digit < 0)
+            if (yuanClosed)
                 return -1;
-            fen += take() * (c == u'角' ? 10 : 1);
-        } else {
-            return -1;
+            yuan += group + qMax(digit, 0);
+            group = 0;
+            digit = -1;
+            yuanClosed = true;
+            lastUnit = c;
+        } else if (c == u'角' || c == u'分') {
+            const int place = c == u'角' ? 2 : 1;
+            if (digit < 0 || place > decimalPlace)
+                return -1;
+            if (!yuanClosed) {
+                yuan += group;
+                group = 0;
+                yuanClosed = true;
+            }
+            fen += digit * (place == 2 ? 10 : 1);
+            digit = -1;
+            decimalPlace = place - 1;
+            lastUnit = c;
+        } else if (c != u'整') {
+            lastUnit = unitBefore; // read past
         }
         if (yuan >= qint64(1000000000))
             return -1;
     }
-    return digit >= 0 || group > 0 ? -1 : yuan * 100 + fen;
+    if (!numeral)
+        return -1;
+    if (digit >= 0) {
+        if (!yuanClosed)
+            yuan += group + digit;
+        else if (digitAfter == u'元' && decimalPlace == 2)
+            fen += digit * 10;
+        else if (digitAfter == u'角' && decimalPlace == 1)
+            fen += digit;
+        else
+            return -1;
+    } else if (!yuanClosed) {
+        yuan += group;
+    }
+    return yuan >= qint64(1000000000) ? -1 : yuan * 100 + fen;
 }
 
 // The writings of an amount, each as the converter's fullest (every 零 and 整 the rules let it write): the
@@ -329,11 +385,14 @@ struct Writing {
     std::vector<bool> optional, named;
 };
 
-Writing amountWriting(const QString& fullest) {
+// With `unitsLeftOut` (a text that says the amount, fenMeant) the 元, 角 and 分 she left out are named too.
+Writing amountWriting(const QString& fullest, bool unitsLeftOut) {
     Writing w{fullest, {}, {}};
     for (qsizetype j = 0; j < fullest.size(); ++j) {
+        const QChar c = fullest[j];
         w.optional.push_back(optionalIn(fullest, j));
-        w.named.push_back(namedWhenMissing(fullest, j));
+        w.named.push_back(namedWhenMissing(fullest, j) ||
+                          (unitsLeftOut && (c == u'元' || c == u'角' || c == u'分')));
     }
     return w;
 }
@@ -528,29 +587,61 @@ QString capitalsAmount(const QString& capitals, const QString& currency, bool wr
         text.remove(0, word.size());
     else if (written)
         return {};
-    const qint64 fen = fenNamed(text);
+    const qint64 fen = fenMeant(text);
     if (fen < 0)
         return {};
     const QString plain = plainOfFen(fen);
     for (const QString& writing : fullestWritings(plain))
-        if (const Alignment a = align(text, amountWriting(writing)); a.found && a.faults.isEmpty())
+        if (const Alignment a = align(text, amountWriting(writing, false)); a.found && a.faults.isEmpty())
             return plain;
     return {};
 }
 
 namespace {
 
+// The amount that figures written where the capitals belong say (1004.50, 12元整, ￥12.5): the mark may
+// stand before them, 元 and 整 after them, separators and blanks among them. Empty where the text is no
+// such writing.
+QString figuresWrittenFor(const QString& text) {
+    const QString t = ui::halfWidthFigures(text);
+    qsizetype i = t.startsWith(u'￥') || t.startsWith(u'¥') ? 1 : 0;
+    QString number;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i]) || t[i] == u'.')
+            number += t[i];
+        else if (!isSeparator(t[i]) && !t[i].isSpace())
+            break;
+    }
+    const QString after = t.mid(i);
+    QString plain;
+    if (!std::any_of(number.begin(), number.end(), isDigit) ||
+        !QStringList{QString(), QStringLiteral("元"), QStringLiteral("整"), QStringLiteral("元整")}.contains(
+            after) ||
+        checkTypedAmount(number, &plain) != AmountRefusal::None)
+        return {};
+    return plain;
+}
+
 // capitalsFaults of `text` (in the converter's characters, the blanks after it left out) with what stands
-// before `offset` taken as it stands (the currency's word, or stray characters and the word).
+// before `offset` taken as it stands (the currency's word, or stray characters and the word). A fault is
+// named only where what stands after it says the amount: read as its writer means it (fenMeant, its
+// numerals as capitals), or written in figures; where it says another amount it is no writing of this one.
+// Where it reads as none, only stray or doubled characters and the 零, 整 and 壹 the banks want are named.
 QList<WritingFault> faultsAfter(const QString& capitals, const QString& text, qsizetype offset,
                                 const QString& plain, QList<WritingFault> faults) {
-    const QString rest = text.mid(offset);
-    // Capitals of another amount are no writing of this one, however its numerals are written.
-    if (const qint64 fen = fenNamed(capitalsMeant(rest)); fen >= 0 && plainOfFen(fen) != plain)
+    const QString rest = text.mid(offset), hers = capitals.mid(offset, rest.size());
+    if (const QString figures = figuresWrittenFor(rest); !figures.isEmpty()) {
+        if (figures != plain)
+            return {};
+        return faults << WritingFault{WritingFault::Figures, offset, hers, capitalsOf(plain)};
+    }
+    const qint64 fen = fenMeant(capitalsMeant(rest));
+    if (fen >= 0 && plainOfFen(fen) != plain)
         return {};
     std::optional<Alignment> best;
     for (const QString& writing : fullestWritings(plain))
-        if (Alignment a = align(rest, amountWriting(writing)); a.found && (!best || a.cost < best->cost))
+        if (Alignment a = align(rest, amountWriting(writing, fen >= 0));
+            a.found && (!best || a.cost < best->cost))
             best = std::move(a);
     if (!best || (best->faults.isEmpty() && faults.isEmpty()))
         return {};
@@ -595,6 +686,31 @@ QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amoun
     return {};
 }
 
+namespace {
+
+// The number a part of a date in capitals says, read as its writer means it: with its units as the whole
+// yuan of an amount (叁拾壹 31, 拾伍 15, 零壹拾 10), without them digit by digit, as a year is written
+// (贰零贰陆 2026, 一〇 10 with its numerals as capitals, 零伍 5); what is neither is read past. -1 where it
+// says none.
+int partMeant(const QString& text) {
+    static const QString digits = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
+    if (std::any_of(text.begin(), text.end(),
+                    [](QChar c) { return QStringLiteral("拾佰仟万亿元角分").contains(c); })) {
+        const qint64 fen = fenMeant(text);
+        return fen < 0 || fen % 100 != 0 ? -1 : int(fen / 100);
+    }
+    int value = -1;
+    for (const QChar c : text)
+        if (const int d = int(digits.indexOf(c)); d >= 0) {
+            if (value > 99999)
+                return -1;
+            value = qMax(value, 0) * 10 + d;
+        }
+    return value;
+}
+
+} // namespace
+
 QList<WritingFault> datePartFaults(const QString& capitals, const QString& digits, ui::DatePart part) {
     const QString wanted = part == ui::DatePart::Year ? yearToCapital(digits) : monthDayToCapital(digits);
     if (wanted.isEmpty() || !ui::isDigits(digits))
@@ -611,8 +727,13 @@ QList<WritingFault> datePartFaults(const QString& capitals, const QString& digit
         if (wanted[j] == u'壹' && wanted[j + 1] == u'拾')
             writing.named[size_t(j)] = true;
     const QString text = inConvertersCharacters(withoutBlanksAfter(capitals));
+    // Another number is another date, however near its writing comes to this part's (叁拾 for the 3rd).
+    if (partMeant(capitalsMeant(text)) != digits.toInt())
+        return {};
     const Alignment a = align(text, writing);
-    QList<WritingFault> faults = a.found ? a.faults : QList<WritingFault>();
+    if (!a.found) // the part, in an order no fault explains (一二 for December): written again whole
+        return {{WritingFault::Written, 0, capitals.left(text.size()), wanted}};
+    QList<WritingFault> faults = a.faults;
     for (WritingFault& f : faults)
         if (f.kind != WritingFault::Missing)
             f.chars = capitals.mid(f.at, f.chars.size());
@@ -629,7 +750,7 @@ QString mendedWriting(const QString& text, const QList<WritingFault>& faults) {
             out += f.chars;
             continue;
         }
-        if (f.kind == WritingFault::Written)
+        if (f.kind == WritingFault::Written || f.kind == WritingFault::Figures)
             out += f.as;
         from = f.at + f.chars.size();
     }
@@ -660,11 +781,6 @@ QStringList otherNamesOf(const QString& mark) {
     if (mark == QStringLiteral("USD"))
         return {QStringLiteral("US$"), QStringLiteral("$")};
     return {};
-}
-
-// The separators a writer may put between the figures of the whole number (1,234.50).
-bool isSeparator(QChar c) {
-    return c == u',' || c == u'，' || c == u'\'' || c == u'’' || c == u'、';
 }
 
 } // namespace
@@ -724,22 +840,34 @@ QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, c
         if (named < prefix.size())
             add(WritingFault::Stray, lead + named, prefix.size() - named);
     }
-    // The figures: blanks and separators among them left out, they must be the amount.
+    // The figures: blanks and separators among them left out, what follows the last of them (元, a mark
+    // written after them) and decimals past the second that are zeros stray; they must be the amount.
+    qsizetype last = n;
+    while (last > start && !isDigit(kept[last - 1]))
+        --last;
     QString written;
-    bool point = false;
-    for (qsizetype k = start; k < n; ++k) {
+    qsizetype point = -1;
+    for (qsizetype k = start; k < last; ++k) {
         const QChar c = kept[k];
-        if (isDigit(c) || c == u'.') {
-            point = point || c == u'.';
+        if (isDigit(c) && point >= 0 && written.size() - point > 2) {
+            if (c != u'0')
+                return {};
+            add(WritingFault::Stray, k, 1);
+        } else if (isDigit(c) || (c == u'.' && point < 0)) {
+            if (c == u'.')
+                point = written.size();
             written += c;
         } else if (c.isSpace()) {
             add(WritingFault::Stray, k, 1);
-        } else if (isSeparator(c) && !point && !written.isEmpty() && k + 1 < n && isDigit(kept[k + 1])) {
+        } else if (isSeparator(c) && point < 0 && !written.isEmpty() && k + 1 < last &&
+                   isDigit(kept[k + 1])) {
             add(WritingFault::Separator, k, 1);
         } else {
             return {};
         }
     }
+    if (last < n)
+        add(WritingFault::Stray, last, n - last);
     QString said;
     if (!isPlainAmountText(written) || checkTypedAmount(written, &said) != AmountRefusal::None ||
         said != plain)

@@ -66,31 +66,39 @@ QString capitalsAmount(const QString& capitals, const QString& currency = QStrin
 
 // Where a text departs from a writing of its amount that the banks take: characters missing (the banks
 // want them there), stray (no writing of the amount has them there), written otherwise (a small numeral or
-// a figure for a capital, 两 for 贰, 园 for 元, RMB for ￥: `as` says what to write), the currency's word
-// written again, or a separator among the figures. `at` counts in the text as she wrote it: where the
-// missing characters belong, or where the others begin.
+// a figure for a capital, 两 for 贰, 园 for 元, RMB for ￥: `as` says what to write), figures written where
+// the capitals belong (`as`: the capitals), the currency's word written again, or a separator among the
+// figures. `at` counts in the text as she wrote it: where the missing characters belong, or where the
+// others begin.
 struct WritingFault {
-    enum Kind { Missing, Stray, Written, Repeated, Separator };
+    enum Kind { Missing, Stray, Written, Repeated, Separator, Figures };
     Kind kind;
     qsizetype at;
     QString chars;
     QString as = {};
 };
 // What keeps a text in capitals written for `amount` (a typed amount the judge takes) from saying it, in
-// the order it stands: the 零 the banks want where a digit is missing (壹佰伍元整, 壹拾贰元伍分), the 整
-// after 元, the 壹 before 拾, the currency's word where the window writes it; small numerals or figures
-// for the capitals (一千二百元整, 两 for 贰, 〇 for 零), 园 for 元, the currency's word twice; a blank, or
-// characters no writing of it has (壹拾贰元整99). Empty where the text says the amount, or where it is no
-// writing of it with a fault that can be named: it says another amount (read with its small numerals as
-// capitals), in another currency's word, or departs in its digits or units.
+// the order it stands. A fault is named only where the text says the amount, read with its small numerals
+// as capitals and with the 零, 壹, 元 and 整 the banks leave to the writer (a 零 counts for nothing, 拾 is
+// 壹拾, 元 may be left out at the end or before the 角 or 分, a digit straight after 元 is the 角), or
+// written in figures: the 零 the banks want where a digit is missing (壹佰伍元整, 壹拾贰元伍分), the 整
+// after 元, the 壹 before 拾, the 元, 角 or 分 left out (壹仟贰佰, 壹拾贰伍角, 壹拾贰元伍), the currency's
+// word where the window writes it; small numerals or figures for the capitals (一千二百元整, 两 for 贰, 〇
+// for 零), the whole amount in figures (1004.50, 12元整), 园 for 元, the currency's word twice; a blank, or
+// characters no writing of it has (壹拾贰元整99). Empty where the text says the amount as the banks take
+// it, or says another amount (壹拾叁元整, 壹拾贰元伍角整 for 12), in another currency's word, or none that a
+// fault explains.
 QList<WritingFault> capitalsFaults(const QString& capitals, const QString& amount,
                                    const QString& currency = QStringLiteral("人民币"), bool written = false);
 
 // What keeps a part of a date in capitals from being the writing the banks take of the part's digits
-// (`digits`: a year of four, a month or a day of one or two): the 零 before a month of 1, 2 or 10 and a
-// day below 11 or of 20 or 30 (壹拾 for the 10th), the 壹 before 拾, small numerals or figures for the
-// capitals (二〇二六), and characters no writing of it has. A month from 3 to 9 may go without its 零.
-// Empty where it is that writing, or where it says another part.
+// (`digits`: a year of four, a month or a day of one or two), where the text says that part: read with
+// its small numerals as capitals, its units as an amount's (叁拾壹 is 31, 拾 10) or without units digit by
+// digit (贰零贰陆, 一〇 for 10). Named: the 零 before a month of 1, 2 or 10 and a day below 11 or of 20 or
+// 30 (壹拾 for the 10th), the 壹 before 拾, small numerals or figures for the capitals (二〇二六), characters
+// no writing of it has; a writing no such fault explains (一二 for 12) is to be written again whole. A
+// month from 3 to 9 may go without its 零. Empty where it is that writing, or where it says another number
+// (叁拾 or 壹拾伍 for the 3rd or the 5th, 壹拾 for January), or none.
 QList<WritingFault> datePartFaults(const QString& capitals, const QString& digits, ui::DatePart part);
 
 // The text with the faults mended: what is missing put in, what is stray or a separator left out, what is
@@ -115,7 +123,8 @@ QString withoutBlanksAfter(const QString& text);
 QString figuresAmount(const QString& figures, const QString& mark);
 // What keeps stub figures of `amount` from saying it where the figures themselves are its amount: the mark
 // missing before them (3000.30 for ￥3000.30), written otherwise (RMB or CNY for ￥, USD for $), blanks
-// between the mark and the figures or among them, separators among the figures (￥1,234.50). Empty where
+// between the mark and the figures or among them, separators among the figures (￥1,234.50), decimals past
+// the second that are zeros (￥1234.500), anything after the figures (￥1234.50元, 3000.30￥). Empty where
 // they say it, or say another amount, or stand behind another currency's mark.
 QList<WritingFault> figuresFaults(const QString& figures, const QString& mark, const QString& amount);
 

@@ -10,15 +10,22 @@ namespace engine {
 
 namespace {
 
-// How one fault is told, after the copy is quoted ("中" before it but where it is "前少了…").
+// How one fault is told, after the copy is quoted ("中" before it but where it is "前少了…", or a writing
+// of the whole copy: "应用大写数字写作…").
 QString faultWords(const QString& copy, const WritingFault& f) {
     switch (f.kind) {
     case WritingFault::Missing:
         return f.at == 0 ? QStringLiteral("前少了“%1”").arg(f.chars)
                          : QStringLiteral("“%1”后少了“%2”").arg(copy.at(f.at - 1)).arg(f.chars);
     case WritingFault::Written:
-        return numeralsForCapitals(f.chars) ? QStringLiteral("“%1”应用大写数字写作“%2”").arg(f.chars, f.as)
-                                            : QStringLiteral("“%1”应写作“%2”").arg(f.chars, f.as);
+    case WritingFault::Figures: {
+        const QString words = QStringLiteral("%1写作“%2”")
+                                  .arg(f.kind == WritingFault::Figures || numeralsForCapitals(f.chars)
+                                           ? QStringLiteral("应用大写数字")
+                                           : QStringLiteral("应"),
+                                       f.as);
+        return f.at == 0 && f.chars == copy ? words : QStringLiteral("“%1”").arg(f.chars) + words;
+    }
     case WritingFault::Repeated:
         return QStringLiteral("“%1”只写一次").arg(f.chars);
     case WritingFault::Separator:
@@ -38,13 +45,15 @@ QString mendMessage(const QString& what, const QString& copy, const QList<Writin
             parts << words;
     const QString joined = parts.join(QStringLiteral("，"));
     return QStringLiteral("%1“%2”%3%4，请重输！")
-        .arg(what, copy, joined.startsWith(u'前') ? QString() : QStringLiteral("中"), joined);
+        .arg(what, copy,
+             joined.startsWith(u'前') || joined.startsWith(u'应') ? QString() : QStringLiteral("中"), joined);
 }
 
 QString rewriteWords(const QString& hers, const QList<WritingFault>& faults) {
     bool numerals = false;
     for (const WritingFault& f : faults)
-        numerals = numerals || (f.kind == WritingFault::Written && numeralsForCapitals(f.chars));
+        numerals = numerals || f.kind == WritingFault::Figures ||
+                   (f.kind == WritingFault::Written && numeralsForCapitals(f.chars));
     return QStringLiteral("“%1”%2写作“%3”")
         .arg(hers, numerals ? QStringLiteral("应用大写数字") : QStringLiteral("应"),
              mendedWriting(hers, faults));

@@ -450,8 +450,9 @@ bool VoucherEntry::copiesAgree() {
     // while it is a writing of what the date's parts make that the banks take: the converter's, or a month
     // from 3 to 9 without the 零 the converter puts before it (only 壹, 贰 and 壹拾 must have one); 貳 and 陸
     // as for an amount; nothing before it, which would leave a gap to write into. A writing of the right
-    // part the banks do not take (壹拾 for the 10th, 二〇二六) is told what to write, only what she wrote
-    // wrongly selected; another date is told as such.
+    // part the banks do not take (壹拾 for the 10th, 二〇二六) is told what to write for the part, and the
+    // part is selected, as the words name it whole; another number (叁拾 for the 3rd) is another date, told
+    // as such, naming both.
     const DateDesign& d = m_design.date;
     const QSet<QString> programs = readOnlyBoxes(m_design);
     const QString caps[3] = {d.yearCaps, d.monthCaps, d.dayCaps};
@@ -487,7 +488,7 @@ bool VoucherEntry::copiesAgree() {
                                               .arg(dated(shown), dated(figures))
                                         : QStringLiteral("大写日期“%1”中%2，请重输！")
                                               .arg(dated(shown), rewriteWords(hers, faults)),
-                       MessageTitle, selectsFirstFault(w, hers, faults), differs);
+                       MessageTitle, selectsPrinted(w), differs);
         return false;
     }
     // A party, a purpose or any value printed on two parts: the texts the page prints.

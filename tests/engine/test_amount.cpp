@@ -398,13 +398,15 @@ namespace {
 // Faults as a table writes them: "kind@at:chars" each, in order, "written@at:chars>as" for a writing
 // otherwise.
 QString faultsText(const QList<WritingFault>& faults) {
-    static const char* const kinds[] = {"missing", "stray", "written", "repeated", "separator"};
+    static const char* const kinds[] = {"missing", "stray", "written", "repeated", "separator", "figures"};
     QStringList out;
     for (const WritingFault& f : faults)
         out << QStringLiteral("%1@%2:%3%4")
                    .arg(QLatin1String(kinds[f.kind]))
                    .arg(f.at)
-                   .arg(f.chars, f.kind == WritingFault::Written ? QStringLiteral(">") + f.as : QString());
+                   .arg(f.chars, f.kind == WritingFault::Written || f.kind == WritingFault::Figures
+                                     ? QStringLiteral(">") + f.as
+                                     : QString());
     return out.join(u' ');
 }
 
@@ -457,13 +459,39 @@ TEST(CapitalsJudge, NamesWhatToMendInAWritingOfTheAmount) {
         {"人民币人民币壹拾贰元整", "12", "repeated@3:人民币"},
         {"人民币人民幣壹拾贰园整", "12", "repeated@3:人民幣 written@9:园>元"},
         {"美元美元壹拾贰元整", "12", "repeated@2:美元", "美元", true},
-        // Nothing to name: it says the amount, another amount, another currency, or none of its digits.
+        // A unit left out, read as she means it: the 元 at the end or before the 角 or 分, the 角 after 元.
+        {"壹仟贰佰", "1200", "missing@4:元整"},
+        {"一千二百", "1200", "written@0:一千二百>壹仟贰佰元整"},
+        {"壹拾贰伍角", "12.5", "missing@3:元"},
+        {"壹拾贰元伍", "12.5", "missing@5:角"},
+        {"壹拾贰元伍角叁", "12.53", "missing@7:分"},
+        {"壹仟零伍分", "1000.05", "missing@2:元"},
+        {"伍角", "0.5", ""},
+        // The amount in figures where the capitals belong.
+        {"1004.50", "1004.5", "figures@0:1004.50>壹仟零肆元伍角整"},
+        {"12.5", "12.5", "figures@0:12.5>壹拾贰元伍角整"},
+        {"12元整", "12", "figures@0:12元整>壹拾贰元整"},
+        {"12.00元", "12", "figures@0:12.00元>壹拾贰元整"},
+        {"12圆", "12", "figures@0:12圆>壹拾贰元整"},
+        {"１２元", "12", "figures@0:１２元>壹拾贰元整"},
+        {"人民币12元整", "12", "figures@3:12元整>壹拾贰元整"},
+        {"12元整", "12", "missing@0:美元 figures@0:12元整>壹拾贰元整", "美元", true},
+        // Nothing to name: it says the amount, another amount (however its digits come near this one's),
+        // another currency, or none of its digits.
         {"壹拾贰元整", "12", ""},
         {"参萬元整", "30000", ""},
         {"壹拾叁元整", "12", ""},
         {"壹拾贰元伍角整", "12", ""},
         {"壹佰壹拾贰元整", "12", ""},
-        {"壹仟零伍分", "1000.05", ""},
+        {"壹仟贰佰", "120", ""},
+        {"壹拾贰元伍", "12", ""},
+        {"壹拾贰元伍", "12.05", ""},
+        {"伍", "0.5", ""},
+        {"壹拾贰伍角", "125", ""},
+        {"壹拾贰9元整", "129", ""},
+        {"12.5", "12", ""},
+        {"13元整", "12", ""},
+        {"壹佰壹仟元整", "1100", ""},
         {"美元壹拾贰元整", "12", ""},
         {"壹拾贰美元整", "12", ""},
         {"人民币壹拾贰元整", "12", "", "美元", true},
@@ -512,10 +540,18 @@ TEST(FiguresJudge, NamesTheMarkMissingOrAGapAfterIt) {
         {"￥3000.31", "￥", "3000.3", ""},
         {"3000.31", "￥", "3000.3", ""},
         {"$3000.30", "￥", "3000.3", ""},
+        // A third decimal that is a zero, and what stands after the figures.
+        {"￥1234.500", "￥", "1234.5", "stray@8:0"},
+        {"￥1234.5000", "￥", "1234.5", "stray@8:00"},
+        {"￥1234.50元", "￥", "1234.5", "stray@8:元"},
+        {"￥1234.50 元整", "￥", "1234.5", "stray@8: 元整"},
+        {"3000.30￥", "￥", "3000.3", "missing@0:￥ stray@7:￥"},
+        {"1234.500元", "￥", "1234.5", "missing@0:￥ stray@7:0元"},
         {"RMB3000.31", "￥", "3000.3", ""},
+        {"￥1234.501", "￥", "1234.5", ""},
+        {"￥1234.50元", "￥", "1234.05", ""},
         {"￥1,234.5,0", "￥", "1234.5", ""},
         {"￥,1234.50", "￥", "1234.5", ""},
-        {"3000.30￥", "￥", "3000.3", ""},
         {"", "￥", "3000.3", ""},
     };
     for (const auto& c : cases) {
@@ -551,7 +587,13 @@ TEST(DateCapitalsJudge, NamesWhatToWriteInAPartOfTheRightDate) {
         {"2026", "2026", ui::DatePart::Year, "written@0:2026>贰零贰陆", "贰零贰陆"},
         {" 零陆", "6", ui::DatePart::Month, "stray@0: ", "零陆"},
         {"零陆日", "6", ui::DatePart::Day, "stray@2:日", "零陆"},
-        // Taken, or another part.
+        // A month in small numerals digit by digit, or a year in units: written again whole.
+        {"一〇", "10", ui::DatePart::Month, "written@0:一〇>零壹拾", "零壹拾"},
+        {"一二", "12", ui::DatePart::Month, "written@0:一二>壹拾贰", "壹拾贰"},
+        {"12", "12", ui::DatePart::Day, "written@0:12>壹拾贰", "壹拾贰"},
+        {"十", "10", ui::DatePart::Month, "written@0:十>零壹拾", "零壹拾"},
+        {"贰仟零贰拾陆", "2026", ui::DatePart::Year, "stray@1:仟 stray@4:拾", "贰零贰陆"},
+        // Taken, or another number: the two copies differ, whichever is right.
         {"零壹拾", "10", ui::DatePart::Day, ""},
         {"陆", "6", ui::DatePart::Month, ""},
         {"陸", "6", ui::DatePart::Month, ""},
@@ -560,6 +602,15 @@ TEST(DateCapitalsJudge, NamesWhatToWriteInAPartOfTheRightDate) {
         {"贰零贰柒", "2026", ui::DatePart::Year, ""},
         {"陆", "5", ui::DatePart::Day, ""},
         {"伍", "15", ui::DatePart::Day, ""},
+        {"叁拾", "3", ui::DatePart::Day, ""},
+        {"叁拾壹", "3", ui::DatePart::Day, ""},
+        {"叁拾日", "3", ui::DatePart::Day, ""},
+        {"壹拾伍", "5", ui::DatePart::Day, ""},
+        {"贰拾", "2", ui::DatePart::Day, ""},
+        {"壹拾", "1", ui::DatePart::Month, ""},
+        {"壹拾贰", "2", ui::DatePart::Month, ""},
+        {"一〇", "1", ui::DatePart::Month, ""},
+        {"贰零贰陆", "2025", ui::DatePart::Year, ""},
         {"壹拾叁", "13", ui::DatePart::Month, ""},
         {"", "5", ui::DatePart::Day, ""},
     };
@@ -568,8 +619,9 @@ TEST(DateCapitalsJudge, NamesWhatToWriteInAPartOfTheRightDate) {
         const QString capitals = QString::fromUtf8(c.capitals);
         const QList<WritingFault> faults = datePartFaults(capitals, QString::fromUtf8(c.digits), c.part);
         EXPECT_EQ(faultsText(faults), QString::fromUtf8(c.faults));
-        if (*c.mended)
+        if (*c.mended) {
             EXPECT_EQ(mendedWriting(capitals, faults), QString::fromUtf8(c.mended));
+        }
     }
 }
 

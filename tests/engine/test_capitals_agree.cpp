@@ -314,10 +314,9 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             QWidget* month = w.control(u"Lbl_Month"_s);
             pasteOver(year, u"贰零贰陆"_s);
             pasteOver(month, u"壹"_s); // a cheque writes 零壹月
-            expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”中“壹”应写作“零壹”，请重输！"_s,
-                          QString());
-            EXPECT_EQ(cursorIn(month), 0);
-            pasteOver(month, u"零壹"_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年壹月零伍日”中“壹”应写作“零壹”，请重输！"_s);
+            typeKeys(month, u"零壹"_s);
+            ASSERT_EQ(shownText(month), u"零壹"_s);
             msgs.clear();
             EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
 
@@ -334,16 +333,68 @@ TEST_F(CapitalsAgree, TheTransferChequesStubFiguresAndFaceDateAreJudgedToo) {
             expectRefused(w, day, u"大写日期“贰零贰陆年陸月陆日”与小写日期 2026年6月5日 不符，请重输！"_s);
             pasteOver(day, u"零伍"_s);
             pasteOver(month, u" 零陆"_s);
-            expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”中“ 零陆”应写作“零陆”，请重输！"_s,
-                          u" "_s);
+            expectRefused(w, month, u"大写日期“贰零贰陆年 零陆月零伍日”中“ 零陆”应写作“零陆”，请重输！"_s);
         });
 }
 
+// A face date or capitals that say another number than the stub's are two copies that differ, whichever of
+// them is right: 「不符」 naming both, the whole part or text selected, nothing printed; never told to be
+// written as the stub's (叁拾 for the 3rd was told 「“叁拾”应写作“零叁”」, 壹拾 for January 「应写作“零壹”」,
+// and she took the stub for right where it was her slip). Typed over the face as she types, or pasted.
+TEST_F(CapitalsAgree, AnotherNumberThanTheStubsIsToldAsDiffering) {
+    const struct {
+        const char* box;
+        const char* written;
+        const char* month;
+        const char* day;
+        const char* message;
+    } cases[] = {
+        {"Lbl_Day", "叁拾", "1", "3", "大写日期“贰零贰陆年零壹月叁拾日”与小写日期 2026年1月3日 不符"},
+        {"Lbl_Day", "叁拾壹", "1", "3", "大写日期“贰零贰陆年零壹月叁拾壹日”与小写日期 2026年1月3日 不符"},
+        {"Lbl_Day", "壹拾伍", "1", "5", "大写日期“贰零贰陆年零壹月壹拾伍日”与小写日期 2026年1月5日 不符"},
+        {"Lbl_Day", "贰拾", "1", "2", "大写日期“贰零贰陆年零壹月贰拾日”与小写日期 2026年1月2日 不符"},
+        {"Lbl_Month", "壹拾", "1", "3", "大写日期“贰零贰陆年壹拾月零叁日”与小写日期 2026年1月3日 不符"},
+        {"Lbl_Month", "壹拾贰", "2", "3", "大写日期“贰零贰陆年壹拾贰月零叁日”与小写日期 2026年2月3日 不符"},
+        {"Lbl_Year", "贰零贰伍", "1", "3", "大写日期“贰零贰伍年零壹月零叁日”与小写日期 2026年1月3日 不符"},
+        {"Lbl_Money", "壹拾贰元伍", "1", "3", "大写金额“壹拾贰元伍”与小写金额 12.00 不符"},
+        {"Lbl_Money", "壹仟贰佰", "1", "3", "大写金额“壹仟贰佰”与小写金额 12.00 不符"},
+    };
+    inWindow(u"FrmCheck_zhuanzhang"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        everywindow::fillBox(&w, u"Txt_Money"_s, u"12"_s);
+        for (const auto& c : cases)
+            for (const bool typed : {true, false}) {
+                SCOPED_TRACE(u"%1 %2"_s.arg(QString::fromUtf8(c.written), typed ? u"typed"_s : u"pasted"_s)
+                                 .toStdString());
+                everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
+                everywindow::fillBox(&w, u"Txt_Month"_s, QString::fromUtf8(c.month));
+                everywindow::fillBox(&w, u"Txt_Day"_s, QString::fromUtf8(c.day));
+                QWidget* box = w.control(QString::fromUtf8(c.box));
+                ASSERT_TRUE(takesTyping(box));
+                const QString stubs = shownText(box);
+                if (typed) {
+                    clickInto(box);
+                    emptyByKeys(box);
+                    typeKeys(box, QString::fromUtf8(c.written));
+                } else {
+                    pasteOver(box, QString::fromUtf8(c.written));
+                }
+                ASSERT_EQ(shownText(box), QString::fromUtf8(c.written));
+                expectRefused(w, box, QString::fromUtf8(c.message) + u"，请重输！"_s);
+                // Written again as the program wrote it, it prints.
+                pasteOver(box, stubs);
+                msgs.clear();
+                EXPECT_TRUE(print(w)) << msgs.texts().join(u'|').toStdString();
+            }
+    });
+}
+
 // A writing of the right amount or date that the form does not take is told what to mend, never 「不符」:
-// small numerals, 两 or 园 in the capitals, the currency's word twice; a separator or another name of the
-// mark in the stub figures; a face date's part without the 零 the banks write, or in small numerals. Only
-// what she wrote wrongly is selected (the cursor where a missing character belongs), her next keys mend it,
-// and the page prints what she mended; full-width stub figures are the figures and print as she wrote them.
+// small numerals, 两 or 园 in the capitals, the currency's word twice, a unit left out, the amount in
+// figures; a separator, another name of the mark, a third decimal or a stray after them in the stub
+// figures; a face date's part without the 零 the banks write, or in small numerals, also digit by digit.
+// Only what she wrote wrongly is selected (the cursor where a missing character belongs; a face date's part
+// whole, as the words name it), her next keys mend it, and the page prints what she mended; full-width stub
+// figures are the figures and print as she wrote them.
 TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
     struct Round {
         const char* message; // after the quoted text
@@ -356,6 +407,8 @@ TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
         const char* written;
         std::vector<Round> rounds; // none: it prints as written
         const char* day = "5";
+        const char* month = "1";
+        const char* amount = nullptr; // null: as the window was filled (1234.50)
     } cases[] = {
         {"FrmCheck_zhuanzhang",
          "Lbl_Money",
@@ -384,23 +437,120 @@ TEST_F(CapitalsAgree, ARightAmountOrDateWrittenOtherwiseSaysWhatToMend) {
         {"FrmCheck_zhuanzhang", "LblMoney", "RMB1234.50", {{"中“RMB”应写作“￥”", "RMB", "￥"}}},
         {"FrmCheck_zhuanzhang", "LblMoney", "￥１２３４．５０", {}},
         {"Frmcheck_js", "LblMoney", "￥1，234.5", {{"中分隔符“，”要去掉", "，", ""}}},
-        {"FrmCheck_zhuanzhang", "Lbl_Day", "壹拾", {{"中“壹拾”应写作“零壹拾”", "", "零"}}, "10"},
-        {"FrmCheck_zhuanzhang", "Lbl_Day", "伍", {{"中“伍”应写作“零伍”", "", "零"}}},
+        // A unit left out; the first of two faults selected, both named.
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Money",
+         "壹仟贰佰",
+         {{"中“佰”后少了“元整”", "", "元整"}},
+         "5",
+         "1",
+         "1200"},
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Money",
+         "壹拾贰伍角",
+         {{"中“贰”后少了“元”", "", "元"}},
+         "5",
+         "1",
+         "12.5"},
+        {"Frmproxy", "Lbl_Money", "壹拾贰元伍", {{"中“伍”后少了“角”", "", "角"}}, "5", "1", "12.5"},
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Money",
+         "壹仟零伍分",
+         {{"中“仟”后少了“元”", "", "元"}},
+         "5",
+         "1",
+         "1000.05"},
+        {"FrmTeleCredence",
+         "Lbl_Money",
+         "壹佰伍",
+         {{"中“佰”后少了“零”，“伍”后少了“元整”", "", "零"}, {"中“伍”后少了“元整”", "", "元整"}},
+         "5",
+         "1",
+         "105"},
+        // The amount in figures where the capitals belong.
+        {"Frmcheck_js",
+         "Lbl_Money",
+         "1004.50",
+         {{"应用大写数字写作“壹仟零肆元伍角整”", "1004.50", "壹仟零肆元伍角整"}},
+         "5",
+         "1",
+         "1004.5"},
+        {"FrmJz_cash",
+         "Lbl_Money",
+         "12.5",
+         {{"应用大写数字写作“壹拾贰元伍角整”", "12.5", "壹拾贰元伍角整"}},
+         "5",
+         "1",
+         "12.5"},
+        {"Frm_MSCash",
+         "Lbl_Money",
+         "12.5",
+         {{"应用大写数字写作“壹拾贰元伍角整”", "12.5", "壹拾贰元伍角整"}},
+         "5",
+         "1",
+         "12.5"},
+        {"FrmForeign",
+         "Lbl_Money",
+         "12元整",
+         {{"应用大写数字写作“壹拾贰元整”", "12元整", "壹拾贰元整"}},
+         "5",
+         "1",
+         "12"},
+        {"FrmForeign",
+         "Lbl_Money",
+         "12.00元",
+         {{"应用大写数字写作“壹拾贰元整”", "12.00元", "壹拾贰元整"}},
+         "5",
+         "1",
+         "12"},
+        {"Frm_Load",
+         "Lbl_Money",
+         "12元",
+         {{"应用大写数字写作“壹拾贰元整”", "12元", "壹拾贰元整"}},
+         "5",
+         "1",
+         "12"},
+        {"Frm_Load",
+         "Lbl_Money",
+         "人民币12元整",
+         {{"中“12元整”应用大写数字写作“壹拾贰元整”", "12元整", "壹拾贰元整"}},
+         "5",
+         "1",
+         "12"},
+        // A third decimal, a stray after the stub figures.
+        {"FrmCheck_zhuanzhang", "LblMoney", "￥1234.500", {{"中多了“0”", "0", ""}}},
+        {"FrmCheck_zhuanzhang", "LblMoney", "￥1234.50元", {{"中多了“元”", "元", ""}}},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "壹拾", {{"中“壹拾”应写作“零壹拾”", "壹拾", "零壹拾"}}, "10"},
+        {"FrmCheck_zhuanzhang", "Lbl_Day", "伍", {{"中“伍”应写作“零伍”", "伍", "零伍"}}},
         {"FrmCheck_zhuanzhang",
          "Lbl_Year",
          "二〇二六",
          {{"中“二〇二六”应用大写数字写作“贰零贰陆”", "二〇二六", "贰零贰陆"}}},
+        {"FrmCheck_zhuanzhang",
+         "Lbl_Month",
+         "一〇",
+         {{"中“一〇”应用大写数字写作“零壹拾”", "一〇", "零壹拾"}},
+         "5",
+         "10"},
+        {"Frmcheck_js",
+         "Lbl_Month",
+         "一二",
+         {{"中“一二”应用大写数字写作“壹拾贰”", "一二", "壹拾贰"}},
+         "5",
+         "12"},
     };
     for (const auto& c : cases)
         inWindow(QString::fromUtf8(c.window), [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
             SCOPED_TRACE(c.written);
             if (auto* counterfoil = w.ctl<ui::CheckBox>(u"ChK_Counterfoil"_s))
                 counterfoil->setSet(true);
+            if (c.amount)
+                everywindow::fillBox(&w, w.design().amount.typedBox, QString::fromUtf8(c.amount));
             const QString box = QString::fromUtf8(c.box);
             const bool dated = box.startsWith(u"Lbl_"_s) && box != u"Lbl_Money"_s;
             if (dated) {
                 everywindow::fillBox(&w, u"Txt_Year"_s, u"2026"_s);
-                everywindow::fillBox(&w, u"Txt_Month"_s, u"1"_s);
+                everywindow::fillBox(&w, u"Txt_Month"_s, QString::fromUtf8(c.month));
                 everywindow::fillBox(&w, u"Txt_Day"_s, QString::fromUtf8(c.day));
             }
             QWidget* copy = w.control(box);

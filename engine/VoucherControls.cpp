@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,9 +54,30 @@ bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     return true;
 }
 
+// Tab and Shift+Tab in a box that is no Tab stop keep the keyboard there: the box stands nowhere in the
+// walk, so the key would take her on from where the window happened to make it, into a box where the keys
+// she meant for this one replace what she typed.
+class TabStaysHere : public QObject {
+  public:
+    explicit TabStaysHere(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != parent() || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        e->accept();
+        return true;
+    }
+};
+
 // A box only the program writes: it shows what it is given and takes no key, paste, drop or input
-// method's text. A click may still put the cursor there, to select and copy; Tab passes it unless the
-// window's own order names it.
+// method's text. A click may still put the cursor there, to select and copy, and every key she types
+// there then changes nothing, Tab and Shift+Tab included; Tab passes it unless the window's own order
+// names it.
 void makeReadOnly(QWidget* box, bool tabStop) {
     if (auto* e = qobject_cast<QLineEdit*>(box))
         e->setReadOnly(true);
@@ -63,8 +85,10 @@ void makeReadOnly(QWidget* box, bool tabStop) {
         a->setReadOnly(true);
     else
         return;
-    if (!tabStop)
+    if (!tabStop) {
         box->setFocusPolicy(Qt::ClickFocus);
+        new TabStaysHere(box);
+    }
 }
 
 // A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row

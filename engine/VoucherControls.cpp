@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,9 +54,30 @@ bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     return true;
 }
 
+// Tab and Shift+Tab in a box that is no Tab stop keep the keyboard there: the box stands nowhere in the
+// walk, so the key would take her on from where the window happened to make it, into a box where the keys
+// she meant for this one replace what she typed.
+class TabStaysHere : public QObject {
+  public:
+    explicit TabStaysHere(QWidget* box) : QObject(box) { box->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched != parent() || e->type() != QEvent::KeyPress)
+            return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        e->accept();
+        return true;
+    }
+};
+
 // A box only the program writes: it shows what it is given and takes no key, paste, drop or input
-// method's text. A click may still put the cursor there, to select and copy; Tab passes it unless the
-// window's own order names it.
+// method's text. A click may still put the cursor there, to select and copy, and every key she types
+// there then changes nothing, Tab and Shift+Tab included; Tab passes it unless the window's own order
+// names it.
 void makeReadOnly(QWidget* box, bool tabStop) {
     if (auto* e = qobject_cast<QLineEdit*>(box))
         e->setReadOnly(true);
@@ -63,8 +85,10 @@ void makeReadOnly(QWidget* box, bool tabStop) {
         a->setReadOnly(true);
     else
         return;
-    if (!tabStop)
+    if (!tabStop) {
         box->setFocusPolicy(Qt::ClickFocus);
+        new TabStaysHere(box);
+    }
 }
 
 // A tick on the form is the paper's small square, smaller than its row, so that ticks laid one row
@@ -365,18 +389,57 @@ bool isEntry(const QWidget* c) {
            qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c);
 }
 
+// The boxes of each date on the picture, as the form writes the date from the left (a Hong Kong cheque
+// its day first): the date's own, its capitals, its copy on the form's other part and the further dates.
+QList<QList<QWidget*>> datesOnPicture(const DateDesign& d, const QWidget* picture, const QWidget* window,
+                                      const std::function<QWidget*(const QString&)>& control) {
+    QList<QStringList> named{
+        {d.yearBox, d.monthBox, d.dayBox}, {d.yearCaps, d.monthCaps, d.dayCaps}, d.copyBoxes};
+    named << d.otherDates;
+    QList<QList<QWidget*>> dates;
+    for (const QStringList& date : std::as_const(named)) {
+        QList<QWidget*> boxes;
+        for (const QString& name : date)
+            if (QWidget* box = control(name); box && picture && picture->isAncestorOf(box))
+                boxes << box;
+        std::stable_sort(boxes.begin(), boxes.end(), [window](const QWidget* a, const QWidget* b) {
+            return placeOnWindow(a, window).left() < placeOnWindow(b, window).left();
+        });
+        if (!boxes.isEmpty())
+            dates << boxes;
+    }
+    return dates;
+}
+
+// The group of `groups` that holds `c`, or their end.
+QList<QList<QWidget*>>::const_iterator groupOf(const QList<QList<QWidget*>>& groups, const QWidget* c) {
+    return std::find_if(groups.begin(), groups.end(),
+                        [c](const QList<QWidget*>& g) { return g.contains(c); });
+}
+
 // Where the picture's columns part: the left edge of every column but the first, from the left. A column
 // is what lies between two upright gaps that none of the picture's boxes crosses, so a row of ticks inside
 // one part of the form (gaps between the ticks, but a box of the same part across each) keeps the part
-// whole, while the blank strip between a stub and its face, or between two endorsements, parts them.
-QList<int> columnStarts(QList<QWidget*> boxes, const QWidget* window) {
-    auto place = [window](const QWidget* c) { return placeOnWindow(c, window); };
-    std::sort(boxes.begin(), boxes.end(),
-              [&](const QWidget* a, const QWidget* b) { return place(a).left() < place(b).left(); });
+// whole, while the blank strip between a stub and its face, or between two endorsements, parts them. A
+// date's boxes stand as one, the span from its first to its last: no column parts a date, however far its
+// day stands from the boxes before it.
+QList<int> columnStarts(const QList<QWidget*>& boxes, const QList<QList<QWidget*>>& dates,
+                        const QWidget* window) {
+    QList<QRect> places;
+    QHash<qsizetype, QRect> dateSpans;
+    for (const QWidget* c : boxes) {
+        if (const auto date = groupOf(dates, c); date != dates.end())
+            dateSpans[date - dates.begin()] |= placeOnWindow(c, window);
+        else
+            places << placeOnWindow(c, window);
+    }
+    places << dateSpans.values();
+    std::sort(places.begin(), places.end(),
+              [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
     QList<int> starts;
     int right = 0;
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        const QRect p = place(boxes[i]);
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const QRect p = places[i];
         if (i > 0 && p.left() > right)
             starts << p.left();
         right = i == 0 ? p.right() : std::max(right, p.right());
@@ -401,8 +464,9 @@ void sortInColumns(QList<QWidget*>& controls, const QList<int>& starts, const QW
 
 // The boxes of the picture each party's part of the form holds, by the party's order: its name, account,
 // bank and place boxes, and what stands among them (a county beside its city), within the rectangle they
-// span.
-QList<QSet<QWidget*>> partyParts(const VoucherDesign& d, const QList<QWidget*>& boxes, const QWidget* picture,
+// span, but a date's box, which goes with its date.
+QList<QSet<QWidget*>> partyParts(const VoucherDesign& d, const QList<QWidget*>& boxes,
+                                 const QList<QList<QWidget*>>& dates, const QWidget* picture,
                                  const QWidget* window,
                                  const std::function<QWidget*(const QString&)>& control) {
     QList<QSet<QWidget*>> parts;
@@ -416,28 +480,38 @@ QList<QSet<QWidget*>> partyParts(const VoucherDesign& d, const QList<QWidget*>& 
                 span |= placeOnWindow(box, window);
             }
         for (QWidget* box : boxes)
-            if (picture && picture->isAncestorOf(box) && span.contains(placeOnWindow(box, window).center()))
+            if (picture && picture->isAncestorOf(box) && groupOf(dates, box) == dates.end() &&
+                span.contains(placeOnWindow(box, window).center()))
                 part << box;
         parts << part;
     }
     return parts;
 }
 
-// Keeps each party's boxes together where the first of them stands, in the order they have: the form is
-// read one party whole before the next, though the two stand side by side row by row.
-void keepPartiesTogether(QList<QWidget*>& controls, const QList<QSet<QWidget*>>& parts) {
+// Keeps each party's boxes together where the first of them stands, in the order they have, and each
+// date's where its first stands, as the form writes it: the form is read one party whole before the next,
+// though the two stand side by side row by row, and a date in one go, whatever stands between its boxes.
+void keepPartsTogether(QList<QWidget*>& controls, const QList<QSet<QWidget*>>& parties,
+                       const QList<QList<QWidget*>>& dates) {
+    QList<QList<QWidget*>> parts = dates;
+    for (const QSet<QWidget*>& party : parties) {
+        QList<QWidget*> inOrder;
+        for (QWidget* c : std::as_const(controls))
+            if (party.contains(c))
+                inOrder << c;
+        parts << inOrder;
+    }
     QList<QWidget*> ordered;
     for (QWidget* c : std::as_const(controls)) {
         if (ordered.contains(c))
             continue;
-        const auto part =
-            std::find_if(parts.begin(), parts.end(), [c](const QSet<QWidget*>& p) { return p.contains(c); });
-        if (part == parts.end()) {
+        const auto part = groupOf(parts, c);
+        if (part == parts.cend()) {
             ordered << c;
             continue;
         }
-        for (QWidget* other : std::as_const(controls))
-            if (part->contains(other) && !ordered.contains(other))
+        for (QWidget* other : *part)
+            if (controls.contains(other) && !ordered.contains(other))
                 ordered << other;
     }
     controls = ordered;
@@ -488,7 +562,8 @@ void VoucherControls::orderKeys() {
     // amount where the form has it there, a password, the rows of a table), the print button, the
     // picture's boxes that the entries fill, the other boxes and ticks (the print options), the other
     // buttons, the printer list and the adjuster; each group in reading order, the picture's typed boxes
-    // one column whole before the next where the form is read in columns.
+    // one column whole before the next where the form is read in columns, each party's part whole and each
+    // date's boxes one after another.
     auto within = [](const QWidget* frame, const QWidget* c) { return frame && frame->isAncestorOf(c); };
     QWidget* entryFrame = control(m_design.entryFrame);
     QWidget* picture = m_preview;
@@ -517,11 +592,13 @@ void VoucherControls::orderKeys() {
         groups[groupOf(c)].append(c);
     // A form read in columns is walked so on both sides of the print button: what is typed on it and
     // what the entries fill there, one column whole before the next.
-    const QList<int> starts =
-        m_design.pictureInColumns ? columnStarts(groups[Typed] + groups[Filled], m_window) : QList<int>();
+    const auto named = [this](const QString& name) { return control(name); };
+    const QList<QList<QWidget*>> dates = datesOnPicture(m_design.date, picture, m_window, named);
+    const QList<int> starts = m_design.pictureInColumns
+                                  ? columnStarts(groups[Typed] + groups[Filled], dates, m_window)
+                                  : QList<int>();
     const QList<QSet<QWidget*>> parties =
-        partyParts(m_design, groups[Typed] + groups[Filled], picture, m_window,
-                   [this](const QString& name) { return control(name); });
+        partyParts(m_design, groups[Typed] + groups[Filled], dates, picture, m_window, named);
     QList<QWidget*> ruled;
     for (int g = 0; g < Groups; ++g) {
         if ((g == Typed || g == Filled) && m_design.pictureInColumns)
@@ -529,7 +606,7 @@ void VoucherControls::orderKeys() {
         else
             sortInReadingOrder(groups[g], m_window);
         if (g == Typed || g == Filled)
-            keepPartiesTogether(groups[g], parties);
+            keepPartsTogether(groups[g], parties, dates);
         ruled << groups[g];
     }
 

@@ -99,6 +99,7 @@ void VoucherEntry::wireDate() {
         judgeWhenLeft(b);
         for (int part = 0; part < 3; ++part)
             if (auto* box = m_controls.ctl<QLineEdit>(b.parts[part])) {
+                ui::clickSelectsPart(box);
                 // The copy is judged for what is typed into it; what the date writes there is judged where
                 // it was typed.
                 QObject::connect(box, &QLineEdit::textChanged, m_handlers.context(), [this, b, part] {

@@ -12,8 +12,6 @@
 #include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/boxes/BoxKind.h"
-#include "platform/ui/boxes/TextArea.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/Controls.h"
 #include "tests/support/EveryWindowFills.h"
@@ -38,12 +36,6 @@ void enterByTab(QWidget* box) {
         area->selectAll();
 }
 
-// The year, month and day boxes of a date on the picture.
-struct PictureDate {
-    QWidget* parts[3];
-    QString name; // the month's, for the failures
-};
-
 // How she leaves the month: by a key or by a click into the day.
 enum class Leave { Tab, BackTab, Enter, Click };
 // When, against her typing pause and the message that tells the refusal.
@@ -51,31 +43,6 @@ enum class Moment { AtOnce, WithinThePause, WhileTheMessageIsUp, AfterHerAnswer 
 
 class AfterARefusal : public EveryWindowPrinting {
   protected:
-    // The dates on the window's picture that the cashier types: the boxes beside a picker, the date's own
-    // boxes, its copy on the form's other part and the further dates, where each takes typing.
-    static QList<PictureDate> typedDates(engine::VoucherForm& w) {
-        const engine::VoucherDesign& d = w.design();
-        const QSet<QString> readOnly = engine::readOnlyBoxes(d);
-        QList<QStringList> triples = engine::typedDates(d);
-        if (!d.date.picker.isEmpty())
-            triples.prepend({d.date.yearBox, d.date.monthBox, d.date.dayBox});
-        const auto typed = [&](const QString& name) -> QWidget* {
-            QWidget* box = w.control(name);
-            auto* line = qobject_cast<QLineEdit*>(box);
-            if (!box || readOnly.contains(name) || !box->isVisible() || !box->isEnabled() ||
-                (!line && !qobject_cast<ui::TextArea*>(box)) || (line && line->isReadOnly()) ||
-                !ui::judgesWhatItShows(box))
-                return nullptr;
-            return box;
-        };
-        QList<PictureDate> dates;
-        for (const QStringList& t : triples) {
-            PictureDate date{{typed(t[0]), typed(t[1]), typed(t[2])}, t[1]};
-            if (date.parts[0] && date.parts[1] && date.parts[2])
-                dates << date;
-        }
-        return dates;
-    }
     // The cashier stops and reads what she is told, each message in its turn, until the window is hers
     // again: nothing more to tell and the window active.
     static void sheReadsWhatSheIsTold(engine::VoucherForm& w) {
@@ -132,7 +99,7 @@ class AfterARefusalEach : public EachWindow<AfterARefusal> {
     // the page and the history row the window prints as it opens.
     template <class Check> void inEveryTypedDate(Check check) {
         inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
-            const QList<PictureDate> dates = typedDates(w);
+            const QList<PictureDate> dates = typedPictureDates(w);
             if (dates.isEmpty())
                 return;
             const auto [page, row] = printed(w);
@@ -149,7 +116,7 @@ EACH_WINDOW(AfterARefusalEach);
 TEST_F(AfterARefusal, EachRuleIsTriedInTheWindowsItIsFor) {
     QStringList windows;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
-        if (!typedDates(w).isEmpty())
+        if (!typedPictureDates(w).isEmpty())
             windows << c.window;
     });
     for (const char* name : {"FrmCheck_zhuanzhang", "FrmCheck", "Frmcheck_js", "FrmReckoning", "FrmReckon",
@@ -259,8 +226,6 @@ TEST_P(AfterARefusalEach, TwoPartsRefusedAtOnceAreEachToldOnce) {
                         }
                         const qsizetype first = modal.shown.size();
                         clickAt(day, QPoint(4, day->height() / 2));
-                        if (auto* line = qobject_cast<QLineEdit*>(day))
-                            line->selectAll(); // her click selects the day where the box does not
                         typeAtPace(u"32"_s);
                         pressKey(Qt::Key_Tab);
                         sheReadsWhatSheIsTold(w);

@@ -199,6 +199,47 @@ TEST_F(ProgramBoxes, AProgramsBoxTakesNothingTheCashierGivesAndPrintsWhatTheProg
     EXPECT_GT(boxes, 50);
 }
 
+// Her click into a box only the program writes, then a date typed part by part at her pace (2027 Tab 3 Tab
+// 15, and Shift+Tab 9): on 光大's 现金存款凭证 her Tab went on from its year to 收款单位 and then 帐号, where
+// "3" and "15" replaced the name and the account, and on the cash cheque's face date to the payee and the
+// purpose. The keys there change nothing: the keyboard stays in the box, no box of the window changes and
+// nothing is said.
+TEST_F(ProgramBoxes, KeysAfterAClickIntoAProgramsBoxChangeNoBox) {
+    int boxes = 0;
+    for (const everywindow::WindowCase& c : everywindow::cases()) {
+        const QStringList own = programBoxes().value(c.window);
+        if (own.isEmpty())
+            continue;
+        SCOPED_TRACE(c.window.toStdString());
+        const std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+        ASSERT_TRUE(w);
+        const QMap<QString, QString> shown = textsOf(w.get());
+        for (const QString& name : own) {
+            SCOPED_TRACE(name.toStdString());
+            QWidget* box = w->control(name);
+            ASSERT_TRUE(box);
+            if (!box->isVisible())
+                continue;
+            ++boxes;
+            msgs.clear();
+            clickAt(box, box->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            typeAtPace(u"2027"_s);
+            pressKey(Qt::Key_Tab);
+            typeAtPace(u"3"_s);
+            pressKey(Qt::Key_Tab);
+            typeAtPace(u"15"_s);
+            pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+            typeAtPace(u"9"_s);
+            afterEvents();
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(textsOf(w.get()), shown);
+            EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        }
+    }
+    EXPECT_GT(boxes, 50);
+}
+
 // The boxes the program writes are written as ever, and the page prints what they show: the capitals
 // follow a new amount, an account its list, the left part's bank the right part's.
 TEST_F(ProgramBoxes, TheProgramStillWritesThemAndThePagePrintsIt) {

@@ -172,6 +172,25 @@ int partyOf(const QWidget* c, const engine::VoucherForm& w) {
     return -1;
 }
 
+// The boxes of each date the picture shows, as the design names them: the date's own digits and capitals,
+// its copy on the form's other part and the further dates; those of the window only.
+QList<QList<QWidget*>> datesOf(const engine::VoucherForm& w) {
+    const engine::DateDesign& d = w.design().date;
+    QList<QStringList> named{
+        {d.yearBox, d.monthBox, d.dayBox}, {d.yearCaps, d.monthCaps, d.dayCaps}, d.copyBoxes};
+    named << d.otherDates;
+    QList<QList<QWidget*>> dates;
+    for (const QStringList& date : std::as_const(named)) {
+        QList<QWidget*> boxes;
+        for (const QString& name : date)
+            if (QWidget* box = w.control(name); box && w.control(w.design().preview)->isAncestorOf(box))
+                boxes << box;
+        if (!boxes.isEmpty())
+            dates << boxes;
+    }
+    return dates;
+}
+
 QStringList namesOf(const QList<QWidget*>& controls) {
     QStringList names;
     for (const QWidget* c : controls)
@@ -235,7 +254,8 @@ QSet<QWidget*> filledOnThePicture(engine::VoucherForm* w) {
 // order of their places, then what the cashier types only on the picture (no other box fills it) in
 // reading order, each party's part of the form whole before the next (业务委托书 ran bank, bank, province,
 // city, county, province, city, county across its two parties), or one column whole before the next where
-// the form is read in columns, then the print
+// the form is read in columns, each date's boxes one after another as the form writes them, from the left
+// (进帐单三's right part ran year, month, the drawer's bank, ..., the remark, then the day), then the print
 // button, then the picture's boxes the entries fill, the other boxes and ticks, the other buttons
 // (恢复默认位置 and 退出 among them), the printer list and the adjuster; every control once, but the
 // boxes only the program writes, which Tab passes. A window whose description gives its own order starts
@@ -286,6 +306,14 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
             typed << c;
     ASSERT_FALSE(typed.isEmpty());
 
+    // The dates' boxes: each date stands as one box where the picture is read in columns, so that no
+    // column parts a date, and is walked whole.
+    const QList<QList<QWidget*>> dates = datesOf(*w);
+    const auto dateOf = [&](const QWidget* c) {
+        return int(std::find_if(dates.begin(), dates.end(),
+                                [c](const QList<QWidget*>& date) { return date.contains(c); }) -
+                   dates.begin());
+    };
     if (!d.keyOrder.isEmpty()) {
         // The window's own order leads (what is disabled for now passed over).
         QStringList leading;
@@ -304,9 +332,15 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         // reading order: a column is what lies between two upright gaps that none of the picture's
         // boxes crosses.
         QList<QRect> onPicture;
+        QHash<int, QRect> dateSpans;
         for (QWidget* c : std::as_const(reachable))
-            if (rankOf(c) == Typed || rankOf(c) == Filled)
-                onPicture << placeOf(c, w);
+            if (rankOf(c) == Typed || rankOf(c) == Filled) {
+                if (const int date = dateOf(c); date < dates.size())
+                    dateSpans[date] |= placeOf(c, w);
+                else
+                    onPicture << placeOf(c, w);
+            }
+        onPicture << dateSpans.values();
         std::sort(onPicture.begin(), onPicture.end(),
                   [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
         QList<int> columnStarts;
@@ -318,7 +352,8 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
         const auto columnOf = [&](QWidget* c) {
             if (!d.pictureInColumns || (rankOf(c) != Typed && rankOf(c) != Filled))
                 return 0;
-            const int left = placeOf(c, w).left();
+            const int date = dateOf(c);
+            const int left = date < dates.size() ? dateSpans.value(date).left() : placeOf(c, w).left();
             return int(
                 std::count_if(columnStarts.begin(), columnStarts.end(), [&](int s) { return s <= left; }));
         };
@@ -341,6 +376,9 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
                     << firstOf(from)->objectName().toStdString();
                 continue;
             }
+            // Within a date, as the form writes it (below).
+            if (dateOf(ring[i - 1]) < dates.size() && dateOf(ring[i - 1]) == dateOf(ring[i]))
+                continue;
             if (columnOf(ring[i - 1]) == columnOf(ring[i])) {
                 EXPECT_TRUE(readsAfter(placeOf(ring[i - 1], w), placeOf(ring[i], w)))
                     << ring[i]->objectName().toStdString() << " after "
@@ -365,6 +403,24 @@ void walksTheEntryRowsFirst(const QString&, engine::VoucherForm* w) {
             EXPECT_GE(rankOf(c), rank) << c->objectName().toStdString();
             rank = std::max<int>(rank, rankOf(c));
         }
+    }
+    // Each date whole: its boxes Tab reaches are walked one after another, from the left.
+    for (const QList<QWidget*>& date : dates) {
+        QList<QWidget*> walked;
+        for (QWidget* c : ring)
+            if (date.contains(c))
+                walked << c;
+        if (walked.isEmpty())
+            continue;
+        QList<QWidget*> fromLeft = walked;
+        std::stable_sort(fromLeft.begin(), fromLeft.end(),
+                         [&](QWidget* a, QWidget* b) { return placeOf(a, w).left() < placeOf(b, w).left(); });
+        EXPECT_EQ(namesOf(walked).join(u' ').toStdString(), namesOf(fromLeft).join(u' ').toStdString())
+            << "a date's boxes as the form writes them";
+        const qsizetype first = ring.indexOf(walked.first());
+        EXPECT_EQ(namesOf(ring.mid(first, walked.size())).join(u' ').toStdString(),
+                  namesOf(walked).join(u' ').toStdString())
+            << "a date's boxes one after another";
     }
     for (const QString& button : {d.closeButton, d.restoreButton})
         if (QWidget* b = w->control(button); b && print->isEnabled()) {

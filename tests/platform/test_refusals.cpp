@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QStyleHints>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -148,6 +149,72 @@ TEST(Refusals, KeysTypedAfterARefusedDatePartMakeNoOtherDate) {
         EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，2026年2月没有30日，请重输！"_s});
         EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), u"30"_s); // the day got wrong
     }
+}
+
+namespace {
+
+// A key as the platform hands it to the widget with the focus, at `at` on its clock.
+void fromThePlatform(QEvent::Type type, Qt::Key key, bool repeat, quint64 at) {
+    QKeyEvent e(type, key, Qt::NoModifier, QString(), repeat);
+    e.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(QApplication::focusWidget(), &e);
+}
+
+} // namespace
+
+// The Return that answers a refusal closes the message as it goes down; the desktop hands what follows of
+// that key to the window the keyboard goes back to: its release, and its repeats where she holds it a
+// moment (marked as repeats, or, where the platform missed the mark, a release and a press at the one
+// time). There it is no key of the refused part: an Enter reaching the picker told the month 13 again,
+// and her digits went into that second message, lost. However soon after her answer she types the month
+// again, it is the month, and the refusal is told once.
+TEST(Refusals, TheKeyThatAnsweredAMessageIsNoKeyOfTheBoxUnderIt) {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* picker = new ui::DatePicker(&window);
+    before->setGeometry(0, 0, 120, 24);
+    picker->setGeometry(0, 30, 120, 24);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    enum class After { Release, Repeats, UnmarkedRepeat };
+    for (const After after : {After::Release, After::Repeats, After::UnmarkedRepeat})
+        for (const int gap : {120, 300, 450}) {
+            SCOPED_TRACE(testing::Message() << "after " << int(after) << ", her digits " << gap << " ms later");
+            ModalMessages msgs(3000);
+            msgs.likeADesktop = true;
+            picker->setDate({2025, 1, 15});
+            before->setFocus();
+            QTest::keyClick(before, Qt::Key_Tab);
+            for (const QChar k : u"2026-13"_s)
+                QTest::keyClicks(QApplication::focusWidget(), QString(k));
+            whenMessageIsUp(700, [](QWidget* message) {
+                QTest::simulateEvent(message->windowHandle(), true, Qt::Key_Return, {}, {}, false);
+            });
+            afterEvents();
+            ASSERT_EQ(msgs.shown.size(), 1);
+            ASSERT_TRUE(msgs.shown[0].byKey);
+            ASSERT_EQ(QApplication::focusWidget(), picker);
+            quint64 at = 1000;
+            if (after == After::Repeats)
+                for (int i = 0; i < 3; ++i, at += 40) {
+                    fromThePlatform(QEvent::KeyRelease, Qt::Key_Return, true, at);
+                    fromThePlatform(QEvent::KeyPress, Qt::Key_Return, true, at);
+                }
+            if (after == After::UnmarkedRepeat) {
+                fromThePlatform(QEvent::KeyRelease, Qt::Key_Return, false, at);
+                fromThePlatform(QEvent::KeyPress, Qt::Key_Return, false, at);
+                at += 40;
+            }
+            fromThePlatform(QEvent::KeyRelease, Qt::Key_Return, false, at);
+            sheWaits(gap);
+            typeAtPace(u"04"_s);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{u"日期不对，没有13月，请重输！"_s});
+            EXPECT_EQ(msgs.keysToMessages(), QStringList{u"日期不对，没有13月，请重输！: Return"_s}); // her answer
+            EXPECT_EQ(picker->shownDate(), QDate(2026, 4, 15)) << picker->text().toStdString();
+        }
 }
 
 // What refuses while a message is open waits until it has closed, then is told in its turn; the same

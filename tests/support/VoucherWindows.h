@@ -2,15 +2,20 @@
 
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
+#include "platform/ui/boxes/BoxKind.h"
+#include "platform/ui/boxes/TextArea.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/EveryWindowFills.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QTest>
 #include <QWidget>
@@ -70,6 +75,38 @@ inline QList<QWidget*> tabRing(const engine::VoucherForm& w, bool back = false) 
             QTest::keyClick(focused, Qt::Key_Tab);
     }
     return ring;
+}
+
+// The year, month and day boxes of a date on the picture.
+struct PictureDate {
+    QWidget* parts[3];
+    QString name; // the month's, for the failures
+};
+
+// The dates on the window's picture that the cashier types: the boxes beside a picker, the date's own
+// boxes, its copy on the form's other part and the further dates, where each takes typing.
+inline QList<PictureDate> typedPictureDates(const engine::VoucherForm& w) {
+    const engine::VoucherDesign& d = w.design();
+    const QSet<QString> readOnly = engine::readOnlyBoxes(d);
+    QList<QStringList> triples = engine::typedDates(d);
+    if (!d.date.picker.isEmpty())
+        triples.prepend({d.date.yearBox, d.date.monthBox, d.date.dayBox});
+    const auto typed = [&](const QString& name) -> QWidget* {
+        QWidget* box = w.control(name);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if (!box || readOnly.contains(name) || !box->isVisible() || !box->isEnabled() ||
+            (!line && !qobject_cast<ui::TextArea*>(box)) || (line && line->isReadOnly()) ||
+            !ui::judgesWhatItShows(box))
+            return nullptr;
+        return box;
+    };
+    QList<PictureDate> dates;
+    for (const QStringList& t : std::as_const(triples)) {
+        PictureDate date{{typed(t[0]), typed(t[1]), typed(t[2])}, t[1]};
+        if (date.parts[0] && date.parts[1] && date.parts[2])
+            dates << date;
+    }
+    return dates;
 }
 
 namespace everywindow {

@@ -587,4 +587,35 @@ bool DatePartBox::eventFilter(QObject* watched, QEvent* e) {
     return false;
 }
 
+namespace {
+
+class ClickSelectsPart : public QObject {
+  public:
+    explicit ClickSelectsPart(QLineEdit* box) : QObject(box) { box->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // A box being destroyed still receives events when it is no longer a line box.
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (!box || watched != parent() || e->type() != QEvent::MouseButtonPress || box->isReadOnly())
+            return false;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() != Qt::LeftButton || m->modifiers() != Qt::NoModifier)
+            return false;
+        if (!box->hasFocus())
+            box->setFocus(Qt::MouseFocusReason);
+        if (!box->hasFocus())
+            return false;
+        box->selectAll();
+        return true;
+    }
+};
+
+} // namespace
+
+void clickSelectsPart(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        new ClickSelectsPart(line);
+}
+
 } // namespace ui

@@ -44,6 +44,10 @@ struct DateVerdict;
 // another, as a date's boxes are left: not a message or another window opening or closing.
 bool movedByHerWithin(const QWidget* window, const QWidget* old, const QWidget* now);
 
+// A line box of a date's part typed freely (no picker beside it): a click into it selects its part whole, as
+// a DatePartBox's does, for what she types next to replace it, never to run on after it.
+void clickSelectsPart(QWidget* box);
+
 class DatePartBox : public BoxKind {
   public:
     enum class Holds { Year, Month, Day, WholeDate };

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
@@ -49,13 +50,16 @@ class KeyboardWatch : public QObject {
     }
 
     // Its half second starts once it is up (isUp).
-    void opens(QWidget* message) { m_opened.push_back({message, {}}); }
+    void opens(QWidget* message) {
+        m_opened.push_back({message, {}});
+        m_messages.push_back(message);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         pace(watched, e);
         isUp(watched, e);
-        if (beforeSheCouldRead(watched, e))
+        if (keyOfAMessage(watched, e) || beforeSheCouldRead(watched, e))
             return true;
         for (const Hear& part : parts)
             if (part && part(watched, e))
@@ -159,11 +163,72 @@ class KeyboardWatch : public QObject {
                            [w](const Opened& o) { return o.message == w->window(); });
     }
 
+    // A key that went down in a message is the message's until it comes up. The one that answers it closes
+    // it as it goes down, and the desktop hands its repeats and its release to the window the keyboard goes
+    // back to: there they reach no box, where an Enter would tell the refusal just answered again and take
+    // her next keys into that second message. A repeat is known by its mark, or, where the platform missed
+    // it, by its press coming at the very time of the release before it (a key held down repeats so); any
+    // other press is a key of its own again.
+    bool keyOfAMessage(QObject* watched, QEvent* e) {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease)
+            return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (!w || k->key() == 0)
+            return false;
+        m_messages.erase(std::remove_if(m_messages.begin(), m_messages.end(),
+                                        [](const QPointer<QWidget>& m) { return !m; }),
+                         m_messages.end());
+        const bool inAMessage =
+            std::any_of(m_messages.begin(), m_messages.end(),
+                        [w](const QPointer<QWidget>& m) { return m == w->window() && m->isVisible(); });
+        const auto down = std::find(m_messageKeys.begin(), m_messageKeys.end(), k->key());
+        const bool wasDown = down != m_messageKeys.end();
+        if (inAMessage) {
+            if (t == QEvent::KeyPress && !wasDown)
+                m_messageKeys.push_back(k->key());
+            else if (t == QEvent::KeyRelease && !k->isAutoRepeat() && wasDown)
+                m_messageKeys.erase(down);
+            return false;
+        }
+        if (t == QEvent::KeyPress) {
+            const bool missedRepeat =
+                k->key() == m_lastUp.key && k->timestamp() != 0 && k->timestamp() == m_lastUp.at;
+            if (k->key() == m_lastUp.key)
+                m_lastUp = {};
+            if (missedRepeat) {
+                if (!wasDown)
+                    m_messageKeys.push_back(k->key());
+            } else if (!wasDown) {
+                return false;
+            } else if (!k->isAutoRepeat()) {
+                m_messageKeys.erase(down);
+                return false;
+            }
+        } else {
+            if (!wasDown)
+                return false;
+            if (!k->isAutoRepeat()) {
+                m_messageKeys.erase(down);
+                m_lastUp = {k->key(), k->timestamp()};
+            }
+        }
+        e->accept();
+        return true;
+    }
+
     struct Opened {
         QPointer<QWidget> message;
         QElapsedTimer since; // since it is up; not started while it is not
     };
-    std::vector<Opened> m_opened; // messages not up yet or in their first half second
+    std::vector<Opened> m_opened;              // messages not up yet or in their first half second
+    std::vector<QPointer<QWidget>> m_messages; // every message opened and not gone yet
+    std::vector<int> m_messageKeys;            // the keys that went down in a message and are not up yet
+    struct {
+        int key = 0;
+        quint64 at = 0;
+    } m_lastUp; // the last of them to come up outside its message, and when
 
     QPointer<QObject> m_window; // the window that saw the pointer last, and where
     QPointF m_at;

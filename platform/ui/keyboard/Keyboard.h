@@ -11,6 +11,9 @@
 //    the program holds her, nor over another message;
 //  - a message's first half second on the screen: what she types before she could have read it reaches
 //    the message but is no answer to it (a click on its button is);
+//  - a key that went down in a message is the message's until it comes up: the key that answered it (a
+//    Return, which closes it as it goes down) reaches the box under it neither repeated nor as it comes up,
+//    so her first key after her answer goes into the box, however soon it comes;
 //  - where the other parts of platform/ui hear the events they judge (the pointer's mark on 打印, the keys
 //    that press a button, the wheel, an open composition, a box whose refusal holds its keys), in one
 //    order, and the question each part that may hold the keyboard answers (a message open, a
@@ -61,7 +64,8 @@ using Holds = std::function<bool()>;
 void holdsKeyboard(Holder part, Holds holds);
 
 // `message`, a message box's window, opens now: the keys that reach it before it is up on the screen (the
-// platform tells its window so) and in its first half second there are no answer to it.
+// platform tells its window so) and in its first half second there are no answer to it, and a key that
+// goes down in it reaches no other window until it comes up.
 void messageOpens(QWidget* message);
 constexpr int kReadingStartMs = 500;
 // That first part of a message's time on the screen, in milliseconds: kReadingStartMs, or what it was set

@@ -57,7 +57,8 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
             // Whether the item as `alone` holds it clears the rest of this page, and ends on the area where
             // it must.
             const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
-                return page.clears(item, alone, clearance) && (!withinArea || alone.liesOnPrintable(item));
+                return page.clears(item, alone, clearance) &&
+                       (!withinArea || alone.liesOnPrintable(item, clearance));
             };
             // Whether the item at `pixels` fits, the page it is laid out on kept where it does.
             std::unique_ptr<PaperCheck> kept;
@@ -72,11 +73,12 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
                 kept = std::move(alone);
                 return true;
             };
-            // A text is fitted wholly apart from what it runs into where its floor allows that, else only
-            // as far as a touch, which the page prints unasked; one that only touches at its own size and
-            // cannot draw wholly back keeps its size. A text fitted before may have drawn back from this
-            // one already.
-            for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
+            // A text is fitted a white gap clear of what it runs into, and inside the area's edge, where
+            // its floor allows that; else wholly apart and within the area; else only as far as a touch,
+            // which the page prints unasked. One that already lies as clear as the first of these its floor
+            // reaches keeps its size: a text fitted before may have drawn back from this one.
+            for (const Clearance clearance :
+                 {Clearance::WithGap, Clearance::Apart, Clearance::WithinTolerance}) {
                 if (fits(page, clearance))
                     return true;
                 // A smaller type only draws back towards the text's place, so the sizes that fit are the

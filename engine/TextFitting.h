@@ -24,26 +24,30 @@ using LayOutAlone = std::function<bool(PaperCheck& page, int item, double size, 
 
 // Which texts give way: each item of `ownSizes` (item → its own size in points) that on `page` as laid out
 // runs into another item's ink (of two, the one that runs in: PaperCheck::overlaps), or that starts on the
-// area the printer prints and runs past it. The size each prints in: the largest, at the printer's font
-// heights (whole device pixels), from its own down to its floor, that `layOut` lays out as clear as the
-// floor allows, tried in this order (the floor first, then halving the heights between it and its own):
+// area the printer prints and runs past it; every other text keeps its own size. The size each one prints
+// in, at the printer's font heights (whole device pixels) from its own down to its floor, as `layOut` lays
+// it out alone against the rest of `page`, is found from its floor up (the floor first, then halving the
+// heights between it and its own):
 //
-// | at its floor the text ends                        | it prints in the largest size that ends     |
-// |---------------------------------------------------|---------------------------------------------|
-// | a gap clear of the ink it runs towards and, where | so: PaperCheck::Clearance::WithGap, the gap |
-// | it ran past the area, the gap inside the edge     | being `fittingGap`                          |
-// | wholly apart from that ink, and within the area   | so: Clearance::Apart                        |
-// | only touching it, and within the area             | so: Clearance::WithinTolerance, unasked     |
-// | past the area, and it ran into another item       | as the rows above, the area left aside      |
-// | past the area, and it runs into nothing           | none: it keeps its own size                 |
-// | still over the ink it runs into                   | none: it keeps its own size                 |
+// | at its floor the text ends                        | it prints in                              |
+// |---------------------------------------------------|-------------------------------------------|
+// | a gap clear of the ink it runs towards and, where | the largest size that keeps the gap       |
+// | it ran past the area, the gap inside the edge     | (PaperCheck::Clearance::WithGap)          |
+// | nearer than that, but wholly apart from the ink   | its floor, unless at its own size it lies |
+// | and within the area (Clearance::Apart)            | so already: its own                       |
+// | only touching it, and within the area             | its floor, unless at its own size it only |
+// | (Clearance::WithinTolerance)                      | touches already: its own; unasked         |
+// | past the area, and it ran into another item       | as the rows above, the area left aside    |
+// | past the area, and it runs into nothing           | its own                                   |
+// | still over the ink it runs into                   | its own                                   |
 //
-// A text that at its own size already lies as clear as the first row its floor reaches keeps its size (a
-// text fitted before may have drawn back from it). Items are fitted in print order, each taking its new ink
-// on `page`, so one fitted after it is measured against that; `*fitted` receives item → size for those that
-// print smaller. What is left past the area or over another the page asks about (PaperCheck::overlaps,
-// itemsOffPaper, itemsPastPrintable), as it does of a text whose place lies off the area. False (with
-// *error) where an item could not be laid out.
+// The gap (`fittingGap`) is what a driver's rounding to its dots leaves white. Items are fitted in print
+// order, each taking its new ink on `page`: one fitted after it is measured against that, and one that a
+// text fitted before has drawn back from may already lie as its row asks and keep its own size. `*fitted`
+// receives item → size for those that print smaller.
+// What is left past the area or over another the page asks about (PaperCheck::overlaps, itemsOffPaper,
+// itemsPastPrintable), as it does of a text whose place lies off the area. False (with *error) where an
+// item could not be laid out.
 bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOutAlone& layOut,
               QHash<int, double>* fitted, QString* error);
 

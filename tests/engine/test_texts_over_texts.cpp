@@ -224,9 +224,9 @@ void layOutTexts(engine::PaperCheck& page, const QList<Placed>& texts, int item,
 
 // A text that would run into another item, or from its place on the sheet past the sheet's edge, prints in
 // the largest size that ends a white gap clear of the other and inside the sheet's edge (one pixel of type
-// more would not), no smaller than its floor; where the floor leaves no gap, the largest that clears the
-// other wholly and ends on the sheet; a split's second line comes up as its size goes down; one the floor
-// does not bring onto the sheet still draws back from what it runs into. A text at another's place, one
+// more would not), no smaller than its floor; where the floor leaves no gap but clears the other and ends on
+// the sheet, at its floor; a split's second line comes up as its size goes down; one the floor does not
+// bring onto the sheet still draws back from what it runs into. A text at another's place, one
 // that the floor does not clear or bring onto the sheet, one whose place lies off it, a cell, and texts that
 // lie apart, however near, keep their size.
 TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
@@ -319,15 +319,15 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
                        (c.stillOff || alone.liesOnPrintable(item, clearance));
             };
             EXPECT_TRUE(fits(page, c.clearance));
-            // A pixel more type runs into the other or off the sheet, or nearer than the gap; where the text
-            // keeps no gap, its floor keeps none either.
-            const auto larger = page.emptySheet();
-            layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
-            EXPECT_FALSE(fits(*larger, c.clearance));
-            if (c.clearance != Clearance::WithGap) {
-                const auto atFloor = page.emptySheet();
-                layOutTexts(*atFloor, c.texts, item, engine::fittingFloor(own.value(item)));
-                EXPECT_FALSE(fits(*atFloor, Clearance::WithGap));
+            if (c.clearance == Clearance::WithGap) {
+                // A pixel more type runs into the other or off the sheet, or nearer than the gap.
+                const auto larger = page.emptySheet();
+                layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
+                EXPECT_FALSE(fits(*larger, c.clearance));
+            } else {
+                // Where its floor keeps no gap, it prints at its floor, as far back as it draws.
+                EXPECT_EQ(size, engine::fittingFloor(own.value(item)));
+                EXPECT_FALSE(fits(page, Clearance::WithGap));
             }
         }
         job->abortDoc();

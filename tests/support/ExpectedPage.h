@@ -46,6 +46,15 @@ inline double expectOwnOrFitted(const print::RecordingPrinterSystem::Text& t, do
     return sizeOfPrinted(-t.font.height, own, dpiY);
 }
 
+// The area the recording printer prints of its last job's page, in device pixels: device points count
+// from its corner.
+inline QRectF printableArea(const print::RecordingPrinterSystem& printer) {
+    const auto& job = printer.lastJob();
+    return {QPointF(), print::a4Pixels(job.orientation, printer.dpiX, printer.dpiY)
+                           .shrunkBy(print::pageMargins(printer.sheetMargins, job.orientation, printer.dpiX,
+                                                        printer.dpiY, printer.landscapeTurn))};
+}
+
 // Which of the texts `e` of the recording printer's last page may print smaller than their own size: those
 // the print may fit whose ink, at their own size and place (in the page's face), would run into the ink of
 // another item or past the area the printer prints. The lines of a split text are one item (a second line
@@ -73,11 +82,7 @@ inline QList<bool> runningIntoAnother(const print::RecordingPrinterSystem& print
     }
     for (const auto& t : others)
         inks.append({-1 - int(inks.size()), print::textInk(t.font, t.x, t.y, t.text)});
-    // Device points count from the printable corner.
-    const QRectF printable(
-        QPointF(), print::a4Pixels(job.orientation, printer.dpiX, printer.dpiY)
-                       .shrunkBy(print::pageMargins(printer.sheetMargins, job.orientation, printer.dpiX,
-                                                    printer.dpiY, printer.landscapeTurn)));
+    const QRectF printable = printableArea(printer);
     QList<bool> runs(e.size(), false);
     for (int i = 0; i < e.size(); ++i) {
         const QRectF& mine = inks[i].rect;

@@ -1,9 +1,10 @@
 // Texts printed over one another or off the sheet: the print measures each text's ink as it would be drawn
 // (the printer's resolution, its fonts, turned where the type turns the page); a text that would run into
-// another item's ink, or from its place on the sheet past its edge, prints smaller, just clear of it and on
-// the sheet, down to its floor, and only where no size clears it does the question before the record
-// question name the items, in the window's words, with what to do. No prints and keeps nothing, Yes prints
-// as before; texts that only touch, or reach in no deeper than a side bearing of their type, ask nothing.
+// another item's ink, or from its place on the sheet past its edge, prints smaller, a white gap clear of it
+// and inside the sheet's edge where its floor allows, down to its floor, and only where no size clears it
+// does the question before the record question name the items, in the window's words, with what to do. No
+// prints and keeps nothing, Yes prints as before; texts that only touch, or reach in no deeper than a side
+// bearing of their type, ask nothing.
 // Every window, with the every-window fill on every set and with ordinary texts on the set it opens with,
 // asks of texts over texts only where the set puts two items on one place, and ordinary texts on that set
 // ask of the paper only where the floor leaves one past the sheet's edge.

@@ -20,6 +20,11 @@ double overlapTolerance(const print::LogFont& font) {
     return std::max(2.0, print::fontOf(font).pixelSize() / 20.0);
 }
 
+QSizeF fittingGap(const print::LogFont& font, int dpiX, int dpiY) {
+    const double tenthOfEm = print::fontOf(font).pixelSize() / 10.0;
+    return {std::max(dpiX * 0.5 / 25.4, tenthOfEm), std::max(dpiY * 0.5 / 25.4, tenthOfEm)};
+}
+
 PaperCheck::PaperCheck(const print::PrintJob& printer, int orientation)
     : m_printer(printer), m_orientation(orientation) {
     const QMarginsF m = printer.printableMargins();
@@ -32,8 +37,12 @@ std::unique_ptr<PaperCheck> PaperCheck::emptySheet() const {
     return std::make_unique<PaperCheck>(m_printer, m_orientation);
 }
 
+PaperCheck::Font PaperCheck::fontFor(const print::LogFont& logical) const {
+    return {logical, overlapTolerance(logical), fittingGap(logical, logPixelsX(), logPixelsY())};
+}
+
 int PaperCheck::createFont(const print::LogFont& font) {
-    m_fonts.insert(++m_next, {font, overlapTolerance(font)});
+    m_fonts.insert(++m_next, fontFor(font));
     return m_next;
 }
 
@@ -42,7 +51,7 @@ const PaperCheck::Font& PaperCheck::selected() {
     if (f != m_fonts.cend())
         return *f;
     if (!m_unselected)
-        m_unselected = Font{{}, overlapTolerance({})};
+        m_unselected = fontFor({});
     return *m_unselected;
 }
 
@@ -52,7 +61,7 @@ bool PaperCheck::textOut(int x, int y, const QString& text) {
     const Font& font = selected();
     const QRectF ink = textRect(font.logical, x, y, text);
     if (!ink.isEmpty())
-        m_inks.append({ink, QPoint(x, y), m_item, font.logical.escapement == 1800, font.tolerance});
+        m_inks.append({ink, QPoint(x, y), m_item, font.logical.escapement == 1800, font.tolerance, font.gap});
     return true;
 }
 
@@ -78,9 +87,13 @@ bool PaperCheck::startsOnPrintable(int item) const {
                        [&](const Ink& k) { return k.item != item || m_printable.contains(k.start); });
 }
 
-bool PaperCheck::liesOnPrintable(int item) const {
-    return std::all_of(m_inks.cbegin(), m_inks.cend(),
-                       [&](const Ink& k) { return k.item != item || within(k.rect, m_printable); });
+bool PaperCheck::liesOnPrintable(int item, Clearance clearance) const {
+    return std::all_of(m_inks.cbegin(), m_inks.cend(), [&](const Ink& k) {
+        const QMarginsF inside = clearance == Clearance::WithGap
+                                     ? QMarginsF(k.gap.width(), k.gap.height(), k.gap.width(), k.gap.height())
+                                     : QMarginsF();
+        return k.item != item || within(k.rect, m_printable.marginsRemoved(inside));
+    });
 }
 
 bool PaperCheck::liesOver(const Ink& a, const Ink& b, Clearance clearance) const {
@@ -88,9 +101,13 @@ bool PaperCheck::liesOver(const Ink& a, const Ink& b, Clearance clearance) const
         return false;
     // How deep the two lie over each other where ink reaches the paper: the shallower side of what they
     // share there, as far as one would have to move to clear the other. Texts that only touch share
-    // nothing, and what lies beyond the area the printer prints is never seen over anything.
-    const QRectF common = a.rect.intersected(b.rect).intersected(m_printable);
-    const double allowed = clearance == Clearance::Apart ? 0.0 : std::min(a.tolerance, b.tolerance);
+    // nothing, and what lies beyond the area the printer prints is never seen over anything. With the gap,
+    // ink within the gap of the other's counts as over it.
+    const double gapX = std::max(a.gap.width(), b.gap.width()),
+                 gapY = std::max(a.gap.height(), b.gap.height());
+    const QRectF near = clearance == Clearance::WithGap ? a.rect.adjusted(-gapX, -gapY, gapX, gapY) : a.rect;
+    const QRectF common = near.intersected(b.rect).intersected(m_printable);
+    const double allowed = clearance == Clearance::WithinTolerance ? std::min(a.tolerance, b.tolerance) : 0.0;
     return !common.isEmpty() && std::min(common.width(), common.height()) > allowed;
 }
 

@@ -13,6 +13,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QSizeF>
 #include <memory>
 #include <optional>
 
@@ -29,9 +30,11 @@ class PaperCheck : public print::PrintJob {
         bool operator==(const Overlap&) const = default;
     };
 
-    // How clear two inks must lie of each other: wholly apart, or reaching into each other no deeper than
-    // the smaller font's tolerance (`overlapTolerance`), as texts that only touch do.
-    enum class Clearance { Apart, WithinTolerance };
+    // How clear two inks must lie of each other: a white gap between them (the larger of their fonts'
+    // `fittingGap`), wholly apart, or reaching into each other no deeper than the smaller font's tolerance
+    // (`overlapTolerance`), as texts that only touch do. Against the edge of the area the printer prints,
+    // the first keeps the text's gap inside it, the others let its ink reach the edge.
+    enum class Clearance { WithGap, Apart, WithinTolerance };
 
     // `printer` is the job that will draw the page, its page set up; `orientation` the one the print sets.
     PaperCheck(const print::PrintJob& printer, int orientation);
@@ -47,8 +50,9 @@ class PaperCheck : public print::PrintJob {
     // Whether every text of `item` starts on the area the printer prints: a smaller type draws its ink back
     // towards that point, so a text that runs past the area from there can be brought within it.
     bool startsOnPrintable(int item) const;
-    // Whether the ink of every text of `item` lies on the area the printer prints (and so on the paper).
-    bool liesOnPrintable(int item) const;
+    // Whether the ink of every text of `item` lies on the area the printer prints (and so on the paper),
+    // with `WithGap` its gap inside the area's edge.
+    bool liesOnPrintable(int item, Clearance clearance = Clearance::Apart) const;
     // The pairs of items whose inks would lie over each other, on the area the printer prints, deeper,
     // across and down, than the clearance allows (by default what the page may not print unasked); each
     // pair once, in print order of `over`, then of `under`.
@@ -76,18 +80,22 @@ class PaperCheck : public print::PrintJob {
 
   private:
     // The ink of one drawn text: its rectangle, the device point it starts from, the item it belongs to,
-    // whether it is turned, and how deep another text may reach into it unseen (the font's tolerance).
+    // whether it is turned, how deep another text may reach into it unseen (the font's tolerance) and the
+    // white it keeps around it where it is fitted (the font's gap).
     struct Ink {
         QRectF rect;
         QPoint start;
         int item = -1;
         bool turned = false;
         double tolerance = 0;
+        QSizeF gap;
     };
     struct Font {
         print::LogFont logical;
         double tolerance = 0;
+        QSizeF gap;
     };
+    Font fontFor(const print::LogFont& logical) const;
 
     // Whether the two inks, of two items, lie over each other where the printer prints, deeper than the
     // clearance allows.
@@ -114,5 +122,11 @@ class PaperCheck : public print::PrintJob {
 // (a twentieth of the em; the CJK faces keep 4 to 9 hundredths beside an ideograph), and never less than
 // the two pixels by which two ink boxes, each rounded out to whole printer pixels, may overstate it.
 double overlapTolerance(const print::LogFont& font);
+
+// How far, in device pixels across and down, a text printed smaller keeps its ink from the ink it ran into
+// and inside the edge of the area the printer prints: half a millimetre, or a tenth of its em where that is
+// more. A driver rounds the page onto its own dots, a dot or two either way, and its edge cuts the dots
+// beyond it; half a millimetre is 6 dots at 300 dpi and 7 at 360, so a white row of dots stays between.
+QSizeF fittingGap(const print::LogFont& font, int dpiX, int dpiY);
 
 } // namespace engine

@@ -57,7 +57,8 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
             // Whether the item as `alone` holds it clears the rest of this page, and ends on the area where
             // it must.
             const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
-                return page.clears(item, alone, clearance) && (!withinArea || alone.liesOnPrintable(item));
+                return page.clears(item, alone, clearance) &&
+                       (!withinArea || alone.liesOnPrintable(item, clearance));
             };
             // Whether the item at `pixels` fits, the page it is laid out on kept where it does.
             std::unique_ptr<PaperCheck> kept;
@@ -72,26 +73,18 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
                 kept = std::move(alone);
                 return true;
             };
-            // A text is fitted wholly apart from what it runs into where its floor allows that, else only
-            // as far as a touch, which the page prints unasked; one that only touches at its own size and
-            // cannot draw wholly back keeps its size. A text fitted before may have drawn back from this
-            // one already.
-            for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
-                if (fits(page, clearance))
-                    return true;
-                // A smaller type only draws back towards the text's place, so the sizes that fit are the
-                // ones below some height: the floor first, then halving the heights between it and the
-                // text's own.
-                if (!fitsAt(smallest, clearance)) {
-                    if (failed)
-                        return false;
-                    continue;
-                }
+            // A text is fitted a white gap clear of what it runs into, and inside the area's edge, where
+            // its floor allows that: in the largest size that keeps the gap. A smaller type only draws back
+            // towards the text's place, so the sizes that keep it are the ones below some height: the floor
+            // first, then halving the heights between it and the text's own.
+            if (fits(page, Clearance::WithGap))
+                return true;
+            if (fitsAt(smallest, Clearance::WithGap)) {
                 int lo = smallest, hi = largest;
                 std::unique_ptr<PaperCheck> best = std::move(kept);
                 while (hi - lo > 1) {
                     const int mid = lo + (hi - lo) / 2;
-                    if (fitsAt(mid, clearance)) {
+                    if (fitsAt(mid, Clearance::WithGap)) {
                         lo = mid;
                         best = std::move(kept);
                     } else if (failed) {
@@ -103,6 +96,23 @@ bool fitTexts(PaperCheck& page, const QHash<int, double>& ownSizes, const LayOut
                 page.take(item, *best);
                 fitted->insert(item, sizeAt(lo));
                 return true;
+            }
+            if (failed)
+                return false;
+            // Nearer than the gap at every size, it prints at its floor, as far back as it can draw,
+            // where that leaves it wholly apart, else where it only touches, which the page prints
+            // unasked; one that already lies so at its own size keeps it (a text fitted before may have
+            // drawn back from it).
+            for (const Clearance clearance : {Clearance::Apart, Clearance::WithinTolerance}) {
+                if (fits(page, clearance))
+                    return true;
+                if (fitsAt(smallest, clearance)) {
+                    page.take(item, *kept);
+                    fitted->insert(item, floor);
+                    return true;
+                }
+                if (failed)
+                    return false;
             }
             return false;
         };

@@ -2,7 +2,8 @@
 // printable area starts 6.35 mm from the sheet's left edge and 12.7 mm from its top, and on the same
 // driver changed to turn a landscape page the other way with unequal opposite margins, every text lands
 // at the printable area's corner plus its place, at scale 1 also on a queue set to fit pages to the
-// paper, and a text the printer would cut is named before the record question. Where the texts land is
+// paper, a text the printer would cut is named before the record question, and a name printed smaller to
+// clear its account keeps a white line of dots from it. Where the texts land is
 // read back from the driver's own output, the raster the printer prints, placed on the sheet as the
 // printer places it.
 
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineF>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -400,6 +402,106 @@ TEST_F(MarginQueue, ACellThePrinterWouldCutIsNamedBeforeTheRecordQuestion) {
     EXPECT_TRUE(fillAndPrint(sys, window, fill));
     EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
     EXPECT_EQ(records(window), 1);
+}
+
+namespace {
+
+// Whether the driver's raster leaves a whole row or column of white dots between the inks it puts at `a`
+// and at `b` (dots on the page, each found within `slack` dots of where its text's ink belongs): a line of
+// white between their middles, across what the two share of the other direction.
+bool whiteLineBetween(const PrintedPage& page, QRect a, QRect b, int slack = 3) {
+    a.adjust(-slack, -slack, slack, slack);
+    b.adjust(-slack, -slack, slack, slack);
+    const bool stacked = a.left() <= b.right() && b.left() <= a.right(); // one above the other
+    const QRect first =
+        (stacked ? a.center().y() <= b.center().y() : a.center().x() <= b.center().x()) ? a : b;
+    const QRect second = first == a ? b : a;
+    const int from = stacked ? first.center().y() : first.center().x();
+    const int to = stacked ? second.center().y() : second.center().x();
+    const int shareFrom = stacked ? std::max(a.left(), b.left()) : std::max(a.top(), b.top());
+    const int shareTo = stacked ? std::min(a.right(), b.right()) : std::min(a.bottom(), b.bottom());
+    for (int line = from; line <= to; ++line) {
+        const QRect dots = stacked ? QRect(QPoint(shareFrom, line), QPoint(shareTo, line))
+                                   : QRect(QPoint(line, shareFrom), QPoint(line, shareTo));
+        if (page.inkWithin(dots).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A name of 16 or 20 characters as the payee, whose second line would run onto the account below it on the
+// set the window opens with, prints smaller, and on the LaserJet's own dots a white line stays between the
+// two (before, the fitted line ended so near that the driver's rounding joined them).
+TEST_F(MarginQueue, AFittedNameKeepsAWhiteLineFromItsAccountOnTheLaserJetsDots) {
+    const QString company = u"北京市海淀区中关村科技发展股份有限公司总"_s;
+    const struct {
+        QString window;
+        QString name;
+        QString secondLine; // what the name prints on its second line
+    } cases[] = {
+        {u"FrmReckon"_s, company.left(16), u"展股份有"_s},
+        {u"FrmReckoning"_s, company.left(20), u"司总"_s},
+        {u"Frm_shangxiProxy"_s, company.left(16), u"份有"_s},
+    };
+    const int dpi = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.window.toStdString());
+        everywindow::Fill fill = caseOf(c.window).fill;
+        const QString marker = uniqueJobMark();
+        {
+            const std::unique_ptr<engine::VoucherForm> w =
+                openVoucherWindow(c.window, everywindow::bankOf(c.window));
+            fill += {{w->design().parties.last().nameList, c.name}};
+        }
+        fill[0].second += marker;
+        // Where the page as the engine lays it out puts the two, on the sheet.
+        print::RecordingPrinterSystem recorder;
+        recorder.dpiX = recorder.dpiY = dpi;
+        recorder.sheetMargins = kLaserJet.sheetMm;
+        pub().PrinterName = recorder.defaultName;
+        ASSERT_TRUE(fillAndPrint(recorder, c.window, fill)) << msgs.texts().join(u" | "_s).toStdString();
+        const auto& laidOut = recorder.lastJob();
+        // Each of its second lines (a name printed on both parts of a slip) with the account nearest it.
+        const auto sheetInks = [&](const QString& text) {
+            QList<QRectF> inks;
+            for (const auto& t : laidOut.texts)
+                if (t.text == text)
+                    inks << onSheet(print::textInk(t.font, t.x, t.y, t.text), dpi, laidOut.orientation,
+                                    kLaserJet);
+            return inks;
+        };
+        const QList<QRectF> lines = sheetInks(c.secondLine), accounts = sheetInks(u"6222002"_s);
+        ASSERT_FALSE(lines.isEmpty() || accounts.isEmpty());
+        QList<QPair<QRectF, QRectF>> pairs;
+        for (const QRectF& line : lines) {
+            const auto distance = [&](const QRectF& r) { return QLineF(r.center(), line.center()).length(); };
+            pairs.append({line, *std::min_element(accounts.begin(), accounts.end(),
+                                                  [&](const QRectF& a, const QRectF& b) {
+                                                      return distance(a) < distance(b);
+                                                  })});
+        }
+
+        print::QtPrinterSystem sys;
+        pub().PrinterName = kLaserJet.queue;
+        const QStringList before = PrintedQueue::jobFiles();
+        msgs.clear();
+        ASSERT_TRUE(fillAndPrint(sys, c.window, fill)) << msgs.texts().join(u" | "_s).toStdString();
+        EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
+        PrintedPage page;
+        ASSERT_TRUE(printedPage(before, marker, &page)) << "the queue kept no printed page";
+        const double dots = page.dpi / 25.4;
+        const auto onPage = [&](const QRectF& mm) {
+            const QRectF r = mm.translated(-page.cornerMm);
+            return QRect(QPoint(qRound(r.left() * dots), qRound(r.top() * dots)),
+                         QPoint(qRound(r.right() * dots) - 1, qRound(r.bottom() * dots) - 1));
+        };
+        for (const auto& [line, account] : pairs) {
+            EXPECT_FALSE(page.inkWithin(onPage(line)).isEmpty());
+            EXPECT_TRUE(whiteLineBetween(page, onPage(line), onPage(account)));
+        }
+    }
 }
 
 namespace {

@@ -1,9 +1,10 @@
 // Texts printed over one another or off the sheet: the print measures each text's ink as it would be drawn
 // (the printer's resolution, its fonts, turned where the type turns the page); a text that would run into
-// another item's ink, or from its place on the sheet past its edge, prints smaller, just clear of it and on
-// the sheet, down to its floor, and only where no size clears it does the question before the record
-// question name the items, in the window's words, with what to do. No prints and keeps nothing, Yes prints
-// as before; texts that only touch, or reach in no deeper than a side bearing of their type, ask nothing.
+// another item's ink, or from its place on the sheet past its edge, prints smaller, a white gap clear of it
+// and inside the sheet's edge where its floor allows, down to its floor, and only where no size clears it
+// does the question before the record question name the items, in the window's words, with what to do. No
+// prints and keeps nothing, Yes prints as before; texts that only touch, or reach in no deeper than a side
+// bearing of their type, ask nothing.
 // Every window, with the every-window fill on every set and with ordinary texts on the set it opens with,
 // asks of texts over texts only where the set puts two items on one place, and ordinary texts on that set
 // ask of the paper only where the floor leaves one past the sheet's edge.
@@ -159,6 +160,21 @@ TEST(TextsOverTexts, TheToleranceIsASideBearingOfTheType) {
     EXPECT_DOUBLE_EQ(engine::overlapTolerance({-25, 400, 0, u"MS Sans Serif"_s}), 2.0);   // 6 points
 }
 
+// Half a millimetre across and down at the printer's resolution (5.9 pixels at 300 dpi, 7.1 at 360), or a
+// tenth of the em where that is more (an em of 50 pixels across at 180 dpi, where half a millimetre is 3.5;
+// 24 points at 300 dpi).
+TEST(TextsOverTexts, TheGapIsHalfAMillimetreOrATenthOfTheEm) {
+    const auto expectGap = [](const print::LogFont& f, int dpiX, int dpiY, double across, double down) {
+        const QSizeF gap = engine::fittingGap(f, dpiX, dpiY);
+        EXPECT_NEAR(gap.width(), across, 0.01) << dpiX << " " << f.height;
+        EXPECT_NEAR(gap.height(), down, 0.01) << dpiY << " " << f.height;
+    };
+    expectGap(kUpright, 300, 300, 5.91, 5.91);
+    expectGap({-50, 400, 0, u"MS Sans Serif"_s}, 360, 360, 7.09, 7.09);
+    expectGap({-50, 400, 0, u"MS Sans Serif"_s}, 180, 360, 5.0, 7.09);
+    expectGap({-100, 400, 0, u"MS Sans Serif"_s}, 300, 300, 10.0, 10.0);
+}
+
 // Two thirds of the size, and never below 7 points; a text of 7 points or less keeps its size.
 TEST(TextsOverTexts, AFittedTextGoesNoSmallerThanItsFloor) {
     for (const auto& [size, floor] :
@@ -186,6 +202,9 @@ struct FitCase {
     QList<Placed> texts;
     QList<int> fitted;     // the items printed smaller
     bool stillOff = false; // what is fitted still runs off the sheet
+    // How clear of the rest and how far inside the sheet's edge the fitted text ends: a white gap where
+    // its floor reaches one.
+    PaperCheck::Clearance clearance = PaperCheck::Clearance::WithGap;
 };
 
 // Lays out the texts of `item` (every item: -1) at `size` (their own: 0) onto the page.
@@ -206,17 +225,29 @@ void layOutTexts(engine::PaperCheck& page, const QList<Placed>& texts, int item,
 } // namespace
 
 // A text that would run into another item, or from its place on the sheet past the sheet's edge, prints in
-// the largest size that clears the other wholly and ends on the sheet (one pixel of type more would not), no
-// smaller than its floor; a split's second line comes up as its size goes down; one the floor does not
-// bring onto the sheet still draws back from what it runs into. A text at another's place, one that the
-// floor does not clear or bring onto the sheet, one whose place lies off it, and a cell keep their size.
+// the largest size that ends a white gap clear of the other and inside the sheet's edge (one pixel of type
+// more would not), no smaller than its floor; where the floor leaves no gap but clears the other and ends on
+// the sheet, at its floor; a split's second line comes up as its size goes down; one the floor does not
+// bring onto the sheet still draws back from what it runs into. A text at another's place, one
+// that the floor does not clear or bring onto the sheet, one whose place lies off it, a cell, and texts that
+// lie apart, however near, keep their size.
 TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
+    using Clearance = PaperCheck::Clearance;
     const QString province = u"新疆维吾尔自治区"_s, city = u"乌鲁木齐"_s;
     // The portrait A4 sheet at 300 dpi: 2480 × 3508 pixels; 8 ideographs are 336 pixels at 10 points, 232 at
-    // the floor.
+    // the floor; the gap is half a millimetre, 5.9 pixels.
     const int right = 2480, foot = 3508;
+    const print::LogFont floor{engine::printFontHeight(7, 300), 400, 0, u"MS Sans Serif"_s};
+    // Where the city stands so that its ink begins `clear` pixels right of the province's at the floor.
+    const int byFloor = 300 + int(inkRight(province, floor) - inkLeft(city));
     const QList<FitCase> cases{
         {"a province longer than its place", {{0, 300, 600, province}, {1, 300 + 6 * 42, 600, city}}, {0}},
+        {"a province the floor clears by less than the gap",
+         {{0, 300, 600, province}, {1, byFloor + 3, 600, city}},
+         {0},
+         false,
+         Clearance::Apart},
+        {"texts a pixel apart", {{0, 300, 600, city}, {1, sideBy(300, city, city, -1), 600, city}}, {}},
         {"a name whose second line reaches the account below it",
          {{0, 300, 600, u"一二三四五六七八九十一二"_s, 10, true, 8},
           {1, 300, below(640, u"九十一二"_s, u"6222021234"_s, 6), u"6222021234"_s}},
@@ -233,6 +264,11 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
         {"a name past the edge and into another",
          {{0, right - 7 * 42, 600, province}, {1, right - 40, 610, u"3"_s}},
          {0}},
+        {"a name the floor brings onto the sheet but not the gap inside its edge",
+         {{0, right - 3 - int(inkRight(province, floor)), 600, province}},
+         {0},
+         false,
+         Clearance::Apart},
         {"a name the floor does not bring onto the sheet", {{0, right - 5 * 42, 600, province}}, {}},
         {"one that still draws back from the text below it",
          {{0, right - 5 * 42, 600, province}, {1, right - 100, below(600, province, u"3"_s, 6), u"3"_s}},
@@ -273,18 +309,28 @@ TEST(TextsOverTexts, ATextThatRunsIntoAnotherOrOffTheSheetIsFittedJustWithin) {
             EXPECT_EQ(page.itemsOffPaper(), offBefore);
         } else {
             // What the page holds now is the fitted text, clear of the rest and on the sheet.
-            EXPECT_TRUE(page.overlaps(PaperCheck::Clearance::Apart).isEmpty());
+            EXPECT_TRUE(page.overlaps(Clearance::Apart).isEmpty());
             EXPECT_EQ(page.itemsOffPaper().isEmpty(), !c.stillOff);
         }
         for (const int item : c.fitted) {
             const double size = fitted.value(item);
             EXPECT_LT(size, own.value(item));
             EXPECT_GE(size, engine::fittingFloor(own.value(item)));
-            // A pixel more type runs into the other or off the sheet.
-            const auto larger = page.emptySheet();
-            layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
-            EXPECT_FALSE(page.clears(item, *larger, PaperCheck::Clearance::Apart) &&
-                         (c.stillOff || larger->liesOnPrintable(item)));
+            const auto fits = [&](const PaperCheck& alone, Clearance clearance) {
+                return page.clears(item, alone, clearance) &&
+                       (c.stillOff || alone.liesOnPrintable(item, clearance));
+            };
+            EXPECT_TRUE(fits(page, c.clearance));
+            if (c.clearance == Clearance::WithGap) {
+                // A pixel more type runs into the other or off the sheet, or nearer than the gap.
+                const auto larger = page.emptySheet();
+                layOutTexts(*larger, c.texts, item, size + 72.0 / 300);
+                EXPECT_FALSE(fits(*larger, c.clearance));
+            } else {
+                // Where its floor keeps no gap, it prints at its floor, as far back as it draws.
+                EXPECT_EQ(size, engine::fittingFloor(own.value(item)));
+                EXPECT_FALSE(fits(page, Clearance::WithGap));
+            }
         }
         job->abortDoc();
     }

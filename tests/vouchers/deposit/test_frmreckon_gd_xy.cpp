@@ -295,29 +295,27 @@ TEST_F(SlipGdXy, PrintsEveryItemWhereTheRowPutsItInEitherFeed) {
             {u("No.77"), u("右联票据号码"), 0, 10, 0},
             {u("备注文字"), u("右联备注"), 0, 10, 0},
         };
-        double printed = 0; // the size the text before printed in
+        // Each text at its place, the overall offset added, in its own size or fitted to its place (a tick is
+        // a mark and keeps its size); a second line `perPoint` units a point of the size its first line
+        // prints in further.
+        QList<ExpectedText> texts;
         for (const auto& e : want) {
             const bool date =
                 e.prefix.endsWith(u("年")) || e.prefix.endsWith(u("月")) || e.prefix.endsWith(u("日"));
-            const QPoint p = at(type, e.prefix + u("与左"), date ? u("右联日期与上") : e.prefix + u("与上"),
-                                0, e.perPoint * printed);
-            bool found = false;
-            for (const auto& t : job.texts) {
-                if (t.text != e.text || t.x != p.x() || t.y != p.y())
-                    continue;
-                found = true;
-                // A text in its own size or, where it would run into another item, fitted smaller; its
-                // second line in the size it prints in.
-                if (e.perPoint != 0) {
-                    EXPECT_EQ(t.font.height, engine::printFontHeight(printed, printer.dpiY));
-                } else {
-                    printed = expectOwnOrFitted(t, e.size, printer.dpiY);
-                }
-                EXPECT_EQ(t.font.weight, e.weight) << e.text.toStdString();
-                EXPECT_EQ(t.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
+            ExpectedText t{e.text,
+                           r("整体与左") + row(e.prefix + u("与左"), type),
+                           r("整体与上") + row(date ? u("右联日期与上") : e.prefix + u("与上"), type),
+                           e.size,
+                           e.weight,
+                           e.perPoint == 0 && e.text != u("√ ")};
+            if (e.perPoint != 0) {
+                t.y += e.perPoint * e.size;
+                t.secondLine = true;
+                t.perPoint = e.perPoint;
             }
-            EXPECT_TRUE(found) << e.text.toStdString() << " of " << e.prefix.toStdString();
+            texts << t;
         }
+        expectAmongThePage(printer, texts, rotated);
         // Only the ticked currencies are marked.
         EXPECT_EQ(count(u("√ ")), 2);
         // 345: cells 3 4 5 0 0 from 分 leftwards (rightwards on the turned feed), the mark beyond them.

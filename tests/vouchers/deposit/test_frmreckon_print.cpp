@@ -26,18 +26,6 @@ const QString DVL = QStringLiteral("针式打印机_纵向靠左进纸");
 const QString ICBC = QStringLiteral("中国工商银行");
 const QString kName = QStringLiteral("一二三四五六七八九十一二三四五六七八九十"); // 20 characters
 
-// A text at its place, in its own size or fitted to its place; a second line `perPoint` units a point of
-// the size its first line prints in below it.
-struct Expected {
-    QString text;
-    QString left, top;
-    double dx = 0, dy = 0;
-    double size = 9;
-    int weight = 0;
-    bool secondLine = false;
-    double perPoint = 0;
-};
-
 class ReckonPrint : public ::testing::Test {
   protected:
     TempProgram prog;
@@ -101,21 +89,28 @@ class ReckonPrint : public ::testing::Test {
     }
 };
 
-// Every item of both parts, with the texts fill() types, where the open row puts it.
-QList<Expected> slipItems(const std::function<double(const QString&)>& row, double m) {
-    const auto item = [](const QString& prefix, const QString& text, double size = 9, int weight = 0) {
-        return Expected{text, prefix + u("与左"), prefix + u("与上"), 0, 0, size, weight};
+// Every item of both parts, with the texts fill() types, where the open row puts it, the overall offset
+// added: each text in its own size or fitted to its place; the drawer's second line 0.42 units a point of
+// the size its first line prints in further.
+QList<ExpectedText> slipItems(const std::function<double(const QString&)>& row, double m) {
+    const double ox = row(u("整体与左")), oy = row(u("整体与上"));
+    const auto item = [&](const QString& prefix, const QString& text, double size = 9, int weight = 0) {
+        return ExpectedText{text, ox + row(prefix + u("与左")), oy + row(prefix + u("与上")), size, weight,
+                            true};
     };
-    QList<Expected> want;
+    QList<ExpectedText> want;
     for (const QString& part : {u("左联"), u("右联")}) {
-        const QString top = part + u("日期与上");
-        want << Expected{u("2024"), part + u("年与左"), top} << Expected{u("03"), part + u("月与左"), top}
-             << Expected{u("05"), part + u("日与左"), top};
+        const double top = oy + row(part + u("日期与上"));
+        for (const auto& [text, left] :
+             {std::pair{u("2024"), u("年与左")}, {u("03"), u("月与左")}, {u("05"), u("日与左")}})
+            want << ExpectedText{text, ox + row(part + left), top, 9, 0, true};
         const QString drawer = part + u("出票人全称");
         const double perLine = row(drawer + u("每行字数"));
         const double size = row(drawer + u("字体大小"));
         want << item(drawer, kName.left(int(perLine)), size);
-        Expected second = item(drawer, kName.mid(int(perLine)), size);
+        ExpectedText second = item(drawer, kName.mid(int(perLine)), size);
+        second.y += m * 0.42 * size;
+        second.mayFit = false;
         second.secondLine = true;
         second.perPoint = m * 0.42;
         want << second;
@@ -146,27 +141,8 @@ TEST_F(ReckonPrint, BothPartsLandWhereTheOpenRowSaysInEitherFeed) {
         EXPECT_EQ(job.paperSize, 9);
         EXPECT_EQ(job.orientation, rotated ? 2 : 1);
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        const auto rowOf = [&](const QString& c) { return row(c, type); };
-        double printed = 0; // the size the text before printed in
-        for (const Expected& e : slipItems(rowOf, rotated ? -1 : 1)) {
-            const QPoint p = at(type, e.left, e.top, e.dx, e.secondLine ? e.perPoint * printed : e.dy);
-            bool found = false;
-            for (const auto& t : job.texts) {
-                if (t.text != e.text || t.x != p.x() || t.y != p.y())
-                    continue;
-                found = true;
-                // Its own size, or where it would run into another item a smaller one, down to its floor.
-                if (e.secondLine) {
-                    EXPECT_EQ(t.font.height, engine::printFontHeight(printed, printer.dpiY));
-                } else {
-                    printed = expectOwnOrFitted(t, e.size, printer.dpiY);
-                }
-                EXPECT_EQ(t.font.weight, e.weight) << e.text.toStdString();
-                EXPECT_EQ(t.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
-            }
-            EXPECT_TRUE(found) << type.toStdString() << ": " << e.text.toStdString() << " at " << p.x() << ","
-                               << p.y() << " (" << e.left.toStdString() << ")";
-        }
+        expectAmongThePage(
+            printer, slipItems([&](const QString& c) { return row(c, type); }, rotated ? -1 : 1), rotated);
         w.reset();
     }
 }

@@ -321,25 +321,11 @@ TEST_F(Slip, RefusedOrEmptiedAmountsClearWhatWouldPrint) {
     EXPECT_EQ(text("Lbl_Money"), QStringLiteral("壹亿贰仟叁佰肆拾伍万陆仟柒佰捌拾玖元整"));
 }
 
-namespace {
-
-// A text at its place, in its own size or fitted to its place; a second line `perPoint` units a point of
-// the size its first line prints in below it.
-struct Expected {
-    QString text;
-    QString left, top;
-    double dx = 0, dy = 0;
-    double size = 10;
-    int weight = 0;
-    bool secondLine = false;
-    double perPoint = 0;
-};
-
-} // namespace
-
-// Fills every box, prints, and compares each drawn text with the place the open row gives it.
-static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, const QString& type,
-                       bool rotated, const std::function<double(const QString&)>& row) {
+// Fills every box, prints, and compares each drawn text with the place the open row gives it: each text
+// in its own size or fitted to its place, the name's second line 0.4 units a point of the size its first
+// line prints in further; the cells and the mark in their own.
+static void checkPrint(const print::RecordingPrinterSystem& printer, const QString& type, bool rotated,
+                       const std::function<double(const QString&)>& row) {
     const auto& job = printer.lastJob();
     EXPECT_TRUE(job.ended);
     EXPECT_EQ(job.paperSize, 9);
@@ -352,62 +338,52 @@ static void checkPrint(Slip* t, const print::RecordingPrinterSystem& printer, co
     const double nameSize = row(P + QStringLiteral("出票人全称字体大小"));
     const double capsSize = row(P + QStringLiteral("人民币大写字体大小"));
     const double s = row(P + QStringLiteral("人民币小写间距"));
-    QList<Expected> want{
-        {QStringLiteral("2024"), P + QStringLiteral("年与左"), P + QStringLiteral("日期与上")},
-        {QStringLiteral("03"), P + QStringLiteral("月与左"), P + QStringLiteral("日期与上")},
-        {QStringLiteral("05"), P + QStringLiteral("日与左"), P + QStringLiteral("日期与上")},
-        {name.left(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
-         0, 0, nameSize},
-        {name.mid(int(perLine)), P + QStringLiteral("出票人全称与左"), P + QStringLiteral("出票人全称与上"),
-         0, 0, nameSize, 0, true, m * 0.4},
-        {QStringLiteral("6222-1"), P + QStringLiteral("出票人帐号与左"),
-         P + QStringLiteral("出票人帐号与上")},
-        {QStringLiteral("收款单位"), P + QStringLiteral("收款人全称与左"),
-         P + QStringLiteral("收款人全称与上"), 0, 0, row(P + QStringLiteral("收款人全称字体大小"))},
-        {QStringLiteral("6222-2"), P + QStringLiteral("收款人帐号与左"),
-         P + QStringLiteral("收款人帐号与上")},
-        {QStringLiteral("收款银行"), P + QStringLiteral("收款人开户银行与左"),
-         P + QStringLiteral("收款人开户银行与上"), 0, 0, row(P + QStringLiteral("收款人开户银行字体大小"))},
-        {QStringLiteral("壹仟贰佰叁拾肆元整"), P + QStringLiteral("人民币大写与左"),
-         P + QStringLiteral("人民币大写与上"), 0, 0, capsSize, 700},
-        {QStringLiteral("转账支票"), P + QStringLiteral("票据种类与左"), P + QStringLiteral("票据种类与上")},
-        {QStringLiteral("3"), P + QStringLiteral("票据张数与左"), P + QStringLiteral("票据张数与上")},
-        {QStringLiteral("No.77"), P + QStringLiteral("票据号码与左"), P + QStringLiteral("票据号码与上")},
-        {QStringLiteral("备注文字"), P + QStringLiteral("备注与左"), P + QStringLiteral("备注与上")},
+    const double ox = row(QStringLiteral("整体与左")), oy = row(QStringLiteral("整体与上"));
+    const auto at = [&](const QString& text, const QString& item, double size = 10, int weight = 0) {
+        return ExpectedText{text,
+                            ox + row(P + item + QStringLiteral("与左")),
+                            oy + row(P + item + QStringLiteral("与上")),
+                            size,
+                            weight,
+                            true};
+    };
+    const double dateTop = oy + row(P + QStringLiteral("日期与上"));
+    ExpectedText second = at(name.mid(int(perLine)), QStringLiteral("出票人全称"), nameSize);
+    second.y += m * 0.4 * nameSize;
+    second.mayFit = false;
+    second.secondLine = true;
+    second.perPoint = m * 0.4;
+    QList<ExpectedText> want{
+        {QStringLiteral("2024"), ox + row(P + QStringLiteral("年与左")), dateTop, 10, 0, true},
+        {QStringLiteral("03"), ox + row(P + QStringLiteral("月与左")), dateTop, 10, 0, true},
+        {QStringLiteral("05"), ox + row(P + QStringLiteral("日与左")), dateTop, 10, 0, true},
+        at(name.left(int(perLine)), QStringLiteral("出票人全称"), nameSize),
+        second,
+        at(QStringLiteral("6222-1"), QStringLiteral("出票人帐号")),
+        at(QStringLiteral("收款单位"), QStringLiteral("收款人全称"),
+           row(P + QStringLiteral("收款人全称字体大小"))),
+        at(QStringLiteral("6222-2"), QStringLiteral("收款人帐号")),
+        at(QStringLiteral("收款银行"), QStringLiteral("收款人开户银行"),
+           row(P + QStringLiteral("收款人开户银行字体大小"))),
+        at(QStringLiteral("壹仟贰佰叁拾肆元整"), QStringLiteral("人民币大写"), capsSize, 700),
+        at(QStringLiteral("转账支票"), QStringLiteral("票据种类")),
+        at(QStringLiteral("3"), QStringLiteral("票据张数")),
+        at(QStringLiteral("No.77"), QStringLiteral("票据号码")),
+        at(QStringLiteral("备注文字"), QStringLiteral("备注")),
     };
     // 1234 fills six cells; the 分 digit stands at the item's place, the mark beyond the first digit.
     const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                             QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0")};
+    const auto cell = [&](const QString& text, double dx) {
+        ExpectedText c = at(text, QStringLiteral("人民币小写"));
+        c.x += dx;
+        c.mayFit = false;
+        return c;
+    };
     for (int k = 1; k <= 6; ++k)
-        want << Expected{cells[k - 1], P + QStringLiteral("人民币小写与左"),
-                         P + QStringLiteral("人民币小写与上"), -m * s * (6 - k)};
-    want << Expected{QStringLiteral("￥"), P + QStringLiteral("人民币小写与左"),
-                     P + QStringLiteral("人民币小写与上"), -m * (0.9 + s * 6)};
-
-    const double ox = row(QStringLiteral("整体与左")), oy = row(QStringLiteral("整体与上"));
-    double printed = 0; // the size the text before printed in
-    for (const Expected& e : want) {
-        const int x = engine::layoutToDevice(printer.dpiX, ox + row(e.left) + e.dx);
-        const int y = engine::layoutToDevice(printer.dpiY,
-                                             oy + row(e.top) + (e.secondLine ? e.perPoint * printed : e.dy));
-        bool found = false;
-        for (const auto& r : job.texts) {
-            if (r.text != e.text || r.x != x || r.y != y)
-                continue;
-            found = true;
-            // Its own size, or where a text would run into another item a smaller one, down to its floor.
-            if (e.secondLine) {
-                EXPECT_EQ(r.font.height, engine::printFontHeight(printed, printer.dpiY));
-            } else {
-                printed = expectOwnOrFitted(r, e.size, printer.dpiY);
-            }
-            EXPECT_EQ(r.font.weight, e.weight) << e.text.toStdString();
-            EXPECT_EQ(r.font.escapement, rotated ? 1800 : 0) << e.text.toStdString();
-        }
-        EXPECT_TRUE(found) << e.text.toStdString() << " at " << x << "," << y << " (" << e.left.toStdString()
-                           << ")";
-    }
-    (void)t;
+        want << cell(cells[k - 1], -m * s * (6 - k));
+    want << cell(QStringLiteral("￥"), -m * (0.9 + s * 6));
+    expectAmongThePage(printer, want, rotated);
 }
 
 TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
@@ -434,7 +410,7 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     // The twenty-character drawer's second line would run onto the account: it prints smaller, and only the
     // record question is asked.
     EXPECT_EQ(msgs.texts(), QStringList{QStringLiteral("是否保存记录")});
-    checkPrint(this, printer, DHL, false, [this](const QString& col) { return rowValue(col, DHL); });
+    checkPrint(printer, DHL, false, [this](const QString& col) { return rowValue(col, DHL); });
     EXPECT_EQ(prog.count(QStringLiteral("ReckoningInfo")), 0);
 
     // Rotated feed: switch the row in use, then print turned by 180° with the offsets mirrored.
@@ -453,7 +429,7 @@ TEST_F(Slip, PrintsUprightAndRotatedAtTheRowsPlaces) {
     msgs.answers = {ui::Answer::Cancel};
     c<QToolButton>("Img_Print")->click();
     ASSERT_EQ(printer.jobs.size(), 2);
-    checkPrint(this, printer, DVL, true, [this](const QString& col) { return rowValue(col, DVL); });
+    checkPrint(printer, DVL, true, [this](const QString& col) { return rowValue(col, DVL); });
 
     // Unticked, neither the date nor the bill class is drawn.
     c<ui::CheckBox>("Chk_Date")->setSet(false);

@@ -1,5 +1,4 @@
 #include "platform/print/RecordingPrinter.h"
-#include "platform/ui/Rounding.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/ExpectedPage.h"
 #include "tests/vouchers/transfer/WireWindow.h"
@@ -30,39 +29,28 @@ void fillVoucher(const WireWindow& w) {
 }
 
 // What the voucher above must draw, from the open layout row: upright, or turned with its offsets mirrored.
-// A text in two lines that would run into another item prints smaller (as `job` shows), its second line
-// 0.4 × that size further.
-QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated,
-                      const print::RecordingPrinterSystem::Job& job) {
+// Each text in its own size or, where it would run into another item, smaller, a second line 0.4 × the
+// size its first prints in further; the tick, the cells, the mark and the payment code in their own.
+QList<ExpectedText> expected(const QString& bank, bool rotated) {
     auto v = [&](const QString& c) { return layoutValue(bank, c); };
     const double ox = v(QStringLiteral("整体与左")), oy = v(QStringLiteral("整体与上"));
-    const int esc = rotated ? 1800 : 0;
     const double sign = rotated ? -1 : 1;
-    auto height = [&](double size) { return int(roundHalfEven(-20 * size / double(1440.0f / float(dpiY)))); };
-    auto px = [&](double units) { return int(roundHalfEven(dpiX / 30.0 * units)); };
-    auto py = [&](double units) { return int(roundHalfEven(dpiY / 30.0 * units)); };
-    QList<Drawn> out;
-    auto at = [&](const QString& text, const QString& left, const QString& top, double size = 10,
-                  int weight = 0) {
-        out.append({text, px(ox + v(left)), py(oy + v(top)), height(size), weight, esc});
+    QList<ExpectedText> out;
+    auto mark = [&](const QString& text, double x, double y, double size = 10) {
+        out.append({text, x, y, size, 0});
+    };
+    auto at = [&](const QString& text, const QString& left, const QString& top) {
+        out.append({text, ox + v(left), oy + v(top), 10, 0, true});
     };
     auto text = [&](const QString& prefix, const QString& t, int weight = 0) {
         const double own = v(prefix + QStringLiteral("字体大小"));
         const int n = int(v(prefix + QStringLiteral("每行字数")));
-        const QString first = t.size() > n ? t.left(n) : t, second = t.size() > n ? t.mid(n) : QString();
-        double size = own;
-        for (const auto& d : job.texts)
-            if (d.text == first && d.x == px(ox + v(prefix + QStringLiteral("与左"))) &&
-                d.y == py(oy + v(prefix + QStringLiteral("与上")))) {
-                size = expectOwnOrFitted(d, own, dpiY);
-            }
-        at(first, prefix + QStringLiteral("与左"), prefix + QStringLiteral("与上"), size, weight);
-        if (!second.isEmpty())
-            out.append({second, px(ox + v(prefix + QStringLiteral("与左"))),
-                        py((oy + v(prefix + QStringLiteral("与上"))) + sign * 0.4 * size), height(size),
-                        weight, esc});
+        const double x = ox + v(prefix + QStringLiteral("与左")), y = oy + v(prefix + QStringLiteral("与上"));
+        out.append({t.size() > n ? t.left(n) : t, x, y, own, weight, true});
+        if (t.size() > n)
+            out.append({t.mid(n), x, y + sign * 0.4 * own, own, weight, false, true, sign * 0.4});
     };
-    at(QStringLiteral("√"), QStringLiteral("普通与左"), QStringLiteral("普通与上"));
+    mark(QStringLiteral("√"), ox + v(QStringLiteral("普通与左")), oy + v(QStringLiteral("普通与上")));
     at(QStringLiteral("2012"), QStringLiteral("年与左"), QStringLiteral("日期与上"));
     at(QStringLiteral("01"), QStringLiteral("月与左"), QStringLiteral("日期与上"));
     at(QStringLiteral("05"), QStringLiteral("日与左"), QStringLiteral("日期与上"));
@@ -79,26 +67,18 @@ QList<Drawn> expected(const QString& bank, int dpiX, int dpiY, bool rotated,
     text(QStringLiteral("人民币大写"), QStringLiteral("壹仟贰佰叁拾肆元伍角整"), 700);
     // The amount from the 分 cell outwards, then the currency mark one step and 0.6 beyond.
     const double x0 = v(QStringLiteral("人民币小写与左")) + ox, s = v(QStringLiteral("人民币小写间距"));
-    const int ya = py(v(QStringLiteral("人民币小写与上")) + oy);
+    const double ya = v(QStringLiteral("人民币小写与上")) + oy;
     const QStringList cells{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("0")};
     for (int i = 1; i <= cells.size(); ++i)
-        out.append({cells[cells.size() - i], px(x0 - sign * s * (i - 1)), ya, height(10), 0, esc});
-    out.append(
-        {QStringLiteral("￥"), px((x0 + sign * -0.6) + sign * -s * cells.size()), ya, height(10), 0, esc});
+        mark(cells[cells.size() - i], x0 - sign * s * (i - 1), ya);
+    mark(QStringLiteral("￥"), (x0 + sign * -0.6) + sign * -s * cells.size(), ya);
     const double xp = v(QStringLiteral("支付密码与左")) + ox, sp = v(QStringLiteral("支付密码间距"));
-    const int yp = py(v(QStringLiteral("支付密码与上")) + oy);
-    const double psdSize = v(QStringLiteral("支付密码字体大小"));
+    const double yp = v(QStringLiteral("支付密码与上")) + oy;
     for (int i = 1; i <= 4; ++i)
-        out.append({QString::number(i), px(xp + sign * sp * (i - 1)), yp, height(psdSize), 0, esc});
+        mark(QString::number(i), xp + sign * sp * (i - 1), yp, v(QStringLiteral("支付密码字体大小")));
     at(QStringLiteral("货款"), QStringLiteral("附加信息及用途与左"), QStringLiteral("附加信息及用途与上"));
     return out;
-}
-
-void expectSameDrawing(const QList<Drawn>& got, const QList<Drawn>& want) {
-    ASSERT_EQ(got.size(), want.size());
-    for (int i = 0; i < want.size(); ++i)
-        EXPECT_EQ(got[i], want[i]) << "item " << i;
 }
 } // namespace
 
@@ -129,7 +109,7 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
         EXPECT_EQ(job.paperSize, 9);
         EXPECT_EQ(job.orientation, 1);
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawnTexts(job), expected(bank, 600, 360, false, job));
+        expectPage(printer, expected(bank, false), false);
         EXPECT_EQ(w.text("Txt_Psd"), QStringLiteral("1234"));
 
         ASSERT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
@@ -157,7 +137,7 @@ TEST(FrmTeleCredencePrint, UprightFeedDrawsEveryItemAtItsRowPositionAndKeepsTheR
     laser.click("Img_Print");
     ASSERT_EQ(printer.jobs.size(), 2);
     EXPECT_EQ(printer.lastJob().orientation, 2);
-    expectSameDrawing(drawnTexts(printer.lastJob()), expected(bank, 600, 360, false, printer.lastJob()));
+    expectPage(printer, expected(bank, false), false);
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 1);
 }
 
@@ -182,7 +162,7 @@ TEST(FrmTeleCredencePrint, RotatedFeedTurnsEveryTextAndMirrorsTheOffsets) {
         EXPECT_TRUE(job.ended);
         EXPECT_EQ(job.orientation, 2) << type.toStdString();
         EXPECT_EQ(job.fontsCreated, job.fontsDeleted);
-        expectSameDrawing(drawnTexts(job), expected(bank, 600, 600, true, job));
+        expectPage(printer, expected(bank, true), true);
     }
     EXPECT_EQ(prog.count(QStringLiteral("TelCredenceInfo")), 2);
 }

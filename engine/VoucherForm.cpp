@@ -232,7 +232,7 @@ bool VoucherForm::boxesWithinLength() {
 }
 
 QString VoucherForm::printText(const PrintItem& item) const {
-    return textOf(item.source);
+    return m_controls->keptText(item.source);
 }
 
 bool VoucherForm::saveRecordRow() {

@@ -32,7 +32,7 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
     case ValueSource::Controls: {
         QString s;
         for (const QString& n : c.controls)
-            s += m_controls.textOf(n);
+            s += m_controls.keptText(n);
         return s;
     }
     case ValueSource::Constant:

@@ -138,8 +138,13 @@ void FrmEnter::tellPrinters() {
             QTimer::singleShot(wait, this, &FrmEnter::tellPrinters);
             return;
         }
+        // The login may go while she reads (closed, cancelled, or taken with the desktop's session): then
+        // nothing more of it is done.
+        const QPointer<FrmEnter> stands(this);
         ui::messages().show(std::exchange(m_toTell, QString()), m_toTellCaption, ui::Buttons::Ok,
                             ui::Icon::None);
+        if (!stands)
+            return;
     }
     m_printers = Printers::Taken;
     if (m_loginAsked)
@@ -171,14 +176,21 @@ void FrmEnter::login() {
         if (!rs->isNull(QStringLiteral("密码")))
             matched = verifyPassword(password, rs->text(QStringLiteral("密码")));
     rs->close();
+    const QPointer<FrmEnter> stands(this);
     if (!matched) {
         ui::messages().show(QStringLiteral("用户名或密码不正确!请重新输入。默认帐号为admin 初始密码为空"),
                             LoginMessageTitle, ui::Buttons::Ok, ui::Icon::None);
-        Txt_User->setFocus();
+        if (stands)
+            Txt_User->setFocus();
         return;
     }
     pub().CurrentUser = name;
+    // The main window's load tells what it cannot read; a login gone meanwhile opens nothing.
     auto* main = new FrmMain;
+    if (!stands) {
+        delete main;
+        return;
+    }
     main->setAttribute(Qt::WA_DeleteOnClose);
     m_main = main;
     // Without a window manager "maximised" changes nothing, so the window takes the screen's size first.

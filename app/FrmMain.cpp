@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -264,7 +265,8 @@ void FrmMain::closeEvent(QCloseEvent* e) {
 }
 
 void FrmMain::quit() {
-    if (ui::confirm(QStringLiteral("是否退出系统？"), MessageTitle))
+    const QPointer<FrmMain> stands(this);
+    if (ui::confirm(QStringLiteral("是否退出系统？"), MessageTitle) && stands)
         close();
 }
 
@@ -307,22 +309,34 @@ QString FrmMain::chooseDataFile(bool save) {
     r.filter = kDataFilter;
     r.defaultSuffix = QStringLiteral("db");
     r.initialName = m_lastFile;
+    // Gone while she chose (with the desktop's session), the window backs up and restores nothing.
+    const QPointer<FrmMain> stands(this);
     const QString file = ui::fileDialogs().choose(r);
+    if (!stands)
+        return {};
     if (!file.isEmpty())
         m_lastFile = file;
     return file;
 }
 
+LockWait::ShowLine FrmMain::waitLine() {
+    // The backup or the restore goes on where the window goes meanwhile, without a line.
+    return [stands = QPointer<FrmMain>(this)](const QString& line) {
+        if (stands)
+            stands->showWaitLine(line);
+    };
+}
+
 void FrmMain::backup() {
     const QString file = chooseDataFile(true);
     if (!file.isEmpty())
-        backupDatabase(file, [this](const QString& line) { showWaitLine(line); });
+        backupDatabase(file, waitLine());
 }
 
 void FrmMain::restore() {
     const QString file = chooseDataFile(false);
     if (!file.isEmpty())
-        restoreDatabase(file, [this](const QString& line) { showWaitLine(line); });
+        restoreDatabase(file, waitLine());
 }
 
 void FrmMain::showWaitLine(const QString& line) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LockWait.h"
+
 #include <QMainWindow>
 
 class QLabel;
@@ -45,6 +47,8 @@ class FrmMain : public QMainWindow {
     void load();
     void updateClock();
     QString chooseDataFile(bool save);
+    // Where a backup or a restore shows what it waits for: this window's status bar while it stands.
+    LockWait::ShowLine waitLine();
 
     QToolBar* Toolbar1;
     QPushButton* Cmd_Add;

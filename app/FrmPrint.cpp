@@ -11,6 +11,7 @@
 #include "platform/ui/messages/Messages.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
@@ -46,8 +47,13 @@ FrmPrint::FrmPrint(QWidget* parent) : QDialog(parent) {
 void FrmPrint::load() {
     Combo1->clear();
     Combo1->setText(pub().PrinterName);
+    // The window may go with the main window while the service is waited for or its message is read:
+    // nothing more of it is done then.
+    const QPointer<FrmPrint> stands(this);
     // A print service that does not answer lists no printer, however many are installed.
     const print::PrinterListing system = print::printers().listing();
+    if (!stands)
+        return;
     const QStringList& installed = system.names;
     const QString& unreachable = system.unreachable;
     // The name in use always comes first, the empty one too while the service answers (it then stands
@@ -59,6 +65,8 @@ void FrmPrint::load() {
             Combo1->addItem(name);
     if (!unreachable.isEmpty())
         ui::messages().show(unreachable, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+    if (!stands)
+        return;
     // Adding the first entry selects it; the box shows the name in use, as set above.
     Combo1->setEditText(pub().PrinterName);
     Lbl_print->setText(pub().PrinterName);
@@ -70,7 +78,8 @@ void FrmPrint::comboChange(const QString& text) {
 }
 
 void FrmPrint::comboClick(int) {
-    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle))
+    const QPointer<FrmPrint> stands(this);
+    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle) || !stands)
         return;
     comboChange(Combo1->text());
 }

@@ -1,6 +1,8 @@
 #include "app/WindowRegistry.h"
 
 #include <QHash>
+#include <QPointer>
+#include <QWidget>
 
 namespace {
 QHash<QString, WindowFactory>& table() {
@@ -33,5 +35,11 @@ void unregisterWindow(const QString& name) {
 
 QDialog* createWindow(const QString& name, QWidget* parent) {
     const auto it = table().constFind(name);
-    return it == table().constEnd() ? nullptr : (*it)(parent);
+    if (it == table().constEnd())
+        return nullptr;
+    // A parent that goes while the window loads (its load's message read, the print service waited for)
+    // takes the window along.
+    const QPointer<QWidget> parentStands(parent);
+    QDialog* window = (*it)(parent);
+    return parent && !parentStands ? nullptr : window;
 }

@@ -19,7 +19,8 @@ QStringList registeredWindows();
 // The registered factory (empty when none), and its removal; tests put fakes in and take them out.
 WindowFactory windowFactory(const QString& name);
 void unregisterWindow(const QString& name);
-// A new, loaded instance of the window, or null when no module registered it.
+// A new, loaded instance of the window, or null when no module registered it or the parent went while
+// the window loaded, taking it along.
 QDialog* createWindow(const QString& name, QWidget* parent = nullptr);
 
 struct WindowRegistration {

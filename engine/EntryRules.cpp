@@ -4,6 +4,7 @@
 #include "engine/PrintedTwice.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace engine {
 
@@ -13,12 +14,43 @@ bool takesText(ControlKind k) {
     return k == ControlKind::TextBox || k == ControlKind::TextArea || k == ControlKind::ComboBox;
 }
 
+bool endsWithOneOf(const QString& column, std::initializer_list<const char*> ends) {
+    return std::any_of(ends.begin(), ends.end(),
+                       [&](const char* end) { return column.endsWith(QString::fromUtf8(end)); });
+}
+
 // A history column that keeps a party's name or account.
 bool keepsAPartysNameOrAccount(const QString& column) {
-    for (const char* end : {"全称", "户名", "收款人", "缴款人", "帐号", "账号"})
-        if (column.endsWith(QString::fromUtf8(end)))
-            return true;
-    return false;
+    return endsWithOneOf(column, {"全称", "户名", "收款人", "缴款人", "帐号", "账号"});
+}
+
+// A history column that keeps a party's name, account, bank or place, or a purpose.
+bool keepsAPartyOrPurpose(const QString& column) {
+    return keepsAPartysNameOrAccount(column) ||
+           endsWithOneOf(column, {"银行", "行名称", "开户行", "地点", "省", "市", "地址", "用途"});
+}
+
+// The boxes together with those copied into them or from them: a copy holds what its source holds, and a
+// source what it is copied into.
+QSet<QString> withTheirCopies(QSet<QString> boxes, const VoucherDesign& d) {
+    const QList<QPair<QString, QString>> copies = copiedTexts(d);
+    for (qsizetype before = -1; before != boxes.size();) {
+        before = boxes.size();
+        for (const auto& [source, target] : copies)
+            if (boxes.contains(source) || boxes.contains(target))
+                boxes << source << target;
+    }
+    boxes.remove(QString());
+    return boxes;
+}
+
+// The boxes of the history columns that `keeps` names.
+QSet<QString> keptIn(const VoucherDesign& d, bool (*keeps)(const QString&)) {
+    QSet<QString> boxes;
+    for (const RecordColumn& c : d.history.columns)
+        if (c.source == ValueSource::Controls && keeps(c.column))
+            boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
+    return boxes;
 }
 
 } // namespace
@@ -125,22 +157,27 @@ QSet<QString> partyBoxes(const VoucherDesign& d) {
             if (c.column == QStringLiteral("收款人帐号") && c.source == ValueSource::Controls)
                 boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
     }
-    for (const RecordColumn& c : d.history.columns)
-        if (c.source == ValueSource::Controls && keepsAPartysNameOrAccount(c.column))
-            boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
-    // A copy holds what its source holds, and a source what it is copied into.
-    const QList<QPair<QString, QString>> copies = copiedTexts(d);
-    for (qsizetype before = -1; before != boxes.size();) {
-        before = boxes.size();
-        for (const auto& [source, target] : copies)
-            if (boxes.contains(source) || boxes.contains(target))
-                boxes << source << target;
-    }
-    boxes.remove(QString());
-    return boxes;
+    boxes.unite(keptIn(d, keepsAPartysNameOrAccount));
+    return withTheirCopies(boxes, d);
 }
 
 } // namespace
+
+QSet<QString> keptWithoutBlanksAtEnds(const VoucherDesign& d) {
+    QSet<QString> boxes;
+    for (const PartySide& p : d.parties)
+        boxes << p.nameList << p.accountList << p.nameBox << p.accountBox << p.bankBox << p.provinceBox
+              << p.cityBox << p.addressBox;
+    // What the saves store, which they store without them.
+    for (const ReferenceSave& s : d.saves) {
+        boxes << s.source;
+        for (const RecordColumn& c : s.further)
+            if (c.source == ValueSource::Controls)
+                boxes.unite(QSet<QString>(c.controls.begin(), c.controls.end()));
+    }
+    boxes.unite(keptIn(d, keepsAPartyOrPurpose));
+    return withTheirCopies(boxes, d);
+}
 
 QSet<QString> oneItemAreas(const VoucherDesign& d) {
     const QSet<QString> party = partyBoxes(d);

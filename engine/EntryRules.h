@@ -24,6 +24,12 @@ QHash<QString, int> boxLimits(const VoucherDesign& design);
 // history (…全称, …户名, …收款人, 缴款人, …帐号, …账号), and the boxes copied into them or from them.
 QSet<QString> oneItemAreas(const VoucherDesign& design);
 
+// The boxes whose text the page prints and the history keeps without the blanks at its ends, as the saves
+// store it: a party's name, account, bank, province, city or address, a purpose (the boxes of the party
+// sides, those a save stores, those kept in a history column of a party, a bank, a place or a purpose),
+// and the boxes copied into them or from them. A remark, a number or a password keeps what it holds.
+QSet<QString> keptWithoutBlanksAtEnds(const VoucherDesign& design);
+
 // The kind of a text box, area or list: one line of text, lines, an area of one item, a count or number
 // (`numberBoxes`), digits only (the parts of a typed date), the typed amount.
 enum class EntryKind { Text, Lines, OneItemArea, Number, Digits, Amount };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QPointer>
 
 namespace engine {
 
@@ -144,8 +145,11 @@ void LayoutRow::buildPrinterFrame() {
 
 void LayoutRow::open() {
     m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, key());
+    const QPointer<QWidget> stands(m_controls.window());
     if (m_rsFormat && m_rsFormat->isEOF() && !m_design.layout.noLayoutMessage.isEmpty())
         ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    if (!stands)
+        return;
     if (has())
         show();
     enableRowOperations(has());
@@ -234,11 +238,18 @@ void LayoutRow::switchPrinterType() {
         return;
     const QString chosen = combo->text();
     const QString current = printerType();
-    const auto putBack = [&] { showType(combo, current); };
+    // The window may go while she reads a message of the switch: then nothing more of it is touched.
+    const QPointer<QWidget> stands(m_controls.window());
+    const auto putBack = [&] {
+        if (stands)
+            showType(combo, current);
+    };
     if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) {
         putBack();
         return;
     }
+    if (!stands)
+        return;
     // The new row is found first, so a failed switch leaves the old row in use.
     auto next = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
                            .arg(db::quotedName(m_design.layout.table),
@@ -281,7 +292,9 @@ void LayoutRow::restoreDefaults() {
     if (!has())
         return;
     const QString type = printerType();
-    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle))
+    const QPointer<QWidget> stands(m_controls.window());
+    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle) ||
+        !stands)
         return;
     if (!m_defaultsRead) {
         const QString path = m_design.layout.defaultsResource.isEmpty()
@@ -324,7 +337,8 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
                             ui::Buttons::Ok, ui::Icon::Warning);
         return false;
     }
-    if (!options.question.isEmpty() && !ui::confirm(options.question, MessageTitle))
+    const QPointer<QWidget> stands(m_controls.window());
+    if (!options.question.isEmpty() && (!ui::confirm(options.question, MessageTitle) || !stands))
         return false;
     // The target row and the marks of the key's other rows change together or not at all.
     const auto failed = [](const QString& error) {

@@ -120,7 +120,7 @@ QStyle* formTickStyle(int rowHeight) {
 } // namespace
 
 VoucherControls::VoucherControls(const VoucherDesign& design, QWidget* window)
-    : m_design(design), m_window(window) {}
+    : m_design(design), m_window(window), m_keptWithoutBlanks(keptWithoutBlanksAtEnds(design)) {}
 
 void VoucherControls::add(QWidget* w) {
     m_controls.insert(w->objectName(), w);
@@ -323,8 +323,12 @@ bool VoucherControls::prints(const QString& box) const {
     });
 }
 
+QString VoucherControls::keptText(const QString& box) const {
+    return m_keptWithoutBlanks.contains(box) ? textOf(box).trimmed() : textOf(box);
+}
+
 QString VoucherControls::printedText(const QString& box) const {
-    return m_design.print.joinLines ? withoutLineBreaks(textOf(box)) : textOf(box);
+    return m_design.print.joinLines ? withoutLineBreaks(keptText(box)) : keptText(box);
 }
 
 void VoucherControls::onTextChanged(const QString& name, QObject* context,

@@ -7,6 +7,7 @@
 #include "engine/VoucherDesign.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -31,7 +32,11 @@ class VoucherControls {
     bool isTicked(const QString& name) const;                 // only the ticked state counts
     // Whether an item prints the box's text on the page as the ticks stand.
     bool prints(const QString& box) const;
-    // The box's text as the page takes it (lines joined where the print joins them).
+    // The box's text as the page prints it and the history keeps it: a party's name, account, bank or
+    // place, or a purpose, without the blanks at its ends, as the saves store it (keptWithoutBlanksAtEnds);
+    // any other text as the box holds it.
+    QString keptText(const QString& box) const;
+    // The same, its lines joined where the print joins them.
     QString printedText(const QString& box) const;
     // Calls `f` with the text of a text box or text area whenever the text changes, typed or set from
     // code (never for a change of its font or layout alone), while `context` (what `f` uses) stands;
@@ -49,6 +54,7 @@ class VoucherControls {
     QWidget* m_window;
     VoucherPreview* m_preview = nullptr;
     QHash<QString, QWidget*> m_controls;
+    QSet<QString> m_keptWithoutBlanks; // keptWithoutBlanksAtEnds of the design
 };
 
 } // namespace engine

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace engine {
 
@@ -88,8 +89,12 @@ void VoucherForm::load() {
         setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
     m_entry->loadParties();
     loadEntries();
+    // The main window may take the window along while she reads a message of its load (no layout row).
+    const QPointer<VoucherForm> stands(this);
     if (!m_design.layout.table.isEmpty())
         m_row->open();
+    if (!stands)
+        return;
     afterLayoutRow();
     // Last, so that the first focus goes to a control the load left visible and enabled.
     m_controls->orderKeys();
@@ -204,9 +209,12 @@ bool VoucherForm::printVoucher() {
     m_printing = true;
     // What prints is what every box shows, whatever holds the focus: each takes it or says why first,
     // and a value the page prints twice shows one text.
+    const QPointer<VoucherForm> stands(this);
     const bool printed = hasLayoutRow() && ui::takeWhatBoxesShow(this) && m_entry->dateReadyToPrint() &&
                          m_entry->copiesAgree() && boxesWithinLength() && beforePrint() && m_printer->print();
-    m_printing = false;
+    // Deleted meanwhile (a close is refused, but the main window may take it along), it is left alone.
+    if (stands)
+        m_printing = false;
     return printed;
 }
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
@@ -224,7 +232,7 @@ bool VoucherForm::boxesWithinLength() {
 }
 
 QString VoucherForm::printText(const PrintItem& item) const {
-    return textOf(item.source);
+    return m_controls->keptText(item.source);
 }
 
 bool VoucherForm::saveRecordRow() {

@@ -14,7 +14,10 @@
 #include "platform/ui/Rounding.h"
 #include "platform/ui/messages/Messages.h"
 
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace engine {
 
@@ -56,6 +59,42 @@ bool printAnyway(const OffPage& off) {
     return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
 }
 
+// "打印失败：" and why, in a warning; false.
+bool failed(const QString& why) {
+    ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
+// What is left of a print once its page is drawn: the page handed to the print service, then its record
+// kept and she told what became of it. The wait for the service may outlive the window (taken with the
+// main window meanwhile): nothing here is of it, only the job, the record taken from its boxes, and the
+// words of the question.
+bool sendPage(print::PrintJob& job, const std::optional<VoucherRecords::Row>& record, const QString& question,
+              const QString& held) {
+    QString error;
+    if (!job.endDoc(&error)) {
+        if (!job.outcomeUnknown())
+            return failed(error);
+        // Nobody knows whether the page came out: she looks at the printer, and where she asked for its
+        // record she says again, knowing that, whether it is kept.
+        if (!record) {
+            ui::messages().show(error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+            return false;
+        }
+        if (!ui::confirm(error + QLatin1Char('\n') + question, MessageTitle))
+            return false;
+        record->write();
+        return true;
+    }
+    if (record)
+        record->write();
+    // The print counts: the service has the whole page. The cashier is told when it will come out, where
+    // she was not told before.
+    if (const QString waiting = job.waitingReason(); !waiting.isEmpty() && waiting != held)
+        ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
+    return true;
+}
+
 } // namespace
 
 VoucherPrinter::VoucherPrinter(const VoucherDesign& design, VoucherControls& controls, LayoutRow& row,
@@ -64,12 +103,6 @@ VoucherPrinter::VoucherPrinter(const VoucherDesign& design, VoucherControls& con
       m_text(std::move(text)) {}
 
 bool VoucherPrinter::print() {
-    const auto fail = [](const QString& why) {
-        ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::Warning);
-        return false;
-    };
-
     if (!m_amount.readyToPrint() || !m_amount.copiesAgree())
         return false;
 
@@ -79,20 +112,25 @@ bool VoucherPrinter::print() {
         if (t == type)
             orientation = o;
     if (orientation == 0)
-        return fail(QStringLiteral("打印机类型“%1”不能打印，请选择其它打印机类型。").arg(type));
+        return failed(QStringLiteral("打印机类型“%1”不能打印，请选择其它打印机类型。").arg(type));
     const PrinterTypeInfo* info = findPrinterType(type);
     const bool rotated = m_design.print.rotatedTypesTurn && info && info->rotated;
 
     if (!m_amount.fillCells())
-        return fail(QStringLiteral("金额位数太多。"));
+        return failed(QStringLiteral("金额位数太多。"));
 
+    // The window may go while the print service is asked or a question is read (with the main window,
+    // from a desktop's session ending): then nothing more is drawn, kept or told.
+    const QPointer<QWidget> stands(m_controls.window());
     // The job starts before anything is asked: the page is measured at its printer's resolution. Nothing
     // is drawn until the questions are answered, and a job left without a page sends nothing. The chosen
     // printer takes it when installed; the print system is asked once for all that.
     QString error;
     std::unique_ptr<print::PrintJob> job = print::printers().startPrint(pub().PrinterName, &error);
+    if (!stands)
+        return false;
     if (!job)
-        return fail(error);
+        return failed(error);
     job->setPaperSize(print::PaperA4);
     job->setOrientation(orientation);
 
@@ -100,9 +138,9 @@ bool VoucherPrinter::print() {
     QHash<int, double> fitted; // the texts printed smaller to clear the items they would run into
     if (!itemsOffPage(*job, orientation, rotated, &offPage, &fitted, &error)) {
         job->abortDoc();
-        return fail(error);
+        return failed(error);
     }
-    if ((!offPage.names.isEmpty() || !offPage.overlaps.isEmpty()) && !printAnyway(offPage)) {
+    if ((!offPage.names.isEmpty() || !offPage.overlaps.isEmpty()) && (!printAnyway(offPage) || !stands)) {
         job->abortDoc();
         return false;
     }
@@ -110,36 +148,23 @@ bool VoucherPrinter::print() {
     // Where the print service is known to hold the page back, she answers knowing it.
     const bool history = !m_design.history.table.isEmpty();
     const QString held = job->heldReason();
+    const QString question = m_design.history.question;
     const bool keepRecord =
-        history && ui::confirm(held.isEmpty() ? m_design.history.question
-                                              : held + QLatin1Char('\n') + m_design.history.question,
-                               MessageTitle);
+        history && ui::confirm(held.isEmpty() ? question : held + QLatin1Char('\n') + question, MessageTitle);
+    if (!stands) {
+        job->abortDoc();
+        return false;
+    }
 
+    // The record as the boxes stand, the page drawn from them at once.
+    std::optional<VoucherRecords::Row> record;
+    if (keepRecord)
+        record = m_records.recordRow();
     if (!printItems(*job, rotated, {&fitted, -1, {}}, &error)) {
         job->abortDoc();
-        return fail(error);
+        return failed(error);
     }
-    if (!job->endDoc(&error)) {
-        if (!job->outcomeUnknown())
-            return fail(error);
-        // Nobody knows whether the page came out: she looks at the printer, and where she asked for its
-        // record she says again, knowing that, whether it is kept.
-        if (!keepRecord) {
-            ui::messages().show(error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
-            return false;
-        }
-        if (!ui::confirm(error + QLatin1Char('\n') + m_design.history.question, MessageTitle))
-            return false;
-        m_records.saveRecordRow();
-        return true;
-    }
-    if (keepRecord)
-        m_records.saveRecordRow();
-    // The print counts: the service has the whole page. The cashier is told when it will come out, where
-    // she was not told before.
-    if (const QString waiting = job->waitingReason(); !waiting.isEmpty() && waiting != held)
-        ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
-    return true;
+    return sendPage(*job, record, question, held);
 }
 
 bool VoucherPrinter::itemsOffPage(const print::PrintJob& job, int orientation, bool rotated, OffPage* off,

@@ -7,7 +7,9 @@
 // split lines, digit cells and currency mark, characters one a step), the fonts (always released), an abort
 // on failure, the history row only after the whole page went out, and then a printer that holds it told;
 // where the print service said nothing of the page to the end of the wait, she looks at the printer and
-// decides.
+// decides. A window that goes while a question is read or the service is waited for (taken along with the
+// main window) has nothing more drawn or told; a page already handed over keeps the record taken from the
+// boxes as it was drawn.
 
 #include "engine/VoucherDesign.h"
 

@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QPointer>
 
 namespace engine {
 
@@ -31,7 +32,7 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
     case ValueSource::Controls: {
         QString s;
         for (const QString& n : c.controls)
-            s += m_controls.textOf(n);
+            s += m_controls.keptText(n);
         return s;
     }
     case ValueSource::Constant:
@@ -78,19 +79,15 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
     return {};
 }
 
-bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& columns,
-                               const QString& failure, Storing storing, const QString& firstColumn,
-                               const QString& firstValue, QHash<QString, QString>* stored) {
-    QStringList names, marks;
-    QVariantList values;
+VoucherRecords::Row VoucherRecords::rowOf(const QString& table, const QList<RecordColumn>& columns,
+                                          const QString& failure, Storing storing, const QString& firstColumn,
+                                          const QString& firstValue, QHash<QString, QString>* stored) const {
+    Row row{table, {}, {}, failure};
     if (!firstColumn.isEmpty()) {
-        names << db::quotedName(firstColumn);
-        marks << QStringLiteral("?");
-        values << firstValue;
+        row.columns << firstColumn;
+        row.values << firstValue;
     }
     for (const RecordColumn& c : columns) {
-        names << db::quotedName(c.column);
-        marks << QStringLiteral("?");
         QString v = m_value(c);
         if (storing.joinLines)
             v = withoutLineBreaks(v);
@@ -98,9 +95,19 @@ bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& 
             v = v.trimmed();
         if (v.isNull())
             v = QString(QLatin1String("")); // never null: an empty text
-        values << v;
+        row.columns << c.column;
+        row.values << v;
         if (stored)
             stored->insert(c.column, v);
+    }
+    return row;
+}
+
+bool VoucherRecords::Row::write() const {
+    QStringList names, marks;
+    for (const QString& c : columns) {
+        names << db::quotedName(c);
+        marks << QStringLiteral("?");
     }
     QString error;
     const QString sql =
@@ -113,11 +120,13 @@ bool VoucherRecords::insertRow(const QString& table, const QList<RecordColumn>& 
     return true;
 }
 
-bool VoucherRecords::saveRecordRow() {
+VoucherRecords::Row VoucherRecords::recordRow() const {
     const HistoryDesign& h = m_design.history;
-    if (h.table.isEmpty())
-        return false;
-    return insertRow(h.table, h.columns, QStringLiteral("保存记录失败："), {false, h.joinLines});
+    return rowOf(h.table, h.columns, QStringLiteral("保存记录失败："), {false, h.joinLines});
+}
+
+bool VoucherRecords::saveRecordRow() {
+    return !m_design.history.table.isEmpty() && recordRow().write();
 }
 
 namespace {
@@ -154,10 +163,15 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         return;
     }
     QHash<QString, QString> stored{{s.nameColumn, text}};
-    if (!insertRow(s.table, s.further, QStringLiteral("保存失败："), {true, s.joinLines}, s.nameColumn, text,
-                   &stored))
+    if (!rowOf(s.table, s.further, QStringLiteral("保存失败："), {true, s.joinLines}, s.nameColumn, text,
+               &stored)
+             .write())
         return;
+    // The window may go while she reads that it is saved.
+    const QPointer<QWidget> stands(m_controls.window());
     ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    if (!stands)
+        return;
     for (const QString& l : s.lists)
         if (auto* c = m_controls.ctl<QComboBox>(l))
             c->addItem(text);

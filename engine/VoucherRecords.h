@@ -8,6 +8,8 @@
 #include "engine/VoucherDesign.h"
 
 #include <QHash>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 namespace engine {
@@ -19,8 +21,21 @@ class VoucherRecords {
     using ValueHook = std::function<QString(const RecordColumn&)>;
     VoucherRecords(const VoucherDesign& design, VoucherControls& controls, ValueHook value);
 
+    // A row as the window's boxes gave it, written into its table by itself: the window may have gone
+    // by the time it is written (a print's wait for the service outlived it).
+    struct Row {
+        QString table;
+        QStringList columns;
+        QVariantList values;
+        QString failure; // what a refused write is told as: "<failure><the database's error>"
+        bool write() const;
+    };
+
     void wireSaves();
     QString standardValue(const RecordColumn& column) const;
+    // The history row as the boxes stand, for the print to write once its page is out; the window must
+    // keep a history.
+    Row recordRow() const;
     bool saveRecordRow();
     void saveReference(const ReferenceSave& save);
 
@@ -30,9 +45,9 @@ class VoucherRecords {
         bool trim = false;
         bool joinLines = false;
     };
-    bool insertRow(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
-                   Storing storing, const QString& firstColumn = {}, const QString& firstValue = {},
-                   QHash<QString, QString>* stored = nullptr);
+    Row rowOf(const QString& table, const QList<RecordColumn>& columns, const QString& failure,
+              Storing storing, const QString& firstColumn = {}, const QString& firstValue = {},
+              QHash<QString, QString>* stored = nullptr) const;
 
     const VoucherDesign& m_design;
     VoucherControls& m_controls;

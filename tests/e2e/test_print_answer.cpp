@@ -29,6 +29,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -1125,6 +1126,23 @@ class ServiceOnOneWindow : public ::testing::Test, protected OneWindow {
         if (!ready(Printer::AtOnce, &why))
             GTEST_SKIP() << why.toStdString();
     }
+    // The window opened and filled as the every-window table fills it, its first box ending in `marker`.
+    std::unique_ptr<engine::VoucherForm> openMarked(const QString& marker) {
+        std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, everywindow::bankOf(window));
+        everywindow::Fill fill = caseOf(window).fill;
+        fill[0].second += marker;
+        for (const auto& [name, text] : fill)
+            EXPECT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
+        return w;
+    }
+    // Prints on the service's queue, whose answer to the document comes two seconds late, within the
+    // program's bound; the lines saying that the program waits go to `lines`.
+    void answerTheDocumentLate(QStringList* lines) {
+        print::setServiceWaitLimit(bound);
+        print::setWaitLine([lines](const QString& line) { *lines << line; });
+        relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Late, {}, 2000);
+        pub().PrinterName = PrivateScheduler::queue();
+    }
 };
 
 } // namespace
@@ -1135,17 +1153,10 @@ class ServiceOnOneWindow : public ::testing::Test, protected OneWindow {
 // the amount or clicks on 打印 meanwhile is not taken: no second print, the page and the row as they were
 // when she printed. Once the answer is in, the print counts and the pointer and the line go.
 TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
-    print::setServiceWaitLimit(bound);
     QStringList lines;
-    print::setWaitLine([&lines](const QString& line) { lines << line; });
-    relay->spoilAnswerTo(PrintRelay::Request::Document, PrintRelay::Spoil::Late, {}, 2000);
-    pub().PrinterName = PrivateScheduler::queue();
-    const std::unique_ptr<engine::VoucherForm> w = openVoucherWindow(window, everywindow::bankOf(window));
+    answerTheDocumentLate(&lines);
     const QString marker = uniqueJobMark();
-    everywindow::Fill fill = caseOf(window).fill;
-    fill[0].second += marker;
-    for (const auto& [name, text] : fill)
-        ASSERT_TRUE(everywindow::fillBox(w.get(), name, text)) << name.toStdString();
+    const std::unique_ptr<engine::VoucherForm> w = openMarked(marker);
     w->show();
     auto* amount = w->findChild<QLineEdit*>(w->design().amount.typedBox);
     auto* printButton = w->findChild<QAbstractButton*>(w->design().print.printButton);
@@ -1187,6 +1198,45 @@ TEST_F(ServiceOnOneWindow, TheWindowLivesWhileThePrintWaits) {
     EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
     EXPECT_EQ(relay->seen(PrintRelay::Request::Document), documents + 1);
     EXPECT_EQ(records(), kept + 1);
+    EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
+    print::setWaitLine(nullptr);
+}
+
+// The window deleted while its print waits for the print service (a close is refused then, but the main
+// window takes it along as it goes, with the desktop's session): the page it handed over prints, the record
+// she asked for is kept from the boxes as they were when the page was drawn, and nothing of the window is
+// touched once the service has answered; the pointer and the line go as ever.
+TEST_F(ServiceOnOneWindow, AWindowGoneWhileItsPrintWaitsKeepsTheRecordOfItsPage) {
+    QStringList lines;
+    answerTheDocumentLate(&lines);
+    const QString marker = uniqueJobMark();
+    std::unique_ptr<engine::VoucherForm> w = openMarked(marker);
+    w->show();
+    const QString payee = w->textOf(caseOf(window).fill[0].first);
+    const int kept = records();
+    const QPointer<engine::VoucherForm> watched(w.get());
+    engine::VoucherForm* printing = w.get();
+    bool waitShown = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        // Once the wait shows.
+        if (!w || !QGuiApplication::overrideCursor())
+            return;
+        waitShown = !lines.isEmpty() && !lines.last().isEmpty();
+        w.reset();
+    });
+    timer.start(100);
+    msgs.clear();
+    const bool printed = printing->printVoucher();
+    timer.stop();
+    EXPECT_FALSE(watched) << "the window was not deleted while the print waited";
+    EXPECT_TRUE(waitShown) << lines.join(u" | "_s).toStdString();
+    EXPECT_TRUE(printed) << msgs.texts().join(u" | "_s).toStdString();
+    EXPECT_EQ(msgs.texts(), QStringList{u"是否保存记录"_s});
+    EXPECT_TRUE(lines.last().isEmpty()) << "the line stayed";
+    EXPECT_FALSE(QGuiApplication::overrideCursor()) << "the busy pointer stayed";
+    EXPECT_EQ(records(), kept + 1);
+    EXPECT_EQ(tp.count(u"checkinfo"_s, u"票面收款人 = ?"_s, {payee}), 1);
     EXPECT_FALSE(scheduler->waitForNewJob({}, marker).isEmpty()) << "the page did not print";
     print::setWaitLine(nullptr);
 }

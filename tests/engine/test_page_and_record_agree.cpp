@@ -3,6 +3,7 @@
 // own, and a party's account picked after its name was edited on the picture prints beside the name it
 // was looked up by where the window's party side says so.
 #include "app/ModulePubvar.h"
+#include "engine/PrintedTwice.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/boxes/ComboBox.h"
@@ -14,6 +15,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/VoucherWindows.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -145,6 +147,88 @@ TEST_F(PageAndRecord, TheAmountKeptAsTypedLeavesOutTheBlanksAroundIt) {
         }
     });
     EXPECT_TRUE(windows.contains(u"Frmproxy"_s)) << windows.join(u' ').toStdString();
+}
+
+namespace {
+
+// Whether a history column keeps a party's name, account, bank or place, or a purpose.
+bool keepsAPartyOrPurpose(const QString& column) {
+    for (const char* end : {"全称", "户名", "收款人", "缴款人", "帐号", "账号", "银行", "行名称", "开户行",
+                            "地点", "省", "市", "地址", "用途"})
+        if (column.endsWith(QString::fromUtf8(end)))
+            return true;
+    return false;
+}
+
+// The boxes whose text reaches `box` through what the design copies, and the box itself.
+QSet<QString> reaching(const engine::VoucherDesign& d, const QString& box) {
+    QSet<QString> from{box};
+    const QList<QPair<QString, QString>> copies = engine::copiedTexts(d);
+    for (qsizetype before = -1; before != from.size();) {
+        before = from.size();
+        for (const auto& [source, target] : copies)
+            if (from.contains(target))
+                from << source;
+    }
+    return from;
+}
+
+// Her Space at the end of what a box or list shows.
+void typeSpaceAtEnd(QWidget* box) {
+    if (auto* list = qobject_cast<QComboBox*>(box))
+        box = list->lineEdit();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End,
+                    qobject_cast<QPlainTextEdit*>(box) ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+} // namespace
+
+// 现金支票: 甲方公司 typed with a Space after it printed with an invisible blank, and checkinfo kept
+// 「甲方公司 」 as 票面收款人 and 存根收款人, so the query by payee counted one payee twice. In every window
+// with a history, the names, accounts, banks, places and purposes she types with a blank at their end print
+// and are kept exactly as without it; a remark keeps what she typed.
+TEST_F(PageAndRecord, ANameTypedWithABlankAtItsEndPrintsAndIsKeptWithoutIt) {
+    QStringList untyped;
+    inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        if (d.history.table.isEmpty())
+            return;
+        QSet<QString> kept;
+        for (const engine::RecordColumn& r : d.history.columns)
+            if (r.source == engine::ValueSource::Controls && keepsAPartyOrPurpose(r.column))
+                for (const QString& box : r.controls)
+                    kept.unite(reaching(d, box));
+        QStringList typed;
+        for (const auto& [box, text] : c.fill)
+            if (kept.contains(box))
+                typed << box;
+        if (typed.isEmpty()) {
+            untyped << c.window;
+            return;
+        }
+        msgs.clear();
+        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+        const QString row = EveryWindowPrinting::lastStored(d);
+        const QStringList page = lastPage();
+        for (const QString& box : typed) {
+            typeSpaceAtEnd(w.control(box));
+            ASSERT_TRUE(shownText(w.control(box)).endsWith(u' ')) << box.toStdString();
+        }
+        msgs.clear();
+        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(EveryWindowPrinting::lastStored(d), row) << typed.join(u' ').toStdString();
+        EXPECT_EQ(lastPage(), page) << typed.join(u' ').toStdString();
+    });
+    EXPECT_EQ(untyped, QStringList{});
+    inWindow(u"FrmReckoning"_s, [&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        everywindow::fillBox(&w, u"Txt_backup"_s, u"补记"_s);
+        typeSpaceAtEnd(w.control(u"Txt_backup"_s));
+        msgs.clear();
+        ASSERT_TRUE(w.printVoucher()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(lastStored(w.design(), u"备注"_s), u"补记 "_s);
+    });
 }
 
 // In 业务委托书 an Enter in a box of several lines showed a second line that the page and the history row

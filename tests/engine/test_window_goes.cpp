@@ -6,6 +6,7 @@
 // sanitizers, anything the window's boxes did after the engine was gone is reported.
 #include "tests/support/HostileText.h"
 #include "tests/support/InputMethod.h"
+#include "tests/support/LayoutRows.h"
 #include "tests/support/VoucherWindows.h"
 
 #include "platform/ui/CheckBox.h"
@@ -15,12 +16,14 @@
 #include "platform/ui/boxes/Refusals.h"
 #include "platform/ui/dates/DatePicker.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -170,6 +173,178 @@ TEST_F(WindowGoes, WithItsPrintsQuestionOpen) {
         EXPECT_EQ(storedRows(w.design()), rows + (w.design().history.table.isEmpty() ? 0 : 1));
         EXPECT_TRUE(w.close());
     });
+}
+
+// Deleted while its print asks or tells something (a close is refused then, but the main window takes it
+// along as it goes), a window has nothing more drawn, kept or told: a page not drawn yet does not print and
+// keeps no row, and a page already handed over keeps the row she asked for.
+TEST_F(WindowGoes, DeletedWhileItsPrintAsksOrTellsNothingMoreIsDoneWithIt) {
+    using Design = engine::VoucherDesign;
+    const struct {
+        const char* moment;
+        std::function<bool(const Design&, const QString& told)> at;
+        bool cannotStart = false;
+        bool paused = false;
+        bool allOffPaper = false;
+        bool pagePrinted = false;
+    } moments[] = {
+        {"the texts off the paper asked about",
+         [](const Design&, const QString& told) { return isOffPaperQuestion(told); }, false, false, true},
+        {"the record asked for",
+         [](const Design& d, const QString& told) { return told == d.history.question; }},
+        {"a printer that cannot start told",
+         [](const Design&, const QString& told) { return told == u"打印失败：打印机不能使用"_s; }, true},
+        {"a paused printer told after the page",
+         [](const Design&, const QString& told) { return told.contains(u"已暂停"_s); }, false, true, false,
+         true},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.moment);
+        printer.failStart = m.cannotStart;
+        printer.pausedAtEnd = m.paused;
+        QStringList notThere;
+        for (const everywindow::WindowCase& c : everywindow::cases()) {
+            SCOPED_TRACE(c.window.toStdString());
+            std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+            ASSERT_TRUE(w);
+            if (m.allOffPaper) {
+                w->layoutRow()->setValue(u"整体与左"_s, 3000);
+                ASSERT_TRUE(w->layoutRow()->update());
+            }
+            const Design d = w->design();
+            const qsizetype rows = storedRows(d);
+            const qsizetype jobs = printer.jobs.size();
+            const QPointer<engine::VoucherForm> watched(w.get());
+            engine::VoucherForm* printing = w.get();
+            bool deleted = false;
+            msgs.whileOpen = [&] {
+                if (!deleted && m.at(d, msgs.last())) {
+                    deleted = true;
+                    w.reset();
+                }
+            };
+            msgs.clear();
+            const bool printed = printing->printVoucher();
+            msgs.whileOpen = nullptr;
+            if (!deleted) {
+                notThere << c.window;
+                continue;
+            }
+            EXPECT_FALSE(watched);
+            EXPECT_EQ(printed, m.pagePrinted);
+            EXPECT_TRUE(m.at(d, msgs.last())) << "told after it went: " << msgs.last().toStdString();
+            EXPECT_EQ(printer.jobs.size() > jobs && printer.lastJob().ended, m.pagePrinted);
+            EXPECT_EQ(storedRows(d), rows + (m.pagePrinted && !d.history.table.isEmpty() ? 1 : 0));
+        }
+        // Only a window that keeps no history asks for no record.
+        QStringList withoutHistory;
+        if (QByteArray(m.moment).contains("record"))
+            for (const everywindow::WindowCase& c : everywindow::cases())
+                if (const auto w = openVoucherWindow(c.window, everywindow::bankOf(c.window));
+                    w->design().history.table.isEmpty())
+                    withoutHistory << c.window;
+        EXPECT_EQ(notThere, withoutHistory);
+    }
+}
+
+// Deleted while one of its other handlers asks or tells something (a save told it is done, the question of
+// a printer type's switch, of a restore, of the layout's export to the other cheque, the endorsement's
+// number saved), a window has nothing more done with it: what was done before stays, nothing is done after.
+TEST_F(WindowGoes, DeletedWhileItsOtherHandlersAskOrTellNothingMoreIsDoneWithIt) {
+    prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('乙方', '2')"_s);
+    using Check = std::function<void()>;
+    // What each act leaves to check once the window has gone; none where the window has no such act.
+    int saved = 0; // each save a name of its own
+    const struct {
+        const char* act;
+        QString told; // what the window goes under
+        std::function<std::optional<Check>(engine::VoucherForm&)> start;
+    } acts[] = {
+        {"a save told it is done", u"数据保存成功！"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             const engine::VoucherDesign& d = w.design();
+             if (d.saves.isEmpty())
+                 return std::nullopt;
+             const engine::ReferenceSave s = d.saves.first();
+             const QString name = u"庚方单位%1"_s.arg(++saved);
+             w.setTextOf(s.source, name);
+             w.ctl<QAbstractButton>(s.button)->click();
+             return [&, s, name] {
+                 EXPECT_EQ(prog.count(s.table, u"\"%1\" = ?"_s.arg(s.nameColumn), {name}), 1);
+             };
+         }},
+        {"a switch of the printer type asked", u"是否改变打印机类型和进纸方向?"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             const LayoutRows rows(prog, w.design().layout.table, w.design().layout.keyColumn, w.layoutKey());
+             const QString marked = rows.markedType();
+             auto* types = w.ctl<ui::ComboBox>(u"Com_Printer"_s);
+             types->pick(types->currentIndex() == 0 ? 1 : 0);
+             return [rows, marked] { EXPECT_EQ(rows.markedType(), marked); };
+         }},
+        {"a restore asked", u"默认数据？"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             auto* restore = w.ctl<QAbstractButton>(w.design().restoreButton);
+             if (!restore)
+                 return std::nullopt;
+             const LayoutRows rows(prog, w.design().layout.table, w.design().layout.keyColumn, w.layoutKey());
+             const QString type = w.openPrinterType();
+             w.layoutRow()->setValue(u"整体与左"_s, 77);
+             EXPECT_TRUE(w.layoutRow()->update());
+             restore->click();
+             return [rows, type] { EXPECT_EQ(rows.number(u"整体与左"_s, type), 77); };
+         }},
+        {"the export to the other cheque asked", u"的位置数据导出至"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             auto* export_ = w.ctl<QAbstractButton>(u"Cmd_zhuanzhang"_s);
+             if (!export_)
+                 return std::nullopt;
+             const QString table =
+                 w.design().layout.table == u"checkformat"_s ? u"checkformat_zhuanzhang"_s : u"checkformat"_s;
+             const LayoutRows rows(prog, table, w.design().layout.keyColumn, w.layoutKey());
+             const QString type = w.openPrinterType();
+             EXPECT_FALSE(rows.text(u"整体与左"_s, type).isEmpty());
+             const double before = rows.number(u"整体与左"_s, type);
+             w.layoutRow()->setValue(u"整体与左"_s, before + 3);
+             EXPECT_TRUE(w.layoutRow()->update());
+             export_->click();
+             return [rows, type, before] { EXPECT_EQ(rows.number(u"整体与左"_s, type), before); };
+         }},
+        {"the endorsement's number told it is saved", u"数据保存成功！"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
+             if (!save)
+                 return std::nullopt;
+             w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(u"220"_s);
+             w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
+             save->click();
+             return [&] { EXPECT_EQ(prog.count(u"payee"_s, u"身份证 = '220'"_s), 1); };
+         }},
+    };
+    for (const auto& a : acts) {
+        SCOPED_TRACE(a.act);
+        int windows = 0;
+        for (const everywindow::WindowCase& c : everywindow::cases()) {
+            SCOPED_TRACE(c.window.toStdString());
+            std::unique_ptr<engine::VoucherForm> w = everywindow::openFilled(c);
+            ASSERT_TRUE(w);
+            const QPointer<engine::VoucherForm> watched(w.get());
+            msgs.clear();
+            msgs.answers = {ui::Answer::Ok};
+            msgs.whileOpen = [&] { w.reset(); };
+            const std::optional<Check> check = a.start(*w);
+            msgs.whileOpen = nullptr;
+            msgs.answers.clear();
+            if (!check)
+                continue;
+            ++windows;
+            EXPECT_FALSE(watched);
+            EXPECT_EQ(msgs.shown.size(), 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_TRUE(msgs.last().contains(a.told)) << msgs.last().toStdString();
+            (*check)();
+            prog.exec(u"UPDATE payee SET 身份证 = NULL"_s);
+        }
+        EXPECT_GT(windows, 0);
+    }
 }
 
 TEST_F(WindowGoes, MidEditInTheAmountWithTheFocusThere) {

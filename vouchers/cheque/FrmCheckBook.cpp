@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 
 using namespace engine;
 
@@ -242,9 +243,12 @@ void FrmCheckBook::saveNumber() {
         if (!old.isEmpty() && !replaced.contains(old))
             replaced << old;
     }
+    // The window may go while she reads a message: then nothing more of it is touched.
+    const QPointer<FrmCheckBook> stands(this);
     if (own.isEmpty()) {
         say(u("请先选择号码所属的收款人！"));
-        control(u("Cmb_Payee"))->setFocus();
+        if (stands)
+            control(u("Cmb_Payee"))->setFocus();
         return;
     }
     if (!replaced.isEmpty() && !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？")
@@ -258,6 +262,8 @@ void FrmCheckBook::saveNumber() {
                              QVariantList{number} + own, &error))
         return reportDatabaseError(u("保存失败："), pub().Conn ? error : u("数据库没有打开"));
     say(u("数据保存成功！"));
+    if (!stands)
+        return;
     // Adding the first entry of a list would put it into the edit field; the typed number stays.
     auto* list = ctl<ui::ComboBox>(u("Cmb_ID"));
     list->addItem(number.trimmed());

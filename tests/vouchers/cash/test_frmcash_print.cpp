@@ -125,7 +125,8 @@ TEST_F(CashPrint, ThePrintedSlipIsRecordedAsTyped) {
     EXPECT_EQ(recorded("号码"), QStringLiteral("No.8"));
     EXPECT_EQ(recorded("开户银行"), kABC);
     EXPECT_EQ(recorded("日期"), QStringLiteral("20240305")); // eight digits always
-    EXPECT_EQ(recorded("收款人户名"), QStringLiteral(" O'Brien \"甲\" "));
+    // A party's name is kept without the blanks at its ends.
+    EXPECT_EQ(recorded("收款人户名"), QStringLiteral("O'Brien \"甲\""));
     EXPECT_EQ(recorded("收款人账号"), QStringLiteral("6228-01"));
     EXPECT_EQ(recorded("收款人开户行"), QStringLiteral("农行城南支行"));
     EXPECT_EQ(recorded("缴款人"), QStringLiteral("张三"));

@@ -460,7 +460,8 @@ TEST_F(Slip, RecordsThePrintedSlip) {
     EXPECT_EQ(col("开户银行"), QStringLiteral("华夏银行"));
     EXPECT_EQ(col("日期"), QString::number(QDate::currentDate().year()) + QStringLiteral("0305"));
     EXPECT_EQ(col("出票人全称"), QStringLiteral("O'Brien \"甲\""));
-    EXPECT_EQ(col("收款人开户银行"), QStringLiteral(" 收款行 "));
+    // A party's bank is kept without the blanks at its ends.
+    EXPECT_EQ(col("收款人开户银行"), QStringLiteral("收款行"));
     EXPECT_EQ(col("金额"), QStringLiteral("35.5"));
     EXPECT_EQ(col("票据张数"), QStringLiteral("2"));
     EXPECT_EQ(col("操作员"), QStringLiteral("admin"));

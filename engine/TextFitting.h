@@ -5,6 +5,7 @@
 // margins). It prints smaller, at its place and with its line breaks (what follows the size, a split's
 // second line, follows it), never below its floor (`fittingFloor`); every other text keeps its own size.
 // Only the texts named may give way: an amount's cells, per-character items and marks keep their size.
+// The fitting is the page's alone: the box on the screen and the history keep the text as she typed it.
 
 #include <QHash>
 #include <functional>

@@ -84,7 +84,8 @@ class ServiceConnection {
     bool reconnect();
     // Where the answer `status` to a request of ours (`method` on `resource`) asks for another way (who asks,
     // 401; encryption, 426), does what it asks as libcups does, for the request to be made again: true where
-    // it could.
+    // it could. For a request in HTTP alone (the PPD's download): an IPP request is sent again through
+    // libcups's own calls, which do this themselves (sendAsLibcups).
     bool takeAnotherWay(http_status_t status, const char* method, const QByteArray& resource);
 
   private:

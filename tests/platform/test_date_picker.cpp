@@ -172,8 +172,9 @@ class DatePickerTyping : public ::testing::Test {
 // (the digit that makes a month or day no calendar has, a separator, Enter or Tab after a part no date
 // has), and the picker shows what was typed, the part refused included, with the part got wrong selected:
 // typed again, it makes the date with the parts typed before. What is given to one part is that part's,
-// whole, or refused: "123" or "12月" typed into the year is no year, never 2012 with the month after it. A
-// stray key is refused with a beep and the part keeps what it had.
+// whole, or refused: "123" or "12月" typed into the year is no year, never 2012 with the month after it, and
+// a third digit of a day no day. A stray key (a letter) is refused with a beep and the part keeps what it
+// had.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
         QDate from;
@@ -355,9 +356,10 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "123", {2026, 1, 31}, 0, "123-01-31", "2026"},
         {{2025, 1, 31}, "12月", {2026, 12, 31}, 0, "12月-01-31", "2026-12"},
         {{2025, 1, 31}, "2026-11日", {2026, 11, 5}, 0, "2026-11日-31", "11-5", nullptr, DatePart::Month},
-        // A stray key: a letter, a digit past the day's two.
-        {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 1},
+        // A stray key, a letter, is refused with a beep; a digit past the day's two is no day, told how a
+        // date is typed.
         {{2025, 1, 31}, "2026a-1-5", {2026, 1, 5}, 1},
+        {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 0, "2026-11-057", "05", nullptr, DatePart::Day},
     };
     for (const bool back : {false, true})
         for (const auto& c : cases) {

@@ -136,7 +136,12 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
         case PartTyping::Fits:
             return {};
         case PartTyping::Stray:
-            return beep;
+            // A digit past a month's or a day's two makes no part (a date typed whole into the day): it
+            // is told how a date is typed, as the picker tells it.
+            if (!isDigits(after))
+                return beep;
+            why = noDateMessage();
+            break;
         case PartTyping::Refused:
             break;
         }

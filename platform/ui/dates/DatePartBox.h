@@ -3,10 +3,10 @@
 // A box (a line box or a TextArea) that shows a date picker's date, or a part of it (the year, the month or
 // the day), where the voucher's picture prints it, and takes what the cashier types there as the picker's
 // date: typed, pasted, dropped or given by an input method, judged as the picker judges what is typed into it
-// (DateJudge.h). A part takes digits only (full-width ones as digits; a letter or a digit past the part's end
-// is refused with a beep, a date written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message
-// saying the date is typed in digits); a digit that makes a part no calendar has (the month 13, the day 30
-// under February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
+// (DateJudge.h). A part takes digits only (full-width ones as digits; a letter is refused with a beep, a date
+// written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message saying the date is typed in
+// digits); a digit that makes a part no calendar has (the month 13, the day 30 under February, a third digit
+// of a day) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
 // control, the print) the part is the picker's. The picker shows what she types as she types it.
 //
 // A date's three boxes stand on the form in its own order (a cheque's day, month and year), so a part is

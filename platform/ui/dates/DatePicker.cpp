@@ -649,10 +649,10 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         m_partDigits = shownPart(partAtCursor()); // a digit rubbed out
     // The date edit drops a digit that would make a part no calendar has (a 13th month, 30 February)
     // without a sound, as it drops a letter, and one it cannot make a date of yet (a year "12", which no
-    // 12xx follows). A letter, or a digit past the digits a part has, is a stray key; a key refused changes
-    // nothing, a separator that belongs after a part filled just before included. The digits typed count,
-    // not those shown ("3" shows as the day "03" in February), and the part shows them: a digit that makes
-    // a part no calendar has is shown with the message, the others as typed.
+    // 12xx follows). A letter is a stray key; a key refused changes nothing, a separator that belongs after
+    // a part filled just before included. The digits typed count, not those shown ("3" shows as the day "03"
+    // in February), and the part shows them: a digit that makes a part no calendar has is shown with the
+    // message, the others as typed.
     if (digit) {
         // The digit is this part's, wherever the date edit put it (it carries one on into the next part
         // after a month of one digit from 2 up): a part is left only once it is whole, so a digit that
@@ -664,9 +664,12 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         const PartTyping judged =
             judgeTypedPart(part, digits, shownPart(DatePart::Year), shownPart(DatePart::Month), minimumDate(),
                            maximumDate(), &why);
-        if (judged == PartTyping::Refused) {
+        // A digit past a day's two is no day either: a date typed whole into the day ("20270315" over its
+        // "29") would else be the 20th, each digit after it dropped with a beep alone; she is told how a date
+        // is typed.
+        if (judged == PartTyping::Refused || (judged == PartTyping::Stray && isDigits(digits))) {
             showParts(typedParts, part);
-            return refuse({{}, part, why});
+            return refuse({{}, part, judged == PartTyping::Refused ? why : noDateMessage()});
         }
         if (judged == PartTyping::Fits) {
             // Shown as typed, in this part: the date edit moves on from a month of one digit from 2 up,

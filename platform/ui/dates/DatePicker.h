@@ -21,7 +21,8 @@ namespace ui {
 //  - A part is hers as typed: the picker shows only what she typed, never a part mended to fit another (31
 //    under February stays 31) nor a date from before her typing. Her digits never run on into the next
 //    part: once a part is whole the picker moves on by itself, and a Right, a separator or a digit typed
-//    straight after that belongs to the part it moved to.
+//    straight after that belongs to the part it moved to; a digit past a day's two is refused with a word,
+//    as a part no calendar has is.
 //  - shownDate() is the only date: read it, its parts (shownPart), its changes (shownChanged) and what it
 //    shows (state), never the date edit's own date, which is hidden; through a QDateEdit, date() reads the
 //    date the parts shown make, or the least date where they make none, and no signal tells of it.

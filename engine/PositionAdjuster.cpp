@@ -98,9 +98,10 @@ void PositionAdjuster::build() {
         for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
             m_controls.add(w);
         // A position, a spacing or a count, judged as the cashier types it, and again by the print.
-        ui::PositionBox::attach(box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
-                                      m_handlers.whileHere([this, r](double value) { taken(r, value); }),
-                                      MessageTitle});
+        ui::PositionBox::attach(
+            box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
+                  m_handlers.whileHere([this, r](double value) { taken(r, value); }),
+                  m_handlers.whileHere([this, r](double value) { follow(r, value); }), MessageTitle});
         QObject::connect(spin, &QSpinBox::valueChanged, m_handlers.context(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {
@@ -276,6 +277,19 @@ void PositionAdjuster::taken(int r, double v) {
         setFontSize(m_controls.control(item->betweenFontPreview), stored);
     if (r == 3)
         wrapPreview(*item, stored);
+}
+
+void PositionAdjuster::follow(int r, double v) {
+    // The spinner holds what she types as she types it, so that the value it ends on is hers as typed
+    // (12.25 typed after 12.2 stays 12.25); it writes nothing back into the box meanwhile.
+    const QSignalBlocker quiet(m_spinners[r]);
+    m_spinners[r]->setValue(int(roundHalfEven(r < 3 ? v * 10 : v)));
+}
+
+void PositionAdjuster::keepTyped() {
+    for (QLineEdit* box : m_boxes)
+        if (ui::PositionBox* kind = box ? ui::PositionBox::of(box) : nullptr)
+            kind->keepTyped();
 }
 
 void PositionAdjuster::spinnerChanged(int r) {

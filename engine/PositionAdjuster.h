@@ -24,6 +24,7 @@ class PositionAdjuster {
     void build();
     void selectItem(); // the choice handler of Cmb_Position
     void reload();     // after a switch or restore: the chosen item's boxes again from the open row
+    void keepTyped();  // the window closes: what she typed into a box and it takes is stored
     QString positionItem() const { return m_positionItem; }
     const GuideLines& previewGuideLines() const;
     const GuideLines& windowGuideLines() const { return m_windowGuide; }
@@ -34,8 +35,11 @@ class PositionAdjuster {
     const AdjusterItem* currentItem() const;
     // What row `row` makes of a text: why it refuses it, and what the box is reset to then.
     ui::PositionRules::Verdict verdict(int row, const QString& text) const;
-    // Row `row` took `value` (typed, or set from its spinner): the spinner follows and the row keeps it.
+    // Row `row` took `value` (her edit ended, or set from its spinner): the spinner follows and the row
+    // keeps it.
     void taken(int row, double value);
+    // She is typing `value` into row `row`: the spinner follows, nothing is stored.
+    void follow(int row, double value);
     void wrapPreview(const AdjusterItem& item, double perLine);
     void spinnerChanged(int row);
 

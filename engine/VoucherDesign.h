@@ -331,11 +331,12 @@ struct AmountDesign {
 void setTypedAmount(AmountDesign& m);
 
 // Capitals: each box writes its capitals; DigitsOnly: no capitals, the boxes take numbers only; Free: no
-// capitals, the load fills today's date and the cashier may leave the three empty to write the date by hand.
-// However typed, a date of three boxes is a calendar date, or nothing.
+// capitals, the load fills today's date. However typed, a date of three boxes is a calendar date, or nothing:
+// in every style the cashier may leave the three empty to write the date by hand.
 enum class DateStyle { Capitals, DigitsOnly, Free };
 // A date picker may hold the date instead (DateDesign::picker): the three boxes then show it, in digits
-// after the load and every change of the picker, in capitals after a click that clears `lowerTick`.
+// after the load and every change of the picker, in capitals after a click that clears `lowerTick`; its
+// three parts left empty are the date written by hand too.
 
 struct DateDesign {
     KESTROVA_DESIGN_MEMBERS(DateDesign);
@@ -346,10 +347,6 @@ struct DateDesign {
     QString yearNotNumber = QStringLiteral("输入的年份必须是数据型数据，请重输!");
     QString monthNotNumber = QStringLiteral("输入的月份必须是数据型数据，请重输!");
     QString dayNotNumber = QStringLiteral("输入的日必须是数据型数据，请重输!");
-    // A date no calendar has voids the voucher: a month or day refused as typed, the date once she leaves
-    // its boxes, and again before a print.
-    QString monthOutOfRange = QStringLiteral("月份必须在1到12之间，请重输!");
-    QString dayOutOfRange = QStringLiteral("输入的日期不存在，请重输!");
     QString picker;    // the date picker ("DTPicker1"); empty: the boxes are typed
     QString lowerTick; // with a picker: the tick "日期小写" (ticked: digits, clear: capitals)
     // With a picker: a box that shows the picker's date in `pickerTextFormat` ("yyyy-MM-dd") after the

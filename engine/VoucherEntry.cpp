@@ -50,6 +50,9 @@ VoucherEntry::VoucherEntry(const VoucherDesign& design, VoucherControls& control
 void VoucherEntry::wireDate() {
     const DateDesign& d = m_design.date;
     if (auto* picker = m_controls.ctl<ui::DatePicker>(d.picker)) {
+        // A voucher's date may be left to the pen: the picker's three parts emptied print none, and the
+        // history keeps none.
+        picker->setTakesNoDate(true);
         // A change of what the picker shows shows it in digits; a date typed into a box on the picture,
         // in the words the boxes showed it in.
         QObject::connect(picker, &ui::DatePicker::shownChanged, m_handlers.context(),
@@ -157,35 +160,14 @@ void VoucherEntry::partEnded(const DateBoxes& b, int part) {
 }
 
 QString VoucherEntry::partRefusal(const DateBoxes& b, int part) const {
-    const DateDesign& d = m_design.date;
     if (const QString length = lengthRefusal(b, part); !length.isEmpty())
         return length;
-    // A part rubbed out is retyped, or the three left empty for a date written by hand; the capitals of an
-    // empty part cannot be written.
-    if (d.style == DateStyle::Capitals && !b.copy && !b.other)
-        if (const QString empty = emptyPartRefusal(b, part); !empty.isEmpty())
-            return empty;
-    const QString text = m_controls.textOf(b.parts[part]);
-    if (part == 0 || text.isEmpty() ||
-        ui::partAloneRefusal(ui::DatePart(part), text, QDate(1, 1, 1), QDate(9999, 12, 31)).isEmpty())
-        return {};
-    return part == 1 ? d.monthOutOfRange : d.dayOutOfRange;
-}
-
-QString VoucherEntry::emptyPartRefusal(const DateBoxes& b, int part) const {
-    const DateDesign& d = m_design.date;
-    if (b.parts[0].isEmpty())
-        return {};
-    const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
-                              m_controls.textOf(b.parts[2])};
-    // A date written by hand leaves all three empty.
-    if (!parts[part].isEmpty() || (parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty()))
-        return {};
-    // The part's own words: an empty year is of the wrong length as the capitals have it, an empty day is
-    // no day's number, an empty month no month from 1 to 12.
+    // A part rubbed out is judged with the others once she leaves the three: she may be emptying them all,
+    // for a date written by hand.
     if (part == 0)
-        return d.twoDigitYear ? d.yearNotNumber : yearLengthMessage;
-    return part == 1 ? d.monthOutOfRange : d.dayNotNumber;
+        return {};
+    return ui::partAloneRefusal(ui::DatePart(part), m_controls.textOf(b.parts[part]), QDate(1, 1, 1),
+                                QDate(9999, 12, 31));
 }
 
 QString VoucherEntry::lengthRefusal(const DateBoxes& b, int part) const {
@@ -297,28 +279,23 @@ void VoucherEntry::dateBoxChanged(const DateBoxes& b, int part) {
 }
 
 QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part) const {
-    const DateDesign& d = m_design.date;
     if (b.parts[0].isEmpty() || b.parts[1].isEmpty() || b.parts[2].isEmpty())
         return {};
     const QString parts[3] = {m_controls.textOf(b.parts[0]), m_controls.textOf(b.parts[1]),
                               m_controls.textOf(b.parts[2])};
-    // The date's own message for a part the calendar judge refuses: the part's where it is left empty,
-    // else the month's, or the date's.
-    const auto refused = [&](ui::DatePart wrong) {
-        *part = int(wrong);
-        if (const QString empty = emptyPartRefusal(b, int(wrong)); !empty.isEmpty())
-            return empty;
-        return wrong == ui::DatePart::Month ? d.monthOutOfRange : d.dayOutOfRange;
-    };
     if (typing) {
         // As it is typed, each part alone: a month or a day that no digit typed after it makes one (the
         // month 13, the day 32, "00"). The boxes stand in the form's order, so the parts beside it may still
         // be typed after it (the month 2 over the 31st): the three are judged as a date once she leaves them
         // (judgeWhenLeft), a part whose length is wrong once its edit ends, and all of it at the print.
-        for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day})
-            if (ui::judgeTypedPart(p, parts[int(p)], {}, {}, QDate(1, 1, 1), QDate(9999, 12, 31)) ==
-                ui::PartTyping::Refused)
-                return refused(p);
+        for (const ui::DatePart p : {ui::DatePart::Month, ui::DatePart::Day}) {
+            QString why;
+            if (ui::judgeTypedPart(p, parts[int(p)], {}, {}, QDate(1, 1, 1), QDate(9999, 12, 31), &why) ==
+                ui::PartTyping::Refused) {
+                *part = int(p);
+                return why;
+            }
+        }
         return {};
     }
     // A part whose capitals cannot be written, or that would print otherwise than the history keeps it:
@@ -332,8 +309,11 @@ QString VoucherEntry::impossibleDate(const DateBoxes& b, bool typing, int* part)
     // cashier writes the date by hand). Judged as the print begins, the first wrong part told.
     if (parts[0].isEmpty() && parts[1].isEmpty() && parts[2].isEmpty())
         return {};
+    // In the one judge's words for each fault, as every date of the program is told: a part left empty
+    // beside the others named as empty.
     const ui::DateVerdict v = ui::judgeDateParts(parts[0], parts[1], parts[2]);
-    return v.isDate() ? QString() : refused(v.wrong);
+    *part = int(v.wrong);
+    return v.why;
 }
 
 void VoucherEntry::judgeWhenLeft(const DateBoxes& b) {
@@ -532,7 +512,8 @@ void VoucherEntry::showPickerDate(bool capitals) {
         text.replace(QStringLiteral("yyyy"), y)
             .replace(QStringLiteral("MM"), padTwoDigits(m))
             .replace(QStringLiteral("dd"), padTwoDigits(day));
-        show(d.pickerTextBox, text);
+        // A date left to the pen shows nothing, not its separators.
+        show(d.pickerTextBox, picker->leftEmpty() ? QString() : text);
     }
 }
 

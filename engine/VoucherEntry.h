@@ -60,7 +60,7 @@ class VoucherEntry {
     // A part's edit is over: told where it is no part alone (partRefusal).
     void partEnded(const DateBoxes& b, int part);
     // Why a typed part is refused by its own rule, the other parts aside: of a length the form cannot print,
-    // left empty where the capitals need it, or no month or day alone (0); empty where it is one.
+    // or no month or day alone (0); empty where it is one, or left empty (judged with the others).
     QString partRefusal(const DateBoxes& b, int part) const;
     // Replaces the entries of a list in one step, keeping its text.
     void setEntries(const QString& list, const ui::TextList& entries);
@@ -68,11 +68,11 @@ class VoucherEntry {
     // Copies the source's text into the target at every change, as `b` says.
     void copyOnChange(const BoxCopy& b);
     void dateBoxChanged(const DateBoxes& b, int part);
-    // Why the typed date's boxes make no date, judged by the one judge of dates (ui::DateJudge) and told in
-    // the window's own words; empty when they make one, else *part the part (0 year, 1 month, 2 day).
-    // `typing`: only a month or day that no digit typed after it makes one, judged alone (0 may still
-    // become 05, the 31st stands under any month); else, as the print begins, a part of the wrong length
-    // first, then the whole date.
+    // Why the typed date's boxes make no date, judged and told by the one judge of dates (ui::DateJudge),
+    // as a picker's date is; empty when they make one or are all empty (written by hand), else *part the
+    // part (0 year, 1 month, 2 day). `typing`: only a month or day that no digit typed after it makes one,
+    // judged alone (0 may still become 05, the 31st stands under any month); else, as the print begins, a
+    // part of the wrong length first (the form's own words), then the whole date.
     QString impossibleDate(const DateBoxes& b, bool typing, int* part) const;
     // The length message of a typed part (0 year, 1 month, 2 day) whose capitals cannot be written, or that
     // prints otherwise than the history keeps it; empty where it can be printed as typed.
@@ -88,10 +88,6 @@ class VoucherEntry {
     // is refused, hers to mend (ui::keepForMending); else the refusal left it as it was (a key refused).
     void refusePart(const DateBoxes& b, int part, const QString& why, std::function<bool()> stillTrue = {},
                     bool kept = true);
-    // The message naming a typed part left empty while the date is not (a year empty: the year's length
-    // message); empty where the part holds something, or where all three are empty and the history may keep
-    // no date.
-    QString emptyPartRefusal(const DateBoxes& b, int part) const;
     void lookUpPartyName(const PartySide& p);
     void lookUpPartyAccount(const PartySide& p);
     // The side's bank, province, city and address from the payee row of that name and account (its bank

@@ -285,6 +285,8 @@ void VoucherForm::closeEvent(QCloseEvent* e) {
         return;
     }
     endHandoverOf(this); // a slip never reads a closed cheque window
+    // A place typed into the adjuster and not left yet is hers: the row keeps it before it closes.
+    m_adjuster->keepTyped();
     m_row->close();
     QDialog::closeEvent(e);
 }

@@ -32,7 +32,6 @@ class DateCapitals : public EveryWindowPrinting {
 // the date is none, the print saying why; once another part makes it a date again, every part prints its
 // capitals: the month 11 typed, 壹拾壹 and 零叁拾.
 TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain) {
-    const QString noDay = u"输入的日期不存在，请重输!"_s;
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
         SCOPED_TRACE(c.window.toStdString());
@@ -50,8 +49,10 @@ TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain)
         const struct {
             QLineEdit* box;
             const char* digits;
-            bool printRefused; // the parts make no date
-        } steps[] = {{month, "2", true}, {day, "30", true}, {month, "11", false}};
+            const char* printRefused; // the parts make no date: the print says so
+        } steps[] = {{month, "2", "日期不对，2026年2月没有31日，请重输！"},
+                     {day, "30", "日期不对，2026年2月没有30日，请重输！"},
+                     {month, "11", nullptr}};
         for (const auto& s : steps) {
             SCOPED_TRACE(s.digits);
             msgs.clear();
@@ -64,7 +65,7 @@ TEST_F(DateCapitals, ARefusedPartStandsInCapitalsAndPrintsOnceTheDateIsOneAgain)
                 const qsizetype jobs = printer.jobs.size();
                 QTest::mouseClick(w->control(w->design().print.printButton), Qt::LeftButton);
                 afterEvents();
-                EXPECT_EQ(msgs.texts(), QStringList{noDay});
+                EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(s.printRefused)});
                 EXPECT_EQ(printer.jobs.size(), jobs);
             }
         }

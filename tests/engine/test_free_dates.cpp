@@ -48,8 +48,9 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         const char* year;
         const char* month;
         const char* day;
-        const char* stored; // null: refused ...
-        int wrong = 0;      // ... in this box (0 year, 1 month, 2 day)
+        const char* stored;   // null: refused ...
+        int wrong = 0;        // ... in this box (0 year, 1 month, 2 day) ...
+        const char* why = ""; // ... saying this, where the year box holds the digits typed
     } cases[] = {
         {"2024", "3", "5", "20240305"},
         {"24", "03", "05", "20240305"}, // where the year box holds two digits; else refused
@@ -57,16 +58,18 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
         {"２０２４", "１１", "３０", "20241130"}, // an input method's full-width mode
         {"2024", "2", "29", "20240229"},
         {"", "", "", ""},
-        {"24", "13", "40", nullptr, 1}, // where the year box holds two digits; else the year refused
-        {"2024", "13", "40", nullptr, 1},
-        {"2025", "2", "29", nullptr, 2},
-        {"2024", "0", "5", nullptr, 1},
-        {"2024", "3", "0", nullptr, 2},
-        {"202", "3", "5", nullptr, 0},
-        {"2", "3", "5", nullptr, 0},
-        {"", "3", "5", nullptr, 0},
-        {"2024", "", "5", nullptr, 1},
-        {"2024", "3", "", nullptr, 2},
+        // Where the year box holds two digits; else the year refused.
+        {"24", "13", "40", nullptr, 1, "日期不对，没有13月，请重输！"},
+        {"2024", "13", "40", nullptr, 1, "日期不对，没有13月，请重输！"},
+        {"2025", "2", "29", nullptr, 2, "日期不对，2025年2月没有29日，请重输！"},
+        {"2024", "0", "5", nullptr, 1, "日期不对，没有0月，请重输！"},
+        {"2024", "3", "0", nullptr, 2, "日期不对，没有0日，请重输！"},
+        {"202", "3", "5", nullptr, 0, "日期不对，请按 2026-11-05 的格式重输！"},
+        {"2", "3", "5", nullptr, 0, "日期不对，请按 2026-11-05 的格式重输！"},
+        // A part left empty beside the others is named as empty.
+        {"", "3", "5", nullptr, 0, "日期不对，年份不能为空，请重输！"},
+        {"2024", "", "5", nullptr, 1, "日期不对，月份不能为空，请重输！"},
+        {"2024", "3", "", nullptr, 2, "日期不对，日不能为空，请重输！"},
     };
     QStringList windows;
     for (const everywindow::WindowCase& c : everywindow::cases()) {
@@ -103,15 +106,7 @@ TEST_F(FreeDates, TheThreeBoxesMakeACalendarDateOrNone) {
             const bool shortYear = !year.isEmpty() && year.size() != 4 && !d.date.twoDigitYear;
             if (!k.stored || shortYear) {
                 afterEvents();
-                // A part left empty beside the others is named in its own words: the year by its length, the
-                // day as no day.
-                const bool emptied = !*parts[k.wrong];
-                const QString why = shortYear      ? yearLengthMessage
-                                    : k.wrong == 1 ? d.date.monthOutOfRange
-                                    : emptied && k.wrong == 0
-                                        ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
-                                    : emptied ? d.date.dayNotNumber
-                                              : d.date.dayOutOfRange;
+                const QString why = shortYear ? yearLengthMessage : QString::fromUtf8(k.why);
                 EXPECT_EQ(msgs.texts(), QStringList{why});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
@@ -200,15 +195,14 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
         bool yearEmptied = false;             // ... and the year too
         const char* storedMonthDay = nullptr; // null: refused ...
         int wrong = 0;                        // ... in this box (0 year, 1 month, 2 day) ...
-        const char* why = nullptr;  // ... saying this (null: the date's own message, or the part's own where
-                                    // it is left empty)
-        const char* year = nullptr; // the year typed; null: as the window filled it
-        const char* toldAsTyped = nullptr; // said as the year is typed
+        const char* why = nullptr;            // ... saying this
+        const char* year = nullptr;           // the year typed; null: as the window filled it
+        const char* toldAsTyped = nullptr;    // said as the year is typed
     } cases[] = {
         {"full-width digits", "１１", "３０", false, "1130"},
         {"a point typed after the month", "12.", "5", false, "1205"},
-        {"the day left empty", "11", nullptr, false, nullptr, 2},
-        {"the year left empty", "11", "5", true, nullptr, 0},
+        {"the day left empty", "11", nullptr, false, nullptr, 2, "日期不对，日不能为空，请重输！"},
+        {"the year left empty", "11", "5", true, nullptr, 0, "日期不对，年份不能为空，请重输！"},
         {"all three left empty", nullptr, nullptr, true, ""},
         {"a year of two digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "26"},
         {"a year of three digits", "11", "30", false, nullptr, 0, "年长度必须等于4，请重输!", "202"},
@@ -254,14 +248,9 @@ TEST_F(FreeDates, ACheckedTypedDateIsDigitsAndWholeOrNone) {
             QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
             afterEvents();
             if (!k.storedMonthDay) {
-                // A part left empty is named in its own words: the year by its length, the day as no day.
-                const QString why = k.why ? QString::fromUtf8(k.why)
-                                    : k.yearEmptied
-                                        ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
-                                    : k.wrong == 2 && !k.day ? d.date.dayNotNumber
-                                                             : d.date.dayOutOfRange;
                 // A slip that prints its date on two parts names the part.
-                EXPECT_EQ(msgs.texts(), QStringList{engine::datePartWords(d, false, why)});
+                EXPECT_EQ(msgs.texts(),
+                          QStringList{engine::datePartWords(d, false, QString::fromUtf8(k.why))});
                 EXPECT_EQ(printer.jobs.size(), jobs);
                 EXPECT_EQ(storedRows(d), rows);
                 EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
@@ -311,8 +300,7 @@ TEST_F(FreeDates, ADayUnderAMonthThatLacksItStandsUnderTheMonthRetyped) {
         QTest::mouseClick(w->control(d.print.printButton), Qt::LeftButton);
         afterEvents();
         ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
-        EXPECT_TRUE(msgs.texts().filter(d.date.dayOutOfRange).isEmpty())
-            << msgs.texts().join(u'|').toStdString();
+        EXPECT_TRUE(msgs.texts().filter(u"日期不对"_s).isEmpty()) << msgs.texts().join(u'|').toStdString();
         EXPECT_EQ(storedDate(d), w->textOf(d.date.yearBox) + u"0330"_s);
         // The page prints the month and the day as the window shows them, in capitals where it writes them.
         QStringList printed;
@@ -329,23 +317,24 @@ TEST_F(FreeDates, ADayUnderAMonthThatLacksItStandsUnderTheMonthRetyped) {
         << windows.join(u' ').toStdString();
 }
 
-// A part of a date typed in the capitals style (the cheques' stubs, the slips) emptied is named as its
-// edit ends, as a part of the wrong length is: the transfer cheque's stub year or day emptied was told
-// nothing, and the print then said 「输入的日期不存在，请重输!」. The year is told by its length, the day in
-// its own words, the month no year has as it is typed; the cashier stays in the part, the print names it
-// again and keeps nothing, and the part typed again prints. Meanwhile the face's capitals stand as the
-// stub's part does (a month 13 is 壹拾叁, never emptied).
+// A part of a date typed in the capitals style (the cheques' stubs, the slips) emptied beside the others is
+// named as empty once she leaves the date's boxes: the transfer cheque's stub year or day emptied was told
+// nothing, and the print then said 「输入的日期不存在，请重输!」. The month no year has is told as it is
+// typed; the cashier stays in the part, the print names it again and keeps nothing, and the part typed
+// again prints. Meanwhile the face's capitals stand as the stub's part does (a month 13 is 壹拾叁, never
+// emptied).
 TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
     const struct {
         const char* what;
         int part;          // 0 year, 1 month, 2 day
         const char* typed; // empty: the part emptied
+        const char* why;
         const char* retyped;
         const char* stored;
     } cases[] = {
-        {"the year emptied", 0, "", "2027", "20270105"},
-        {"the day emptied", 2, "", "15", "20260115"},
-        {"a month no year has", 1, "13", "11", "20261105"},
+        {"the year emptied", 0, "", "日期不对，年份不能为空，请重输！", "2027", "20270105"},
+        {"the day emptied", 2, "", "日期不对，日不能为空，请重输！", "15", "20260115"},
+        {"a month no year has", 1, "13", "日期不对，没有13月，请重输！", "11", "20261105"},
     };
     QStringList windows;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -372,11 +361,10 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
             emptyByKeys(box);
             const QString typed = QString::fromLatin1(k.typed);
             typeAtPace(typed);
-            QTest::keyClick(box, Qt::Key_Tab);
+            // She leaves the date's boxes for the amount.
+            QTest::mouseClick(w.control(d.amount.typedBox), Qt::LeftButton);
             afterEvents();
-            const QString why = k.part == 0 ? (d.date.twoDigitYear ? d.date.yearNotNumber : yearLengthMessage)
-                                : k.part == 1 ? d.date.monthOutOfRange
-                                              : d.date.dayNotNumber;
+            const QString why = QString::fromUtf8(k.why);
             EXPECT_EQ(msgs.texts(), QStringList{why});
             msgs.clear();
             EXPECT_EQ(QApplication::focusWidget(), box);
@@ -428,7 +416,7 @@ TEST_F(FreeDates, APartEmptiedOrRefusedIsNamedAndTheFaceStandsAsTheStub) {
 // a two-part slip where it takes typing) is told, and the month she types after the message replaces it
 // (in 重庆's slip "13" and then "12" made 1312). A slip that prints its date on two parts names the part
 // in its words (左联, 右联): its left day emptied beside the right part's day is refused at the print as
-// 「左联输入的日必须是数据型数据，请重输!」, the left day's box holding the focus. The page and the history
+// 「左联日期不对，日不能为空，请重输！」, the left day's box holding the focus. The page and the history
 // carry the date typed again.
 TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
     QStringList windows, copies;
@@ -460,7 +448,8 @@ TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
             msgs.clear();
             typeAtPace(u"13"_s);
             afterEvents();
-            EXPECT_EQ(msgs.texts(), QStringList{engine::datePartWords(d, copy, t.monthOutOfRange)});
+            EXPECT_EQ(msgs.texts(),
+                      QStringList{engine::datePartWords(d, copy, u"日期不对，没有13月，请重输！"_s)});
             msgs.clear();
             EXPECT_EQ(QApplication::focusWidget(), month);
             EXPECT_EQ(month->selectedText(), u"13"_s);
@@ -482,7 +471,7 @@ TEST_F(FreeDates, ARefusedPartIsSelectedAndNamedForTheKeysThatTypeItAgain) {
         msgs.clear();
         const qsizetype rows = storedRows(d);
         EXPECT_FALSE(print());
-        EXPECT_EQ(msgs.texts(), QStringList{u"左联"_s + t.dayNotNumber});
+        EXPECT_EQ(msgs.texts(), QStringList{u"左联日期不对，日不能为空，请重输！"_s});
         msgs.clear();
         EXPECT_EQ(storedRows(d), rows);
         EXPECT_EQ(QApplication::focusWidget(), leftDay);
@@ -518,18 +507,18 @@ TEST_P(FreeDatesEach, EveryDateOnThePictureIsACalendarDateOrNone) {
             const char* what;
             const char* typed[3];
             int wrong = -1;             // the part refused (-1: printed) ...
-            bool toldAsSheGoes = false; // ... told once she stops, before she leaves the three
+            const char* told = nullptr; // ... told so once she stops, before she leaves the three
             int letterIn = -1;          // the part a letter is typed into after its digits
         } cases[] = {
             {"a date", {"2028", "2", "29"}},
             {"a month and a day of one digit", {"2026", "3", "5"}},
-            {"the month 13", {"2026", "13", "29"}, 1, true},
-            {"the month 0, told as she leaves it", {"2026", "0", "5"}, 1, true},
-            {"the day 32", {"2026", "12", "32"}, 2, true},
+            {"the month 13", {"2026", "13", "29"}, 1, "日期不对，没有13月，请重输！"},
+            {"the month 0, told as she leaves it", {"2026", "0", "5"}, 1, "日期不对，没有0月，请重输！"},
+            {"the day 32", {"2026", "12", "32"}, 2, "日期不对，没有32日，请重输！"},
             {"a day its month lacks", {"2026", "2", "29"}, 2},
-            {"a letter in the year", {"2024", "3", "5"}, -1, false, 0},
-            {"a letter in the month", {"2024", "11", "5"}, -1, false, 1},
-            {"a year of three digits", {"204", "1", "3"}, 0, true},
+            {"a letter in the year", {"2024", "3", "5"}, -1, nullptr, 0},
+            {"a letter in the month", {"2024", "11", "5"}, -1, nullptr, 1},
+            {"a year of three digits", {"204", "1", "3"}, 0, "年长度必须等于4，请重输!"},
         };
         for (const QStringList& names : engine::typedDates(d)) {
             if (names == d.date.copyBoxes)
@@ -575,11 +564,8 @@ TEST_P(FreeDatesEach, EveryDateOnThePictureIsACalendarDateOrNone) {
                     EXPECT_EQ(shownText(boxes[part]), typedPart(part));
                 }
                 afterEvents();
-                if (k.toldAsSheGoes) {
-                    const QString why = k.wrong == 0   ? yearLengthMessage
-                                        : k.wrong == 1 ? d.date.monthOutOfRange
-                                                       : d.date.dayOutOfRange;
-                    EXPECT_EQ(msgs.texts(), QStringList{why});
+                if (k.told) {
+                    EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(k.told)});
                     EXPECT_EQ(QApplication::focusWidget(), boxes[k.wrong]);
                     EXPECT_EQ(qobject_cast<QLineEdit*>(boxes[k.wrong])->selectedText(), typedPart(k.wrong));
                 } else {

@@ -2,6 +2,7 @@
 // pause: a part refused is typed again, never stepped; a month "00" is refused naming it; a Right or a
 // digit straight after the year's four goes into the month the picker shows selected; Alt+Down opens the
 // calendar. The picker, the page and the history row agree.
+#include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/dates/DatePicker.h"
@@ -38,6 +39,16 @@ class PickerParts : public EveryWindowPrinting {
                 typeAtPace(QString(c), 60);
             sheWaits(60);
         }
+    }
+    // A click at her pace into the picker's text, on the left half of its `index`th character.
+    static void clickCharacter(ui::DatePicker* picker, int index) {
+        auto* line = picker->findChild<QLineEdit*>();
+        for (int x = 1; x < line->width(); ++x)
+            if (line->cursorPositionAt(QPoint(x, line->height() / 2)) == index + 1) {
+                clickAt(line, QPoint(x - 1, line->height() / 2));
+                return;
+            }
+        ADD_FAILURE() << "no character " << index;
     }
     // Every text of the last page printed, with its place.
     std::string printedText() const { return lastPage().join(u'\n').toStdString(); }
@@ -193,6 +204,99 @@ TEST_P(PickerPartsEach, AltDownOpensTheCalendar) {
         ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
         if (!d.history.table.isEmpty()) {
             EXPECT_EQ(storedDate(d), u"20260711"_s);
+        }
+    });
+}
+
+// A date typed whole over the whole selection, at her pace: a click into the picker's year, month or day,
+// Ctrl+A, then "2027-03-15" with its dashes (once seen to leave 2027-03-20 in 电汇凭证), without them, with
+// a month of one digit, with slashes or the Chinese way, then Tab. Over the same date or another, the
+// picker and the picture's boxes hold 2027-03-15, nothing is said or beeped, and the page and the history
+// carry it.
+TEST_P(PickerPartsEach, ADateTypedWholeOverTheWholeSelectionIsThatDate) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        const QDate meant(2027, 3, 15);
+        const std::string page = pageOf(w, picker, meant);
+        for (const char* typed : {"2027-03-15", "20270315", "2027-3-15", "2027/03/15", "2027年3月15日"}) {
+            SCOPED_TRACE(typed);
+            for (const QDate from : {meant, QDate(2026, 12, 29)})
+                for (const int at : {1, 6, 9}) { // a character of the year, the month, the day
+                    SCOPED_TRACE(from.toString(Qt::ISODate).toStdString() + " clicked at " +
+                                 std::to_string(at));
+                    picker->setDate(from);
+                    w.control(d.print.printButton)->setFocus();
+                    msgs.clear();
+                    msgs.beeps = 0;
+                    clickCharacter(picker, at);
+                    ASSERT_EQ(QApplication::focusWidget(), picker);
+                    pressKey(Qt::Key_A, Qt::ControlModifier);
+                    typeAtHerPace(picker, QString::fromUtf8(typed) + u"\t"_s);
+                    afterEvents();
+                    EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                    EXPECT_EQ(msgs.beeps, 0);
+                    EXPECT_EQ(picker->text(), u"2027-03-15"_s);
+                    EXPECT_EQ(picker->shownDate(), meant);
+                    if (QWidget* day = w.control(d.date.dayBox)) {
+                        EXPECT_EQ(w.textOf(d.date.dayBox), u"15"_s) << day->objectName().toStdString();
+                    }
+                }
+            msgs.clear();
+            const qsizetype jobs = printer.jobs.size();
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            ASSERT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+            EXPECT_EQ(printedText(), page);
+            if (!d.history.table.isEmpty()) {
+                EXPECT_EQ(storedDate(d), u"20270315"_s);
+            }
+        }
+    });
+}
+
+// A date typed whole into one part, the day clicked and her Ctrl+A not taken: "20270315" into the picker's
+// day over 2027-03-29 made the 20th, each digit after it refused with a beep alone, and Tab took 2027-03-20;
+// on the picture's day box alike. A digit past a day's two makes no day: it is told how a date is typed, the
+// day selected, and the picker holds no date until the day is typed again, so the page and the history
+// never carry a date she did not type.
+TEST_P(PickerPartsEach, ADateTypedWholeIntoTheDayIsToldHowADateIsTyped) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        auto* picker = w.ctl<ui::DatePicker>(d.date.picker);
+        if (!picker)
+            return;
+        const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
+        const QSet<QString> readOnly = engine::readOnlyBoxes(d);
+        QList<QWidget*> days{picker};
+        if (auto* day = w.ctl<QLineEdit>(d.date.dayBox);
+            day && day->isVisible() && !readOnly.contains(d.date.dayBox))
+            days << day;
+        for (QWidget* day : days) {
+            SCOPED_TRACE(day->objectName().toStdString());
+            picker->setDate({2027, 3, 29});
+            w.control(d.print.printButton)->setFocus();
+            afterEvents();
+            msgs.clear();
+            if (day == picker) {
+                clickCharacter(picker, 9);
+            } else {
+                clickAt(day, QPoint(4, day->height() / 2));
+            }
+            ASSERT_EQ(QApplication::focusWidget(), day);
+            typeAtHerPace(picker, u"20270315"_s);
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{noDate});
+            msgs.clear();
+            EXPECT_FALSE(picker->shownDate().isValid()) << picker->text().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), day);
+            const qsizetype jobs = printer.jobs.size();
+            QTest::mouseClick(w.control(d.print.printButton), Qt::LeftButton);
+            afterEvents();
+            EXPECT_EQ(printer.jobs.size(), jobs) << "printed " << lastPage().join(u' ').toStdString();
+            msgs.clear();
         }
     });
 }

@@ -930,8 +930,7 @@ TEST_P(PictureDatesEach, ADateTypedInTheOrderItsBoxesStandIsJudgedOnceSheLeavesT
                     }
                 }
                 if (k.why) {
-                    const QString why = picker ? QString::fromUtf8(k.why)
-                                               : engine::datePartWords(d, false, d.date.dayOutOfRange);
+                    const QString why = QString::fromUtf8(k.why);
                     if (k.then == Then::Leaves) {
                         QTest::mouseClick(elsewhere, Qt::LeftButton, {}, QPoint(4, 4));
                         afterEvents();

@@ -34,7 +34,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString noDate = u"日期不对，请按 2026-11-05 的格式重输！"_s;
+// The month begun "0" and left, as each test below leaves it.
+const QString noMonth0 = u"日期不对，没有0月，请重输！"_s;
 
 class PrintMoment : public EveryWindowPrinting {
   protected:
@@ -103,7 +104,7 @@ TEST_F(PrintMoment, EveryPickerGivesThePrintTheDateItShowsOrRefusesItFirst) {
         const char* keys;
         QDate printed; // invalid: refused ...
         bool pointerEnters = false;
-        QString why = noDate;               // ... saying this, and showing ...
+        QString why = noMonth0;             // ... saying this, and showing ...
         QString shown = u"2026-0-30"_s;     // ... this, the part named selected: typed there, ...
         const char* retyped = "11-30";      // ... this makes ...
         QDate retypedDate = {2026, 11, 30}; // ... this date
@@ -284,9 +285,9 @@ TEST_F(PrintMoment, AnEnterWithNoMoveLeavesTheFocusAndTheNextKeysInTheBoxBeingTy
 
 // A date half typed into the picker, the pointer come onto 打印 (which takes nothing from the picker), is
 // refused once the cashier goes on from the picker by keys (Tab) or by a click into another box, once,
-// with the focus back in the picker. A click back into the picker is no going on: she never left it, and nothing is told; the
-// month she clicked is typed again there. The picker shows what was typed and holds no date until the
-// month is typed again; then it goes on without a word.
+// with the focus back in the picker. A click back into the picker is no going on: she never left it, and
+// nothing is told; the month she clicked is typed again there. The picker shows what was typed and holds no
+// date until the month is typed again; then it goes on without a word.
 TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
     FakeInputMethod ime;
     inEveryWindow([&](const everywindow::WindowCase& c, engine::VoucherForm& w) {
@@ -326,7 +327,7 @@ TEST_F(PrintMoment, ADateCrossedByThePointerIsRefusedOnceTheCashierGoesOn) {
             msgs.clear();
             way.goOn();
             afterEvents();
-            EXPECT_EQ(msgs.texts(), way.goesOn ? QStringList{noDate} : QStringList{});
+            EXPECT_EQ(msgs.texts(), way.goesOn ? QStringList{noMonth0} : QStringList{});
             EXPECT_EQ(QApplication::focusWidget(), picker);
             EXPECT_EQ(picker->text(), u"2026-0-30"_s);
             EXPECT_FALSE(picker->shownDate().isValid());
@@ -500,7 +501,7 @@ TEST_F(PrintMoment, OneClickSaysOneRefusalAndNoMessageOpensInsideAnother) {
         EXPECT_EQ(printer.jobs.size(), jobs);
         ASSERT_EQ(said.size(), 2);
         EXPECT_EQ(said.filter(decimals).size(), 1) << said.join(u'|').toStdString();
-        EXPECT_TRUE(said.contains(noDate)) << said.join(u'|').toStdString();
+        EXPECT_TRUE(said.contains(noMonth0)) << said.join(u'|').toStdString();
     });
 }
 

@@ -70,6 +70,32 @@ class TypingOn : public EveryWindowPrinting {
         list->pick(overall->text);
         return &*overall;
     }
+    // The first item whose size is a font size shown on the preview and that has a 每行字数, chosen; null
+    // where the window has none.
+    static const engine::AdjusterItem* chooseText(engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const auto text = std::find_if(d.adjuster.items.begin(), d.adjuster.items.end(), [](const auto& i) {
+            return i.showBetween && i.showZs && !i.betweenFontPreview.isEmpty() && !i.zsColumn.isEmpty();
+        });
+        auto* list = w.ctl<ui::ComboBox>(u"Cmb_Position"_s);
+        if (!w.hasLayoutRow() || text == d.adjuster.items.end() || !list)
+            return nullptr;
+        list->pick(text->text);
+        return &*text;
+    }
+    // She selects what the box holds and types over it at her pace.
+    static void typeOver(QLineEdit* box, const QString& text) {
+        clickAt(box, QPoint(4, box->height() / 2));
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        typeAtPace(text);
+    }
+    // She pastes over what the box holds.
+    static void pasteOverAtPace(QLineEdit* box, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        clickAt(box, QPoint(4, box->height() / 2));
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+    }
 };
 
 // Each test types into one window: CTest runs the windows side by side.
@@ -85,7 +111,11 @@ TEST_F(TypingOn, EachRuleIsTriedInTheWindowsItIsFor) {
         amounts += typedAmount(w) != nullptr;
         amountsAndPurposes += typedAmount(w) && purposeList(w);
     });
+    int texts = 0;
+    inEveryWindow(
+        [&](const everywindow::WindowCase&, engine::VoucherForm& w) { texts += chooseText(w) != nullptr; });
     EXPECT_GE(adjusters, 40);
+    EXPECT_GE(texts, 30);
     EXPECT_GE(amounts, 30);
     EXPECT_GE(amountsAndPurposes, 5);
 }
@@ -456,15 +486,16 @@ TEST_P(TypingOnEach, NoKeyTypedAfterAClickIsLostToARefusal) {
 }
 
 // A position is figures, a sign and a point: in every window's adjuster, 与上 typed "1e1" (once taken as
-// 10 mm), "1,5", "0x10" or "2-" is refused once she stops and kept for correcting, the row keeping the
-// figures typed before the stray character; "+3", "-.5" and blanks around the figures are positions.
+// 10 mm), "1,5", "0x10" or "2-" is refused once she stops and kept for correcting, the row keeping what it
+// held (the figures typed before the stray character were stored on the way); "+3", "-.5" and blanks around
+// the figures are positions, stored as she leaves the box.
 TEST_P(TypingOnEach, APositionIsFiguresASignAndAPoint) {
     const struct {
         const char* typed;
-        bool refused;
-        double stored;
+        bool refused; // the row keeps what it held
+        double stored = 0;
     } cases[] = {
-        {"1e1", true, 1}, {"1,5", true, 1},     {"0x10", true, 0},   {"2-", true, 2},
+        {"1e1", true},    {"1,5", true},        {"0x10", true},      {"2-", true},
         {"+3", false, 3}, {"-.5", false, -0.5}, {" 12 ", false, 12},
     };
     inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
@@ -475,6 +506,7 @@ TEST_P(TypingOnEach, APositionIsFiguresASignAndAPoint) {
         auto* up = w.ctl<QLineEdit>(u"Txt_up"_s);
         const LayoutRows rows(prog, d.layout.table, d.layout.keyColumn, w.layoutKey());
         const QString type = w.openPrinterType();
+        const double held = rows.number(overall->upColumn, type);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
             msgs.clear();
@@ -483,7 +515,7 @@ TEST_P(TypingOnEach, APositionIsFiguresASignAndAPoint) {
             QTest::keyClick(up, Qt::Key_Tab);
             afterEvents();
             EXPECT_EQ(msgs.texts(), c.refused ? QStringList{d.adjuster.positionNotNumber} : QStringList{});
-            EXPECT_EQ(rows.number(overall->upColumn, type), c.stored);
+            EXPECT_EQ(rows.number(overall->upColumn, type), c.refused ? held : c.stored);
             if (c.refused) {
                 EXPECT_EQ(up->text(), QString::fromUtf8(c.typed));
                 EXPECT_EQ(QApplication::focusWidget(), up);
@@ -533,6 +565,111 @@ TEST_P(TypingOnEach, APrintJudgesTheAdjusterBoxesStillBeingTyped) {
         QTest::mouseClick(print, Qt::LeftButton);
         afterEvents();
         EXPECT_EQ(printer.jobs.size(), jobs + 1) << msgs.texts().join(u'|').toStdString();
+    });
+}
+
+// What she types into the adjuster is stored once she leaves the box, never on the way: 500 typed key by
+// key into 字体大小 stored 50 (and its preview font) before the third key was refused; 500 typed into 与左
+// is told once she stops and stays hers to mend (Tab keeps her in it while the row keeps what it held, the
+// 500 selected), and the 50 she types over it is stored as she leaves; 500 pasted into 与左 is told once
+// and the box shows what it held, as the row does. A lone sign in 每行字数 is no refusal while she types:
+// "-1" typed is told 「每行字数必须大于0」 and reset as its paste is (it was told as no number and stored
+// 10). A place typed and not left is stored as the window closes.
+TEST_P(TypingOnEach, AnAdjusterValueIsStoredOnceSheLeavesItNeverOnTheWay) {
+    inThisWindow([&](const everywindow::WindowCase&, engine::VoucherForm& w) {
+        const engine::VoucherDesign& d = w.design();
+        const engine::AdjusterDesign& a = d.adjuster;
+        const LayoutRows rows(prog, d.layout.table, d.layout.keyColumn, w.layoutKey());
+        const QString type = w.openPrinterType();
+        const engine::AdjusterItem* text = chooseText(w);
+        if (!text)
+            return;
+        auto* between = w.ctl<QLineEdit>(u"Txt_Between"_s);
+        auto* zs = w.ctl<QLineEdit>(u"Txt_Zs"_s);
+        QWidget* preview = w.control(text->betweenFontPreview);
+        const double size = rows.number(text->betweenColumn, type), font = preview->font().pointSizeF();
+        msgs.clear();
+        typeOver(between, u"50"_s);
+        EXPECT_EQ(rows.number(text->betweenColumn, type), size) << "stored on the way";
+        EXPECT_EQ(preview->font().pointSizeF(), font);
+        typeAtPace(u"0"_s);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{a.betweenTooLarge});
+        EXPECT_EQ(rows.number(text->betweenColumn, type), size);
+        EXPECT_EQ(preview->font().pointSizeF(), font);
+        msgs.clear();
+        typeAtPace(u"12"_s); // over the 500 selected
+        pressKey(Qt::Key_Tab);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(rows.number(text->betweenColumn, type), 12);
+        EXPECT_EQ(preview->font().pointSizeF(), 12);
+
+        // A lone sign, then a digit that makes a count below 0: told as such, typed as pasted. Where the
+        // window resets a count refused, the reset is stored; else what she typed stays hers to mend, and a
+        // paste leaves the box as it was.
+        for (const bool pasted : {false, true}) {
+            SCOPED_TRACE(pasted ? "pasted" : "typed");
+            zs->setText(u"7"_s); // as its spinner sets it
+            msgs.clear();
+            if (pasted) {
+                pasteOverAtPace(zs, u"-1"_s);
+            } else {
+                typeOver(zs, u"-"_s);
+                sheWaits(1000);
+                EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+                typeAtPace(u"1"_s);
+            }
+            afterEvents();
+            EXPECT_EQ(msgs.texts(), QStringList{a.zsNegative});
+            if (a.zsResetNegative.isNull()) {
+                EXPECT_EQ(zs->text(), pasted ? u"7"_s : u"-1"_s);
+                EXPECT_EQ(rows.number(text->zsColumn, type), 7);
+            } else {
+                EXPECT_EQ(zs->text(), a.zsResetNegative);
+                EXPECT_EQ(rows.text(text->zsColumn, type).toDouble(), a.zsResetNegative.toDouble());
+            }
+        }
+
+        const engine::AdjusterItem* overall = chooseOverall(w);
+        ASSERT_TRUE(overall);
+        auto* left = w.ctl<QLineEdit>(u"Txt_Left"_s);
+        left->setText(u"156"_s);
+        ASSERT_EQ(rows.number(overall->leftColumn, type), 156);
+        msgs.clear();
+        pasteOverAtPace(left, u"500"_s);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{a.positionTooLarge});
+        EXPECT_EQ(left->text(), u"156"_s);
+        EXPECT_EQ(QApplication::focusWidget(), left);
+        msgs.clear();
+        pressKey(Qt::Key_Tab);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(rows.number(overall->leftColumn, type), 156);
+
+        typeOver(left, u"500"_s);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{a.positionTooLarge});
+        msgs.clear();
+        EXPECT_EQ(rows.number(overall->leftColumn, type), 156) << "stored on the way";
+        pressKey(Qt::Key_Tab);
+        afterEvents();
+        EXPECT_EQ(msgs.texts(), QStringList{a.positionTooLarge});
+        msgs.clear();
+        EXPECT_EQ(QApplication::focusWidget(), left);
+        EXPECT_EQ(left->selectedText(), u"500"_s);
+        EXPECT_EQ(rows.number(overall->leftColumn, type), 156);
+        typeAtPace(u"50"_s);
+        pressKey(Qt::Key_Tab);
+        afterEvents();
+        EXPECT_TRUE(msgs.texts().isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_NE(QApplication::focusWidget(), left);
+        EXPECT_EQ(rows.number(overall->leftColumn, type), 50);
+
+        typeOver(w.ctl<QLineEdit>(u"Txt_up"_s), u"33"_s);
+        w.close();
+        EXPECT_EQ(rows.number(overall->upColumn, type), 33);
     });
 }
 

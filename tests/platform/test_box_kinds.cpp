@@ -52,6 +52,7 @@ TEST(BoxKinds, EachKindSaysTakenStillBeingTypedOrRefused) {
                                                      : ui::PositionRules::Verdict{};
                                       },
                                       {},
+                                      {},
                                       {}});
         return box;
     };

@@ -172,8 +172,9 @@ class DatePickerTyping : public ::testing::Test {
 // (the digit that makes a month or day no calendar has, a separator, Enter or Tab after a part no date
 // has), and the picker shows what was typed, the part refused included, with the part got wrong selected:
 // typed again, it makes the date with the parts typed before. What is given to one part is that part's,
-// whole, or refused: "123" or "12月" typed into the year is no year, never 2012 with the month after it. A
-// stray key is refused with a beep and the part keeps what it had.
+// whole, or refused: "123" or "12月" typed into the year is no year, never 2012 with the month after it, and
+// a third digit of a day no day. A stray key (a letter) is refused with a beep and the part keeps what it
+// had.
 TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
     const struct {
         QDate from;
@@ -314,12 +315,40 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
          "1-5",
          "日期不对，没有00月，请重输！",
          DatePart::Month},
-        // A part no date has yet ("0" for a month or a day), left by a separator, Enter or Tab; a year
-        // of one or three digits.
-        {{2025, 1, 31}, "2026-0-", {2026, 5, 31}, 0, "2026-0-31", "5", nullptr, DatePart::Month},
-        {{2025, 1, 31}, "2026-1-0-", {2026, 1, 10}, 0, "2026-01-0", "10", nullptr, DatePart::Day},
-        {{2025, 1, 31}, "2026-0\t", {2026, 10, 31}, 0, "2026-0-31", "10", nullptr, DatePart::Month},
-        {{2025, 1, 31}, "2026-1-0\r", {2026, 1, 1}, 0, "2026-01-0", "1", nullptr, DatePart::Day},
+        // A part no date has yet ("0" for a month or a day, named), left by a separator, Enter or Tab; a
+        // year of one or three digits.
+        {{2025, 1, 31},
+         "2026-0-",
+         {2026, 5, 31},
+         0,
+         "2026-0-31",
+         "5",
+         "日期不对，没有0月，请重输！",
+         DatePart::Month},
+        {{2025, 1, 31},
+         "2026-1-0-",
+         {2026, 1, 10},
+         0,
+         "2026-01-0",
+         "10",
+         "日期不对，没有0日，请重输！",
+         DatePart::Day},
+        {{2025, 1, 31},
+         "2026-0\t",
+         {2026, 10, 31},
+         0,
+         "2026-0-31",
+         "10",
+         "日期不对，没有0月，请重输！",
+         DatePart::Month},
+        {{2025, 1, 31},
+         "2026-1-0\r",
+         {2026, 1, 1},
+         0,
+         "2026-01-0",
+         "1",
+         "日期不对，没有0日，请重输！",
+         DatePart::Day},
         {{2025, 1, 31}, "6-", {2026, 1, 31}, 0, "6-01-31", "26"},
         {{2025, 1, 31}, "202\t", {2026, 1, 31}, 0, "202-01-31", "2026"},
         // What is typed into the year is the year's: three digits no fourth makes a year of, or digits
@@ -327,9 +356,10 @@ TEST_F(DatePickerTyping, ADateTypedAsItIsShownIsTheDate) {
         {{2025, 1, 31}, "123", {2026, 1, 31}, 0, "123-01-31", "2026"},
         {{2025, 1, 31}, "12月", {2026, 12, 31}, 0, "12月-01-31", "2026-12"},
         {{2025, 1, 31}, "2026-11日", {2026, 11, 5}, 0, "2026-11日-31", "11-5", nullptr, DatePart::Month},
-        // A stray key: a letter, a digit past the day's two.
-        {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 1},
+        // A stray key, a letter, is refused with a beep; a digit past the day's two is no day, told how a
+        // date is typed.
         {{2025, 1, 31}, "2026a-1-5", {2026, 1, 5}, 1},
+        {{2025, 1, 31}, "2026-11-057", {2026, 11, 5}, 0, "2026-11-057", "05", nullptr, DatePart::Day},
     };
     for (const bool back : {false, true})
         for (const auto& c : cases) {
@@ -364,9 +394,10 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
         const char* typed;
         const char* shown;
         DatePart wrong;
-    } cases[] = {{"2026-0", "2026-0-31", DatePart::Month},
-                 {"2026-1-0", "2026-01-0", DatePart::Day},
-                 {"202", "202-01-31", DatePart::Year}};
+        QString why;
+    } cases[] = {{"2026-0", "2026-0-31", DatePart::Month, u"日期不对，没有0月，请重输！"_s},
+                 {"2026-1-0", "2026-01-0", DatePart::Day, u"日期不对，没有0日，请重输！"_s},
+                 {"202", "202-01-31", DatePart::Year, noDate}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         tabInto({2025, 1, 31});
@@ -375,7 +406,7 @@ TEST_F(DatePickerTyping, LeavingByTheMouseWithNoDateIsRefused) {
         EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
         EXPECT_FALSE(picker->shownDate().isValid());
         afterEvents();
-        expectTypedRefused(QString::fromLatin1(c.shown), noDate, c.wrong);
+        expectTypedRefused(QString::fromLatin1(c.shown), c.why, c.wrong);
     }
 }
 
@@ -476,7 +507,7 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
         const char* typed; // then Left, to the month
         const char* over;  // typed over the month
         const char* shown;
-        const char* why = nullptr; // the message, where it is not the form to type
+        const char* why = "日期不对，没有0月，请重输！";
         DatePart wrong = DatePart::Month;
         const char* retyped = "4";
         QDate date = {2026, 4, 9};
@@ -503,7 +534,7 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
         EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
         QTest::keyClick(picker, Qt::Key_Left);
         type(QString::fromLatin1(c.over));
-        expectTypedRefused(QString::fromLatin1(c.shown), c.why ? QString::fromUtf8(c.why) : noDate, c.wrong);
+        expectTypedRefused(QString::fromLatin1(c.shown), QString::fromUtf8(c.why), c.wrong);
         type(QString::fromLatin1(c.retyped) + u"\t"_s);
         EXPECT_EQ(QApplication::focusWidget(), after);
         EXPECT_EQ(picker->shownDate(), c.date);
@@ -516,7 +547,7 @@ TEST_F(DatePickerTyping, ARefusalKeepsWhatWasTypedAfterADateTaken) {
     type(u"0"_s);
     QTest::mouseClick(after, Qt::LeftButton);
     afterEvents();
-    expectTypedRefused(u"2026-0-09"_s, noDate, DatePart::Month);
+    expectTypedRefused(u"2026-0-09"_s, u"日期不对，没有0月，请重输！"_s, DatePart::Month);
 }
 
 // A refusal is told only while it is true: a whole date pasted over the refused parts before the cashier
@@ -792,13 +823,7 @@ TEST_F(DatePickerTyping, KeysTypedOnAfterARefusedPartGoIntoThePartsAfterIt) {
         QDate date;
     } cases[] = {
         {"2026-13-05", "2026-13-05", "日期不对，没有13月，请重输！", DatePart::Month, 0, "11", {2026, 11, 5}},
-        {"2026-0-5",
-         "2026-0-5",
-         "日期不对，请按 2026-11-05 的格式重输！",
-         DatePart::Month,
-         0,
-         "3",
-         {2026, 3, 5}},
+        {"2026-0-5", "2026-0-5", "日期不对，没有0月，请重输！", DatePart::Month, 0, "3", {2026, 3, 5}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -1184,7 +1209,7 @@ TEST_F(DatePickerTyping, APrintTakesTheTypedDateOrHearsWhyNot) {
         DatePart wrong = DatePart::Month;                           // ... with this part selected
     } cases[] = {
         {"26", {2026, 6, 30}},
-        {"2026-0", {}, "2026-0-30"},
+        {"2026-0", {}, "2026-0-30", "日期不对，没有0月，请重输！"},
         {"2026-2", {}, "2026-02-30", "日期不对，2026年2月没有30日，请重输！", DatePart::Day},
         {"2024-7-1", {2024, 7, 1}},
         {"", {2025, 6, 30}},
@@ -1303,6 +1328,109 @@ TEST_F(DatePickerTyping, WhatThePickerHoldsIsItsOwnDate) {
     EXPECT_EQ(picker->shownDate(), QDate(2026, 4, 2));
     afterEvents();
     EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+}
+
+// Parts rubbed out: the year selected and Delete, or the whole date after Ctrl+A and Delete or Backspace
+// (the date edit kept it as it was, and took a year rubbed out for one before Christ), empty the parts
+// selected; she moves on among the parts with a part empty and is told nothing, and as she leaves the
+// picker a part left empty is named, and typed again it makes the date with the others. A picker that takes
+// no date (a voucher's, written by hand) takes the three left empty: it holds no date and says nothing; a
+// date typed into the empty parts is that date.
+TEST_F(DatePickerTyping, PartsRubbedOutAreJudgedAsSheLeaves) {
+    const QString noYear = u"日期不对，年份不能为空，请重输！"_s,
+                  noMonth = u"日期不对，月份不能为空，请重输！"_s;
+    const struct {
+        const char* what;
+        std::function<void()> rubOut;
+        const char* shown;
+        bool takesNoDate;
+        QString why; // told as she leaves; empty: taken, holding no date
+        DatePart wrong = DatePart::Year;
+        const char* retyped = "2027"; // after the message, making ...
+        QDate date = {2027, 11, 30};  // ... this date
+    } cases[] = {
+        {"the year", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete); }, "-11-30", true,
+         noYear},
+        {"the year, then on to the day",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+             type(u"--"_s);
+         },
+         "-11-30", false, noYear},
+        {"the month by a click, on by a Right",
+         [this] {
+             clickCharacter(6);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+         },
+         "2025--30",
+         true,
+         noMonth,
+         DatePart::Month,
+         "3",
+         {2025, 3, 30}},
+        {"the whole date",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+         },
+         "--",
+         false,
+         noYear,
+         DatePart::Year,
+         "2027-3-5",
+         {2027, 3, 5}},
+        {"the whole date, written by hand",
+         [] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+         },
+         "--",
+         true,
+         {}},
+        {"each part, written by hand",
+         [this] {
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+             for (const int at : {1, 2}) {
+                 clickCharacter(at);
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+             }
+         },
+         "--",
+         true,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->setTakesNoDate(c.takesNoDate);
+        tabInto({2025, 11, 30});
+        c.rubOut();
+        afterEvents();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(picker->text(), QString::fromLatin1(c.shown));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (!c.why.isEmpty()) {
+            expectTypedRefused(QString::fromLatin1(c.shown), c.why, c.wrong);
+            type(QString::fromLatin1(c.retyped) + u"\t"_s);
+            EXPECT_EQ(QApplication::focusWidget(), after);
+            EXPECT_EQ(picker->shownDate(), c.date);
+            EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+            continue;
+        }
+        afterEvents();
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_TRUE(picker->leftEmpty());
+        EXPECT_EQ(picker->state(), QValidator::Acceptable);
+        EXPECT_FALSE(picker->shownDate().isValid());
+        EXPECT_TRUE(picker->takeShown());
+        // Typed into again, the parts make the date.
+        QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+        type(u"2027-03-15\t"_s);
+        EXPECT_EQ(picker->shownDate(), QDate(2027, 3, 15));
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_TRUE(msgs.shown.isEmpty()) << msgs.texts().join(u'|').toStdString();
+    }
 }
 
 } // namespace

@@ -1,11 +1,23 @@
 #include "platform/ui/boxes/PositionBox.h"
 
+#include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/Refusals.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScopedValueRollback>
 
 namespace ui {
+
+namespace {
+// Selects what the box holds once she is told, for her next keys to type it again.
+std::function<void()> selectsAll(QLineEdit* box) {
+    return [line = QPointer<QLineEdit>(box)] {
+        if (line)
+            line->selectAll();
+    };
+}
+} // namespace
 
 bool readPosition(const QString& text, double* value) {
     return isFigures(text, false, true) && isNumber(text, value);
@@ -17,6 +29,17 @@ PositionBox::PositionBox(QLineEdit* box, PositionRules rules)
 PositionBox* PositionBox::attach(QLineEdit* box, PositionRules rules) {
     auto* p = new PositionBox(box, std::move(rules));
     p->m_fromRow = true; // what the box holds before anything is typed is the program's
+    // A paste the rules refuse leaves the box as it was (one they reset it for goes in, and is reset);
+    // one they take is a whole value.
+    judgePastes(box, [p](const QString& after, bool severalItems) -> PasteVerdict {
+        const PositionRules::Verdict v = p->m_rules.judge(after);
+        if (severalItems || (p->validate(after) == QValidator::Invalid && v.resetTo.isNull()))
+            return {
+                [p, why = v.message] { sayWhy(p->m_line, why, p->m_rules.caption, selectsAll(p->m_line)); },
+                {}};
+        p->m_pasted = true;
+        return {};
+    });
     QObject::connect(box, &QLineEdit::textChanged, p, [p](const QString& text) { p->changed(text); });
     // What is still being typed waits for the cashier to come back from another window.
     whenEditEnds(
@@ -25,7 +48,11 @@ PositionBox* PositionBox::attach(QLineEdit* box, PositionRules rules) {
 }
 
 QValidator::State PositionBox::validate(const QString& text) const {
-    return judged([this](const QString& t) { return m_rules.judge(t).message.isEmpty(); }, text);
+    if (m_rules.judge(text).message.isEmpty())
+        return QValidator::Acceptable;
+    // One digit more makes a number, which the rules judge once the edit ends.
+    return !readPosition(text) && readPosition(text + QLatin1Char('1')) ? QValidator::Intermediate
+                                                                        : QValidator::Invalid;
 }
 
 QValidator::State PositionBox::state() const {
@@ -38,21 +65,28 @@ void PositionBox::show(const QString& text) {
         m_line->setText(text);
     }
     m_fromRow = true;
+    m_pending = false;
 }
 
 void PositionBox::changed(const QString& text) {
     if (m_showing)
         return;
     m_fromRow = false;
+    // Her keys leave what they make to be undone; a text set from code leaves nothing.
+    const bool whole = std::exchange(m_pasted, false) || !m_line->isUndoAvailable();
     switch (validate(text)) {
-    case QValidator::Acceptable: {
-        double v = 0;
-        readPosition(text, &v);
-        if (m_rules.taken)
-            m_rules.taken(v);
+    case QValidator::Acceptable:
+        if (whole)
+            return take();
+        m_pending = true;
+        if (m_rules.follows) {
+            double v = 0;
+            readPosition(text, &v);
+            m_rules.follows(v);
+        }
         return;
-    }
     case QValidator::Intermediate:
+        m_pending = !whole;
         return; // judged when the edit ends
     case QValidator::Invalid:
         refuse(text);
@@ -60,24 +94,48 @@ void PositionBox::changed(const QString& text) {
     }
 }
 
+void PositionBox::take() {
+    m_pending = false;
+    double v = 0;
+    readPosition(m_line->text(), &v);
+    if (m_rules.taken)
+        m_rules.taken(v);
+}
+
 void PositionBox::editEnded() {
     // What was let through as still being typed is judged now; what it refused was told as it came.
     if (state() == QValidator::Intermediate)
         refuse(m_line->text());
+    else if (m_pending && state() == QValidator::Acceptable)
+        take();
+}
+
+void PositionBox::keepTyped() {
+    if (m_pending && state() == QValidator::Acceptable)
+        take();
 }
 
 void PositionBox::refuse(const QString& text) {
+    m_pending = false;
     const PositionRules::Verdict v = m_rules.judge(text);
+    if (v.resetTo.isNull()) {
+        // Kept for her to mend: selected once she is told, the keyboard kept in the box until she types over
+        // it.
+        sayWhy(m_line, v.message, m_rules.caption, selectsAll(m_line));
+        keepForMending(m_line);
+        return;
+    }
     sayWhy(m_line, v.message, m_rules.caption);
-    if (v.resetTo.isNull())
-        return; // kept for correcting
-    m_line->setText(v.resetTo);
+    m_line->setText(v.resetTo); // a whole value, taken at once
     holdTyping(m_line);
 }
 
 bool PositionBox::takeShown() {
-    if (state() == QValidator::Acceptable)
+    if (state() == QValidator::Acceptable) {
+        if (m_pending)
+            take();
         return true;
+    }
     refuse(m_line->text());
     return false;
 }

@@ -20,6 +20,11 @@ QString noSuchMonth(const QString& month) {
     return QStringLiteral("日期不对，没有%1月，请重输！").arg(month);
 }
 
+// A day no month has ("32", "00"), as it was written.
+QString noDayNamed(const QString& day) {
+    return QStringLiteral("日期不对，没有%1日，请重输！").arg(day);
+}
+
 QString noSuchDay(int year, int month, int day) {
     return QStringLiteral("日期不对，%1年%2月没有%3日，请重输！").arg(year).arg(month).arg(day);
 }
@@ -81,7 +86,7 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
         break;
     case DatePart::Day: {
         if (digits.size() == 2 && value == 0)
-            return refuse(noDateMessage());
+            return refuse(noDayNamed(digits));
         // While the year is not whole, 29 February may still be a day.
         const int y = isDigits(year) && (year.size() == 2 || year.size() == 4) ? fullYear(year) : 2000;
         const int m = isDigits(month) ? month.toInt() : 0;
@@ -89,7 +94,7 @@ PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& ye
         if (first.isValid() && value > first.daysInMonth())
             return refuse(noSuchDay(y, m, value));
         if (value > 31)
-            return refuse(noDateMessage());
+            return refuse(noDayNamed(QString::number(value)));
         break;
     }
     }
@@ -109,14 +114,17 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
         return refused(DatePart::Year, yearTooLongMessage());
     if (!isDigits(y) || (y.size() != 2 && y.size() != 4) || fullYear(y) == 0)
         return refused(DatePart::Year, noDateMessage());
-    if (m == u"00")
-        return refused(DatePart::Month, noSuchMonth(m));
-    if (!isDigits(m) || m.size() > 2 || m.toInt() == 0)
+    if (!isDigits(m) || m.size() > 2)
         return refused(DatePart::Month, noDateMessage());
+    // The month 0 or 00 is named as written, as 13 is.
+    if (m.toInt() == 0)
+        return refused(DatePart::Month, noSuchMonth(m));
     if (m.toInt() > 12)
         return refused(DatePart::Month, noSuchMonth(QString::number(m.toInt())));
-    if (!isDigits(d) || d.size() > 2 || d.toInt() == 0)
+    if (!isDigits(d) || d.size() > 2)
         return refused(DatePart::Day, noDateMessage());
+    if (d.toInt() == 0)
+        return refused(DatePart::Day, noDayNamed(d));
     const int year = fullYear(y), month = m.toInt(), day = d.toInt();
     const QDate date(year, month, day);
     // The message names the day the month lacks, whichever part was typed last: the day is the part to
@@ -129,6 +137,9 @@ DateVerdict judgeDateParts(const QString& yearText, const QString& monthText, co
 }
 
 QString partAloneRefusal(DatePart part, const QString& typed, QDate min, QDate max) {
+    // A part left empty is judged with the others: the three may all be left to the pen.
+    if (typed.isEmpty())
+        return {};
     QString why;
     if (judgeTypedPart(part, typed, {}, {}, min, max, &why) == PartTyping::Refused)
         return why;

@@ -39,18 +39,19 @@ QString yearTooLongMessage();
 // The digits typed into one part so far, the other parts as they stand: whether more digits may still
 // make it a part a calendar has (Fits; nothing typed yet fits too), whether a character is one no part
 // takes (Stray: what is no digit, a digit past a month's or a day's two), or a part no calendar has
-// (Refused, with why: the month 13 or "00", named, the day 30 under February; a year of five digits; a year
-// of four digits outside `min` to `max`, or of three that no fourth brings inside). A month that lacks the
-// day is no reason to refuse a part as it is typed: the day may be typed after it, and the date is judged
-// once the typing is over.
+// (Refused, with why: the month 13 or "00" and the day 32 or "00", named, the day 30 under February; a year
+// of five digits; a year of four digits outside `min` to `max`, or of three that no fourth brings inside). A
+// month that lacks the day is no reason to refuse a part as it is typed: the day may be typed after it, and
+// the date is judged once the typing is over.
 enum class PartTyping { Fits, Stray, Refused };
 PartTyping judgeTypedPart(DatePart part, const QString& typed, const QString& year, const QString& month,
                           QDate min, QDate max, QString* why = nullptr);
 
 // Why a part typed in digits is no part by its own rule, the other parts aside: a year of four digits
-// (from `min` to `max`) or of two, a month from 1 to 12, a day from 1 to 31; empty where it is one. The
-// boxes of a date that stand apart judge a part so as the cashier moves from one to another, so that a date
-// can be typed in whatever order its boxes stand: the three are judged as a date once she leaves them.
+// (from `min` to `max`) or of two, a month from 1 to 12, a day from 1 to 31; empty where it is one, or
+// where it is left empty. The boxes of a date that stand apart judge a part so as the cashier moves from one
+// to another, so that a date can be typed in whatever order its boxes stand, and emptied so (the three left
+// to the pen): the three are judged as a date once she leaves them.
 QString partAloneRefusal(DatePart part, const QString& typed, QDate min, QDate max);
 
 // The date three parts typed in digits make once the typing is over. The part got wrong is the part the

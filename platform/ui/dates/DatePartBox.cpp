@@ -136,7 +136,12 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
         case PartTyping::Fits:
             return {};
         case PartTyping::Stray:
-            return beep;
+            // A digit past a month's or a day's two makes no part (a date typed whole into the day): it
+            // is told how a date is typed, as the picker tells it.
+            if (!isDigits(after))
+                return beep;
+            why = noDateMessage();
+            break;
         case PartTyping::Refused:
             break;
         }
@@ -156,10 +161,10 @@ DatePartBox* DatePartBox::attach(QWidget* box, DatePicker* picker, Holds holds,
             return {[b, why] { b->refusePasted(why); }, {}};
         return {{}, text};
     });
-    // A date the picker holds again (typed there, picked, or made by another box) ends the refusal, and
-    // leaves nothing to judge.
+    // A date the picker holds again (typed there, picked, or made by another box), or the three left to the
+    // pen, ends the refusal, and leaves nothing to judge.
     QObject::connect(picker, &DatePicker::shownChanged, b, [b] {
-        if (b->m_picker && b->m_picker->shownDate().isValid()) {
+        if (b->m_picker && b->m_picker->state() == QValidator::Acceptable) {
             b->m_refused = false;
             b->m_awaitsDate = false;
         }
@@ -233,6 +238,17 @@ void DatePartBox::showAsBefore() {
         setText(m_shown);
 }
 
+bool DatePartBox::leavesDateEmpty(const QString& typed) const {
+    if (!typed.trimmed().isEmpty() || !m_picker->takesNoDate())
+        return false;
+    if (m_holds == Holds::WholeDate)
+        return true;
+    for (const DatePart part : {DatePart::Year, DatePart::Month, DatePart::Day})
+        if (part != DatePart(int(m_holds)) && !m_picker->shownPart(part).isEmpty())
+            return false;
+    return true;
+}
+
 DateVerdict DatePartBox::verdict(const QString& text) const {
     if (m_holds == Holds::WholeDate)
         return judgeWrittenDate(text.trimmed(), m_picker->minimumDate(), m_picker->maximumDate());
@@ -275,11 +291,12 @@ bool DatePartBox::endPart(bool sayNow) {
         return false;
     }
     m_refused = false;
-    // The picker's part, shown as the window shows the picker's parts: a date where the parts make one,
-    // else judged as one once she leaves the three boxes.
+    // The picker's part, shown as the window shows the picker's parts: a date where the parts make one (or
+    // the three emptied, written by hand), else judged as one once she leaves the three boxes. A part
+    // emptied is so judged: she may be emptying the others too.
     m_asTyped([this, part, typed] { m_picker->showTypedPart(part, typed); });
     m_shown = text();
-    m_awaitsDate = !m_picker->shownDate().isValid();
+    m_awaitsDate = m_picker->state() != QValidator::Acceptable;
     return true;
 }
 
@@ -288,6 +305,13 @@ bool DatePartBox::endEdit(bool sayNow) {
         return endPart(sayNow) && judgeDate(sayNow);
     const QString typed = m_edited ? text() : digits();
     m_edited = false;
+    // The whole date rubbed out is the date left to the pen, where the picker takes that.
+    if (typed.trimmed().isEmpty() && m_picker->takesNoDate()) {
+        m_refused = false;
+        m_asTyped([this] { m_picker->showNoDate(); });
+        m_shown = text();
+        return true;
+    }
     const DateVerdict v = verdict(typed);
     if (v.isDate()) {
         m_refused = false;
@@ -307,6 +331,8 @@ bool DatePartBox::endEdit(bool sayNow) {
 
 bool DatePartBox::judgeDate(bool sayNow) {
     forgetAwaited();
+    if (m_picker->leftEmpty())
+        return true; // the date is written by hand
     const DateVerdict v =
         judgeDateParts(m_picker->shownPart(DatePart::Year), m_picker->shownPart(DatePart::Month),
                        m_picker->shownPart(DatePart::Day), m_picker->minimumDate(), m_picker->maximumDate());
@@ -385,7 +411,9 @@ void DatePartBox::tellRefused(const QString& why, bool selectNow) {
     // nothing of the part, and the part stays hers to type again.
     sayWhy(
         box(), why, {}, [this] { selectToRetype(); },
-        [this] { return m_picker && (m_holds == Holds::WholeDate || !m_picker->shownDate().isValid()); });
+        [this] {
+            return m_picker && (m_holds == Holds::WholeDate || m_picker->state() != QValidator::Acceptable);
+        });
     holdTyping(box());
     keepForMending(box());
 }
@@ -461,7 +489,7 @@ QValidator::State DatePartBox::state() const {
     const QString typed = partDigits(text(), &words, &begun);
     if (words && typed.isEmpty())
         return begun ? QValidator::Intermediate : QValidator::Invalid;
-    if (verdict(typed).isDate())
+    if (verdict(typed).isDate() || leavesDateEmpty(typed))
         return QValidator::Acceptable;
     if (m_holds == Holds::WholeDate)
         return QValidator::Intermediate;

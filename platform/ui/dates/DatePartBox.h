@@ -3,17 +3,19 @@
 // A box (a line box or a TextArea) that shows a date picker's date, or a part of it (the year, the month or
 // the day), where the voucher's picture prints it, and takes what the cashier types there as the picker's
 // date: typed, pasted, dropped or given by an input method, judged as the picker judges what is typed into it
-// (DateJudge.h). A part takes digits only (full-width ones as digits; a letter or a digit past the part's end
-// is refused with a beep, a date written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message
-// saying the date is typed in digits); a digit that makes a part no calendar has (the month 13, the day 30
-// under February) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
+// (DateJudge.h). A part takes digits only (full-width ones as digits; a letter is refused with a beep, a date
+// written in capitals or Chinese numerals, 贰零壹玖 or 零柒, with a message saying the date is typed in
+// digits); a digit that makes a part no calendar has (the month 13, the day 30 under February, a third digit
+// of a day) is refused at once, and once the edit is over (Tab, Enter, the focus leaving for another
 // control, the print) the part is the picker's. The picker shows what she types as she types it.
 //
 // A date's three boxes stand on the form in its own order (a cheque's day, month and year), so a part is
 // judged by its own rule alone as she types it and as she moves from one of the three to another (a click,
 // Tab, the picker she goes to): a year of four digits or two, a month from 1 to 12, a day from 1 to 31.
 // The three are judged as a date only once she leaves them for another control or at the print: 29, 02 and
-// 2028 typed over 2026-12-31 are 2028-02-29, whichever box was typed first. A part refused is kept as the
+// 2028 typed over 2026-12-31 are 2028-02-29, whichever box was typed first; a part rubbed out is no refusal
+// until then, the three emptied in any order being the date written by hand where the picker takes that
+// (DatePicker::setTakesNoDate), one emptied beside the others named as empty. A part refused is kept as the
 // picker keeps one: the box shows what she typed, the picker shows it among its parts and holds no date until
 // a part is typed again, and the box of the part the message names ("2026年2月没有31日" names the day,
 // whichever part she retyped) holds the focus with its text selected, for her next keys: until she is told
@@ -96,6 +98,9 @@ class DatePartBox : public BoxKind {
     void showAsBefore();
     // What the box's text makes of the picker's date.
     DateVerdict verdict(const QString& text) const;
+    // Whether the box's text, empty, leaves the date's three parts empty where the picker takes that: the
+    // date is written by hand.
+    bool leavesDateEmpty(const QString& typed) const;
     // Shows the part as typed so far among the picker's parts.
     void showTyped();
     // Ends the edit of the part, judged alone: the picker takes it among its parts, or it is refused (said

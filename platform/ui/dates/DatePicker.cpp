@@ -197,8 +197,23 @@ QValidator::State DatePicker::validate(const QString& text) const {
     QStringList p = text.split(u'-');
     while (p.size() < 3)
         p << QString();
+    // The three left empty, where the picker takes that: the date is written by hand.
+    if (m_takesNoDate && p[0].isEmpty() && p[1].isEmpty() && p[2].isEmpty())
+        return QValidator::Acceptable;
     return judgeDateParts(p[0], p[1], p[2], minimumDate(), maximumDate()).isDate() ? QValidator::Acceptable
                                                                                    : QValidator::Intermediate;
+}
+
+bool DatePicker::leftEmpty() const {
+    return state() == QValidator::Acceptable && !shownDate().isValid();
+}
+
+void DatePicker::showNoDate() {
+    m_held.reset();
+    m_refusal.reset();
+    m_refusedText.clear();
+    const QScopedValueRollback typing(m_typing, true);
+    lineEdit()->setText(QStringLiteral("--"));
 }
 
 std::optional<DatePart> DatePicker::partRefused() const {
@@ -291,7 +306,9 @@ bool DatePicker::takeShown() {
 }
 
 void DatePicker::tookDate() {
-    m_earlier = date();
+    // The three left empty hold no date to begin from: the calendar opens on the one before.
+    if (m_noDate.isEmpty())
+        m_earlier = date();
     m_movedOnByItself = false;
     m_partDigits.clear();
 }
@@ -319,8 +336,15 @@ void DatePicker::padShortParts() {
 
 DateVerdict DatePicker::judgeShown(bool leaving) const {
     QStringList shown = parts();
-    // On to another part, each part is judged alone: a day the month shown lacks may still be typed anew
-    // after it (2-28 over 12-31), and is judged once the picker is left.
+    // On to another part, each part is judged alone: a part rubbed out stands for any (she may type it
+    // again, or rub out the others too, for a date written by hand), and a day the month shown lacks may
+    // still be typed anew after it (2-28 over 12-31); both are judged once the picker is left.
+    if (!leaving) {
+        const QString any[3] = {QStringLiteral("2000"), QStringLiteral("01"), QStringLiteral("01")};
+        for (int i = 0; i < 3; ++i)
+            if (shown[i].isEmpty())
+                shown[i] = any[i];
+    }
     if (!leaving && isDigits(shown[0]) && isDigits(shown[2])) {
         const int year = shown[0].size() == 2 ? 2000 + shown[0].toInt() : shown[0].toInt();
         const QDate first(year, shown[1].toInt(), 1);
@@ -342,6 +366,8 @@ bool DatePicker::takeTwoDigitYear() {
 
 bool DatePicker::takeTyped(bool leaving) {
     takeTwoDigitYear();
+    if (leftEmpty())
+        return true; // no date to take: it is written by hand
     const DateVerdict v = judgeShown(leaving);
     if (!v.isDate()) {
         if (leaving)
@@ -367,6 +393,10 @@ void DatePicker::takeDate(QDate judged) {
 
 void DatePicker::selectWholePart(DatePart part) {
     const auto [from, length] = spanOf(part);
+    // The date edit moves a cursor that stands in a part rubbed out between two others ("2026--05") on
+    // into the next part, where her digits would go: it is kept in the part, unheard.
+    const std::optional<QSignalBlocker> unheard =
+        length == 0 ? std::optional<QSignalBlocker>(lineEdit()) : std::nullopt;
     lineEdit()->setSelection(from + length, -length);
     m_partDigits.clear();
 }
@@ -418,6 +448,35 @@ void DatePicker::refuse(const DateVerdict& refusal, bool typed) {
         m_held = refusal;
 }
 
+bool DatePicker::rubOutParts(QKeyEvent* e) {
+    // The date edit keeps a selection over several parts as it was when it is rubbed out (the whole date
+    // after Ctrl+A, Delete), and the year selected too, whose date "-03-15" would read as a year before
+    // Christ: each part the selection covers is emptied, whole, as one part selected is.
+    const bool rubs = ((e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) ||
+                      e->matches(QKeySequence::Cut);
+    const QString selected = lineEdit()->selectedText();
+    const int from = lineEdit()->selectionStart();
+    const int first = int(partAt(from)), last = int(partAt(from + int(selected.size()) - 1));
+    const bool wholePart =
+        !selected.isEmpty() && spanOf(DatePart(first)) == std::pair(from, int(selected.size()));
+    if (!rubs || isReadOnly() || (!selected.contains(u'-') && !wholePart))
+        return false;
+    e->accept();
+    if (e->matches(QKeySequence::Cut))
+        QGuiApplication::clipboard()->setText(selected);
+    QStringList shown = parts();
+    for (int i = first; i <= last; ++i)
+        shown[i].clear();
+    // A part refused and rubbed out is typed anew.
+    if (m_held && int(m_held->wrong) >= first && int(m_held->wrong) <= last)
+        m_held.reset();
+    m_movedOnByItself = false;
+    m_partDigits.clear();
+    showParts(shown, DatePart(first));
+    return true;
+}
+
 bool DatePicker::holding() const {
     return m_held && refusalWaiting(this);
 }
@@ -467,6 +526,8 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         openCalendar();
         return;
     }
+    if (rubOutParts(e))
+        return;
     // A selection over more than one part (the whole date, after Ctrl+A) is typed over from the part it
     // begins with, as a date typed from its start; the date edit would put the character in place of
     // the whole text and make no date of what follows.
@@ -588,10 +649,10 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         m_partDigits = shownPart(partAtCursor()); // a digit rubbed out
     // The date edit drops a digit that would make a part no calendar has (a 13th month, 30 February)
     // without a sound, as it drops a letter, and one it cannot make a date of yet (a year "12", which no
-    // 12xx follows). A letter, or a digit past the digits a part has, is a stray key; a key refused changes
-    // nothing, a separator that belongs after a part filled just before included. The digits typed count,
-    // not those shown ("3" shows as the day "03" in February), and the part shows them: a digit that makes
-    // a part no calendar has is shown with the message, the others as typed.
+    // 12xx follows). A letter is a stray key; a key refused changes nothing, a separator that belongs after
+    // a part filled just before included. The digits typed count, not those shown ("3" shows as the day "03"
+    // in February), and the part shows them: a digit that makes a part no calendar has is shown with the
+    // message, the others as typed.
     if (digit) {
         // The digit is this part's, wherever the date edit put it (it carries one on into the next part
         // after a month of one digit from 2 up): a part is left only once it is whole, so a digit that
@@ -603,14 +664,19 @@ void DatePicker::keyPressEvent(QKeyEvent* e) {
         const PartTyping judged =
             judgeTypedPart(part, digits, shownPart(DatePart::Year), shownPart(DatePart::Month), minimumDate(),
                            maximumDate(), &why);
-        if (judged == PartTyping::Refused) {
+        // A digit past a day's two is no day either: a date typed whole into the day ("20270315" over its
+        // "29") would else be the 20th, each digit after it dropped with a beep alone; she is told how a date
+        // is typed.
+        if (judged == PartTyping::Refused || (judged == PartTyping::Stray && isDigits(digits))) {
             showParts(typedParts, part);
-            return refuse({{}, part, why});
+            return refuse({{}, part, judged == PartTyping::Refused ? why : noDateMessage()});
         }
         if (judged == PartTyping::Fits) {
-            // Shown as typed, in this part: the date edit moves on from a month of one digit from 2 up, and
-            // would show a day the month lacks as its last.
-            if (refused || movedOn || shownPart(part).toInt() != digits.toInt()) {
+            // Shown as typed, in this part: the date edit moves on from a month of one digit from 2 up,
+            // would show a day the month lacks as its last, and selects a digit typed into a part rubbed
+            // out, which her next digit would replace.
+            if (refused || movedOn || shownPart(part).toInt() != digits.toInt() ||
+                lineEdit()->hasSelectedText()) {
                 showParts(typedParts, part);
                 m_partDigits = digits;
                 m_movedOnByItself = false;
@@ -818,7 +884,7 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
         if (m_inCalendar && !m_noDate.isEmpty()) {
             const DateVerdict near = judgeShown(false);
             const QSignalBlocker quiet(calendar);
-            calendar->setSelectedDate(near.isDate() ? near.date : m_earlier);
+            calendar->setSelectedDate(near.isDate() && !parts().contains(QString()) ? near.date : m_earlier);
         }
     }
     bool refused = false;
@@ -831,10 +897,10 @@ void DatePicker::focusOutEvent(QFocusEvent* e) {
          r == Qt::ShortcutFocusReason || r == Qt::OtherFocusReason)) {
         takeTwoDigitYear();
         left = judgeShown(true);
-        refused = !left.isDate();
+        refused = !left.isDate() && !leftEmpty();
         if (refused)
             padShortParts();
-        else
+        else if (left.isDate())
             takeDate(left.date);
     }
     QDateEdit::focusOutEvent(e);

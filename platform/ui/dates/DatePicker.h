@@ -21,13 +21,18 @@ namespace ui {
 //  - A part is hers as typed: the picker shows only what she typed, never a part mended to fit another (31
 //    under February stays 31) nor a date from before her typing. Her digits never run on into the next
 //    part: once a part is whole the picker moves on by itself, and a Right, a separator or a digit typed
-//    straight after that belongs to the part it moved to.
+//    straight after that belongs to the part it moved to; a digit past a day's two is refused with a word,
+//    as a part no calendar has is.
 //  - shownDate() is the only date: read it, its parts (shownPart), its changes (shownChanged) and what it
 //    shows (state), never the date edit's own date, which is hidden; through a QDateEdit, date() reads the
 //    date the parts shown make, or the least date where they make none, and no signal tells of it.
 //  - A refused part is selected: a date no calendar has is refused with a message that names the wrong part,
 //    and the picker then keeps what she typed, holds no date (state() Invalid) and selects that part for her
 //    next keys until she types it again; a step of it is refused with a beep.
+//  - A part rubbed out (Backspace, Delete or a cut over it; over the whole date after Ctrl+A, every part it
+//    covers) is no refusal while she moves among the parts: it is judged with the others as she leaves the
+//    picker. Where the picker takes no date (setTakesNoDate: a voucher's, written by hand), the three left
+//    empty are taken so, and it then holds none (shownDate() invalid, state() Acceptable: leftEmpty()).
 //  - It is a box of a kind (BoxKind.h): the refusal service and the print ask its state() and takeShown().
 // The rules case by case: DatePickerTyping (tests/platform/test_date_picker.cpp), PickerPartsEach and
 // PictureDatesEach (tests/engine).
@@ -50,10 +55,20 @@ class DatePicker : public QDateEdit {
     // Shows `digits` as the part typed into a box on the picture that shows it, the other parts as they
     // stand: where they make no date the picker holds none until a part is typed again.
     void showTypedPart(DatePart part, const QString& digits);
-    // What the picker shows now, as its validator says it: a date it holds (Acceptable), parts still being
-    // typed that make none yet (Intermediate: a part rubbed out, a month retyped before the day), or parts
-    // refused, held until a part is typed again (Invalid).
+    // What the picker shows now, as its validator says it: a date it holds, or its three parts left empty
+    // where it takes that (Acceptable), parts still being typed that make none yet (Intermediate: a part
+    // rubbed out, a month retyped before the day), or parts refused, held until a part is typed again
+    // (Invalid).
     QValidator::State state() const;
+    // Whether the three parts all left empty are taken: no date, the date written by hand on the paper (a
+    // voucher's date). By default they are refused, each part as one left empty (the query's bounds).
+    void setTakesNoDate(bool takes) { m_takesNoDate = takes; }
+    bool takesNoDate() const { return m_takesNoDate; }
+    // The three parts are empty and taken so: the picker holds no date, and no part stands refused.
+    bool leftEmpty() const;
+    // Shows the three parts empty, as if she had rubbed them out (a box on the picture that shows the whole
+    // date emptied).
+    void showNoDate();
 
   signals:
     // What the picker shows changed: typed, given, stepped or set.
@@ -106,8 +121,12 @@ class DatePicker : public QDateEdit {
     // A month or day typed short shows two digits where the parts make no date, as a date taken does.
     void padShortParts();
     // What the parts shown make (`leaving`: as the date to take; else each part alone, so that a day the
-    // month lacks may still be typed anew after it).
+    // month lacks may still be typed anew after it, and a part rubbed out typed again or the others
+    // rubbed out too).
     DateVerdict judgeShown(bool leaving) const;
+    // Rubs out the parts a selection covers, where it is one part whole or reaches over more than one (`e`
+    // Backspace, Delete or a cut): whether it did.
+    bool rubOutParts(QKeyEvent* e);
     // A year typed with two digits becomes this century's, the other parts as shown; whether it was.
     bool takeTwoDigitYear();
     // Takes the date typed so far, or refuses it where it is no date (`leaving`: also where the other
@@ -174,6 +193,7 @@ class DatePicker : public QDateEdit {
     // The calendar is open: the days it steps through as the cashier looks, and the one it goes back to
     // when she closes it without picking, are no date she gave.
     bool m_inCalendar = false;
+    bool m_takesNoDate = false; // the three parts left empty are taken (setTakesNoDate)
 };
 
 } // namespace ui

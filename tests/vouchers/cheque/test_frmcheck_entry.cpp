@@ -438,18 +438,24 @@ TEST_F(ChequeTest, HandOverToTheDepositSlips) {
 // boxes are left, and all of it again before a print, which then neither prints nor keeps a record.
 TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
     open();
-    const QString month = QStringLiteral("月份必须在1到12之间，请重输!");
-    const QString day = QStringLiteral("输入的日期不存在，请重输!");
     struct Case {
         const char *year, *month, *day;
-        QString typed;   // said while typing, empty: nothing
-        QString printed; // said at the print, empty: it prints
+        const char* typed = "";             // said while typing, empty: nothing ...
+        const char* printed = "";           // said at the print, empty: it prints
+        const char* capitals = "Lbl_Month"; // ... the part's capitals standing as typed
     };
     const Case cases[] = {
-        {"2026", "13", "1", month, month}, {"2026", "1", "32", day, day}, {"2026", "2", "31", {}, day},
-        {"2026", "4", "31", {}, day},      {"2026", "2", "29", {}, day},  {"2024", "2", "29", {}, {}},
-        {"2026", "0", "5", {}, month},     {"2026", "5", "0", {}, day},   {"2026", "12", "31", {}, {}},
-        {"2026", "05", "09", {}, {}},
+        {"2026", "13", "1", "日期不对，没有13月，请重输！", "日期不对，没有13月，请重输！"},
+        {"2026", "1", "32", "日期不对，没有32日，请重输！", "日期不对，2026年1月没有32日，请重输！",
+         "Lbl_Day"},
+        {"2026", "2", "31", "", "日期不对，2026年2月没有31日，请重输！"},
+        {"2026", "4", "31", "", "日期不对，2026年4月没有31日，请重输！"},
+        {"2026", "2", "29", "", "日期不对，2026年2月没有29日，请重输！"},
+        {"2024", "2", "29"},
+        {"2026", "0", "5", "", "日期不对，没有0月，请重输！"},
+        {"2026", "5", "0", "", "日期不对，没有0日，请重输！"},
+        {"2026", "12", "31"},
+        {"2026", "05", "09"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.year) + "-" + c.month + "-" + c.day);
@@ -460,19 +466,19 @@ TEST_F(ChequeTest, ImpossibleDatesAreRefused) {
         box("Txt_Month")->setText(QString::fromUtf8(c.month));
         box("Txt_Day")->setText(QString::fromUtf8(c.day));
         afterEvents();
-        EXPECT_EQ(msgs.last(), c.typed);
-        if (!c.typed.isEmpty()) {
-            EXPECT_EQ(text(c.typed == month ? "Lbl_Month" : "Lbl_Day"),
-                      monthDayToCapital(QString::fromUtf8(c.typed == month ? c.month : c.day)));
+        EXPECT_EQ(msgs.last(), QString::fromUtf8(c.typed));
+        if (*c.typed) {
+            const bool month = QByteArray(c.capitals) == "Lbl_Month";
+            EXPECT_EQ(text(c.capitals), monthDayToCapital(QString::fromUtf8(month ? c.month : c.day)));
         }
         msgs.clear();
         const int jobs = printer.jobs.size();
         const int rows = tp.count(QStringLiteral("checkinfo"));
         msgs.answers = {ui::Answer::Ok};
-        EXPECT_EQ(w->printVoucher(), c.printed.isEmpty());
+        EXPECT_EQ(w->printVoucher(), !*c.printed);
         afterEvents();
-        if (!c.printed.isEmpty()) {
-            EXPECT_EQ(msgs.texts(), QStringList{c.printed});
+        if (*c.printed) {
+            EXPECT_EQ(msgs.texts(), QStringList{QString::fromUtf8(c.printed)});
             EXPECT_EQ(printer.jobs.size(), jobs);
             EXPECT_EQ(tp.count(QStringLiteral("checkinfo")), rows);
         }

@@ -173,7 +173,8 @@ TEST_F(ChequeTest, PositionEditsStoreAtOnceAndRefuseBadValues) {
         msgs.clear();
         left->setText(u(r.text));
         afterEvents();
-        endEdit(left); // a box rubbed out is refused once the edit ends
+        if (!*r.text)
+            endEdit(left); // a box rubbed out is refused once the edit ends
         ASSERT_EQ(msgs.shown.size(), 1) << r.text;
         EXPECT_EQ(msgs.last(), u(r.message));
         EXPECT_EQ(msgs.shown[0].caption, MessageTitle);

@@ -318,10 +318,12 @@ TEST_F(TransferBookTest, TypedAndSpunPositionsAreCheckedAndStoredAtOnce) {
         msgs.clear();
         box("Txt_Left")->setText(c.typed);
         afterEvents();
-        // What is still being typed ("", "-", ".") is refused once the edit ends.
+        // What is still being typed ("", "-", ".") is refused once the edit ends; what is refused at once
+        // stays hers to mend.
         const bool typing = c.typed.isEmpty() || c.typed == u("-") || c.typed == u(".");
         EXPECT_EQ(msgs.shown.isEmpty(), typing || c.message.isEmpty());
-        endEdit(box("Txt_Left"));
+        if (typing || c.message.isEmpty())
+            endEdit(box("Txt_Left"));
         if (c.message.isEmpty()) {
             // The spinner's tenths are what the box keeps and stores (0.25 becomes 0.2).
             EXPECT_TRUE(msgs.shown.isEmpty());

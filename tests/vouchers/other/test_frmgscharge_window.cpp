@@ -168,7 +168,8 @@ TEST_F(ChargeTest, RefusedAdjusterValuesStayInTheirBoxes) {
         msgs.clear();
         box(b)->setText(u(value));
         afterEvents();
-        endEdit(box(b)); // a box rubbed out is refused once the edit ends
+        if (!*value)
+            endEdit(box(b)); // a box rubbed out is refused once the edit ends
         ASSERT_EQ(msgs.shown.size(), 1);
         EXPECT_EQ(msgs.shown[0].text, u(message));
         EXPECT_EQ(box(b)->text(), u(value));

@@ -1,11 +1,10 @@
 #include "engine/PositionAdjuster.h"
 
-#include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
+#include "engine/TextLengths.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
@@ -98,9 +97,9 @@ void PositionAdjuster::build() {
         for (QWidget* w : std::initializer_list<QWidget*>{l, box, spin})
             m_controls.add(w);
         // A position, a spacing or a count, judged as the cashier types it, and again by the print.
-        ui::PositionBox::attach(box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
-                                      m_handlers.whileHere([this, r](double value) { taken(r, value); }),
-                                      MessageTitle});
+        ui::PositionBox::attach(
+            box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
+                  m_handlers.whileHere([this, r](double value) { taken(r, value); }), ui::messageCaption()});
         QObject::connect(spin, &QSpinBox::valueChanged, m_handlers.context(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {

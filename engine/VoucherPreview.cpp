@@ -1,6 +1,6 @@
 #include "engine/VoucherPreview.h"
 
-#include "app/FontFit.h"
+#include "platform/ui/FontFit.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 

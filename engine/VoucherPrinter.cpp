@@ -1,12 +1,12 @@
 #include "engine/VoucherPrinter.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/Amount.h"
 #include "engine/AmountEntry.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PaperCheck.h"
 #include "engine/PrintMath.h"
+#include "engine/ProgramContext.h"
 #include "engine/TextFitting.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherRecords.h"
@@ -45,7 +45,8 @@ bool printAnyway(const OffPage& off) {
                                 "请在“位置调整器”中把其中一项移开，或把文字改短；选“否”不打印，"
                                 "填写的内容都会保留。")
                      .arg(off.overlaps.join(QLatin1Char('\n')));
-    return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
+    return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"),
+                            ui::messageCaption());
 }
 
 } // namespace
@@ -57,7 +58,7 @@ VoucherPrinter::VoucherPrinter(const VoucherDesign& design, VoucherControls& con
 
 bool VoucherPrinter::print() {
     const auto fail = [](const QString& why) {
-        ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok,
+        ui::messages().show(QStringLiteral("打印失败：") + why, ui::messageCaption(), ui::Buttons::Ok,
                             ui::Icon::Warning);
         return false;
     };
@@ -82,7 +83,7 @@ bool VoucherPrinter::print() {
     // is drawn until the questions are answered, and a job left without a page sends nothing. The chosen
     // printer takes it when installed; the print system is asked once for all that.
     QString error;
-    std::unique_ptr<print::PrintJob> job = print::printers().startPrint(pub().PrinterName, &error);
+    std::unique_ptr<print::PrintJob> job = print::printers().startPrint(program().printer(), &error);
     if (!job)
         return fail(error);
     job->setPaperSize(print::PaperA4);
@@ -105,7 +106,7 @@ bool VoucherPrinter::print() {
     const bool keepRecord =
         history && ui::confirm(held.isEmpty() ? m_design.history.question
                                               : held + QLatin1Char('\n') + m_design.history.question,
-                               MessageTitle);
+                               ui::messageCaption());
 
     if (!printItems(*job, rotated, {&fitted, -1, {}}, &error)) {
         job->abortDoc();
@@ -117,10 +118,10 @@ bool VoucherPrinter::print() {
         // Nobody knows whether the page came out: she looks at the printer, and where she asked for its
         // record she says again, knowing that, whether it is kept.
         if (!keepRecord) {
-            ui::messages().show(error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+            ui::messages().show(error, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
             return false;
         }
-        if (!ui::confirm(error + QLatin1Char('\n') + m_design.history.question, MessageTitle))
+        if (!ui::confirm(error + QLatin1Char('\n') + m_design.history.question, ui::messageCaption()))
             return false;
         m_records.saveRecordRow();
         return true;
@@ -130,7 +131,7 @@ bool VoucherPrinter::print() {
     // The print counts: the service has the whole page. The cashier is told when it will come out, where
     // she was not told before.
     if (const QString waiting = job->waitingReason(); !waiting.isEmpty() && waiting != held)
-        ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
+        ui::messages().show(waiting, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Information);
     return true;
 }
 

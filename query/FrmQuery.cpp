@@ -1,9 +1,10 @@
 #include "query/FrmQuery.h"
 
 #include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "engine/Amount.h"
+#include "engine/Capitals.h"
+#include "engine/TextLengths.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"

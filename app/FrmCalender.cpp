@@ -1,9 +1,9 @@
 #include "app/FrmCalender.h"
 
 #include "app/ClickLabel.h"
-#include "app/FontFit.h"
 #include "app/LunarCalendar.h"
 #include "platform/ui/FixedWindow.h"
+#include "platform/ui/FontFit.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ClickLabel.h"
 #include "app/ContactInfo.h"
-#include "app/FontFit.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FixedWindow.h"
+#include "platform/ui/FontFit.h"
 #include "platform/ui/ScreenFonts.h"
 #include "platform/ui/Twips.h"
 

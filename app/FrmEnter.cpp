@@ -6,7 +6,7 @@
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
 #include "app/Pictures.h"
-#include "app/TextLengths.h"
+#include "engine/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/print/ServiceWait.h"
 #include "platform/ui/FixedWindow.h"

@@ -1,7 +1,7 @@
 #include "app/FrmPrint.h"
 
 #include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
+#include "engine/TextLengths.h"
 #include "platform/print/PrinterSystem.h"
 #include "platform/ui/FixedWindow.h"
 #include "platform/ui/Twips.h"

@@ -31,8 +31,6 @@ struct SharedValues {
 SharedValues& pub();
 // Back to the start-of-run state (texts empty, numbers 0, no connection). For tests.
 void resetSharedValues();
-// The unit characters of an amount in capitals, positions 2 to 9: 拾 佰 仟 万 拾 佰 仟 亿.
-const QStringList& unitWordTable();
 // Fills UnitWords as the main window's load does.
 void fillUnitWords();
 
@@ -58,17 +56,3 @@ void showSqlError(const QString& error);
 // it showed it (another program changed or deleted it, or a restore put other data there); it then reads
 // the table again.
 QString rowChangedMessage(bool deleted);
-
-// True when any row from the current one to the end holds exactly the value in the field.
-// Leaves the recordset at its end.
-bool valueExists(const QString& value, db::Recordset& rs, const QString& field);
-
-// Date and digit capitals.
-QString digitToCapital(const QString& digit);
-QString padTwoDigits(const QString& text);
-// A year of four digits, a month or day of one or two, in capitals; empty for any other length, which the
-// boxes of the date tell with these messages once the edit ends and before a print.
-QString yearToCapital(const QString& year);
-QString monthDayToCapital(const QString& monthOrDay);
-inline const QString yearLengthMessage = QStringLiteral("年长度必须等于4，请重输!");
-inline const QString monthDayLengthMessage = QStringLiteral("月日长度不能大于2，请重输!");

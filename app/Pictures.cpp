@@ -1,7 +1,7 @@
 #include "app/Pictures.h"
 
-#include "app/FontFit.h"
 #include "app/ModulePubvar.h"
+#include "platform/ui/FontFit.h"
 #include "platform/ui/ScreenFonts.h"
 
 #include <QFont>

@@ -11,7 +11,10 @@
 // window's repaint after a query: the grid's first page and the boxes that show the count and the sum. The
 // export reads the records on a second thread while it writes, so beside its wall-time "ratio" it reports
 // "cpu_ratio": the processor time it took (all threads) over the processor time libxlsxwriter alone took.
-// "rss_MB" is what the process holds after listing the whole history.
+// "rss_MB" is what the process holds after listing the whole history. BM_FirstQuery is a session's first
+// query as she meets it: a query window of its own each time, opened and painted as she sees it before
+// she clicks, and her first click on 开始查询 on the kind it opens with (every cheque of the history),
+// beside the same SQLite statements.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
 #include "benchmarks/support/BenchSupport.h"
@@ -30,9 +33,11 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -123,7 +128,7 @@ sqlite3_stmt* prepare(const QString& sql) {
 // SQLite alone running the statements of a query: the pass (every matching row stepped, the serial
 // number read as a number and the amount as text) and, in one read transaction, the lookup of each
 // record of the grid's first page (every listed column read as text). The number of rows passed.
-qint64 plainQuery(const QueryStatement& st) {
+[[gnu::noinline]] qint64 plainQuery(const QueryStatement& st) {
     sqlite3_stmt* pass = prepare(st.passSql());
     if (!pass)
         return -1;
@@ -163,7 +168,15 @@ qint64 plainQuery(const QueryStatement& st) {
 struct Window {
     ui::ScopedScriptedMessages msgs;
     std::unique_ptr<QDialog> win{createWindow(QStringLiteral("FrmQuery"))};
-    Window() { win->show(); }
+    // Shown and painted, and what it set itself to do once on the screen done: as she sees it before she
+    // clicks.
+    Window() {
+        win->show();
+        QApplication::processEvents();
+        QEventLoop settled;
+        QTimer::singleShot(0, &settled, &QEventLoop::quit);
+        settled.exec();
+    }
     template <class T> T* get(const char* name) { return win->findChild<T*>(QString::fromLatin1(name)); }
     std::vector<double> repaints; // of every click, in seconds
     void click(const char* name) {
@@ -173,6 +186,10 @@ struct Window {
         repaints.push_back(secondsSince(painting));
     }
     const QueryResult& result() { return static_cast<FrmQuery*>(win.get())->result(); }
+    // Her click on 开始查询 and the repaint it causes. A function of its own, as plainQuery is, so that an
+    // instruction count takes each alone (valgrind --tool=callgrind --collect-atstart=no
+    // --toggle-collect='*Window::query*' --toggle-collect='*plainQuery*', each one's inclusive count).
+    [[gnu::noinline]] void query() { click("CmdQuery"); }
 
     // The query (count, sum, grid's first page shown) beside SQLite running the same statements, the
     // two taking turns to go first.
@@ -189,7 +206,7 @@ struct Window {
             if (sqliteFirst)
                 sqliteOnce();
             const auto start = Clock::now();
-            click("CmdQuery");
+            query();
             const double t = secondsSince(start);
             window.push_back(t);
             state.SetIterationTime(t);
@@ -238,6 +255,52 @@ void BM_QueryWholeHistory(benchmark::State& state) {
     state.counters["rss_MB"] = residentMB();
 }
 BENCHMARK(BM_QueryWholeHistory)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
+
+void BM_FirstQuery(benchmark::State& state) {
+    if (!history().ok())
+        return state.SkipWithError("no database");
+    // One window and its query untimed first: the process's warm-up is no part of it.
+    QueryStatement st;
+    {
+        Window warm;
+        warm.click("CmdQuery");
+        st = warm.result().statement();
+    }
+    std::vector<double> window, sqlite, repaints;
+    qint64 read = 0, listed = 0;
+    bool sqliteFirst = false; // the two take turns going first
+    for (auto _ : state) {
+        const auto sqliteOnce = [&] {
+            const auto plain = Clock::now();
+            read = plainQuery(st);
+            sqlite.push_back(secondsSince(plain));
+        };
+        if (sqliteFirst)
+            sqliteOnce();
+        Window w;
+        const auto start = Clock::now();
+        w.query();
+        const double t = secondsSince(start);
+        window.push_back(t);
+        state.SetIterationTime(t);
+        repaints.push_back(w.repaints.back());
+        listed = w.result().size();
+        if (!sqliteFirst)
+            sqliteOnce();
+        sqliteFirst = !sqliteFirst;
+        if (!w.msgs.shown.isEmpty()) {
+            state.SkipWithError(qPrintable(w.msgs.last()));
+            break;
+        }
+    }
+    state.counters["rows"] = double(listed);
+    state.counters["sqlite_ms"] = 1000 * median(sqlite);
+    state.counters["ratio"] = median(window) / median(sqlite);
+    state.counters["repaint_ms"] = 1000 * median(repaints);
+    if (read != listed)
+        state.SkipWithError("SQLite read another number of rows");
+}
+BENCHMARK(BM_FirstQuery)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 // The cells of an export, read beforehand: every text in one buffer, each ending in a NUL byte.
 struct Cells {

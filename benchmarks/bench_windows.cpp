@@ -504,6 +504,23 @@ std::optional<engine::VoucherDesign> designOf(const QString& window) {
     return form->design();
 }
 
+// A timed open: the window created, loaded, shown and painted once; and the plain build of its design,
+// shown and painted. Each is a function of its own, which the untimed first opens do not call, so that
+// an instruction count takes the timed opens alone (valgrind --tool=callgrind --collect-atstart=no
+// --toggle-collect='*openedWindow*' --toggle-collect='*openedPlain*', each function's inclusive count).
+[[gnu::noinline]] std::unique_ptr<QDialog> openedWindow(const QString& name) {
+    std::unique_ptr<QDialog> w(createWindow(name));
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+[[gnu::noinline]] std::unique_ptr<QWidget> openedPlain(const DesignPeer& plain) {
+    std::unique_ptr<QWidget> p = plain.build();
+    p->show();
+    QApplication::processEvents();
+    return p;
+}
+
 void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     Setup s(c.window);
     if (!s.prog.ok())
@@ -512,15 +529,14 @@ void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     if (!design)
         return state.SkipWithError("not a voucher window");
     const DesignPeer plain(*design);
-    const auto openOnce = [&c] {
+    // Untimed first opens: the process's and the window's warm-up is no part of either.
+    int windowWidgets = 0, plainWidgets = 0;
+    {
         std::unique_ptr<QDialog> w(createWindow(c.window));
         w->show();
         QApplication::processEvents();
-        return w;
-    };
-    // Untimed first opens: the process's and the window's warm-up is no part of either.
-    const int windowWidgets = widgetCount(openOnce().get());
-    int plainWidgets = 0;
+        windowWidgets = widgetCount(w.get());
+    }
     {
         std::unique_ptr<QWidget> p = plain.build();
         p->show();
@@ -532,15 +548,13 @@ void openWindow(benchmark::State& state, const everywindow::WindowCase& c) {
     for (auto _ : state) {
         const auto plainOnce = [&] {
             const auto start = Clock::now();
-            std::unique_ptr<QWidget> p = plain.build();
-            p->show();
-            QApplication::processEvents();
+            std::unique_ptr<QWidget> p = openedPlain(plain);
             qt.push_back(secondsSince(start));
         };
         if (plainFirst)
             plainOnce();
         const auto start = Clock::now();
-        std::unique_ptr<QDialog> w = openOnce();
+        std::unique_ptr<QDialog> w = openedWindow(c.window);
         const double t = secondsSince(start);
         window.push_back(t);
         state.SetIterationTime(t);

@@ -16,19 +16,21 @@ set(KESTROVA_PCH_QT
   <QVariant> <QVector> <QWidget>)
 set(KESTROVA_PCH_ENGINE
   ${KESTROVA_PCH_QT}
-  "${CMAKE_SOURCE_DIR}/app/ModulePubvar.h"
-  "${CMAKE_SOURCE_DIR}/app/Utf8.h"
-  "${CMAKE_SOURCE_DIR}/app/WindowRegistry.h"
   "${CMAKE_SOURCE_DIR}/platform/ui/CheckBox.h"
   "${CMAKE_SOURCE_DIR}/platform/ui/boxes/ComboBox.h"
   "${CMAKE_SOURCE_DIR}/platform/ui/messages/Messages.h"
   "${CMAKE_SOURCE_DIR}/engine/VoucherForm.h")
+# The program's headers every test and benchmark includes; the engine knows none of them.
+set(KESTROVA_PCH_PROGRAM
+  "${CMAKE_SOURCE_DIR}/app/ModulePubvar.h"
+  "${CMAKE_SOURCE_DIR}/app/Utf8.h"
+  "${CMAKE_SOURCE_DIR}/app/WindowRegistry.h")
 set(KESTROVA_PCH_TESTS
-  ${KESTROVA_PCH_ENGINE} <QApplication> <QDate> <QPlainTextEdit> <QTest> <gtest/gtest.h>
+  ${KESTROVA_PCH_ENGINE} ${KESTROVA_PCH_PROGRAM} <QApplication> <QDate> <QPlainTextEdit> <QTest> <gtest/gtest.h>
   "${CMAKE_SOURCE_DIR}/platform/print/RecordingPrinter.h"
   "${CMAKE_SOURCE_DIR}/tests/support/TestSupport.h")
 set(KESTROVA_PCH_BENCHMARKS
-  ${KESTROVA_PCH_ENGINE} <QApplication> <benchmark/benchmark.h>
+  ${KESTROVA_PCH_ENGINE} ${KESTROVA_PCH_PROGRAM} <QApplication> <benchmark/benchmark.h>
   "${CMAKE_SOURCE_DIR}/benchmarks/support/BenchSupport.h")
 
 # kestrova_pch_holder(<holder> <like>): the target that builds a family's PCH, in the folder it is called

@@ -1,6 +1,6 @@
 #include "engine/Amount.h"
 
-#include "app/ModulePubvar.h"
+#include "engine/Capitals.h"
 #include "platform/ui/boxes/BoxKind.h"
 #include "platform/ui/dates/DateJudge.h"
 

@@ -1,7 +1,7 @@
 #include "engine/EntryRules.h"
 
-#include "app/TextLengths.h"
 #include "engine/PrintedTwice.h"
+#include "engine/TextLengths.h"
 
 #include <algorithm>
 #include <initializer_list>

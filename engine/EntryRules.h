@@ -5,7 +5,7 @@
 // its own: the amount it makes decides, ui::AmountBox), its copy, capitals and figures, a date part or a
 // count; else the payee column its party side fills; else the narrowest reference or history column it is
 // saved in; else what the box it is copied from takes; else a line's or an area's length
-// (app/TextLengths.h). A list or box whose text is copied into boxes that hold something of their own
+// (engine/TextLengths.h). A list or box whose text is copied into boxes that hold something of their own
 // takes no more than they hold. 0: no limit.
 
 #include "engine/VoucherDesign.h"

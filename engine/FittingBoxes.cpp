@@ -1,6 +1,6 @@
 #include "engine/FittingBoxes.h"
 
-#include "app/FontFit.h"
+#include "platform/ui/FontFit.h"
 
 #include <QFontMetrics>
 #include <QStyle>

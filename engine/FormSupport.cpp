@@ -1,6 +1,5 @@
 #include "engine/FormSupport.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/VoucherDesign.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/messages/Messages.h"
@@ -22,7 +21,7 @@ void placeAt(QWidget* w, const TwipsPlace& place) {
 }
 
 void reportDatabaseError(const QString& what, const QString& error) {
-    ui::messages().show(what + error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+    ui::messages().show(what + error, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 QString tooLongMessage(const QString& what, int most) {

@@ -1,8 +1,7 @@
 #include "engine/Handover.h"
 
-#include "app/ModulePubvar.h"
-#include "app/WindowRegistry.h"
 #include "engine/Amount.h"
+#include "engine/ProgramContext.h"
 #include "platform/ui/Twips.h"
 
 #include <QDialog>
@@ -33,20 +32,18 @@ void endHandoverOf(const QWidget* window) {
 }
 
 void openDepositSlip(QWidget* cheque, DepositSlip slip, const ChequeHandover& h) {
-    SharedValues& p = pub();
-    (slip == DepositSlip::One ? p.ReckoningFromCheck : p.ReckonFromCheck) = 1;
-    p.CheckSource = h.source;
+    program().slipFromCheque(slip, h.source);
     offerHandover(h, cheque);
     if (slip == DepositSlip::One)
         openAbove(cheque, QStringLiteral("FrmReckoning"));
     else
-        openAbove(cheque, p.CurrentBank == QStringLiteral("重庆农村商业银行")
+        openAbove(cheque, program().bank() == QStringLiteral("重庆农村商业银行")
                               ? QStringLiteral("frmcq_agri_reckon")
                               : QStringLiteral("FrmReckon"));
 }
 
 void openAbove(QWidget* parent, const QString& window) {
-    QPointer<QDialog> w = createWindow(window, parent);
+    QPointer<QDialog> w = program().createWindow(window, parent);
     if (!w)
         return;
     w->move(tw(10), tw(720));

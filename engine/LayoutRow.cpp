@@ -1,10 +1,9 @@
 #include "engine/LayoutRow.h"
 
-#include "app/ModulePubvar.h"
-#include "app/Pictures.h"
-#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
+#include "engine/ProgramContext.h"
+#include "engine/TextLengths.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
 #include "platform/db/KeptReads.h"
@@ -41,7 +40,7 @@ QString FeedPicture(const QString& prefix, const QString& printerType) {
     if (!t || t->pictureCode.isEmpty() || prefix.isEmpty())
         return {};
     const QString wanted = prefix + QLatin1Char('_') + t->pictureCode + QStringLiteral(".jpg");
-    const QString dir = programDir();
+    const QString dir = program().programDir();
     // A window opens with the same picture time after time: the path found is kept, by folder and name,
     // and looked for again once no file stands there (removed, renamed, or the folder replaced).
     static QHash<QString, QString> found;
@@ -100,14 +99,15 @@ db::KeptReads<db::Recordset>& keptRows() {
 std::unique_ptr<db::Recordset> openLayoutRow(const QString& table, const QString& keyColumn,
                                              const QString& key) {
     // Taken before the read: a change made while reading makes the next mark differ.
-    const auto mark = db::KeptReads<db::Recordset>::markOf(pub().Conn.get(), table);
+    const auto mark = db::KeptReads<db::Recordset>::markOf(program().connection(), table);
     const QString kept =
         table.toCaseFolded() + QLatin1Char('\n') + keyColumn.toCaseFolded() + QLatin1Char('\n') + key;
     if (const db::Recordset* earlier = keptRows().find(kept, mark))
         return std::make_unique<db::Recordset>(*earlier);
-    auto rows = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                           .arg(db::quotedName(table), db::quotedName(keyColumn), db::quotedName(kState)),
-                       {key, QStringLiteral("1")});
+    auto rows =
+        program().runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                             .arg(db::quotedName(table), db::quotedName(keyColumn), db::quotedName(kState)),
+                         {key, QStringLiteral("1")});
     if (rows)
         keptRows().keep(kept, mark, *rows);
     return rows;
@@ -147,7 +147,7 @@ void LayoutRow::open() {
     m_rsFormat = openLayoutRow(m_design.layout.table, m_design.layout.keyColumn, key());
     const QPointer<QWidget> stands(m_controls.window());
     if (m_rsFormat && m_rsFormat->isEOF() && !m_design.layout.noLayoutMessage.isEmpty())
-        ui::messages().show(m_design.layout.noLayoutMessage, MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+        ui::messages().show(m_design.layout.noLayoutMessage, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::None);
     if (!stands)
         return;
     if (has())
@@ -161,7 +161,7 @@ void LayoutRow::close() {
 }
 
 QString LayoutRow::key() const {
-    return m_design.layout.keyRule == KeyRule::FixedBank ? m_design.layout.fixedKey : pub().CurrentBank;
+    return m_design.layout.keyRule == KeyRule::FixedBank ? m_design.layout.fixedKey : program().bank();
 }
 
 QString LayoutRow::printerType() const {
@@ -244,24 +244,24 @@ void LayoutRow::switchPrinterType() {
         if (stands)
             showType(combo, current);
     };
-    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), MessageTitle)) {
+    if (!ui::confirm(QStringLiteral("是否改变打印机类型和进纸方向?"), ui::messageCaption())) {
         putBack();
         return;
     }
     if (!stands)
         return;
     // The new row is found first, so a failed switch leaves the old row in use.
-    auto next = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                           .arg(db::quotedName(m_design.layout.table),
-                                db::quotedName(m_design.layout.keyColumn), db::quotedName(kType)),
-                       {key(), chosen});
+    auto next = program().runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                                     .arg(db::quotedName(m_design.layout.table),
+                                          db::quotedName(m_design.layout.keyColumn), db::quotedName(kType)),
+                                 {key(), chosen});
     if (!next) {
         putBack();
         return;
     }
     if (next->isEOF()) {
         ui::messages().show(QStringLiteral("没有“%1”的位置数据，仍使用“%2”。").arg(chosen, current),
-                            MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+                            ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
         putBack();
         return;
     }
@@ -293,7 +293,7 @@ void LayoutRow::restoreDefaults() {
         return;
     const QString type = printerType();
     const QPointer<QWidget> stands(m_controls.window());
-    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), MessageTitle) ||
+    if (!ui::confirm(QStringLiteral("是否恢复") + type + QStringLiteral("默认数据？"), ui::messageCaption()) ||
         !stands)
         return;
     if (!m_defaultsRead) {
@@ -305,8 +305,8 @@ void LayoutRow::restoreDefaults() {
     }
     const QString set = m_defaults.error.isEmpty() ? m_defaults.setFor(type, key()) : QString();
     if (set.isEmpty()) {
-        ui::messages().show(QStringLiteral("没有“%1”的默认数据，位置数据没有改变。").arg(type), MessageTitle,
-                            ui::Buttons::Ok, ui::Icon::Warning);
+        ui::messages().show(QStringLiteral("没有“%1”的默认数据，位置数据没有改变。").arg(type),
+                            ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
         return;
     }
     const auto& values = m_defaults.values[set];
@@ -326,26 +326,26 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
     if (!has())
         return false;
     const QString type = printerType();
-    auto target = runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
-                             .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
-                                  db::quotedName(kType)),
-                         {key(), type});
+    auto target = program().runSql(QStringLiteral("SELECT * FROM %1 WHERE %2 = ? AND %3 = ? ORDER BY rowid")
+                                       .arg(db::quotedName(targetTable),
+                                            db::quotedName(m_design.layout.keyColumn), db::quotedName(kType)),
+                                   {key(), type});
     if (!target)
         return false;
     if (target->isEOF()) {
-        ui::messages().show(QStringLiteral("导出失败：没有“%1”的目标位置数据。").arg(type), MessageTitle,
-                            ui::Buttons::Ok, ui::Icon::Warning);
+        ui::messages().show(QStringLiteral("导出失败：没有“%1”的目标位置数据。").arg(type),
+                            ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
         return false;
     }
     const QPointer<QWidget> stands(m_controls.window());
-    if (!options.question.isEmpty() && (!ui::confirm(options.question, MessageTitle) || !stands))
+    if (!options.question.isEmpty() && (!ui::confirm(options.question, ui::messageCaption()) || !stands))
         return false;
     // The target row and the marks of the key's other rows change together or not at all.
     const auto failed = [](const QString& error) {
         reportDatabaseError(QStringLiteral("导出失败："), error);
         return false;
     };
-    db::Transaction change(pub().Conn.get());
+    db::Transaction change(program().connection());
     if (!change.started())
         return failed(QStringLiteral("数据库没有打开"));
     for (const QString& column : m_design.layout.valueColumns)
@@ -355,7 +355,7 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
         return failed(target->lastError());
     if (options.onlyTargetMarked) {
         QString error;
-        const bool unmarked = pub().Conn->execute(
+        const bool unmarked = program().connection()->execute(
             QStringLiteral("UPDATE %1 SET %3 = '0' WHERE %2 = ? AND %3 = '1' AND rowid <> ?")
                 .arg(db::quotedName(targetTable), db::quotedName(m_design.layout.keyColumn),
                      db::quotedName(kState)),
@@ -365,7 +365,8 @@ bool LayoutRow::exportTo(const QString& targetTable, const LayoutExportOptions& 
     }
     if (QString error; !change.commit(&error))
         return failed(error);
-    ui::messages().show(QStringLiteral("数据导出成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    ui::messages().show(QStringLiteral("数据导出成功！"), ui::messageCaption(), ui::Buttons::Ok,
+                        ui::Icon::None);
     return true;
 }
 

@@ -1,11 +1,10 @@
 #include "engine/PositionAdjuster.h"
 
-#include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
 #include "engine/Amount.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PrintMath.h"
+#include "engine/TextLengths.h"
 #include "engine/VoucherControls.h"
 #include "platform/ui/Rounding.h"
 #include "platform/ui/Twips.h"
@@ -101,7 +100,7 @@ void PositionAdjuster::build() {
         ui::PositionBox::attach(
             box, {m_handlers.whileHere([this, r](const QString& text) { return verdict(r, text); }),
                   m_handlers.whileHere([this, r](double value) { taken(r, value); }),
-                  m_handlers.whileHere([this, r](double value) { follow(r, value); }), MessageTitle});
+                  m_handlers.whileHere([this, r](double value) { follow(r, value); }), ui::messageCaption()});
         QObject::connect(spin, &QSpinBox::valueChanged, m_handlers.context(),
                          [this, r](int) { spinnerChanged(r); });
         if (r < 2) {

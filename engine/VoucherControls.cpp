@@ -1,7 +1,5 @@
 #include "engine/VoucherControls.h"
 
-#include "app/ModulePubvar.h"
-#include "app/Pictures.h"
 #include "engine/Amount.h"
 #include "engine/AmountEntry.h"
 #include "engine/EntryRules.h"
@@ -9,6 +7,7 @@
 #include "engine/FormSupport.h"
 #include "engine/PrintMath.h"
 #include "engine/PrintedTwice.h"
+#include "engine/ProgramContext.h"
 #include "engine/VoucherPreview.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ImageButton.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/boxes/InputFilter.h"
 #include "platform/ui/boxes/NumberBox.h"
 #include "platform/ui/dates/DatePicker.h"
+#include "platform/ui/messages/Messages.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -47,7 +47,7 @@ bool attachNumberBox(QWidget* box, const EntryRule& rule) {
     if (rule.kind != EntryKind::Number && rule.kind != EntryKind::Digits)
         return false;
     using Kind = ui::NumberBox::Kind;
-    ui::NumberBox::attach(box, rule.limit, rule.message, MessageTitle,
+    ui::NumberBox::attach(box, rule.limit, rule.message, ui::messageCaption(),
                           rule.kind == EntryKind::Digits ? Kind::Whole
                           : rule.sign                    ? Kind::Signed
                                                          : Kind::Decimal);
@@ -209,7 +209,7 @@ void VoucherControls::build() {
             // The print button: a printer's picture and no caption, the focus marked on it; its tooltip
             // and what a screen reader says name it.
             auto* b = new ui::ImageButton(parent);
-            b->setIcon(toolbarIcon(QStringLiteral("set_print")));
+            b->setIcon(program().printPicture());
             b->setIconSize(QSize(tw(540), tw(540)));
             b->setToolTip(QStringLiteral("打印"));
             b->setAccessibleName(QStringLiteral("打印"));

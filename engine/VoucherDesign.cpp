@@ -1,6 +1,6 @@
 #include "engine/VoucherDesign.h"
 
-#include "app/ModulePubvar.h"
+#include "platform/ui/messages/Messages.h"
 
 namespace engine {
 
@@ -115,7 +115,7 @@ void setTypedAmount(AmountDesign& m) {
     m.typedBox = QStringLiteral("Txt_Money");
     m.control = QStringLiteral("PostInput_Money");
     m.capitalsTarget = QStringLiteral("Lbl_Money");
-    m.messageTitle = MessageTitle;
+    m.messageTitle = ui::messageCaption();
     m.notNumberMessage = QStringLiteral("金额应是数据，请重输！");
     m.negativeMessage = QStringLiteral("金额不能是负数，请重输！");
     m.tooLargeMessage = QStringLiteral("金额超出本凭证可填写的位数，最大为 %1，请重输！");

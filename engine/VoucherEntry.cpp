@@ -1,12 +1,14 @@
 #include "engine/VoucherEntry.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/Amount.h"
+#include "engine/Capitals.h"
 #include "engine/EntryRules.h"
 #include "engine/FittingBoxes.h"
 #include "engine/MendWords.h"
+#include "engine/ProgramContext.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Cursor.h"
 #include "platform/db/KeptReads.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/boxes/BoxKind.h"
@@ -376,7 +378,8 @@ void VoucherEntry::refusePart(const DateBoxes& b, int part, const QString& why,
     QWidget* w = m_controls.control(b.parts[part]);
     if (!w)
         return;
-    ui::sayWhy(w, datePartWords(m_design, b.copy, why), MessageTitle, selectsWhole(w), std::move(stillTrue));
+    ui::sayWhy(w, datePartWords(m_design, b.copy, why), ui::messageCaption(), selectsWhole(w),
+               std::move(stillTrue));
     // What she typed stays in the box for her to type again.
     if (kept)
         ui::keepForMending(w);
@@ -422,7 +425,7 @@ bool VoucherEntry::copiesAgree() {
                 ui::sayWhy(w,
                            twoCopiesMessage(parts, QStringLiteral("日期"), written(texts(date)),
                                             written(texts(copy))),
-                           MessageTitle, selectsWhole(w),
+                           ui::messageCaption(), selectsWhole(w),
                            m_handlers.whileHere([differing] { return differing() >= 0; }));
             return false;
         }
@@ -469,7 +472,7 @@ bool VoucherEntry::copiesAgree() {
                                               .arg(dated(shown), dated(figures))
                                         : QStringLiteral("大写日期“%1”中%2，请重输！")
                                               .arg(dated(shown), rewriteWords(hers, faults)),
-                       MessageTitle, selectsPrinted(w), differs);
+                       ui::messageCaption(), selectsPrinted(w), differs);
         return false;
     }
     // A party, a purpose or any value printed on two parts: the texts the page prints.
@@ -478,8 +481,8 @@ bool VoucherEntry::copiesAgree() {
         if (!m_controls.prints(c.other) || printed(c.kept) == printed(c.other))
             continue;
         if (QWidget* w = m_controls.control(c.other))
-            ui::sayWhy(w, twoCopiesMessage(parts, c.what, printed(c.kept), printed(c.other)), MessageTitle,
-                       {},
+            ui::sayWhy(w, twoCopiesMessage(parts, c.what, printed(c.kept), printed(c.other)),
+                       ui::messageCaption(), {},
                        m_handlers.whileHere([printed, c] { return printed(c.kept) != printed(c.other); }));
         return false;
     }
@@ -528,7 +531,7 @@ ui::TextList columnValues(const QString& column, const QString& sql, const QVari
     ui::TextList values;
     if (read)
         *read = false;
-    auto rows = openCursor(sql, params);
+    auto rows = program().openCursor(sql, params);
     if (!rows)
         return values;
     const int c = rows->columnIndex(column);
@@ -538,7 +541,7 @@ ui::TextList columnValues(const QString& column, const QString& sql, const QVari
             values.append(value);
     }
     if (!rows->error().isEmpty()) {
-        showSqlError(rows->error());
+        program().showSqlError(rows->error());
         return {};
     }
     // Repeats are left out once all is read: a lookup as each value comes would reach all over a
@@ -565,7 +568,7 @@ db::KeptReads<ui::TextList>& keptColumns() {
 // The non-empty values of a column of `table` as a box would take them, in the order saved, listed as
 // `listing` says: the list kept from an earlier read while the table has not changed since, else read.
 ui::TextList tableColumn(const QString& table, const QString& column, Listing listing) {
-    db::Connection* conn = pub().Conn.get();
+    db::Connection* conn = program().connection();
     // Taken before the read: a change made while reading makes the next mark differ.
     const auto mark = db::KeptReads<ui::TextList>::markOf(conn, table);
     const QString key =
@@ -663,7 +666,7 @@ QString VoucherEntry::remittanceKind() const {
 
 void VoucherEntry::fillPartyPlace(const PartySide& p, const QString& name, const QString& account,
                                   bool bankOnly) {
-    auto rs = runSql(kPartyRow, {name, account});
+    auto rs = program().runSql(kPartyRow, {name, account});
     if (!rs || rs->isEOF())
         return; // no such row: the boxes keep what they hold
     m_controls.setTextOf(p.bankBox, rs->text(QStringLiteral("收款人开户银行")));
@@ -679,7 +682,7 @@ void VoucherEntry::lookUpPartyName(const PartySide& p) {
     const QString name = m_controls.textOf(p.nameList);
     accounts->clear();
     accounts->setText(QString());
-    auto rs = runSql(kPartyAccounts, {name});
+    auto rs = program().runSql(kPartyAccounts, {name});
     if (rs && !rs->isEOF()) {
         const QString first = ui::showableText(rs->text(QStringLiteral("收款人帐号")));
         accounts->setText(first);

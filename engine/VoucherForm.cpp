@@ -1,10 +1,10 @@
 #include "engine/VoucherForm.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/AmountEntry.h"
 #include "engine/FormSupport.h"
 #include "engine/Handover.h"
 #include "engine/PositionAdjuster.h"
+#include "engine/ProgramContext.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherEntry.h"
 #include "engine/VoucherPrinter.h"
@@ -86,7 +86,7 @@ void VoucherForm::load() {
     ui::withoutDefaultButtons(this);
     m_entry->loadDate();
     if (control(QStringLiteral("Lbl_bank")))
-        setTextOf(QStringLiteral("Lbl_bank"), pub().CurrentBank);
+        setTextOf(QStringLiteral("Lbl_bank"), program().bank());
     m_entry->loadParties();
     loadEntries();
     // The main window may take the window along while she reads a message of its load (no layout row).
@@ -220,7 +220,7 @@ bool VoucherForm::printVoucher() {
 bool VoucherForm::withinLength(const QString& text, int most, const QString& what, const QString& box) {
     if (text.size() <= most)
         return true;
-    ui::sayWhy(control(box), tooLongMessage(what, most), MessageTitle);
+    ui::sayWhy(control(box), tooLongMessage(what, most), ui::messageCaption());
     return false;
 }
 

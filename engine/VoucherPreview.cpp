@@ -1,16 +1,20 @@
 #include "engine/VoucherPreview.h"
 
-#include "app/FontFit.h"
+#include "platform/ui/FontFit.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/Twips.h"
 
+#include <QCache>
 #include <QChildEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -33,6 +37,46 @@ const ui::PostInput* VoucherPreview::cellsUnder(const FormCaption& c) const {
     return nullptr;
 }
 
+namespace {
+
+// A caption's text fitted to its room in a font, on a screen of a resolution (the measures follow it).
+struct FitKey {
+    QFont font;
+    QString text;
+    int room;
+    qreal dpi;
+    bool operator==(const FitKey&) const = default;
+    friend size_t qHash(const FitKey& k, size_t seed = 0) {
+        return qHashMulti(seed, k.font, k.text, k.room, k.dpi);
+    }
+};
+
+// The fonts the captions are fitted to, kept for the run: a window opens with the same captions in the same
+// rooms time after time, and fitting one measures its text at every size it tries. They go with the
+// application, before the fonts they hold can no longer be let go.
+QCache<FitKey, QFont>* g_fitted = nullptr;
+
+void forgetFittedFonts() {
+    delete std::exchange(g_fitted, nullptr);
+}
+
+QFont fittedCaptionFont(const QFont& font, const QString& text, int room) {
+    if (!g_fitted) {
+        g_fitted = new QCache<FitKey, QFont>(4096);
+        qAddPostRoutine(forgetFittedFonts);
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const FitKey key{font, text, room, screen ? screen->logicalDotsPerInchY() : 0};
+    if (const QFont* f = g_fitted->object(key))
+        return *f;
+    auto* fitted = new QFont(fontToFit(font, text, room));
+    const QFont f = *fitted;
+    g_fitted->insert(key, fitted);
+    return f;
+}
+
+} // namespace
+
 QFont VoucherPreview::captionFont(const FormCaption& c) const {
     QFont f = font();
     f.setPointSizeF(c.fontSize);
@@ -48,7 +92,7 @@ QFont VoucherPreview::captionFont(const FormCaption& c) const {
             room = std::min(room, g.left() - left - 1);
     }
     // Never below the smallest legible size: a caption that does not fit even then is drawn at it.
-    QFont fitted = fontToFit(f, c.text, room);
+    QFont fitted = fittedCaptionFont(f, c.text, room);
     if (fitted.pointSizeF() < smallestCaptionSize)
         fitted.setPointSizeF(std::min(c.fontSize, smallestCaptionSize));
     return fitted;
@@ -134,7 +178,7 @@ QList<DrawnCaption> VoucherPreview::workOutCaptions() const {
             const QString units = QString(c.text).remove(QLatin1Char(' '));
             QFont f = font();
             f.setPointSizeF(c.fontSize);
-            f = fontToFit(f, units.left(1), int(cells->cellRect(0).width()) - 1);
+            f = fittedCaptionFont(f, units.left(1), int(cells->cellRect(0).width()) - 1);
             if (f.pointSizeF() < smallestCaptionSize)
                 f.setPointSizeF(smallestCaptionSize);
             const QFontMetricsF m(f);

@@ -1,12 +1,12 @@
 #include "engine/VoucherPrinter.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/Amount.h"
 #include "engine/AmountEntry.h"
 #include "engine/FormSupport.h"
 #include "engine/LayoutRow.h"
 #include "engine/PaperCheck.h"
 #include "engine/PrintMath.h"
+#include "engine/ProgramContext.h"
 #include "engine/TextFitting.h"
 #include "engine/VoucherControls.h"
 #include "engine/VoucherRecords.h"
@@ -56,12 +56,12 @@ bool printAnyway(const OffPage& off) {
         parts[i] += QLatin1Char('\n') + mends[i] +
                     (i + 1 < parts.size() ? QStringLiteral("。")
                                           : QStringLiteral("；选“否”不打印，填写的内容都会保留。"));
-    return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), MessageTitle);
+    return ui::askDefaultNo(parts.join(QLatin1Char('\n')) + QStringLiteral("\n是否继续打印？"), ui::messageCaption());
 }
 
 // "打印失败：" and why, in a warning; false.
 bool failed(const QString& why) {
-    ui::messages().show(QStringLiteral("打印失败：") + why, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+    ui::messages().show(QStringLiteral("打印失败：") + why, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
     return false;
 }
 
@@ -78,10 +78,10 @@ bool sendPage(print::PrintJob& job, const std::optional<VoucherRecords::Row>& re
         // Nobody knows whether the page came out: she looks at the printer, and where she asked for its
         // record she says again, knowing that, whether it is kept.
         if (!record) {
-            ui::messages().show(error, MessageTitle, ui::Buttons::Ok, ui::Icon::Warning);
+            ui::messages().show(error, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Warning);
             return false;
         }
-        if (!ui::confirm(error + QLatin1Char('\n') + question, MessageTitle))
+        if (!ui::confirm(error + QLatin1Char('\n') + question, ui::messageCaption()))
             return false;
         record->write();
         return true;
@@ -91,7 +91,7 @@ bool sendPage(print::PrintJob& job, const std::optional<VoucherRecords::Row>& re
     // The print counts: the service has the whole page. The cashier is told when it will come out, where
     // she was not told before.
     if (const QString waiting = job.waitingReason(); !waiting.isEmpty() && waiting != held)
-        ui::messages().show(waiting, MessageTitle, ui::Buttons::Ok, ui::Icon::Information);
+        ui::messages().show(waiting, ui::messageCaption(), ui::Buttons::Ok, ui::Icon::Information);
     return true;
 }
 
@@ -126,7 +126,7 @@ bool VoucherPrinter::print() {
     // is drawn until the questions are answered, and a job left without a page sends nothing. The chosen
     // printer takes it when installed; the print system is asked once for all that.
     QString error;
-    std::unique_ptr<print::PrintJob> job = print::printers().startPrint(pub().PrinterName, &error);
+    std::unique_ptr<print::PrintJob> job = print::printers().startPrint(program().printer(), &error);
     if (!stands)
         return false;
     if (!job)
@@ -150,7 +150,7 @@ bool VoucherPrinter::print() {
     const QString held = job->heldReason();
     const QString question = m_design.history.question;
     const bool keepRecord =
-        history && ui::confirm(held.isEmpty() ? question : held + QLatin1Char('\n') + question, MessageTitle);
+        history && ui::confirm(held.isEmpty() ? question : held + QLatin1Char('\n') + question, ui::messageCaption());
     if (!stands) {
         job->abortDoc();
         return false;

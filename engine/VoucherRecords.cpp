@@ -1,11 +1,13 @@
 #include "engine/VoucherRecords.h"
 
-#include "app/ModulePubvar.h"
 #include "engine/Amount.h"
+#include "engine/Capitals.h"
 #include "engine/FormSupport.h"
 #include "engine/PrintMath.h"
+#include "engine/ProgramContext.h"
 #include "engine/VoucherControls.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/PostInput.h"
 #include "platform/ui/dates/DateJudge.h"
 #include "platform/ui/dates/DatePicker.h"
@@ -38,9 +40,9 @@ QString VoucherRecords::standardValue(const RecordColumn& c) const {
     case ValueSource::Constant:
         return c.constant;
     case ValueSource::CurrentBank:
-        return pub().CurrentBank;
+        return program().bank();
     case ValueSource::CurrentUser:
-        return pub().CurrentUser;
+        return program().user();
     case ValueSource::AmountText: {
         const AmountDesign& a = m_design.amount;
         if (!a.typedBox.isEmpty() && m_controls.textOf(a.typedBox).isEmpty())
@@ -113,8 +115,8 @@ bool VoucherRecords::Row::write() const {
     const QString sql =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(db::quotedName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
-    if (!pub().Conn || !pub().Conn->execute(sql, values, &error)) {
-        reportDatabaseError(failure, pub().Conn ? error : QStringLiteral("数据库没有打开"));
+    if (!program().connection() || !program().connection()->execute(sql, values, &error)) {
+        reportDatabaseError(failure, program().connection() ? error : QStringLiteral("数据库没有打开"));
         return false;
     }
     return true;
@@ -146,19 +148,19 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         s.joinLines ? withoutLineBreaks(m_controls.textOf(s.source)) : m_controls.textOf(s.source);
     const QString text = shown.trimmed();
     if (text.isEmpty()) {
-        ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), MessageTitle, ui::Buttons::Ok,
-                            ui::Icon::None);
+        ui::messages().show(s.label + QStringLiteral("不能为空，请重输！"), ui::messageCaption(),
+                            ui::Buttons::Ok, ui::Icon::None);
         return;
     }
     // The database finds the candidates, the blanks at the ends of what it holds left out as they are here
     // (an entry kept with them before is the same entry); the comparison itself is exact.
-    auto rs = runSql(QStringLiteral("SELECT trim(%1, ?) AS %1 FROM %2 WHERE trim(%1, ?) = ?")
-                         .arg(db::quotedName(s.nameColumn), db::quotedName(s.table)),
-                     {blanksAtEnds(), blanksAtEnds(), text});
+    auto rs = program().runSql(QStringLiteral("SELECT trim(%1, ?) AS %1 FROM %2 WHERE trim(%1, ?) = ?")
+                                   .arg(db::quotedName(s.nameColumn), db::quotedName(s.table)),
+                               {blanksAtEnds(), blanksAtEnds(), text});
     if (!rs)
         return;
     if (valueExists(text, *rs, s.nameColumn)) {
-        ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), MessageTitle, ui::Buttons::Ok,
+        ui::messages().show(QStringLiteral("数据已存在，不能再保存！"), ui::messageCaption(), ui::Buttons::Ok,
                             ui::Icon::None);
         return;
     }
@@ -169,7 +171,7 @@ void VoucherRecords::saveReference(const ReferenceSave& s) {
         return;
     // The window may go while she reads that it is saved.
     const QPointer<QWidget> stands(m_controls.window());
-    ui::messages().show(QStringLiteral("数据保存成功！"), MessageTitle, ui::Buttons::Ok, ui::Icon::None);
+    ui::messages().show(QStringLiteral("数据保存成功！"), ui::messageCaption(), ui::Buttons::Ok, ui::Icon::None);
     if (!stands)
         return;
     for (const QString& l : s.lists)

@@ -1,6 +1,6 @@
 #include "engine/WidenedBoxes.h"
 
-#include "app/WindowPlacement.h"
+#include "engine/ProgramContext.h"
 #include "platform/ui/Twips.h"
 
 #include <algorithm>
@@ -149,8 +149,7 @@ Outcome widenControl(VoucherDesign& d, qsizetype control, int by) {
 } // namespace
 
 int screenRoom(const VoucherDesign& d) {
-    const int right = tw(PaneLeftTwips + NodeWindowIndent) + 2 * WindowBorderPixels + tw(d.clientWidth);
-    return std::max(0, int(toTwips(LaidOutScreenWidth - right)));
+    return std::max(0, int(toTwips(program().windowRoom - tw(d.clientWidth))));
 }
 
 VoucherDesign withWidenedBoxes(VoucherDesign d, int room) {

@@ -1,9 +1,10 @@
 #include "query/FrmQuery.h"
 
 #include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
 #include "engine/Amount.h"
+#include "engine/Capitals.h"
+#include "engine/TextLengths.h"
 #include "platform/db/Connection.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/CheckBox.h"
@@ -34,6 +35,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -65,6 +67,32 @@ QString exportFolder() {
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return QFileInfo(documents).absoluteFilePath();
     return QDir::homePath();
+}
+
+// The statement of a kind's query before its conditions: its table, its columns, what is summed.
+QueryStatement statementOf(const BillKind& k) {
+    QueryStatement st;
+    st.table = k.table;
+    st.columns = k.columns;
+    st.blankColumns = QStringList{PaymentCode};
+    st.amountColumn = k.summed ? Amount : QString();
+    return st;
+}
+
+// The grid's ways, the same for the grid the window shows and for the one that draws its first page
+// ahead: its rows, its cells' delegate, the fixed first column, rows picked whole, its columns and rows.
+void setUpGrid(ui::GridView* grid, QAbstractItemModel* rows, QAbstractItemDelegate* cells) {
+    grid->setModel(rows);
+    grid->setItemDelegate(cells);
+    grid->setFixedFirstColumn(true);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->setDefaultSectionSize(tw(1200));
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // Fixed row heights keep a list of many thousand rows quick.
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->hide();
 }
 
 QString dateBound(const QDate& d) {
@@ -245,21 +273,11 @@ void FrmQuery::build() {
     MSFlexGrid_Result = new ui::GridView(this);
     MSFlexGrid_Result->setObjectName(QStringLiteral("MSFlexGrid_Result"));
     placeTw(MSFlexGrid_Result, 120, 2520, 11775, 6015);
-    MSFlexGrid_Result->setModel(m_grid);
     // The grid shows plain texts; a page drawn again draws them without laying them out again.
-    MSFlexGrid_Result->setItemDelegate(new ui::PlainTextCells(MSFlexGrid_Result));
-    MSFlexGrid_Result->setFixedFirstColumn(true);
+    setUpGrid(MSFlexGrid_Result, m_grid, new ui::PlainTextCells(MSFlexGrid_Result));
     // The row the keys move to is chosen as a click would choose it: the record 删除单个记录 deletes is
     // the one that is marked.
     MSFlexGrid_Result->onKeyMove = [this] { chooseRecord(MSFlexGrid_Result->currentIndex()); };
-    MSFlexGrid_Result->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid_Result->setSelectionBehavior(QAbstractItemView::SelectRows);
-    MSFlexGrid_Result->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid_Result->horizontalHeader()->setDefaultSectionSize(tw(1200));
-    MSFlexGrid_Result->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // Fixed row heights keep a list of many thousand rows quick.
-    MSFlexGrid_Result->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    MSFlexGrid_Result->verticalHeader()->hide();
 
     connect(Cmb_BillName, &ui::ComboBox::chosen, this, &FrmQuery::billNameChosen);
     connect(Cmb_BillName, &ui::ComboBox::changed, this, &FrmQuery::billNameChanged);
@@ -347,6 +365,7 @@ bool FrmQuery::billNameGiven() {
 }
 
 void FrmQuery::runQuery() {
+    m_asked = true;
     // The query reads what every box shows, whatever holds the focus: a date typed into a picker, an amount
     // bound (one that is no number would filter by a value the user never meant).
     if (!ui::takeWhatBoxesShow(this))
@@ -396,12 +415,7 @@ void FrmQuery::runQuery() {
         return;
     }
 
-    const BillKind& k = billKinds()[kind];
-    QueryStatement st;
-    st.table = k.table;
-    st.columns = k.columns;
-    st.blankColumns = QStringList{PaymentCode};
-    st.amountColumn = k.summed ? Amount : QString();
+    QueryStatement st = statementOf(billKinds()[kind]);
     QStringList conditions;
     for (const WhereItem& w : WhereItems) {
         const QString column = w.column == Amount
@@ -447,6 +461,37 @@ void FrmQuery::listResult(int kind, bool refill) {
         m_readFailureTold = true;
         showSqlError(m_listingFailure);
     }
+}
+
+void FrmQuery::paintEvent(QPaintEvent* e) {
+    QDialog::paintEvent(e);
+    // Once the window is on the screen as she first sees it.
+    if (!std::exchange(m_drawnAhead, true))
+        QTimer::singleShot(0, this, [this] { drawFirstPageAhead(); });
+}
+
+void FrmQuery::drawFirstPageAhead() {
+    // What a 查询 of the window as it opens lists first: the records of the kind it shows, nothing ticked.
+    if (m_asked)
+        return;
+    for (const ui::CheckBox* c : {Chk_Bank, Chk_Date, Chk_Money, Chk_Operator, Chk_Code})
+        if (c->isSet())
+            return;
+    const int kind = billKindIndex(Cmb_BillName->text());
+    if (kind < 0)
+        return;
+    const QVector<QStringList> rows =
+        QueryResult::firstTexts(statementOf(billKinds()[kind]), ui::PagedRows::PageRows);
+    if (rows.isEmpty())
+        return;
+    // Drawn by a grid of its own, unseen, under the kind's columns, with the cells' delegate of the grid the
+    // window shows, which keeps what it draws: the grid itself shows nothing until she asks.
+    QueryGrid page;
+    page.show(billKinds()[kind].columns, rows);
+    ui::GridView ahead(this);
+    setUpGrid(&ahead, &page, MSFlexGrid_Result->itemDelegate());
+    ahead.setGeometry(MSFlexGrid_Result->geometry());
+    ahead.drawUnseen();
 }
 
 void FrmQuery::readFailed(const QString& why) {

@@ -47,6 +47,9 @@ class FrmQuery : public QDialog {
     // The records the last query listed (for measurements).
     const QueryResult& result() const { return *m_result; }
 
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
   private:
     void build();
     void load();
@@ -69,6 +72,10 @@ class FrmQuery : public QDialog {
     // Rows of the grid that could not be read: told once for each listing, with the first reason, after the
     // event that read them and over no other message.
     void readFailed(const QString& why);
+    // Draws the first page a 查询 of the window as it opens lists, unseen, so that the grid's first page
+    // shows from what its cells' delegate kept of it: the rows read, their texts laid out and drawn under
+    // the kind's columns, the grid itself left as it is.
+    void drawFirstPageAhead();
 
     struct WhereItem {
         QString column;
@@ -113,4 +120,6 @@ class FrmQuery : public QDialog {
     bool m_listing = false;         // a listing reads its first page
     QString m_listingFailure;       // why rows of it could not be read
     bool m_readFailureTold = false; // the listing's rows that could not be read were told, or are about to be
+    bool m_drawnAhead = false;      // the first page was drawn ahead, or is about to be
+    bool m_asked = false;           // a 查询 was asked for
 };

@@ -24,13 +24,21 @@ void QueryGrid::clearTexts() {
 }
 
 void QueryGrid::show(const QStringList& header, const QueryResult* result) {
+    if (result)
+        list(header, result->size(), [result](int first, int count) { return result->texts(first, count); });
+    else
+        list(header, 0, {});
+}
+
+void QueryGrid::show(const QStringList& header, const QVector<QStringList>& rows) {
+    list(header, int(rows.size()), [rows](int first, int count) { return rows.mid(first, count); });
+}
+
+void QueryGrid::list(const QStringList& header, int rows, ui::PagedRows::Reader read) {
     beginResetModel();
     m_header = header;
-    m_rowCount = result ? result->size() : 0;
-    if (result)
-        m_rows.reset(m_rowCount, [result](int first, int count) { return result->texts(first, count); });
-    else
-        m_rows.reset();
+    m_rowCount = rows;
+    m_rows.reset(rows, std::move(read));
     endResetModel();
 }
 

@@ -25,6 +25,8 @@ class QueryGrid : public QAbstractTableModel {
     // A header row over the rows of the result, replacing everything. The result must outlive the
     // grid's use of it, or be replaced by clearTexts() or another show() first.
     void show(const QStringList& header, const QueryResult* result);
+    // A header row over rows whose texts are given, replacing everything.
+    void show(const QStringList& header, const QVector<QStringList>& rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,6 +34,8 @@ class QueryGrid : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   private:
+    void list(const QStringList& header, int rows, ui::PagedRows::Reader read);
+
     QStringList m_header;
     int m_rowCount = 1;
     ui::PagedRows m_rows; // the result's rows; none while every result cell is empty

@@ -169,6 +169,26 @@ QStringList QueryResult::texts(int row, QString* failure) const {
     return t;
 }
 
+QVector<QStringList> QueryResult::firstTexts(const QueryStatement& statement, int count) {
+    db::Connection* conn = connection();
+    const db::WithoutWaiting atOnce(conn);
+    QString error;
+    auto scan = conn ? conn->cursor(statement.listingSql() + QStringLiteral(" limit ?"),
+                                    statement.params + QVariantList{count}, &error)
+                     : nullptr;
+    QVector<QStringList> rows;
+    while (scan && scan->next()) {
+        QStringList t;
+        int i = 0;
+        for (const QString& c : statement.columns)
+            t << (statement.blankColumns.contains(c) ? QString() : scan->text(i++));
+        rows << t;
+    }
+    if (!scan || !scan->error().isEmpty())
+        return {};
+    return rows;
+}
+
 bool QueryResult::forEachRecord(const std::function<bool(const db::Cursor&)>& visit) {
     m_error.clear();
     db::Connection* conn = connection();

@@ -60,6 +60,10 @@ class QueryResult {
     // and onReadFailure is told why.
     QVector<QStringList> texts(int first, int count) const;
     std::function<void(const QString& why)> onReadFailure;
+    // The texts of the first `count` records the statement lists (at most), each as texts() gives them,
+    // read without a pass over the rest and without waiting for another program that holds the database;
+    // none where they cannot be read at once.
+    static QVector<QStringList> firstTexts(const QueryStatement& statement, int count);
     // Calls visit with the cursor standing on each listed record still stored, in list order; its
     // columns are those of readColumn. Stops, returning false, when visit does or a read fails
     // (then with error()).

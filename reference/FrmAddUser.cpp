@@ -2,8 +2,8 @@
 
 #include "app/ModulePubvar.h"
 #include "app/Passwords.h"
-#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "engine/TextLengths.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/messages/Messages.h"
 #include "reference/EditorGrid.h"

@@ -2,8 +2,8 @@
 
 #include "app/BankTree.h"
 #include "app/ModulePubvar.h"
-#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "engine/TextLengths.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/boxes/BoxKind.h"
 #include "platform/ui/boxes/InputFilter.h"

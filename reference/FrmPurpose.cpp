@@ -1,7 +1,7 @@
 #include "reference/FrmPurpose.h"
 
-#include "app/TextLengths.h"
 #include "app/WindowRegistry.h"
+#include "engine/TextLengths.h"
 #include "platform/ui/Twips.h"
 #include "reference/EditorGrid.h"
 

@@ -306,6 +306,16 @@ void Transaction::rollBack() {
     m_conn = nullptr;
 }
 
+WithoutWaiting::WithoutWaiting(Connection* conn) : m_conn(conn && conn->isOpen() ? conn : nullptr) {
+    if (m_conn)
+        sqlite3_busy_timeout(m_conn->handle(), 0);
+}
+
+WithoutWaiting::~WithoutWaiting() {
+    if (m_conn && m_conn->isOpen())
+        sqlite3_busy_timeout(m_conn->handle(), Connection::busyWaitMs);
+}
+
 ReadTransaction::ReadTransaction(Connection* conn) {
     if (conn && conn->isOpen() && !conn->inTransaction() &&
         conn->execute(QStringLiteral("BEGIN"), {}, nullptr))

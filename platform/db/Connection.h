@@ -100,6 +100,19 @@ class Transaction {
     bool m_outermost = false;     // began the database's transaction itself (Lock::AtStart)
 };
 
+// For its lifetime, the connection's statements do not wait for another program that holds the database:
+// they fail at once. For a read made ahead of need, which may as well be left.
+class WithoutWaiting {
+  public:
+    explicit WithoutWaiting(Connection* conn);
+    ~WithoutWaiting();
+    WithoutWaiting(const WithoutWaiting&) = delete;
+    WithoutWaiting& operator=(const WithoutWaiting&) = delete;
+
+  private:
+    Connection* m_conn;
+};
+
 // Holds one read transaction for its lifetime, unless one is open already: many small reads then
 // share one lock on the file instead of taking and checking it each time.
 class ReadTransaction {

@@ -273,4 +273,15 @@ void Recordset::close() {
     m_rows.clear();
 }
 
+bool valueExists(const QString& value, Recordset& rs, const QString& field) {
+    bool found = false;
+    while (!rs.isEOF()) {
+        const QVariant v = rs.value(field);
+        if (v.isValid() && !v.isNull() && v.toString() == value)
+            found = true;
+        rs.moveNext();
+    }
+    return found;
+}
+
 } // namespace db

@@ -102,4 +102,8 @@ std::unique_ptr<Recordset> rowAsShown(Connection* conn, const QString& table, co
                                       const QStringList& fields, const QStringList& shown,
                                       Recordset::Outcome* found, QString* error);
 
+// True when any row from the current one to the end holds exactly the value in the field.
+// Leaves the recordset at its end.
+bool valueExists(const QString& value, Recordset& rs, const QString& field);
+
 } // namespace db

@@ -1,6 +1,7 @@
 #include "platform/ui/GridView.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCache>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -259,6 +260,19 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 void GridView::showRow(int r) {
     const int column = m_fixed ? 0 : std::max(0, columnAt(0));
     setCurrentIndex(model()->index(r, column, rootIndex()));
+}
+
+void GridView::drawUnseen() {
+    // A cell kept as a picture is kept for the kind of pixels and the scale it was drawn in: those of the
+    // window's own drawing.
+    QBackingStore* store = window()->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto* drawn = static_cast<const QImage*>(device);
+    QImage picture(size() * drawn->devicePixelRatio(), drawn->format());
+    picture.setDevicePixelRatio(drawn->devicePixelRatio());
+    render(&picture);
 }
 
 void GridView::updateGeometries() {

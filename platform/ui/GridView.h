@@ -24,6 +24,11 @@ class GridView : public QTableView {
     bool hasFixedFirstColumn() const { return m_fixed != nullptr; }
     // Makes row r (from 0) the current row, scrolled into view; the columns in view stay in view.
     void showRow(int r);
+    // Draws the grid as it stands onto a picture of the window's own kind of pixels, never shown: what its
+    // delegate keeps of the cells it draws (their texts laid out, their pictures) is kept for whatever
+    // grid of the window draws with that delegate. For a grid that draws ahead, unseen, the rows another
+    // is about to show.
+    void drawUnseen();
 
     void setModel(QAbstractItemModel* model) override;
     QModelIndex indexAt(const QPoint& p) const override;

@@ -1,4 +1,5 @@
 #include "app/ModulePubvar.h"
+#include "engine/Capitals.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/support/TestSupport.h"
 

@@ -4,11 +4,12 @@
 
 #include "app/ModulePubvar.h"
 #include "app/NodeKeyTable.h"
-#include "app/TextLengths.h"
 #include "app/WindowPlacement.h"
 #include "app/WindowRegistry.h"
+#include "engine/Capitals.h"
 #include "engine/EntryRules.h"
 #include "engine/Handover.h"
+#include "engine/TextLengths.h"
 #include "engine/VoucherForm.h"
 #include "engine/VoucherPreview.h"
 #include "platform/print/RecordingPrinter.h"

@@ -1,6 +1,7 @@
 // The date typed into the three boxes of a form that shows it in capitals: what is printed in capitals is
 // what the boxes hold, also after a part was refused and the cashier mended the date by another part.
 #include "app/ModulePubvar.h"
+#include "engine/Capitals.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/messages/Messages.h"

@@ -9,6 +9,7 @@
 // same way: their boxes take digits only, full-width ones as digits ("12." was a month), and a date left
 // partly empty ("2026", "11", "" stored 202611) is refused at the print.
 #include "app/ModulePubvar.h"
+#include "engine/Capitals.h"
 #include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"

@@ -6,6 +6,7 @@
 // one the picker prints when it is set to that date itself. Without a picker the three boxes are the date,
 // judged alike as she types it in the order they stand.
 #include "app/ModulePubvar.h"
+#include "engine/Capitals.h"
 #include "engine/EntryRules.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"

@@ -9,6 +9,7 @@
 // prints twice is found from what each design copies into what.
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/Capitals.h"
 #include "engine/PrintedTwice.h"
 #include "engine/VoucherForm.h"
 #include "platform/print/RecordingPrinter.h"

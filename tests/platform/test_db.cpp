@@ -3,8 +3,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Rounding.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -214,6 +216,32 @@ TEST(Transaction, LockedAtItsStartKeepsOtherWritersOffFromThen) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(db::Transaction(&c, db::Transaction::Lock::AtStart).started());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+// A read made without waiting fails at once while another program holds the database, and the
+// connection waits for it again afterwards, as every other read does.
+TEST(WithoutWaiting, FailsAtOnceWhileAnotherProgramHoldsTheDatabaseAndWaitsAgainAfter) {
+    TwoPrograms two;
+    auto& [dir, c, other] = two;
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto readTakes = [&c](bool waits) {
+        QElapsedTimer clock;
+        clock.start();
+        QString error;
+        {
+            std::optional<db::WithoutWaiting> atOnce;
+            if (!waits)
+                atOnce.emplace(&c);
+            EXPECT_FALSE(c.query(QStringLiteral("select * from t"), {}, &error));
+        }
+        EXPECT_FALSE(error.isEmpty());
+        return clock.elapsed();
+    };
+    EXPECT_LT(readTakes(false), db::Connection::busyWaitMs / 2);
+    EXPECT_GE(readTakes(true), db::Connection::busyWaitMs);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    const db::WithoutWaiting atOnce(&c);
+    EXPECT_TRUE(c.query(QStringLiteral("select * from t"), {}, nullptr));
 }
 
 // A guarded write changes or deletes the row only while the table holds it exactly as the row set read

@@ -25,10 +25,17 @@ class Frm_gfproxy : public engine::VoucherForm {
     QString factor(int column, int row, const QString& changed = {}, const QString& text = {}) const;
     engine::AmountRefusal totalRefusal(const QString& total) const;
     // The price or count a total the amount box would refuse and empty (below nothing, too large) is
-    // blamed on, with `text` in the box `changed`, her last change: the box whose change made it so; while
-    // it stays so, a row she changes elsewhere leaves the blame on the row blamed as long as that row still
-    // takes off or adds to it; she mending the row blamed, it goes to the other row that does most (else it
-    // stays with her); in a row, the box she changed last. Empty while the total is one the form takes.
+    // blamed on, with `text` in the box `changed` (her last change); empty while the total is one the form
+    // takes. A row makes the total so while its price × count lies below 0 for a total below nothing, above
+    // 0 for one too large; "most" is the row whose product lies furthest that way (of rows alike, the one
+    // she changed last); a row's box is the one of its two she changed last.
+    //
+    //   blamed before   her change               blamed now
+    //   nothing         anywhere                 `changed`
+    //   row B           in another row           row B's box while row B makes it so; else the box of the
+    //                                            row that makes it so most; else the box blamed before
+    //   row B           in row B (mending it)    the box of the other row that makes it so most; else
+    //                                            `changed`
     QString blamed(const QString& changed, const QString& text) const;
     // "合计金额 -6 不能是负数，请重输第1行笔数！": the total and the box it is blamed on.
     QString totalMessage(const QString& total, const QString& box) const;

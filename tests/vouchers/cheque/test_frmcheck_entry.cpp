@@ -1,4 +1,5 @@
 #include "ChequeFixture.h"
+#include "engine/Capitals.h"
 
 #include <list>
 

@@ -1,3 +1,4 @@
+#include "engine/Capitals.h"
 #include "engine/PrintMath.h"
 #include "platform/print/RecordingPrinter.h"
 #include "platform/ui/CheckBox.h"

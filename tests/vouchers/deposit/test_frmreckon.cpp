@@ -1,6 +1,7 @@
 #include "app/ModulePubvar.h"
 #include "app/Utf8.h"
 #include "app/WindowRegistry.h"
+#include "engine/Capitals.h"
 #include "engine/Handover.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherForm.h"

@@ -1,5 +1,6 @@
 #include "app/ModulePubvar.h"
 #include "app/WindowRegistry.h"
+#include "engine/Capitals.h"
 #include "engine/Handover.h"
 #include "engine/PrintMath.h"
 #include "engine/VoucherForm.h"

@@ -1,4 +1,5 @@
 #include "app/NodeKeyTable.h"
+#include "engine/Capitals.h"
 #include "platform/ui/messages/Messages.h"
 #include "tests/vouchers/transfer/WireWindow.h"
 

@@ -1,4 +1,4 @@
-#include "app/TextLengths.h"
+#include "engine/TextLengths.h"
 
 namespace textLength {
 

@@ -1,4 +1,4 @@
-#include "app/FontFit.h"
+#include "platform/ui/FontFit.h"
 
 #include <QFont>
 #include <QFontMetrics>

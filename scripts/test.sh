@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --build
 # What only the program and the tests take as they run is installed, and the print queues set up, while
 # the build runs: the build needs neither, and they need the build's processors little. What they say is
-# shown once the build is done.
+# shown once the build is done; sudo, which the queues' set-up needs, asks for its password first.
+[ "$(id -u)" -eq 0 ] || sudo -v || true
 beside=$(mktemp)
 (
   bash scripts/deps.sh

@@ -81,6 +81,36 @@ function(kestrova_folder_targets out folder type)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# kestrova_moc_without_pch(<targets>...): the file AUTOMOC adds to each target
+# (<target>_autogen/mocs_compilation.cpp) compiles without the target's PCH where none of the target's
+# headers declares a class for moc (a source file's own moc output it includes itself). The file is then
+# empty, and an empty file costs what including the PCH costs: a second and a half with the tests' PCH,
+# for what its headers generate in every file. (A header the scan misses only makes the file slower.)
+function(kestrova_moc_without_pch)
+  foreach(t ${ARGN})
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(srcs ${t} SOURCES)
+    get_target_property(src_dir ${t} SOURCE_DIR)
+    set(declares "")
+    foreach(src ${srcs})
+      if(src MATCHES "\\.h$")
+        cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${src_dir})
+        file(STRINGS ${src} declares REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE")
+        if(declares)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(NOT declares)
+      get_target_property(bin_dir ${t} BINARY_DIR)
+      set_source_files_properties(${bin_dir}/${t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${t}
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Each family's PCH given to its targets, once every target is made.
 function(kestrova_precompile_families)
   get_property(window_libs GLOBAL PROPERTY KESTROVA_WINDOW_LIBS)
@@ -91,4 +121,5 @@ function(kestrova_precompile_families)
   kestrova_precompile(tests_pch ${KESTROVA_PCH_TESTS} REUSED_BY ${test_programs})
   kestrova_folder_targets(bench_programs benchmarks EXECUTABLE)
   kestrova_precompile(benchmarks_pch ${KESTROVA_PCH_BENCHMARKS} REUSED_BY ${bench_programs})
+  kestrova_moc_without_pch(${window_libs} testsupport benchsupport ${test_programs} ${bench_programs})
 endfunction()

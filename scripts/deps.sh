@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, when any is missing, and the
-# packages named after it (`bash scripts/deps.sh fcitx5-frontend-qt6`). Another installation that holds
-# the package manager (the system's own updater, often for minutes after the machine starts) is waited
-# for, up to LOCK_WAIT seconds (5 minutes unless given).
+# packages named after it (`bash scripts/deps.sh fcitx5-frontend-qt6`); with --build first, only those the
+# build needs (`bash scripts/deps.sh --build`), so that the rest can be installed while it runs. Another
+# installation that holds the package manager (the system's own updater, often for minutes after the
+# machine starts) is waited for, up to LOCK_WAIT seconds (5 minutes unless given).
 set -euo pipefail
+# What configuring and building every target takes.
 pkgs=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
-  fonts-noto-cjk fonts-dejavu-core
-  libcups2-dev cups cups-client poppler-utils unzip
-  xvfb xauth
-  "$@"
+  libcups2-dev
 )
+if [ "${1:-}" = --build ]; then
+  shift
+else
+  # What the program and the tests take as they run: Qt's own Chinese words, the fonts, the print service
+  # and its tools, a virtual X display.
+  pkgs+=(
+    qt6-translations-l10n
+    fonts-noto-cjk fonts-dejavu-core
+    cups cups-client poppler-utils unzip
+    xvfb xauth
+  )
+fi
+pkgs+=("$@")
 missing=()
 # (dpkg-query fails for a package this machine has never heard of: that one is missing, nothing more.)
 installed=" $({ dpkg-query -W -f='${Package} ${Status}\n' "${pkgs[@]}" 2>/dev/null || true; } |

@@ -2,11 +2,27 @@
 # Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
-bash scripts/build.sh
-if [ -f scripts/printqueue.sh ]; then
-  bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
-fi
+bash scripts/deps.sh --build
+# What only the program and the tests take as they run is installed, and the print queues set up, while
+# the build runs: the build needs neither, and they need the build's processors little. What they say is
+# shown once the build is done; sudo, which the queues' set-up needs, asks for its password first.
+[ "$(id -u)" -eq 0 ] || sudo -v || true
+beside=$(mktemp)
+(
+  bash scripts/deps.sh
+  if [ -f scripts/printqueue.sh ]; then
+    bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
+  fi
+) >"$beside" 2>&1 &
+beside_pid=$!
+built=0
+bash scripts/build.sh || built=$?
+set_up=0
+wait "$beside_pid" || set_up=$?
+cat "$beside"
+rm -f "$beside"
+[ "$built" -eq 0 ] || exit "$built"
+[ "$set_up" -eq 0 ] || exit "$set_up"
 export QT_QPA_PLATFORM=offscreen
 # The tests' temporary folders (each test's program folder and database, written and synced to the disk
 # at every record kept) are in memory where the machine has room there: on the disk, side by side, their
@@ -19,6 +35,8 @@ if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { p
   trap 'rm -rf "$TMPDIR"' EXIT
 fi
 cd build
-# Most tests spend their time waiting (her pauses, a message she reads, the print service), so twice as
-# many run side by side as there are cores.
-ctest --output-on-failure -j"${JOBS:-$(($(nproc) * 2))}"
+# Most tests spend their time waiting (her pauses, a message she reads, the print service), so six times as
+# many run side by side as there are cores; an entry that mostly computes takes three of those places
+# (tests/StartFirst.cmake, which reads how many there are).
+export CTEST_PARALLEL_LEVEL=${JOBS:-$(($(nproc) * 6))}
+ctest --output-on-failure

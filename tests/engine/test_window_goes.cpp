@@ -256,6 +256,16 @@ TEST_F(WindowGoes, DeletedWhileItsOtherHandlersAskOrTellNothingMoreIsDoneWithIt)
     using Check = std::function<void()>;
     // What each act leaves to check once the window has gone; none where the window has no such act.
     int saved = 0; // each save a name of its own
+    // The endorsement's number typed for 乙方 and saved; false where the window keeps no such number.
+    const auto saveNumber = [](engine::VoucherForm& w, const QString& number) {
+        auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
+        if (!save)
+            return false;
+        w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(number);
+        w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
+        save->click();
+        return true;
+    };
     const struct {
         const char* act;
         QString told; // what the window goes under
@@ -312,23 +322,15 @@ TEST_F(WindowGoes, DeletedWhileItsOtherHandlersAskOrTellNothingMoreIsDoneWithIt)
          }},
         {"the endorsement's number told it is saved", u"数据保存成功！"_s,
          [&](engine::VoucherForm& w) -> std::optional<Check> {
-             auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
-             if (!save)
+             if (!saveNumber(w, u"220"_s))
                  return std::nullopt;
-             w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(u"220"_s);
-             w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
-             save->click();
              return [&] { EXPECT_EQ(prog.count(u"payee"_s, u"身份证 = '220'"_s), 1); };
          }},
         {"the endorsement's number asked to replace the payee's", u"已有证件号码"_s,
          [&](engine::VoucherForm& w) -> std::optional<Check> {
-             auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
-             if (!save)
-                 return std::nullopt;
              prog.exec(u"UPDATE payee SET 身份证 = '110' WHERE 收款人全称 = '乙方'"_s);
-             w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(u"221"_s);
-             w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
-             save->click();
+             if (!saveNumber(w, u"221"_s))
+                 return std::nullopt;
              return [&] { EXPECT_EQ(prog.count(u"payee"_s, u"身份证 = '221'"_s), 0); };
          }},
         {"the accounts of a cheque's bank told they cannot be read", u"查询错误："_s,

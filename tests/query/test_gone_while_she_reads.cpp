@@ -79,15 +79,9 @@ TEST_F(GoneWhileSheReads, TheQueryTakenAwayWhileItsLoadTellsIsNotOpened) {
         const QString name = QString::fromLatin1(table);
         prog.exec(QStringLiteral("alter table %1 rename to gone").arg(name));
         msgs.clear();
-        auto* main = new QWidget;
-        const QPointer<QWidget> alive(main);
-        msgs.whileOpen = [&] { delete alive.data(); };
-        EXPECT_EQ(createWindow(QStringLiteral("FrmQuery"), main), nullptr);
-        msgs.whileOpen = nullptr;
-        EXPECT_FALSE(alive);
+        EXPECT_TRUE(notOpenedWhenTheMainWindowGoesAtItsLoad(QStringLiteral("FrmQuery"), msgs));
         ASSERT_EQ(msgs.shown.size(), 1);
         EXPECT_TRUE(msgs.last().startsWith(QStringLiteral("查询错误："))) << msgs.last().toStdString();
-        delete alive.data();
         prog.exec(QStringLiteral("alter table gone rename to %1").arg(name));
     }
 }

@@ -41,13 +41,19 @@ TEST_P(GoneWhileSheReads, TheEditorTakenAwayUnderItsMessageDoesNothingMore) {
         box(k.editBox)->setText(edit);
         return edit;
     };
-    // A new row: every box of the emptied editor filled.
-    const auto typeNew = [&] {
+    // A new row, every box of the emptied editor filled, saved: what it leaves is `added` rows more. None
+    // where the editor adds no rows.
+    const auto addRow = [&](int added) -> std::optional<Check> {
+        if (!has("Btn_Add"))
+            return std::nullopt;
+        const int before = rows();
         press(w.get(), "Btn_Add");
         ++n;
         for (QLineEdit* b : w->findChildren<QLineEdit*>())
             if (b->isEnabled() && !b->objectName().startsWith(u"qt_"))
                 b->setText(S("庚方") + QString::number(n));
+        press(w.get(), "Command1");
+        return [this, before, added] { EXPECT_EQ(rows(), before + added); };
     };
     const struct {
         const char* act;
@@ -84,24 +90,9 @@ TEST_P(GoneWhileSheReads, TheEditorTakenAwayUnderItsMessageDoesNothingMore) {
                  }
              };
          }},
-        {"an addition asked", S("是否增加"), false,
-         [&](const QString&) -> std::optional<Check> {
-             if (!has("Btn_Add"))
-                 return std::nullopt;
-             const int before = rows();
-             typeNew();
-             press(w.get(), "Command1");
-             return [this, before] { EXPECT_EQ(rows(), before); };
-         }},
+        {"an addition asked", S("是否增加"), false, [&](const QString&) { return addRow(0); }},
         {"an addition told it is saved", S("数据保存成功！"), false,
-         [&](const QString&) -> std::optional<Check> {
-             if (!has("Btn_Add"))
-                 return std::nullopt;
-             const int before = rows();
-             typeNew();
-             press(w.get(), "Command1");
-             return [this, before] { EXPECT_EQ(rows(), before + 1); };
-         }},
+         [&](const QString&) { return addRow(1); }},
         {"a deletion asked", S("是否删除"), true,
          [&](const QString& id) -> std::optional<Check> {
              if (!k.deletes)
@@ -170,15 +161,9 @@ TEST_P(GoneWhileSheReads, TheEditorTakenAwayUnderItsMessageDoesNothingMore) {
 TEST_P(GoneWhileSheReads, TheEditorTakenAwayWhileItsLoadTellsIsNotOpened) {
     const QString table = S(GetParam().table);
     prog.exec(QStringLiteral("alter table %1 rename to gone").arg(table));
-    auto* main = new QWidget;
-    const QPointer<QWidget> alive(main);
-    msgs.whileOpen = [&] { delete alive.data(); };
-    EXPECT_EQ(createWindow(S(GetParam().window), main), nullptr);
-    msgs.whileOpen = nullptr;
-    EXPECT_FALSE(alive);
+    EXPECT_TRUE(notOpenedWhenTheMainWindowGoesAtItsLoad(S(GetParam().window), msgs));
     ASSERT_EQ(msgs.shown.size(), 1);
     EXPECT_TRUE(msgs.last().startsWith(S("查询错误："))) << msgs.last().toStdString();
-    delete alive.data();
     prog.exec(QStringLiteral("alter table gone rename to %1").arg(table));
 }
 
@@ -265,14 +250,8 @@ TEST_F(OwnPasswordGoneWhileSheReads, TheWindowTakenAwayUnderItsMessageDoesNothin
     // The load.
     msgs.clear();
     pub().CurrentUser = S("无此人");
-    auto* main = new QWidget;
-    const QPointer<QWidget> alive(main);
-    msgs.whileOpen = [&] { delete alive.data(); };
-    EXPECT_EQ(createWindow(S("FrmUser"), main), nullptr);
-    msgs.whileOpen = nullptr;
-    EXPECT_FALSE(alive);
+    EXPECT_TRUE(notOpenedWhenTheMainWindowGoesAtItsLoad(S("FrmUser"), msgs));
     EXPECT_EQ(msgs.texts(), QStringList{S("没有这个用户")});
-    delete alive.data();
 }
 
 } // namespace

@@ -130,6 +130,15 @@ TEST_P(GoneWhileSheReads, TheEditorTakenAwayUnderItsMessageDoesNothingMore) {
                  prog.exec(S("update bank set orderid = ? where 编号 = ?"), {order, id});
              };
          }},
+        // Last: the table keeps only its first row, so the grid has room below it.
+        {"a click below the rows told nothing is picked", S("没有选择记录！"), false,
+         [&](const QString&) -> std::optional<Check> {
+             prog.exec(QStringLiteral("delete from %1 where 编号 <> ?").arg(S(k.table)), {idOfRow(1)});
+             w.reset();
+             open();
+             clickBelowRows(grid());
+             return [] {};
+         }},
     };
     for (const auto& a : acts) {
         SCOPED_TRACE(a.act);

@@ -32,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
@@ -289,6 +290,9 @@ void FrmQuery::build() {
 }
 
 void FrmQuery::load() {
+    // A list that cannot be read is told; the main window may take the window along while she reads it,
+    // and then nothing more of it is done.
+    const QPointer<FrmQuery> stands(this);
     Cmb_Operator->clear();
     if (auto rs = runSql(QStringLiteral("select 用户名 from userMin"))) {
         if (!rs->isEOF())
@@ -296,6 +300,8 @@ void FrmQuery::load() {
         for (rs->moveFirst(); !rs->isEOF(); rs->moveNext())
             Cmb_Operator->addItem(ui::showableText(rs->text(QStringLiteral("用户名"))));
     }
+    if (!stands)
+        return;
 
     // The banks the stored records actually name (a record without one names the empty text), in the
     // user's bank order, so every entry finds rows. A table's banks are read from its index on 开户银行
@@ -318,10 +324,10 @@ void FrmQuery::load() {
             "with recursive %1 select b from (%2) order by (select min(orderid) from bank where bank.bank "
             "= b) is null, (select min(orderid) from bank where bank.bank = b), b")
             .arg(steps.join(QStringLiteral(", ")), parts.join(QStringLiteral(" union ")));
+    // The box starts on the first bank as stored; the entries show what a box would take of each.
+    QString first;
+    QStringList entries;
     if (auto rs = openCursor(banks)) {
-        // The box starts on the first bank as stored; the entries show what a box would take of each.
-        QString first;
-        QStringList entries;
         while (rs->next()) {
             if (entries.isEmpty())
                 first = rs->text(0);
@@ -329,10 +335,12 @@ void FrmQuery::load() {
         }
         if (!rs->error().isEmpty())
             showSqlError(rs->error());
-        Cmb_Bank->addItems(entries);
-        if (!entries.isEmpty())
-            Cmb_Bank->setEditText(first);
     }
+    if (!stands)
+        return;
+    Cmb_Bank->addItems(entries);
+    if (!entries.isEmpty())
+        Cmb_Bank->setEditText(first);
 
     DTPicker1->setDate(QDate::currentDate());
     DTPicker2->setDate(QDate::currentDate());
@@ -540,8 +548,11 @@ void FrmQuery::deleteSingle() {
         ui::inform(QStringLiteral("数据库中没有记录，不能删！"), MessageTitle);
         return;
     }
+    // Gone while she is asked (taken along by the main window), the window deletes nothing.
+    const QPointer<FrmQuery> stands(this);
     if (!ui::confirm(QStringLiteral("是否删除  ") + SelectedBank + QStringLiteral("  这条记录？"),
-                     MessageTitle))
+                     MessageTitle) ||
+        !stands)
         return;
     switch (const db::Recordset::Outcome removed = m_result->remove(SelectedSerial, m_selectedTexts)) {
     case db::Recordset::Outcome::Done:
@@ -561,7 +572,11 @@ void FrmQuery::deleteSingle() {
 }
 
 void FrmQuery::readAgain(bool deleted) {
+    // Gone while she reads it, the window reads nothing again.
+    const QPointer<FrmQuery> stands(this);
     ui::inform(rowChangedMessage(deleted), MessageTitle);
+    if (!stands)
+        return;
     // Read again as the last query read it, which also voids the choice: the 序号 chosen may now name
     // another voucher.
     SelectedSerial = 0;
@@ -606,8 +621,10 @@ void FrmQuery::exportToExcel() {
         QDir(exportFolder())
             .filePath(QStringLiteral("%1_%2.xlsx")
                           .arg(k.name, QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    // Gone while she chose the file, the window exports nothing.
+    const QPointer<FrmQuery> stands(this);
     const QString path = ui::fileDialogs().choose(request);
-    if (path.isEmpty())
+    if (!stands || path.isEmpty())
         return;
 
     QString error;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <cmath>
@@ -30,8 +31,14 @@ class ClickFilter : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton)
+            static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+            // The pick may tell her something, and the window may go while she reads it, taking the grid
+            // and this filter along: the click then reaches nothing more.
+            const QPointer<ClickFilter> stands(this);
             m_f();
+            if (!stands)
+                return true;
+        }
         return QObject::eventFilter(watched, e);
     }
 

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -78,8 +79,12 @@ void FrmAddUser::afterClear() {
 }
 
 QString FrmAddUser::deleteRefusal() const {
-    // Counted in the table itself as well, so the last user stays whatever the row set holds.
+    // Counted in the table itself as well, so the last user stays whatever the row set holds. A count
+    // that cannot be read is told, and the editor may go while she reads it: it is left alone then.
+    const QPointer<const FrmAddUser> stands(this);
     auto count = runSql(QStringLiteral("select count(*) as n from userMin"));
+    if (!stands)
+        return {};
     const double inTable = count ? count->number(QStringLiteral("n")) : 0;
     if (listedRows() <= 1 || inTable <= 1)
         return QStringLiteral("至少要有一个用户，不能删！");
@@ -104,9 +109,13 @@ FrmAddUser* FrmAddUser::openConfirmed(QWidget* parent, const std::optional<QStri
     const QString stored = rows->text(QStringLiteral("密码"));
     rows->close();
     if (!typed || !verifyPassword(refgrid::trimBlanks(*typed), stored)) {
+        // The window it would open over may go while she types (taken along by the main window): then
+        // no editor opens.
+        const QPointer<QWidget> parentStands(parent);
         QString entered;
         if (!ui::messages().askText(QStringLiteral("请输入当前用户的密码："), MessageTitle, true,
-                                    textLength::Password, &entered))
+                                    textLength::Password, &entered) ||
+            (parent && !parentStands))
             return nullptr;
         if (!verifyPassword(refgrid::trimBlanks(entered), stored)) {
             ui::inform(QStringLiteral("密码错误，不能管理用户！"), MessageTitle);

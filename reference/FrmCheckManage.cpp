@@ -12,8 +12,10 @@
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 const QString kId = QStringLiteral("编号");
@@ -61,7 +63,14 @@ FrmCheckManage::FrmCheckManage(QWidget* parent) : QDialog(parent) {
 void FrmCheckManage::readRows() {
     if (m_rs)
         m_rs->close();
-    m_rs = runSql(QStringLiteral("select * from bank where ening='1' order by orderid, 编号"));
+    // Banks that cannot be read are told; the window may go while she reads it (taken along by the main
+    // window), and then nothing more of it is touched.
+    const QPointer<FrmCheckManage> stands(this);
+    std::unique_ptr<db::Recordset> rows =
+        runSql(QStringLiteral("select * from bank where ening='1' order by orderid, 编号"));
+    if (!stands)
+        return;
+    m_rs = std::move(rows);
     fillGrid();
 }
 
@@ -112,8 +121,10 @@ void FrmCheckManage::pickRow(int r) {
     bool ok = false;
     const qint32 id = refgrid::cellText(MSFlexGrid_CheckManage, r, 2).toInt(&ok);
     if (!ok) {
+        const QPointer<FrmCheckManage> stands(this);
         say(QStringLiteral("没有选择记录！"));
-        showSelection();
+        if (stands)
+            showSelection();
         return;
     }
     SelectedId = id;
@@ -123,9 +134,22 @@ void FrmCheckManage::checkOrder() {
     const QString text = Txt_Order->text();
     if (ui::isNumber(text))
         return;
-    // The box says itself what is no number; an order rubbed out is told here. Either goes back to 0.
-    if (text.isEmpty())
+    // The box says itself what is no number; an order rubbed out is told here, once the change that
+    // emptied the box is over and while it is still empty: the window may go while she reads it, and the
+    // box must not be taken from under its own change. Either goes back to 0.
+    if (!text.isEmpty())
+        return orderBackToZero();
+    QTimer::singleShot(0, this, [this] {
+        if (!Txt_Order->text().isEmpty())
+            return;
+        const QPointer<FrmCheckManage> stands(this);
         say(OrderMessage);
+        if (stands)
+            orderBackToZero();
+    });
+}
+
+void FrmCheckManage::orderBackToZero() {
     Txt_Order->setFocus();
     Txt_Order->setText(QStringLiteral("0"));
     ui::holdTyping(Txt_Order); // what is typed next is not added to the 0 until she is told
@@ -144,11 +168,15 @@ void FrmCheckManage::save() {
         ui::sayWhy(Txt_Order, QStringLiteral("排列顺序应是整数，请重输!"), MessageTitle);
         return;
     }
+    // Gone while she is asked (taken along by the main window), the window writes nothing.
+    const QPointer<FrmCheckManage> stands(this);
     if (!ui::confirm(QStringLiteral("是否修改") + username->text() + QStringLiteral("这条记录的顺序？"),
-                     MessageTitle))
+                     MessageTitle) ||
+        !stands)
         return;
     bool written = false;
     db::Recordset::Outcome outcome = db::Recordset::Outcome::Done;
+    QString why;
     fillGrid([&] {
         if (written || m_rs->value(kId).toLongLong() != SelectedId)
             return;
@@ -158,24 +186,34 @@ void FrmCheckManage::save() {
         // Only onto the bank as the grid shows it: not one that another program changed, deleted or
         // replaced since the window read it.
         outcome = m_rs->updateUnchanged();
-        if (outcome == db::Recordset::Outcome::Done) {
-            say(QStringLiteral("数据保存成功！"));
-        } else {
-            const QString why = m_rs->lastError();
+        if (outcome != db::Recordset::Outcome::Done) {
+            why = m_rs->lastError();
             m_rs->setValue(QStringLiteral("orderid"), before);
-            if (outcome == db::Recordset::Outcome::Failed)
-                say(QStringLiteral("数据保存失败：") + why);
         }
     });
-    if (outcome == db::Recordset::Outcome::RowChanged || outcome == db::Recordset::Outcome::RowGone)
+    // Told once the grid is filled: the window may go while she reads it.
+    if (!written)
+        return;
+    if (outcome == db::Recordset::Outcome::Done)
+        say(QStringLiteral("数据保存成功！"));
+    else if (outcome == db::Recordset::Outcome::Failed)
+        say(QStringLiteral("数据保存失败：") + why);
+    else
         readAgain(outcome);
 }
 
 void FrmCheckManage::readAgain(db::Recordset::Outcome found) {
+    // Gone while she reads it, or while the banks read again are told as unreadable, the window is left
+    // alone.
+    const QPointer<FrmCheckManage> stands(this);
     say(rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    if (!stands)
+        return;
     const qint32 id = SelectedId;
     SelectedId = 0;
     readRows();
+    if (!stands)
+        return;
     if (const int r = gridRowOf(id); r > 0) {
         refgrid::showCurrentRow(MSFlexGrid_CheckManage, r);
         pickRow(r);

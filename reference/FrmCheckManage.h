@@ -39,6 +39,8 @@ class FrmCheckManage : public QDialog {
     // picks the bank again when it is still shown.
     void readAgain(db::Recordset::Outcome found);
     void checkOrder();
+    // The order box at 0, the keyboard in it.
+    void orderBackToZero();
     void save();
     void unload();
 

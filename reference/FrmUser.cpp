@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -81,9 +82,15 @@ FrmUser::FrmUser(QWidget* parent) : QDialog(parent) {
 
 void FrmUser::readUser() {
     closeRows();
-    m_rs = currentUserRows();
-    if (m_rs && m_rs->isEOF())
+    // What cannot be read or is not there is told; the window may go while she reads it (taken along by
+    // the main window), and then nothing more of it is touched.
+    const QPointer<FrmUser> stands(this);
+    std::unique_ptr<db::Recordset> rows = currentUserRows();
+    if (rows && rows->isEOF())
         say(QStringLiteral("没有这个用户"));
+    if (!stands)
+        return;
+    m_rs = std::move(rows);
     Lbl_User->setText(m_rs && !m_rs->isEOF() ? m_rs->text(QStringLiteral("用户名")) : QString());
 }
 
@@ -98,8 +105,14 @@ void FrmUser::closeRows() {
 }
 
 void FrmUser::change() {
-    if (!m_rs)
-        m_rs = currentUserRows();
+    // Gone while she reads a message, the window is left alone.
+    const QPointer<FrmUser> stands(this);
+    if (!m_rs) {
+        std::unique_ptr<db::Recordset> rows = currentUserRows();
+        if (!stands)
+            return;
+        m_rs = std::move(rows);
+    }
     if (!m_rs)
         return;
     m_rs->moveFirst();
@@ -124,7 +137,8 @@ void FrmUser::change() {
                                                : m_rs->updateUnchanged();
     if (written == db::Recordset::Outcome::RowChanged || written == db::Recordset::Outcome::RowGone) {
         say(rowChangedMessage(written == db::Recordset::Outcome::RowGone));
-        readUser();
+        if (stands)
+            readUser();
         return;
     }
     if (written != db::Recordset::Outcome::Done) {
@@ -139,9 +153,12 @@ void FrmUser::change() {
 
 void FrmUser::addUser() {
     closeRows();
-    std::unique_ptr<FrmAddUser> editor(FrmAddUser::openConfirmed(this, Txt_Oldcode->text()));
+    // The editor opens over this window, which may go while it is open (taken along by the main window)
+    // and take the editor with it.
+    const QPointer<FrmAddUser> editor = FrmAddUser::openConfirmed(this, Txt_Oldcode->text());
     if (editor)
         editor->exec();
+    delete editor.data();
 }
 
 void FrmUser::done(int r) {

@@ -8,6 +8,7 @@
 #include "reference/EditorGrid.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -43,6 +44,9 @@ void RecordEditor::load(const QVector<GridColumn>& columns, QLineEdit* subjectBo
     m_loaded = false;
     m_ids.clear();
     showTopic();
+    // A table that cannot be read is told; the editor may go while she reads it (taken along by its
+    // owner), and then nothing more of it is done.
+    const QPointer<RecordEditor> stands(this);
     // The table name is one of the window's own, never a typed text.
     const QString table = db::quotedName(m_table);
     if (auto ids = openCursor(QStringLiteral("select 编号 from %1 order by 编号").arg(table))) {
@@ -51,17 +55,25 @@ void RecordEditor::load(const QVector<GridColumn>& columns, QLineEdit* subjectBo
         m_loaded = ids->error().isEmpty();
         if (!m_loaded) {
             showSqlError(ids->error());
+            if (!stands)
+                return;
             m_ids.clear();
         }
     }
+    if (!stands)
+        return;
     QStringList fields;
     for (const GridColumn& c : m_columns)
         if (!c.field.isEmpty())
             fields << db::quotedName(c.field);
-    if (m_loaded && !fields.isEmpty())
-        m_lookup = openCursor(
+    if (m_loaded && !fields.isEmpty()) {
+        auto lookup = openCursor(
             QStringLiteral("select %1 from %2 where 编号 = ?").arg(fields.join(QStringLiteral(", ")), table),
             {qint64(0)});
+        if (!stands)
+            return;
+        m_lookup = std::move(lookup);
+    }
     fillGrid();
 }
 
@@ -151,9 +163,16 @@ QStringList RecordEditor::shownTexts(const db::Recordset& row) const {
 }
 
 void RecordEditor::readAgain(db::Recordset::Outcome found) {
+    // Gone while she reads it, or while the table read again is told as unreadable, the editor is left
+    // alone.
+    const QPointer<RecordEditor> stands(this);
     say(rowChangedMessage(found == db::Recordset::Outcome::RowGone));
+    if (!stands)
+        return;
     const qint32 id = SelectedId;
     load(m_columns, m_subject);
+    if (!stands)
+        return;
     if (const int r = int(m_ids.indexOf(id)) + 1; r > 0) {
         refgrid::showCurrentRow(m_grid, r);
         pickRow(r);
@@ -180,8 +199,10 @@ void RecordEditor::pickRow(int r) {
     bool ok = false;
     const qint32 id = refgrid::cellText(m_grid, r, m_idColumn).toInt(&ok);
     if (!ok) {
+        const QPointer<RecordEditor> stands(this);
         say(QStringLiteral("没有选择记录！"));
-        showSelection();
+        if (stands)
+            showSelection();
         return;
     }
     SelectedId = id;
@@ -283,28 +304,33 @@ void RecordEditor::saveRecord() {
     if (!saveAllowed())
         return;
     const QString subject = m_subject->text();
+    // The editor may go while she reads a question or what became of the save (taken along by its owner):
+    // asked, it writes nothing; told, nothing more of it is touched.
+    const QPointer<RecordEditor> stands(this);
     if (SelectedId <= 0) {
-        if (!ask(QStringLiteral("是否增加") + subject + QStringLiteral("记录？")))
+        if (!ask(QStringLiteral("是否增加") + subject + QStringLiteral("记录？")) || !stands)
             return;
         // An empty read of the table gives the new row its fields.
         if (auto rs = runSql(QStringLiteral("select * from %1 where 0").arg(db::quotedName(m_table)))) {
             rs->addNew();
-            if (writeRow(*rs, true))
+            if (writeRow(*rs, true) && stands)
                 m_ids << rs->value(kId).toLongLong();
         }
-        fillGrid();
+        if (stands)
+            fillGrid();
         return;
     }
-    if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？")))
+    if (!ask(QStringLiteral("是否修改") + subject + QStringLiteral("这条记录？")) || !stands)
         return;
     // Only the row the boxes were filled from is written: never one changed, deleted or replaced by
     // another program since it was picked.
-    if (auto rs = pickedRowAsShown(); rs && writeRow(*rs, false)) {
+    if (auto rs = pickedRowAsShown(); rs && writeRow(*rs, false) && stands) {
         // The row as now stored is what a second save changes again.
         if (auto saved = storedRow(SelectedId); saved && !saved->isEOF())
             m_shown = shownTexts(*saved);
     }
-    fillGrid();
+    if (stands)
+        fillGrid();
 }
 
 QString RecordEditor::deleteRefusal() const {
@@ -312,14 +338,19 @@ QString RecordEditor::deleteRefusal() const {
 }
 
 void RecordEditor::deleteRecord() {
+    // As a save: gone while she is asked, the editor deletes nothing; gone while she is told, it is left
+    // alone.
+    const QPointer<RecordEditor> stands(this);
     const QString refusal = deleteRefusal();
+    if (!stands)
+        return;
     if (!refusal.isEmpty()) {
         say(refusal);
     } else if (!m_loaded || m_ids.isEmpty()) {
         say(QStringLiteral("数据库中没有记录，不能删！"));
     } else if (SelectedId <= 0) {
         say(QStringLiteral("没有选择记录！"));
-    } else if (ask(QStringLiteral("是否删除 ") + m_subject->text() + QStringLiteral(" 记录？"))) {
+    } else if (ask(QStringLiteral("是否删除 ") + m_subject->text() + QStringLiteral(" 记录？")) && stands) {
         // As a save, a deletion takes only the row that was picked.
         if (auto rs = pickedRowAsShown()) {
             switch (const db::Recordset::Outcome removed = rs->removeUnchanged()) {
@@ -333,8 +364,11 @@ void RecordEditor::deleteRecord() {
                 readAgain(removed);
             }
         }
-        fillGrid();
+        if (stands)
+            fillGrid();
     }
+    if (!stands)
+        return;
     SelectedId = 0;
     showSelection();
 }

@@ -20,7 +20,9 @@ class Cursor;
 // picked one, each after a question. Only the rows' numbers are read at load; the grid reads the texts
 // of the rows it shows, so a table of any length opens at once. A change or deletion acts only on the
 // picked row as the grid showed it: one that another program (a second copy of this one, a restore
-// there) changed or deleted since is left alone, and the editor says so and reads the table again.
+// there) changed or deleted since is left alone, and the editor says so and reads the table again. An
+// editor taken away while she reads one of its messages (with the window that holds it) writes nothing
+// she was asked about and touches nothing of itself afterwards.
 class RecordEditor : public QDialog {
   public:
     // One grid column: a column of the table shown as text (and edited in `box` when there is one),

@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer and leak detection) and runs every test there; then builds the tests into
 # build-tsan/ (Debug, with ThreadSanitizer, which cannot share a build with AddressSanitizer) and runs there
 # the tests of the program's windows (the login, the backup's and the restore's waits for a lock, windows that
-# go under their messages and waits, the printers read on a thread of their own) and of the voucher windows
-# that go under theirs. Any sanitizer report ends
+# go under their messages and waits, the printers read on a thread of their own) and of the voucher windows,
+# the query and the reference windows that go under theirs. Any sanitizer report ends
 # its test program with an error, so the suite fails on it; no report about our code is suppressed (only
 # leaks inside a library that nothing of ours can free, listed in scripts/lsan.supp, and races inside Qt's
 # own code, listed in scripts/tsan.supp). JOBS limits the parallel compiles and tests.
@@ -43,7 +43,8 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 # copy of the program forks a process that has threads, which runs nothing of ours before it starts it:
 # ThreadSanitizer would end it (die_after_fork). A report fails its test program at its end.
 export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:die_after_fork=0:second_deadlock_stack=1"
-cmake --build build-tsan -j"${JOBS:-$(nproc)}" --target test_app test_engine
-(cd build-tsan && ctest --output-on-failure -j"${JOBS:-$(nproc)}" -R '^(app\.|engine\.(.*WindowGoes|CloseDuringPrint))') ||
+cmake --build build-tsan -j"${JOBS:-$(nproc)}" --target test_app test_engine test_query test_reference
+(cd build-tsan && ctest --output-on-failure -j"${JOBS:-$(nproc)}" \
+  -R '^(app\.|engine\.(.*WindowGoes|CloseDuringPrint)|(query|reference)\..*GoneWhileSheReads)') ||
   failed=1
 exit $failed

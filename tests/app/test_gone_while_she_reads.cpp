@@ -14,7 +14,7 @@
 #include "platform/print/ServiceWait.h"
 #include "platform/ui/boxes/ComboBox.h"
 #include "platform/ui/keyboard/Keyboard.h"
-#include "platform/ui/messages/FileDialogs.h"
+#include "tests/support/ActingFileDialogs.h"
 #include "tests/support/ScriptedMessages.h"
 #include "tests/support/TestSupport.h"
 
@@ -47,17 +47,6 @@ class PrintersReadMeanwhile : public print::ScopedRecordingPrinter {
         return std::make_unique<print::ServiceQuestion>(
             print::ExchangeBound(), [] {}, [found, read = std::move(read)] { read(found); },
             std::move(showLine));
-    }
-};
-
-// A file dialog during which something happens, as the program's event loop runs under it.
-class ActingFileDialogs : public ui::ScopedScriptedFileDialogs {
-  public:
-    std::function<void()> whileChoosing;
-    QString choose(const ui::FileDialogRequest& request) override {
-        if (whileChoosing)
-            std::exchange(whileChoosing, {})();
-        return ScriptedFileDialogs::choose(request);
     }
 };
 

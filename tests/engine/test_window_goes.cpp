@@ -249,12 +249,23 @@ TEST_F(WindowGoes, DeletedWhileItsPrintAsksOrTellsNothingMoreIsDoneWithIt) {
 
 // Deleted while one of its other handlers asks or tells something (a save told it is done, the question of
 // a printer type's switch, of a restore, of the layout's export to the other cheque, the endorsement's
-// number saved), a window has nothing more done with it: what was done before stays, nothing is done after.
+// number saved or asked to replace another, a cheque's accounts that cannot be read), a window has nothing
+// more done with it: what was done before stays, nothing is done after.
 TEST_F(WindowGoes, DeletedWhileItsOtherHandlersAskOrTellNothingMoreIsDoneWithIt) {
     prog.exec(u"INSERT INTO payee (收款人全称, 收款人帐号) VALUES ('乙方', '2')"_s);
     using Check = std::function<void()>;
     // What each act leaves to check once the window has gone; none where the window has no such act.
     int saved = 0; // each save a name of its own
+    // The endorsement's number typed for 乙方 and saved; false where the window keeps no such number.
+    const auto saveNumber = [](engine::VoucherForm& w, const QString& number) {
+        auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
+        if (!save)
+            return false;
+        w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(number);
+        w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
+        save->click();
+        return true;
+    };
     const struct {
         const char* act;
         QString told; // what the window goes under
@@ -311,13 +322,26 @@ TEST_F(WindowGoes, DeletedWhileItsOtherHandlersAskOrTellNothingMoreIsDoneWithIt)
          }},
         {"the endorsement's number told it is saved", u"数据保存成功！"_s,
          [&](engine::VoucherForm& w) -> std::optional<Check> {
-             auto* save = w.ctl<QAbstractButton>(u"Cmd_id"_s);
-             if (!save)
+             if (!saveNumber(w, u"220"_s))
                  return std::nullopt;
-             w.ctl<ui::ComboBox>(u"Cmb_ID"_s)->setText(u"220"_s);
-             w.ctl<ui::ComboBox>(u"Cmb_Payee"_s)->setText(u"乙方"_s);
-             save->click();
              return [&] { EXPECT_EQ(prog.count(u"payee"_s, u"身份证 = '220'"_s), 1); };
+         }},
+        {"the endorsement's number asked to replace the payee's", u"已有证件号码"_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             prog.exec(u"UPDATE payee SET 身份证 = '110' WHERE 收款人全称 = '乙方'"_s);
+             if (!saveNumber(w, u"221"_s))
+                 return std::nullopt;
+             return [&] { EXPECT_EQ(prog.count(u"payee"_s, u"身份证 = '221'"_s), 0); };
+         }},
+        {"the accounts of a cheque's bank told they cannot be read", u"查询错误："_s,
+         [&](engine::VoucherForm& w) -> std::optional<Check> {
+             auto* banks = w.ctl<ui::ComboBox>(u"Cmb_BankName"_s);
+             if (!banks)
+                 return std::nullopt;
+             prog.exec(u"ALTER TABLE payee RENAME COLUMN 收款人帐号 TO 帐号暂缺"_s);
+             banks->addItem(u"丙银行"_s);
+             banks->pick(banks->count() - 1);
+             return [&] { prog.exec(u"ALTER TABLE payee RENAME COLUMN 帐号暂缺 TO 收款人帐号"_s); };
          }},
     };
     for (const auto& a : acts) {

@@ -167,6 +167,7 @@ TEST_F(BankOrder, PickingABankWithoutANumberPutsZero) {
     auto w = openWindow("FrmCheckManage");
     auto* grid = child<QTableView>(w.get(), "MSFlexGrid_CheckManage");
     clickRow(grid, rowOf(grid, S("中国银行")));
+    afterEvents(); // told once the click is over
     EXPECT_EQ(msgs.texts(), QStringList{S("顺序应是数据型数据且不能为空，请重输!")});
     EXPECT_EQ(child<QLineEdit>(w.get(), "Txt_Order")->text(), S("0"));
     press(w.get(), "Command1");

@@ -134,6 +134,8 @@ Answer ScriptedMessages::read(qsizetype index) {
 bool ScriptedMessages::askText(const QString& prompt, const QString& caption, bool, int, QString* text) {
     const OpenMessage open;
     prompts.append(prompt + QLatin1Char('|') + caption);
+    if (whileOpen)
+        whileOpen();
     if (textAnswers.isEmpty())
         return false;
     const QString t = textAnswers.takeFirst();

@@ -10,10 +10,12 @@
 #include "tests/support/InputContext.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
@@ -335,6 +337,17 @@ bool whenShownModal(const QString& name, const std::function<void()>& open,
     closer.start();
     open();
     return seen;
+}
+
+bool notOpenedWhenTheMainWindowGoesAtItsLoad(const QString& name, ui::ScriptedMessages& msgs) {
+    auto* main = new QWidget;
+    const QPointer<QWidget> alive(main);
+    msgs.whileOpen = [&] { delete alive.data(); };
+    const QDialog* window = createWindow(name, main);
+    msgs.whileOpen = nullptr;
+    const bool gone = !alive;
+    delete alive.data();
+    return gone && !window;
 }
 
 namespace {

@@ -163,6 +163,10 @@ QString treeBankOf(const QString& window, const QString& otherwise = QStringLite
 bool whenShownModal(const QString& name, const std::function<void()>& open,
                     const std::function<void(QWidget*)>& shown);
 
+// Opens the window `name` under a main window that is deleted (as the desktop's session takes it) while she
+// reads the first message of the window's load: true when the main window went and no window came of it.
+bool notOpenedWhenTheMainWindowGoesAtItsLoad(const QString& name, ui::ScriptedMessages& msgs);
+
 // Puts a stand-in under a window's name for the lifetime of the object; the module's own factory (or
 // none) comes back afterwards, so later tests open the real window.
 class ScopedWindowFactory {

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 
 using namespace engine;
 
@@ -339,7 +340,12 @@ void FrmCheck::chooseBank() {
     auto* remitter = ctl<ui::ComboBox>(u("Cmb_Remitter"));
     remitter->clear();
     const QString chosen = textOf(u("Cmb_BankName"));
+    // Accounts that cannot be read are told; the window may go while she reads it (taken along by the main
+    // window), and then nothing more of it is touched.
+    const QPointer<FrmCheck> stands(this);
     auto rs = runSql(u("SELECT 收款人帐号 FROM payee WHERE 收款人开户银行 = ? ORDER BY rowid"), {chosen});
+    if (!stands)
+        return;
     // A bank without payees leaves no account of another bank on the cheque.
     if (!rs || rs->isEOF())
         remitter->setText(QString());

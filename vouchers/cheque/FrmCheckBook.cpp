@@ -243,7 +243,8 @@ void FrmCheckBook::saveNumber() {
         if (!old.isEmpty() && !replaced.contains(old))
             replaced << old;
     }
-    // The window may go while she reads a message: then nothing more of it is touched.
+    // The window may go while she reads a message or is asked: then nothing more of it is touched, and
+    // nothing is saved.
     const QPointer<FrmCheckBook> stands(this);
     if (own.isEmpty()) {
         say(u("请先选择号码所属的收款人！"));
@@ -251,9 +252,10 @@ void FrmCheckBook::saveNumber() {
             control(u("Cmb_Payee"))->setFocus();
         return;
     }
-    if (!replaced.isEmpty() && !ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？")
-                                                .arg(name, replaced.join(u("、")), number),
-                                            MessageTitle))
+    if (!replaced.isEmpty() && (!ui::confirm(QStringLiteral("收款人“%1”已有证件号码“%2”，是否改为“%3”？")
+                                                 .arg(name, replaced.join(u("、")), number),
+                                             MessageTitle) ||
+                                !stands))
         return;
     // One statement, so a payee never ends up with the number on some of its rows only.
     QString error;

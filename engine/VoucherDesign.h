@@ -227,7 +227,7 @@ struct AdjusterDesign {
     QString frame = QStringLiteral("Frame_loc");
     int left = 0, top = 0, width = 2775, height = 3495; // twips in the window
     QList<AdjusterItem> items;                          // the first entry is the lock item
-    // Messages of the edit boxes (caption MessageTitle).
+    // Messages of the edit boxes (captioned as the program captions its messages, `ui::messageCaption`).
     QString positionNotNumber = QStringLiteral("输入的位置必须是数据型数据，请重输!");
     QString positionTooLarge = QStringLiteral("输入的位置值必须小于400毫米，请重输!");
     QString betweenNotNumber = QStringLiteral("必须是数据型数据，请重输!");

@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -420,6 +421,17 @@ http_t* connectToService(const QString& server) {
 
 } // namespace
 
+namespace {
+
+// The relay's threads go before the programs' on a loaded machine (where the tests may raise them: as
+// root): what it notes of a request is when it came, and a relay that the machine runs late would note it
+// later than the program sent it.
+void aheadOfTheLoad() {
+    (void)::setpriority(PRIO_PROCESS, ::gettid(), -10);
+}
+
+} // namespace
+
 struct PrintRelay::Link {
     int client = -1;
     int service = -1;
@@ -480,6 +492,7 @@ bool PrintRelay::listen() {
 }
 
 void PrintRelay::acceptLoop() {
+    aheadOfTheLoad();
     while (!m_stopping) {
         int listener = -1;
         {
@@ -643,6 +656,7 @@ std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
 }
 
 void PrintRelay::pump(const std::shared_ptr<Link>& link) {
+    aheadOfTheLoad();
     RequestStream requests;
     std::function<void()> beforeAnswer; // the act waiting for the answer to the request just passed on
     std::optional<Rule> spoiling;       // and what becomes of that answer
@@ -780,6 +794,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
 }
 
 void PrintRelay::hold(const std::shared_ptr<Link>& link) {
+    aheadOfTheLoad();
     // Each request is told apart, as it would have gone to the service, and goes nowhere.
     RequestStream requests;
     const auto atEnd = [this](std::optional<Request> kind) {

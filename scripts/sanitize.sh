@@ -43,7 +43,7 @@ cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -D
 # copy of the program forks a process that has threads, which runs nothing of ours before it starts it:
 # ThreadSanitizer would end it (die_after_fork). A report fails its test program at its end.
 export TSAN_OPTIONS="suppressions=$PWD/scripts/tsan.supp:die_after_fork=0:second_deadlock_stack=1"
-cmake --build build-tsan -j"${JOBS:-$(nproc)}" --target test_app test_engine test_query test_reference
+cmake --build build-tsan -j"${JOBS:-$(nproc)}" --target test_app test_engine test_query test_reference tests_runtime
 (cd build-tsan && ctest --output-on-failure -j"${JOBS:-$(nproc)}" \
   -R '^(app\.|engine\.(.*WindowGoes|CloseDuringPrint)|(query|reference)\..*GoneWhileSheReads)') ||
   failed=1

@@ -30,6 +30,9 @@ if [ -f scripts/printqueue.sh ]; then
   bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
 fi
 export QT_QPA_PLATFORM=offscreen
+# Each entry's program started afresh, as a cashier's is: the sanitizers see every start, and no entry
+# runs in a process forked from the tests' server (tests/support/TestServer.h).
+export KESTROVA_TEST_SERVER=off
 failed=0
 (cd build-asan && ctest --output-on-failure -j"${JOBS:-$(nproc)}") || failed=1
 

@@ -1,0 +1,37 @@
+#pragma once
+
+// A test program's server: the program loaded once, its tests registered once, and every test CTest asks
+// of it run in a process forked from it, so that a test's entry does not pay for starting the program
+// again (loading and relocating its libraries, listing its thousands of tests), which is a third of what
+// a short test's entry costs.
+//
+// CTest starts each entry through tests/launcher/test_launcher.cpp, which starts the server of that
+// program when none answers and hands the entry to it: its arguments, its working folder, its whole
+// environment and its standard input and outputs. The forked process takes them over before it starts
+// the Qt application, so it runs as the program started afresh with them would; the server has started
+// nothing of Qt and holds no thread, so nothing of it runs in the test's process.
+//
+// The request is one message on a local socket (a sequenced-packet socket, so that it arrives whole),
+// with the caller's three standard streams passed along: the working folder, the number of arguments,
+// the arguments (the program's path first), then the environment, each ended by a NUL. The server
+// answers kStarted once the test's process runs, then its wait status (four bytes) once it has ended.
+// A caller whose connection closes has been stopped (CTest's time limit): its test's process group is
+// killed.
+
+namespace testserver {
+
+// The program's first argument that makes it the server: `<program> --serve-tests <socket name> <pid>`,
+// where the name is the socket's in the abstract namespace, and the pid the process whose tests it
+// serves (CTest's): it ends once that process has.
+inline constexpr const char kServeOption[] = "--serve-tests";
+// The largest request a server reads.
+inline constexpr unsigned kMaxRequest = 1u << 17;
+// Said once the test's process has started; a server that cannot start it closes the connection
+// without a word, and the caller starts the program itself.
+inline constexpr char kStarted = 'S';
+
+} // namespace testserver
+
+// Serves the tests of this program (argv as above); returns in the server once it ends, or in a test's
+// process with what its tests gave, which main returns.
+int serveTests(int argc, char** argv);

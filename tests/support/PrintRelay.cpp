@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -430,6 +431,35 @@ void aheadOfTheLoad() {
     (void)::setpriority(PRIO_PROCESS, ::gettid(), -10);
 }
 
+// What the program sent on its connection, and when the kernel took it in: on a loaded machine the relay's
+// thread may read it many milliseconds after the program sent it, and what it notes of a request is when
+// the request came, not when the relay got to it. (The listener asks for the receive time stamps; where the
+// kernel gives none, the time it is read.)
+ssize_t receiveStamped(int fd, char* buffer, size_t size, std::chrono::steady_clock::time_point* came) {
+    iovec part{buffer, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t n = ::recvmsg(fd, &message, 0);
+    *came = std::chrono::steady_clock::now();
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); n > 0 && c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
+            continue;
+        timespec stamp;
+        std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+        timespec wall;
+        ::clock_gettime(CLOCK_REALTIME, &wall);
+        const auto ago = std::chrono::seconds(wall.tv_sec - stamp.tv_sec) +
+                         std::chrono::nanoseconds(wall.tv_nsec - stamp.tv_nsec);
+        if (ago > std::chrono::nanoseconds(0) && ago < std::chrono::seconds(60))
+            *came -= std::chrono::duration_cast<std::chrono::steady_clock::duration>(ago);
+    }
+    return n;
+}
+
 } // namespace
 
 struct PrintRelay::Link {
@@ -473,6 +503,9 @@ bool PrintRelay::listen() {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int yes = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    // Asked of the listener, which its connections take on: the kernel starts stamping what comes in a
+    // while after the first socket asks, and the program's first request would otherwise come unstamped.
+    ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &yes, sizeof yes);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -642,10 +675,10 @@ std::chrono::steady_clock::time_point PrintRelay::lastRequestAt() const {
     return m_lastRequest;
 }
 
-std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request) {
+std::optional<PrintRelay::Rule> PrintRelay::takeRule(Request request, std::chrono::steady_clock::time_point came) {
     std::lock_guard lock(m_mutex);
     ++m_seen[int(request)];
-    m_lastRequest = std::chrono::steady_clock::now();
+    m_lastRequest = came;
     for (auto it = m_rules.begin(); it != m_rules.end(); ++it)
         if (it->request == request) {
             Rule rule = *it;
@@ -666,10 +699,11 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
     int refusal = 0;       // the status the relay answers the request just ended with itself
     bool redirect = false; // or it sends it elsewhere
     using End = RequestStream::End;
+    std::chrono::steady_clock::time_point came; // when what is being read came
     const auto atEnd = [&](std::optional<Request> kind) {
         if (!kind)
             return End::Pass;
-        const std::optional<Rule> rule = takeRule(*kind);
+        const std::optional<Rule> rule = takeRule(*kind, came);
         if (!rule)
             return End::Pass;
         if (rule->close) {
@@ -738,7 +772,7 @@ void PrintRelay::pump(const std::shared_ptr<Link>& link) {
             break;
         }
         if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-            const ssize_t n = ::recv(link->client, buffer, sizeof buffer, 0);
+            const ssize_t n = receiveStamped(link->client, buffer, sizeof buffer, &came);
             QByteArray out;
             open = n > 0 && requests.feed(buffer, n, &out, atEnd);
             if (open && requests.answered()) {
@@ -797,11 +831,12 @@ void PrintRelay::hold(const std::shared_ptr<Link>& link) {
     aheadOfTheLoad();
     // Each request is told apart, as it would have gone to the service, and goes nowhere.
     RequestStream requests;
-    const auto atEnd = [this](std::optional<Request> kind) {
+    std::chrono::steady_clock::time_point came; // when what is being read came
+    const auto atEnd = [this, &came](std::optional<Request> kind) {
         if (kind) {
             std::lock_guard lock(m_mutex);
             ++m_seen[int(*kind)];
-            m_lastRequest = std::chrono::steady_clock::now();
+            m_lastRequest = came;
         }
         return RequestStream::End::Pass;
     };
@@ -813,7 +848,7 @@ void PrintRelay::hold(const std::shared_ptr<Link>& link) {
                 continue;
             break;
         }
-        const ssize_t n = ::recv(link->client, buffer, sizeof buffer, 0);
+        const ssize_t n = receiveStamped(link->client, buffer, sizeof buffer, &came);
         if (n <= 0)
             break;
         QByteArray passed;

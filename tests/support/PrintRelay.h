@@ -103,7 +103,8 @@ class PrintRelay {
     // How many times a request of this kind has gone to the service (whole or not), or, while it answers
     // nothing, has come to it.
     int seen(Request request) const;
-    // When the last request of any kind the relay tells apart came to it whole.
+    // When the last request of any kind the relay tells apart came to it whole: when the kernel took in its
+    // end, however late the relay read it.
     std::chrono::steady_clock::time_point lastRequestAt() const;
 
   private:
@@ -125,7 +126,7 @@ class PrintRelay {
     // Reads the program's side of the link until it closes, and answers nothing.
     void hold(const std::shared_ptr<Link>& link);
     // The rule armed for the request, taken (it acts once); none: pass it on.
-    std::optional<Rule> takeRule(Request request);
+    std::optional<Rule> takeRule(Request request, std::chrono::steady_clock::time_point came);
 
     QString m_service;
     int m_port = 0;

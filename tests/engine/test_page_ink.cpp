@@ -94,12 +94,21 @@ QStringList inkedOffSheet(const print::RecordingPrinterSystem::Job& job, int dpi
         if (t.text.trimmed().isEmpty())
             continue;
         const Inked k = inked(t);
+        // A pixel is on the sheet where its centre is (QRectF::contains, edges included), worked out a row
+        // and a pixel at a time without a call for each: a page holds millions of them.
         int off = 0;
-        for (int y = 0; y < k.box.height(); ++y) {
+        const int width = k.box.width(), height = k.box.height();
+        for (int y = 0; y < height; ++y) {
             const uchar* line = k.picture.constScanLine(y);
-            for (int x = 0; x < k.box.width(); ++x)
-                if (line[x] >= 128 && !sheet.contains(QPointF(k.box.left() + x + 0.5, k.box.top() + y + 0.5)))
+            const double cy = k.box.top() + y + 0.5;
+            const bool rowOn = cy >= sheet.top() && cy <= sheet.bottom();
+            for (int x = 0; x < width; ++x) {
+                if (line[x] < 128)
+                    continue;
+                const double cx = k.box.left() + x + 0.5;
+                if (!rowOn || cx < sheet.left() || cx > sheet.right())
                     ++off;
+            }
         }
         if (off > 0)
             found << u"「%1」 %2"_s.arg(t.text).arg(off);
@@ -134,11 +143,21 @@ bool whiteBetween(const Inked& a, const Inked& b) {
 // Whether every pixel the text inks at all lies kWhiteDots inside the area's edge.
 bool whiteInside(const Inked& k, const QRectF& area) {
     const QRectF inside = area.adjusted(kWhiteDots, kWhiteDots, -kWhiteDots, -kWhiteDots);
-    for (int y = 0; y < k.box.height(); ++y) {
+    if (inside.isEmpty())
+        return false;
+    // The pixel (a unit square) lies within the area, its edges included (QRectF::contains).
+    const int width = k.box.width(), height = k.box.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* line = k.picture.constScanLine(y);
-        for (int x = 0; x < k.box.width(); ++x)
-            if (line[x] > 0 && !inside.contains(QRectF(k.box.left() + x, k.box.top() + y, 1, 1)))
+        const double top = k.box.top() + y;
+        const bool rowIn = top >= inside.top() && top + 1 <= inside.bottom();
+        for (int x = 0; x < width; ++x) {
+            if (line[x] == 0)
+                continue;
+            const double left = k.box.left() + x;
+            if (!rowIn || left < inside.left() || left + 1 > inside.right())
                 return false;
+        }
     }
     return true;
 }
@@ -283,11 +302,13 @@ TEST_P(PageInk, AFittedTextKeepsWhiteDotsFromEveryOtherItemAndInsideThePrintable
                     if (line < 0)
                         continue;
                     EXPECT_TRUE(whiteInside(inks[line], printable)) << inks[line].text.toStdString();
-                    for (int other = 0; other < inks.size(); ++other)
-                        if (other != first && other != second && !job.texts[other].text.trimmed().isEmpty())
+                    for (int other = 0; other < inks.size(); ++other) {
+                        if (other != first && other != second && !job.texts[other].text.trimmed().isEmpty()) {
                             EXPECT_TRUE(whiteBetween(inks[line], inks[other]))
                                 << "「" << inks[line].text.toStdString() << "」「"
                                 << inks[other].text.toStdString() << "」";
+                        }
+                    }
                 }
             }
         }

@@ -239,15 +239,18 @@ TEST_F(FeeTest, FeeTotalFollowsEveryPriceAndCount) {
         EXPECT_EQ(shown("Txt_Money"), u(c.total));
         EXPECT_EQ(shown("Lbl_Money"), u(c.capitals));
         // The box blamed keeps what she typed last, refused; every other box she typed is taken.
-        for (const auto& [box, text] : c.typed)
-            if (c.refused)
+        for (const auto& [box, text] : c.typed) {
+            if (c.refused) {
                 EXPECT_EQ(ui::stateOf(find<QWidget>(box)),
                           std::string(box) == c.refused ? QValidator::Invalid : QValidator::Acceptable)
                     << box;
-        if (c.refused)
+            }
+        }
+        if (c.refused) {
             EXPECT_EQ(shown(c.refused), u(std::find_if(c.typed.rbegin(), c.typed.rend(), [&](const auto& t) {
                                               return std::string(t.first) == c.refused;
                                           })->second));
+        }
         QStringList shownMessages;
         for (const auto& m : msgs.shown) {
             shownMessages << m.text;

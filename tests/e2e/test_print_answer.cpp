@@ -521,6 +521,8 @@ class OneWindow : protected PrintingProgram {
 
     // False, with *why, where it cannot be set up here.
     bool ready(Printer printer, QString* why) {
+        // Its print is held to the bound from outside, by the relay: it and its scheduler go ahead of the load.
+        aheadOfTheLoad();
         scheduler = std::make_unique<PrivateScheduler>();
         if (!scheduler->started(why))
             return false;

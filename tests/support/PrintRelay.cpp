@@ -422,14 +422,11 @@ http_t* connectToService(const QString& server) {
 
 } // namespace
 
-namespace {
-
-// The relay's threads go before the programs' on a loaded machine (where the tests may raise them: as
-// root): what it notes of a request is when it came, and a relay that the machine runs late would note it
-// later than the program sent it.
 void aheadOfTheLoad() {
     (void)::setpriority(PRIO_PROCESS, ::gettid(), -10);
 }
+
+namespace {
 
 // What the program sent on its connection, and when the kernel took it in: on a loaded machine the relay's
 // thread may read it many milliseconds after the program sent it, and what it notes of a request is when

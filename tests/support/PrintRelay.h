@@ -11,6 +11,13 @@
 #include <optional>
 #include <thread>
 
+// The calling thread, and the threads and programs it starts from then on, go before the other tests' on a
+// loaded machine (where the tests may raise them: as root). The relay's threads do: what it notes of a request
+// is when it came. So does a test that holds the program's print to its bound measured from outside: the
+// program's own work between its waits (drawing the page, the event loop's turns) counts in no bound, and a
+// machine running dozens of other tests beside it could make it as long as the margin the bound leaves.
+void aheadOfTheLoad();
+
 // A stand-in between the program and a print service (a test's own scheduler): it passes every
 // connection through to the service byte for byte, and can do to one request what a service that ends,
 // loses its connection or changes its mind does to it, and to its answer what a line that loses, delays,

@@ -128,10 +128,13 @@ int runRequest(Request& request) {
         return 1;
     }
     clearenv();
-    for (const std::string& entry : request.env)
-        putenv(strdup(entry.c_str()));
-    // The arguments live as long as the process, as a program's own do.
-    static std::vector<char*> argv;
+    for (const std::string& entry : request.env) {
+        const size_t equals = entry.find('=');
+        if (equals != std::string::npos && equals > 0)
+            setenv(entry.substr(0, equals).c_str(), entry.c_str() + equals + 1, 1);
+    }
+    // The arguments live as long as the process, as a program's own do (past its static objects' end).
+    static std::vector<char*>& argv = *new std::vector<char*>;
     for (const std::string& arg : request.args)
         argv.push_back(strdup(arg.c_str()));
     argv.push_back(nullptr);

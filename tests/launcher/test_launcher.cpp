@@ -198,11 +198,7 @@ int main(int argc, char** argv) {
     const int streams[3] = {0, 1, 2};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof streams)] = {};
     iovec part{request.data(), request.size()};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = testserver::messageOf(part, control, sizeof control);
     cmsghdr* c = CMSG_FIRSTHDR(&message);
     c->cmsg_level = SOL_SOCKET;
     c->cmsg_type = SCM_RIGHTS;

@@ -65,11 +65,7 @@ bool readRequest(int fd, Request& request) {
     std::vector<char> data(testserver::kMaxRequest);
     alignas(cmsghdr) char control[CMSG_SPACE(3 * sizeof(int))];
     iovec part{data.data(), data.size()};
-    msghdr message{};
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = testserver::messageOf(part, control, sizeof control);
     const ssize_t n = recvmsg(fd, &message, MSG_CMSG_CLOEXEC);
     if (n <= 0)
         return false;

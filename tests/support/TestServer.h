@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <sys/socket.h>
+
 // A test program's server: the program loaded once, its tests registered once, and every test CTest asks
 // of it run in a process forked from it, so that a test's entry does not pay for starting the program
 // again (loading and relocating its libraries, listing its thousands of tests), which is a third of what
@@ -29,6 +32,16 @@ inline constexpr unsigned kMaxRequest = 1u << 17;
 // Said once the test's process has started; a server that cannot start it closes the connection
 // without a word, and the caller starts the program itself.
 inline constexpr char kStarted = 'S';
+
+// A message of the one part given, with the room given for what goes with it (the streams passed).
+inline msghdr messageOf(iovec& part, void* control, std::size_t controlSize) {
+    msghdr message{};
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = controlSize;
+    return message;
+}
 
 } // namespace testserver
 

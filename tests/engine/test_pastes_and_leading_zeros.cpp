@@ -122,6 +122,12 @@ void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QS
         ime.choose(text);
         return;
     }
+    // She brings the text over with the pointer: its move is her act, so the box she leaves is left within
+    // her pace, however long a loaded machine took over the keys before it.
+    QWidget* window = box->window();
+    const QPoint at = box->mapTo(window, box->rect().center());
+    for (const QPoint step : {at + QPoint(1, 0), at})
+        QTest::mouseMove(window->windowHandle(), step);
     w.control(w.design().print.printButton)->setFocus();
     dropText(box, text);
     afterEvents(); // a drop is told once it is over

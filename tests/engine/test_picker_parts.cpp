@@ -134,7 +134,9 @@ TEST_P(PickerPartsEach, APartRefusedIsTypedAgainNeverStepped) {
             msgs.beeps = 0;
             const qsizetype jobs = printer.jobs.size(), rows = storedRows(d);
             typeAtHerPace(picker, QString::fromLatin1(c.typed));
-            EXPECT_TRUE(msgs.texts().isEmpty()) << "told while she types";
+            // (Her last key is followed by a turn of the event loop, which a loaded machine may start
+            // later than her pause: what is told then is told once she has stopped.)
+            EXPECT_TRUE(msgs.toldWhileSheTypes().isEmpty()) << "told while she types";
             // The wheel notch refused is heard.
             EXPECT_EQ(msgs.beeps, QString::fromLatin1(c.typed).count(u'~'));
             afterEvents();

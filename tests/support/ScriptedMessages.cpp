@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedMessages.h"
 
+#include "platform/ui/keyboard/Keyboard.h"
 #include "platform/ui/messages/MessageBox.h"
 
 #include <QAbstractButton>
@@ -15,8 +16,9 @@
 namespace ui {
 
 Answer ScriptedMessages::show(const QString& text, const QString& caption, Buttons buttons, Icon icon) {
+    const qint64 since = sinceSheActed();
     const OpenMessage open;
-    shown.append({text, caption, buttons, icon, {}, false});
+    shown.append({text, caption, buttons, icon, {}, false, since >= 0 && since < typingPause()});
     const qsizetype index = shown.size() - 1;
     if (QWidget* under = likeADesktop && readingMs <= 0 ? windowUnder() : nullptr) {
         QApplication::setActiveWindow(nullptr);
@@ -148,6 +150,14 @@ QStringList ScriptedMessages::texts() const {
     QStringList l;
     for (const Shown& s : shown)
         l << s.text;
+    return l;
+}
+
+QStringList ScriptedMessages::toldWhileSheTypes() const {
+    QStringList l;
+    for (const Shown& s : shown)
+        if (s.withinHerPace)
+            l << s.text;
     return l;
 }
 

@@ -23,6 +23,9 @@ class ScriptedMessages : public Messages {
         Icon icon;
         QStringList keys;   // every key that reached it while it was open (readingMs), as typed
         bool byKey = false; // a key answered it, not the cashier's click at the end of her reading
+        // Whether it was told within her pace: her last act less than the typing pause before it, as the
+        // program's own clock measured it (ui::sinceSheActed).
+        bool withinHerPace = false;
     };
     QList<Shown> shown;
     QList<Answer> answers;
@@ -55,6 +58,10 @@ class ScriptedMessages : public Messages {
                  QString* text) override;
 
     QStringList texts() const;
+    // The messages told while she was still typing (Shown::withinHerPace). A loaded machine may stall the
+    // tests longer than the pause after her last key, and the program then rightly takes her for stopped:
+    // what was told after that is not counted.
+    QStringList toldWhileSheTypes() const;
     QString last() const { return shown.isEmpty() ? QString() : shown.last().text; }
     void clear() { shown.clear(); }
     // Every key that reached a message, "message: key" each.

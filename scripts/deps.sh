@@ -45,12 +45,16 @@ locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /v
 # lists every lock with the device and inode of its file; a file system whose files stat shows on another
 # device (btrfs) is matched by the file the process holds open.
 holder() {
-  local f dev want pid fields i
+  local f dev want pid fields i line held
+  # Read once: the kernel writes the file anew at every read, and read takes it a line at a time, so reading
+  # it for each lock took seconds where many locks are held.
+  mapfile -t held </proc/locks
   for f in "${locks[@]}"; do
     [ -e "$f" ] || continue
     dev=$(stat -L -c %d "$f")
     want="$(( (dev >> 8) & 0xfff )):$(( (dev & 0xff) | ((dev >> 12) & 0xfff00) )):$(stat -L -c %i "$f")"
-    while read -r -a fields; do
+    for line in "${held[@]}"; do
+      read -r -a fields <<<"$line"
       # (A process waiting for the lock, not holding it, is shown after an arrow.)
       if [ ${#fields[@]} -le 2 ] || [ "${fields[1]}" = "->" ]; then continue; fi
       for ((i = 2; i < ${#fields[@]}; i++)); do
@@ -68,7 +72,7 @@ holder() {
         fi
         break
       done
-    done </proc/locks
+    done
   done
   return 1
 }

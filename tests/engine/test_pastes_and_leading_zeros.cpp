@@ -122,14 +122,16 @@ void paste(engine::VoucherForm& w, QWidget* box, const QString& before, const QS
         ime.choose(text);
         return;
     }
-    // She brings the text over with the pointer: its move is her act, so the box she leaves is left within
-    // her pace, however long a loaded machine took over the keys before it.
+    // She carries the text over with the pointer: each move is her act, so the focus leaves the box, and
+    // the drop comes, within her pace however long a loaded machine took over what came before; and what
+    // the drop's end posted is handled before any timer of the program can come due.
     QWidget* window = box->window();
     const QPoint at = box->mapTo(window, box->rect().center());
-    for (const QPoint step : {at + QPoint(1, 0), at})
-        QTest::mouseMove(window->windowHandle(), step);
+    QTest::mouseMove(window->windowHandle(), at + QPoint(1, 0));
     w.control(w.design().print.printButton)->setFocus();
+    QTest::mouseMove(window->windowHandle(), at);
     dropText(box, text);
+    QCoreApplication::sendPostedEvents();
     afterEvents(); // a drop is told once it is over
 }
 

@@ -2,8 +2,12 @@
 
 #include "tests/support/TestSupport.h"
 
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -11,10 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <map>
 #include <poll.h>
 #include <string>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -108,6 +114,105 @@ bool readRequest(int fd, Request& request) {
     return true;
 }
 
+// The Qt application every test's process takes over, started once in the server (null: each test's
+// process starts its own), and its wake-up descriptors (eventfd), each test's own once it is forked.
+TestApplication* g_application = nullptr;
+std::vector<int> g_wakeUps;
+
+// The descriptors open in this process, and how many threads it runs.
+std::vector<int> openDescriptors() {
+    std::vector<int> fds;
+    if (DIR* dir = opendir("/proc/self/fd")) {
+        const int own = dirfd(dir);
+        while (const dirent* e = readdir(dir))
+            if (const int fd = std::atoi(e->d_name); fd > 2 && fd != own)
+                fds.push_back(fd);
+        closedir(dir);
+    }
+    return fds;
+}
+
+int threads() {
+    int count = 0;
+    if (DIR* dir = opendir("/proc/self/task")) {
+        while (const dirent* e = readdir(dir))
+            count += e->d_name[0] != '.';
+        closedir(dir);
+    }
+    return count;
+}
+
+bool isEventFd(int fd) {
+    char target[64] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+    return n > 0 && std::strcmp(target, "anon_inode:[eventfd]") == 0;
+}
+
+// Starts the test application in the server, as each test's process would, and has it lay out and draw
+// a line box and the program's font in Chinese and figures once: the fonts' configuration, the faces
+// and the style, which a test's process would otherwise load afresh for its first window. Kept only
+// where a forked process can take it over whole: one thread, and nothing open but its event loop's
+// wake-ups, which each test's process replaces with its own (a wake-up shared with the other tests would
+// wake, or leave asleep, the wrong process).
+void startApplication(char* program) {
+    const std::vector<int> before = openDescriptors();
+    static int qtArgc = 1;
+    static char* qtArgv[] = {program, nullptr};
+    g_application = new TestApplication(qtArgc, qtArgv);
+    {
+        QImage page(400, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&page);
+        painter.setFont(QApplication::font());
+        painter.drawText(4, 40, QStringLiteral(u"进账单 出票人全称 人民币（大写） 0123456789 ABCabc ￥.,"));
+        QLineEdit box;
+        box.setText(QStringLiteral(u"出票人 123"));
+        box.grab();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    bool whole = threads() == 1;
+    for (const int fd : openDescriptors()) {
+        if (std::find(before.begin(), before.end(), fd) != before.end())
+            continue;
+        if (isEventFd(fd))
+            g_wakeUps.push_back(fd);
+        else
+            whole = false;
+    }
+    if (!whole) {
+        delete g_application;
+        g_application = nullptr;
+        g_wakeUps.clear();
+    }
+}
+
+// In a test's process: its own wake-ups in place of the server's, at the same descriptors, each set as
+// if woken once (a wake-up then finds nothing to do); the environment as the application's start sets it.
+void takeOverApplication() {
+    for (const int fd : g_wakeUps) {
+        const int flags = fcntl(fd, F_GETFL);
+        const int own = eventfd(1, EFD_CLOEXEC | (flags & O_NONBLOCK ? EFD_NONBLOCK : 0));
+        if (own >= 0 && own != fd) {
+            dup3(own, fd, O_CLOEXEC);
+            close(own);
+        }
+    }
+    prepareTestEnvironment();
+}
+
+// Closes every descriptor from `from` on but the application's wake-ups.
+void closeAllBut(unsigned from) {
+    std::vector<int> kept = g_wakeUps;
+    std::sort(kept.begin(), kept.end());
+    for (const int fd : kept) {
+        if (unsigned(fd) > from)
+            close_range(from, unsigned(fd) - 1, 0);
+        from = std::max(from, unsigned(fd) + 1);
+    }
+    close_range(from, ~0u, 0);
+}
+
 // In the test's process: takes over the caller's streams, folder and environment, and runs what the
 // arguments ask as the program's main would.
 int runRequest(Request& request) {
@@ -117,8 +222,9 @@ int runRequest(Request& request) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int i = 0; i < 3; ++i)
         dup2(request.streams[i], i);
-    // Nothing of the server stays open: its socket, the connections of the other tests, their streams.
-    close_range(3, ~0u, 0);
+    // Nothing of the server stays open but the application: its socket, the connections of the other
+    // tests, their streams.
+    closeAllBut(3);
     if (chdir(request.cwd.c_str()) != 0) {
         std::fprintf(stderr, "The test cannot work in %s: %s\n", request.cwd.c_str(), std::strerror(errno));
         return 1;
@@ -148,6 +254,13 @@ int runRequest(Request& request) {
             return 1;
         }
     }
+    if (g_application) {
+        takeOverApplication();
+        const int result = RUN_ALL_TESTS();
+        // Gone before the program's static objects, as a program's own application is.
+        delete g_application;
+        return result;
+    }
     int qtArgc = 1;
     TestApplication app(qtArgc, argv.data());
     return RUN_ALL_TESTS();
@@ -175,6 +288,7 @@ int serveTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&one, programOnly);
     if (pipe2(g_childEnded, O_CLOEXEC | O_NONBLOCK) != 0 || listen(server, 512) != 0)
         return 1;
+    startApplication(argv[0]);
     struct sigaction onChild{};
     onChild.sa_handler = noteChildEnded;
     onChild.sa_flags = SA_RESTART | SA_NOCLDSTOP;

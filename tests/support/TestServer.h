@@ -3,16 +3,20 @@
 #include <cstddef>
 #include <sys/socket.h>
 
-// A test program's server: the program loaded once, its tests registered once, and every test CTest asks
-// of it run in a process forked from it, so that a test's entry does not pay for starting the program
-// again (loading and relocating its libraries, listing its thousands of tests), which is a third of what
-// a short test's entry costs.
+// A test program's server: the program loaded once, its tests registered once, its Qt application
+// started once, and every test CTest asks of it run in a process forked from it, so that a test's entry
+// does not pay for starting the program again (loading and relocating its libraries, listing its
+// thousands of tests, which was a third of what a short test's entry cost) nor for its application's
+// start (the fonts' configuration and faces, the style, read again by every short test).
 //
 // CTest starts each entry through tests/launcher/test_launcher.cpp, which starts the server of that
 // program when none answers and hands the entry to it: its arguments, its working folder, its whole
-// environment and its standard input and outputs. The forked process takes them over before it starts
-// the Qt application, so it runs as the program started afresh with them would; the server has started
-// nothing of Qt and holds no thread, so nothing of it runs in the test's process.
+// environment and its standard input and outputs. A server serves one environment and one folder (its
+// socket's name is made of them, with the program's), the ones its application was started with, so the
+// forked process, which takes them over, runs as the program started afresh with them would. The
+// application holds no thread and nothing open but its event loop's wake-ups, which each test's process
+// replaces with its own; where it would hold more, the server gives it up and each test's process starts
+// its own.
 //
 // The request is one message on a local socket (a sequenced-packet socket, so that it arrives whole),
 // with the caller's three standard streams passed along: the working folder, the number of arguments,

@@ -39,13 +39,17 @@ const QString kOverOthers = QStringLiteral("会压住别的项目");
 // Chooses the offscreen platform where none is chosen, and the tests' input method, before the
 // application starts; passes argc on.
 int& offscreenUnlessChosen(int& argc) {
+    prepareTestEnvironment();
+    return argc;
+}
+} // namespace
+
+void prepareTestEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_IM_MODULES");
     qputenv("QT_IM_MODULE", "kestrova-test");
-    return argc;
 }
-} // namespace
 
 TestApplication::TestApplication(int& argc, char** argv) : QApplication(offscreenUnlessChosen(argc), argv) {
     setUpApplication(*this);

@@ -18,6 +18,10 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
+// What the test application's start sets in the environment: the offscreen platform where none is chosen,
+// and the tests' input method.
+void prepareTestEnvironment();
+
 // The Qt application of a test program, set up as the program sets up its own (in Chinese, with the
 // program's fonts and the caption of its messages): offscreen where no platform is chosen.
 class TestApplication : public QApplication {

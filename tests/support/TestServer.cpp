@@ -155,7 +155,7 @@ bool isEventFd(int fd) {
 // where a forked process can take it over whole: one thread, and nothing open but its event loop's
 // wake-ups, which each test's process replaces with its own (a wake-up shared with the other tests would
 // wake, or leave asleep, the wrong process).
-void startApplication(char* program) {
+[[maybe_unused]] void startApplication(char* program) {
     const std::vector<int> before = openDescriptors();
     static int qtArgc = 1;
     static char* qtArgv[] = {program, nullptr};
@@ -288,7 +288,12 @@ int serveTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&one, programOnly);
     if (pipe2(g_childEnded, O_CLOEXEC | O_NONBLOCK) != 0 || listen(server, 512) != 0)
         return 1;
+#ifndef __SANITIZE_ADDRESS__
+    // (Under AddressSanitizer each entry starts its own: an entry that ends by exit() would leave what
+    // fontconfig keeps for the application's fonts out of the leak checker's reach, as in any program that
+    // exits with its windows drawn; the sanitizers' runs start every entry's program afresh anyway.)
     startApplication(argv[0]);
+#endif
     struct sigaction onChild{};
     onChild.sa_handler = noteChildEnded;
     onChild.sa_flags = SA_RESTART | SA_NOCLDSTOP;

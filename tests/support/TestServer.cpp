@@ -119,7 +119,7 @@ bool readRequest(int fd, Request& request) {
 TestApplication* g_application = nullptr;
 std::vector<int> g_wakeUps;
 
-// The descriptors open in this process, and how many threads it runs.
+// The descriptors open in this process besides its standard streams.
 std::vector<int> openDescriptors() {
     std::vector<int> fds;
     if (DIR* dir = opendir("/proc/self/fd")) {
@@ -132,6 +132,7 @@ std::vector<int> openDescriptors() {
     return fds;
 }
 
+// How many threads this process runs.
 int threads() {
     int count = 0;
     if (DIR* dir = opendir("/proc/self/task")) {
@@ -222,8 +223,8 @@ int runRequest(Request& request) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
     for (int i = 0; i < 3; ++i)
         dup2(request.streams[i], i);
-    // Nothing of the server stays open but the application: its socket, the connections of the other
-    // tests, their streams.
+    // Nothing of the server stays open but the application's wake-ups: not its socket, the connections of
+    // the other tests, their streams.
     closeAllBut(3);
     if (chdir(request.cwd.c_str()) != 0) {
         std::fprintf(stderr, "The test cannot work in %s: %s\n", request.cwd.c_str(), std::strerror(errno));

@@ -717,14 +717,14 @@ class PlainPage {
             else if (item.fontSize > 0)
                 size = item.fontSize;
             const bool ownFont = size != p.baseFontSize || item.weight != 0;
-            const auto [font, ascent] = ownFont && item.kind != engine::PrintKind::Amount
-                                            ? fontOf(size, item.weight)
-                                            : std::pair{baseFont, baseAscent};
+            const auto fontAndAscent = ownFont && item.kind != engine::PrintKind::Amount
+                                           ? fontOf(size, item.weight)
+                                           : std::pair{baseFont, baseAscent};
             const auto add = [&](double x, double y, const QString& text) {
                 m_texts.append({text,
                                 print::textPlacement(rotated ? 1800 : 0, engine::layoutToDevice(Dpi, x),
                                                      engine::layoutToDevice(Dpi, y)),
-                                font, ascent});
+                                fontAndAscent.first, fontAndAscent.second});
             };
             const QString shown =
                 p.joinLines ? engine::withoutLineBreaks(w.textOf(item.source)) : w.textOf(item.source);

@@ -6,8 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # A new build folder is made for Ninja: it starts each file's compile once what that file needs is there,
 # where make first waits for every library a target links. A folder made before keeps its generator.
+# It is also compiled with clang where clang is installed (scripts/deps.sh --build installs it): the same
+# build takes two thirds of GCC's processor time, the tests' unoptimised code half. A folder made before
+# keeps its compiler too.
 generator=()
-[ -f build/CMakeCache.txt ] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+if [ ! -f build/CMakeCache.txt ]; then
+  ! command -v ninja >/dev/null || generator=(-G Ninja)
+  ! command -v clang++ >/dev/null || generator+=(-DCMAKE_CXX_COMPILER=clang++)
+fi
 cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 if [ $# -gt 0 ]; then
   cmake --build build -j"${JOBS:-$(nproc)}" --target "$@"

@@ -7,7 +7,7 @@
 set -euo pipefail
 # What configuring and building every target takes.
 pkgs=(
-  build-essential cmake ninja-build pkg-config
+  build-essential clang cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev

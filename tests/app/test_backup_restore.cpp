@@ -781,7 +781,9 @@ struct BesideAnotherProgram {
 // what is in use afterwards is the backup or the old data, whole.
 TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData) {
     BesideAnotherProgram b;
-    auto& [t, saved, other] = b;
+    auto& t = b.t;
+    const QString& saved = b.saved;
+    auto& other = b.other;
     ASSERT_EQ(purposes(other, "现有数据"), 1);
     const QString journal = t.prog.dbPath() + QStringLiteral("-journal");
     const QString wal = t.prog.dbPath() + QStringLiteral("-wal");
@@ -828,7 +830,9 @@ TEST(Restore, AnotherProgramAtTheDatabaseMeanwhileNeverMixesWithTheRestoredData)
 // is done, the restore goes through.
 TEST(Restore, AnotherProgramHoldingTheDatabaseStopsItAndNothingIsReplaced) {
     BesideAnotherProgram b;
-    auto& [t, saved, other] = b;
+    auto& t = b.t;
+    const QString& saved = b.saved;
+    auto& other = b.other;
     for (const char* holding : {"BEGIN IMMEDIATE; INSERT INTO purpose (用途) VALUES ('其间');",
                                 "BEGIN; SELECT count(*) FROM purpose;"}) {
         SCOPED_TRACE(holding);

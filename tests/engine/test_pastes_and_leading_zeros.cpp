@@ -350,10 +350,12 @@ TEST_F(PastesJudgedWhole, ACountOrADatePartTakesAPasteAsOneNumberAndATypedStrayL
                     const QString messages[] = {d.date.yearNotNumber, d.date.monthNotNumber,
                                                 d.date.dayNotNumber};
                     // A slip that prints its date on two parts names the part.
-                    numbers << QPair{boxes[part], engine::datePartWords(d, copy, messages[part])};
+                    numbers.append({boxes[part], engine::datePartWords(d, copy, messages[part])});
                     dateParts << boxes[part];
                 }
-        for (const auto& [name, message] : numbers) {
+        for (const auto& entry : numbers) {
+            const QString& name = entry.first;
+            const QString& message = entry.second;
             SCOPED_TRACE(name.toStdString());
             QWidget* box = w->control(name);
             ASSERT_TRUE(box);

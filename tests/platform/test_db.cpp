@@ -188,7 +188,8 @@ struct TwoPrograms {
 // stays as read until it writes; by default they are kept off only from its first write.
 TEST(Transaction, LockedAtItsStartKeepsOtherWritersOffFromThen) {
     TwoPrograms two;
-    auto& [dir, c, other] = two;
+    db::Connection& c = two.c;
+    sqlite3*& other = two.other;
     const auto otherWrites = [&] {
         return sqlite3_exec(other, "update t set 值 = 2 where 名 = '乙'", nullptr, nullptr, nullptr);
     };
@@ -222,7 +223,8 @@ TEST(Transaction, LockedAtItsStartKeepsOtherWritersOffFromThen) {
 // connection waits for it again afterwards, as every other read does.
 TEST(WithoutWaiting, FailsAtOnceWhileAnotherProgramHoldsTheDatabaseAndWaitsAgainAfter) {
     TwoPrograms two;
-    auto& [dir, c, other] = two;
+    db::Connection& c = two.c;
+    sqlite3*& other = two.other;
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     const auto readTakes = [&c](bool waits) {
         QElapsedTimer clock;
@@ -249,7 +251,8 @@ TEST(WithoutWaiting, FailsAtOnceWhileAnotherProgramHoldsTheDatabaseAndWaitsAgain
 // another program meanwhile, or whose 编号 now holds other data, is left as it is.
 TEST(Recordset, AGuardedWriteLeavesARowChangedMeanwhileAlone) {
     TwoPrograms two;
-    auto& [dir, c, other] = two;
+    db::Connection& c = two.c;
+    sqlite3*& other = two.other;
     using Outcome = db::Recordset::Outcome;
     const struct {
         const char* what;

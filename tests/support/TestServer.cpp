@@ -27,6 +27,15 @@
 #include <unistd.h>
 #include <vector>
 
+// Built with AddressSanitizer: GCC says so by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTROVA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTROVA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace {
 
 // The server's end of SIGCHLD: a byte written for each, read by its loop.
@@ -289,7 +298,7 @@ int serveTests(int argc, char** argv) {
     ::testing::InitGoogleTest(&one, programOnly);
     if (pipe2(g_childEnded, O_CLOEXEC | O_NONBLOCK) != 0 || listen(server, 512) != 0)
         return 1;
-#ifndef __SANITIZE_ADDRESS__
+#ifndef KESTROVA_ADDRESS_SANITIZER
     // (Under AddressSanitizer each entry starts its own: an entry that ends by exit() would leave what
     // fontconfig keeps for the application's fonts out of the leak checker's reach, as in any program that
     // exits with its windows drawn; the sanitizers' runs start every entry's program afresh anyway.)

@@ -41,7 +41,7 @@ class RefusalDesk : public QObject {
 
     void add(QWidget* box, const QString& text, const QString& caption, std::function<void()> told,
              std::function<bool()> stillTrue) {
-        Refusal r{box, text, caption, {}, std::move(stillTrue), box->window()->isVisible()};
+        Refusal r{box, text, caption, {}, std::move(stillTrue), box->window()->isVisible(), false, false, {}};
         r.told.push_back(std::move(told));
         // What the box refuses now is its one refusal: one told before that still stood is over.
         dropStanding(box);

@@ -27,6 +27,14 @@ namespace engine {
     T& operator=(T&&) noexcept;                                                                              \
     ~T()
 
+// Written before a window file's `makeDesign`: the design is built once a run and kept, so nothing gains from
+// optimising that code, which took up to a third of the file's compile (clang; GCC has no such mark).
+#if defined(__clang__)
+#define KESTROVA_BUILT_ONCE [[clang::optnone]]
+#else
+#define KESTROVA_BUILT_ONCE
+#endif
+
 // ---------------------------------------------------------------------------------------------
 // Printer types
 

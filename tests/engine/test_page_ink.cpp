@@ -61,23 +61,31 @@ Inked inked(const print::RecordingPrinterSystem::Text& t) {
 // The pixels both texts ink.
 int sharedPixels(const Inked& a, const Inked& b) {
     const QRect common = a.box.intersected(b.box);
+    // (The bounds and the lines' starts taken once: the tests' own code is not optimised, and a page at the
+    // print service's resolution holds millions of pixels.)
+    const int top = common.top(), bottom = common.bottom(), left = common.left(), right = common.right();
     int shared = 0;
-    for (int y = common.top(); y <= common.bottom(); ++y) {
+    for (int y = top; y <= bottom; ++y) {
         const uchar* la = a.picture.constScanLine(y - a.box.top()) - a.box.left();
         const uchar* lb = b.picture.constScanLine(y - b.box.top()) - b.box.left();
-        for (int x = common.left(); x <= common.right(); ++x)
+        for (int x = left; x <= right; ++x)
             if (la[x] >= 128 && lb[x] >= 128)
                 ++shared;
     }
     return shared;
 }
 
-// Every two texts of the page that ink one pixel, with how many they share.
-QStringList inkedTwice(const print::RecordingPrinterSystem::Job& job) {
+// The page's texts that print a character, each drawn once.
+QList<Inked> inkedTexts(const print::RecordingPrinterSystem::Job& job) {
     QList<Inked> texts;
     for (const auto& t : job.texts)
         if (!t.text.trimmed().isEmpty())
             texts << inked(t);
+    return texts;
+}
+
+// Every two texts of the page that ink one pixel, with how many they share.
+QStringList inkedTwice(const QList<Inked>& texts) {
     QStringList found;
     for (qsizetype i = 0; i < texts.size(); ++i)
         for (qsizetype j = i + 1; j < texts.size(); ++j)
@@ -87,17 +95,21 @@ QStringList inkedTwice(const print::RecordingPrinterSystem::Job& job) {
 }
 
 // The texts of the page with a pixel inked off the sheet (the printer prints all of it), with how many.
-QStringList inkedOffSheet(const print::RecordingPrinterSystem::Job& job, int dpiX, int dpiY) {
-    const QRectF sheet(QPointF(), print::a4Pixels(job.orientation, dpiX, dpiY));
+QStringList inkedOffSheet(const QList<Inked>& texts, int orientation, int dpiX, int dpiY) {
+    const QRectF sheet(QPointF(), print::a4Pixels(orientation, dpiX, dpiY));
+    // A pixel is on the sheet where its centre is (QRectF::contains, edges included).
+    const auto onSheet = [&](double cx, double cy) {
+        return cy >= sheet.top() && cy <= sheet.bottom() && cx >= sheet.left() && cx <= sheet.right();
+    };
     QStringList found;
-    for (const auto& t : job.texts) {
-        if (t.text.trimmed().isEmpty())
-            continue;
-        const Inked k = inked(t);
-        // A pixel is on the sheet where its centre is (QRectF::contains, edges included), worked out a row
-        // and a pixel at a time without a call for each: a page holds millions of them.
-        int off = 0;
+    for (const Inked& k : texts) {
         const int width = k.box.width(), height = k.box.height();
+        // The centres of the picture's corner pixels on the sheet: so are all of its pixels' centres.
+        if (onSheet(k.box.left() + 0.5, k.box.top() + 0.5) &&
+            onSheet(k.box.left() + width - 0.5, k.box.top() + height - 0.5))
+            continue;
+        // Worked out a row and a pixel at a time without a call for each.
+        int off = 0;
         for (int y = 0; y < height; ++y) {
             const uchar* line = k.picture.constScanLine(y);
             const double cy = k.box.top() + y + 0.5;
@@ -111,7 +123,7 @@ QStringList inkedOffSheet(const print::RecordingPrinterSystem::Job& job, int dpi
             }
         }
         if (off > 0)
-            found << u"「%1」 %2"_s.arg(t.text).arg(off);
+            found << u"「%1」 %2"_s.arg(k.text).arg(off);
     }
     return found;
 }
@@ -247,8 +259,9 @@ TEST_P(PageInk, NoPixelIsInkedByTwoTextsOnTheSetTheWindowOpensWith) {
             if (!w->printVoucher())
                 continue; // asked about the page, answered No: nothing printed to measure
             ++pages;
-            EXPECT_EQ(inkedTwice(printer.lastJob()), QStringList());
-            EXPECT_EQ(inkedOffSheet(printer.lastJob(), dpi, dpi), QStringList());
+            const QList<Inked> inks = inkedTexts(printer.lastJob());
+            EXPECT_EQ(inkedTwice(inks), QStringList());
+            EXPECT_EQ(inkedOffSheet(inks, printer.lastJob().orientation, dpi, dpi), QStringList());
         }
     // Only a text the floor does not bring onto the sheet is asked about: the entrustment letter's receipt
     // with a name of 20 characters, at the print service's resolution.
@@ -351,7 +364,7 @@ TEST_F(PageInkPrinting, OfTwoItemsOnOnePlaceShowsTheirTextsInkedOverEachOther) {
     const auto w = everywindow::openWithText(u"FrmReckon_gd_xy"_s, {"the every-window fill", {}, {}});
     ASSERT_TRUE(w);
     ASSERT_TRUE(w->printVoucher());
-    const QStringList twice = inkedTwice(printer.lastJob());
+    const QStringList twice = inkedTwice(inkedTexts(printer.lastJob()));
     EXPECT_TRUE(std::any_of(twice.begin(), twice.end(), [](const QString& l) {
         return l.startsWith(u"「甲方公司」「乙方公司」"_s);
     })) << twice.join(u'\n').toStdString();
@@ -372,7 +385,8 @@ TEST_F(PageInkPrinting, OffTheSheetShowsTheTextsTheSheetCuts) {
     ASSERT_TRUE(w->printVoucher());
     ASSERT_EQ(msgs.texts().size(), 1);
     EXPECT_TRUE(isOffPaperQuestion(msgs.texts()[0]));
-    const QStringList off = inkedOffSheet(printer.lastJob(), 1200, 1200);
+    const QStringList off =
+        inkedOffSheet(inkedTexts(printer.lastJob()), printer.lastJob().orientation, 1200, 1200);
     ASSERT_EQ(off.size(), 1);
     EXPECT_TRUE(off[0].startsWith(u"「%1」"_s.arg(name))) << off[0].toStdString();
 }

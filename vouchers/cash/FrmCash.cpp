@@ -91,7 +91,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     // The frames end at 9015 twips: the given outer size is taken as the inside, so nothing is cut.
     cashslip::describeWindow(d, "FrmCash", "现金缴款单", 11640, 9075, 11415, 5895, {5880, 6000, 2415, 3015},

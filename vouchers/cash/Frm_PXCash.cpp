@@ -122,7 +122,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     cashslip::describeWindow(d, "Frm_PXCash", "现金交款单", 10755, 8520, 10455, 4815,
                              {4440, 5040, 2655, 3375}, {7200, 5040, 3375, 3375});

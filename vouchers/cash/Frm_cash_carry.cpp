@@ -73,7 +73,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     cashslip::describeWindow(d, "Frm_cash_carry", "现金交款单", 11880, 8730, 11655, 5415,
                              {5880, 5640, 2415, 3015}, {8400, 5640, 3375, 3015});

@@ -76,7 +76,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     cashslip::describeWindow(d, "Frm_gdcash", "现金存款凭证", 11685, 8415, 11415, 5055,
                              {5640, 5280, 2415, 3015}, {8280, 5280, 3255, 3015});

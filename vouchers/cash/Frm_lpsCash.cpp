@@ -69,7 +69,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     cashslip::describeWindow(d, "Frm_lpsCash", "现金存款条", 11550, 9105, 11295, 5775,
                              {5880, 5880, 2175, 3135}, {8160, 5880, 3255, 3135});

@@ -87,7 +87,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     cashslip::describeWindow(d, "Frmgs_cash_store", "现金存款凭条", 11535, 9465, 11295, 6135,
                              {5880, 6240, 2175, 3135}, {8160, 6240, 3255, 3135});

@@ -35,7 +35,7 @@ PrintItem split(const QStringList& gates, const char* source, const QString& pre
     return p;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmCheck");
     d.caption = u("编辑和打印支票");

@@ -23,7 +23,7 @@ const WindowRegistration registration("FrmCheckBook",
 // cheque's.
 constexpr int kFrameTop = 630;
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = endorsement::baseDesign(kFrameTop);
     d.name = u("FrmCheckBook");
     d.clientHeight = 8415;

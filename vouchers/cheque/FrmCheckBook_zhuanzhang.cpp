@@ -33,7 +33,7 @@ const Column kColumns[2] = {
 };
 const char* const kDateParts[3] = {"年", "月", "日"};
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = endorsement::baseDesign();
     d.name = u("FrmCheckBook_zhuanzhang");
     d.clientHeight = 8625;

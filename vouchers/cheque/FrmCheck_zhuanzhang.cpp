@@ -12,7 +12,7 @@ namespace {
 const WindowRegistration registration("FrmCheck_zhuanzhang",
                                       [](QWidget* parent) { return new FrmCheck_zhuanzhang(parent); });
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = FrmCheck::checkDesign();
     d.name = u("FrmCheck_zhuanzhang");
     d.clientHeight = 8475;

@@ -11,7 +11,7 @@ namespace {
 
 const WindowRegistration registration("FrmForeign", [](QWidget* parent) { return new FrmForeign(parent); });
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     // The cash cheque's layout table, history table and payee save serve this cheque too.
     const VoucherDesign& cheque = FrmCheck::checkDesign();
 

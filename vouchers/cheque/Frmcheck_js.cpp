@@ -235,7 +235,7 @@ QList<PrintItem> printItems() {
     return items;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frmcheck_js");
     d.caption = u("实时通付款凭证");

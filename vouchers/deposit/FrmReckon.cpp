@@ -295,7 +295,7 @@ QList<PrintItem> printItems() {
             at(u("右联备注"), "Txt_backup")};
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmReckon");
     d.caption = u("编辑打印进帐单二");

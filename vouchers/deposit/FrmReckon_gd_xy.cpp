@@ -209,7 +209,7 @@ QList<PrintItem> printItems() {
     return items;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmReckon_gd_xy");
     d.caption = u("编辑打印进帐单");

@@ -210,7 +210,7 @@ QList<PrintItem> printItems(QList<PrintItem> items) {
     return items;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = FrmReckon::reckonDesign();
     d.name = u("FrmReckon_wuhan");
     d.caption = u("编辑打印进帐单三");

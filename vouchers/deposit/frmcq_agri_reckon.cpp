@@ -10,7 +10,7 @@ namespace {
 const WindowRegistration registration("frmcq_agri_reckon",
                                       [](QWidget* parent) { return new frmcq_agri_reckon(parent); });
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = FrmReckon::reckonDesign();
     d.name = u("frmcq_agri_reckon");
     d.caption = u("编辑打印进帐单");

@@ -139,7 +139,7 @@ void describeAdjuster(VoucherDesign& d) {
             << plainItem(u("支付密码"), u("Txt_Psd")) << plainItem(u("附加信息及用途"), u("Lbl_Purpose"));
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     // The agricultural bank's settlement application (the same items, print order, amount, date and
     // record) less its places, on this form's own controls and its own proxy_fo rows.
     VoucherDesign d = FrmAgriProxy::agriDesign();

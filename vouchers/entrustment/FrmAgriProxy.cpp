@@ -172,7 +172,7 @@ void describePrint(VoucherDesign& d) {
     d.print.subtractOverallWhenRotated = true;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmAgriProxy");
     d.caption = u("结算业务申请书");

@@ -155,7 +155,7 @@ void describeRecords(VoucherDesign& d) {
     proxy::describeSaves(d);
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmProxy_gn");
     d.caption = u("业务委托书");

@@ -42,7 +42,7 @@ const proxy::Place kPlaces[] = {
     {K::TextBox, "Lbl_Purpose", "Pic_Check", 2160, 3120, 3615, 285, ""},
 };
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d =
         SettlementProxy::design({"FrmXiAnProxy", "编辑打印结算业务委托书", "结 算 业 务 委 托 书", 9705,
                                  kPlaces, "委托人", "用途", 1080, 120, 3135});

@@ -187,7 +187,7 @@ void describeRecords(VoucherDesign& d) {
     proxy::describeSaves(d);
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frm_JT_Proxy");
     d.caption = u("结算业务申请书");

@@ -34,7 +34,7 @@ FormPicture formPicture(FormPicture f) {
     return f;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = Frm_zs_proxy::zsDesign();
     d.name = u("Frm_dgproxy");
     d.caption = u("结算业务申请书");

@@ -174,7 +174,7 @@ void describeRecords(VoucherDesign& d) {
     d.saves[2].label = u("附言");
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frm_shangxiProxy");
     d.caption = u("结算业务委托(申请)书");

@@ -202,7 +202,7 @@ void describeRecords(VoucherDesign& d) {
                purposeSave(u("Cmd_Purpose"), u("Cmb_Purpose"))};
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frmproxy");
     d.caption = u("中国工商银行业务委托书");

@@ -189,7 +189,7 @@ void describePrint(VoucherDesign& d) {
     items << printAt(u("Text5"), u("回执_金额")) << printAt(u("Text6"), u("回执_委托日期"));
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("frmgsproxy");
     d.caption = u("业务委托书");

@@ -72,7 +72,7 @@ FormPicture purchasePicture() {
     return f;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frm_MSbuy");
     d.caption = u("空白凭证购买单");

@@ -84,7 +84,7 @@ FormPicture feePicture() {
     return f;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("Frm_gfproxy");
     d.caption = u("结算业务收费凭证");

@@ -151,7 +151,7 @@ void describePrint(VoucherDesign& d) {
     items << lower;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmgsCharge");
     d.caption = u("收费凭证");

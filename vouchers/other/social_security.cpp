@@ -100,7 +100,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("social_security");
     d.caption = u("社保资金审批单");

@@ -143,7 +143,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     // The wire-transfer voucher's design, less the places, on this form's own controls.
     VoucherDesign d = FrmTeleCredence::teleDesign();
     d.name = u("FrmJSTele");

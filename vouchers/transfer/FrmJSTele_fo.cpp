@@ -147,7 +147,7 @@ QList<ControlDef> controls(const QList<ControlDef>& tele) {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = FrmTeleCredence::teleDesign();
     d.name = u("FrmJSTele_fo");
     d.caption = u("电汇凭证(佛山)");

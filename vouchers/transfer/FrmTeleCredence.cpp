@@ -170,7 +170,7 @@ QList<ControlDef> controls() {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = u("FrmTeleCredence");
     d.caption = u("编辑打印电汇凭证");

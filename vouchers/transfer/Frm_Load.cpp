@@ -26,7 +26,7 @@ QList<ControlDef> controls(const QList<ControlDef>& tele) {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d = FrmTeleCredence::teleDesign();
     d.name = u("Frm_Load");
     d.caption = u("信汇凭证");

@@ -123,7 +123,7 @@ QList<ControlDef> controls(const QList<ControlDef>& js) {
     return c;
 }
 
-VoucherDesign makeDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     // The construction bank's wire voucher (no places, the code whole, the amount as typed) on this
     // form's controls and its own layout table.
     VoucherDesign d = FrmJSTele::jsDesign();

@@ -5,20 +5,23 @@
 # installation that holds the package manager (the system's own updater, often for minutes after the
 # machine starts) is waited for, up to LOCK_WAIT seconds (5 minutes unless given).
 set -euo pipefail
-# What configuring and building every target takes.
+# What configuring and building every target takes, but for Qt's private headers.
 pkgs=(
   build-essential clang cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6printsupport6 libgl1-mesa-dev
   libsqlite3-dev libsodium-dev libxlsxwriter-dev
-  libgtest-dev libgmock-dev libbenchmark-dev qt6-base-private-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev
 )
 if [ "${1:-}" = --build ]; then
   shift
 else
-  # What the program and the tests take as they run: Qt's own Chinese words, the fonts, the print service
-  # and its tools, a virtual X display.
+  # Qt's private headers, which only the tests' input method includes, as the build waits for them
+  # (tests/CMakeLists.txt: they and what they bring are a sixth of the build's packages); what the program and
+  # the tests take as they run: Qt's own Chinese words, the fonts, the print service and its tools, a virtual
+  # X display.
   pkgs+=(
+    qt6-base-private-dev
     qt6-translations-l10n
     fonts-noto-cjk fonts-dejavu-core
     cups cups-client poppler-utils unzip

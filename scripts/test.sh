@@ -5,11 +5,18 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --build
 # What only the program and the tests take as they run is installed, and the print queues set up, while
 # the build runs: the build needs neither, and they need the build's processors little. What they say is
-# shown once the build is done; sudo, which the queues' set-up needs, asks for its password first.
+# shown once the build is done; sudo, which the queues' set-up needs, asks for its password first. Qt's
+# private headers are installed with them: the one file that includes them waits while build/installing-beside
+# names this process (tests/WaitForHeader.cmake).
 [ "$(id -u)" -eq 0 ] || sudo -v || true
+mkdir -p build
+installing="$PWD/build/installing-beside"
+echo $$ >"$installing"
+trap 'rm -f "$installing"' EXIT
 beside=$(mktemp)
 (
   bash scripts/deps.sh
+  rm -f "$installing"
   if [ -f scripts/printqueue.sh ]; then
     bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
   fi
@@ -32,7 +39,7 @@ if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR == 2 { p
   # As /tmp: the tests' print service and the program run as another user write there too.
   chmod 1777 "$TMPDIR"
   export TMPDIR
-  trap 'rm -rf "$TMPDIR"' EXIT
+  trap 'rm -rf "$TMPDIR" "$installing"' EXIT
 fi
 cd build
 # Most tests spend their time waiting (her pauses, a message she reads, the print service), so six times as

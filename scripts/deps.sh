@@ -16,10 +16,10 @@ pkgs=(
 if [ "${1:-}" = --build ]; then
   shift
 else
-  # Qt's private headers, which only the tests' input method includes, as the build waits for them
-  # (tests/CMakeLists.txt: they and what they bring are a sixth of the build's packages); what the program and
-  # the tests take as they run: Qt's own Chinese words, the fonts, the print service and its tools, a virtual
-  # X display.
+  # Qt's private headers, which only the tests' input method includes (tests/CMakeLists.txt: they and what
+  # they bring are a sixth of the build's packages, and the test command installs them as the build runs);
+  # what the program and the tests take as they run: Qt's own Chinese words, the fonts, the print service and
+  # its tools, a virtual X display.
   pkgs+=(
     qt6-base-private-dev
     qt6-translations-l10n

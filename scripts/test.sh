@@ -6,8 +6,8 @@ bash scripts/deps.sh --build
 # What only the program and the tests take as they run is installed, and the print queues set up, while
 # the build runs: the build needs neither, and they need the build's processors little. What they say is
 # shown once the build is done; sudo, which the queues' set-up needs, asks for its password first. Qt's
-# private headers are installed with them: the one file that includes them waits while build/installing-beside
-# names this process (tests/WaitForHeader.cmake).
+# private headers are installed first of them: the tests' input method, whose compile alone includes them,
+# waits while build/installing-beside names this process (tests/WaitForHeaders.sh).
 [ "$(id -u)" -eq 0 ] || sudo -v || true
 mkdir -p build
 installing="$PWD/build/installing-beside"
@@ -15,8 +15,9 @@ echo $$ >"$installing"
 trap 'rm -f "$installing"' EXIT
 beside=$(mktemp)
 (
-  bash scripts/deps.sh
+  bash scripts/deps.sh --build qt6-base-private-dev
   rm -f "$installing"
+  bash scripts/deps.sh
   if [ -f scripts/printqueue.sh ]; then
     bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"
   fi

@@ -12,6 +12,7 @@
 #include <qpa/qplatformintegration.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -173,10 +174,14 @@ class InputContext : public QPlatformInputContext {
 
 } // namespace
 
-// Qt finds the input context by the key in InputContext.json, which the test application names.
+// Qt finds the input context by the key in InputContext.json, which the test application names. The interface's
+// name is written out for moc, which reads this file before Qt's private headers may be installed
+// (tests/CMakeLists.txt); the compile checks it against theirs.
+#define KESTROVA_INPUT_CONTEXT_IID "org.qt-project.Qt.QPlatformInputContextFactoryInterface.5.1"
+static_assert(std::string_view(KESTROVA_INPUT_CONTEXT_IID) == QPlatformInputContextFactoryInterface_iid);
 class TestInputContextPlugin : public QPlatformInputContextPlugin {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID QPlatformInputContextFactoryInterface_iid FILE "InputContext.json")
+    Q_PLUGIN_METADATA(IID KESTROVA_INPUT_CONTEXT_IID FILE "InputContext.json")
   public:
     QPlatformInputContext* create(const QString& key, const QStringList&) override {
         return key == QLatin1String("kestrova-test") ? new InputContext : nullptr;

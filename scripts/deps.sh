@@ -119,5 +119,9 @@ apt_get() {
 }
 
 echo "Installing: ${missing[*]}"
-apt_get update -qq
+# The package lists are read anew unless they were in the last ten minutes: the test command installs three
+# times within a minute, and each reading took seconds.
+if [ -z "$(find /var/lib/apt/lists /var/lib/apt/lists/partial -maxdepth 0 -mmin -10 2>/dev/null)" ]; then
+  apt_get update -qq
+fi
 apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -24,7 +24,9 @@ beside=$(mktemp)
 ) >"$beside" 2>&1 &
 beside_pid=$!
 built=0
-bash scripts/build.sh || built=$?
+# The build gives way to them where both want a processor, so that they are done when it is (the queues are
+# needed from the tests' start); it loses only what they take.
+nice -n 5 bash scripts/build.sh || built=$?
 set_up=0
 wait "$beside_pid" || set_up=$?
 cat "$beside"

@@ -119,9 +119,10 @@ apt_get() {
 }
 
 echo "Installing: ${missing[*]}"
-# The package lists are read anew unless they were in the last ten minutes: the test command installs three
-# times within a minute, and each reading took seconds.
-if [ -z "$(find /var/lib/apt/lists /var/lib/apt/lists/partial -maxdepth 0 -mmin -10 2>/dev/null)" ]; then
+# The package lists are read anew unless they were in the last ten minutes (their folder changed then, and
+# holds lists): the test command installs three times within a minute, and each reading took seconds.
+if [ -z "$(find /var/lib/apt/lists -maxdepth 0 -mmin -10 2>/dev/null)" ] ||
+  ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
   apt_get update -qq
 fi
 apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -15,8 +15,12 @@ echo $$ >"$installing"
 trap 'rm -f "$installing"' EXIT
 beside=$(mktemp)
 (
-  bash scripts/deps.sh --build qt6-base-private-dev
+  # (The mark goes whether or not they install: a failed install would otherwise keep that compile waiting for
+  # this process, which waits for the build.)
+  headers=0
+  bash scripts/deps.sh --build qt6-base-private-dev || headers=$?
   rm -f "$installing"
+  [ "$headers" -eq 0 ] || exit "$headers"
   bash scripts/deps.sh
   if [ -f scripts/printqueue.sh ]; then
     bash scripts/printqueue.sh || echo "print queue could not be set up; tests that need it are skipped"

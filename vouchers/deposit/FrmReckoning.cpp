@@ -69,9 +69,7 @@ FormPicture slipPicture() {
     return f;
 }
 
-} // namespace
-
-VoucherDesign FrmReckoning::reckoningDesign() {
+KESTROVA_BUILT_ONCE VoucherDesign makeDesign() {
     VoucherDesign d;
     d.name = QStringLiteral("FrmReckoning");
     d.caption = QStringLiteral("编辑打印进帐单一");
@@ -239,6 +237,13 @@ VoucherDesign FrmReckoning::reckoningDesign() {
     // names, banks, count, number and remark take typing.
     d.readOnlyBoxes = {u("Lbl_RemitterAccount"), u("Lbl_CheckTakerAccount"), u("Lbl_Money"),
                        u("Lbl_BillClass")};
+    return d;
+}
+
+} // namespace
+
+const VoucherDesign& FrmReckoning::reckoningDesign() {
+    static const VoucherDesign d = makeDesign();
     return d;
 }
 

@@ -8,7 +8,7 @@ class FrmReckoning : public engine::VoucherForm {
   public:
     explicit FrmReckoning(QWidget* parent = nullptr);
 
-    static engine::VoucherDesign reckoningDesign();
+    static const engine::VoucherDesign& reckoningDesign();
 
   protected:
     void loadEntries() override;
